@@ -1,0 +1,12 @@
+#include "routes/Router.h"
+
+#include "base/Log.h"
+#include "base/TypeName.h"
+
+namespace zorvy {
+
+void Router::reportMissing(const std::type_info& route) {
+    programmingError("no screen is registered for the route {}", typeName(route));
+}
+
+}  // namespace zorvy
