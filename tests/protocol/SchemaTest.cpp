@@ -23,10 +23,10 @@ Message decode(const std::string& hex) {
 
 TEST(Schema, DecodesABattleRecord) {
     const auto push = decode<pb::DseBattleInfo>(
-        "0A 2A 0A 28 "              // info, its only round
-        "08 01 12 24 "              // roundid 1, its only action
+        "0A 29 0A 27 "              // info, its only round
+        "08 01 12 23 "              // roundid 1, its only action
         "0A 01 61 10 E9 07 "        // by "a" with skill 1001
-        "22 17 0A 01 62 10 F4 03 "  // on "b" of 500 hp:
+        "22 16 0A 01 62 10 F4 03 "  // on "b" of 500 hp:
         "18 00 28 01 30 01 "        // none left after a critical hit
         "38 D8 04 "                 // of 600,
         "42 05 08 83 01 10 02 "     // with buff 131 for two rounds
