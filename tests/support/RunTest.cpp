@@ -10,6 +10,7 @@ namespace zorvy {
 
 RunTest::RunTest() {
     run.provide<Clock>(clock);
+    host.install(run);
     Random::get().seed(1);
     logging_ = Log::get().lines.connect([this](LogLevel level, std::string_view line) {
         logLines.emplace_back(line);

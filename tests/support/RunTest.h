@@ -8,10 +8,11 @@
 #include "base/Clock.h"
 #include "base/Run.h"
 #include "base/Signal.h"
+#include "tests/support/FakeHost.h"
 
 namespace zorvy {
 
-/// Base of nearly every test: a fresh Run with a clock that stands still and seeded chance.
+/// Base of nearly every test: a fresh Run with a fake device, a clock that stands still and seeded chance.
 /// A programming error that the test did not take with `takeProgrammingErrors` fails it.
 class RunTest : public testing::Test {
 protected:
@@ -28,6 +29,7 @@ protected:
     std::vector<std::string> takeProgrammingErrors();
 
     ManualClock clock{kStartTime, 8 * 3600};
+    FakeHost host;
     /// Every line that was logged, whatever its level.
     std::vector<std::string> logLines;
 
