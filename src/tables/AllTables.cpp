@@ -1,0 +1,79 @@
+#include "tables/AllTables.h"
+
+#include <strings.h>
+
+#include <algorithm>
+
+#include "tables/DrawTables.h"
+#include "tables/ItemTables.h"
+#include "tables/MessageTables.h"
+#include "tables/PlayerTables.h"
+#include "tables/RewardTables.h"
+#include "tables/SettingTables.h"
+#include "tables/TaskTables.h"
+#include "tables/TextTables.h"
+#include "tables/VipTables.h"
+
+namespace zorvy {
+namespace {
+
+template <class Row>
+TableEntry entry() {
+    return {Row::rowType(), &Row::loaded};
+}
+
+bool loadsBefore(const TableEntry& left, const TableEntry& right) {
+    return strcasecmp(left.type.name().c_str(), right.type.name().c_str()) > 0;
+}
+
+}  // namespace
+
+std::vector<TableEntry> allTables() {
+    std::vector<TableEntry> tables;
+
+    tables.push_back(entry<EngineerDataTemplate>());
+    tables.push_back(entry<RandomShopDataTemplate>());
+    tables.push_back(entry<RandomShopRefreshTemplate>());
+
+    tables.push_back(entry<ItemTemplate>());
+    tables.push_back(entry<VirtualDataTemplate>());
+    tables.push_back(entry<RecyleExchangeTemplate>());
+
+    tables.push_back(entry<BroadcastTemplate>());
+    tables.push_back(entry<FakeBroadcastNameTemplate>());
+    tables.push_back(entry<MailDataTemplate>());
+    tables.push_back(entry<LevelMailTemplate>());
+
+    tables.push_back(entry<LevelDataTemplate>());
+    tables.push_back(entry<MilitaryRankTemplate>());
+    tables.push_back(entry<MilitaryRightsTemplate>());
+    tables.push_back(entry<NextFunctionTemplate>());
+    tables.push_back(entry<HeadFrameTemplate>());
+    tables.push_back(entry<LevelCompenTemplate>());
+
+    tables.push_back(entry<GiftDataTemplate>());
+    tables.push_back(entry<AchievementGiftDataTemplate>());
+    tables.push_back(entry<DropDataTemplate>());
+    tables.push_back(entry<VipGiftBlingBlingTemplate>());
+
+    tables.push_back(entry<GlobalConfTemplate>());
+    tables.push_back(entry<ChatServerTemplate>());
+    tables.push_back(entry<FriendLevelLimitTemplate>());
+
+    tables.push_back(entry<DailyMissionTemplate>());
+    tables.push_back(entry<ActivenessRewardTemplate>());
+    tables.push_back(entry<AchievementDataTemplate>());
+
+    tables.push_back(entry<CheckNameDataTemplate>());
+    tables.push_back(entry<ChatIllegalWordTemplate>());
+    tables.push_back(entry<ExplainTemplate>());
+    tables.push_back(entry<HelpTemplate>());
+    tables.push_back(entry<GuidebookTemplate>());
+
+    tables.push_back(entry<VipTemplate>());
+
+    std::ranges::sort(tables, loadsBefore);
+    return tables;
+}
+
+}  // namespace zorvy
