@@ -141,6 +141,9 @@ public:
     void stopAllActions();
     bool hasActions() const { return !actions_.empty(); }
 
+    /// Whether its descendants are cut off at its box, and so take no touches outside it.
+    virtual bool clipsChildren() const { return false; }
+
     /// Draws this node and its descendants.
     void visit(DrawList& list, const DrawState& parent);
 
