@@ -7,7 +7,7 @@ pkg_check_modules(MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
 # Its feature-test macros come from a library behind it, and would clash with the precompiled headers.
 set_property(TARGET PkgConfig::MIXER PROPERTY INTERFACE_COMPILE_OPTIONS)
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
-pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
+pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig freetype2)
 pkg_check_modules(UNIBREAK REQUIRED IMPORTED_TARGET libunibreak)
 pkg_check_modules(PUGIXML REQUIRED IMPORTED_TARGET pugixml)
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
