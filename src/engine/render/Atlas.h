@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/Texture.h"
+
+namespace zorvy {
+
+/// Packs pictures and glyphs into a few large textures, so that they share draw calls.
+class Atlas {
+public:
+    /// An image too large to share a page gets a texture of its own; an empty one gives an empty region.
+    TextureRegion add(Image image);
+
+    /// Starts again with no pages. Regions handed out before stay valid, and keep their old page alive.
+    void clear(int pageSize);
+
+    int pageSize() const { return pageSize_; }
+    std::size_t pageCount() const { return pages_.size(); }
+    bool holds(const TextureRegion& region) const;
+
+private:
+    /// A row of a page, filled from the left with images of about its height.
+    struct Shelf {
+        int top = 0;
+        int height = 0;
+        int used = 0;
+    };
+
+    struct Page {
+        std::shared_ptr<Texture> texture;
+        std::vector<Shelf> shelves;
+    };
+
+    Shelf* findShelf(Page& page, int width, int height) const;
+
+    int pageSize_ = 0;
+    std::vector<Page> pages_;
+};
+
+}  // namespace zorvy

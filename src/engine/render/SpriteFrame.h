@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "base/Geometry.h"
+#include "engine/art/Picture.h"
+#include "engine/render/Texture.h"
+
+namespace zorvy {
+
+/// A picture that nodes share. One from the TextureCache knows its size at once, and gets its pixels only when it is
+/// first drawn.
+class SpriteFrame {
+public:
+    /// A picture outside the cache, with a texture of its own.
+    SpriteFrame(TextureRegion region, Size size);
+    /// For the TextureCache.
+    SpriteFrame(std::string name, Size size, std::optional<SliceInsets> slice);
+
+    const std::string& getName() const { return name_; }
+    /// In design units.
+    Size getSize() const { return size_; }
+    /// The borders that a nine-slice does not stretch, if the picture names any.
+    const std::optional<SliceInsets>& getSlice() const { return slice_; }
+
+    /// The pixels for showing it at `zoom` times its size; a picture shown small comes from a smaller copy, so that
+    /// it does not flicker. Valid for this frame. Without a texture when the picture could not be loaded.
+    const TextureRegion& getRegion(float zoom = 1);
+
+private:
+    friend class TextureCache;
+
+    const TextureRegion& getLevel(std::size_t level);
+
+    std::string name_;
+    Size size_;
+    std::optional<SliceInsets> slice_;
+    bool loaded_ = false;
+    /// Full, half and quarter size.
+    std::array<TextureRegion, 3> levels_;
+};
+
+}  // namespace zorvy

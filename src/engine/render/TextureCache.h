@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/Run.h"
+#include "base/Signal.h"
+#include "engine/render/Atlas.h"
+
+namespace zorvy {
+
+class SpriteFrame;
+
+/// Every picture by its name. A picture is rasterised once at the window's scale, when it is first drawn, and again
+/// when that scale changes.
+class TextureCache : public Service<TextureCache> {
+public:
+    TextureCache();
+    ~TextureCache();
+
+    bool exists(std::string_view name) const;
+    /// A frame of a loaded sheet, or else the catalogue's picture. A missing or malformed one is a programming error,
+    /// and null.
+    std::shared_ptr<SpriteFrame> getFrame(std::string_view name);
+
+    /// Rasterises on another thread. `done` runs at the start of a later frame, with null when the picture is missing
+    /// or malformed.
+    void loadInBackground(std::string_view name, std::function<void(std::shared_ptr<SpriteFrame>)> done);
+
+    /// Makes the frames of a sprite sheet (a ".plist" file beside its image) known by their names. A sheet that no
+    /// file describes needs no loading: its frames are pictures of the catalogue.
+    void addSheet(std::string_view file);
+    void removeSheet(std::string_view file);
+    bool hasSheet(std::string_view file) const;
+
+    /// Drops the pictures that nothing holds.
+    void purge();
+    std::size_t countFrames() const { return frames_.size(); }
+
+    /// Follows a change of the window's scale and keeps the atlas small. Called before a frame is recorded.
+    void prepareToDraw();
+    Atlas& getAtlas() { return atlas_; }
+    /// Changes whenever the atlas starts again, which tells those who keep regions of it to add them anew.
+    std::uint32_t getAtlasGeneration() const { return atlasGeneration_; }
+
+private:
+    friend class SpriteFrame;
+    struct Sheet;
+    struct BackgroundLoad;
+
+    const Sheet* findSheetOf(std::string_view frameName) const;
+    void load(SpriteFrame& frame);
+    void store(SpriteFrame& frame, Image pixels);
+    void repackAtlas();
+    void finishBackgroundLoads();
+
+    std::map<std::string, std::shared_ptr<SpriteFrame>, std::less<>> frames_;
+    std::map<std::string, std::unique_ptr<Sheet>, std::less<>> sheets_;
+    Atlas atlas_;
+    std::uint32_t atlasGeneration_ = 1;
+    std::size_t pageLimit_;
+    float scale_;
+    std::vector<std::unique_ptr<BackgroundLoad>> backgroundLoads_;
+    Subscription polling_;
+};
+
+}  // namespace zorvy
