@@ -11,7 +11,7 @@ public:
     explicit ClipNode(Size size) { setContentSize(size); }
 
     void setClipping(bool clipping) { clipping_ = clipping; }
-    bool isClipping() const { return clipping_; }
+    bool clipsChildren() const override { return clipping_; }
 
 protected:
     void drawTree(DrawList& list, const DrawState& state) override;

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Result.h"
 #include "base/Run.h"
 #include "base/Signal.h"
 #include "engine/render/Atlas.h"
@@ -15,6 +16,7 @@
 namespace zorvy {
 
 class SpriteFrame;
+class SpriteSheet;
 
 /// Every picture by its name. A picture is rasterised once at the window's scale, when it is first drawn, and again
 /// when that scale changes.
@@ -29,7 +31,8 @@ public:
     std::shared_ptr<SpriteFrame> getFrame(std::string_view name);
 
     /// Rasterises on another thread. `done` runs at the start of a later frame, with null when the picture is missing
-    /// or malformed.
+    /// or malformed. Under a ManualClock it runs in the next frame and rasterising is left to the first draw, so that
+    /// tests and the driver never race a thread.
     void loadInBackground(std::string_view name, std::function<void(std::shared_ptr<SpriteFrame>)> done);
 
     /// Makes the frames of a sprite sheet (a ".plist" file beside its image) known by their names. A sheet that no
@@ -38,9 +41,8 @@ public:
     void removeSheet(std::string_view file);
     bool hasSheet(std::string_view file) const;
 
-    /// Drops the pictures that nothing holds.
+    /// Drops the pictures that nothing holds, where that frees memory.
     void purge();
-    std::size_t countFrames() const { return frames_.size(); }
 
     /// Follows a change of the window's scale and keeps the atlas small. Called before a frame is recorded.
     void prepareToDraw();
@@ -50,17 +52,20 @@ public:
 
 private:
     friend class SpriteFrame;
-    struct Sheet;
     struct BackgroundLoad;
 
-    const Sheet* findSheetOf(std::string_view frameName) const;
+    const SpriteSheet* findSheetOf(std::string_view frameName) const;
+    Result<std::shared_ptr<SpriteFrame>> findOrMakeFrame(std::string_view name);
     void load(SpriteFrame& frame);
     void store(SpriteFrame& frame, Image pixels);
+    void restartAtlas();
     void repackAtlas();
     void finishBackgroundLoads();
+    /// True when the load is over.
+    bool advance(BackgroundLoad& load, bool mayStartThread);
 
     std::map<std::string, std::shared_ptr<SpriteFrame>, std::less<>> frames_;
-    std::map<std::string, std::unique_ptr<Sheet>, std::less<>> sheets_;
+    std::map<std::string, std::unique_ptr<SpriteSheet>, std::less<>> sheets_;
     Atlas atlas_;
     std::uint32_t atlasGeneration_ = 1;
     std::size_t pageLimit_;

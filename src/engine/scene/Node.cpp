@@ -200,15 +200,28 @@ void Node::tick(float dt) {
 }
 
 void Node::visit(DrawList& list, const DrawState& parent) {
-    if (!visible_ || color_.a == 0) return;
-    drawTree(list, {parent.transform * getTransform(), parent.color * color_, parent.grey || grey_});
+    if (!visible_) return;
+    const Color own = getCascadingColor();
+    if (own.a == 0) return;
+    const Color color = own == palette::white ? parent.color : parent.color * own;
+    drawTree(list, {parent.transform * getTransform(), color, parent.grey || grey_});
+}
+
+Color Node::getCascadingColor() const {
+    return (cascadeColor_ ? color_ : palette::white).withAlpha(cascadeOpacity_ ? color_.a : 255);
+}
+
+void Node::drawOwnContent(DrawList& list, const DrawState& state) {
+    if (cascadeColor_ && cascadeOpacity_) return draw(list, state);
+    const Color kept = (cascadeColor_ ? palette::white : color_).withAlpha(cascadeOpacity_ ? 255 : color_.a);
+    draw(list, {state.transform, state.color * kept, state.grey});
 }
 
 void Node::drawTree(DrawList& list, const DrawState& state) {
     const std::vector<Node*>& order = getChildrenInDrawOrder();
     std::size_t next = 0;
     for (; next < order.size() && order[next]->zOrder_ < 0; ++next) order[next]->visit(list, state);
-    draw(list, state);
+    drawOwnContent(list, state);
     for (; next < order.size(); ++next) order[next]->visit(list, state);
 }
 

@@ -77,6 +77,9 @@ public:
     void setColor(Color tint) { color_ = tint.withAlpha(color_.a); }
     bool isGrey() const { return grey_; }
     void setGrey(bool grey) { grey_ = grey; }
+    /// Switched off, this node's own opacity or tint does not reach its children.
+    void setCascadeOpacity(bool cascade) { cascadeOpacity_ = cascade; }
+    void setCascadeColor(bool cascade) { cascadeColor_ = cascade; }
 
     // Tree.
 
@@ -167,6 +170,8 @@ private:
         field = value;
         transformStale_ = true;
     }
+    Color getCascadingColor() const;
+    void drawOwnContent(DrawList& list, const DrawState& state);
     void detach();
     void enterScene();
     void exitScene();
@@ -188,6 +193,8 @@ private:
     int tag_ = -1;
     bool visible_ = true;
     bool grey_ = false;
+    bool cascadeOpacity_ = true;
+    bool cascadeColor_ = true;
     bool inScene_ = false;
     bool updating_ = false;
     bool ticking_ = false;

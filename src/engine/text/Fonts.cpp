@@ -1,58 +1,18 @@
 #include "engine/text/Fonts.h"
 
 #include <SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
-#include <string>
 
 #include "base/Log.h"
+#include "engine/text/FontFile.h"
 
 namespace zorvy {
 namespace {
 
-constexpr const char* kFamily = "Noto Sans CJK SC";
-
 /// The typeface has 1000 units to the em, so at this size whole-pixel advances are exact.
 constexpr int kMeasuringSize = 1000;
 constexpr float kAdvanceWithoutFont = 0.5f;
-
-struct FontFile {
-    std::string path;
-    int index = 0;
-};
-
-FontFile matchFont(FcConfig* config, int weight) {
-    FcPattern* pattern =
-        FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, kFamily, FC_WEIGHT, FcTypeInteger, weight, nullptr);
-    FcConfigSubstitute(config, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-
-    FontFile file;
-    FcResult result{};
-    if (FcPattern* match = FcFontMatch(config, pattern, &result)) {
-        FcChar8* path = nullptr;
-        if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) file.path = reinterpret_cast<char*>(path);
-        FcPatternGetInteger(match, FC_INDEX, 0, &file.index);
-        FcPatternDestroy(match);
-    }
-    FcPatternDestroy(pattern);
-    return file;
-}
-
-std::array<FontFile, 2> findFontFiles() {
-    FcConfig* config = FcInitLoadConfigAndFonts();
-    if (!config) return {};
-    std::array files{matchFont(config, FC_WEIGHT_REGULAR), matchFont(config, FC_WEIGHT_BOLD)};
-    FcConfigDestroy(config);
-    return files;
-}
-
-const FontFile& fontFile(bool bold) {
-    // A constant of the machine, and slow to find: looked up once for all runs of the process.
-    static const std::array<FontFile, 2> kFiles = findFontFiles();
-    return kFiles[bold];
-}
 
 bool isFullWidth(char32_t c) {
     return (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x3000 && c <= 0x3011) || (c >= 0xFF01 && c <= 0xFF5E);
@@ -94,7 +54,7 @@ public:
         TTF_Init();
         font_ = TTF_OpenFontIndex(file.path.c_str(), size_, file.index);
         if (!font_) {
-            programmingError("cannot open the font {}: {}", kFamily, TTF_GetError());
+            programmingError("cannot open the font {}: {}", file.path, TTF_GetError());
             return;
         }
         TTF_SetFontHinting(font_, TTF_HINTING_NONE);

@@ -1,0 +1,199 @@
+#include "engine/render/TextureCache.h"
+
+#include <algorithm>
+#include <chrono>
+#include <future>
+
+#include "base/Clock.h"
+#include "base/Log.h"
+#include "base/Resources.h"
+#include "engine/art/PictureCatalogue.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/render/SpriteSheet.h"
+#include "engine/scene/Director.h"
+
+namespace zorvy {
+namespace {
+
+constexpr int kSmallPageSize = 2048;
+constexpr int kLargePageSize = 4096;
+constexpr float kLargePageScale = 1.4f;
+/// How many pages may be added to those in use before the atlas is repacked.
+constexpr std::size_t kSparePages = 2;
+constexpr std::size_t kMaxLoadingThreads = 2;
+
+}  // namespace
+
+struct TextureCache::BackgroundLoad {
+    /// Null when the picture cannot be had.
+    std::shared_ptr<SpriteFrame> frame;
+    std::function<void(std::shared_ptr<SpriteFrame>)> done;
+    float scale = 0;
+    std::future<Result<Picture>> picture;
+};
+
+TextureCache::TextureCache() : pageLimit_(kSparePages), scale_(Director::get().getPixelScale()) {
+    // Made first so that it is destroyed last: loading threads use it until this cache has waited for them.
+    PictureCatalogue::get();
+    restartAtlas();
+    polling_ = Director::get().frameStarted.connect([this](float) { finishBackgroundLoads(); });
+}
+
+TextureCache::~TextureCache() = default;
+
+bool TextureCache::exists(std::string_view name) const {
+    return frames_.contains(name) || findSheetOf(name) || PictureCatalogue::get().exists(name);
+}
+
+std::shared_ptr<SpriteFrame> TextureCache::getFrame(std::string_view name) {
+    Result<std::shared_ptr<SpriteFrame>> frame = findOrMakeFrame(name);
+    if (frame) return std::move(*frame);
+    programmingError("{}", frame.error().message);
+    return nullptr;
+}
+
+Result<std::shared_ptr<SpriteFrame>> TextureCache::findOrMakeFrame(std::string_view name) {
+    if (const auto known = frames_.find(name); known != frames_.end()) return known->second;
+
+    const std::string key(name);
+    if (const SpriteSheet* sheet = findSheetOf(name)) {
+        return frames_[key] = std::make_shared<SpriteFrame>(key, *sheet->measure(name), std::nullopt);
+    }
+    const Result<PictureMetrics> metrics = PictureCatalogue::get().measure(name);
+    if (!metrics) return metrics.error();
+    return frames_[key] = std::make_shared<SpriteFrame>(key, Size{metrics->width, metrics->height}, metrics->slice);
+}
+
+void TextureCache::load(SpriteFrame& frame) {
+    if (const SpriteSheet* sheet = findSheetOf(frame.getName())) return store(frame, sheet->cut(frame.getName()));
+    Result<Picture> picture = PictureCatalogue::get().rasterise(frame.getName(), scale_);
+    if (!picture) programmingError("{}", picture.error().message);
+    store(frame, picture ? std::move(picture->image) : Image());
+}
+
+void TextureCache::store(SpriteFrame& frame, Image pixels) {
+    frame.levels_ = {atlas_.add(std::move(pixels))};
+    frame.loaded_ = true;
+}
+
+void TextureCache::loadInBackground(std::string_view name, std::function<void(std::shared_ptr<SpriteFrame>)> done) {
+    Result<std::shared_ptr<SpriteFrame>> frame = findOrMakeFrame(name);
+    if (!frame) logError("{}", frame.error().message);
+    backgroundLoads_.push_back(
+        std::make_unique<BackgroundLoad>(BackgroundLoad{frame ? *frame : nullptr, std::move(done)}));
+}
+
+void TextureCache::finishBackgroundLoads() {
+    std::vector<std::unique_ptr<BackgroundLoad>> finished;
+    std::size_t threads = 0;
+    for (std::unique_ptr<BackgroundLoad>& load : backgroundLoads_) {
+        if (!advance(*load, threads < kMaxLoadingThreads)) {
+            ++threads;
+        } else {
+            finished.push_back(std::move(load));
+        }
+    }
+    std::erase(backgroundLoads_, nullptr);
+    for (const auto& load : finished) {
+        if (load->done) load->done(load->frame);
+    }
+}
+
+bool TextureCache::advance(BackgroundLoad& load, bool mayStartThread) {
+    if (!load.picture.valid()) {
+        if (!load.frame || load.frame->loaded_ || findSheetOf(load.frame->getName())) return true;
+        if (dynamic_cast<const ManualClock*>(&Clock::get())) return true;
+        if (!mayStartThread) return false;
+        load.scale = scale_;
+        load.picture = std::async(std::launch::async, &PictureCatalogue::rasterise, &PictureCatalogue::get(),
+                                  std::string_view(load.frame->getName()), scale_);
+    }
+    if (load.picture.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+
+    Result<Picture> picture = load.picture.get();
+    if (!picture) {
+        logError("{}", picture.error().message);
+        load.frame = nullptr;
+    } else if (!load.frame->loaded_ && load.scale == scale_) {
+        store(*load.frame, std::move(picture->image));
+    }
+    return true;
+}
+
+void TextureCache::addSheet(std::string_view file) {
+    if (hasSheet(file)) return;
+    std::unique_ptr<SpriteSheet>& slot = sheets_[std::string(file)];
+    if (!Resources::get().find(file)) return;
+    Result<SpriteSheet> sheet = SpriteSheet::load(file);
+    if (!sheet) return programmingError("{}", sheet.error().message);
+    slot = std::make_unique<SpriteSheet>(std::move(*sheet));
+    std::erase_if(frames_,
+                  [&](const auto& entry) { return entry.second.use_count() == 1 && slot->measure(entry.first); });
+}
+
+void TextureCache::removeSheet(std::string_view file) {
+    const auto found = sheets_.find(file);
+    if (found == sheets_.end()) return;
+    if (const SpriteSheet* sheet = found->second.get()) {
+        std::erase_if(frames_, [sheet](const auto& entry) {
+            if (!sheet->measure(entry.first)) return false;
+            // A node that still shows the frame keeps it, outside the atlas.
+            if (SpriteFrame& frame = *entry.second; entry.second.use_count() > 1) {
+                frame = SpriteFrame({std::make_shared<Texture>(sheet->cut(entry.first))}, frame.getSize());
+            }
+            return true;
+        });
+    }
+    sheets_.erase(found);
+}
+
+bool TextureCache::hasSheet(std::string_view file) const {
+    return sheets_.contains(file);
+}
+
+const SpriteSheet* TextureCache::findSheetOf(std::string_view frameName) const {
+    for (const auto& [file, sheet] : sheets_) {
+        if (sheet && sheet->measure(frameName)) return sheet.get();
+    }
+    return nullptr;
+}
+
+void TextureCache::purge() {
+    // Dropping a picture that lies in the only page would free nothing, and cost its rasterising again.
+    const bool hasSeveralPages = atlas_.pageCount() > 1;
+    std::erase_if(frames_, [&](const auto& entry) {
+        return entry.second.use_count() == 1 && (hasSeveralPages || !atlas_.holds(entry.second->levels_[0]));
+    });
+    if (hasSeveralPages) repackAtlas();
+}
+
+void TextureCache::prepareToDraw() {
+    if (const float scale = Director::get().getPixelScale(); scale != scale_) {
+        scale_ = scale;
+        restartAtlas();
+        for (const auto& [name, frame] : frames_) {
+            frame->levels_ = {};
+            frame->loaded_ = false;
+        }
+    } else if (atlas_.pageCount() > pageLimit_) {
+        purge();
+    }
+}
+
+void TextureCache::restartAtlas() {
+    atlas_.clear(scale_ < kLargePageScale ? kSmallPageSize : kLargePageSize);
+    ++atlasGeneration_;
+}
+
+void TextureCache::repackAtlas() {
+    std::vector<SpriteFrame*> packed;
+    for (const auto& [name, frame] : frames_) {
+        frame->levels_ = {frame->levels_[0]};
+        if (atlas_.holds(frame->levels_[0])) packed.push_back(frame.get());
+    }
+    restartAtlas();
+    for (SpriteFrame* frame : packed) store(*frame, frame->levels_[0].copyPixels());
+    pageLimit_ = atlas_.pageCount() + kSparePages;
+}
+
+}  // namespace zorvy
