@@ -4,12 +4,17 @@
 
 #include <algorithm>
 
+#include "tables/CampWarTables.h"
 #include "tables/DrawTables.h"
+#include "tables/GlobalArenaTables.h"
+#include "tables/GuildTables.h"
 #include "tables/ItemTables.h"
 #include "tables/MessageTables.h"
 #include "tables/PlayerTables.h"
+#include "tables/RechargeActivityTables.h"
 #include "tables/RewardTables.h"
 #include "tables/SettingTables.h"
+#include "tables/SevenDayTables.h"
 #include "tables/TaskTables.h"
 #include "tables/TextTables.h"
 #include "tables/VipTables.h"
@@ -30,6 +35,21 @@ bool loadsBefore(const TableEntry& left, const TableEntry& right) {
 
 std::vector<TableEntry> allTables() {
     std::vector<TableEntry> tables;
+
+    tables.push_back(entry<CampBattleMapDataTemplate>());
+    tables.push_back(entry<GlobalCampBattleMapDataTemplate>());
+    tables.push_back(entry<CampBattleNPCDataTemplate>());
+
+    tables.push_back(entry<GlobalArenaLevelDataTemplate>());
+
+    tables.push_back(entry<GuildsciencedataTemplate>());
+    tables.push_back(entry<ArmygroupBossTemplate>());
+
+    tables.push_back(entry<SpecialsupplyTemplate>());
+    tables.push_back(entry<NewuserspecialTemplate>());
+    tables.push_back(entry<HappychargeTemplate>());
+
+    tables.push_back(entry<SevenDaysNameTemplate>());
 
     tables.push_back(entry<EngineerDataTemplate>());
     tables.push_back(entry<RandomShopDataTemplate>());
