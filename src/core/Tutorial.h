@@ -1,0 +1,20 @@
+#pragma once
+
+#include "base/Run.h"
+
+namespace zorvy {
+
+/// What the layers below the tutorial ask of it.
+class Tutorial : public Service<Tutorial> {
+public:
+    virtual ~Tutorial() = default;
+
+    /// False while the first steps run or a guide is shown, when the back key must do nothing.
+    virtual bool isShowDialog() const { return true; }
+    /// Whether the current step needs the sweep choice to close.
+    virtual bool isCloseSweepSelectView() const { return false; }
+    /// The app is back in the foreground: a tutorial video stops when the client restarts, and goes on otherwise.
+    virtual void tryPlay(bool /*restarting*/) {}
+};
+
+}  // namespace zorvy

@@ -1,0 +1,34 @@
+#pragma once
+
+// Events about the skill effects of a battle.
+
+namespace zorvy::event {
+
+struct Battle_Skill_Play {};
+struct Battle_Skill_1_Show_Tank {};
+struct Battle_Skill_1_Show_Mask {};
+struct Battle_Skill_1_Hide_All {};
+
+struct Battle_Skill_End {
+    bool clear = false;  ///< Every running effect vanishes at once.
+};
+
+struct Battle_Skill_Bg {
+    enum class Opt { preOut };
+    Opt opt = Opt::preOut;
+};
+
+struct Battle_Bullet {};
+struct Battle_Skill_2_Start {};
+
+struct Battle_Skill_2_NextFx {
+    enum class From { fire, power };
+    From from = From::fire;
+};
+
+struct Battle_Skill_2_End {};
+struct Battle_Skill_3_Show_Tank {};
+struct Battle_Skill_3_Fire_End {};
+struct Battle_Skill_3_Hide_Tank {};
+
+}  // namespace zorvy::event

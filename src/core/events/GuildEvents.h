@@ -1,0 +1,56 @@
+#pragma once
+
+// Events about guilds, their shop, boss and red packets.
+
+#include <string>
+
+namespace zorvy::event {
+
+struct Guild_Close {};
+
+struct GuildData {
+    enum class Kind {
+        HasGuild,
+        NotGuild,
+        GuildData,
+        GuildList,
+        ApplyList,
+        GuildApply_Success,
+        CreateSuccess,
+        GuildMemberList,
+        ExitGuild,
+        ScienceLvUp
+    };
+    Kind kind = Kind::HasGuild;
+};
+
+struct GuildMemberSelected {
+    enum class Type { clicked, reset };
+    Type type = Type::clicked;
+    std::string uid{};
+    bool sel = false;
+};
+
+struct GuildRedPacketView {};
+struct Guild_Shop_Update {};
+struct Guild_Shop_UpdatePoint {};
+struct GuildBossOpen {};
+struct updateGuildBoss {};
+struct endGuildBoss {};
+struct closeGuildBossAttack {};
+struct UpdateGuildTips {};
+struct guildRedPacketPointsUpdate {};
+struct GuildRedPacketDailyData {};
+struct GuildRedPacketUpdate {};
+struct GuildRedPacketDailyRankUpdate {};
+
+struct GuildRedPacketSend {
+    int id = 0;
+};
+
+struct GuildRedPacketOpenEffect {
+    int currency = 0;
+    int award = 0;
+};
+
+}  // namespace zorvy::event

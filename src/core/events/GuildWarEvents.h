@@ -1,0 +1,55 @@
+#pragma once
+
+// Events about the guild war.
+
+namespace zorvy::event {
+
+struct GuildWarView {
+    enum class Kind {
+        synctime,
+        time_update,
+        SelfData_update,
+        EnemyData_update,
+        War_apply_update,
+        War_attack_update,
+        War_buyCnt,
+        update_upgrade,
+        updgrade_enterBattle,
+        update_supportNum,
+        update_battleRecord,
+        update_battleLog,
+        update_progressInfo,
+        update_ProgressUI,
+        update_champion,
+        update_Worship_Success,
+        update_Worship_Champion,
+        notify_Update,
+        notify_md5_Update,
+        close_uiWaring,
+        EXIT_FROM_SERVER,
+        RemoveFxMove
+    };
+    Kind kind = Kind::synctime;
+};
+
+struct GuildWarTapItem {
+    int position = 1;  ///< From 1.
+};
+
+struct GuildWarOpt {
+    enum class Type {
+        PlayerNode_Selected,
+        BattlePos_update,
+        War_attack_Confirm,
+        War_attack_update_delay,
+        War_attack_update_delayEnd,
+        replayBattle_star,
+        update_RankUI
+    };
+    Type type = Type::PlayerNode_Selected;
+    int starTemp = 0;
+    int starLast = 0;
+    int sub = 0;  ///< The ranking that update_RankUI is about.
+};
+
+}  // namespace zorvy::event

@@ -1,0 +1,39 @@
+#pragma once
+
+// Events about the player record, awards and tasks.
+
+#include <functional>
+
+namespace zorvy::event {
+
+struct CheckLevelUp {
+    std::function<void()> callback{};  ///< Runs once any level-up popup has closed.
+};
+
+struct UserDataUpdate {};
+struct UserLevelUp {};
+struct MilitaryRank_Update {};
+struct Award_Update {};
+struct Awards_Update {};
+struct AwardCenter_UpdateMainView {};
+
+struct AwardCenter_ShowDetailView {
+    bool all = false;
+};
+
+struct TaskViewData {
+    enum class Kind { DailyMissionData };
+    Kind kind = Kind::DailyMissionData;
+};
+
+struct MilitaryViewData {
+    enum class Kind { MilitaryRankData };
+    Kind kind = Kind::MilitaryRankData;
+};
+
+struct EventRename {};
+struct updateAchieveData {};
+struct Event_ChangeHead {};
+struct SetTaskItemDisabled {};
+
+}  // namespace zorvy::event

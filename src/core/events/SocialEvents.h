@@ -1,0 +1,55 @@
+#pragma once
+
+// Events about friends, mail and chat.
+
+#include <optional>
+#include <string>
+
+namespace zorvy::event {
+
+struct Friend_Open {};
+struct Friend_Close {};
+struct Friend_Update {};
+struct Mail_Update {};
+
+struct Email_Send {
+    std::string uid{};
+    std::string text{};
+};
+
+struct Chat_Open {
+    std::optional<int> label{};  ///< The channel to open.
+    std::string name{};          ///< The receiver of a private message.
+};
+
+struct Chat_Update {};
+struct Chat_Close {};
+
+struct Chat_ShowBtn {
+    bool visible = false;
+};
+
+struct Chat_Send_Private {};
+
+struct Chat_SetName {
+    std::string name{};
+};
+
+struct Chat_Action_Open {};
+struct Chat_Action_Close {};
+struct Friend_Fix_Update {};
+
+struct MailAction {
+    std::string id{};
+    int action = 0;
+    int mailid = 0;
+};
+
+struct Friend_SendRobTimes {
+    int count = 1;
+};
+
+struct InviteFriendUpdate {};
+struct Main_Chat_Update {};
+
+}  // namespace zorvy::event
