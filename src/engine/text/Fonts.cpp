@@ -82,11 +82,12 @@ public:
         SDL_Surface* line = TTF_RenderGlyph32_Blended(font_, key.character, {255, 255, 255, 255});
         if (!line) return {};
 
-        // The library moves the line so that ink left of the pen or above the ascent stays on the surface.
+        // The library moves the line so that ink left of the pen or above the ascent stays on the surface, and
+        // counts an outline twice in both heights.
         int minX = 0, maxY = 0;
         TTF_GlyphMetrics32(font_, key.character, &minX, nullptr, nullptr, &maxY, nullptr);
         const int penX = key.outline - std::min(minX, 0);
-        const int baseline = key.outline + std::max(TTF_FontAscent(font_), maxY - 2 * key.outline);
+        const int baseline = std::max(TTF_FontAscent(font_), maxY) - key.outline;
         GlyphBitmap glyph = cutInk(*line, penX, baseline);
         SDL_FreeSurface(line);
         return glyph;

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+
+#include "base/Result.h"
+#include "engine/render/Renderer.h"
+
+namespace zorvy {
+
+class Texture;
+struct Batch;
+
+/// Draws draw lists with OpenGL ES 2. Its context must be current for as long as it lives.
+class GlRenderer : public Renderer {
+public:
+    static Result<std::unique_ptr<GlRenderer>> create();
+    ~GlRenderer() override;
+
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    void render(const DrawList& list, int frameWidth, int frameHeight) override;
+    Image renderToImage(const DrawList& list, int frameWidth, int frameHeight) override;
+
+private:
+    /// The device's copy of a texture.
+    struct Upload {
+        std::weak_ptr<Texture> source;
+        unsigned name = 0;
+    };
+
+    /// A linked shader program and its uniforms.
+    struct Program {
+        unsigned name = 0;
+        int projection = -1;
+        int alphaThreshold = -1;
+    };
+
+    /// Where a list is drawn. Textures and images have their top row first, the display its bottom row.
+    struct Target {
+        int width = 0;
+        int height = 0;
+        bool topRowFirst = false;
+    };
+
+    static Result<Program> link(const char* defines);
+    GlRenderer(Program colorProgram, Program maskProgram);
+
+    void dropDeadTextures();
+    void uploadTextures(const DrawList& list);
+    void upload(Texture& texture);
+    void draw(const DrawList& list, const Target& target, float clearAlpha);
+    void drawQuads(const Batch& batch) const;
+
+    Program colorProgram_;
+    Program maskProgram_;
+    unsigned vertexBuffer_ = 0;
+    unsigned indexBuffer_ = 0;
+    std::unordered_map<const Texture*, Upload> uploads_;
+};
+
+}  // namespace zorvy
