@@ -10,11 +10,15 @@
 #include "tables/GuildTables.h"
 #include "tables/ItemTables.h"
 #include "tables/MessageTables.h"
+#include "tables/NpcTables.h"
 #include "tables/PlayerTables.h"
 #include "tables/RechargeActivityTables.h"
+#include "tables/ResearchTables.h"
 #include "tables/RewardTables.h"
 #include "tables/SettingTables.h"
 #include "tables/SevenDayTables.h"
+#include "tables/ShipTables.h"
+#include "tables/SkillTables.h"
 #include "tables/TaskTables.h"
 #include "tables/TextTables.h"
 #include "tables/VipTables.h"
@@ -89,6 +93,34 @@ std::vector<TableEntry> allTables() {
     tables.push_back(entry<ExplainTemplate>());
     tables.push_back(entry<HelpTemplate>());
     tables.push_back(entry<GuidebookTemplate>());
+
+    tables.push_back(entry<TankDataTemplate>());
+    tables.push_back(entry<SpecialshipTemplate>());
+    tables.push_back(entry<TankPieceDataTemplate>());
+    tables.push_back(entry<TankChargeDataTemplate>());
+    tables.push_back(entry<TankChargeCountDataTemplate>());
+    tables.push_back(entry<TankUpgradeTemplate>());
+    tables.push_back(entry<TankSaleDataTemplate>());
+    tables.push_back(entry<TrainDataTemplate>());
+    tables.push_back(entry<SpecialTankTemplate>());
+    tables.push_back(entry<GetTankTemplate>());
+    tables.push_back(entry<PowerDataTemplate>());
+    tables.push_back(entry<IllustratedHideTemplate>());
+
+    tables.push_back(entry<SkillDataTemplate>());
+    tables.push_back(entry<SkillClassDataTemplate>());
+    tables.push_back(entry<SkillProfDataTemplate>());
+    tables.push_back(entry<BuffDataTemplate>());
+    tables.push_back(entry<EffectDataTemplate>());
+
+    tables.push_back(entry<NpcDataTemplate>());
+    tables.push_back(entry<FirstBattleCampDataTemplate>());
+    tables.push_back(entry<FirstBattleShipDataTemplate>());
+    tables.push_back(entry<FirstBattleRoundDataTemplate>());
+
+    tables.push_back(entry<TalentTemplate>());
+    tables.push_back(entry<ScienceDataTemplate>());
+    tables.push_back(entry<ExploitsDataTemplate>());
 
     tables.push_back(entry<VipTemplate>());
 
