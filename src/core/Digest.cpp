@@ -33,11 +33,11 @@ std::string base64Encode(std::string_view bytes) {
     return text;
 }
 
-std::string formEncode(std::string_view bytes) {
+std::string formEncode(std::string_view bytes, std::string_view plainMarks) {
     std::string text;
     for (const char c : bytes) {
-        const bool plain =
-            (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '.' || c == '-';
+        const bool plain = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                           plainMarks.find(c) != std::string_view::npos;
         if (plain || c == ' ') {
             text += plain ? c : '+';
         } else {

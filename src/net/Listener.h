@@ -4,6 +4,7 @@
 
 #include "core/EventSystem.h"
 #include "net/NetMessageSystem.h"
+#include "net/WebMessageSystem.h"
 
 namespace zorvy {
 
@@ -35,6 +36,17 @@ protected:
     template <class Self, class Event>
     void registerEventListener(void (Self::*method)(const Event&)) {
         registerEventListener<Event>(bind(method));
+    }
+
+    /// Several web requests share a reply type, so the request is always named:
+    /// `registerWebListener<web::AccountLogin>(&AccountViewLogic::onLoggedIn);`
+    template <class Request, class Handler>
+    void registerWebListener(Handler handler) {
+        if constexpr (std::is_member_function_pointer_v<Handler>) {
+            keep(WebMessageSystem::get().listen<Request>(bind(handler)));
+        } else {
+            keep(WebMessageSystem::get().listen<Request>(std::move(handler)));
+        }
     }
 
     /// Keeps any other subscription together with the listeners.
