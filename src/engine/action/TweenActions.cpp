@@ -3,7 +3,7 @@
 #include "base/Log.h"
 #include "engine/action/Actions.h"
 #include "engine/action/Mix.h"
-#include "engine/scene/Node.h"
+#include "engine/render/Sprite.h"
 
 namespace zorvy::act {
 
@@ -176,6 +176,19 @@ Step blink(float seconds, int times) {
     return make<Tween>(seconds, [=](Node& node) {
         return [&node, wasVisible = node.isVisible(), times](float t) {
             node.setVisible(t == 1 ? wasVisible : std::fmod(t * static_cast<float>(times), 1.f) >= 0.5f);
+        };
+    });
+}
+
+Step animate(std::vector<std::string> pictures, float secondsEach) {
+    const float count = static_cast<float>(pictures.size());
+    return make<Tween>(secondsEach * count, [pictures = std::move(pictures), count](Node& node) -> Tween::Apply {
+        auto* sprite = dynamic_cast<Sprite*>(&node);
+        if (!sprite) programmingError("\"{}\" shows no picture to animate", node.getName());
+        if (!sprite || pictures.empty()) return nullptr;
+        return [sprite, &pictures, count](float t) {
+            const std::string& picture = pictures[static_cast<std::size_t>(std::clamp(t * count, 0.f, count - 1))];
+            if (picture != sprite->getPictureName()) sprite->setPicture(picture);
         };
     });
 }

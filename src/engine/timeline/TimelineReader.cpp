@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/scene/Node.h"
+#include "engine/render/Sprite.h"
 #include "engine/timeline/AttributeReader.h"
 #include "engine/timeline/TimelinePreset.h"
 
@@ -78,7 +78,10 @@ private:
             if (!element.attribute(name)) continue;
             Track::Key key{read_.count(element, "frame") + delay, readValue(element, name, property),
                            readEase(element, trackEase)};
-            if (property == Property::Picture) key.picture = read_.required(element, name);
+            if (property == Property::Picture) {
+                key.picture = read_.required(element, name);
+                if (!dynamic_cast<Sprite*>(&node)) read_.fail(element, "gives a picture to a node that shows none");
+            }
             timeline_.addKey(node, property, std::move(key));
         }
     }

@@ -1,7 +1,7 @@
 #include "engine/timeline/Track.h"
 
 #include "engine/action/Mix.h"
-#include "engine/scene/Node.h"
+#include "engine/render/Sprite.h"
 
 namespace zorvy {
 
@@ -52,7 +52,10 @@ void Track::set(Node& node, const Value& value, bool afresh) {
         case Property::Opacity: return node.setOpacity(byte(0));
         case Property::Color: return node.setColor({byte(0), byte(1), byte(2)});
         case Property::Visible: return node.setVisible(value[0] != 0);
-        case Property::Picture: return;
+        case Property::Picture:
+            if (auto* sprite = dynamic_cast<Sprite*>(&node)) {
+                sprite->setPicture(keys_[static_cast<std::size_t>(value[0])].picture);
+            }
     }
 }
 
