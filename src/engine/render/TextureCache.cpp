@@ -106,7 +106,7 @@ bool TextureCache::advance(BackgroundLoad& load, bool mayStartThread) {
         if (!mayStartThread) return false;
         load.scale = scale_;
         load.picture = std::async(std::launch::async, &PictureCatalogue::rasterise, &PictureCatalogue::get(),
-                                  std::string_view(load.frame->getName()), scale_);
+                                  load.frame->getName(), scale_);
     }
     if (load.picture.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
 

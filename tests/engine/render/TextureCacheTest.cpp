@@ -1,0 +1,155 @@
+#include "engine/render/TextureCache.h"
+
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <thread>
+
+#include "base/Files.h"
+#include "base/Resources.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/scene/Director.h"
+#include "tests/support/RunTest.h"
+
+namespace zorvy {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr Color kRed = Color::rgb(0xFF0000);
+constexpr Color kBlue = Color::rgb(0x0000FF);
+
+constexpr const char* kArt = R"(<art>
+  <picture name="test/corner" size="40,20"><rect width="20" height="10" fill="#FF0000"/></picture>
+  <picture name="test/tile_{n}" size="1000,400"><rect width="10" height="10" fill="#0000FF"/></picture>
+</art>)";
+
+/// Four by two pixels: red on the left, blue on the right.
+constexpr const char* kSheetImage = R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="2">
+  <rect width="2" height="2" fill="#FF0000"/><rect x="2" width="2" height="2" fill="#0000FF"/></svg>)";
+
+class TextureCacheTest : public RunTest {
+protected:
+    TextureCacheTest() {
+        write("art/test.xml", kArt);
+        write("img/sheet.svg", kSheetImage);
+        Resources::get().addFolder(folder);
+    }
+    ~TextureCacheTest() override { std::filesystem::remove_all(folder); }
+
+    void write(const char* name, std::string_view content) { ASSERT_TRUE(writeFileAtomically(folder / name, content)); }
+
+    void writeSheet(const char* name, std::string_view frame) {
+        write(name, fmt::format("<plist><dict><key>metadata</key><dict><key>textureFileName</key>"
+                                "<string>sheet.svg</string></dict>\n"
+                                "<key>frames</key><dict><key>flag.png</key><dict>{}</dict></dict></dict></plist>",
+                                frame));
+    }
+
+    std::filesystem::path folder = std::filesystem::temp_directory_path() / fmt::format("zorvy-textures-{}", getpid());
+    DrawList list;
+};
+
+TEST_F(TextureCacheTest, APictureIsRasterisedWhenFirstDrawnAndAgainAtANewScale) {
+    auto& sprite = Director::get().getScene().add<Sprite>("test/corner");
+    EXPECT_EQ(sprite.getContentSize(), (Size{40, 20}));
+    EXPECT_EQ(TextureCache::get().getAtlas().pageCount(), 0u);
+
+    for (const float scale : {1.f, 1.25f}) {
+        Director::get().setPixelScale(scale);
+        list.recordScene();
+        EXPECT_EQ(sprite.getFrame()->getRegion().copyPixels().width, 40 * scale);
+        EXPECT_EQ(sprite.getFrame()->getRegion(0.4f).copyPixels().width, 20 * scale);
+    }
+}
+
+TEST_F(TextureCacheTest, PixelAtAPointFollowsFlipAndStretch) {
+    const auto sprite = make<Sprite>("test/corner");
+    EXPECT_EQ(sprite->getPixel({5, 15}), kRed);
+    for (const Vec2 clear : {Vec2{35, 15}, Vec2{5, 5}, Vec2{-1, 15}, Vec2{5, 1e30}}) {
+        EXPECT_EQ(sprite->getPixel(clear).a, 0);
+    }
+    sprite->setFlippedX(true);
+    sprite->setFlippedY(true);
+    sprite->setContentSize({80, 40});
+    EXPECT_EQ(sprite->getPixel({70, 10}), kRed);
+    EXPECT_EQ(sprite->getPixel({10, 30}).a, 0);
+}
+
+TEST_F(TextureCacheTest, MissingAndMalformedPicturesAreReportedAndTheSpriteStays) {
+    write("img/broken.png", "\x89PNG\r\n\x1a\n and no more");
+    const auto sprite = make<Sprite>("test/corner");
+    for (const char* name : {"nonesuch.png", "img/broken.png"}) {
+        sprite->setPicture(name);
+        EXPECT_THAT(takeProgrammingErrors(), ElementsAre(HasSubstr(name)));
+        EXPECT_EQ(sprite->getPictureName(), "test/corner");
+    }
+}
+
+TEST_F(TextureCacheTest, PurgeFreesPagesAndKeepsWhatIsShown) {
+    TextureCache& cache = TextureCache::get();
+    const auto kept = make<Sprite>("test/corner");
+    kept->getFrame()->getRegion();
+    for (int i = 0; i < 11; ++i) cache.getFrame(fmt::format("test/tile_{}", i))->getRegion();
+    const std::weak_ptr<Texture> oldPage = kept->getFrame()->getRegion().texture;
+    ASSERT_EQ(cache.getAtlas().pageCount(), 2u);
+
+    cache.purge();
+    EXPECT_EQ(cache.getAtlas().pageCount(), 1u);
+    EXPECT_TRUE(oldPage.expired());
+    EXPECT_EQ(kept->getPixel({5, 15}), kRed);
+}
+
+TEST_F(TextureCacheTest, BackgroundLoadsCallBackOnceAlsoOnFailure) {
+    run.provide<Clock>(std::make_unique<Clock>());
+    std::map<std::string, std::vector<bool>> results;
+    for (const char* name : {"test/corner", "test/tile_1", "nonesuch.png", "test/tile_2"}) {
+        TextureCache::get().loadInBackground(name,
+                                             [&, name](auto frame) { results[name].push_back(frame != nullptr); });
+    }
+    EXPECT_TRUE(results.empty());
+    while (results.size() < 4) {
+        nextFrame();
+        std::this_thread::yield();
+    }
+    nextFrame();
+    EXPECT_THAT(results["test/tile_2"], ElementsAre(true));
+    EXPECT_THAT(results["nonesuch.png"], ElementsAre(false));
+    EXPECT_EQ(TextureCache::get().getAtlas().pageCount(), 1u);
+
+    // A Run may end while a thread is still at work.
+    TextureCache::get().loadInBackground("test/tile_3", {});
+    nextFrame();
+}
+
+TEST_F(TextureCacheTest, SheetFramesAreTurnedUprightUntrimmedAndOutliveTheirSheet) {
+    writeSheet("img/ui.plist",
+               "<key>frame</key><string>{{0,0},{2,4}}</string><key>rotated</key><true/>"
+               "<key>sourceSize</key><string>{4,4}</string><key>offset</key><string>{1,0}</string>");
+    TextureCache& cache = TextureCache::get();
+    cache.addSheet("img/drawn_by_the_catalogue.plist");
+    cache.addSheet("img/ui.plist");
+    const auto sprite = make<Sprite>("flag.png");
+    cache.removeSheet("img/ui.plist");
+
+    EXPECT_FALSE(cache.exists("flag.png"));
+    EXPECT_EQ(sprite->getContentSize(), (Size{4, 4}));
+    EXPECT_EQ(sprite->getPixel({2.5, 3.5}), kBlue);
+    EXPECT_EQ(sprite->getPixel({2.5, 0.5}), kRed);
+    EXPECT_EQ(sprite->getPixel({1.5, 0.5}).a, 0);
+}
+
+TEST_F(TextureCacheTest, AMalformedSheetNamesItsFileAndLine) {
+    for (const char* box : {"{{3,0},{2,2}}", "{{-1,0},{2,2}}", "{{0,0},{1e99,2}}", "{{0,0},{nan,2}}", "{0}", "<"}) {
+        writeSheet("img/bad.plist", fmt::format("<key>frame</key><string>{}</string>", box));
+        TextureCache::get().addSheet("img/bad.plist");
+        EXPECT_THAT(takeProgrammingErrors(), ElementsAre(HasSubstr("img/bad.plist:2:"))) << box;
+        TextureCache::get().removeSheet("img/bad.plist");
+    }
+}
+
+}  // namespace
+}  // namespace zorvy

@@ -1,0 +1,114 @@
+// Real pixels, from the graphics driver with no display.
+
+#include "engine/render/ClipNode.h"
+#include "engine/render/ColorPanel.h"
+#include "engine/render/ImageTools.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/StencilClip.h"
+#include "engine/scene/Director.h"
+#include "engine/text/Label.h"
+#include "tests/support/RunTest.h"
+#include "tests/support/Screenshot.h"
+
+namespace zorvy {
+namespace {
+
+constexpr Color kRed = Color::rgb(0xFF0000);
+constexpr Color kGreen = Color::rgb(0x00FF00);
+constexpr Color kBlue = Color::rgb(0x0000FF);
+
+class GlDrawingTest : public RunTest {
+protected:
+    GlDrawingTest() { Director::get().setWinSize({100, 100}); }
+
+    static ColorPanel& addPanel(Node& parent, Color color, const Rect& box) {
+        auto& panel = parent.add<ColorPanel>(color, box.size());
+        panel.setPosition(box.origin());
+        return panel;
+    }
+
+    void expectColors(std::initializer_list<std::pair<Vec2, Color>> expected) {
+        const Image shot = takeScreenshot();
+        const float scale = Director::get().getPixelScale();
+        for (const auto& [point, color] : expected) {
+            const Color seen = colorAt(shot, point.x * scale, shot.height - 1 - point.y * scale);
+            const int difference =
+                std::max({std::abs(seen.r - color.r), std::abs(seen.g - color.g), std::abs(seen.b - color.b)});
+            EXPECT_LE(difference, 2) << fmt::format("{},{} is {},{},{}", point.x, point.y, seen.r, seen.g, seen.b);
+        }
+    }
+
+    Node& scene = Director::get().getScene();
+};
+
+TEST_F(GlDrawingTest, BlendsGreyAndRectangleClip) {
+    Director::get().setPixelScale(2);
+    addPanel(scene, kBlue, {0, 0, 100, 100});
+    addPanel(scene, kRed.withAlpha(128), {0, 0, 10, 10});
+    addPanel(scene, kRed, {10, 0, 10, 10}).setBlend(kBlendAdditive);
+    addPanel(scene, kRed.withAlpha(128), {20, 0, 10, 10}).setBlend(kBlendOpaque);
+    addPanel(scene, kGreen, {30, 0, 10, 10}).setGrey(true);
+    auto& clip = scene.add<ClipNode>(Size{20, 20});
+    clip.setPosition({60, 70});
+    addPanel(clip, kGreen, {-100, -100, 200, 200});
+
+    expectColors({{{5, 5}, {128, 0, 127}},
+                  {{15, 5}, {255, 0, 255}},
+                  {{25, 5}, {128, 0, 0}},
+                  {{35, 5}, {182, 182, 182}},
+                  {{60, 70}, kGreen},
+                  {{59.5, 70}, kBlue},
+                  {{70, 90}, kBlue}});
+}
+
+TEST_F(GlDrawingTest, StencilsNestInvertAndLeaveNothingBehind) {
+    const auto mask = make<Node>();
+    addPanel(*mask, palette::white, {0, 0, 60, 100});
+    addPanel(*mask, palette::white.withAlpha(60), {60, 0, 20, 100});
+    auto& outer = scene.add<StencilClip>(mask);
+    outer.setAlphaThreshold(0.5f);
+    auto& hole = outer.add<StencilClip>(make<ColorPanel>(palette::white, Size{100, 30}));
+    hole.setInverted(true);
+    addPanel(hole, kRed, {0, 0, 100, 100});
+    addPanel(outer, kGreen, {0, 0, 100, 10});
+    addPanel(scene.add<StencilClip>(make<ColorPanel>(palette::white, Size{10, 100})), kBlue, {0, 90, 100, 10});
+
+    expectColors({{{30, 50}, kRed},
+                  {{70, 50}, palette::black},
+                  {{30, 20}, palette::black},
+                  {{30, 5}, kGreen},
+                  {{70, 5}, palette::black},
+                  {{5, 95}, kBlue},
+                  {{30, 95}, kRed}});
+}
+
+TEST_F(GlDrawingTest, RenderTextureKeepsTheMomentUprightWithItsClips) {
+    auto& view = addPanel(scene, kRed, {20, 40, 40, 40});
+    addPanel(view.add<StencilClip>(make<ColorPanel>(palette::white, Size{10, 10})), kGreen, {0, 0, 40, 40});
+    auto& still = scene.add<RenderTexture>();
+    still.capture(view, view.getBoundingBox());
+    view.removeFromParent();
+    nextFrame();
+    still.setOpacity(128);
+
+    expectColors({{{25, 45}, {0, 128, 0}}, {{25, 75}, {128, 0, 0}}, {{25, 35}, palette::black}});
+}
+
+TEST_F(GlDrawingTest, TexturesFollowLaterChanges) {
+    auto& video = scene.add<Sprite>();
+    video.setImage({1, 1, {255, 0, 0, 255}});
+    video.setScale(20);
+    auto& label = scene.add<Label>("口", 60, kGreen);
+    label.setPosition({50, 50});
+    expectColors({{{5, 5}, kRed}, {{50, 50}, palette::black}});
+
+    video.setImage({1, 1, {0, 0, 255, 255}});
+    label.setString("■");
+    label.setOutline(kRed, 6);
+    // The square's edges lie 24 units from its centre; the outline must stand equally on all sides.
+    expectColors(
+        {{{5, 5}, kBlue}, {{50, 50}, kGreen}, {{22, 50}, kRed}, {{77, 50}, kRed}, {{50, 22}, kRed}, {{50, 77}, kRed}});
+}
+
+}  // namespace
+}  // namespace zorvy
