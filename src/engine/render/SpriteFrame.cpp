@@ -6,6 +6,9 @@
 namespace zorvy {
 namespace {
 
+/// In design units; doubling a backdrop would take too long.
+constexpr float kLargestToDouble = 400;
+constexpr float kDoubleSizeZoom = 1.25f;
 constexpr float kHalfSizeZoom = 0.5f;
 constexpr float kQuarterSizeZoom = 0.25f;
 
@@ -18,15 +21,21 @@ SpriteFrame::SpriteFrame(std::string name, Size size, std::optional<SliceInsets>
 
 const TextureRegion& SpriteFrame::getRegion(float zoom) {
     if (!loaded_) TextureCache::get().load(*this);
-    if (zoom > kHalfSizeZoom || name_.empty()) return levels_[0];
-    return getLevel(zoom > kQuarterSizeZoom ? 1 : 2);
+    if (name_.empty() || !levels_[Full].texture) return levels_[Full];
+    if (zoom > kDoubleSizeZoom && std::max(size_.width, size_.height) <= kLargestToDouble) return getLevel(Double);
+    return getLevel(zoom > kHalfSizeZoom ? Full : zoom > kQuarterSizeZoom ? Half : Quarter);
 }
 
-const TextureRegion& SpriteFrame::getLevel(std::size_t level) {
-    if (!levels_[level].texture && level > 0 && levels_[0].texture) {
-        levels_[level] = TextureCache::get().getAtlas().add(halveImage(getLevel(level - 1).copyPixels()));
+const TextureRegion& SpriteFrame::getLevel(Level level) {
+    TextureRegion& region = levels_[level];
+    if (region.texture) return region;
+    TextureCache& cache = TextureCache::get();
+    if (level == Double) {
+        region = cache.loadDoubled(*this);
+    } else {
+        region = cache.getAtlas().add(halveImage(getLevel(level == Half ? Full : Half).copyPixels()));
     }
-    return levels_[level];
+    return region;
 }
 
 }  // namespace zorvy

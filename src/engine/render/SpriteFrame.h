@@ -25,21 +25,23 @@ public:
     /// The borders that a nine-slice does not stretch, if the picture names any.
     const std::optional<SliceInsets>& getSlice() const { return slice_; }
 
-    /// The pixels for showing it at `zoom` times its size; a picture shown small comes from a smaller copy, so that
-    /// it does not flicker. Valid for this frame. Without a texture when the picture could not be loaded.
+    /// The pixels for showing it at `zoom` times its size; a picture shown much smaller or larger comes from a copy
+    /// nearer that size, so that it neither flickers nor blurs. Valid for this frame. Without a texture when the
+    /// picture could not be loaded.
     const TextureRegion& getRegion(float zoom = 1);
 
 private:
     friend class TextureCache;
 
-    const TextureRegion& getLevel(std::size_t level);
+    enum Level { Full, Half, Quarter, Double, kLevelCount };
+
+    const TextureRegion& getLevel(Level level);
 
     std::string name_;
     Size size_;
     std::optional<SliceInsets> slice_;
     bool loaded_ = false;
-    /// Full, half and quarter size.
-    std::array<TextureRegion, 3> levels_;
+    std::array<TextureRegion, kLevelCount> levels_;
 };
 
 }  // namespace zorvy

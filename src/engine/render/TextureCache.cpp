@@ -71,6 +71,15 @@ void TextureCache::load(SpriteFrame& frame) {
     store(frame, picture ? std::move(picture->image) : Image());
 }
 
+TextureRegion TextureCache::loadDoubled(const SpriteFrame& frame) {
+    if (!findSheetOf(frame.getName())) {
+        Result<Picture> picture = PictureCatalogue::get().rasterise(frame.getName(), 2 * scale_);
+        // Only a drawing gains pixels; a file has no more to give.
+        if (picture && picture->image.width > picture->width) return atlas_.add(std::move(picture->image));
+    }
+    return frame.levels_[SpriteFrame::Full];
+}
+
 void TextureCache::store(SpriteFrame& frame, Image pixels) {
     frame.levels_ = {atlas_.add(std::move(pixels))};
     frame.loaded_ = true;
@@ -162,7 +171,8 @@ void TextureCache::purge() {
     // Dropping a picture that lies in the only page would free nothing, and cost its rasterising again.
     const bool hasSeveralPages = atlas_.pageCount() > 1;
     std::erase_if(frames_, [&](const auto& entry) {
-        return entry.second.use_count() == 1 && (hasSeveralPages || !atlas_.holds(entry.second->levels_[0]));
+        return entry.second.use_count() == 1 &&
+               (hasSeveralPages || !atlas_.holds(entry.second->levels_[SpriteFrame::Full]));
     });
     if (hasSeveralPages) repackAtlas();
 }
@@ -188,11 +198,11 @@ void TextureCache::restartAtlas() {
 void TextureCache::repackAtlas() {
     std::vector<SpriteFrame*> packed;
     for (const auto& [name, frame] : frames_) {
-        frame->levels_ = {frame->levels_[0]};
-        if (atlas_.holds(frame->levels_[0])) packed.push_back(frame.get());
+        frame->levels_ = {frame->levels_[SpriteFrame::Full]};
+        if (atlas_.holds(frame->levels_[SpriteFrame::Full])) packed.push_back(frame.get());
     }
     restartAtlas();
-    for (SpriteFrame* frame : packed) store(*frame, frame->levels_[0].copyPixels());
+    for (SpriteFrame* frame : packed) store(*frame, frame->levels_[SpriteFrame::Full].copyPixels());
     pageLimit_ = atlas_.pageCount() + kSparePages;
 }
 

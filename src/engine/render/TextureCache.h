@@ -57,6 +57,7 @@ private:
     const SpriteSheet* findSheetOf(std::string_view frameName) const;
     Result<std::shared_ptr<SpriteFrame>> findOrMakeFrame(std::string_view name);
     void load(SpriteFrame& frame);
+    TextureRegion loadDoubled(const SpriteFrame& frame);
     void store(SpriteFrame& frame, Image pixels);
     void restartAtlas();
     void repackAtlas();

@@ -63,6 +63,7 @@ TEST_F(TextureCacheTest, APictureIsRasterisedWhenFirstDrawnAndAgainAtANewScale) 
         list.recordScene();
         EXPECT_EQ(sprite.getFrame()->getRegion().copyPixels().width, 40 * scale);
         EXPECT_EQ(sprite.getFrame()->getRegion(0.4f).copyPixels().width, 20 * scale);
+        EXPECT_EQ(sprite.getFrame()->getRegion(1.5f).copyPixels().width, 80 * scale);
     }
 }
 
