@@ -133,6 +133,10 @@ void ArtParameters::set(std::string_view name, std::string value) {
     values_.insert_or_assign(std::string(name), std::move(value));
 }
 
+void ArtParameters::setAll(const ArtParameters& other) {
+    for (const auto& [name, value] : other.values_) set(name, value);
+}
+
 const std::string* ArtParameters::find(std::string_view name) const {
     if (const auto found = values_.find(name); found != values_.end()) return &found->second;
     return outer_ ? outer_->find(name) : nullptr;

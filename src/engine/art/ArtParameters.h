@@ -17,6 +17,8 @@ public:
     explicit ArtParameters(const ArtParameters* outer = nullptr) : outer_(outer) {}
 
     void set(std::string_view name, std::string value);
+    /// Takes the values that `other` holds itself, and not those of the scopes around it.
+    void setAll(const ArtParameters& other);
     const std::string* find(std::string_view name) const;
 
     /// `text` with every `{expression}` replaced by its value.

@@ -113,21 +113,25 @@ void PictureComposer::applyPalette(std::string_view palette, std::string_view ke
     }
 }
 
-void PictureComposer::applyParameters(pugi::xml_node node, const ArtParameters& reading, ArtParameters& scope) const {
-    for (const pugi::xml_attribute attribute : node.attributes()) {
-        const std::string_view name = attribute.name();
-        if (isOneOf(name, kDirections) || isOneOf(name, kPlacement)) continue;
-        std::string value = reading.substitute(attribute.value());
-        if (name != "palette") {
-            scope.set(name, std::move(value));
-            continue;
-        }
-        for (const std::string_view choice : splitArtList(value, " ")) {
-            const auto colon = choice.find(':');
-            if (colon == std::string_view::npos) throw ArtError("a palette is chosen as name:key");
-            applyPalette(choice.substr(0, colon), choice.substr(colon + 1), scope);
-        }
+void PictureComposer::applyParameter(pugi::xml_attribute attribute, const ArtParameters& reading,
+                                     ArtParameters& scope) const {
+    const std::string_view name = attribute.name();
+    if (isOneOf(name, kDirections) || isOneOf(name, kPlacement)) return;
+    if (name != "palette") {
+        scope.set(name, reading.substitute(attribute.value()));
+        return;
     }
+    // One at a time, since a palette may be chosen by a value of the one before.
+    for (const std::string_view written : splitArtList(attribute.value(), " ")) {
+        const std::string choice = reading.substitute(written);
+        const auto colon = choice.find(':');
+        if (colon == std::string::npos) throw ArtError("a palette is chosen as name:key");
+        applyPalette(choice.substr(0, colon), choice.substr(colon + 1), scope);
+    }
+}
+
+void PictureComposer::applyParameters(pugi::xml_node node, const ArtParameters& reading, ArtParameters& scope) const {
+    for (const pugi::xml_attribute attribute : node.attributes()) applyParameter(attribute, reading, scope);
 }
 
 ArtLibrary::Match PictureComposer::findPicture(const std::string& name) const {
@@ -239,8 +243,15 @@ void PictureComposer::writePlacement(pugi::xml_node node, const ArtParameters& s
 void PictureComposer::writePart(pugi::xml_node node, const ArtParameters& scope) {
     const pugi::xml_node drawing = library_.drawing(textOf(node, "drawing", scope));
     ArtParameters inner(&scope);
-    at(drawing, [&] { applyParameters(drawing, inner, inner); });
     applyParameters(node, scope, inner);
+    // A default may be worked out from what the part gives, but never replaces it.
+    const ArtParameters given = inner;
+    at(drawing, [&] {
+        for (const pugi::xml_attribute fallback : drawing.attributes()) {
+            applyParameter(fallback, inner, inner);
+            inner.setAll(given);
+        }
+    });
     writeChildren(drawing, inner);
 }
 

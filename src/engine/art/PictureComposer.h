@@ -33,6 +33,7 @@ private:
     auto at(pugi::xml_node node, Step step);
 
     void applyPalette(std::string_view palette, std::string_view key, ArtParameters& scope) const;
+    void applyParameter(pugi::xml_attribute attribute, const ArtParameters& reading, ArtParameters& scope) const;
     void applyParameters(pugi::xml_node node, const ArtParameters& reading, ArtParameters& scope) const;
     PictureMetrics enterPicture(const ArtLibrary::Match& match, ArtParameters& scope);
     ArtLibrary::Match findPicture(const std::string& name) const;
