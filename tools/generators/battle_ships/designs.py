@@ -126,7 +126,7 @@ def submarine(modern):
     stations = (0, 0.1, 0.22, 0.42, 0.74, 0.77, 0.84, 0.91, 0.96, 0.99, 1)
     for aft, fore in zip(stations, stations[1:]):
         skin = walls(rib(fore), rib(aft), "accent" if aft == 0.74 else "dark")[:-1]
-        ship.add(Solid([(corners[::-1], colour) for corners, colour in skin], False))
+        ship.add(Solid(skin, False))
     z = ship.freeboard
     ship.add(block(-52, 50, 5.5, z - 2, z + 1.5, colour="dark", top="steelDeck"))
     ship.add(Lines([[(x, ship.beam * 0.42, z * 0.55), (x + 3, ship.beam * 0.42, z * 0.55)] for x in range(-26, 44, 7)], 1.1, "ground"))

@@ -89,12 +89,12 @@ class Armature:
                 "defaultActions": [{"gotoAndPlay": self.movements[0].json["name"]}]}
 
 
-def stream(armature, movement, name, display, copies, way, sizes, alpha, rgb=WHITE, **slot):
+def stream(armature, movement, name, display, copies, way, sizes, alpha, rgb=WHITE, spread=0):
     """Copies of a picture that appear one after the other, drift along `way`, grow and fade."""
     duration = movement.json["duration"]
     for copy in range(copies):
         limb = f"{name}_{copy}"
-        armature.limb(limb, display, **slot)
+        armature.limb(limb, display, at=(spread * math.sin(copy * 2.4), 0))
         start = duration * copy // copies
         # The lap wraps round in the middle of this copy's life.
         ages = sorted({0, duration // 5, duration - start, duration})
@@ -128,9 +128,9 @@ def smoke():
 def blaze():
     armature = Armature("blaze")
     loop = armature.movement("loop", 30, loop=True)
-    stream(armature, loop, "soot", {"name": "fx/smoke"}, 5, (-16, -62), ((0.35, 0.35), (1, 1)), 85, (16, 16, 19))
-    stream(armature, loop, "flame", {"name": "fx/flame", "pivot": {"x": 0.5, "y": 0.8}}, 5, (-3, -16),
-           ((0.62, 0.55), (0.25, 0.5)), 100)
+    stream(armature, loop, "soot", {"name": "fx/smoke"}, 5, (-16, -62), ((0.35, 0.35), (1, 1)), 85, (16, 16, 19), 5)
+    stream(armature, loop, "flame", {"name": "fx/flame", "pivot": {"x": 0.5, "y": 0.8}}, 6, (-3, -16),
+           ((0.5, 0.42), (0.2, 0.42)), 100, spread=10)
     armature.limb("light", {"name": "kit/glow", "transform": {"scX": 0.7, "scY": 0.5}}, blendMode="add")
     loop.fade("light", (0, 45), (8, 65), (15, 40), (24, 60), (30, 45), rgb=(100, 45, 10))
     return armature
@@ -191,9 +191,8 @@ def add_ship_movements(ship, afloat, guns, plane, hull_slots):
         hit.paint(slot, (0, {}), (1, tint(100, (100, 58, 48))), (9, {}))
         sink.paint(slot, (0, {}), (16, tint(100, (55, 45, 42))), (22, tint(0, (40, 35, 35))))
         wreck.fade(slot, (0, 0))
-    if afloat:
-        sink.fade("wake", (0, 100), (22, 0))
-        wreck.fade("wake", (0, 0))
+    sink.fade("wake", (0, 100), (10, 100), (20, 0))
+    wreck.fade("wake", (0, 0))
 
 
 def heel(roll, pitch, depth):
