@@ -19,6 +19,14 @@ std::optional<std::uint64_t> parseDigits(std::string_view text) {
     return number;
 }
 
+constexpr std::size_t kChineseCharacterBytes = 3;
+
+/// U+4000 to U+9FFF, by the first byte in UTF-8.
+bool startsWithChineseCharacter(std::string_view text) {
+    return text.size() >= kChineseCharacterBytes && static_cast<unsigned char>(text[0]) >= 0xE4 &&
+           static_cast<unsigned char>(text[0]) <= 0xE9;
+}
+
 std::vector<std::string> numbersWithin(std::uint64_t lowest, std::uint64_t highest) {
     constexpr std::uint64_t kMostExamples = 20;
     constexpr std::uint64_t kExamplesOfWideRange = 5;
@@ -65,7 +73,10 @@ NamePattern::Segment NamePattern::parseHole(std::string_view hole, const Palette
         if (segment.lowest > segment.highest) throw ArtError(fmt::format("the range {} is empty", rule));
         return segment;
     }
-    if (rule.starts_with('@')) {
+    if (rule == "?") {
+        segment.isCharacter = true;
+        segment.words = {"舰"};  // Serves only as the example.
+    } else if (rule.starts_with('@')) {
         segment.palette = rule.substr(1);
         segment.words = paletteKeys(segment.palette);
     } else {
@@ -91,6 +102,7 @@ bool NamePattern::matchFrom(std::span<const Segment> segments, std::string_view 
         }
         return true;
     };
+    if (segment.isCharacter) return startsWithChineseCharacter(rest) && take(kChineseCharacterBytes);
     if (!segment.words.empty()) {
         return std::ranges::any_of(
             segment.words, [&](const std::string& word) { return rest.starts_with(word) && take(word.size()); });

@@ -11,7 +11,8 @@
 namespace zorvy {
 
 /// A picture name with holes: `{id}` takes digits, `{q:1-6}` a number in that range, `{side:left|right}`
-/// one of those words and `{kind:@palette}` a key of that palette. No hole takes arbitrary text.
+/// one of those words, `{kind:@palette}` a key of that palette and `{letter:?}` one Chinese character.
+/// No hole takes arbitrary text.
 class NamePattern {
 public:
     struct Capture {
@@ -33,11 +34,12 @@ public:
     std::vector<std::string> examples() const;
 
 private:
-    /// Fixed text (no name, one word), a choice of words, or a number (no words).
+    /// Fixed text (no name, one word), a choice of words, a character, or a number (no words).
     struct Segment {
         std::string name;
         std::string palette;
         std::vector<std::string> words;
+        bool isCharacter = false;
         std::uint64_t lowest = 0;
         std::uint64_t highest = 999'999'999'999;
     };
