@@ -36,6 +36,8 @@ public:
 
     /// At the start of every frame, with its real seconds.
     Signal<float> frameStarted;
+    /// After timers and nodes have moved on, and before the frame is drawn.
+    Signal<> frameFinishing;
     Signal<Size> winSizeChanged;
 
 private:
