@@ -30,6 +30,7 @@ void Director::update(float dt) {
         if (Node& node = *ticking_[i]; node.wantsTicks()) node.tick(gameTime);
     }
     std::erase_if(ticking_, [](const Ref<Node>& node) { return !(node->ticking_ = node->wantsTicks()); });
+    frameFinishing.emit();
     Run::current().collect();
 }
 
