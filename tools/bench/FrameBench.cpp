@@ -8,9 +8,10 @@
 #include "base/Random.h"
 #include "engine/action/Actions.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/NineSlice.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
+#include "engine/widgets/TableView.h"
 
 namespace zorvy {
 namespace {
@@ -75,6 +76,41 @@ void labelsChangingEveryFrame(benchmark::State& state) {
     });
 }
 BENCHMARK(labelsChangingEveryFrame)->ArgName("labels")->Arg(100)->Unit(benchmark::kMicrosecond);
+
+constexpr Size kRowSize{600, 60};
+
+Ref<TableViewCell> fillRow(TableView& table, int index) {
+    Ref<TableViewCell> cell = table.dequeueCell();
+    if (!cell) {
+        cell = make<TableViewCell>();
+        cell->add<NineSlice>("kit/row", kRowSize).setPosition(kRowSize.center());
+        auto& title = cell->add<Label>();
+        title.setName("title");
+        title.setPosition(kRowSize.center());
+    }
+    cell->child<Label>("title").setString(fmt::format("第{:05}舰队", index));
+    return cell;
+}
+
+/// Scrolls to and fro around the middle of the list, taking in a new row every third frame.
+void scrollingTable(benchmark::State& state) {
+    constexpr int kStep = 20;
+    constexpr int kFramesEachWay = 30;
+    const Run run;
+    auto& table = Director::get().getScene().add<TableView>(Size{kRowSize.width, 8 * kRowSize.height});
+    table.cellsCount = [&] { return static_cast<int>(state.range(0)); };
+    table.cellSize = [](int) { return kRowSize; };
+    table.tableCell = [&](int index) { return fillRow(table, index); };
+    table.reloadData();
+
+    const Vec2 middle = (table.getMinOffset() + table.getMaxOffset()) / 2;
+    int frame = 0;
+    measureFrames(state, [&] {
+        frame = (frame + 1) % (2 * kFramesEachWay);
+        table.setContentOffset(middle + Vec2{0, kStep * (std::abs(frame - kFramesEachWay) - kFramesEachWay / 2)});
+    });
+}
+BENCHMARK(scrollingTable)->ArgName("rows")->Arg(20)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 void firstLabelOfARun(benchmark::State& state) {
     for ([[maybe_unused]] const auto iteration : state) {
