@@ -9,6 +9,8 @@ class Tutorial : public Service<Tutorial> {
 public:
     virtual ~Tutorial() = default;
 
+    /// While it is not, models raise the `Guide_Step_...` events that its steps wait for.
+    virtual bool isFinished() const { return true; }
     /// False while the first steps run or a guide is shown, when the back key must do nothing.
     virtual bool isShowDialog() const { return true; }
     /// Whether the current step needs the sweep choice to close.

@@ -8,11 +8,12 @@
 namespace zorvy::event {
 
 struct Team_SetBattleTank {
-    int position = 1;  ///< From 1.
+    int position = 0;  ///< From 0.
 };
 
 struct TankUpdate {
-    int type = 0;  ///< The kind of ship list that arrived.
+    enum class Type { List = 1, Changed = 2, Added = 3 };
+    Type type = Type::List;  ///< A deletion counts as a new list.
 };
 
 struct TankAutoTrain {};
@@ -59,6 +60,7 @@ struct IllustratedView_SetBtn {
 };
 
 struct UpGradeAllChoosed {};
+/// `TankInfo::getShipListData` has the new comments.
 struct Ship_Commenton_Update {};
 struct ShipItem_Commenton_Update {};
 
