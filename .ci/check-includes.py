@@ -4,7 +4,7 @@ import re
 import sys
 from pathlib import Path
 
-LAYERS = ["base", "protocol", "engine", "host", "core", "routes", "net", "tables", "model", "ui", "components",
+LAYERS = ["base", "protocol", "engine", "host", "core", "tables", "routes", "net", "model", "ui", "components",
           "screens", "sdk", "app"]
 # Folders that may use less than all that lies below them.
 ONLY = {

@@ -11,6 +11,8 @@ public:
 
     /// While it is not, models raise the `Guide_Step_...` events that its steps wait for.
     virtual bool isFinished() const { return true; }
+    /// A player record has arrived. The first call of a run shows the home scene and resumes the tutorial.
+    virtual void JudgeStep() {}
     /// False while the first steps run or a guide is shown, when the back key must do nothing.
     virtual bool isShowDialog() const { return true; }
     /// Whether the current step needs the sweep choice to close.

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "tables/CampWarTables.h"
+#include "tables/ChannelTables.h"
 #include "tables/DrawTables.h"
 #include "tables/GlobalArenaTables.h"
 #include "tables/GuildTables.h"
@@ -54,6 +55,8 @@ std::vector<TableEntry> allTables() {
     tables.push_back(entry<HappychargeTemplate>());
 
     tables.push_back(entry<SevenDaysNameTemplate>());
+
+    tables.push_back(entry<ChannelIDTemplate>());
 
     tables.push_back(entry<EngineerDataTemplate>());
     tables.push_back(entry<RandomShopDataTemplate>());

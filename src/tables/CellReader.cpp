@@ -57,7 +57,7 @@ std::optional<std::int64_t> CellReader::keyOf(const csv::Record& record) {
 void CellReader::readRow(const csv::Record& record, void* place) {
     record_ = &record;
     columnsBegun_ = 0;
-    type_.construct(place, *this);
+    type_.construct(place, this);
 }
 
 void CellReader::addFault(const csv::Record& record, std::string_view what) {
@@ -124,7 +124,7 @@ bool CellReader::nextElement() {
 void CellReader::readAndDiscardRow() {
     std::vector<std::byte> row(type_.size);
     columnsBegun_ = 0;
-    type_.construct(row.data(), *this);
+    type_.construct(row.data(), this);
     type_.destroy(row.data());
 }
 

@@ -22,7 +22,8 @@ std::string RowType::path() const {
     return fmt::format("tables/{}.csv", name());
 }
 
-LoadedTable::LoadedTable(const RowType& type) : type_(type) {
+LoadedTable::LoadedTable(const RowType& type) : type_(type), blank_(type.size) {
+    type_.construct(blank_.data(), nullptr);
     if (const auto text = Resources::get().read(type.path())) {
         parse(*text);
     } else {
@@ -31,11 +32,13 @@ LoadedTable::LoadedTable(const RowType& type) : type_(type) {
     for (const std::string& fault : faults_) programmingError("{}", fault);
 }
 
-LoadedTable::LoadedTable(const RowType& type, std::string_view csv) : type_(type) {
+LoadedTable::LoadedTable(const RowType& type, std::string_view csv) : type_(type), blank_(type.size) {
+    type_.construct(blank_.data(), nullptr);
     parse(csv);
 }
 
 LoadedTable::~LoadedTable() {
+    type_.destroy(blank_.data());
     for (std::size_t index = 0; index < size(); ++index) type_.destroy(&storage_[index * type_.size]);
 }
 

@@ -16,7 +16,7 @@ class RowReader;
 struct RowType {
     const std::type_info* type;
     std::size_t size;
-    void (*construct)(void* place, RowReader& reader);
+    void (*construct)(void* place, RowReader* reader);  ///< without a reader, every cell is empty
     void (*destroy)(void* row);
 
     /// The struct's name without its namespaces, which is also the table's name.
@@ -38,6 +38,7 @@ public:
 
     const void* find(std::int64_t key) const;
     const void* findOrLast(std::int64_t key) const;
+    const void* blank() const { return blank_.data(); }
     const void* rows() const { return storage_.data(); }
     std::size_t size() const { return keys_.size(); }
 
@@ -52,6 +53,7 @@ private:
     RowType type_;
     std::vector<std::int64_t> keys_;  ///< ascending, parallel to the rows
     std::vector<std::byte> storage_;
+    std::vector<std::byte> blank_;
     std::vector<std::string> faults_;
 };
 

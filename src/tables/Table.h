@@ -15,6 +15,9 @@
 
 namespace zorvy {
 
+/// Ratios in tables are whole numbers in 1/10000, unless their column says otherwise.
+inline constexpr double kRatioUnit = 10000;
+
 /// The rows of one table in the current run, read from its file on first use.
 template <class Row>
 class TableOf : public LoadedTable, public Service<TableOf<Row>> {
@@ -31,6 +34,21 @@ public:
     /// For tables whose last row applies from there on: the row with the highest key not above
     /// `key`, or the first row for a key below all. Null only for a table without rows.
     static const Row* findOrLast(std::int64_t key) { return static_cast<const Row*>(loaded().findOrLast(key)); }
+
+    /// The same as a reference, for tables that cannot be empty. One whose file is broken gives the blank row.
+    static const Row& nearest(std::int64_t key) {
+        const Row* row = findOrLast(key);
+        return row ? *row : blank();
+    }
+
+    /// The row of the key, or else the blank row, for callers to whom a missing row is as good as an empty one.
+    static const Row& findOrBlank(std::int64_t key) {
+        const Row* row = find(key);
+        return row ? *row : blank();
+    }
+
+    /// A row whose cells are all empty.
+    static const Row& blank() { return *static_cast<const Row*>(loaded().blank()); }
 
     /// Every row, by ascending key.
     static std::span<const Row> all() {
@@ -90,9 +108,9 @@ protected:
 
 private:
     // A row's fields initialise themselves from the reader, in the order of their declaration.
-    static void construct(void* place, RowReader& reader) {
+    static void construct(void* place, RowReader* reader) {
         Table base;
-        base.reader_ = &reader;
+        base.reader_ = reader;
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmissing-braces"  // rows that share columns have a base in between
         Table* row = new (place) Row{base};

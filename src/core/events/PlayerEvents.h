@@ -3,6 +3,7 @@
 // Events about the player record, awards and tasks.
 
 #include <functional>
+#include <string>
 
 namespace zorvy::event {
 
@@ -11,7 +12,16 @@ struct CheckLevelUp {
 };
 
 struct UserDataUpdate {};
-struct UserLevelUp {};
+struct UserLevelUp {
+    int previousLevel = 0;
+    int level = 0;
+};
+
+/// Once a run, as soon as the role has a name of its own: the list of recent roles keeps it.
+struct RoleNamed {
+    std::string name{};
+    std::string icon{};
+};
 struct MilitaryRank_Update {};
 struct Award_Update {};
 struct Awards_Update {};

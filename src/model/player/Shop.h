@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <set>
+
+#include "base/Signal.h"
+#include "net/Model.h"
+#include "protocol/captain.pb.h"
+#include "protocol/engineer.pb.h"
+#include "routes/ShopRoutes.h"
+
+namespace pb {
+class DseBuy;
+class ShopData;
+}  // namespace pb
+
+namespace zorvy {
+
+/// The open screen that reveals recruited commanders, which shows further recruits in place.
+class RecruitReveal {
+public:
+    virtual void clear() = 0;
+    virtual void updateInfo(const route::RecruitResult& result) = 0;
+    virtual void playAudio() = 0;
+
+protected:
+    ~RecruitReveal() = default;
+};
+
+/// The state that the shop's pages share: what has been bought, and when the draws are free. ShopData fills it.
+class Shop : public Model<Shop> {
+public:
+    static constexpr auto _SPY = route::Shop::Page::Agents;
+    static constexpr auto _COMMON = route::Shop::Page::Common;
+    static constexpr auto _CAPTAIN = route::Shop::Page::Captains;
+    /// From this player level on, the cheapest draw orders are no longer worth a red dot.
+    static constexpr int _tipsLimitLevel = 60;
+
+    void init();
+    static void OpenShop(route::Shop::Page page);
+
+    int getShopItemCount(int itemId) const;
+    /// Whether the bag holds an agent order that deserves the shop's red dot.
+    bool holdsAgentOrder() const;
+    /// The units of these goods bought within their limit's period, a day or a week.
+    int getCountById(int goodsId) const;
+    bool hasOnceById(int goodsId) const { return boughtOnce_.contains(goodsId); }
+    const pb::DseEngineerData& agentState() const { return agentState_; }
+    const pb::DseRecruitCaptainData& recruitState() const { return recruitState_; }
+
+    void setShopData(const pb::ShopData& record);
+    void setCDTime(const pb::DseEngineerData& state) { agentState_ = state; }
+    void setCaptainRecuritInfo(const pb::DseRecruitCaptainData& state) { recruitState_ = state; }
+    void handleBuy(const pb::DseBuy& reply);
+    void handleBuyItem(const pb::DseBuyEngineerItem& reply);
+    void handleData(const pb::DseEngineer& reply);
+
+    /// An agent has come back with ships.
+    Signal<const pb::DseEngineer&> agentReturned;
+
+    /// 1 asks the common page to open at its cheaper keys; the page resets it.
+    int _openType = 0;
+    /// The reveal sets this when it opens, and clears it when it closes.
+    RecruitReveal* _bRecuritView = nullptr;
+
+private:
+    std::set<int> boughtOnce_;
+    std::map<int, int> boughtCounts_;
+    pb::DseEngineerData agentState_;
+    pb::DseRecruitCaptainData recruitState_;
+};
+
+}  // namespace zorvy

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+
+#include "net/Model.h"
+#include "protocol/PacketType.h"
+#include "protocol/engineer.pb.h"
+
+namespace zorvy {
+
+/// Hands the replies of the goods shops, the agent draw and the commander recruit to Shop, and reveals recruits.
+class ShopData : public Model<ShopData> {
+public:
+    /// Shop's own `init` calls it.
+    void init();
+
+    /// The last agent draw of this run.
+    const std::optional<pb::DseEngineer>& getData() const { return lastDraw_; }
+
+private:
+    void onDseEngineer(const pb::DseEngineer& reply);
+    void onDseShopData(const pb::DseShopData& record);
+    void onDseRecruitCaptain(const pb::DseRecruitCaptain& reply);
+
+    std::optional<pb::DseEngineer> lastDraw_;
+};
+
+}  // namespace zorvy

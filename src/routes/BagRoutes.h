@@ -1,0 +1,34 @@
+// The screens that show what using an item gave, and those that make room for more.
+#pragma once
+
+#include <vector>
+
+#include "tables/Reward.h"
+
+namespace zorvy::route {
+
+/// The one reward of a box.
+struct BagUseBoxOne {
+    Reward reward{};
+    int itemId = 0;  ///< the box
+};
+
+/// The rewards of ten or fifty boxes.
+struct BagUseBoxMore {
+    std::vector<Reward> rewards{};
+    int itemId = 0;
+    int mode = 1;  ///< 1 ten, 2 fifty
+};
+
+/// The contents of a gift.
+struct BagUsePx {
+    std::vector<Reward> rewards{};
+};
+
+/// The quick sale of parts, for a full part store.
+struct PartsViewBreakEquipCommon {};
+
+/// The quick sale of ships, for a full harbour.
+struct TankOneKeySale {};
+
+}  // namespace zorvy::route

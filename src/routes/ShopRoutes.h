@@ -1,0 +1,20 @@
+// The shop's screens, and the reveals of its draws.
+#pragma once
+
+#include <vector>
+
+namespace zorvy::route {
+
+struct Shop {
+    enum class Page { Agents, Common, Captains };
+
+    Page page = Page::Common;
+};
+
+/// What a commander recruit gave. It opens the reveal for one card or for ten, by the number of ids.
+struct RecruitResult {
+    std::vector<int> idlist{};
+    std::vector<bool> ispiecelist{};  ///< parallel: the commander was owned already and came as pieces
+};
+
+}  // namespace zorvy::route
