@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/Resources.h"
+#include "engine/art/PictureCatalogue.h"
 #include "tables/AllTables.h"
 #include "tables/ItemTables.h"
 #include "tables/PlayerTables.h"
@@ -26,6 +27,14 @@ TEST_F(ShippedTablesTest, EveryFileIsListedAndLoadsWithoutFault) {
 
 TEST_F(ShippedTablesTest, EveryReferenceLeadsToARow) {
     for (const std::string& broken : brokenReferences(allTables())) ADD_FAILURE() << broken;
+}
+
+TEST_F(ShippedTablesTest, EveryPictureThatATableNamesExists) {
+    for (const NamedPicture& picture : namedPictures(allTables())) {
+        if (const auto metrics = PictureCatalogue::get().measure(picture.name); !metrics) {
+            ADD_FAILURE() << picture.place << ": " << metrics.error().message;
+        }
+    }
 }
 
 TEST_F(ShippedTablesTest, RewardGroupKeysHaveNoGaps) {
