@@ -167,13 +167,17 @@ void SocketProxy::dispatchFrames() {
 
 void SocketProxy::dispatch(const Frame& frame) {
     const std::unique_ptr<google::protobuf::Message> message = ProtocolMgr::newMessage(frame.type);
-    if (!message) {
-        logError("Can not get package for {}", frame.type);
-    } else if (!message->ParsePartialFromString(frame.body) || !message->IsInitialized()) {
+    if (message && message->ParsePartialFromString(frame.body) && message->IsInitialized()) {
+        netHandler_(static_cast<pb::PacketType>(frame.type), *message);
+        return;
+    }
+    if (message) {
         logError("skipped a {} that does not decode (index {})", ProtocolMgr::nameOf(frame.type), frame.index);
     } else {
-        netHandler_(static_cast<pb::PacketType>(frame.type), *message);
+        logError("Can not get package for {}", frame.type);
     }
+    // It may have been the reply that the player is waiting for.
+    NetLoadingViewLogic::get().hide();
 }
 
 void SocketProxy::flush() {

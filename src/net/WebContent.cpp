@@ -15,11 +15,12 @@ namespace {
 constexpr int kMaxDepth = 32;
 constexpr const char* kMask = "******";
 
-/// Besides the plain credentials: the stores' account ids, and their pass-through texts, which hold the open id.
+/// Also the fields that repeat a credential: `type` is the `uniqueCode`, and the stores' payment texts hold the open
+/// id.
 constexpr std::string_view kCredentials[] = {
     "password",   "oldPassword", "newPassword", "token",     "secret",     "openid",        "receipt",  "params",
     "uniqueCode", "whiteList",   "ACCOUNT_ID",  "user_id",   "uid",        "CALLBACK_INFO", "userInfo", "extinfo",
-    "extInfo",    "extReserved", "notify_url",  "notifyUrl", "NOTIFY_URL", "sign",
+    "extInfo",    "extReserved", "notify_url",  "notifyUrl", "NOTIFY_URL", "type",
 };
 
 bool isCredential(std::string_view name) {

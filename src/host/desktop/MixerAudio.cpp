@@ -102,7 +102,7 @@ std::unique_ptr<MixerAudio::Sound> MixerAudio::readSound(const std::string& name
     auto sound = std::make_unique<Sound>();
     const auto file = findSoundFile(name);
     if (!file) {
-        logWarning("no sound is named {}", name);
+        programmingError("no sound is named {}", name);
     } else if (!device_) {
         sound->duration = wavDuration(*file);
     } else if (sound->chunk.reset(Mix_LoadWAV(file->c_str())); sound->chunk) {

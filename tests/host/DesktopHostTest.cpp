@@ -1,0 +1,249 @@
+#include "host/desktop/DesktopHost.h"
+
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+#include <thread>
+
+#include "base/Files.h"
+#include "base/Resources.h"
+#include "host/VideoPlayer.h"
+#include "host/desktop/FileSettingsStore.h"
+#include "host/desktop/MixerAudio.h"
+#include "tests/support/LoopbackListener.h"
+#include "tests/support/RunTest.h"
+
+namespace zorvy {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+class DesktopHostTest : public testing::Test {
+protected:
+    DesktopHostTest() { restart(); }
+
+    void restart() {
+        run.reset();
+        desktop.install(run.emplace());
+    }
+
+    void settle() {
+        do {
+            desktop.poll(0);
+            std::this_thread::yield();
+        } while (desktop.hasIoInFlight());
+    }
+
+    FakeStorage scratch;
+    fs::path folder = scratch.writableFolder();
+    DesktopHost desktop{{.dataFolder = folder, .interactive = false}};
+    std::optional<zorvy::Run> run;
+};
+
+TEST_F(DesktopHostTest, SettingsAreOwnerOnlyAndSurviveTheProgram) {
+    SettingsStore::get().setString("name", "提督\n\"1\"");
+    SettingsStore::get().setInteger("big", -5'000'000'000);
+    SettingsStore::get().setBool("flag", true);
+
+    const FileSettingsStore reread(folder / "settings.json");
+    EXPECT_EQ(reread.getString("name"), "提督\n\"1\"");
+    EXPECT_EQ(reread.getInteger("big"), -5'000'000'000);
+    EXPECT_TRUE(reread.getBool("flag"));
+    EXPECT_EQ(reread.getInteger("name", 7), 7);
+    EXPECT_EQ(fs::status(folder / "settings.json").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(DesktopHostTest, ADamagedSettingsFileIsSetAside) {
+    for (const char* damaged : {"{\"a\": \"1\", \"b", "", "[1]", "{\"a\": \"1\", \"b\": {}}"}) {
+        ASSERT_TRUE(writeFileAtomically(folder / "other.json", damaged));
+        EXPECT_FALSE(FileSettingsStore(folder / "other.json").contains("a")) << damaged;
+        EXPECT_EQ(*readFile(folder / "other.json.damaged"), damaged);
+    }
+}
+
+TEST_F(DesktopHostTest, OnlyWebAddressesAreOpened) {
+    EXPECT_TRUE(Browser::get().openUrl("https://example.org/store?id=1;reboot"));
+    for (const char* url : {"", "file:///etc/passwd", "--help", "/bin/sh", "http://a\nb"}) {
+        EXPECT_FALSE(Browser::get().openUrl(url)) << url;
+    }
+}
+
+TEST_F(DesktopHostTest, ANameIsLookedUpAndAnAnswerIsWaitedFor) {
+    LoopbackListener server;
+    // Where "localhost" also has an IPv6 address, nothing listens on that one.
+    const auto socket = Sockets::get().connect("localhost", server.port());
+    EXPECT_TRUE(desktop.hasIoInFlight());
+    settle();
+    ASSERT_EQ(socket->pollConnect(), TcpSocket::Progress::Connected);
+    ASSERT_TRUE(server.accept());
+
+    EXPECT_EQ(socket->write("ping"), 4u);
+    EXPECT_TRUE(desktop.hasIoInFlight());
+    EXPECT_EQ(server.receive(), "ping");
+    server.send("pong");
+    server.drop();
+    settle();
+    std::string answer;
+    EXPECT_EQ(socket->read(answer), TcpSocket::ReadEnd::Closed);
+    EXPECT_EQ(answer, "pong");
+}
+
+TEST_F(DesktopHostTest, AConnectToNowhereFails) {
+    LoopbackListener server;
+    server.stopListening();
+    for (const int port : {server.port(), 0, -1, 70000}) {
+        const auto socket = Sockets::get().connect("127.0.0.1", port);
+        settle();
+        EXPECT_EQ(socket->pollConnect(), TcpSocket::Progress::Failed) << port;
+        EXPECT_FALSE(socket->write("x"));
+    }
+}
+
+class DesktopHttpTest : public DesktopHostTest {
+protected:
+    DesktopHttpTest() {
+        server.Post("/echo", [](const httplib::Request& request, httplib::Response& response) {
+            response.set_content(request.get_header_value("Content-Type") + " " + request.body, "text/plain");
+        });
+        server.Get("/big", [this](const auto&, auto& response) { response.set_content(big, "text/plain"); });
+        server.Get("/moved", [](const auto&, auto& response) { response.set_redirect("/big"); });
+        server.set_keep_alive_max_count(1);
+        base = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
+        serving = std::thread([this] { server.listen_after_bind(); });
+        while (!server.is_running()) std::this_thread::yield();
+    }
+
+    ~DesktopHttpTest() override {
+        run.reset();
+        server.stop();
+        serving.join();
+    }
+
+    HttpResponse fetch(HttpRequest request) {
+        std::optional<HttpResponse> outcome;
+        Http::get().send(std::move(request), [&](const HttpResponse& response) { outcome = response; });
+        EXPECT_FALSE(outcome);
+        settle();
+        return outcome.value();
+    }
+
+    const std::string big = std::string(300'000, 'z');
+    httplib::Server server;
+    std::string base;
+    std::thread serving;
+};
+
+TEST_F(DesktopHttpTest, AFormIsPostedAndFailuresAreToldApart) {
+    EXPECT_EQ(fetch({.method = HttpMethod::Post, .url = base + "/echo", .body = "a=1&b=%26"}).body,
+              "application/x-www-form-urlencoded a=1&b=%26");
+    EXPECT_EQ(fetch({.method = HttpMethod::Post, .url = base + "/echo"}).status, 200);
+    EXPECT_EQ(fetch({.url = base + "/missing"}).status, 404);
+    for (const char* url : {"http://127.0.0.1:1/", "file:///etc/hostname", ""}) {
+        EXPECT_FALSE(fetch({.url = url}).answered()) << url;
+    }
+}
+
+TEST_F(DesktopHttpTest, ADownloadReplacesItsFileOnlyWhenWhole) {
+    const fs::path file = folder / "res/art/big.bin";
+    std::pair<std::int64_t, std::int64_t> progress;
+    const auto onProgress = [&](std::int64_t received, std::int64_t total) { progress = {received, total}; };
+    EXPECT_TRUE(fetch({.url = base + "/moved", .downloadTo = file, .onProgress = onProgress}).succeeded());
+    EXPECT_THAT(progress, testing::Pair(big.size(), big.size()));
+
+    EXPECT_EQ(fetch({.url = base + "/missing", .downloadTo = file}).status, 404);
+    EXPECT_FALSE(fetch({.url = base + "/big", .downloadTo = file / "under a file"}).answered());
+
+    LoopbackListener cutShort;
+    std::optional<HttpResponse> outcome;
+    Http::get().send({.url = fmt::format("http://127.0.0.1:{}/", cutShort.port()), .downloadTo = file},
+                     [&](const HttpResponse& response) { outcome = response; });
+    while (!cutShort.accept()) desktop.poll(0);
+    while (cutShort.receive().empty()) desktop.poll(0);
+    cutShort.send("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nonly this");
+    cutShort.drop();
+    settle();
+    EXPECT_FALSE(outcome.value().answered());
+
+    EXPECT_EQ(*readFile(file), big);
+    EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), {}), 1);
+}
+
+TEST_F(DesktopHttpTest, NothingIsHeardOfACancelledRequestOrOneOfAnEndedRun) {
+    const auto never = [](const HttpResponse&) { ADD_FAILURE(); };
+    HttpRequestId id = 0;
+    id = Http::get().send({.url = base + "/big", .onProgress = [&](auto, auto) { Http::get().cancel(id); }}, never);
+    settle();
+
+    Http::get().send({.url = base + "/big"}, never);
+    restart();
+    EXPECT_FALSE(desktop.hasIoInFlight());
+}
+
+/// One second of silence at 8000 Hz.
+std::string silentWav() {
+    return "RIFF\x64\x1f\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1f\0\0\x40\x1f\0\0\1\0\x08\0data\x40\x1f\0\0"s +
+           std::string(8000, '\x80');
+}
+
+TEST_F(DesktopHostTest, SoundsTakeTheirTimeAndEndWithOrWithoutADevice) {
+    ASSERT_TRUE(writeFileAtomically(folder / "sounds/horn.wav", silentWav()));
+    Resources::get().addFolder(folder);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+
+    for (const bool useDevice : {false, true}) {
+        MixerAudio audio(useDevice);
+        ASSERT_EQ(audio.hasDevice(), useDevice);
+        std::vector<std::string> ended;
+        const auto play = [&](const char* label, bool loop) {
+            const AudioId id = audio.play("sounds/horn.mp3", loop, 1);
+            audio.setFinishCallback(id, [&ended, label] { ended.push_back(label); });
+            return id;
+        };
+        EXPECT_NEAR(audio.getDuration(play("once", false)), 1, 0.01);
+        const AudioId music = play("music", true);
+        const AudioId paused = play("paused", false);
+        audio.stop(play("stopped", false));
+        audio.setCurrentTime(play("skipped", false), 0.75);
+        audio.pause(paused);
+
+        audio.poll(0.5);
+        audio.poll(0.75);
+        EXPECT_THAT(ended, testing::ElementsAre("skipped", "once"));
+        EXPECT_NEAR(audio.getCurrentTime(music), 0.25, 0.01);
+
+        audio.resumeAll();
+        audio.setLoop(music, false);
+        audio.poll(1.1);
+        EXPECT_THAT(ended, testing::ElementsAre("skipped", "once", "music", "paused"));
+    }
+}
+
+TEST_F(DesktopHostTest, AVideoShowsItsPicturesOnTimeAndEnds) {
+    std::string film = "YUV4MPEG2 W16 H16 F10:1 Ip A1:1 C444\n";
+    for (const char brightness : {'\x10', '\xEB', '\x10'}) {
+        film += "FRAME\n" + std::string(256, brightness) + std::string(512, '\x80');
+    }
+    ASSERT_TRUE(writeFileAtomically(folder / "film.y4m", film));
+
+    const auto video = VideoPlayer::get().open(folder / "film.y4m");
+    ASSERT_TRUE(video->advance(0.01));
+    ASSERT_EQ(video->frame().rgba.size(), 16 * 16 * 4u);
+    EXPECT_LT(video->frame().rgba[0], 5);
+    EXPECT_FALSE(video->advance(0.05));
+    video->setPaused(true);
+    EXPECT_FALSE(video->advance(10));
+    video->setPaused(false);
+    EXPECT_TRUE(video->advance(0.05));
+    EXPECT_GT(video->frame().rgba[0], 250);
+    EXPECT_FALSE(video->hasEnded());
+    video->advance(0.2);
+    EXPECT_TRUE(video->hasEnded());
+
+    ASSERT_TRUE(writeFileAtomically(folder / "broken.mp4", "not a video"));
+    EXPECT_TRUE(VideoPlayer::get().open(folder / "broken.mp4")->hasEnded());
+    EXPECT_TRUE(VideoPlayer::get().open(folder / "missing.mp4")->hasEnded());
+}
+
+}  // namespace
+}  // namespace zorvy
