@@ -17,8 +17,9 @@ class SDKManager : public Service<SDKManager> {
 public:
     virtual ~SDKManager() = default;
 
-    /// Starts the store's login. When that succeeds, the callback runs and the server list opens.
-    virtual void login(std::function<void()> /*loginCB*/ = {}) {}
+    /// Starts the store's login. When that succeeds, the callback runs and the server list opens. Most stores drop
+    /// the result of a login that was given no callback.
+    virtual void login(std::function<void()> /*loginCB*/) {}
     /// Sends the web login with the store's user. True means that there is no store: use the game's own accounts.
     virtual bool loginRequest() { return true; }
     /// Changes the account, by way of a restart.

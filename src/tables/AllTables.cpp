@@ -13,7 +13,9 @@
 #include "tables/MessageTables.h"
 #include "tables/NpcTables.h"
 #include "tables/PlayerTables.h"
+#include "tables/ProductTables.h"
 #include "tables/RechargeActivityTables.h"
+#include "tables/ReminderTables.h"
 #include "tables/ResearchTables.h"
 #include "tables/RewardTables.h"
 #include "tables/SettingTables.h"
@@ -57,6 +59,8 @@ std::vector<TableEntry> allTables() {
     tables.push_back(entry<SevenDaysNameTemplate>());
 
     tables.push_back(entry<ChannelIDTemplate>());
+    tables.push_back(entry<CashDataTemplate>());
+    tables.push_back(entry<MessageTemplate>());
 
     tables.push_back(entry<EngineerDataTemplate>());
     tables.push_back(entry<RandomShopDataTemplate>());
