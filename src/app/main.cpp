@@ -1,0 +1,27 @@
+#include <CLI/CLI.hpp>
+
+#include "app/Client.h"
+#include "app/FrameSizeOption.h"
+#include "base/Log.h"
+#include "core/Config.h"
+#include "host/desktop/DesktopWindow.h"
+
+int main(int argc, char** argv) {
+    using namespace zorvy;
+    const Config build;
+    ClientOptions options{.size = {static_cast<int>(build.FrameSize.width), static_cast<int>(build.FrameSize.height)}};
+
+    CLI::App app("Zorvy, a naval-war strategy game.");
+    app.add_option("--web-url", options.webUrl, "The web server's base address")->default_str(build.webUrl);
+    app.add_option("--data-dir", options.dataFolder, "Where settings and downloads are kept");
+    addFrameSizeOption(app, options.size);
+    app.add_flag("--debug", options.debug, "Write the log, and offer the debug console");
+    CLI11_PARSE(app, argc, argv);
+
+    auto window = DesktopWindow::open({.size = options.size});
+    if (!window) {
+        logError("Zorvy cannot open its window: {}", window.error().message);
+        return EXIT_FAILURE;
+    }
+    Client(std::move(options), std::move(*window)).play();
+}
