@@ -3,8 +3,6 @@
 #include <google/protobuf/message.h>
 
 #include "base/Log.h"
-#include "core/Config.h"
-#include "core/DebugConsole.h"
 #include "core/EventSystem.h"
 #include "core/Lang.h"
 #include "core/Scheduler.h"
@@ -14,6 +12,7 @@
 #include "net/MessageCache.h"
 #include "net/NetDialog.h"
 #include "net/NetLoadingViewLogic.h"
+#include "net/NetTrace.h"
 #include "net/SocketProxy.h"
 #include "protocol/ProtocolMgr.h"
 
@@ -46,15 +45,9 @@ void dropFalseFlags(Message& message) {
     }
 }
 
-void trace(const std::string& line) {
-    logDebug("{}", line);
-    DebugConsole::get().xMsg(DebugConsole::kLogLevel, line);
-}
-
 void traceDispatch(pb::PacketType type, const Message& message, bool fromCache) {
-    if (!Config::get().Debug) return;
-    trace(fmt::format("{}### msgName = {}  msgType = {}  sz= {} ###", fromCache ? "cache " : "",
-                      ProtocolMgr::nameOf(type), static_cast<int>(type), message.ByteSizeLong()));
+    traceMessage("{}### msgName = {}  msgType = {}  sz= {} ###", fromCache ? "cache " : "", ProtocolMgr::nameOf(type),
+                 static_cast<int>(type), message.ByteSizeLong());
 }
 
 }  // namespace
@@ -102,9 +95,7 @@ void NetMessageSystem::sendDirectly(pb::PacketType type, const Message& request,
         logWarning("{} was not sent: there is no connection yet", ProtocolMgr::nameOf(type));
         return;
     }
-    if (Config::get().Debug) {
-        trace(fmt::format("@@@ msgName = {} msgType = {} @@@", ProtocolMgr::nameOf(type), static_cast<int>(type)));
-    }
+    traceMessage("@@@ msgName = {} msgType = {} @@@", ProtocolMgr::nameOf(type), static_cast<int>(type));
     const std::unique_ptr<Message> outgoing(request.New());
     outgoing->CopyFrom(request);
     dropFalseFlags(*outgoing);

@@ -8,6 +8,7 @@
 #include "core/Scheduler.h"
 #include "core/events/AppEvents.h"
 #include "net/NetLoadingViewLogic.h"
+#include "net/NetTrace.h"
 #include "protocol/ProtocolMgr.h"
 
 namespace zorvy {
@@ -43,7 +44,7 @@ bool SocketProxy::send(pb::PacketType type, const google::protobuf::Message& req
         return false;
     }
     if (!socket_) reconnectNet();
-    sendBuffer_.push_back(std::move(*frame));
+    sendBuffer_.push_back({type, std::move(*frame)});
     receiveState_ = true;
     return true;
 }
@@ -182,7 +183,10 @@ void SocketProxy::dispatch(const Frame& frame) {
 
 void SocketProxy::flush() {
     while (!sendBuffer_.empty()) {
-        const std::string_view rest = std::string_view(sendBuffer_.front()).substr(written_);
+        const QueuedFrame& frame = sendBuffer_.front();
+        const std::string_view name = ProtocolMgr::nameOf(frame.type);
+        if (written_ == 0) traceMessage("@@@  REDY SEND MSG msgName = {} msgType = {} @@@", name, frame.type);
+        const std::string_view rest = std::string_view(frame.bytes).substr(written_);
         const std::optional<std::size_t> taken = socket_->write(rest);
         if (!taken) {
             postEvent(event::Socket_Send_Error{});
@@ -194,6 +198,8 @@ void SocketProxy::flush() {
             written_ += *taken;
             return;
         }
+        traceMessage("@@@  REAL SEND MSG msgName = {} msgType = {}  res = {} @@@", name, frame.type,
+                     frame.bytes.size());
         sendBuffer_.pop_front();
         written_ = 0;
     }

@@ -31,6 +31,11 @@ public:
     void resetIP(const std::string& ip, int port);
 
 private:
+    struct QueuedFrame {
+        int type;
+        std::string bytes;
+    };
+
     void connect();
     void close();
     void closeAndReconnect();
@@ -52,7 +57,7 @@ private:
     bool receiveState_ = false;
 
     /// Whole frames, oldest first. They survive a close, unless it was a write that failed.
-    std::deque<std::string> sendBuffer_;
+    std::deque<QueuedFrame> sendBuffer_;
     /// How much of the oldest frame this connection has taken.
     std::size_t written_ = 0;
     ServerFrameReader receiveBuffer_;
