@@ -1,0 +1,59 @@
+#pragma once
+
+// What the stores are told about the player.
+
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "base/Run.h"
+#include "core/SDKManager.h"
+#include "host/HostBridge.h"
+
+namespace zorvy {
+
+struct GuildMembership {
+    std::string id;
+    std::string name;
+    std::string position;  ///< The name of the player's grade.
+};
+
+/// What the store bridges need of the guild and of the limited activities, which `app` fills.
+class SdkFeatures : public Service<SdkFeatures> {
+public:
+    virtual ~SdkFeatures() = default;
+
+    virtual std::optional<GuildMembership> guild() const { return std::nullopt; }
+    /// Whether the charge-rebate activity is switched on, and the server time within its period.
+    virtual bool isChargeRebateOpen() const { return false; }
+};
+
+struct RoleInfo {
+    std::string serverId;
+    std::string serverName;
+    std::string userid;
+    std::string name;
+    int level = 1;
+    int viplevel = 0;
+    int camp = 0;
+    int head = 0;
+    std::int64_t cash = 0;
+    std::int64_t power = 0;
+    std::int64_t regtime = 0;
+    bool created = false;
+    std::set<int> rechargedProducts;
+    std::optional<GuildMembership> guild;
+
+    std::string guildName() const { return guild ? guild->name : ""; }
+};
+
+/// Before the game login it has the player record's start values.
+RoleInfo currentRole();
+
+/// 0 created, 1 server chosen or game entered, 2 level up, 3 exit.
+int reportNumber(RoleReport kind);
+/// The same for the stores that tell the kinds apart by type: a number from the player record, else a digit text.
+BridgeValue reportValue(RoleReport kind);
+
+}  // namespace zorvy
