@@ -5,13 +5,18 @@
 #include <algorithm>
 
 #include "tables/CampWarTables.h"
+#include "tables/CaptainTables.h"
 #include "tables/ChannelTables.h"
+#include "tables/CrewTables.h"
 #include "tables/DrawTables.h"
+#include "tables/DrawWeightTables.h"
 #include "tables/GlobalArenaTables.h"
 #include "tables/GuildTables.h"
 #include "tables/ItemTables.h"
+#include "tables/MedalTables.h"
 #include "tables/MessageTables.h"
 #include "tables/NpcTables.h"
+#include "tables/PartsTables.h"
 #include "tables/PlayerTables.h"
 #include "tables/ProductTables.h"
 #include "tables/RechargeActivityTables.h"
@@ -25,6 +30,7 @@
 #include "tables/TaskTables.h"
 #include "tables/TextTables.h"
 #include "tables/VipTables.h"
+#include "tables/WorkshopTables.h"
 
 namespace zorvy {
 namespace {
@@ -124,6 +130,46 @@ std::vector<TableEntry> allTables() {
     tables.push_back(entry<FirstBattleCampDataTemplate>());
     tables.push_back(entry<FirstBattleShipDataTemplate>());
     tables.push_back(entry<FirstBattleRoundDataTemplate>());
+
+    tables.push_back(entry<CaptainDataTemplate>());
+    tables.push_back(entry<CaptainPieceDataTemplate>());
+    tables.push_back(entry<CaptainChargeDataTemplate>());
+    tables.push_back(entry<CaptainChargeCountTemplate>());
+    tables.push_back(entry<CaptainRetireDataTemplate>());
+    tables.push_back(entry<CaptainUpgradeDataTemplate>());
+    tables.push_back(entry<CaptainRecruitDataTemplate>());
+    tables.push_back(entry<SpecialCaptainTemplate>());
+
+    tables.push_back(entry<CrewDataTemplate>());
+    tables.push_back(entry<CrewPiecesDataTemplate>());
+    tables.push_back(entry<CrewSpecialityDataTemplate>());
+    tables.push_back(entry<CrewSpecialityRndDataTemplate>());
+    tables.push_back(entry<CrewSpecialityValueRndDataTemplate>());
+    tables.push_back(entry<CrewStyleTemplate>());
+    tables.push_back(entry<CrewTitleDataTemplate>());
+    tables.push_back(entry<CrewUpgradeDataTemplate>());
+
+    tables.push_back(entry<PartsTemplate>());
+    tables.push_back(entry<PartsUpgradeDataTemplate>());
+    tables.push_back(entry<PartAugmentTemplate>());
+    tables.push_back(entry<PartspiecesTemplate>());
+    tables.push_back(entry<PartsUpgradeCriDataTemplate>());
+    tables.push_back(entry<PartsSetTemplate>());
+
+    tables.push_back(entry<MedalDataTemplate>());
+    tables.push_back(entry<MedalexpDataTemplate>());
+    tables.push_back(entry<MedalpiecesTemplate>());
+    tables.push_back(entry<MedaldropDataTemplate>());
+    tables.push_back(entry<MedalsalvageDataTemplate>());
+
+    tables.push_back(entry<WorkshopTemplate>());
+    tables.push_back(entry<WorkshopupgradeTemplate>());
+    tables.push_back(entry<WorkshopcenterTemplate>());
+    tables.push_back(entry<WorkshopAchievementTemplate>());
+
+    tables.push_back(entry<CaptainRecruitRndDataTemplate>());
+    tables.push_back(entry<EngineerRndDataTemplate>());
+    tables.push_back(entry<EngineerSpecialDataTemplate>());
 
     tables.push_back(entry<TalentTemplate>());
     tables.push_back(entry<ScienceDataTemplate>());
