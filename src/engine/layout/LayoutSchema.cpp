@@ -18,7 +18,8 @@ constexpr std::string_view kCommon =
 constexpr std::string_view kPanel = "bg fill fill-opacity clip padding";
 constexpr std::string_view kFlow = "gap align valign collapse";
 constexpr std::string_view kCaption =
-    "text src selected-src font-size bold color selected-color disabled-color outline outline-width enabled selected padding";
+    "text src selected-src font-size bold color selected-color disabled-color outline outline-width enabled selected "
+    "padding";
 
 constexpr ElementSchema kElements[] = {
     {"node", ""},
@@ -29,7 +30,7 @@ constexpr ElementSchema kElements[] = {
     {"grid", "gap align valign collapse columns cell", kPanel},
     {"label", "text font-size bold color align valign outline outline-width shadow underline wrap"},
     {"richtext", "text font-size color align"},
-    {"number", "text font"},
+    {"number", "text font align"},
     {"image", "src fit flip-x flip-y blend"},
     {"frame", "src"},
     {"button", "icon icon-size pressed disabled", kCaption},
