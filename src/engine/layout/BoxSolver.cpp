@@ -125,6 +125,24 @@ void squeeze(const std::vector<LayoutBox*>& flow, Lengths& widths, float excess)
     }
 }
 
+/// Keeps a long text in one container of a row from starving a list beside it, which has no width of its own to claim.
+void leaveRoomForGreedy(const std::vector<LayoutBox*>& flow, const Lengths& growth, Lengths& widths, float room) {
+    std::vector<float*> wordy;
+    int greedy = 0;
+    for (std::size_t i = 0; i < flow.size(); ++i) {
+        const LayoutBox& child = *flow[i];
+        if (growth[i] > 0) {
+            greedy += child.container && child.axes[kAxisX].greedy && child.axes[kAxisY].greedy;
+        } else if (child.flow == Flow::Column && child.wraps && !child.axes[kAxisX].size.isSet()) {
+            wordy.push_back(&widths[i]);
+        } else {
+            room -= widths[i];
+        }
+    }
+    if (greedy == 0 || room <= 0) return;
+    for (float* width : wordy) *width = std::min(*width, room / static_cast<float>(wordy.size() + greedy));
+}
+
 /// Shares the room along a row or column among children of these natural lengths.
 Lengths shareOut(const LayoutBox& box, const std::vector<LayoutBox*>& flow, float room, Lengths lengths) {
     const Axis axis = box.mainAxis();
@@ -139,6 +157,7 @@ Lengths shareOut(const LayoutBox& box, const std::vector<LayoutBox*>& flow, floa
         const bool asked = child.grow > 0.f && axis == kAxisX && !box.axes[axis].scrolls;
         if (size.unit == Unit::Fill || asked) lengths[i] = child.axes[axis].minimum;
     }
+    if (axis == kAxisX) leaveRoomForGreedy(flow, growth, lengths, room);
     const float free = room - sum(lengths);
     const float totalGrowth = sum(growth);
     if (free < 0 && axis == kAxisX) {

@@ -42,6 +42,24 @@ void expectNoMoreAttributes(const LayoutElement& element) {
     element.fail(fmt::format("unknown attribute \"{}\"", element.attributes.begin()->first));
 }
 
+void collectNames(const LayoutElement& parent, std::set<std::string>& names) {
+    for (const LayoutElement& child : parent.children) {
+        names.insert(child.text("name"));
+        collectNames(child, names);
+    }
+}
+
+/// Drops a template's fallback nodes where its user has a node of that name, which they would hide from a search.
+void dropFallbacks(LayoutElement& parent, const std::set<std::string>& names) {
+    std::erase_if(parent.children, [&](const LayoutElement& child) {
+        return child.flag("fallback") && names.contains(child.text("name"));
+    });
+    for (LayoutElement& child : parent.children) {
+        child.take("fallback");
+        dropFallbacks(child, names);
+    }
+}
+
 /// Passes what is left on the use of a template or nested layout to the element that stands for it.
 void overlay(LayoutElement& root, LayoutElement& use) {
     splitPairs(use);
@@ -145,6 +163,8 @@ LayoutElement LayoutExpander::expandTemplate(LayoutElement use, const LayoutElem
     for (auto& [name, value] : scope.variables) {
         if (use.attributes.contains(name)) value = use.take(name);
     }
+    std::set<std::string> names;
+    collectNames(use, names);
     for (LayoutElement& child : use.children) {
         const std::string slot = child.take("slot");
         scope.variables[std::string(kSlotQuery) + slot] = "true";
@@ -158,6 +178,7 @@ LayoutElement LayoutExpander::expandTemplate(LayoutElement use, const LayoutElem
         if (!slot.empty()) children.front().fail(fmt::format("there is no slot \"{}\" here", slot));
         std::ranges::move(children, std::back_inserter(root.children));
     }
+    dropFallbacks(root, names);
     overlay(root, use);
     return std::move(root);
 }

@@ -1,0 +1,129 @@
+#include <gmock/gmock.h>
+
+#include "engine/input/Input.h"
+#include "engine/scene/Director.h"
+#include "engine/text/Label.h"
+#include "engine/widgets/CheckBox.h"
+#include "engine/widgets/EditBox.h"
+#include "engine/widgets/ImageView.h"
+#include "engine/widgets/ProgressBar.h"
+#include "tests/support/RunTest.h"
+
+namespace zorvy {
+namespace {
+
+using testing::ElementsAre;
+
+class WidgetTest : public RunTest {
+protected:
+    Node& scene = Director::get().getScene();
+    Input& input = Input::get();
+};
+
+TEST_F(WidgetTest, ADisabledButtonTakesNoTapAndGetsItsCaptionColourBack) {
+    Button& button = scene.add<Button>("kit/button_plain", "确定");
+    int clicks = 0;
+    setOnClick(button, [&] { ++clicks; });
+    button.setCaptionColors(std::nullopt, palette::muted);
+    button.child<Label>("txt").setColor(palette::good);
+
+    input.touchBegan({});
+    EXPECT_TRUE(button.isPressed());
+    button.setEnabled(false);
+    input.touchEnded({});
+    input.tap({});
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FALSE(button.isPressed());
+    EXPECT_EQ(button.getLabel().getColor(), palette::muted);
+
+    button.setEnabled(true);
+    EXPECT_EQ(button.getLabel().getColor(), palette::good);
+    button.setBright(false);
+    input.tap({});
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(WidgetTest, ACheckBoxFlipsAfterItsClickUnlessTheHandlerHasSetIt) {
+    CheckBox& check = scene.add<CheckBox>("kit/check_off", "kit/check_on");
+    std::vector<bool> seen;
+    setOnClick(check, [&] { seen.push_back(check.isSelected()); });
+    check.onChanged = [&](bool selected) { seen.push_back(selected); };
+    input.tap({});
+    EXPECT_THAT(seen, ElementsAre(false, true));
+
+    setOnClick(check, [&] { check.setSelected(true); });
+    input.tap({});
+    EXPECT_TRUE(check.isSelected());
+}
+
+TEST_F(WidgetTest, ImagesKeepTheirBoxAndBarsTheirRange) {
+    ImageView& image = scene.add<ImageView>("icon/gold", Size(32, 40));
+    image.setPicture("kit/button_plain");
+    EXPECT_EQ(image.getContentSize(), Size(32, 40));
+
+    ProgressBar& bar = scene.add<ProgressBar>();
+    for (const auto& [given, kept] : {std::pair(NAN, 0.f), {INFINITY, 100.f}, {-5.f, 0.f}, {38.5f, 38.5f}}) {
+        bar.setPercent(given);
+        EXPECT_EQ(bar.getPercent(), kept);
+    }
+}
+
+TEST_F(WidgetTest, AnEditBoxEditsWholeCharactersWithinItsLimit) {
+    EditBox& edit = scene.add<EditBox>();
+    std::vector<EditEvent> events;
+    edit.onEvent = [&](EditEvent event) { events.push_back(event); };
+    edit.setMaxLength(5);
+    input.textEntered("ignored");
+    input.tap({});
+
+    input.textComposed("jian");
+    input.keyPressed(Key::Backspace);
+    EXPECT_EQ(edit.getText(), "");
+    input.textEntered("舰\n队a\xFF😀太长");
+    EXPECT_EQ(edit.getText(), "舰队a\uFFFD😀");
+    input.textEntered("满");
+    input.keyPressed(Key::Left);
+    input.keyPressed(Key::Backspace);
+    input.keyPressed(Key::Home);
+    input.keyPressed(Key::Delete);
+    input.keyPressed(Key::Enter);
+    EXPECT_EQ(edit.getText(), "队a😀");
+    using enum EditEvent;
+    EXPECT_THAT(events, ElementsAre(Began, Changed, Changed, Changed, Ended, Return));
+}
+
+TEST_F(WidgetTest, AnEditBoxLetsGoOfTheKeyboard) {
+    const Ref<EditBox> edit = scene.add<EditBox>();
+    bool typing = false;
+    int backs = 0;
+    input.textInputChanged.connect([&](std::optional<Rect> box) { typing = box.has_value(); }).detach();
+    input.backPressed.connect([&] { ++backs; }).detach();
+    const std::function<void()> ways[] = {
+        [&] { input.keyPressed(Key::Back); },
+        [&] { input.tap({500, 500}); },
+        [&] { edit->setVisible(false); },
+        [&] { edit->removeFromParent(); },
+    };
+    for (const auto& leave : ways) {
+        edit->setVisible(true);
+        edit->focus();
+        EXPECT_TRUE(typing);
+        leave();
+        nextFrame();
+        EXPECT_FALSE(typing || edit->isFocused());
+    }
+    EXPECT_EQ(backs, 0);
+    input.keyPressed(Key::Back);
+    EXPECT_EQ(backs, 1);
+}
+
+TEST_F(WidgetTest, APasswordIsInNoLabel) {
+    EditBox& edit = scene.add<EditBox>();
+    edit.setPassword(true);
+    edit.setText("秘密1");
+    EXPECT_EQ(dynamic_cast<Label&>(*edit.getChildren()[0]->getChildren()[0]).getString(), "•••");
+    EXPECT_EQ(edit.getText(), "秘密1");
+}
+
+}  // namespace
+}  // namespace zorvy
