@@ -100,7 +100,9 @@ TEST_F(WidgetTest, AnEditBoxLetsGoOfTheKeyboard) {
     input.backPressed.connect([&] { ++backs; }).detach();
     const std::function<void()> ways[] = {
         [&] { input.keyPressed(Key::Back); },
-        [&] { input.tap({500, 500}); },
+        [&] {
+            input.tap({500, 500});
+        },
         [&] { edit->setVisible(false); },
         [&] { edit->removeFromParent(); },
     };
@@ -123,6 +125,8 @@ TEST_F(WidgetTest, APasswordIsInNoLabel) {
     edit.setText("秘密1");
     EXPECT_EQ(dynamic_cast<Label&>(*edit.getChildren()[0]->getChildren()[0]).getString(), "•••");
     EXPECT_EQ(edit.getText(), "秘密1");
+    // The Run must also be able to end in the middle of the typing.
+    edit.focus();
 }
 
 }  // namespace
