@@ -3,17 +3,17 @@
 // Events about the screen framework.
 
 namespace zorvy {
-class ViewBaseLogic;
+class BaseLogic;
 }  // namespace zorvy
 
 namespace zorvy::event {
 
 struct VIEW_STACK_PUSH {
-    ViewBaseLogic* view = nullptr;
+    BaseLogic* view = nullptr;
 };
 
 struct VIEW_STACK_POP {
-    ViewBaseLogic* view = nullptr;
+    BaseLogic* view = nullptr;
 };
 
 struct EffectLevel {

@@ -9,8 +9,25 @@ Label::Label(std::string_view text, float fontSize, Color color) {
 }
 
 void Label::setString(std::string_view text) {
-    if (text == getString()) return;
-    runs_.front().text = text;
+    if (!plain_ && text == getString()) return;
+    std::string next(text);
+    if (plain_) {
+        setColor(getTextColor());
+        runs_ = {*std::exchange(plain_, std::nullopt)};
+        runs_.front().color = palette::white;
+    }
+    runs_.front().text = std::move(next);
+    layOut();
+}
+
+void Label::setRuns(std::vector<TextRun> runs) {
+    if (runs.empty()) return setString("");
+    const Color color = getTextColor();
+    if (!plain_) plain_ = runs_.front();
+    plain_->color = color;
+    setColor(palette::white);
+    runs_ = std::move(runs);
+    plain_->text = getPlainText();
     layOut();
 }
 

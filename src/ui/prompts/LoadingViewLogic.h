@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+
+#include "base/Run.h"
+#include "ui/screen/ArmatureBaseLogic.h"
+
+namespace zorvy {
+
+/// The doors that shut over the screen while a battle is set up. They take every touch.
+class LoadingViewLogic : public Service<LoadingViewLogic> {
+public:
+    /// The callback runs a moment after the doors have shut.
+    void show(std::function<void()> onShut = {});
+    /// With a callback the doors wait for the battle's pictures. Without one they open at once, so that a failure never
+    /// leaves them shut.
+    void hide(std::function<void()> onOpen = {});
+    /// The battle's pictures are loaded. It counts until the doors have opened again.
+    void asyncDone();
+    /// From `show` until the doors start to open.
+    bool isShow() const { return shown_; }
+
+private:
+    void create();
+    void onMovementEnded(const std::string& movement);
+
+    Ref<ArmatureBaseLogic> doors_;
+    std::function<void()> showCB_;
+    std::function<void()> hideCB_;
+    bool shown_ = false;
+    bool picturesReady_ = false;
+};
+
+}  // namespace zorvy

@@ -1,0 +1,67 @@
+#include "ui/prompts/TipsWord.h"
+
+#include "engine/action/Actions.h"
+#include "engine/render/NineSlice.h"
+#include "engine/text/Label.h"
+#include "ui/screen/SceneHelper.h"
+
+namespace zorvy {
+
+namespace {
+
+constexpr int kMostLines = 5;
+constexpr float kLineSpacing = 35;
+constexpr float kTopMargin = 50;
+constexpr float kFontSize = 26;
+constexpr int kStripOpacity = 160;
+
+}  // namespace
+
+void TipsWord::add(std::string text) {
+    if (added_ - done_ >= kMostLines) return waiting_.push_back(std::move(text));
+    addLine(text);
+    if (!sliding_) startSlide();
+}
+
+void TipsWord::close() {
+    if (container_) std::exchange(container_, nullptr)->removeFromParent();
+    waiting_.clear();
+    added_ = done_ = 0;
+    sliding_ = false;
+}
+
+void TipsWord::addLine(const std::string& text) {
+    if (!container_) container_ = SceneHelper::get().getLayer(DIALOG_LYAER).add();
+    Node& line = container_->add();
+    line.setPosition({winCenter().x, winSize().height - kTopMargin - kLineSpacing * static_cast<float>(added_)});
+    line.setTag(++added_);
+    const Size size = line.add<Label>(text, kFontSize).getContentSize();
+    NineSlice& strip = line.add<NineSlice>("kit/toast", Size{size.width + 20, size.height + 2});
+    strip.setOpacity(kStripOpacity);
+    strip.setZOrder(-1);
+}
+
+void TipsWord::startSlide() {
+    sliding_ = true;
+    const float rise = done_ == 0 ? 0 : kLineSpacing;
+    container_->runAction(act::sequence(act::moveBy(.2f, {0, rise * .4f}), act::call([this] { fadeFinishedLine(); }),
+                                        act::moveBy(.3f, {0, rise * .6f}), act::after(1.5f, [this] { finishLine(); })));
+}
+
+void TipsWord::fadeFinishedLine() {
+    if (Node* line = container_->findChildByTag(done_)) {
+        line->runAction(act::sequence(act::spawn(act::fadeOut(.1f), act::moveBy(.1f, {0, 2})), act::removeSelf()));
+    }
+}
+
+void TipsWord::finishLine() {
+    ++done_;
+    if (!waiting_.empty()) {
+        addLine(waiting_.front());
+        waiting_.pop_front();
+    }
+    if (done_ < added_) return startSlide();
+    close();
+}
+
+}  // namespace zorvy

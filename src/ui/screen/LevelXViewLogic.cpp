@@ -1,0 +1,127 @@
+#include "ui/screen/LevelXViewLogic.h"
+
+#include "core/events/MenuEvents.h"
+#include "engine/timeline/Timeline.h"
+#include "engine/widgets/Panel.h"
+#include "ui/screen/FrameRanges.h"
+
+namespace zorvy {
+
+namespace {
+
+constexpr int kBackGrayOpacity = 190;
+constexpr float kPopupSpeed = 1.5f;
+
+/// The open frames of every kind, oldest first.
+struct OpenFrames : Service<OpenFrames> {
+    std::vector<Ref<LevelXViewLogic>> all;
+};
+
+class Level2ViewLogic : public LevelXViewLogic {
+public:
+    explicit Level2ViewLogic(ViewBaseLogic& popup, LAYER_TYPE layer = LEVEL_X_LYAER)
+        : LevelXViewLogic(popup, "common/Level2View", layer, Level2View_show, Level2View_hide) {}
+
+private:
+    void onOpen() override {
+        LevelXViewLogic::onOpen();
+        timeline().setTimeSpeed(kPopupSpeed);
+    }
+};
+
+class Level3ViewLogic : public Level2ViewLogic {
+public:
+    explicit Level3ViewLogic(ViewBaseLogic& popup) : Level2ViewLogic(popup, LEVEL_X_II_LYAER) {}
+};
+
+class LevelBaseIIViewLogic : public LevelXViewLogic {
+public:
+    explicit LevelBaseIIViewLogic(ViewBaseLogic& page)
+        : LevelXViewLogic(page, "common/LevelBaseIIView", LEVEL_BASE_II_LYAER, LevelBaseIIView_show,
+                          LevelBaseIIView_hide) {}
+
+    // Only the last page leaves with an animation, and only when nobody waits for it.
+    void closeView(CloseRequest request) override {
+        if (request.callback || !isOnlyPage()) request.atOnce = true;
+        LevelXViewLogic::closeView(std::move(request));
+    }
+
+private:
+    void customFrameEvent(const std::string& event) override {
+        LevelXViewLogic::customFrameEvent(event);
+        if (event == "open_start") postEvent(event::MainUI_FadeAction{true});
+    }
+
+    void onSubViewClosed() override {
+        if (isOnlyPage()) postEvent(event::MainUI_FadeAction{false});
+    }
+
+    bool isOnlyPage() const {
+        return std::ranges::none_of(OpenFrames::get().all, [this](const Ref<LevelXViewLogic>& frame) {
+            return frame != this && frame->viewLevel == LEVEL_BASE_II_LYAER;
+        });
+    }
+};
+
+}  // namespace
+
+bool LevelXViewLogic::wraps(LAYER_TYPE layer) {
+    return layer == SECOND_LYAER || layer == THIRD_LYAER || layer == BASE_II_LYAER;
+}
+
+Ref<LevelXViewLogic> LevelXViewLogic::around(ViewBaseLogic& view) {
+    if (view.viewLevel == BASE_II_LYAER) return make<LevelBaseIIViewLogic>(view);
+    if (view.viewLevel == THIRD_LYAER) return make<Level3ViewLogic>(view);
+    return make<Level2ViewLogic>(view);
+}
+
+LevelXViewLogic::LevelXViewLogic(ViewBaseLogic& subView, std::string layout, LAYER_TYPE layer, FrameRange open,
+                                 FrameRange close)
+    : AnimatedViewLogic(std::move(layout), layer, open, close), subViewLogic_(subView) {}
+
+void LevelXViewLogic::onOpen() {
+    setOnBGClick([this] { closeView(); });
+    prepareEntrance(getActionNode());
+    setBackGray(true);
+    std::vector<Ref<LevelXViewLogic>>& frames = OpenFrames::get().all;
+    if (!frames.empty()) frames.back()->setBackGray(false);
+    frames.emplace_back(this);
+}
+
+Panel* LevelXViewLogic::background() {
+    return subViewLogic_->ignoreBgTouch || viewLevel == LEVEL_BASE_II_LYAER ? nullptr : &node<Panel>("gray_bg");
+}
+
+void LevelXViewLogic::setOnBGClick(std::function<void()> handler) {
+    if (Panel* panel = background()) onClick(*panel, std::move(handler));
+}
+
+void LevelXViewLogic::setBackGray(bool enabled) {
+    if (Panel* panel = background()) {
+        panel->setFillOpacity(enabled ? subViewLogic_->backGrayOpacity.value_or(kBackGrayOpacity) : 0);
+    }
+}
+
+void LevelXViewLogic::customFrameEvent(const std::string& event) {
+    if (event == "open_end") subViewLogic_->openActionListener();
+}
+
+void LevelXViewLogic::closeView(CloseRequest request) {
+    if (!isOpen() || completing_) return;
+    // What is on its way out takes no more taps, so that nothing is sent twice.
+    node("exit_shield").setVisible(true);
+    AnimatedViewLogic::closeView(std::move(request));
+}
+
+void LevelXViewLogic::completeExit(const std::function<void()>& callback) {
+    if (std::exchange(completing_, true)) return;
+    if (subViewLogic_->isOpen()) subViewLogic_->closeActionListener();
+    subViewLogic_->realCloseView();
+    std::vector<Ref<LevelXViewLogic>>& frames = OpenFrames::get().all;
+    std::erase(frames, this);
+    if (!frames.empty()) frames.back()->setBackGray(true);
+    onSubViewClosed();
+    realCloseView(callback);
+}
+
+}  // namespace zorvy

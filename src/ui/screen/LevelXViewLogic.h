@@ -1,0 +1,43 @@
+#pragma once
+
+#include "ui/screen/AnimatedViewLogic.h"
+
+namespace zorvy {
+
+class Panel;
+
+/// The frame around a popup or a page: its entrance and exit, and for a popup the dimmed background that closes it.
+/// Only ViewBaseLogic makes frames, one for each opening.
+class LevelXViewLogic : public AnimatedViewLogic {
+public:
+    /// Whether views of that layer open in a frame.
+    static bool wraps(LAYER_TYPE layer);
+    static Ref<LevelXViewLogic> around(ViewBaseLogic& view);
+
+    Node& getActionNode() { return node("action_panel"); }
+    /// Replaces what a tap on the background does, which is to close.
+    void setOnBGClick(std::function<void()> handler);
+    /// Only the top frame dims what lies behind it.
+    void setBackGray(bool enabled);
+
+    void closeView(CloseRequest request = {}) override;
+    void onESCClicked() override { subViewLogic_->onESCClicked(); }
+    BaseLogic& getFramedLogic() override { return *subViewLogic_; }
+
+protected:
+    LevelXViewLogic(ViewBaseLogic& subView, std::string layout, LAYER_TYPE layer, FrameRange open, FrameRange close);
+
+    void onOpen() override;
+    void customFrameEvent(const std::string& event) override;
+    void completeExit(const std::function<void()>& callback) override;
+    /// The view inside has closed, and the frame is about to.
+    virtual void onSubViewClosed() {}
+
+private:
+    Panel* background();
+
+    Ref<ViewBaseLogic> subViewLogic_;
+    bool completing_ = false;
+};
+
+}  // namespace zorvy

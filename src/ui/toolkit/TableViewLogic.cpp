@@ -1,0 +1,117 @@
+#include "ui/toolkit/TableViewLogic.h"
+
+#include "engine/layout/Layout.h"
+
+namespace zorvy {
+
+namespace {
+
+constexpr int kFirstCellTag = 100;
+/// Room for the scroll bar beside a stretched cell.
+constexpr float kBarRoom = 10;
+
+}  // namespace
+
+TableViewLogicBase::TableViewLogicBase(ViewBaseLogic& screen, std::string_view container, MakeCell makeCell,
+                                       ListSettings settings)
+    : screen_(screen),
+      table_(screen.node<TableView>(container)),
+      makeCell_(std::move(makeCell)),
+      settings_(std::move(settings)),
+      cellSize_(makeCell_()->getContentSize()) {
+    if (settings_.slots == 1 && isVertical()) cellSize_.width = table_->getContentSize().width - kBarRoom;
+    if (settings_.slots <= 0) {
+        const float room = across(table_->getContentSize()) + settings_.gap;
+        settings_.slots = std::max(1, static_cast<int>(room / std::max(1.f, across(cellSize_) + settings_.gap)));
+    }
+    table_->cellsCount = [this] { return (count() + settings_.slots - 1) / settings_.slots; };
+    table_->cellSize = [this](int line) { return lineSize(line); };
+    table_->tableCell = [this](int line) { return produceLine(line); };
+    // This also keeps the list alive for as long as its table view can call it.
+    screen.whenClosed([self = Ref<TableViewLogicBase>(this)] { self->close(); });
+}
+
+void TableViewLogicBase::close() {
+    if (!std::exchange(screen_, nullptr)) return;
+    for (const Ref<ViewBaseLogic>& cell : std::exchange(cells_, {})) cell->closeAtOnce();
+    table_->removeFromParent();
+}
+
+void TableViewLogicBase::reload(bool holdPos) {
+    if (!screen_) return;
+    if (!settings_.emptyNote.empty()) screen_->node(settings_.emptyNote).setVisible(count() == 0);
+    if (holdPos) {
+        CCX::fixTableViewReloadData(*table_, settings_.growth);
+    } else {
+        table_->reloadData();
+    }
+}
+
+Size TableViewLogicBase::lineSize(int line) const {
+    const float length = (lineLength ? lineLength(line) : along(cellSize_)) + settings_.gap;
+    const Size view = table_->getContentSize();
+    return isVertical() ? Size{view.width, length} : Size{length, view.height};
+}
+
+Ref<TableViewCell> TableViewLogicBase::produceLine(int line) {
+    Ref<TableViewCell> holder = table_->dequeueCell();
+    if (!holder) holder = make<TableViewCell>();
+    for (int slot = 0; slot < settings_.slots && screen_; ++slot) {
+        const int index = line * settings_.slots + slot;
+        const auto& views = holder->getChildren();
+        const auto found =
+            std::ranges::find(views, kFirstCellTag + slot, [](const Ref<Node>& v) { return v->getTag(); });
+        Node* view = found == views.end() ? nullptr : found->get();
+        if (view) view->setVisible(index < count());
+        if (index >= count()) continue;
+        if (!view) {
+            const Ref<ViewBaseLogic> cell = cells_.emplace_back(makeCell_());
+            cell->getView().setContentSize(cellSize_);
+            reflow(cell->getView());
+            view = &cell->openView(holder.get(), screen_.get());
+            view->setTag(kFirstCellTag + slot);
+        }
+        if (auto* cell = dynamic_cast<ViewBaseLogic*>(view->getOwner())) {
+            placeCell(*view, slot, line);
+            fill(*cell, index);
+        }
+    }
+    if (settings_.cbOnIdx && screen_) settings_.cbOnIdx(line);
+    return holder;
+}
+
+void TableViewLogicBase::placeCell(Node& view, int slot, int line) const {
+    const Size size = lineSize(line);
+    const float length = along(size) - settings_.gap;
+    if (lineLength) view.setContentSize(isVertical() ? Size{cellSize_.width, length} : Size{length, cellSize_.height});
+    const float room = across(size) - (isVertical() && settings_.slots == 1 ? kBarRoom : 0);
+    const float middle = room * (static_cast<float>(slot) + .5f) / static_cast<float>(settings_.slots);
+    view.setAnchorPoint({.5f, .5f});
+    view.setPosition(isVertical() ? Vec2{middle, settings_.gap + length / 2} : Vec2{length / 2, room - middle});
+}
+
+void TableViewLogicBase::offsetToIndex(float index) {
+    const float line = settings_.slots == 1 ? index : std::floor(index / static_cast<float>(settings_.slots));
+    float distance = 0;
+    for (int before = 0; before < table_->getCellCount() && static_cast<float>(before) < line; ++before) {
+        distance += along(lineSize(before)) * std::min(1.f, line - static_cast<float>(before));
+    }
+    scrollTo(distance);
+}
+
+void TableViewLogicBase::offsetToCenter(int index) {
+    const int line = std::clamp(index / settings_.slots, 0, std::max(0, table_->getCellCount() - 1));
+    if (count() == 0) return;
+    float distance = (along(lineSize(line)) - along(table_->getContentSize())) / 2;
+    for (int before = 0; before < line; ++before) distance += along(lineSize(before));
+    scrollTo(distance);
+}
+
+void TableViewLogicBase::scrollTo(float distance) {
+    if (!screen_) return;
+    const Vec2 offset = table_->getContentOffset();
+    table_->setContentOffset(isVertical() ? Vec2{offset.x, table_->getMinOffset().y + distance}
+                                          : Vec2{-distance, offset.y});
+}
+
+}  // namespace zorvy

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/screen/ViewBaseLogic.h"
+#include "ui/toolkit/TableViewHelper.h"
+
+namespace zorvy {
+
+/// How a list arranges its cells. Its direction is that of its `<table>` in the layout.
+struct ListSettings {
+    /// Cells side by side across the list. 0 takes as many as fit, and spreads them evenly.
+    int slots = 1;
+    /// Between the cells, both ways.
+    float gap = 8;
+    /// The node that is shown while the list is empty, if the screen has one.
+    std::string emptyNote;
+    CCX::Growth growth = CCX::Growth::AtTail;
+    /// After each row or column is filled; for asking for the next page.
+    std::function<void(int line)> cbOnIdx;
+};
+
+/// All of a list that does not depend on what it lists.
+class TableViewLogicBase : public Object {
+public:
+    TableView& getTableView() const { return *table_; }
+    /// Refills the cells in view, and stays where it is.
+    void refresh() { reload(true); }
+    /// Brings that entry, which may be fractional, to the start of the view.
+    void offsetToIndex(float index);
+    void offsetToCenter(int index);
+    /// Closes the cells and removes the table view. Whatever is asked afterwards does nothing.
+    void close();
+
+    /// The length along the list of each row or column, where they differ; the cell's own when unset.
+    std::function<float(int line)> lineLength;
+
+protected:
+    using MakeCell = std::function<Ref<ViewBaseLogic>()>;
+
+    TableViewLogicBase(ViewBaseLogic& screen, std::string_view container, MakeCell makeCell, ListSettings settings);
+    void reload(bool holdPos);
+    virtual int count() const = 0;
+    virtual void fill(ViewBaseLogic& cell, int index) = 0;
+
+private:
+    bool isVertical() const { return table_->getDirection() != ScrollDirection::Horizontal; }
+    float across(Size size) const { return isVertical() ? size.width : size.height; }
+    float along(Size size) const { return isVertical() ? size.height : size.width; }
+    Size lineSize(int line) const;
+    Ref<TableViewCell> produceLine(int line);
+    void placeCell(Node& view, int slot, int line) const;
+    void scrollTo(float distance);
+
+    Weak<ViewBaseLogic> screen_;
+    Ref<TableView> table_;
+    MakeCell makeCell_;
+    ListSettings settings_;
+    Size cellSize_;
+    std::vector<Ref<ViewBaseLogic>> cells_;
+};
+
+/// A list or grid in a `<table>` of a screen's layout. Each entry in view is a small screen, made once and refilled as
+/// the list scrolls. The list keeps its own copy of the entries. A vertical list of one slot stretches its cells to its
+/// width.
+///
+///     mails_ = make<TableViewLogic<Mail, MailCell>>(*this, "list");  // MailCell has UpdateInfo(const Mail&, int)
+///     mails_->reloadData(MailData::get().mails());
+///
+/// Cells that need no class of their own are a layout and a function:
+///
+///     runs_ = make<TableViewLogic<Run>>(*this, "list", "sweep/Row", [](ViewBaseLogic& cell, const Run& run, int)
+///     {...});
+template <class Item, class Cell = ViewBaseLogic>
+class TableViewLogic : public TableViewLogicBase {
+public:
+    /// The index counts from 0.
+    using Fill = std::function<void(Cell&, const Item&, int index)>;
+
+    /// Each cell is constructed from `cellArgs`.
+    template <class... CellArgs>
+    TableViewLogic(ViewBaseLogic& screen, std::string_view container, ListSettings settings = {}, CellArgs... cellArgs)
+        : TableViewLogicBase(
+              screen, container, [cellArgs...] { return Ref<ViewBaseLogic>(make<Cell>(cellArgs...)); },
+              std::move(settings)),
+          fill_([](Cell& cell, const Item& item, int index) { cell.UpdateInfo(item, index); }) {}
+
+    TableViewLogic(ViewBaseLogic& screen, std::string_view container, const std::string& cellLayout, Fill fill,
+                   ListSettings settings = {})
+        : TableViewLogicBase(
+              screen, container, [cellLayout] { return make<ViewBaseLogic>(cellLayout); }, std::move(settings)),
+          fill_(std::move(fill)) {}
+
+    /// Goes back to the start of the list, unless `holdPos`.
+    void reloadData(std::vector<Item> items, bool holdPos = false) {
+        items_ = std::move(items);
+        reload(holdPos);
+    }
+    /// Leaves the reload to the caller, for `CCX::fixTableViewReloadDataEx`.
+    void setItems(std::vector<Item> items) { items_ = std::move(items); }
+    const std::vector<Item>& getItems() const { return items_; }
+
+private:
+    int count() const override { return static_cast<int>(items_.size()); }
+    // The entry is copied, since filling a cell may reload the list.
+    void fill(ViewBaseLogic& cell, int index) override { fill_(static_cast<Cell&>(cell), Item(items_[index]), index); }
+
+    std::vector<Item> items_;
+    Fill fill_;
+};
+
+}  // namespace zorvy

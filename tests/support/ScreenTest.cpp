@@ -1,0 +1,64 @@
+#include "tests/support/ScreenTest.h"
+
+#include <cstdlib>
+
+#include "engine/input/Input.h"
+#include "engine/text/TextNode.h"
+#include "tests/support/Screenshot.h"
+#include "ui/Install.h"
+
+namespace zorvy {
+
+namespace {
+
+Node* findTopmost(Node& node, const std::function<bool(Node&)>& matches) {
+    if (!node.isVisible()) return nullptr;
+    const std::vector<Node*>& children = node.getChildrenInDrawOrder();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (Node* found = findTopmost(**child, matches)) return found;
+    }
+    return matches(node) ? &node : nullptr;
+}
+
+std::string textIn(const Node* node) {
+    const auto* label = dynamic_cast<const TextNode*>(node);
+    return label ? label->getPlainText() : "";
+}
+
+}  // namespace
+
+ScreenTest::ScreenTest() {
+    installUi();
+}
+
+Node* ScreenTest::findShown(std::string_view nameOrText) const {
+    return findTopmost(Director::get().getScene(),
+                       [&](Node& node) { return node.getName() == nameOrText || textIn(&node) == nameOrText; });
+}
+
+bool ScreenTest::shows(std::string_view text) const {
+    return findTopmost(Director::get().getScene(),
+                       [&](Node& node) { return textIn(&node).find(text) != std::string::npos; });
+}
+
+std::string ScreenTest::textOf(std::string_view name) const {
+    return textIn(findShown(name));
+}
+
+void ScreenTest::tap(std::string_view nameOrText) {
+    const Node* target = findShown(nameOrText);
+    ASSERT_TRUE(target) << nameOrText << " is not on the screen";
+    Input::get().tap(target->getWorldBox().center());
+    nextFrame();
+}
+
+void ScreenTest::pressBack() {
+    Input::get().keyPressed(Key::Back);
+    nextFrame();
+}
+
+void ScreenTest::screenshot(std::string_view name) {
+    if (const char* folder = std::getenv("ZORVY_SCREENSHOTS")) saveScreenshot(fmt::format("{}/{}.png", folder, name));
+}
+
+}  // namespace zorvy

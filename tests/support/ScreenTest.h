@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/scene/Director.h"
+#include "tests/support/FakeServer.h"
+#include "tests/support/RunTest.h"
+
+namespace zorvy {
+
+/// Base of the tests of screens: the real ui over a fake server, worked by taps that go through real hit-testing.
+class ScreenTest : public RunTest {
+protected:
+    /// Long enough for any frame's entrance or exit.
+    static constexpr double kAnimationTime = 0.5;
+
+    ScreenTest();
+
+    /// Lets entrances and exits end.
+    void settle() { advance(kAnimationTime); }
+    /// The topmost visible node of that name, or the label that shows exactly that text; null without one.
+    Node* findShown(std::string_view nameOrText) const;
+    /// Whether any visible label holds that text.
+    bool shows(std::string_view text) const;
+    /// The text of the topmost visible label of that name.
+    std::string textOf(std::string_view name) const;
+    /// Taps the middle of that node, whatever lies there, and lets one frame pass.
+    void tap(std::string_view nameOrText);
+    void pressBack();
+    /// Saves the scene as NAME.png when the environment names a folder in ZORVY_SCREENSHOTS.
+    void screenshot(std::string_view name);
+
+    FakeServer server;
+};
+
+}  // namespace zorvy

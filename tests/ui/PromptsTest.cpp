@@ -1,0 +1,155 @@
+#include "core/Prompts.h"
+
+#include "engine/input/Input.h"
+#include "net/NetLoadingViewLogic.h"
+#include "routes/CommonRoutes.h"
+#include "routes/Router.h"
+#include "tests/support/ScreenTest.h"
+#include "ui/screen/ViewStack.h"
+
+namespace zorvy {
+namespace {
+
+struct PromptsTest : ScreenTest {
+    std::function<void()> note(std::string word) {
+        return [this, word] { calls += word; };
+    }
+    std::string calls;
+};
+
+TEST_F(PromptsTest, ADialogShowsTheButtonsThatHaveCaptions) {
+    const struct {
+        DialogOptions options;
+        bool left, right;
+    } cases[] = {{{}, true, true},
+                 {{.leftText = "甲"}, true, false},
+                 {{.rightText = "乙"}, false, true},
+                 {{.leftText = "甲", .oneButton = true}, false, true}};
+    for (const auto& expected : cases) {
+        const DialogId dialog = showDialog(expected.options);
+        settle();
+        const Node* left = findShown("btn_left");
+        const Node* right = findShown("btn_right");
+        EXPECT_EQ(left != nullptr, expected.left);
+        EXPECT_EQ(right != nullptr, expected.right);
+        if (!left != !right) EXPECT_NEAR((left ? left : right)->getWorldBox().center().x, 480, 1);
+        Prompts::get().closeDialog(dialog);
+    }
+}
+
+TEST_F(PromptsTest, TheLastAnswerRunsOnceTheDialogIsGone) {
+    createDiagBase({.title = "温馨提示",
+                    .content = "是否花费%s钻石重置关卡？",
+                    .leftCallback = note("left"),
+                    .rightCallback = note("right")},
+                   {{"50"}});
+    settle();
+    screenshot("dialog");
+    tap("btn_right");
+    tap("btn_left");
+    EXPECT_EQ(calls, "");
+    settle();
+    EXPECT_EQ(calls, "left");
+    EXPECT_FALSE(ViewStack::get().getTopLogic());
+}
+
+TEST_F(PromptsTest, ADialogClosedAtOnceNeverComesBack) {
+    showDialog({.content = "一闪而过", .dismissCallback = note("dismissed")});
+    ViewStack::get().getTopLogic()->closeAtOnce();
+    settle();
+    EXPECT_FALSE(shows("一闪而过"));
+    EXPECT_EQ(calls, "");
+}
+
+TEST_F(PromptsTest, ALongTextScrollsAndStaysInTheWindow) {
+    std::string rules;
+    for (int i = 0; i < 40; ++i) rules += "舰队每日可出击五次，胜利后获得勇气。";
+    showDialog({.title = "规则", .content = rules, .bgClick = true});
+    settle();
+    Input::get().tap({5, 5});
+    settle();
+    screenshot("dialog_long");
+    ASSERT_TRUE(findShown("scroll_content"));
+    EXPECT_GT(findShown("btn_right")->getWorldBox().y, 0);
+}
+
+TEST_F(PromptsTest, TheInputBoxAnswersOnlyOnceWithItsTextCutToTheLimit) {
+    open(route::InputBox{.title = "军团公告", .text = "今晚", .maxLen = 6, .cbR = [&](auto& text) { calls += text; }});
+    settle();
+    tap("TextField_1");
+    Input::get().textEntered("八点集合出击");
+    screenshot("input_box");
+    tap("确 认");
+    tap("确 认");
+    EXPECT_EQ(calls, "今晚八点集合");
+}
+
+TEST_F(PromptsTest, TheChoicesReportWhatWasChosen) {
+    std::vector<int> chosen;
+    open(route::ChooseByQuality{[&](auto&, auto& ticked) { chosen = ticked; }});
+    settle();
+    tap("check_2");
+    tap("check_4");
+    screenshot("quality_choice");
+    tap("btn_ok");
+    EXPECT_EQ(chosen, (std::vector{2, 4}));
+
+    open(route::SweepSelect{{.title = "扫荡", .content = "今日还可扫荡20次", .rightCallback = note("five")}});
+    settle();
+    screenshot("sweep_choice");
+    tap("Button_1_Copy");
+    settle();
+    EXPECT_EQ(calls, "five");
+}
+
+TEST_F(PromptsTest, ToastsAndFloatingWordsTakeTurnsAndAllGo) {
+    for (const char* text : {"金币不足", "获得原油×20", "扫荡完成"}) showTips(text);
+    EXPECT_TRUE(shows("金币不足"));
+    EXPECT_FALSE(shows("扫荡完成"));
+    advance(1);
+    screenshot("toasts");
+    EXPECT_NEAR(findShown("金币不足")->getWorldBox().y - findShown("扫荡完成")->getWorldBox().y, 80, 1);
+    advance(3);
+
+    for (int line = 1; line <= 7; ++line) Prompts::get().addFloatingWord(fmt::format("攻击+{}", line));
+    EXPECT_FALSE(shows("攻击+6"));
+    advance(4.2);
+    screenshot("floating_words");
+    EXPECT_TRUE(shows("攻击+7"));
+    advance(10.2);
+    EXPECT_FALSE(shows("攻击") || shows("扫荡完成"));
+}
+
+TEST_F(PromptsTest, TheLoadingCoverTakesTapsAndWaitsForThePictures) {
+    askToConfirm("出击？", note("tapped"));
+    Prompts::get().showLoadingCover(note("shut "));
+    advance(1);
+    screenshot("loading_cover");
+    tap("btn_right");
+    Prompts::get().hideLoadingCover(note("open"));
+    advance(2);
+    EXPECT_EQ(calls, "shut ");
+    Prompts::get().loadingCoverAsyncDone();
+    advance(1);
+    EXPECT_EQ(calls, "shut open");
+
+    Prompts::get().showLoadingCover(note("never"));
+    Prompts::get().hideLoadingCover({});
+    advance(2);
+    EXPECT_EQ(calls, "shut open");
+}
+
+TEST_F(PromptsTest, TheBusyOverlayTakesTapsAtOnceAndShowsOnlyAfterAWhile) {
+    askToConfirm("出击？", note("tapped"));
+    settle();
+    NetLoadingViewLogic::get().show();
+    tap("btn_right");
+    EXPECT_FALSE(findShown("loading_panel"));
+    advance(1.1);
+    screenshot("busy_overlay");
+    EXPECT_TRUE(findShown("loading_panel"));
+    EXPECT_EQ(calls, "");
+}
+
+}  // namespace
+}  // namespace zorvy

@@ -1,0 +1,191 @@
+#include <numeric>
+
+#include "base/Files.h"
+#include "base/Resources.h"
+#include "core/BroadcastManager.h"
+#include "tests/support/ScreenTest.h"
+#include "tests/support/TemporaryFolder.h"
+#include "ui/toolkit/CCTween.h"
+#include "ui/toolkit/CCX.h"
+#include "ui/toolkit/Decorations.h"
+#include "ui/toolkit/TabGroup.h"
+#include "ui/toolkit/TableViewLogic.h"
+
+namespace zorvy {
+namespace {
+
+struct ToolkitTest : ScreenTest {
+    ToolkitTest() {
+        write("Page", R"(<layout size="400,400">
+            <table name="list" size="400,200" bottom="0"/> <empty name="none" text="空"/>
+            <label name="time" top="0" text="HH:mm:ss"/>
+            <row top="60" height="48"><tab name="a" text="甲"/><tab name="b" text="乙"/></row></layout>)");
+        write("Cell", R"(<layout size="120,42"><label name="value"/></layout>)");
+        Resources::get().addFolder(folder.path());
+        page = openScreen<ViewBaseLogic>("Page");
+    }
+
+    void write(std::string_view layout, std::string_view xml) {
+        EXPECT_TRUE(writeFileAtomically(folder.path() / fmt::format("layouts/{}.xml", layout), xml));
+    }
+
+    Ref<TableViewLogic<int>> makeList(int slots) {
+        const auto fill = [](ViewBaseLogic& cell, int value, int) {
+            cell.text("value").setString(fmt::format("<{}>", value));
+        };
+        return make<TableViewLogic<int>>(*page, "list", "Cell", fill,
+                                         ListSettings{.slots = slots, .emptyNote = "none"});
+    }
+
+    static std::vector<int> upTo(int count) {
+        std::vector<int> values(count);
+        std::iota(values.begin(), values.end(), 0);
+        return values;
+    }
+
+    TemporaryFolder folder;
+    Ref<ViewBaseLogic> page;
+};
+
+TEST_F(ToolkitTest, CountdownFormats) {
+    const struct {
+        double seconds;
+        std::array<const char*, 5> byMode;
+    } cases[] = {{90061, {"1 ", "1 01:", "1 01:01:01", "1 01:01:01", "1 01:01:01"}},
+                 {3661, {"01:", "01:01:01", "01:01:01", "0 01:01:01", "01:01:01"}},
+                 {60.5, {"01:01", "01:01", "00:01:01", "0 00:01:01", "01:01"}},
+                 {9, {"09", "00:09", "00:00:09", "0 00:00:09", "09"}},
+                 {-3, {"00", "00:00", "00:00:00", "0 00:00:00", "00"}}};
+    for (const auto& expected : cases) {
+        for (int mode = 0; mode < 5; ++mode) {
+            EXPECT_EQ(CountDownFormat("dd HH:mm:ss").write(expected.seconds, COUNTDOWN_SHOW_MODE(mode)),
+                      expected.byMode[mode]);
+        }
+    }
+    EXPECT_EQ(CountDownFormat("剩余HH时mm分", false).write(90061), "剩余25时01分");
+    EXPECT_EQ(CountDownFormat("mm:ss").write(3661), "01:01");
+}
+
+TEST_F(ToolkitTest, ACountdownFollowsTheWallClockAndOutlivesItsLabel) {
+    std::vector<double> calls;
+    Ref<Label> label = make<Label>();
+    Ref<CountDownNode> countDown = make<CountDownNode>(10, "mm:ss", *label);
+    countDown->registerHandler([&](double left) { calls.push_back(std::ceil(left)); });
+    countDown->registerExtCallbackTime(5);
+    countDown->startCountDown();
+    Director::get().setTimeScale(3);
+    advance(2.1);
+    EXPECT_EQ(label->getString(), "00:08");
+    EXPECT_FALSE(countDown->resetTime(9));
+    label = nullptr;
+    countDown = nullptr;
+    advance(9);
+    EXPECT_EQ(calls, (std::vector<double>{5, 0}));
+}
+
+TEST_F(ToolkitTest, AScreensCountdownReplacesTheOneBeforeAndEndsWithTheScreen) {
+    std::string calls;
+    CCX::transformAsCountdownText(page->text("time"), 1, "ss", [&] { calls += "replaced"; });
+    CCX::transformAsCountdownText(page->text("time"), 2, "ss", [&] { calls += "ended"; });
+    advance(3);
+    CCX::transformAsCountdownText(page->text("time"), 1, "ss", [&] { calls += "closed"; });
+    page->closeView();
+    advance(2);
+    EXPECT_EQ(calls, "ended");
+}
+
+TEST_F(ToolkitTest, AListHoldsItsPlaceAsItGrowsAndNeverShowsBlankSpaceAsItShrinks) {
+    const auto list = makeList(1);
+    list->reloadData(upTo(1000));
+    list->offsetToIndex(500);
+    const float place = findShown("<501>")->getWorldBox().y;
+    list->reloadData(upTo(1200), true);
+    EXPECT_EQ(findShown("<501>")->getWorldBox().y, place);
+    EXPECT_LE(page->getChildLogics().size(), 7u);
+
+    list->reloadData(upTo(10), true);
+    EXPECT_TRUE(shows("<9>") && shows("<6>"));
+    list->reloadData({});
+    EXPECT_TRUE(shows("空"));
+    page->closeView();
+    list->reloadData(upTo(3));
+}
+
+TEST_F(ToolkitTest, AGridHidesTheSlotsBeyondItsEntries) {
+    const auto grid = makeList(0);
+    grid->reloadData(upTo(6));
+    EXPECT_EQ(findShown("<0>")->getWorldBox().y, findShown("<2>")->getWorldBox().y);
+    grid->reloadData(upTo(4));
+    EXPECT_TRUE(shows("<3>"));
+    EXPECT_FALSE(shows("<4>"));
+}
+
+TEST_F(ToolkitTest, TabsSwitchOnlyWhenAllowed) {
+    std::vector<int> switches;
+    const auto tabs =
+        make<TabGroup>(*page, std::vector<std::string>{"a", "b"}, [&](int tab) { switches.push_back(tab); });
+    tabs->mayEnter = [](int tab) { return tab == 1; };
+    for (const char* name : {"a", "b", "a"}) tap(name);
+    EXPECT_EQ(switches, std::vector{1});
+    EXPECT_TRUE(page->button("b").isSelected());
+}
+
+TEST_F(ToolkitTest, ALabelShowsColouredPiecesAndGoesBackToItsOwnColour) {
+    Label& label = page->text("time");
+    label.setColor(palette::muted);
+    CCX::transformTextWithKVs(label, BroadcastManager::formateContent("(%s/%s)%s", {"ff0000"}, {"0", "5%s"}));
+    EXPECT_EQ(label.getString(), "(0/5%s)");
+    CCX::transformAsNameText(label, "大和", palette::bad, 6, 3);
+    EXPECT_EQ(label.getString(), "大和");
+    label.setString("大和");
+    EXPECT_EQ(label.getColor(), palette::muted);
+    EXPECT_EQ(BroadcastManager::concatStr("%s和%s和%s", {"%s", "乙"}), "%s和乙和%s");
+}
+
+TEST_F(ToolkitTest, PicturesAreScaledToTheirFormerBox) {
+    const std::pair<CCX::ScaleMode, Size> cases[] = {
+        {CCX::ScaleMode::Cover, {480, 48}}, {CCX::ScaleMode::Fit, {48, 4.8}}, {CCX::ScaleMode::Stretch, {48, 48}}};
+    for (const auto& [mode, box] : cases) {
+        const auto sprite = make<Sprite>("icon/gold");
+        sprite->setScale(.5f);
+        CCX::setNodeImg(*sprite, "kit/progress_brass", mode);
+        EXPECT_NEAR(sprite->getBoundingBox().width, box.width, .01);
+        EXPECT_NEAR(sprite->getBoundingBox().height, box.height, .01);
+    }
+}
+
+TEST_F(ToolkitTest, MotionsEndWhereTheyBegan) {
+    Sprite& sprite = page->getView().add<Sprite>("icon/gold");
+    sprite.setPosition({100, 100});
+    switchImage(sprite, "icon/gift");
+    advance(.05);
+    switchImage(sprite, "kit/lock", -1, [&] { shakeScreen(sprite, 8, .3f, {}, true); });
+    advance(1);
+    EXPECT_NEAR((sprite.getPosition() - Vec2{100, 100}).length(), 0, .01);
+    EXPECT_EQ(sprite.getOpacity(), 255);
+
+    CCTween::CCShadeBlink(sprite, .1f, 3);
+    advance(.7);
+    EXPECT_FALSE(sprite.hasActions());
+}
+
+TEST_F(ToolkitTest, DecorationsComeAndGo) {
+    Node& panel = page->getView().add();
+    panel.setContentSize({100, 100});
+    for (const int style : {0, 1, 11, 12, 13, 14, 15})
+        CCX::createAroundParticleWith(panel, CCX::AroundStyle(style), true);
+    advance(.2);
+    CCX::removeAroundParticleFrom(panel);
+    EXPECT_TRUE(panel.getChildren().empty());
+
+    panel.addChild(CCX::fxStarGlow());
+    const std::size_t siblings = page->getView().getChildren().size();
+    CCX::cacheAsRenderTexture(panel);
+    CCX::cacheAsRenderTexture(panel);
+    CCX::removeRenderCache(panel);
+    EXPECT_TRUE(panel.isVisible());
+    EXPECT_EQ(page->getView().getChildren().size(), siblings);
+}
+
+}  // namespace
+}  // namespace zorvy

@@ -1,0 +1,244 @@
+#include "ui/screen/ViewStack.h"
+
+#include "base/Random.h"
+#include "core/Prompts.h"
+#include "core/events/MenuEvents.h"
+#include "core/events/ViewEvents.h"
+#include "engine/input/Input.h"
+#include "engine/widgets/Panel.h"
+#include "host/AppLifecycle.h"
+#include "net/NetLoadingViewLogic.h"
+#include "tests/support/ScreenTest.h"
+#include "ui/Install.h"
+#include "ui/screen/KeypadListener.h"
+#include "ui/screen/LevelXViewLogic.h"
+
+namespace zorvy {
+namespace {
+
+/// A screen whose hooks a test fills in.
+struct Probe : ViewBaseLogic {
+    explicit Probe(LAYER_TYPE layer, std::function<void(Probe&)> opened = {}, std::function<void(Probe&)> closed = {})
+        : ViewBaseLogic("common/MessageView", layer), opened(std::move(opened)), closed(std::move(closed)) {}
+
+    std::string_view getCSBName() const override { return viewLevel == BASE_SCENE_UI ? kMainViewLayout : csbName; }
+    void initEventListener() override {
+        registerEventListener<event::EffectLevel>([this] { ++heard; });
+    }
+    void onOpen() override {
+        if (opened) opened(*this);
+    }
+    void onClose() override {
+        ++closes;
+        if (closed) closed(*this);
+    }
+    void beTop() override { ++timesOnTop; }
+    void onESCClicked() override {
+        ++backs;
+        closeView();
+    }
+
+    std::function<void(Probe&)> opened, closed;
+    int heard = 0, closes = 0, timesOnTop = 0, backs = 0;
+};
+
+struct ViewStackTest : ScreenTest {
+    static std::size_t stacked() {
+        std::size_t count = 0;
+        for (const auto& group : ViewStack::get().getGroups()) count += group.size();
+        return count;
+    }
+    static int dimOf(Probe& popup) { return popup.getFrame()->node<Panel>("gray_bg").getFillOpacity(); }
+};
+
+TEST_F(ViewStackTest, APageHidesWhatIsBelowAndTakesItsPopupsAlong) {
+    const Ref<Probe> main = openScreen<Probe>(BASE_SCENE_UI);
+    const Ref<Probe> hidden = openScreen<Probe>(BASE_LYAER);
+    hidden->setVisible(false);
+    const Ref<Probe> page = openScreen<Probe>(BASE_II_LYAER);
+    const Ref<Probe> popup = openScreen<Probe>(SECOND_LYAER);
+    EXPECT_FALSE(main->isVisible());
+    EXPECT_EQ(ViewStack::get().getLogicLv(*hidden), 1);
+    EXPECT_TRUE(ViewStack::get().isTopLogic(*popup));
+
+    page->closeView();
+    settle();
+    EXPECT_FALSE(popup->isOpen());
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_FALSE(hidden->isVisible());
+
+    openScreen<Probe>(BASE_II_LYAER);
+    postEvent(event::MenuOpt_ClearVO{});
+    EXPECT_EQ(stacked(), 1u);
+    EXPECT_EQ(main->timesOnTop, 2);
+}
+
+TEST_F(ViewStackTest, APopupListensThroughItsExitAndThenCallsBackOnce) {
+    const Ref<Probe> lower = make<Probe>(SECOND_LYAER);
+    lower->backGrayOpacity = 130;
+    lower->openView();
+    const Ref<Probe> popup = openScreen<Probe>(THIRD_LYAER);
+    settle();
+    EXPECT_EQ(dimOf(*lower), 0);
+
+    int calls = 0;
+    popup->closeView([&] { calls += stacked() == 1; });
+    popup->closeView();
+    postEvent(event::EffectLevel{});
+    settle();
+    postEvent(event::EffectLevel{});
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(popup->heard, 1);
+    EXPECT_EQ(dimOf(*lower), 130);
+
+    Input::get().tap({5, 5});
+    settle();
+    EXPECT_FALSE(lower->isOpen());
+}
+
+TEST_F(ViewStackTest, OnlyTheLastPageLeavesWithAnAnimation) {
+    std::vector<bool> fades;
+    const Subscription fading = EventSystem::get().registerEventListener<event::MainUI_FadeAction>(
+        [&](const event::MainUI_FadeAction& action) { fades.push_back(action.fade); });
+    const Ref<Probe> lower = openScreen<Probe>(BASE_II_LYAER);
+    settle();
+    openScreen<Probe>(BASE_II_LYAER).closeView();
+    EXPECT_EQ(stacked(), 1u);
+    lower->closeView();
+    EXPECT_TRUE(lower->isOpen());
+    settle();
+    EXPECT_EQ(fades, (std::vector{true, false}));
+}
+
+TEST_F(ViewStackTest, AScreenOpenedDuringAnExitStays) {
+    for (const LAYER_TYPE leaving : {SECOND_LYAER, BASE_II_LYAER}) {
+        Probe& first = openScreen<Probe>(leaving);
+        settle();
+        first.closeView();
+        const Ref<Probe> next = openScreen<Probe>(SECOND_LYAER);
+        settle();
+        EXPECT_TRUE(next->isOpen());
+        next->closeAtOnce();
+    }
+}
+
+TEST_F(ViewStackTest, AScreenMayCloseItselfInItsOwnHooksAndOpenAgain) {
+    const auto close = [](Probe& self) { self.closeView(); };
+    for (const LAYER_TYPE layer : {BASE_LYAER, SECOND_LYAER, BASE_II_LYAER}) {
+        const Ref<Probe> screen = openScreen<Probe>(layer, close, close);
+        settle();
+        screen->openView();
+        settle();
+        EXPECT_EQ(screen->closes, 2);
+        EXPECT_EQ(stacked(), 0u);
+    }
+}
+
+TEST_F(ViewStackTest, TimersOutliveClosingUnlessTheyAreTiedToIt) {
+    std::string calls;
+    Probe& screen = openScreen<Probe>(BASE_LYAER);
+    const Weak<Probe> watched = screen;
+    screen.scheduleOnce([&] { calls += screen.isOpen() ? "open" : "closed"; }, 1);
+    screen.after(1, [&] { calls += "tied"; });
+    screen.closeView();
+    advance(1.1);
+    EXPECT_EQ(calls, "closed");
+    EXPECT_FALSE(watched);
+}
+
+TEST_F(ViewStackTest, AViewThatWasNeverOpenedKeepsItsLogicForAsLongAsItHasAParent) {
+    Ref<Node> parent = make<Node>();
+    Ref<Probe> icon = make<Probe>(BASE_LYAER);
+    parent->addChild(icon->getView());
+    const Weak<Probe> watched = std::exchange(icon, nullptr);
+    nextFrame();
+    EXPECT_TRUE(watched);
+    parent = nullptr;
+    nextFrame();
+    EXPECT_FALSE(watched);
+}
+
+TEST_F(ViewStackTest, TheBackKeyClosesTheTopScreenAndThenAsksToLeave) {
+    KeypadListener::get().init();
+    KeypadListener::get().init();
+    openScreen<Probe>(BASE_SCENE_UI);
+    const Ref<Probe> popup = openScreen<Probe>(SECOND_LYAER);
+    NetLoadingViewLogic::get().show();
+    pressBack();
+    NetLoadingViewLogic::get().hide();
+    pressBack();
+    settle();
+    EXPECT_EQ(popup->backs, 1);
+
+    for (const bool asked : {true, false, true}) {
+        pressBack();
+        settle();
+        EXPECT_EQ(shows("确定要退出游戏吗？"), asked);
+    }
+    tap("退出");
+    settle();
+    EXPECT_TRUE(AppLifecycle::get().quitRequested());
+}
+
+/// Opens, closes and goes back at random, also from inside the callbacks of doing so.
+class Churn {
+public:
+    void step() {
+        if (++depth_ < 4) act();
+        --depth_;
+    }
+
+private:
+    void act() {
+        constexpr LAYER_TYPE kLayers[] = {BASE_LYAER,  BASE_II_LYAER, SECOND_LYAER,
+                                          THIRD_LYAER, BATTLE_LYAER,  CHAT_LYAER};
+        Random& random = Random::get();
+        const auto again = [this](auto&&...) {
+            if (Random::get().chance(.4f)) step();
+        };
+        Probe* known = screens_.empty() ? nullptr : screens_[random.bits() % screens_.size()].get();
+        const int choice = random.integer(0, known ? 11 : 5);
+        if (choice < 3) {
+            const Ref<Probe> screen = make<Probe>(kLayers[random.bits() % std::size(kLayers)], again, again);
+            screen->fullScene = screen->fullScene || random.chance(.2f);
+            if (screens_.size() > 12) screens_.erase(screens_.begin());
+            screens_.push_back(screen);
+            screen->openView();
+        }
+        if (choice == 3) showDialog({.leftCallback = again, .rightCallback = again, .dismissCallback = again});
+        if (choice == 4) Input::get().keyPressed(Key::Back);
+        if (choice == 5) Input::get().tap({random.real(0, 960), random.real(0, 640)});
+        if (choice == 6) known->closeView(again);
+        if (choice == 7) known->closeAtOnce();
+        if (choice == 8) known->openView();
+        if (choice == 9) known->scheduleOnce(again, random.real());
+        if (choice == 10 && known->isOpen()) known->openChild<Probe>(known->getView(), BASE_LYAER, again, again);
+        if (choice == 11) postEvent(event::MenuOpt_ClearVO{});
+    }
+
+    std::vector<Ref<Probe>> screens_;
+    int depth_ = 0;
+};
+
+TEST_F(ViewStackTest, SurvivesRandomOpeningClosingAndRestarting) {
+    for (int seed = 0; seed < 8; ++seed) {
+        FakeHost device;
+        zorvy::Run restarted;
+        device.install(restarted);
+        Random::get().seed(seed);
+        installUi();
+        KeypadListener::get().init();
+        openScreen<Probe>(BASE_SCENE_UI);
+        Churn churn;
+        for (int step = 0; step < 300; ++step) {
+            churn.step();
+            if (step % 3 == 0) Director::get().update(Random::get().real(0, .2f));
+            for (const auto& group : ViewStack::get().getGroups()) {
+                for (const Ref<BaseLogic>& member : group) ASSERT_TRUE(member->isOpen()) << seed << " " << step;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zorvy
