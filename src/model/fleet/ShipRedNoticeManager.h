@@ -12,6 +12,7 @@ public:
     void init();
 
     static bool getShipIsRedNotice(const std::string& sid);
+    static bool hasRedShip();
     static void checkMainViewRedNotice();
 };
 

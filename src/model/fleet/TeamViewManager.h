@@ -43,7 +43,7 @@ public:
 
     /// Whether an open position is empty while some owned ship is not on the line.
     bool canFillPosition() const;
-    /// Lights the main menu's team dot if so.
+    /// Lights the main menu's team dot if so, and clears it unless a ship gives it another reason.
     void IsHaveNotBattleTank() const;
 
     OpenType _openType = OpenType_Self;
