@@ -93,7 +93,8 @@ std::vector<ScoutedCrew> ScoutPlayerData::getCrewListByTankSid(const std::string
     std::vector<ScoutedCrew> crews;
     for (const pb::CrewData& crew : tank->crewlist()) {
         if (crew.id() == kNoId) continue;
-        crews.push_back({&crew});
+        const auto* row = CrewDataTemplate::find(crew.crewid());
+        crews.push_back({&crew, row ? row->type : CrewType::None});
     }
     return crews;
 }

@@ -6,12 +6,13 @@
 
 #include "net/Model.h"
 #include "protocol/scout.pb.h"
+#include "tables/CrewTables.h"
 
 namespace zorvy {
 
 struct ScoutedCrew {
     const pb::CrewData* crew = nullptr;
-    int type = 0;  ///< its row's crew type; 0 without a row
+    CrewType type = CrewType::None;
 };
 
 /// Another player's fleet, as the last scouting found it. Whoever scouts sends `DceScoutPlayer` itself.

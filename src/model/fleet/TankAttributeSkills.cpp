@@ -6,7 +6,6 @@
 #include "core/Lang.h"
 #include "core/Utils.h"
 #include "model/fleet/TankAttribute.h"
-#include "model/player/IconInfo.h"
 #include "model/player/PropertyKey.h"
 #include "protocol/ship.pb.h"
 
@@ -55,7 +54,7 @@ SkillInfo getSkillInfoByData(const pb::TankData& tank, SkillSlot slot) {
     const int skillId = getSkillId(tank, slot);
     SkillInfo info{.skid = skillId, .sklv = getSkillLevel(skillId)};
     if (const auto* row = findSkill(skillId, slot)) {
-        info.icon = IconInfo::getSkillByName(row->icon);
+        info.icon = row->icon;
         info.name = row->name;
         info.quality = row->quality;
     }

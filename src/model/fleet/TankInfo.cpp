@@ -19,7 +19,6 @@ namespace zorvy {
 namespace {
 
 constexpr int kHighestRemouldLevel = 10;
-constexpr int kTrainingMission = 9;
 constexpr int kLock = 0;
 
 std::string lockFailureText(int code) {
@@ -89,7 +88,7 @@ void TankInfo::reqTankTrain(const std::string& sid, int trainType, bool ten) {
     request.set_type(trainType);
     if (ten) request.set_ten(true);
     sendRequest(request);
-    TaskData::get().changeMissionData(kTrainingMission, ten ? 10 : 1);
+    TaskData::get().changeMissionData(DailyMission::TankTrain, ten ? 10 : 1);
 }
 
 void TankInfo::reqReduceTank(ReduceGrade grade, const std::vector<std::string>& sids) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/events/MenuEvents.h"
+#include "core/events/PlayerEvents.h"
 #include "model/fleet/BattleTankListData.h"
 #include "model/fleet/ScoutPlayerData.h"
 #include "model/fleet/ShipRedNoticeManager.h"
@@ -41,6 +42,7 @@ std::string idOrNone(const std::string& id) {
 
 void TeamViewManager::init() {
     registerEventListener<event::MainViewTeamRedCheckBegin>([] { postEvent(event::MainViewTeamRedCheck{}); });
+    registerEventListener<event::UserLevelUp>([this] { IsHaveNotBattleTank(); });
 }
 
 std::optional<pb::TankData> TeamViewManager::getFormatTankInfo(const std::string& sid) const {

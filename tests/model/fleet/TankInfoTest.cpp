@@ -1,0 +1,127 @@
+#include "core/events/FleetEvents.h"
+#include "tables/ShipTables.h"
+#include "tests/model/fleet/FleetTest.h"
+
+namespace zorvy {
+namespace {
+
+using TankInfoTest = FleetTest;
+
+TEST_F(TankInfoTest, PushesKeepTheOrderAndBothLookUps) {
+    server.push<pb::DseTankList>(R"(tanklist { id: "ship1" tankid: 10100 } tanklist { id: "ship2" tankid: 52000 }
+                                    tanklist { id: "ship3" tankid: 10100 })");
+    own("ship4", 10303);
+    server.push<pb::DseAddTank>(R"(tank { id: "ship3" tankid: 10100 level: 7 })");
+    server.push<pb::DseAddTank>();
+    server.push<pb::DseDelTank>(R"(deltanklist: ["ship1", "never"])");
+
+    ASSERT_EQ(ships.GetMaxTankCount(), 3);
+    EXPECT_EQ(ships.getTankList()[0]->id(), "ship2");
+    EXPECT_EQ(ships.getTankByID("ship1"), nullptr);
+    EXPECT_EQ(ships.getTankByID("ship3")->level(), 7);
+    EXPECT_EQ(ships.getTankIdsByType(10100), Texts{"ship3"});
+    EXPECT_EQ(ships.getTankSameKindIdsByType(10301), Texts{"ship4"});
+    EXPECT_TRUE(ships.getTankSameKindIdsByType(10400).empty());
+
+    own("ghost", 99999);
+    EXPECT_EQ(ships.getTankList().size(), 4u);
+    EXPECT_EQ(ships.getTankList({Quality::Orange}).size(), 1u);
+}
+
+TEST_F(TankInfoTest, OnlyASuccessfulReplyLocksAShip) {
+    own("ship1", 10100);
+    for (const char* failure : {"res: 3", "res: 9", "res: -1", ""}) {
+        server.push<pb::DseLockTank>(fmt::format("tankid: 'ship1' type: 0 {}", failure));
+    }
+    EXPECT_FALSE(ships.getTankByID("ship1")->lock());
+    EXPECT_EQ(prompts.takeToasts(), (Texts{"坦克已上阵", "9", "-1"}));
+
+    server.push<pb::DseLockTank>("tankid: 'ship1' type: 0 res: 0");
+    EXPECT_TRUE(ships.getTankByID("ship1")->lock());
+    server.push<pb::DseLockTank>("tankid: 'ship1' type: 2 res: 0");
+    EXPECT_FALSE(ships.getTankByID("ship1")->lock());
+    EXPECT_EQ(prompts.takeToasts(), (Texts{"坦克已被锁定", "坦克已解锁"}));
+}
+
+TEST_F(TankInfoTest, PiecesComposeWholeShips) {
+    server.push<pb::DseTankPieceList>("tankpiecelist { id: 101 count: 65 } tankpiecelist { id: 999 count: 90 }");
+    EXPECT_EQ(ships.GetTankCompoundInfo(ComposeKind::Exclusive).ships, 2);
+
+    server.push<pb::DseDelTankPiece>("tankpiecelist { id: 101 count: 30 } tankpiecelist { id: 113 count: 50 }");
+    const auto entries = ships.getTankChargeList(ComposeKind::Exclusive);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_TRUE(entries[0].full);
+    EXPECT_EQ(ships.getTankPieceCountByTankID(11300), 0);
+
+    server.push<pb::DseDelTankPiece>("tankpiecelist { id: 101 count: 29 }");
+    EXPECT_FALSE(ships.GetTankCompoundInfo(ComposeKind::Exclusive).possible);
+    server.push<pb::DseDelTankPiece>("tankpiecelist { id: 101 }");
+    EXPECT_EQ(ships.getTankPieceNodeByID(101), nullptr);
+}
+
+TEST_F(TankInfoTest, ExchangesGrowDearerAndSomeNeedAVipLevel) {
+    const TankChargeDataTemplate& offer = *TankChargeDataTemplate::find(10400);
+    for (const auto& [times, price] : {std::pair{0, 80}, {1, 88}, {30, 192}, {INT_MAX, 192}, {-5, 80}}) {
+        server.push<pb::DseTankChargeCount>(fmt::format("tankchargedata {{ id: 10400 count: {} }}", times));
+        EXPECT_EQ(ships.getExchangePrice(offer), price) << times;
+    }
+
+    player.advgenericparts = 80;
+    EXPECT_FALSE(ships.GetTankCompoundInfo(ComposeKind::Advanced).possible);
+    player.viplevel = 9;
+    EXPECT_TRUE(ships.GetTankCompoundInfo(ComposeKind::Advanced).possible);
+    EXPECT_FALSE(ships.GetTankCompoundInfo(ComposeKind::Normal).possible);
+    player.genericparts = 60;
+    EXPECT_TRUE(ships.GetTankCompoundInfo(ComposeKind::Normal).possible);
+}
+
+TEST_F(TankInfoTest, TheCursorWrapsAndSurvivesLostShips) {
+    TankCursor& cursor = ships.cursor;
+    EXPECT_EQ(cursor.getTankItr(), nullptr);
+
+    for (const char* sid : {"ship1", "ship2", "ship3"}) own(sid, 10100);
+    cursor.setTankItr();
+    EXPECT_EQ(cursor.getTankItr("ship3")->id(), "ship1");
+    EXPECT_EQ(cursor.getTankItr({}, -1)->id(), "ship3");
+
+    EXPECT_EQ(cursor.setTankItrWithList({ships.getTankByID("ship2"), ships.getTankByID("ship1")}, "other"), 2);
+    EXPECT_EQ(cursor.getTankItr({}, 0)->id(), "ship1");
+
+    field({"ship3", "0", "ship2"});
+    EXPECT_EQ(cursor.setTankItrWithFrom(ShipListSource::BattleLine, "ship2"), 2);
+    EXPECT_EQ(cursor.getTankItr()->id(), "ship3");
+
+    cursor.setTankItr({}, 1);
+    server.push<pb::DseDelTank>("deltanklist: ['ship1', 'ship2']");
+    EXPECT_EQ(cursor.getTankItr(), nullptr);
+}
+
+TEST_F(TankInfoTest, ASeparatorFollowsTheLikedComments) {
+    const auto rowsFor = [](const std::vector<int>& likesByRank) {
+        pb::DseGTCShipCommentDate message;
+        message.add_shipcommnetdetail()->set_ishow(false);
+        for (int rank = std::ssize(likesByRank); rank >= 1; --rank) {
+            pb::ShipGTCCommentDetail& comment = *message.add_shipcommnetdetail();
+            comment.set_ishow(true);
+            comment.set_crank(rank);
+            comment.set_likwnum(likesByRank[rank - 1]);
+        }
+        std::string rows;
+        for (const ShipCommentRow& row : TankInfo::getShipCommentonData(message)) {
+            rows += fmt::format("{}{} ", "c-E"[static_cast<int>(row.state)], row.comment.crank());
+        }
+        return rows;
+    };
+    EXPECT_EQ(rowsFor({}), "E1 ");
+    EXPECT_EQ(rowsFor({9, 4, 0, 0, 0}), "c1 c2 -3 c3 c4 c5 E7 ");
+    EXPECT_EQ(rowsFor({9, 4}), "c1 c2 E3 ");
+    EXPECT_EQ(rowsFor({9, 4, 2, 1}), "c1 c2 c3 -4 c4 E6 ");
+}
+
+TEST_F(TankInfoTest, ReturnsAreToldInOrderAndZerosLeftOut) {
+    showTankReturns({.gold = 801, .tank = 4, .tankTrain = 2});
+    EXPECT_EQ(prompts.takeToasts(), (Texts{"获得:4辆坦克", "获得:801金币", "获得:2训练弹药"}));
+}
+
+}  // namespace
+}  // namespace zorvy
