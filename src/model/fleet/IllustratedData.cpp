@@ -7,6 +7,7 @@
 #include "core/events/BattlePlaybackEvents.h"
 #include "core/events/FleetEvents.h"
 #include "model/fleet/CollectionBonus.h"
+#include "model/player/PropertyKey.h"
 #include "protocol/catalogue.pb.h"
 #include "tables/AttributeIds.h"
 #include "tables/CaptainTables.h"
@@ -19,9 +20,9 @@ namespace {
 
 /// The fight bonus has a longer list of plain amounts than `CollectionBonus::isFixed`.
 constexpr int kFixedInFights[] = {
-    BUFF_FIREATKADD, BUFF_EXPLATKADD, BUFF_FIREDEFADD, BUFF_EXPLDEFADD, BUFF_MAXHPADD,  BUFF_SPEEDADD, BUFF_HITADD,
-    BUFF_DODGEADD,   BUFF_CRITADD,    BUFF_TOUGHADD,   BUFF_SKLDMGADD,  BUFF_DMGADD,    BUFF_RAGEADD,  BUFF_RAGESUB,
-    BUFF_RUDEF,      BUFF_DUDEF,      BUFF_USDEF,      BUFF_FRDEF,      BUFF_UKDEF,     BUFF_JPDEF,    BUFF_CNDEF};
+    BUFF_FIREATKADD, BUFF_EXPLATKADD, BUFF_FIREDEFADD, BUFF_EXPLDEFADD, BUFF_MAXHPADD, BUFF_SPEEDADD, BUFF_HITADD,
+    BUFF_DODGEADD,   BUFF_CRITADD,    BUFF_TOUGHADD,   BUFF_SKLDMGADD,  BUFF_DMGADD,   BUFF_RAGEADD,  BUFF_RAGESUB,
+    BUFF_RUDEF,      BUFF_DUDEF,      BUFF_USDEF,      BUFF_FRDEF,      BUFF_UKDEF,    BUFF_JPDEF,    BUFF_CNDEF};
 
 /// The server names a ship kind by the first three digits of its base id.
 std::optional<int> kindOf(int shortId) {
@@ -77,7 +78,7 @@ std::vector<int> IllustratedData::specialCaptainList() {
 }
 
 bool IllustratedData::isSpecialTank(int tankid) {
-    return SpecialTankTemplate::firstWhere(&SpecialTankTemplate::tankid, tankid) != nullptr;
+    return PropertyKey::isSpecialTank(tankid);
 }
 
 bool IllustratedData::isSpecialCaptain(int captainid) {

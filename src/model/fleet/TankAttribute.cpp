@@ -16,7 +16,6 @@
 namespace zorvy::TankAttribute {
 namespace {
 
-constexpr int kIdsPerKind = 100;
 constexpr int kFirstRedLevel = 6;
 
 /// Divides first, as the server does: a rate of 7 over 90 levels gives 62.
@@ -57,8 +56,9 @@ PreviewValue nextLevel(int level) {
 AttributePreview<PreviewValue> levelUpPreview(const TankDataTemplate& row, int level) {
     const AttributeRecord<int> rates{row.atkType,       row.hpRate,      row.fireRate,
                                      row.explosionRate, row.fireDefRate, row.explosionDefRate};
-    return {combine(attributesAt(row, level), rates, [](int value, int rate) { return rising(value, growth(rate, 1)); }),
-            nextLevel(level)};
+    return {
+        combine(attributesAt(row, level), rates, [](int value, int rate) { return rising(value, growth(rate, 1)); }),
+        nextLevel(level)};
 }
 
 AttributePreview<PreviewValue> remouldPreview(const TankDataTemplate& row, int level) {
@@ -72,7 +72,7 @@ AttributePreview<PreviewValue> remouldPreview(const TankDataTemplate& row, int l
 }  // namespace
 
 int GetDefaultTankIDByTankID(int tankid) {
-    return tankid / kIdsPerKind * kIdsPerKind;
+    return PropertyKey::GetDefaultID(tankid);
 }
 
 const TankDataTemplate* getTankOrg(int tankid) {
@@ -123,9 +123,10 @@ std::optional<AttributePreview<std::string>> getTankAttrInfoByID(int tankid, int
     const auto preview = getTankAttrTabByID(tankid, level, mode);
     if (!preview) return std::nullopt;
     const auto text = [](const PreviewValue& shown) { return std::to_string(shown.value) + shown.suffix; };
-    return AttributePreview<std::string>{{preview->atkType, text(preview->hp), text(preview->fire),
-                                          text(preview->explosion), text(preview->fireDef), text(preview->explosionDef)},
-                                         text(preview->level)};
+    return AttributePreview<std::string>{
+        {preview->atkType, text(preview->hp), text(preview->fire), text(preview->explosion), text(preview->fireDef),
+         text(preview->explosionDef)},
+        text(preview->level)};
 }
 
 std::string getTankRemouldAttrTab(int tankid) {

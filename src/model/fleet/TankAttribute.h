@@ -133,8 +133,6 @@ TankReturns getTankCostResByID(const std::string& sid, DisposalMode mode = Dispo
 /// Without `useCash` a fifth is lost. With it, `normal` gives universal parts, and otherwise the ships come back.
 TankReturns getTankCostResByList(const std::set<std::string>& sids, DisposalMode mode, bool useCash, bool normal);
 
-/// 1 to 10.
-int getSkillLevel(int skillId);
 /// The record's skill in that slot, or else the ship row's default.
 int getSkillId(const pb::TankData& tank, SkillSlot slot);
 /// The description with its figure filled in.

@@ -32,11 +32,6 @@ const SkillDataTemplate* findSkill(int skillId, SkillSlot slot) {
 
 }  // namespace
 
-int getSkillLevel(int skillId) {
-    const int level = skillId % PropertyKey::TankSilllMax;
-    return level == 0 ? PropertyKey::TankSilllMax : level;
-}
-
 int getSkillId(const pb::TankData& tank, SkillSlot slot) {
     if (const int skillId = recordedSkillId(tank, slot)) return skillId;
     const auto* row = TankDataTemplate::find(tank.tankid());
@@ -52,7 +47,7 @@ std::string getSkillDesc(int skillId) {
 
 SkillInfo getSkillInfoByData(const pb::TankData& tank, SkillSlot slot) {
     const int skillId = getSkillId(tank, slot);
-    SkillInfo info{.skid = skillId, .sklv = getSkillLevel(skillId)};
+    SkillInfo info{.skid = skillId, .sklv = PropertyKey::getSkillLevel(skillId)};
     if (const auto* row = findSkill(skillId, slot)) {
         info.icon = row->icon;
         info.name = row->name;

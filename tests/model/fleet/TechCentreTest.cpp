@@ -43,7 +43,8 @@ TEST_F(TechCentreTest, TalentBonusesAddUpByLevel) {
 TEST_F(TechCentreTest, LearningATalentNeedsItsLevelWaveAndCosts) {
     player.gold = 200000;
     EXPECT_FALSE(talents.checkTalentCanActive(3));
-    //WAVE
+    TaskData::get().init();
+    server.push<pb::DseAchievementData>("achievementlist { groupid: 16 param: 30 }");
     EXPECT_EQ(talents.checkTalentNodeNotice(), (std::vector{3, 7, 11}));
 
     player.gold -= 1;
