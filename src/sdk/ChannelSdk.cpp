@@ -9,6 +9,7 @@
 #include "core/Platform.h"
 #include "core/ServerConfig.h"
 #include "core/events/AnalyticsEvents.h"
+#include "model/player/AreaLinks.h"
 #include "net/Statistics.h"
 #include "net/WebMessageSystem.h"
 #include "net/WebMessages.h"
@@ -150,7 +151,7 @@ void ChannelSdk::showBonus(const PendingPurchase& purchase, std::int64_t diamond
              .bgClick = true,
              .topmost = true},
             {{std::to_string(product.cash), kBonusColor}, {std::to_string(product.firstGet), kBonusColor}});
-    } else if (purchase.boughtBefore && SdkFeatures::get().isChargeRebateOpen() &&
+    } else if (purchase.boughtBefore && ActivityLink::get().isChargeRebateOpen() &&
                roseByPriceAnd(product.activityGet)) {
         showTips(getLang("充值成功,额外获得%d钻石", product.activityGet));
     }

@@ -20,7 +20,7 @@ RoleInfo currentRole() {
             .regtime = player.regtime,
             .created = player.createrole,
             .rechargedProducts = {player.rechargeList.begin(), player.rechargeList.end()},
-            .guild = SdkFeatures::get().guild()};
+            .guild = GuildLink::get().membership()};
 }
 
 int reportNumber(RoleReport kind) {

@@ -7,27 +7,11 @@
 #include <set>
 #include <string>
 
-#include "base/Run.h"
 #include "core/SDKManager.h"
 #include "host/HostBridge.h"
+#include "model/player/AreaLinks.h"
 
 namespace zorvy {
-
-struct GuildMembership {
-    std::string id;
-    std::string name;
-    std::string position;  ///< The name of the player's grade.
-};
-
-/// What the store bridges need of the guild and of the limited activities, which `app` fills.
-class SdkFeatures : public Service<SdkFeatures> {
-public:
-    virtual ~SdkFeatures() = default;
-
-    virtual std::optional<GuildMembership> guild() const { return std::nullopt; }
-    /// Whether the charge-rebate activity is switched on, and the server time within its period.
-    virtual bool isChargeRebateOpen() const { return false; }
-};
 
 struct RoleInfo {
     std::string serverId;

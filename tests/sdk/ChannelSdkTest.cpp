@@ -80,7 +80,7 @@ TEST_F(ChannelSdkTest, APurchaseIsSettledOnlyWhenTheDiamondsRise) {
 }
 
 TEST_F(ChannelSdkTest, ABonusIsAnnouncedOnlyWhenTheSumFits) {
-    struct Rebate : SdkFeatures {
+    struct Rebate : ActivityLink {
         bool isChargeRebateOpen() const override { return true; }
     };
     SDKManager& sdk = start("QuickSdkHelper");
@@ -93,7 +93,7 @@ TEST_F(ChannelSdkTest, ABonusIsAnnouncedOnlyWhenTheSumFits) {
     buyAndGain(180);
     buyAndGain(72);
     EXPECT_THAT(prompts.toasts, ElementsAre());
-    run.provide<SdkFeatures>(std::make_unique<Rebate>());
+    run.provide<ActivityLink>(std::make_unique<Rebate>());
     buyAndGain(72);
     EXPECT_THAT(prompts.toasts, ElementsAre("充值成功,额外获得12钻石"));
     EXPECT_EQ(prompts.dialogsOpened, 0);

@@ -77,6 +77,8 @@ public:
 
     virtual MineAssists mineAssists() const { return {}; }
     virtual void countMineAssist() {}
+    /// The server time at which the player's mine is finished; 0 without one.
+    virtual std::int64_t mineEndTime() const { return 0; }
     /// Somebody has attacked the player's mine or convoy.
     virtual void onMineReport(const pb::MailData& /*report*/) {}
     virtual void onEscortReport(const pb::MailData& /*report*/) {}
@@ -90,6 +92,8 @@ public:
     virtual bool hasLevelReward() const { return false; }
     virtual bool isBoxExchangeRunning() const { return false; }
     virtual bool isArsenalRunning() const { return false; }
+    /// Whether the charge rebate is switched on, and the server time within its period, both ends included.
+    virtual bool isChargeRebateOpen() const { return false; }
     /// The name of the limited activity with this function-switch record.
     virtual std::optional<std::string> activityName(int /*recordId*/) const { return std::nullopt; }
 
@@ -97,6 +101,19 @@ public:
     virtual void setExpenseRewardCost(std::int64_t /*diamondsSpent*/) {}
     /// Tells of the exchange points that a commander recruit has earned.
     virtual void ShowCaptainFlashCardTips(int /*recruitType*/) {}
+};
+
+struct GuildMembership {
+    std::string id;
+    std::string name;
+    std::string position;  ///< The name of the player's grade.
+};
+
+class GuildLink : public Service<GuildLink> {
+public:
+    virtual ~GuildLink() = default;
+
+    virtual std::optional<GuildMembership> membership() const { return std::nullopt; }
 };
 
 class SocialLink : public Service<SocialLink> {
