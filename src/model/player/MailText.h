@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "core/TextPiece.h"
+
+namespace pb {
+class MailData;
+}
+
+namespace zorvy {
+
+/// A mail of the mailbox in words.
+struct MailText {
+    std::string title;
+    TextPieces content;
+    /// Another player wrote the content, so it must pass the word filter before it is shown.
+    bool fromPlayer = false;
+};
+
+/// A mail whose row is unknown has an empty title and content.
+MailText describeMail(const pb::MailData& mail);
+
+}  // namespace zorvy

@@ -1,0 +1,67 @@
+#include "model/player/Shop.h"
+
+#include "core/Lang.h"
+#include "core/Prompts.h"
+#include "core/events/ShopEvents.h"
+#include "model/player/BagData.h"
+#include "model/player/Lookup.h"
+#include "model/player/PlayerData.h"
+#include "model/player/ShopData.h"
+#include "protocol/shop.pb.h"
+#include "routes/Router.h"
+
+namespace zorvy {
+namespace {
+
+constexpr int kJuniorAgentOrder = 1002;
+constexpr int kAceAgentOrder = 1005;
+
+}  // namespace
+
+void Shop::init() {
+    ShopData::get().init();
+}
+
+void Shop::OpenShop(route::Shop::Page page) {
+    open(route::Shop{page});
+}
+
+int Shop::getShopItemCount(int itemId) const {
+    return BagData::get().getPropCountByID(itemId);
+}
+
+bool Shop::holdsAgentOrder() const {
+    return getShopItemCount(kAceAgentOrder) > 0 ||
+           (getShopItemCount(kJuniorAgentOrder) > 0 && PlayerData::get().level < _tipsLimitLevel);
+}
+
+int Shop::getCountById(int goodsId) const {
+    const auto found = boughtCounts_.find(goodsId);
+    return found == boughtCounts_.end() ? 0 : found->second;
+}
+
+void Shop::setShopData(const pb::ShopData& record) {
+    boughtOnce_ = std::set<int>(record.oncebuyid().begin(), record.oncebuyid().end());
+    boughtCounts_.clear();
+    for (const pb::ShopBuyData& bought : record.todaybuylist()) boughtCounts_[bought.id()] = bought.count();
+    for (const pb::ShopBuyData& bought : record.weeklybuylist()) boughtCounts_[bought.id()] = bought.count();
+}
+
+void Shop::handleBuy(const pb::DseBuy& reply) {
+    if (reply.res() != 0) return showTips(getLang("购买失败"), kTipsRed);
+    showTips(getLang("购买成功"));
+    postEvent(event::Shop_BuySuccess{reply.id()});
+}
+
+void Shop::handleBuyItem(const pb::DseBuyEngineerItem& reply) {
+    if (reply.res() != 0) return showTips(getLang("购买失败"), kTipsRed);
+    postEvent(event::Shop_Update_Buy{});
+}
+
+void Shop::handleData(const pb::DseEngineer& reply) {
+    if (reply.res() == 0) return agentReturned.emit(reply);
+    const std::string_view key = nameOf(reply.res(), {{2, "特工令不足"}, {3, "坦克数量已达上限"}});
+    showTips(getLang(key.empty() ? "派遣失败" : key), kTipsRed);
+}
+
+}  // namespace zorvy

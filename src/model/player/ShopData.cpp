@@ -1,0 +1,71 @@
+#include "model/player/ShopData.h"
+
+#include "core/Scheduler.h"
+#include "core/events/CaptainEvents.h"
+#include "core/events/ShopEvents.h"
+#include "model/player/AreaLinks.h"
+#include "model/player/Shop.h"
+#include "protocol/captain.pb.h"
+#include "protocol/shop.pb.h"
+#include "routes/Router.h"
+
+namespace zorvy {
+namespace {
+
+constexpr int kCaptainsFull = 6;
+/// How long an open reveal stays empty between two recruits.
+constexpr double kRefillSeconds = 0.2;
+
+void reveal(const route::RecruitResult& result) {
+    Shop& shop = Shop::get();
+    if (shop._bRecuritView) {
+        shop._bRecuritView->clear();
+        const auto refill = [result] {
+            if (RecruitReveal* stillOpen = Shop::get()._bRecuritView) stillOpen->updateInfo(result);
+        };
+        Scheduler::get().scheduleOnce(refill, kRefillSeconds);
+    } else if (result.idlist.size() == 1 || result.idlist.size() == 10) {
+        open(result);
+    }
+    if (shop._bRecuritView) shop._bRecuritView->playAudio();
+}
+
+}  // namespace
+
+void ShopData::init() {
+    registerNetListener(&ShopData::onDseEngineer);
+    registerNetListener(&ShopData::onDseShopData);
+    registerNetListener(&ShopData::onDseRecruitCaptain);
+    registerNetListener<pb::DseEngineerData>([](const pb::DseEngineerData& state) { Shop::get().setCDTime(state); });
+    registerNetListener<pb::DseBuy>([](const pb::DseBuy& reply) { Shop::get().handleBuy(reply); });
+    registerNetListener<pb::DseBuyEngineerItem>(
+        [](const pb::DseBuyEngineerItem& reply) { Shop::get().handleBuyItem(reply); });
+    registerNetListener<pb::DseRecruitCaptainData>(
+        [](const pb::DseRecruitCaptainData& state) { Shop::get().setCaptainRecuritInfo(state); });
+}
+
+void ShopData::onDseEngineer(const pb::DseEngineer& reply) {
+    lastDraw_ = reply;
+    Shop::get().handleData(reply);
+}
+
+void ShopData::onDseShopData(const pb::DseShopData& record) {
+    Shop::get().setShopData(record.shopdata());
+    postEvent(event::ShopDataPkg_Update{});
+}
+
+void ShopData::onDseRecruitCaptain(const pb::DseRecruitCaptain& reply) {
+    if (reply.res() == kCaptainsFull) return postEvent(event::CaptainRecruitUnLock{});
+    if (reply.res() != 0 || reply.idlist().empty() || reply.ispiecelist().empty()) return;
+
+    postEvent(event::refreshCaptainInfo{});
+    ActivityLink::get().ShowCaptainFlashCardTips(FleetLink::get().recruitType());
+
+    route::RecruitResult result;
+    result.idlist.assign(reply.idlist().begin(), reply.idlist().end());
+    result.ispiecelist.assign(reply.ispiecelist().begin(), reply.ispiecelist().end());
+    result.ispiecelist.resize(result.idlist.size());
+    reveal(result);
+}
+
+}  // namespace zorvy

@@ -1,0 +1,108 @@
+#include "engine/art/PictureCatalogue.h"
+#include "model/player/BagData.h"
+#include "model/player/IconInfo.h"
+#include "model/player/LevelDataLogic.h"
+#include "model/player/PropertyKey.h"
+#include "model/player/VipData.h"
+#include "tables/CaptainTables.h"
+#include "tables/CrewTables.h"
+#include "tables/ItemTables.h"
+#include "tables/MedalTables.h"
+#include "tables/PartsTables.h"
+#include "tables/RewardTables.h"
+#include "tables/ShipTables.h"
+#include "tests/support/ModelTest.h"
+
+namespace zorvy {
+namespace {
+
+using VocabularyTest = ModelTest;
+
+void expectDrawable(const Reward& reward) {
+    const DropInfo info = BagData::getDropInfo(reward);
+    SCOPED_TRACE(fmt::format("kind {} id {}", static_cast<int>(reward.type), reward.id));
+    EXPECT_NE(info.name, "-");
+    EXPECT_NE(info.icon, IconInfo::kEmptyIcon);
+    for (const std::string& picture : {info.icon, info.iconSmall, info.imgType, info.imgStyle}) {
+        EXPECT_TRUE(picture.empty() || PictureCatalogue::get().exists(picture)) << picture;
+    }
+}
+
+template <class Row>
+void expectAllDrawable(RewardKind kind) {
+    for (const Row& row : Row::all()) expectDrawable({kind, row.id, 1});
+}
+
+TEST_F(VocabularyTest, EveryRewardThatCanBeGivenHasANameAndAPicture) {
+    for (int code = 1; code <= static_cast<int>(RewardKind::VipPoint); ++code) {
+        if (const auto kind = static_cast<RewardKind>(code); !tableOfRewardKind(kind)) expectDrawable({kind, 0, 1});
+    }
+    expectDrawable({RewardKind::GuildWarMerit, 0, 1});
+    expectAllDrawable<ItemTemplate>(RewardKind::Item);
+    expectAllDrawable<PartsTemplate>(RewardKind::Part);
+    expectAllDrawable<PartspiecesTemplate>(RewardKind::PartPiece);
+    expectAllDrawable<TankDataTemplate>(RewardKind::Tank);
+    expectAllDrawable<TankPieceDataTemplate>(RewardKind::TankPiece);
+    expectAllDrawable<MedalDataTemplate>(RewardKind::Medal);
+    expectAllDrawable<MedalpiecesTemplate>(RewardKind::MedalPiece);
+    expectAllDrawable<CaptainDataTemplate>(RewardKind::Captain);
+    expectAllDrawable<CaptainPieceDataTemplate>(RewardKind::CaptainPiece);
+    expectAllDrawable<CrewDataTemplate>(RewardKind::Crew);
+    expectAllDrawable<CrewPiecesDataTemplate>(RewardKind::CrewPiece);
+}
+
+TEST_F(VocabularyTest, AnUnknownKindOrIdGivesTheStandIn) {
+    for (int code = -1; code <= 40; ++code) {
+        const Reward reward{static_cast<RewardKind>(code), -7, 3};
+        if (code >= 1 && code <= 32 && !tableOfRewardKind(reward.type)) continue;
+        const DropInfo info = BagData::getDropInfo(reward);
+        EXPECT_EQ(info, reward);
+        EXPECT_EQ(info.name + info.icon, "-icon_empty.png") << code;
+        EXPECT_FALSE(PropertyKey::isShowFxDrop(reward)) << code;
+    }
+}
+
+TEST_F(VocabularyTest, GiftsKeepTheDesignersOrder) {
+    EXPECT_EQ(BagData::getGiftDesc(1), "中级宝箱×5  中级钥匙×5  金币×800000  小原油桶×5  ");
+    EXPECT_EQ(BagData::getGiftDesc(-1), "");
+    EXPECT_TRUE(VipData::isShowBlingByItemID(VipData::getGiftDataByLv(3).at(0)->itemid));
+    EXPECT_FALSE(VipData::isShowBlingByItemID(0));
+}
+
+TEST_F(VocabularyTest, ABonusIsWrittenByTheRulesOfItsAttribute) {
+    const std::tuple<int, double, const char*> cases[] = {
+        {2, 1550, "穿甲攻击 +15.5%"},      {13, 5, "命中 +0.05%"}, {24, 300, "最终伤害 +300"}, {28, 3, "怒气 -3"},
+        {29, 100, "配表有误 id/v=29/100"}, {999, 1, "999 +1"},
+    };
+    for (const auto& [id, value, text] : cases) EXPECT_EQ(PropertyKey::getTankBuffDesc(id, value), text);
+}
+
+TEST_F(VocabularyTest, HeadCodesOutOfRangeGiveValidPortraits) {
+    const std::tuple<int, const char*, const char*> cases[] = {
+        {23, "rolehead_icon2_3.png", "role_portrait_2_3.png"}, {0, "rolehead_icon3_4.png", "role_portrait_01.png"},
+        {47, "rolehead_icon4_7.png", "role_portrait_1_1.png"}, {49, "rolehead_icon4_1.png", "role_portrait_1_1.png"},
+        {57, "rolehead_icon1_1.png", "role_portrait_1_1.png"}, {-23, "rolehead_icon1_1.png", "role_portrait_1_1.png"},
+    };
+    for (const auto& [head, small, halfBody] : cases) {
+        EXPECT_EQ(IconInfo::getHeadImage(head), small);
+        EXPECT_EQ(IconInfo::getRolePortrait(head), halfBody);
+    }
+    EXPECT_EQ(IconInfo::getHeadImage(), "rolehead_icon1_1.png");
+    player.camp = 2;
+    player.head = 23;
+    EXPECT_EQ(IconInfo::getHeadImage(), "rolehead_icon2_3.png");
+}
+
+TEST_F(VocabularyTest, GuildBadgesWrapAround) {
+    for (const auto& [badge, shown] : {std::pair{6, 6}, {7, 2}, {12, 1}, {0, 1}, {-1, 6}}) {
+        EXPECT_EQ(IconInfo::getGuildMedal(badge), fmt::format("ui_Guild_Badge_{}.png", shown));
+    }
+}
+
+TEST_F(VocabularyTest, APositionCountGivesTheLevelThatOpensIt) {
+    EXPECT_EQ(LevelDataLogic::GetNeedLevelByNumber(3), 2);
+    EXPECT_EQ(LevelDataLogic::GetNeedLevelByNumber(11), 0);
+}
+
+}  // namespace
+}  // namespace zorvy
