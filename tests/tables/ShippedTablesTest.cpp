@@ -37,6 +37,12 @@ TEST_F(ShippedTablesTest, EveryPictureThatATableNamesExists) {
     }
 }
 
+TEST_F(ShippedTablesTest, EveryPictureExists) {
+    for (const NamedPicture& picture : namedPictures(allTables())) {
+        EXPECT_TRUE(PictureCatalogue::get().exists(picture.name)) << picture.place << ": " << picture.name;
+    }
+}
+
 TEST_F(ShippedTablesTest, RewardGroupKeysHaveNoGaps) {
     EXPECT_EQ(GiftDataTemplate::all().back().index, GiftDataTemplate::rowCount());
     EXPECT_EQ(DropDataTemplate::all().back().index, DropDataTemplate::rowCount());
