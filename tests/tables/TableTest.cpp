@@ -9,6 +9,7 @@
 #include "tables/Reward.h"
 #include "tables/TableAudit.h"
 #include "tests/support/RunTest.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace zorvy {
 namespace {
@@ -47,19 +48,18 @@ struct Offer : Table<Offer> {
 class TableTest : public RunTest {
 protected:
     TableTest() {
-        std::filesystem::create_directories(folder_ / "tables");
-        Resources::get().addFolder(folder_);
+        std::filesystem::create_directories(folder_.path() / "tables");
+        Resources::get().addFolder(folder_.path());
     }
-    ~TableTest() override { std::filesystem::remove_all(folder_); }
 
     template <class Row>
     TableEntry write(std::string_view csv) {
-        std::ofstream(folder_ / Row::rowType().path()) << csv;
+        std::ofstream(folder_.path() / Row::rowType().path()) << csv;
         return {Row::rowType(), &Row::loaded};
     }
 
 private:
-    std::filesystem::path folder_ = std::filesystem::temp_directory_path() / fmt::format("zorvy-tables-{}", getpid());
+    TemporaryFolder folder_;
 };
 
 TEST_F(TableTest, ReadsEveryKindOfCellAsASpreadsheetSavesIt) {

@@ -1,15 +1,13 @@
 #include "model/player/MailText.h"
 
-#include <algorithm>
-
 #include "core/Lang.h"
 #include "core/Platform.h"
 #include "core/Time.h"
-#include "core/Utils.h"
 #include "model/player/Lookup.h"
 #include "model/player/MailData.h"
 #include "model/player/MessageParams.h"
 #include "model/player/PropertyKey.h"
+#include "model/text/SensitiveWordManager.h"
 #include "tables/ChannelTables.h"
 #include "tables/MedalTables.h"
 #include "tables/PartsTables.h"
@@ -68,7 +66,8 @@ MailText describeMail(const pb::MailData& mail) {
 
     if (mail.mailid() == MailId::Operator) return {p.text(1), {{p.text(2), palette::white}}};
     if (mail.mailid() == MailId::PlayerMessage) {
-        return {getLang("玩家") + p.text(1) + row.title, {{p.text(3), palette::white}}, true};
+        return {getLang("玩家") + p.text(1) + row.title,
+                {{SensitiveWordManager::correctWords(p.text(3)), palette::white}}};
     }
     convert(mail.mailid(), p);
     return {formatLang(row.title, p.text(1)), p.fill(row.content)};

@@ -14,8 +14,6 @@ namespace zorvy {
 struct MailText {
     std::string title;
     TextPieces content;
-    /// Another player wrote the content, so it must pass the word filter before it is shown.
-    bool fromPlayer = false;
 };
 
 /// A mail whose row is unknown has an empty title and content.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/BroadcastManager.h"
 #include "core/Lang.h"
 #include "core/Utils.h"
 #include "tables/GuildTables.h"
@@ -35,13 +36,7 @@ void MessageParams::setColor(std::size_t place, std::string hexColor) {
 }
 
 TextPieces MessageParams::fill(std::string_view sentence) const {
-    TextPieces values;
-    const std::size_t places = std::ranges::count(sentence, '%');
-    for (std::size_t place = 1; place <= places; ++place) {
-        const auto tone = place <= color.size() ? Color::fromHex(color[place - 1]) : std::nullopt;
-        values.push_back({text(place), tone.value_or(palette::white)});
-    }
-    return getRichKVs(sentence, values);
+    return BroadcastManager::formateContent(sentence, color, texts, palette::white);
 }
 
 std::string guildBossName(int bossRow) {

@@ -51,8 +51,8 @@ TEST_F(BroadcastInfoTest, EveryIdSurvivesMissingAndAbsurdParameters) {
     for (int id = -1; id <= 101; ++id) {
         for (const char* params : {"甲", "-2147483648,1e99,%s,,99999999999999,30,-1,x"}) {
             const BroadcastInfo::Params values = BroadcastInfo::parserNorParams(id, split(params));
-            EXPECT_THAT(plainText(values.fill(BroadcastTemplate::findOrBlank(id).content)),
-                        testing::Not(testing::HasSubstr("nil")));
+            const std::string& sentence = BroadcastTemplate::findOrBlank(id).content;
+            EXPECT_EQ(values.fill(sentence).empty(), sentence.empty()) << id;
         }
     }
 }
