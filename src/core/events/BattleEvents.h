@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "core/BattleExtras.h"
+
 namespace pb {
 class BattleInfo;
 class BattlePlayer;
@@ -13,9 +15,13 @@ class DseBattleReply;
 class DseBattleStart;
 class DseBattleStartBySweep;
 class DseExpeditionAttack;
-class DseGlobalBattleReply;
 class DseRobberyPiece;
+class GlobalBattleReplyInfo;
 }  // namespace pb
+
+namespace zorvy {
+struct FirstBattle;
+}
 
 namespace zorvy::event {
 
@@ -24,23 +30,25 @@ struct BattleLogReply {
     const pb::BattleInfo* info = nullptr;
     const pb::BattlePlayer* atk = nullptr;
     const pb::BattlePlayer* dfd = nullptr;
-    int star = 0;
+    std::optional<int> star{};  ///< Without it no result screen follows.
 };
 
 /// Starts a battle.
 struct Battle_Enter {
     std::string targetID{};
-    int type = 0;                ///< Battle type.
-    int sweep = 0;               ///< Runs to sweep, 0 for a fight.
-    std::function<void()> cb{};  ///< Runs when the battle has loaded.
+    int type = 0;                ///< A BATTLE_TYPE.
+    int sweep = 0;               ///< As in DceBattleStart.
+    std::function<void()> cb{};  ///< Runs behind the closed cover, before the scene opens.
     std::optional<int> rank{};   ///< Arena only: the opponent's place.
     std::optional<int> selfrank{};
+    std::optional<int> partpieceid{};  ///< Robberies only: the piece wanted.
 };
 
 struct Battle_Sweep {
     std::string targetID{};
-    int type = 0;   ///< Battle type.
-    int sweep = 0;  ///< Runs to sweep, 0 for a fight.
+    int type = 0;                      ///< A BATTLE_TYPE.
+    int sweep = 0;                     ///< As in DceBattleStart.
+    std::optional<int> partpieceid{};  ///< Robberies only: the piece wanted.
 };
 
 struct Battle_Sweep_Result {
@@ -63,9 +71,8 @@ struct Battle_Battle_NextStage {
 };
 
 struct Battle_PlayLocal_Start {
-    const pb::BattleInfo* info = nullptr;
-    const pb::DseBattleStart* battleStart = nullptr;
-    std::function<void()> cb{};
+    const FirstBattle* info = nullptr;
+    std::function<void()> cb{};  ///< Runs behind the closed cover, when the scene has opened.
 };
 
 struct Battle_PlayLocal_Data {
@@ -82,7 +89,10 @@ struct Battle_Play_Record {
 
 struct Battle_GuildWar {
     const pb::BattleInfo* info = nullptr;
-    bool isAgain = false;
+    const pb::DseBattleStart* battleStart = nullptr;
+    BattleExtras extras{};
+    bool isAgain = false;  ///< Keeps the open scene.
+    int bgId = 1;
 };
 
 struct Battle_Result_View {};
@@ -103,6 +113,7 @@ struct Battle_MineRob_Start {
 
 struct Battle_MineRob_Battlelog {
     BattleLogReply reply{};
+    std::function<void()> cb{};
 };
 
 struct Battle_Mine_Battle_Again {
@@ -114,11 +125,14 @@ struct Battle_Mine_Battle_Again {
 
 struct Battle_ArenaOrRob_Battlelog {
     BattleLogReply reply{};
+    std::function<void()> cb{};
 };
 
 struct Battle_GlobalArena_Start {
     const pb::BattleInfo* info = nullptr;
-    bool isAgain = false;
+    const pb::DseBattleStart* battleStart = nullptr;
+    BattleExtras extras{};
+    bool isAgain = false;  ///< Keeps the open scene.
 };
 
 struct Battle_Expedition_Start {
@@ -126,7 +140,8 @@ struct Battle_Expedition_Start {
 };
 
 struct Battle_PeakArena_Battlelog {
-    const pb::DseGlobalBattleReply* reply = nullptr;
+    const pb::GlobalBattleReplyInfo* reply = nullptr;
+    std::function<void()> cb{};
 };
 
 struct Battle_OnKeyGrab_Result {
