@@ -1,5 +1,16 @@
 #include "app/Models.h"
 
+#include "model/fleet/BattleTankListData.h"
+#include "model/fleet/ExploitsData.h"
+#include "model/fleet/FleetAnswers.h"
+#include "model/fleet/FormationData.h"
+#include "model/fleet/IllustratedData.h"
+#include "model/fleet/ScienceData.h"
+#include "model/fleet/ScoutPlayerData.h"
+#include "model/fleet/ShipRedNoticeManager.h"
+#include "model/fleet/TalentData.h"
+#include "model/fleet/TankInfo.h"
+#include "model/fleet/TeamViewManager.h"
 #include "model/player/AwardCenterData.h"
 #include "model/player/BagData.h"
 #include "model/player/MailData.h"
@@ -16,15 +27,26 @@ namespace zorvy {
 void initModels() {
     // The player's own state comes first, since the other models read it.
     PlayerData::get().init();
+    ScoutPlayerData::get().init();
+    TankInfo::get().init();
     BagData::get().init();
     Shop::get().init();
+    FormationData::get().init();
+    BattleTankListData::get().init();
+    TeamViewManager::get().init();
     AwardCenterData::get().init();
+    IllustratedData::get().init();
     MailData::get().init();
     OilRecoverManager::get().init();
     Timekeeping::get().init();
     TaskData::get().init();
     RandomShopData::get().init();
     NextFunctionData::get().init();
+    TalentData::get().init();
+    ScienceData::get().init();
+    ExploitsData::get().init();
+    ShipRedNoticeManager::get().init();
+    FleetAnswers::install();
 }
 
 }  // namespace zorvy

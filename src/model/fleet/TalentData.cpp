@@ -8,6 +8,7 @@
 #include "core/Utils.h"
 #include "core/events/MenuEvents.h"
 #include "core/events/ResearchEvents.h"
+#include "model/player/AreaLinks.h"
 #include "model/player/PlayerData.h"
 #include "model/player/TaskData.h"
 #include "protocol/talent.pb.h"
@@ -91,7 +92,7 @@ bool covers(std::int64_t stock, std::optional<int> cost) {
 
 bool isUnlocked(const TalentTemplate& talent) {
     switch (talent.getType) {
-        case TalentUnlock::NormalStage: return true;
+        case TalentUnlock::NormalStage: return ModeLink::get().lastNormalStageId() >= talent.getValue;
         case TalentUnlock::GuardWave: return TaskData::get().getGuardOilMaxStage() >= talent.getValue;
         case TalentUnlock::MilitaryRank: return PlayerData::get().militaryrank >= talent.getValue;
     }

@@ -68,6 +68,8 @@ public:
 
     /// The furthest stage of the kind of campaign that is being played.
     virtual std::optional<CampaignProgress> campaignProgress() const { return std::nullopt; }
+    /// The furthest normal stage that has been cleared.
+    virtual int lastNormalStageId() const { return 0; }
     /// 0 while the player has no place.
     virtual int worldBossRank() const { return 0; }
     /// The season's best grade in the cross-server arena; 0 for none.

@@ -26,7 +26,7 @@ TEST_F(CodexTest, ListsEachKindOnceAndLeavesHiddenOnesOut) {
     EXPECT_EQ(picked.front().quality, Quality::Orange);
     EXPECT_EQ(picked.back().quality, Quality::Blue);
     EXPECT_EQ(codex.GetTankMaxNum(Quality::Red) + codex.GetMedalMaxNum(Quality::White), 0);
-    EXPECT_EQ(codex.GetCaptainMaxNum(), 81);
+    EXPECT_EQ(std::ranges::count(codex.GetCaptainDataList(), 50100, &CatalogueEntry::id), 1);
 
     server.push<pb::DseIllustration>("tanklist: 403 specialtank: 10200");
     EXPECT_TRUE(codex.isShowTank(40300));

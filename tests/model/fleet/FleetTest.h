@@ -9,15 +9,12 @@
 #include "model/fleet/BattleTankListData.h"
 #include "model/fleet/FormationData.h"
 #include "model/fleet/TankInfo.h"
-#include "model/player/PlayerData.h"
-#include "tests/support/FakePrompts.h"
-#include "tests/support/FakeServer.h"
-#include "tests/support/RunTest.h"
+#include "tests/support/ModelTest.h"
 
 namespace zorvy {
 
 /// A player whose ships, battle line and teams listen to a fake server.
-class FleetTest : public RunTest {
+class FleetTest : public ModelTest {
 protected:
     using Texts = std::vector<std::string>;
 
@@ -50,9 +47,6 @@ protected:
         subscriptions_.push_back(EventSystem::get().registerEventListener<Event>(std::move(handler)));
     }
 
-    FakeServer server;
-    FakePrompts& prompts = FakePrompts::install();
-    PlayerData& player = PlayerData::get();
     TankInfo& ships = TankInfo::get();
     FormationData& teams = FormationData::get();
     BattleTankListData& line = BattleTankListData::get();
