@@ -38,4 +38,31 @@ struct CampBattleNPCDataTemplate : Table<CampBattleNPCDataTemplate> {
     COLUMN(int, icon);  ///< a head code
 };
 
+/// The morale that the two sides of a clash pay, by the band that their morale is in.
+template <class Row>
+struct CampWarMoraleTable : Table<Row> {
+    COLUMN(int, id);
+    COLUMN(int, lowerLimit);
+    COLUMN(int, upperLimit);
+    COLUMN(int, winnerCost);
+    COLUMN(int, loserCost);
+};
+
+struct CampBattleMoraleDataTemplate : CampWarMoraleTable<CampBattleMoraleDataTemplate> {};
+struct GlobalCampBattleMoraleDataTemplate : CampWarMoraleTable<GlobalCampBattleMoraleDataTemplate> {};
+
+/// By nation: the buff of its ships while a war favours it, and while a war is against it.
+struct GlobalCampBattleBuffDataTemplate : Table<GlobalCampBattleBuffDataTemplate> {
+    COLUMN(int, id);
+    COLUMN(std::vector<int>, buffType1, refersTo("BuffDataTemplate"));
+    COLUMN(std::vector<int>, buffType2, refersTo("BuffDataTemplate"));
+};
+
+/// What a camp's run of won wars does to its next war. The last row holds from there on.
+struct GlobalCampBattleWinningDataTemplate : Table<GlobalCampBattleWinningDataTemplate> {
+    COLUMN(int, id);
+    COLUMN(int, rate);     ///< more gold, in 1/10000
+    COLUMN(int, dmgrate);  ///< less skill damage, in 1/10000
+};
+
 }  // namespace zorvy

@@ -20,7 +20,7 @@ struct Expedition_SelectedView_Close {};
 struct Expedition_Formation_Refresh {};
 
 struct Expedition_Treasure_Refresh {
-    bool opened = false;
+    bool countsOnly = false;  ///< Otherwise one box was opened, and its reward is to be revealed.
 };
 
 struct Expedition_Treasure_RefreshCash {};

@@ -1,10 +1,9 @@
 #pragma once
 
-// Events about the cross-server arena.
+// Events about the cross-server arena. What a change has stored is read from GlobalArenaData.
 
 namespace pb {
 class DseEnterGlobalArena;
-class DseGlobalArenaChampionData;
 }  // namespace pb
 
 namespace zorvy::event {
@@ -17,9 +16,7 @@ struct GlobalArenaPlayerChange {};
 struct GlobalArenaEnemyListChange {};
 struct GlobalArenaPromotionChange {};
 
-struct GlobalArenaWorshipDataChange {
-    const pb::DseGlobalArenaChampionData* reply = nullptr;
-};
+struct GlobalArenaWorshipDataChange {};
 
 struct GlobalArenaLockChange {};
 struct GlobalArenaSelectEnemy {};
