@@ -1,0 +1,50 @@
+#include "tools/sandbox/Features.h"
+
+namespace zorvy::sandbox {
+
+// Each is defined in the file of its name in features/.
+void installSession();
+void installPlayer();
+void installRole();
+void installBag();
+void installShips();
+void installParts();
+void installMedals();
+void installCaptains();
+void installCrews();
+void installLineUp();
+void installCatalogue();
+void installResearch();
+void installTasks();
+void installSupplies();
+void installRecharge();
+void installAwards();
+void installMail();
+void installShop();
+void installCast();
+
+// Data messages are pushed, and hooks run, in this order. The client needs the player's record first, and the line-up
+// after the ships and gear that it names.
+void installFeatures() {
+    installSession();
+    installPlayer();
+    installRole();
+    installBag();
+    installShips();
+    installParts();
+    installMedals();
+    installCaptains();
+    installCrews();
+    installLineUp();
+    installCatalogue();
+    installResearch();
+    installTasks();
+    installSupplies();
+    installRecharge();
+    installAwards();
+    installMail();
+    installShop();
+    installCast();
+}
+
+}  // namespace zorvy::sandbox

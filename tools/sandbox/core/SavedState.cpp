@@ -1,0 +1,53 @@
+#include "tools/sandbox/core/SavedState.h"
+
+#include "base/Files.h"
+#include "base/Log.h"
+#include "tools/sandbox/save/core.pb.h"
+
+namespace zorvy::sandbox {
+
+std::optional<Error> SavedState::open(std::filesystem::path file) {
+    if (std::error_code ignored; std::filesystem::exists(file, ignored)) {
+        const Result<std::string> bytes = readFile(file);
+        if (!bytes) return bytes.error();
+        save::File content;
+        if (!content.ParseFromString(*bytes)) return Error{file.string() + ": damaged; delete it to start afresh"};
+        for (const auto& entry : content.records()) stored_[entry.first] = entry.second;
+    }
+    file_ = std::move(file);
+    return std::nullopt;
+}
+
+void SavedState::save() {
+    if (file_.empty()) return;
+    std::map<std::string, std::string> current = stored_;
+    for (const auto& [name, record] : records_) current[name] = toBytes(*record);
+    if (current == stored_) return;
+
+    save::File content;
+    content.mutable_records()->insert(current.begin(), current.end());
+    if (writeFileAtomically(file_, toBytes(content))) {
+        stored_ = std::move(current);
+    } else {
+        logError("sandbox: {} cannot be written", file_.string());
+    }
+}
+
+Message& SavedState::record(const Message& prototype) {
+    const std::string& name = prototype.GetDescriptor()->full_name();
+    std::unique_ptr<Message>& record = records_[name];
+    if (!record) {
+        record.reset(prototype.New());
+        if (const auto found = stored_.find(name); found != stored_.end())
+            record->ParsePartialFromString(found->second);
+    }
+    return *record;
+}
+
+std::string newId() {
+    auto& counters = saved<save::Counters>();
+    counters.set_last_id(counters.last_id() + 1);
+    return std::to_string(counters.last_id());
+}
+
+}  // namespace zorvy::sandbox

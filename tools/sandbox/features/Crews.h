@@ -1,0 +1,14 @@
+#pragma once
+
+// The player's crews and their pieces. Where they are fitted is kept by the battle line (LineUp.h).
+
+#include "protocol/crew.pb.h"
+#include "tools/sandbox/core/OwnedLists.h"
+
+namespace zorvy::sandbox {
+
+List<pb::CrewData>& crews();
+/// A new one of that row of CrewDataTemplate.
+pb::CrewData& addCrew(int templateId);
+
+}  // namespace zorvy::sandbox

@@ -1,0 +1,117 @@
+#include "tools/sandbox/features/LineUp.h"
+
+#include "tables/PlayerTables.h"
+#include "tools/sandbox/Feature.h"
+#include "tools/sandbox/features/Attributes.h"
+#include "tools/sandbox/features/Crews.h"
+#include "tools/sandbox/features/Medals.h"
+#include "tools/sandbox/features/Player.h"
+#include "tools/sandbox/features/VeteranGear.h"
+
+namespace zorvy::sandbox {
+namespace {
+
+constexpr int kTeamCount = 3;
+constexpr int kDefaultTeam = 1;
+constexpr int kPartSlots = 4;
+constexpr int kMedalSlots = 6;
+constexpr int kCrewSlots = 4;
+
+List<pb::Formation>& teams() {
+    return *saved<pb::DseFormation>().mutable_formationlist();
+}
+
+void addEmptySlots(List<std::string>& slots, int count) {
+    while (slots.size() < count) *slots.Add() = kNoId;
+}
+
+void createLine() {
+    while (battleLine().size() < kTeamPlaces) {
+        pb::BattleTankData& position = *battleLine().Add();
+        position.set_tankid(kNoId);
+        position.set_captionid(kNoId);
+        addEmptySlots(*position.mutable_partslist(), kPartSlots);
+        addEmptySlots(*position.mutable_medallist(), kMedalSlots);
+        addEmptySlots(*position.mutable_crewlist(), kCrewSlots);
+    }
+    for (int teamId = 1; teamId <= kTeamCount; ++teamId) {
+        pb::Formation& team = *teams().Add();
+        team.set_teamid(teamId);
+        addEmptySlots(*team.mutable_tanklist(), kTeamPlaces);
+        saved<pb::DseTeamNameData>().add_name(fmt::format("第{}舰队", teamId));
+    }
+    deploy(ships()[0].id(), 0);
+}
+
+void makeVeteran() {
+    for (int position = 0; position < levelRow().posNum; ++position) deploy(ships()[position].id(), position);
+    equipVeteran();
+}
+
+void markFittedGear() {
+    for (pb::MedalData& medal : medals()) medal.set_equipedtankid(kNoId);
+    for (pb::CrewData& crew : crews()) crew.set_assemble(false);
+    for (const pb::BattleTankData& position : battleLine()) {
+        for (const std::string& id : position.medallist()) {
+            if (pb::MedalData* medal = findById(medals(), id)) medal->set_equipedtankid(position.tankid());
+        }
+        for (const std::string& id : position.crewlist()) {
+            if (pb::CrewData* crew = findById(crews(), id)) crew->set_assemble(true);
+        }
+    }
+}
+
+void computePower() {
+    int power = 0;
+    for (pb::TankData& ship : ships()) {
+        const auto position = std::ranges::find(battleLine(), ship.id(), &pb::BattleTankData::tankid);
+        const bool deployed = position != battleLine().end();
+        computeAttributes(ship, deployed ? gearBonuses(*position) : Bonuses{});
+        if (deployed) power += powerOf(ship);
+    }
+    player().set_power(power);
+}
+
+}  // namespace
+
+List<pb::BattleTankData>& battleLine() {
+    return *saved<pb::DseBattleTankList>().mutable_battletanklist();
+}
+
+void deploy(const std::string& shipId, int position) {
+    const std::string replaced = std::exchange(*battleLine()[position].mutable_tankid(), shipId);
+    for (pb::Formation& team : teams()) {
+        List<std::string>& places = *team.mutable_tanklist();
+        auto place = std::find(places.begin(), places.end(), replaced);
+        if (place == places.end()) place = std::find(places.begin(), places.end(), kNoId);
+        if (place != places.end()) *place = shipId;
+    }
+}
+
+std::vector<const pb::TankData*> teamFor(int formationId) {
+    int teamId = kDefaultTeam;
+    for (const pb::TeamInfo& binding : saved<pb::DseTeamInfo>().teamlist()) {
+        if (binding.formationid() == formationId) teamId = binding.teamid();
+    }
+    std::vector<const pb::TankData*> places;
+    for (const pb::Formation& team : teams()) {
+        if (team.teamid() != teamId) continue;
+        for (const std::string& id : team.tanklist()) places.push_back(findById(ships(), id));
+    }
+    places.resize(kTeamPlaces);
+    return places;
+}
+
+void installLineUp() {
+    publish<pb::DseBattleTankList>();
+    publish<pb::DseFormation>();
+    publish<pb::DseTeamInfo>();
+    publish<pb::DseTeamNameData>();
+
+    onNewPlayer(createLine);
+    onVeteran(makeVeteran);
+    onRecompute(markFittedGear);
+    onRecompute(computePower);
+}
+
+}  // namespace zorvy::sandbox

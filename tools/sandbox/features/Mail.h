@@ -1,0 +1,22 @@
+#pragma once
+
+// The mailbox, and the battle reports that travel as mail.
+
+#include <string>
+#include <vector>
+
+namespace pb {
+class MailData;
+}
+
+namespace zorvy::sandbox {
+
+/// The `type` of the mail messages.
+enum class MailBox { Inbox, GoldIsland, GuildWar, GlobalArena, Escort };
+
+/// `mailId` is a row of MailDataTemplate, whose places the parameters fill; with 0 they are the title and the text.
+void postMail(int mailId, const std::vector<std::string>& parameters, MailBox box = MailBox::Inbox);
+/// In any box; null when there is none.
+pb::MailData* findMail(const std::string& id);
+
+}  // namespace zorvy::sandbox
