@@ -1,5 +1,7 @@
 #include "app/Models.h"
 
+#include "core/AudioManager.h"
+#include "core/GameHandler.h"
 #include "model/fleet/BattleTankListData.h"
 #include "model/fleet/ExploitsData.h"
 #include "model/fleet/FleetAnswers.h"
@@ -11,6 +13,7 @@
 #include "model/fleet/TalentData.h"
 #include "model/fleet/TankInfo.h"
 #include "model/fleet/TeamViewManager.h"
+#include "model/player/APNSHelper.h"
 #include "model/player/AwardCenterData.h"
 #include "model/player/BagData.h"
 #include "model/player/MailData.h"
@@ -21,10 +24,18 @@
 #include "model/player/Shop.h"
 #include "model/player/TaskData.h"
 #include "model/player/Timekeeping.h"
+#include "net/HeartBeatManager.h"
+#include "net/MessageCache.h"
+#include "sdk/ChannelSdk.h"
+#include "ui/screen/WidgetListenerManager.h"
 
 namespace zorvy {
 
 void initModels() {
+    HeartBeatManager::get().initNetListener();
+    WidgetListenerManager::get().init();
+    GameHandler::get().init();
+    AudioManager::get().init();
     // The player's own state comes first, since the other models read it.
     PlayerData::get().init();
     ScoutPlayerData::get().init();
@@ -38,6 +49,9 @@ void initModels() {
     IllustratedData::get().init();
     MailData::get().init();
     OilRecoverManager::get().init();
+    MessageCache::get().init();
+    ChannelSdk::install();
+    APNSHelper::install();
     Timekeeping::get().init();
     TaskData::get().init();
     RandomShopData::get().init();

@@ -1,19 +1,115 @@
 #include "app/StartGame.h"
 
-#include "app/Features.h"
-#include "app/Models.h"
+#include "app/startup/DecompressViewLogic.h"
+#include "app/startup/FirstStartUnpack.h"
+#include "app/startup/NoticePage.h"
+#include "app/startup/NoticeViewLogic.h"
+#include "app/startup/StartCgVideoViewLogic.h"
+#include "app/startup/StartCore.h"
+#include "base/Resources.h"
 #include "core/Config.h"
+#include "core/Lang.h"
 #include "core/LogHelper.h"
+#include "core/NetWorkHandler.h"
+#include "core/Platform.h"
+#include "core/Scheduler.h"
+#include "core/ServerConfig.h"
+#include "host/HostInfo.h"
+#include "host/MessageBoxHelper.h"
+#include "host/SettingsStore.h"
+#include "host/Storage.h"
 #include "host/Window.h"
+#include "net/WebInfo.h"
+#include "routes/StartupRoutes.h"
+#include "sdk/ChannelAnalytics.h"
+#include "sdk/DesktopStore.h"
+#include "ui/Install.h"
+#include "ui/screen/ScreenMetrics.h"
 
 namespace zorvy {
+namespace {
 
-void gameStart() {
-    LogHelper::get().setLog();
+constexpr const char* kVideoSeenKey = "firstStartCgVideo";
+
+/// The picture behind the first request, before the channel's own art is known.
+class StartBackground : public ViewBaseLogic, public SoleScreen<StartBackground> {
+public:
+    StartBackground() : ViewBaseLogic("loading/Background", BASE_SCENE) {}
+};
+
+class ScreenStartupSteps final : public StartupSteps {
+public:
+    void openNotice(const web::ServerInfo& info, std::function<void()> onClosed) override {
+        NoticePage::get().load(info.staticHost);
+        NoticeViewLogic::show().setContinuation(std::move(onClosed));
+    }
+
+    void startUpdate(const std::vector<std::string>&, std::function<void()> onDone) override {
+        // An archive that is still being unpacked would overwrite what the update brings.
+        FirstStartUnpack::get().whenIdle([onDone = std::move(onDone)] {
+            DecompressViewLogic::hide();
+            onDone();
+        });
+    }
+};
+
+void setResolution() {
     Window& window = Window::get();
     window.setDesignResolution(Config::ResolutionSize, window.choosePolicy(Config::ResolutionSize));
-    initModels();
-    installFeatures();
+    const FrameSize frame = window.getFrameSize();
+    ScreenMetrics::get().measure({static_cast<float>(frame.width), static_cast<float>(frame.height)});
+}
+
+void installStartupScreens() {
+    Run::current().provide<StartupSteps>(std::make_unique<ScreenStartupSteps>());
+    Router::get().add<route::Notice>([](const route::Notice& notice) {
+        NoticeViewLogic& screen = NoticeViewLogic::show();
+        if (notice.notShowVersion) screen.hideVersion();
+    });
+    Router::get().add<route::StartCgVideo>([] { StartCgVideoViewLogic::show(); });
+}
+
+void initGameStart() {
+    if (ServerConfig::get().IOS_REVIEW) {
+        WebInfo::get().startDownload();
+    } else {
+        WebInfo::get().openNotice();
+    }
+    StartBackground::hide();
+    DecompressViewLogic::show();
+}
+
+void notice() {
+    SettingsStore& settings = SettingsStore::get();
+    if (!Platform::get().isShowCG() || ServerConfig::get().IOS_REVIEW || settings.getInteger(kVideoSeenKey) != 0) {
+        return initGameStart();
+    }
+    StartCgVideoViewLogic::show(initGameStart);
+    settings.setInteger(kVideoSeenKey, 1);
+}
+
+void requestWebInfo() {
+    if (NetWorkHandler::get().isWorking()) return WebInfo::get().request(startCore, notice);
+    MessageBoxHelper::get().show({.title = getWebLang("account_update_tip23"),
+                                  .message = getWebLang("account_update_tip17"),
+                                  .button = getWebLang("account_update_tip21"),
+                                  .onPressed = requestWebInfo});
+}
+
+}  // namespace
+
+void gameStart() {
+    // What updates have brought wins over what was shipped.
+    Resources::get().addFolder(Storage::get().writableFolder() / "res");
+    LogHelper::get().setLog();
+    if (HostInfo::get().isDesktop()) DesktopStore::install();
+    ChannelAnalytics::install();
+    setResolution();
+    NetWorkHandler::get().init();
+    installUi();
+    installStartupScreens();
+    StartBackground::show();
+    Scheduler::get().scheduleOnce(requestWebInfo, 0);
 }
 
 }  // namespace zorvy

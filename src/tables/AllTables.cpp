@@ -29,6 +29,7 @@
 #include "tables/SkillTables.h"
 #include "tables/TaskTables.h"
 #include "tables/TextTables.h"
+#include "tables/TipsTables.h"
 #include "tables/VipTables.h"
 #include "tables/WorkshopTables.h"
 
@@ -172,6 +173,7 @@ std::vector<TableEntry> allTables() {
     tables.push_back(entry<EngineerSpecialDataTemplate>());
 
     tables.push_back(entry<TalentTemplate>());
+    tables.push_back(entry<TipsTemplate>());
     tables.push_back(entry<ScienceDataTemplate>());
     tables.push_back(entry<ExploitsDataTemplate>());
 

@@ -1,0 +1,44 @@
+#include "app/startup/ChannelArt.h"
+
+#include <array>
+
+#include "core/Lang.h"
+#include "core/Platform.h"
+#include "engine/layout/Layout.h"
+#include "engine/text/Label.h"
+
+namespace zorvy {
+namespace {
+
+constexpr std::array kRegisteredChannels{99999, 19009};
+constexpr std::array kRegistrationTexts{"CheckUpdate_186", "CheckUpdate_185", "CheckUpdate_187", "CheckUpdate_188",
+                                        "CheckUpdate_189"};
+
+int channel() {
+    return Platform::get().CHANNEL.value_or(Platform::kEditionChannel);
+}
+
+}  // namespace
+
+std::string channelLayout(std::string_view name) {
+    const std::string own = fmt::format("loading/{}/{}", channel(), name);
+    return Layouts::get().exists(own) ? own : fmt::format("loading/{}", name);
+}
+
+std::string loadingPicture() {
+    return fmt::format("img/loading/{}/loading.jpg", channel());
+}
+
+std::string progressPicture() {
+    return Platform::get().isShowTwoLoading() ? fmt::format("img/loading/{}/loading1.jpg", channel())
+                                              : loadingPicture();
+}
+
+void showRegistration(Node& view, std::span<const std::string_view, 5> labels) {
+    if (std::ranges::count(kRegisteredChannels, channel()) == 0) return;
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        view.child<Label>(labels[i]).setString(getWebLang(kRegistrationTexts[i]));
+    }
+}
+
+}  // namespace zorvy

@@ -1,0 +1,23 @@
+#pragma once
+
+// The layouts and pictures of the start-up screens, which an edition may replace in a folder named by its channel.
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace zorvy {
+
+class Node;
+
+/// "loading/<channel>/<name>" where the edition has such a layout, and otherwise "loading/<name>".
+std::string channelLayout(std::string_view name);
+/// The picture behind the login screens.
+std::string loadingPicture();
+/// The picture behind the progress bars, which differs in the editions with two.
+std::string progressPicture();
+
+/// Fills the five lines of the publication's registration, for the editions that must show them.
+void showRegistration(Node& view, std::span<const std::string_view, 5> labels);
+
+}  // namespace zorvy

@@ -1,0 +1,37 @@
+#include "app/startup/StartCore.h"
+
+#include "app/Features.h"
+#include "app/Models.h"
+#include "app/startup/GameStartLoadingViewLogic.h"
+#include "app/startup/RequireAll.h"
+#include "app/update/DownloadViewLogic.h"
+#include "core/Lang.h"
+#include "core/SDKManager.h"
+#include "tables/AllTables.h"
+#include "ui/screen/KeypadListener.h"
+
+namespace zorvy {
+namespace {
+
+std::vector<RequireAll::Step> loadSteps() {
+    std::vector<RequireAll::Step> steps{[] { Lang::get().load(); }};
+    for (const TableEntry& table : allTables()) steps.emplace_back(table.load);
+    return steps;
+}
+
+void realStartCore() {
+    DownloadViewLogic::hide();
+    initModels();
+    installFeatures();
+    GameStartLoadingViewLogic::show();
+    KeypadListener::get().init();
+    SDKManager::get().login([] {});
+}
+
+}  // namespace
+
+void startCore() {
+    RequireAll::get().requireAll(loadSteps(), realStartCore);
+}
+
+}  // namespace zorvy
