@@ -1,0 +1,31 @@
+#include "components/items/Portrait.h"
+
+#include <fmt/format.h>
+
+#include "engine/render/Sprite.h"
+#include "engine/text/Label.h"
+#include "model/player/IconInfo.h"
+#include "model/player/PlayerData.h"
+
+namespace zorvy {
+
+namespace {
+constexpr int kHeadsPerCamp = 10;
+constexpr int kHighestVipBadge = 20;
+}  // namespace
+
+void showPortrait(Node& node, const Portrait& portrait) {
+    node.child<Sprite>("portrait_camp").setPicture(IconInfo::getHeadFrameByCamp(portrait.head / kHeadsPerCamp));
+    node.child<Sprite>("portrait_head").setPicture(IconInfo::getHeadImage(portrait.head));
+    node.child<Sprite>("portrait_frame").setPicture(IconInfo::getHeadFrameById(portrait.frame));
+    node.child<Label>("portrait_level").setString(portrait.level > 0 ? fmt::format("Lv.{}", portrait.level) : "");
+    const int vip = std::min(portrait.vip, kHighestVipBadge);
+    node.child<Sprite>("portrait_vip").setPicture(vip > 0 ? fmt::format("badge/vip_{}", vip) : "");
+}
+
+Portrait ownPortrait() {
+    const PlayerData& player = PlayerData::get();
+    return {player.head, player.headframe, player.level, player.viplevel};
+}
+
+}  // namespace zorvy

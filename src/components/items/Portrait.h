@@ -1,0 +1,19 @@
+// A player's head in its frame.
+#pragma once
+
+namespace zorvy {
+
+class Node;
+
+struct Portrait {
+    int head = 0;   ///< camp * 10 + portrait
+    int frame = 0;  ///< 0 is the plain one
+    int level = 0;  ///< 0 shows none
+    int vip = 0;    ///< 0 shows none
+};
+
+/// Fills a `<portrait>` of a layout. Values out of range give a valid picture all the same.
+void showPortrait(Node& node, const Portrait& portrait);
+Portrait ownPortrait();
+
+}  // namespace zorvy

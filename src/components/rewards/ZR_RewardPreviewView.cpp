@@ -1,0 +1,19 @@
+#include "components/rewards/ZR_RewardPreviewView.h"
+
+#include "components/rewards/AwardCenterListItem.h"
+
+namespace zorvy {
+
+ZR_RewardPreviewView::ZR_RewardPreviewView(route::RewardPreview preview)
+    : ViewBaseLogic("task/mission_preview", SECOND_LYAER), preview_(std::move(preview)) {}
+
+void ZR_RewardPreviewView::onOpen() {
+    closeOnClick();
+    onClick(getView(), [this] { closeView(); });
+    node("panel_stars").setVisible(preview_.stars.has_value());
+    text("txt_stars").setString(preview_.stars.value_or(""));
+    node("txt_empty").setVisible(preview_.rewards.empty());
+    showRewardLines(*this, "list", preview_.rewards);
+}
+
+}  // namespace zorvy

@@ -1,0 +1,74 @@
+// The shared popups that show rewards and say where things are to be had.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tables/Reward.h"
+
+namespace zorvy {
+class Node;
+}
+
+namespace zorvy::route {
+
+/// The picture, name and description of anything that can be a reward.
+struct ItemDetail {
+    Reward reward{};
+    /// For the piece of a ship or commander, a button leads to where more are won.
+    bool offerPieces = true;
+};
+
+/// Where something is to be had.
+struct PopJump {
+    enum Kind { JUMP_TechDot, JUMP_Skill, JUMP_TainBoom, JUMP_TechBook, JUMP_CrewSeek, JUMP_TankPiece, JUMP_CaptainPiece };
+
+    Kind kind = JUMP_TechDot;
+};
+
+/// What a chest, a day or a tier will give.
+struct RewardPreview {
+    std::vector<Reward> rewards{};
+    /// A line beside a star, such as "12/30".
+    std::optional<std::string> stars{};
+};
+
+/// The buttons of the popups that show what a draw gave.
+struct DrawAgain {
+    /// Draws again.
+    std::function<void()> cbL{};
+    /// Runs once the confirm button has closed the popup.
+    std::function<void()> cbR{};
+    /// While there are any, the again button names no price.
+    int freeTimes = 0;
+    std::optional<std::string> strL{};
+    std::optional<int> cost{};
+    /// The gun salute: the button without a price, captioned `btnText`, whatever else is set.
+    bool openFire = false;
+    std::string btnText{};
+    /// Called with the popup's view for each result, to add effects to it.
+    std::function<void(Node&)> cbMotion{};
+};
+
+struct RewardOne {
+    Reward data{};
+    DrawAgain again{};
+};
+
+/// While this popup is open, opening it again only replaces its list.
+struct RewardMore {
+    enum class Mode {
+        Normal = 0,
+        FiftyDraws = 4,
+        ResultOnly = 5,  ///< No again button, icons that can be tapped, and `cbR` after any closing.
+    };
+
+    std::vector<Reward> list{};
+    Mode mode = Mode::Normal;
+    DrawAgain again{};
+    std::function<void()> closeViewCB{};
+};
+
+}  // namespace zorvy::route

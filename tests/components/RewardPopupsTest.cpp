@@ -1,0 +1,79 @@
+#include "routes/RewardRoutes.h"
+#include "tests/components/ComponentTest.h"
+
+namespace zorvy {
+namespace {
+
+class RewardPopupsTest : public ComponentTest {
+protected:
+    static std::vector<Reward> gold(int count, int first = 1) {
+        std::vector<Reward> rewards;
+        for (int i = 0; i < count; ++i) rewards.push_back({RewardKind::Gold, 0, first + i});
+        return rewards;
+    }
+
+    template <class Route>
+    void show(const Route& route) {
+        open(route);
+        advance(1.5);
+    }
+
+    std::string calls;
+    route::DrawAgain again{.cbL = [this] { calls += 'L'; }, .cbR = [this] { calls += 'R'; }};
+};
+
+TEST_F(RewardPopupsTest, PreviewShowsOneLineOrAList) {
+    for (int count : {0, 3, 6}) {
+        show(route::RewardPreview{gold(count), "12/30"});
+        EXPECT_EQ(shows(std::to_string(count) + "金币"), count > 0);
+        screenshot("preview_" + std::to_string(count));
+        tap("txt_stars");
+        settle();
+        EXPECT_FALSE(findShown("txt_stars"));
+    }
+}
+
+TEST_F(RewardPopupsTest, OneResultClosesBeforeItsCallbacks) {
+    show(route::RewardOne{{RewardKind::Item, 1005, 2}, again});
+    screenshot("reward_one");
+    tap("Button_1");
+    EXPECT_EQ(calls, "");
+    settle();
+
+    again.freeTimes = 1;
+    show(route::RewardOne{gold(1)[0], again});
+    EXPECT_TRUE(findShown("Button_1_free"));
+    EXPECT_FALSE(findShown("Button_1"));
+    pressBack();
+    settle();
+    EXPECT_EQ(calls, "LR");
+}
+
+TEST_F(RewardPopupsTest, ManyResultsStayOpenForTheNextList) {
+    again.cost = 1;
+    show(route::RewardMore{gold(50), route::RewardMore::Mode::FiftyDraws, again, [this] { calls += 'C'; }});
+    EXPECT_EQ(textOf("txt_cost"), "3750");
+    screenshot("reward_more");
+    tap("Button_1");
+    show(route::RewardMore{.list = gold(7, 700)});
+    EXPECT_TRUE(shows("706金币"));
+    EXPECT_FALSE(shows("10金币"));
+    pressBack();
+    settle();
+    EXPECT_EQ(calls, "LC");
+    EXPECT_FALSE(findShown("Button_2"));
+}
+
+TEST_F(RewardPopupsTest, AResultOnlyListReportsAnyClosingOnce) {
+    const route::RewardMore chests{gold(2), route::RewardMore::Mode::ResultOnly, again};
+    show(chests);
+    EXPECT_FALSE(findShown("Button_1"));
+    tap("Button_2");
+    show(chests);
+    pressBack();
+    settle();
+    EXPECT_EQ(calls, "RR");
+}
+
+}  // namespace
+}  // namespace zorvy
