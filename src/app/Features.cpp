@@ -1,9 +1,12 @@
 #include "app/Features.h"
 
+#include "components/Install.h"
+
 namespace zorvy {
 
 void installFeatures() {
     // Features do not depend on each other, so their order does not matter.
+    installComponents();
 }
 
 }  // namespace zorvy
