@@ -7,12 +7,16 @@
 #include "tables/CampWarTables.h"
 #include "tables/CaptainTables.h"
 #include "tables/ChannelTables.h"
+#include "tables/ConvoyTables.h"
 #include "tables/CrewTables.h"
+#include "tables/DiscountShopTables.h"
 #include "tables/DrawTables.h"
 #include "tables/DrawWeightTables.h"
+#include "tables/EventActivityTables.h"
 #include "tables/GlobalArenaTables.h"
 #include "tables/GuildTables.h"
 #include "tables/ItemTables.h"
+#include "tables/LuckActivityTables.h"
 #include "tables/MedalTables.h"
 #include "tables/MessageTables.h"
 #include "tables/NpcTables.h"
@@ -26,11 +30,14 @@
 #include "tables/SettingTables.h"
 #include "tables/SevenDayTables.h"
 #include "tables/ShipTables.h"
+#include "tables/ShopTables.h"
 #include "tables/SkillTables.h"
+#include "tables/SpendingActivityTables.h"
 #include "tables/TaskTables.h"
 #include "tables/TextTables.h"
 #include "tables/TipsTables.h"
 #include "tables/VipTables.h"
+#include "tables/WelfareTables.h"
 #include "tables/WorkshopTables.h"
 
 namespace zorvy {
@@ -62,10 +69,49 @@ std::vector<TableEntry> allTables() {
     tables.push_back(entry<SpecialsupplyTemplate>());
     tables.push_back(entry<NewuserspecialTemplate>());
     tables.push_back(entry<HappychargeTemplate>());
+    tables.push_back(entry<HappychargeawardTemplate>());
+    tables.push_back(entry<RechargeRewardTemplate>());
+    tables.push_back(entry<RechargeMannersTemplate>());
+    tables.push_back(entry<SpecialRechargeTemplate>());
+    tables.push_back(entry<FakeRechargeTemplate>());
+    tables.push_back(entry<FakeRechargeTimeTemplate>());
+    tables.push_back(entry<CostRewardTemplate>());
 
     tables.push_back(entry<SevenDaysNameTemplate>());
+    tables.push_back(entry<SevenDaysTemplate>());
+    tables.push_back(entry<SevenDayEventTemplate>());
+    tables.push_back(entry<LimitFightTemplate>());
+    tables.push_back(entry<LimitRankPointsAwardTemplate>());
+    tables.push_back(entry<ActivityEngineerScoreTemplate>());
+    tables.push_back(entry<QuestionRankTemplate>());
+    tables.push_back(entry<FuncswiTemplate>());
+
+    tables.push_back(entry<SlotMachineTemplate>());
+    tables.push_back(entry<LuckyWheelRewardTemplate>());
+    tables.push_back(entry<TurnoverTemplate>());
+    tables.push_back(entry<TomorrowgiveTemplate>());
+    tables.push_back(entry<ParadeDataTemplate>());
+
+    tables.push_back(entry<DiscountShopItemTemplate>());
+    tables.push_back(entry<DiscountRefreshTemplate>());
+    tables.push_back(entry<DiscountRangeTemplate>());
+
+    tables.push_back(entry<ShopDataTemplate>());
+    tables.push_back(entry<ShopdiscountTemplate>());
+    tables.push_back(entry<BuyOilDataTemplate>());
+    tables.push_back(entry<GoldSupplyDataTemplate>());
+    tables.push_back(entry<SupplyVipTemplate>());
+    tables.push_back(entry<VipCompenTemplate>());
+    tables.push_back(entry<WeaponryTemplate>());
+
+    tables.push_back(entry<LevelRewardTemplate>());
+    tables.push_back(entry<GrowUpPlanTemplate>());
+    tables.push_back(entry<MonthSignInTemplate>());
+    tables.push_back(entry<InvitersPointsRewardTemplate>());
+    tables.push_back(entry<RecruitPrizePointsTemplate>());
 
     tables.push_back(entry<ChannelIDTemplate>());
+    tables.push_back(entry<PlayerConnectTemplate>());
     tables.push_back(entry<CashDataTemplate>());
     tables.push_back(entry<MessageTemplate>());
 

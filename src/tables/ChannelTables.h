@@ -32,4 +32,11 @@ inline const ChannelIDTemplate* getChannelInfo(std::optional<int> channelId) {
     return nullptr;
 }
 
+/// How players reach customer service, by channel or region.
+struct PlayerConnectTemplate : Table<PlayerConnectTemplate> {
+    COLUMN(int, id);
+    COLUMN(std::string, connect_id);
+    COLUMN(std::string, des);
+};
+
 }  // namespace zorvy

@@ -16,11 +16,11 @@ struct PaidPackTable : Table<Row> {
     COLUMN(std::string, mark);  ///< the badge; empty for none
     COLUMN(std::string, name1);
     COLUMN(std::string, des);
-    COLUMN(int, giftId);
-    COLUMN(int, cashId);  ///< the paid product
+    COLUMN(int, giftId, refersTo("GiftDataTemplate", "id"));
+    COLUMN(int, cashId, refersTo("CashDataTemplate"));  ///< the paid product
     COLUMN(int, oldCost);
     COLUMN_AS(int, continueDays, "continue");
-    COLUMN(int, continueGift);
+    COLUMN(int, continueGift, refersTo("GiftDataTemplate", "id"));
     COLUMN(std::string, img);
     COLUMN(RewardKind, showtype);
     COLUMN(int, showid);
@@ -44,6 +44,46 @@ struct HappychargeTemplate : Table<HappychargeTemplate> {
     COLUMN(std::string, des1);
     COLUMN(std::string, colordes);  ///< follows `des1` in the broadcast
     COLUMN(int, buyid);
+};
+
+/// A gift for having recharged so much.
+template <class Row>
+struct RechargeTierTable : Table<Row> {
+    COLUMN(int, id);
+    COLUMN(int, cashCount);  ///< in the unit of the activity's progress
+    COLUMN(int, reward, refersTo("GiftDataTemplate", "id"));
+};
+
+/// The chests of the recharge crit.
+struct HappychargeawardTemplate : RechargeTierTable<HappychargeawardTemplate> {};
+/// The tiers of the recharge rebate, in tenths of a yuan.
+struct RechargeRewardTemplate : RechargeTierTable<RechargeRewardTemplate> {};
+
+/// The tiers of the cumulative recharge, in tenths of a yuan.
+struct RechargeMannersTemplate : RechargeTierTable<RechargeMannersTemplate> {
+    COLUMN(int, gifttype);  ///< the set, which the activity's switch chooses
+    COLUMN(std::string, des);
+    COLUMN(std::string, img_show);
+    COLUMN(std::string, name);
+};
+
+struct SpecialRechargeTemplate : Table<SpecialRechargeTemplate> {
+    COLUMN(int, index);
+    COLUMN(int, rechargeamount);  ///< in yuan
+    COLUMN(int, rechargegift, refersTo("GiftDataTemplate", "id"));
+};
+
+// The server's settings for its own recharge announcements.
+
+struct FakeRechargeTemplate : Table<FakeRechargeTemplate> {
+    COLUMN(int, id);
+    COLUMN(int, weight);
+};
+
+struct FakeRechargeTimeTemplate : Table<FakeRechargeTimeTemplate> {
+    COLUMN(int, id);
+    COLUMN(int, bottom);
+    COLUMN(int, top);
 };
 
 }  // namespace zorvy

@@ -57,4 +57,11 @@ struct VipTemplate : Table<VipTemplate> {
     COLUMN(int, RedCoinLimit);      ///< gold cap of the red-packet rebate
 };
 
+/// The compensation gift of each VIP level.
+struct VipCompenTemplate : Table<VipCompenTemplate> {
+    COLUMN(int, id);
+    COLUMN(int, awardcenterID);  ///< the reason that the award centre gives
+    COLUMN(int, giftID, refersTo("GiftDataTemplate", "id"));
+};
+
 }  // namespace zorvy

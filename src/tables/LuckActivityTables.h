@@ -1,0 +1,64 @@
+// The design tables of the games of luck.
+#pragma once
+
+#include <string>
+
+#include "tables/Reward.h"
+#include "tables/Table.h"
+
+namespace zorvy {
+
+/// The slot machine's prizes: for each of three reels, nine choices after every prize of the reel before.
+struct SlotMachineTemplate : Table<SlotMachineTemplate> {
+    COLUMN(int, index);
+    COLUMN(int, id);  ///< `PRRNN`: normal or advanced pull, reel, prize
+    COLUMN(int, frontID, refersTo("SlotMachineTemplate", "id"));
+    COLUMN(RewardKind, type);
+    COLUMN(int, item, rewardIdOf("type"));
+    COLUMN(int, count);
+    COLUMN(int, rnd);
+
+    Reward reward() const { return {type, item, count}; }
+};
+
+/// The bronze, silver and gold tier of the lucky wheel.
+struct LuckyWheelRewardTemplate : Table<LuckyWheelRewardTemplate> {
+    COLUMN(int, id);
+    COLUMN(int, rechargeCount);  ///< in tenths of a yuan
+    COLUMN(int, recharge);       ///< the same in yuan
+    COLUMN(int, dropid, refersTo("DropDataTemplate", "id"));
+};
+
+/// The weights of the card values on each day of the diamond flip.
+struct TurnoverTemplate : Table<TurnoverTemplate> {
+    COLUMN(int, day);
+    COLUMN(int, one);
+    COLUMN(int, two);
+    COLUMN(int, three);
+    COLUMN(int, four);
+    COLUMN(int, five);
+    COLUMN(int, six);
+    COLUMN(int, seven);
+    COLUMN(int, eight);
+    COLUMN(int, nine);
+};
+
+/// The gifts that the thanks feedback offers.
+struct TomorrowgiveTemplate : Table<TomorrowgiveTemplate> {
+    COLUMN(int, id);
+    COLUMN(int, giftid, refersTo("GiftDataTemplate", "id"));
+    COLUMN(int, pro);
+};
+
+/// The prize pools of the ship parade.
+struct ParadeDataTemplate : Table<ParadeDataTemplate> {
+    COLUMN(int, index);
+    COLUMN(int, id);  ///< the pool
+    COLUMN(RewardKind, type);
+    COLUMN(int, item, rewardIdOf("type"));
+    COLUMN(int, count);
+    COLUMN(int, rnd);
+    COLUMN(std::string, remarks);
+};
+
+}  // namespace zorvy

@@ -1,0 +1,94 @@
+"""The pools from which the server draws prizes and goods."""
+
+from common import power_curve
+from kinds import *
+
+# Three prizes of each kind: the amounts, the weights on the first reel, and those on a later one.
+SLOT_PRIZES = {
+    GOLD: ([20000, 40000, 100000], [2000, 1200, 700], [16000, 9600, 5600]),
+    DIAMOND: ([10, 20, 50], [500, 300, 100], [5000, 3000, 1000]),
+    TECHNOLOGY: ([50, 100, 200], [2000, 1200, 800], [20000, 12000, 8000]),
+}
+SLOT_PULLS = [(1, [GOLD, DIAMOND, TECHNOLOGY], 1), (2, [TECHNOLOGY, GOLD, DIAMOND], 5)]  # code, order, multiplier
+
+
+def slot_machine():
+    rows = []
+    for pull, kinds, multiplier in SLOT_PULLS:
+        prizes = [(kind, *prize) for kind in kinds for prize in zip(*SLOT_PRIZES[kind])]
+        fronts = [0]
+        for reel in (1, 2, 3):
+            codes = [pull * 10000 + reel * 100 + number for number in range(1, len(prizes) + 1)]
+            for front in fronts:
+                for code, (kind, count, first_weight, later_weight) in zip(codes, prizes):
+                    rows.append(dict(index=len(rows) + 1, id=code, frontID=front, type=kind, item=0,
+                                     count=count * multiplier, rnd=later_weight if front else first_weight))
+            fronts = codes
+    return rows
+
+
+PARADE_PIECES = [406, 203, 404, 405, 204, 304, 105, 106, 306, 103, 104, 205]
+PIECE_WEIGHTS = [20000, 23000, 26000]  # a formation's pools grow richer with its flowers
+PARADE_PRIZES = (
+    [(ITEM, 1016, 1, 200), (ITEM, 1012, 1, 200), (ITEM, 1157, 5, 2000), (ITEM, 1157, 10, 1000)]
+    + [(ITEM, 1158, count, weight) for count, weight in [(10, 8000), (20, 5000), (30, 2000)]]
+    + [(GOLD, 0, count * 10000, weight)
+       for count, weight in [(1, 8000), (3, 5000), (5, 3000), (8, 1500), (10, 800), (15, 300), (20, 100)]]
+    + [(TECHNOLOGY, 0, count, weight)
+       for count, weight in [(50, 4000), (100, 2500), (200, 1200), (500, 400), (1000, 100)]]
+    + [(ITEM, 1007, count, weight) for count, weight in [(5, 4000), (10, 2000), (20, 1000)]]
+)
+
+
+def parade():
+    rows = []
+    pools = [(piece, weight) for piece in PARADE_PIECES for weight in PIECE_WEIGHTS]
+    for pool, (piece, piece_weight) in enumerate(pools, 1001):
+        for kind, item, count, weight in [(SHIP_PIECE, piece, 1, piece_weight)] + PARADE_PRIZES:
+            rows.append(dict(index=len(rows) + 1, id=pool, type=kind, item=item, count=count, rnd=weight,
+                             remarks=name_of(kind, item) if kind == SHIP_PIECE else ""))
+    return rows
+
+
+PAID_IN_GOLD, PAID_IN_DIAMONDS = 1, 2
+GOLD_PER_DIAMOND = 1000
+DISCOUNT_SHIPS = [10700, 20400, 10300, 10400, 10500, 10600, 20300, 20500, 30300, 30400, 30600, 40300, 40400, 40500,
+                  40700, 50100]
+DISCOUNT_MEDALS = [50101, 50102, 50201, 50301, 50401, 50501, 50601, 50701, 40101, 40102, 40201, 40301, 40401]
+DISCOUNT_ITEMS = {1001: 25, 1003: 80, 1004: 280, 1006: 30, 1007: 5, 1012: 50, 1013: 20, 1016: 50, 1017: 20, 1036: 100,
+                  1039: 60, 1042: 100, 1043: 30, 1122: 80, 1123: 280, 1157: 10, 1158: 5, 1167: 15}
+DISCOUNT_GOLD_ITEMS = [1001, 1006, 1007, 1013, 1017, 1043]
+
+
+def discount_goods():
+    """Each of the shop's eight slots draws from the goods of its `position`."""
+    goods = [(1, SHIP, ship, 1, 10000) for ship in DISCOUNT_SHIPS]
+    goods += [(2, COMMANDER, commander, 1, 8000) for commander in range(50900, 52100, 100)]
+    goods += [(3, MEDAL, medal, 1, 3000 if medal > 50000 else 800) for medal in DISCOUNT_MEDALS]
+    goods += [(4, SHIP_PIECE, ship // 100, 10, 1500) for ship in DISCOUNT_SHIPS]
+    goods += [(4, PART, series * 1000 + 500 + kind, 1, 2400) for series in (1, 2) for kind in range(1, 6)]
+    for position, count in [(5, 5), (6, 10), (7, 20)]:
+        goods += [(position, ITEM, item, count, price * count) for item, price in DISCOUNT_ITEMS.items()]
+    goods += [(8, ITEM, item, count, DISCOUNT_ITEMS[item] * count) for item in DISCOUNT_GOLD_ITEMS for count in (2, 5)]
+
+    rows = []
+    for number, (position, kind, item, count, price) in enumerate(goods, 1):
+        for_gold = position == 8
+        rows.append(dict(id=number, position=position, itemType=kind, itemID=item, itemNum=count,
+                         weight=100 - (number - 1) % 3 * 20, moneyType=PAID_IN_GOLD if for_gold else PAID_IN_DIAMONDS,
+                         moneyAmount=price * GOLD_PER_DIAMOND if for_gold else price, value=price,
+                         limitTime=2 if position <= 2 else 0, displayOrder=len(goods) + 1 - number,
+                         confirm2nd=int(price >= 2000 and kind != PART)))
+    rows[0].update(value=8000, limitTime=0)
+    for row, order in zip(rows, (122, 124)):
+        other = next(other for other in rows if other["displayOrder"] == order)
+        other["displayOrder"], row["displayOrder"] = row["displayOrder"], order
+    return rows
+
+
+def discount_ranges():
+    rows = []
+    for portion in range(1001):
+        low = power_curve({1: 699, 8: 620, 22: 500, 33: 452, 1000: 200}, 0, portion) if portion else 690
+        rows.append(dict(id=portion + 1, portion=portion, minDiscount=low, maxDiscount=min(low + 200, 890)))
+    return rows
