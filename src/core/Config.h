@@ -34,11 +34,15 @@ public:
     std::string reachabilityHost = "localhost";
     /// The chat group of the customer service.
     std::string serviceGroupId;
+    /// The customer service's web page.
+    std::string serviceUrl;
     std::string nativeVersion = "1.1.0";
 
     // The edition.
     std::string channel = "default";
     std::string subChannel = "default";
+    enum class RoleCreation { CampFirst, CampFirstWithCards, NameFirst };
+    RoleCreation roleCreation = RoleCreation::CampFirst;
     bool appStore = false;
     bool analytics = false;
     /// The channel helper that signs in and pays; empty for the game's own accounts and no payments.

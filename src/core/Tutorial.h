@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "base/Run.h"
 
 namespace zorvy {
@@ -13,6 +15,8 @@ public:
     virtual bool isFinished() const { return true; }
     /// A player record has arrived. The first call of a run shows the home scene and resumes the tutorial.
     virtual void JudgeStep() {}
+    /// The role exists. The tutorial goes on, and calls `closeScreens` once the screens of role creation may go.
+    virtual void onRoleCreated(const std::function<void()>& closeScreens) { closeScreens(); }
     /// False while the first steps run or a guide is shown, when the back key must do nothing.
     virtual bool isShowDialog() const { return true; }
     /// Whether the current step needs the sweep choice to close.
