@@ -13,6 +13,11 @@
 #include "model/fleet/TalentData.h"
 #include "model/fleet/TankInfo.h"
 #include "model/fleet/TeamViewManager.h"
+#include "model/gear/CaptainData.h"
+#include "model/gear/CrewData.h"
+#include "model/gear/MedalData.h"
+#include "model/gear/PartsData.h"
+#include "model/gear/WorkShopData.h"
 #include "model/player/APNSHelper.h"
 #include "model/player/AwardCenterData.h"
 #include "model/player/BagData.h"
@@ -44,6 +49,8 @@ void initModels() {
     Shop::get().init();
     FormationData::get().init();
     BattleTankListData::get().init();
+    PartsData::get().init();
+    MedalData::get().init();
     TeamViewManager::get().init();
     AwardCenterData::get().init();
     IllustratedData::get().init();
@@ -56,9 +63,12 @@ void initModels() {
     TaskData::get().init();
     RandomShopData::get().init();
     NextFunctionData::get().init();
+    CaptainData::get().init();
     TalentData::get().init();
     ScienceData::get().init();
     ExploitsData::get().init();
+    WorkShopData::get().init();
+    CrewData::get().init();
     ShipRedNoticeManager::get().init();
     FleetAnswers::install();
 }

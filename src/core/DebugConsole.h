@@ -22,6 +22,9 @@ public:
     virtual void xTrace(int /*level*/, std::string_view /*line*/) {}
     virtual void xMsg(int /*level*/, std::string_view /*line*/) {}
     virtual void xDev(int /*level*/, std::string_view /*line*/) {}
+
+    /// Shows the text on the information line of the debug menu, while that is open.
+    virtual void xlog(std::string_view /*text*/) {}
 };
 
 }  // namespace zorvy

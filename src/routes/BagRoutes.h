@@ -1,6 +1,7 @@
 // The screens that show what using an item gave, and those that make room for more.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "tables/Reward.h"
@@ -11,6 +12,15 @@ namespace zorvy::route {
 struct BagUseBoxOne {
     Reward reward{};
     int itemId = 0;  ///< the box
+};
+
+/// The same dialog, to explain something that is no reward.
+struct BagItemInfo {
+    std::string icon{};
+    std::string iconSmall{};
+    std::string name{};
+    std::string desc{};
+    int quality = 1;
 };
 
 /// The rewards of ten or fifty boxes.

@@ -9,6 +9,17 @@
 
 namespace zorvy {
 
+inline constexpr int kSubWorkshopSlots = 10;
+
+/// The id under which client and server know a sub-workshop. Slots count from 1.
+constexpr int subWorkshopIdOf(int workshopId, int slot) {
+    return workshopId * 100 + slot;
+}
+
+constexpr int slotOfSubWorkshop(int subWorkshopId) {
+    return subWorkshopId % 100;
+}
+
 struct WorkshopTemplate : Table<WorkshopTemplate> {
     COLUMN(int, id);
     COLUMN(std::string, name);

@@ -21,6 +21,15 @@ struct Captain_Show_Card_End {};
 struct CloseRecruitViewLogic {};
 struct SwitchTabByNotice {};
 struct RefreshCellLight {};
+
+/// The commanders or their pieces have changed.
+struct CaptainListReload {
+    bool showFirstTab = false;  ///< With the first list of the run.
+};
+
+/// A compose or a dismissal has succeeded.
+struct CaptainComposeReload {};
+
 struct CaptainPieceUpdate {};
 struct CaptainRedPoint {};
 struct CaptainRecruitUnLock {};

@@ -2,7 +2,6 @@
 
 // Events about science, talents and the workshop.
 
-#include <string>
 #include <vector>
 
 namespace zorvy::event {
@@ -25,7 +24,7 @@ struct WorkShop_UpdateMainView {};
 struct WorkShop_SelectSub {};
 
 struct WorkShop_Update_TankList {
-    std::string id{};  ///< Unique id of the ship.
+    int id = 0;  ///< The sub-workshop that got a ship.
 };
 
 struct WorkShop_Update_RailItem {};
