@@ -11,6 +11,8 @@
 #include "core/events/MenuEvents.h"
 #include "model/fleet/FormationData.h"
 #include "model/fleet/TeamViewManager.h"
+#include "model/gear/CaptainData.h"
+#include "model/gear/MedalData.h"
 
 namespace zorvy {
 namespace {
@@ -125,7 +127,9 @@ void BattleTankListData::onDseBattleTankList(const pb::DseBattleTankList& messag
     }
     indexEntries();
 
+    CaptainData::get().setCaptainTankList(captainPosts_);
     if (std::exchange(_partsEquipFlag, false)) postEvent(event::PartsEquip{});
+    MedalData::get().UpdateEquipTankIDList();
     TeamViewManager::get().IsHaveNotBattleTank();
     resumeTutorial();
     postEvent(event::changeBattleTank{});

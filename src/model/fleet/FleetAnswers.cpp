@@ -8,6 +8,12 @@
 #include "model/fleet/TalentData.h"
 #include "model/fleet/TankAttribute.h"
 #include "model/fleet/TankInfo.h"
+#include "model/gear/CaptainData.h"
+#include "model/gear/MedalData.h"
+#include "model/gear/MedalRules.h"
+#include "model/gear/PartsAttribute.h"
+#include "model/gear/PartsData.h"
+#include "tables/CaptainTables.h"
 
 namespace zorvy {
 namespace {
@@ -24,6 +30,17 @@ std::optional<TeamSlot::Ship> describeShip(const std::string& sid) {
 
 TeamSlot describePosition(const pb::BattleTankData& entry) {
     TeamSlot slot{.ship = describeShip(entry.tankid())};
+    if (const pb::CaptainData* captain = CaptainData::get().getCaptainByCaptainSID(entry.captionid())) {
+        if (const auto* row = CaptainDataTemplate::find(captain->captainid())) slot.captainQuality = row->quality;
+    }
+    for (const std::string& sid : entry.partslist()) {
+        if (const PartsTemplate* part = PartsAttribute::getPartCfgByID(sid)) slot.partQualities.push_back(part->quality);
+    }
+    for (const std::string& sid : entry.medallist()) {
+        if (const pb::MedalData* medal = MedalData::get().GetDataByID(sid)) {
+            slot.medalQualities.push_back(MedalRules::getQuality(*medal));
+        }
+    }
     return slot;
 }
 
@@ -36,6 +53,11 @@ void FleetAnswers::install() {
 int FleetAnswers::tankTemplateId(const std::string& uniqueId) const {
     const pb::TankData* tank = TankInfo::get().getTankByID(uniqueId);
     return tank ? tank->tankid() : 0;
+}
+
+int FleetAnswers::partTemplateId(const std::string& uniqueId) const {
+    const pb::PartsData* part = PartsData::get().getPartByID(uniqueId);
+    return part ? part->partsid() : 0;
 }
 
 std::vector<TeamSlot> FleetAnswers::battleTeam() const {
@@ -58,6 +80,10 @@ int FleetAnswers::unlockedCaptainCount() const {
 
 int FleetAnswers::countOfTalentMaxLevel() const {
     return TalentData::get().getCountOfTalentMaxLevel();
+}
+
+int FleetAnswers::recruitType() const {
+    return static_cast<int>(CaptainData::get().getRecruitType());
 }
 
 }  // namespace zorvy

@@ -6,6 +6,8 @@
 #include "model/fleet/FormationData.h"
 #include "model/fleet/TankAttribute.h"
 #include "model/fleet/TankInfo.h"
+#include "model/gear/PartsAttribute.h"
+#include "model/gear/PartsData.h"
 #include "model/player/PlayerData.h"
 #include "model/player/PropertyKey.h"
 #include "routes/FleetRoutes.h"
@@ -14,6 +16,10 @@
 
 namespace zorvy::StrengthenHints {
 namespace {
+
+/// Weapon and armour before radar and engine.
+constexpr int kPartSlotOrder[] = {0, 2, 1, 3};
+constexpr std::int64_t kPartLevelsPerPlayerLevel = 3;
 
 /// The owned ships of team 1, in slot order.
 std::vector<const pb::TankData*> teamShips() {
@@ -24,6 +30,18 @@ std::vector<const pb::TankData*> teamShips() {
         }
     }
     return ships;
+}
+
+std::vector<const pb::PartsData*> teamParts() {
+    std::vector<const pb::PartsData*> parts;
+    for (const pb::TankData* tank : teamShips()) {
+        const auto& fitted = BattleTankListData::get().GetTankByID(tank->id()).partslist();
+        for (const int slot : kPartSlotOrder) {
+            if (slot >= fitted.size() || !isPresentId(fitted[slot])) continue;
+            if (const pb::PartsData* part = PartsData::get().getPartByID(fitted[slot])) parts.push_back(part);
+        }
+    }
+    return parts;
 }
 
 TankHint hintAt(const pb::TankData& tank, TankHint::Type type) {
@@ -59,6 +77,19 @@ std::optional<TankHint> getTankStrengthenMethod() {
     return std::nullopt;
 }
 
+std::optional<PartsHint> getPartsStrengthenMethod() {
+    const std::vector<const pb::PartsData*> parts = teamParts();
+    if (parts.empty()) return std::nullopt;
+    const std::int64_t levelCap = kPartLevelsPerPlayerLevel * PlayerData::get().level;
+    for (const pb::PartsData* part : parts) {
+        if (part->upgradelevel() < levelCap) return PartsHint{PartsHint::Type::Upgrade, part->id()};
+    }
+    for (const pb::PartsData* part : parts) {
+        if (part->remouldlevel() < PartsAttribute::kMaxRemouldLevel) return PartsHint{PartsHint::Type::Remould, part->id()};
+    }
+    return PartsHint{PartsHint::Type::PartsScreen};
+}
+
 void seekToTankStrengthen() {
     const std::optional<TankHint> hint = getTankStrengthenMethod();
     if (!hint) return open(route::TankTrain{.sid = BattleTankListData::get().GetTankIDByPos(0)});
@@ -68,6 +99,13 @@ void seekToTankStrengthen() {
         case TankHint::Type::Quality: return open(route::TankRemould{.sid = hint->activeTankSid});
         case TankHint::Type::Training: return open(route::TankTrain{.sid = hint->activeTankSid});
     }
+}
+
+void seekToPartsStrengthen() {
+    const std::optional<PartsHint> hint = getPartsStrengthenMethod();
+    if (!hint || hint->type == PartsHint::Type::PartsScreen) return open(route::Parts{});
+    using Tab = route::PartsInfo::Tab;
+    open(route::PartsInfo{.tab = hint->type == PartsHint::Type::Upgrade ? Tab::Upgrade : Tab::Remould, .partSid = hint->partSid});
 }
 
 void seekToBattlePowerUp() {

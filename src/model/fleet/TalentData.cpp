@@ -8,6 +8,7 @@
 #include "core/Utils.h"
 #include "core/events/MenuEvents.h"
 #include "core/events/ResearchEvents.h"
+#include "model/gear/WorkShopManager.h"
 #include "model/player/AreaLinks.h"
 #include "model/player/PlayerData.h"
 #include "model/player/TaskData.h"
@@ -103,7 +104,7 @@ int openLevelOf(TechTab tab) {
     switch (tab) {
         case TechTab::ArmyCredit: return TalentData::getArmyCreditOpenLv();
         case TechTab::Talent: return TalentData::getTalentOpenLv();
-        case TechTab::Workshop:
+        case TechTab::Workshop: return WorkShopManager::OPEN_LIMIT_LEVEL;
         case TechTab::Science: break;
     }
     return 0;
