@@ -63,7 +63,7 @@ TEST_F(FittedGearTest, TipsTellTheChangeInTheShipsRecordOrElseTheMedalsOwn) {
 
     pb::MedalData medal;
     EXPECT_EQ(TankAttribute::getTankUpgradeGapForMedal(medal, &before, &after).attribute, 0);
-    const auto& row = *MedalDataTemplate::firstWhere(&MedalDataTemplate::buff, BUFF_HITADD);
+    const auto& row = *MedalDataTemplate::firstWhere(&MedalDataTemplate::buff, BUFF_CRITDMGADD);
     medal.set_medalid(row.id);
     medal.set_level(4);
     const double bonus = row.buffValue / 100 * 4;
