@@ -6,6 +6,9 @@
 #include "app/startup/NoticeViewLogic.h"
 #include "app/startup/StartCgVideoViewLogic.h"
 #include "app/startup/StartCore.h"
+#include "app/debug/FrameStats.h"
+#include "app/debug/XDebug.h"
+#include "app/update/Download.h"
 #include "base/Resources.h"
 #include "core/Config.h"
 #include "core/Lang.h"
@@ -20,7 +23,7 @@
 #include "host/Storage.h"
 #include "host/Window.h"
 #include "net/WebInfo.h"
-#include "routes/StartupRoutes.h"
+#include "routes/LoginRoutes.h"
 #include "sdk/ChannelAnalytics.h"
 #include "sdk/DesktopStore.h"
 #include "ui/Install.h"
@@ -44,11 +47,11 @@ public:
         NoticeViewLogic::show().setContinuation(std::move(onClosed));
     }
 
-    void startUpdate(const std::vector<std::string>&, std::function<void()> onDone) override {
+    void startUpdate(const std::vector<std::string>& addresses, std::function<void()> onDone) override {
         // An archive that is still being unpacked would overwrite what the update brings.
-        FirstStartUnpack::get().whenIdle([onDone = std::move(onDone)] {
+        FirstStartUnpack::get().whenIdle([addresses, onDone = std::move(onDone)] {
             DecompressViewLogic::hide();
-            onDone();
+            Download::get().startDownload(addresses, onDone);
         });
     }
 };
@@ -62,11 +65,10 @@ void setResolution() {
 
 void installStartupScreens() {
     Run::current().provide<StartupSteps>(std::make_unique<ScreenStartupSteps>());
-    Router::get().add<route::Notice>([](const route::Notice& notice) {
+    Router::get().add<route::Announcement>([](const route::Announcement& notice) {
         NoticeViewLogic& screen = NoticeViewLogic::show();
         if (notice.notShowVersion) screen.hideVersion();
     });
-    Router::get().add<route::StartCgVideo>([] { StartCgVideoViewLogic::show(); });
 }
 
 void initGameStart() {
@@ -101,12 +103,15 @@ void requestWebInfo() {
 void gameStart() {
     // What updates have brought wins over what was shipped.
     Resources::get().addFolder(Storage::get().writableFolder() / "res");
+    XDebug::install();
     LogHelper::get().setLog();
     if (HostInfo::get().isDesktop()) DesktopStore::install();
     ChannelAnalytics::install();
     setResolution();
     NetWorkHandler::get().init();
     installUi();
+    FrameStats::get().setShown(Config::get().DisplayStats);
+    DebugConsole::get().init(SceneHelper::get().getRunningScene());
     installStartupScreens();
     StartBackground::show();
     Scheduler::get().scheduleOnce(requestWebInfo, 0);

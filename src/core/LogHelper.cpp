@@ -43,6 +43,11 @@ void LogHelper::setLog() {
     lines_ = Log::get().lines.connect([this](LogLevel level, std::string_view text) { route(level, text); });
 }
 
+std::filesystem::path LogHelper::logFile() {
+    Storage& storage = Storage::get();
+    return HostInfo::get().isAndroid() ? storage.externalFolder() / "Zorvy_debug.log" : storage.writableFolder() / "debug_log";
+}
+
 void LogHelper::logF(std::string_view text, std::string_view file, FileMode mode) {
     if (toConsole_) logFF(text, file, mode);
     if (toFile_) writeToLogFile(text);
@@ -72,10 +77,8 @@ void LogHelper::writeToConsole(LogLevel level, std::string_view text) {
 }
 
 void LogHelper::writeToLogFile(std::string_view text) {
-    Storage* storage = Run::current().find<Storage>();
-    if (!storage || !Config::get().FileLog) return;
-    const std::filesystem::path file = HostInfo::get().isAndroid() ? storage->externalFolder() / "Zorvy_debug.log"
-                                                                   : storage->writableFolder() / "debug_log";
+    if (!Run::current().find<Storage>() || !Config::get().FileLog) return;
+    const std::filesystem::path file = logFile();
     if (!std::exchange(fileStarted_, true)) writeLine(file, "   debug log start ", FileMode::Replace);
     writeLine(file, fmt::format("   {}", text), FileMode::Append);
 }

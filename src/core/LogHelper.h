@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,7 @@ public:
 
     /// Chooses the route, once for the run. A release build writes nothing but programming errors.
     void setLog();
+    static std::filesystem::path logFile();
 
     /// A warning through the route; where that includes the console, also a line of this file of the writable folder.
     void logF(std::string_view text, std::string_view file, FileMode mode = FileMode::Append);

@@ -17,6 +17,8 @@ public:
     virtual void JudgeStep() {}
     /// The role exists. The tutorial goes on, and calls `closeScreens` once the screens of role creation may go.
     virtual void onRoleCreated(const std::function<void()>& closeScreens) { closeScreens(); }
+    /// Makes that step the current one, and tells the server.
+    virtual void DceGuideStep(int /*key*/) {}
     /// False while the first steps run or a guide is shown, when the back key must do nothing.
     virtual bool isShowDialog() const { return true; }
     /// Whether the current step needs the sweep choice to close.

@@ -23,7 +23,9 @@ struct AccountSettings {};
 struct ServiceNotice {};
 
 /// The start-up announcement, once more.
-struct Announcement {};
+struct Announcement {
+    bool notShowVersion = false;
+};
 
 /// The opening video.
 struct OpeningVideo {

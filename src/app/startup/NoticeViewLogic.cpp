@@ -21,6 +21,11 @@ constexpr FrameRange kHide{30, 40};
 constexpr int kTesterTaps = 7;
 constexpr double kLongestTapGap = 0.5;
 
+struct TapRow {
+    int taps = 0;
+    double lastTime = 0;
+};
+
 constexpr float kPageMargin = 20;
 
 Ref<Label> makeLabel(const NoticeParagraph& paragraph, float width) {
@@ -88,10 +93,10 @@ void NoticeViewLogic::showPage() {
 }
 
 void NoticeViewLogic::openAfterSevenTaps(std::string_view label, std::function<void()> openPanel) {
-    onClick(label, [openPanel = std::move(openPanel), taps = 0, lastTap = 0.0]() mutable {
+    onClick(label, [openPanel = std::move(openPanel), row = std::make_shared<TapRow>()] {
         const double now = Clock::get().monotonic();
-        taps = now - std::exchange(lastTap, now) < kLongestTapGap ? taps + 1 : 1;
-        if (taps == kTesterTaps) openPanel();
+        row->taps = now - std::exchange(row->lastTime, now) < kLongestTapGap ? row->taps + 1 : 1;
+        if (row->taps == kTesterTaps) openPanel();
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/Features.h"
 #include "app/Models.h"
+#include "app/debug/TestTools.h"
 #include "app/startup/GameStartLoadingViewLogic.h"
 #include "app/startup/RequireAll.h"
 #include "app/update/DownloadViewLogic.h"
@@ -23,6 +24,7 @@ void realStartCore() {
     DownloadViewLogic::hide();
     initModels();
     installFeatures();
+    TestTools::get().init();
     GameStartLoadingViewLogic::show();
     KeypadListener::get().init();
     SDKManager::get().login([] {});

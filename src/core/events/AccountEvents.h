@@ -14,6 +14,11 @@ struct CampChoose_Camp {
     int camp = 0;
 };
 
+/// A tester wants the open server list to log in with this bundle id.
+struct TestBundleChosen {
+    std::string bundleId{};
+};
+
 struct Modify_MailBox {};
 struct UpDateAreaInfo {};
 struct BeName_head {};
