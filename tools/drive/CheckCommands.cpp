@@ -1,0 +1,142 @@
+// Waiting for things, checking them and looking at them.
+
+#include <google/protobuf/text_format.h>
+
+#include "engine/scene/Director.h"
+#include "protocol/player.pb.h"
+#include "tools/drive/Commands.h"
+#include "tools/drive/SceneView.h"
+#include "tools/sandbox/core/Holdings.h"
+
+namespace zorvy::drive {
+namespace {
+
+constexpr double kLongestWait = 300;
+
+std::vector<Node*> findOnScreen(const std::string& path) {
+    std::vector<Node*> found = findNodes(path);
+    std::erase_if(found, [](Node* node) { return !isOnScreen(*node); });
+    return found;
+}
+
+std::vector<std::string> textsAt(const std::string& path) {
+    std::vector<std::string> texts;
+    for (Node* node : findOnScreen(path)) std::ranges::copy(textsOf(*node), std::back_inserter(texts));
+    return texts;
+}
+
+/// A node alone must be on the screen. With a text after it, it or a label in it must show exactly that.
+bool isMet(const Step& step) {
+    if (step.arguments.size() == 1) return !findOnScreen(step.arguments[0]).empty();
+    return std::ranges::count(textsAt(step.arguments[0]), step.text(1)) > 0;
+}
+
+Failure await(Rig& rig, const Step& step, double seconds) {
+    if (rig.passUntil([&step] { return isMet(step); }, seconds)) return std::nullopt;
+    const std::vector<std::string> texts = textsAt(step.arguments[0]);
+    return Error{texts.empty() ? "it is not shown" : fmt::format("it shows \"{}\"", fmt::join(texts, "\", \""))};
+}
+
+Failure waitFor(Rig& rig, const Step& step) {
+    if (Failure failure = await(rig, step, kLongestWait)) return failure;
+    rig.settle();
+    return std::nullopt;
+}
+
+Failure failUnless(bool condition, const char* reason) {
+    return condition ? Failure() : Error{reason};
+}
+
+Failure expectNot(Rig& rig, const Step& step) {
+    return failUnless(rig.passUntil([&step] { return !isMet(step); }), "it is still shown");
+}
+
+Command closedCommand(double seconds) {
+    return {"CLASS", [seconds](Rig& rig, const Step& step) {
+                const auto isClosed = [&step] { return !isScreenOpen(step.arguments[0]); };
+                return failUnless(rig.passUntil(isClosed, seconds), "it is still open");
+            }};
+}
+
+Failure expectQuit(Rig& rig, const Step&) {
+    return failUnless(rig.passUntil([&rig] { return rig.hasQuit(); }), "the game is still running");
+}
+
+Failure expectNotLogged(Rig& rig, const Step& step) {
+    return failUnless(rig.log().find(step.text(0)) == std::string::npos, "it is in the log");
+}
+
+/// A field of the player's record as the client last heard it, or a holding such as "Item:1005" as the sandbox has it.
+Result<std::string> readFigure(Rig& rig, const std::string& name) {
+    std::string value;
+    if (const auto* field = pb::DseUserData::descriptor()->FindFieldByName(name)) {
+        const pb::DseUserData* record = rig.playerRecord();
+        if (!record) return Error{"no player is logged in"};
+        if (field->cpp_type() == field->CPPTYPE_STRING) return record->GetReflection()->GetString(*record, field);
+        google::protobuf::TextFormat::PrintFieldValueToString(*record, field, -1, &value);
+        return value;
+    }
+    const Result<Reward> thing = sandbox::parseReward(name);
+    if (!thing || !rig.sandbox()) return Error{name + " is no field of DseUserData and no holding of the sandbox"};
+    rig.sandbox()->visit([&] { value = std::to_string(sandbox::holding(thing->type, thing->id)); });
+    return value;
+}
+
+Failure remember(Rig& rig, const Step& step) {
+    for (const std::string& name : step.arguments) {
+        const Result<std::string> value = readFigure(rig, name);
+        if (!value) return value.error();
+        rig.remembered[name] = *value;
+    }
+    return std::nullopt;
+}
+
+bool isRelative(const std::string& expected) {
+    return expected.starts_with('+') || expected.starts_with('-') || expected == "up" || expected == "down";
+}
+
+bool fitsChange(const std::string& before, const std::string& now, const std::string& expected) {
+    const double change = parseNumber(now).value_or(0) - parseNumber(before).value_or(0);
+    return expected == "up" ? change > 0 : expected == "down" ? change < 0 : parseNumber(expected) == change;
+}
+
+Failure expectPlayer(Rig& rig, const Step& step) {
+    const std::string& name = step.arguments[0];
+    const bool relative = isRelative(step.arguments[1]);
+    if (relative && !rig.remembered.contains(name)) return Error{"it has not been remembered"};
+    const auto fits = [&] {
+        const Result<std::string> value = readFigure(rig, name);
+        return value && (relative ? fitsChange(rig.remembered[name], *value, step.text(1)) : *value == step.text(1));
+    };
+    if (rig.passUntil(fits)) return std::nullopt;
+    const Result<std::string> value = readFigure(rig, name);
+    if (!value) return value.error();
+    return Error{relative ? fmt::format("it went from {} to {}", rig.remembered[name], *value) : "it is " + *value};
+}
+
+Failure printTree(Rig&, const Step& step) {
+    const std::vector<Node*> roots =
+        step.arguments.empty() ? std::vector{&Director::get().getScene()} : findNodes(step.arguments[0]);
+    if (roots.empty()) return Error{"it is not shown"};
+    fmt::print("{}", describeTree(*roots.front()));
+    return std::nullopt;
+}
+
+}  // namespace
+
+void addCheckCommands(Commands& commands) {
+    const std::string condition = "NODE [\"text\"]";
+    commands["wait"] = {condition, waitFor};
+    commands["wait-closed"] = closedCommand(kLongestWait);
+    commands["expect"] = {condition, [](Rig& rig, const Step& step) { return await(rig, step, Rig::kPatience); }};
+    commands["expect-not"] = {condition, expectNot};
+    commands["expect-closed"] = closedCommand(Rig::kPatience);
+    commands["expect-quit"] = {"", expectQuit};
+    commands["expect-not-logged"] = {"\"text\"", expectNotLogged};
+    commands["remember"] = {"FIGURE...", remember};
+    commands["expect-player"] = {"FIGURE VALUE|+N|-N|up|down", expectPlayer};
+    commands["tree"] = {"[NODE]", printTree};
+    commands["shot"] = {"FILE.png", [](Rig& rig, const Step& step) { return rig.camera().save(step.text(0)); }};
+}
+
+}  // namespace zorvy::drive

@@ -1,0 +1,47 @@
+#include "tools/drive/Commands.h"
+
+namespace zorvy::drive {
+namespace {
+
+bool fitsUsage(const Step& step, const std::string& usage) {
+    std::size_t fewest = 0;
+    std::size_t most = 0;
+    for (const std::string& word : splitOutsideQuotes(usage, ' ')) {
+        if (word.starts_with('{')) continue;
+        if (!word.starts_with('[')) ++fewest;
+        most = word.find("...") == std::string::npos ? most + 1 : SIZE_MAX;
+    }
+    return step.arguments.size() >= fewest && step.arguments.size() <= most;
+}
+
+/// The verbs of the sandbox are of two words.
+Step withWholeVerb(Step step) {
+    if (step.verb == "sandbox" && !step.arguments.empty()) {
+        step.verb += " " + step.arguments.front();
+        step.arguments.erase(step.arguments.begin());
+    }
+    return step;
+}
+
+}  // namespace
+
+Commands allCommands() {
+    Commands commands;
+    addInputCommands(commands);
+    addCheckCommands(commands);
+    addFlowCommands(commands);
+    addSandboxCommands(commands);
+    addMonkeyCommand(commands);
+    return commands;
+}
+
+Failure runStep(const Commands& commands, Rig& rig, const Step& written) {
+    const Step step = withWholeVerb(written);
+    const auto found = commands.find(step.verb);
+    if (found == commands.end()) return Error{"there is no such step; see --help"};
+    const Command& command = found->second;
+    if (!fitsUsage(step, command.usage)) return Error{fmt::format("it is written: {} {}", step.verb, command.usage)};
+    return command.run(rig, step);
+}
+
+}  // namespace zorvy::drive

@@ -1,0 +1,37 @@
+#pragma once
+
+// The verbs of a script. Each file of commands adds its own to the one table.
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "tools/drive/Rig.h"
+#include "tools/drive/Script.h"
+
+namespace zorvy::drive {
+
+/// Why a step failed; nothing when it succeeded.
+using Failure = std::optional<Error>;
+
+struct Command {
+    /// Its arguments, for the help: words in [brackets] may be left out, and a {body} does not count.
+    std::string usage;
+    std::function<Failure(Rig&, const Step&)> run;
+};
+
+using Commands = std::map<std::string, Command>;
+
+void addInputCommands(Commands& commands);
+void addCheckCommands(Commands& commands);
+void addFlowCommands(Commands& commands);
+void addSandboxCommands(Commands& commands);
+void addMonkeyCommand(Commands& commands);
+
+Commands allCommands();
+
+/// Finds the step's verb, checks the number of its arguments and runs it.
+Failure runStep(const Commands& commands, Rig& rig, const Step& step);
+
+}  // namespace zorvy::drive

@@ -1,0 +1,137 @@
+#include "tools/drive/Rig.h"
+
+#include <thread>
+
+#include "app/Client.h"
+#include "base/Random.h"
+#include "core/Config.h"
+#include "host/desktop/DesktopWindow.h"
+#include "net/NetMessageSystem.h"
+#include "protocol/player.pb.h"
+#include "tools/drive/LocalSockets.h"
+#include "tools/sandbox/core/Calendar.h"
+#include "tools/sandbox/core/GameServer.h"
+
+namespace zorvy::drive {
+namespace {
+
+constexpr double kFrame = 1.0 / Config::FPS;
+constexpr double kLookInterval = 0.1;
+constexpr double kSettleTime = 0.6;
+constexpr std::chrono::microseconds kIoPause{200};
+/// A Wednesday morning within the seasons of the design tables.
+constexpr const char* kDefaultStart = "2017-11-15 10:00";
+
+double startTimeOf(const RigOptions& options) {
+    if (options.startTime) return *options.startTime;
+    return options.webUrl.empty() ? *sandbox::parseTime(kDefaultStart) : Clock().now();
+}
+
+}  // namespace
+
+Result<std::unique_ptr<Rig>> Rig::start(const RigOptions& options) {
+    std::unique_ptr<Rig> rig(new Rig(options));
+    if (options.webUrl.empty()) {
+        if (std::optional<Error> error = rig->startSandbox()) return *error;
+    }
+    rig->relaunch();
+    return rig;
+}
+
+Rig::Rig(const RigOptions& options)
+    : options_(options), clock_(startTimeOf(options), sandbox::kZone * sandbox::kHour) {}
+
+Rig::~Rig() = default;
+
+std::optional<Error> Rig::startSandbox() {
+    auto started = sandbox::Sandbox::start({
+        .player = options_.player,
+        .dataFolder = options_.dataFolder.empty() ? std::filesystem::path() : options_.dataFolder / "server",
+        .clock = &clock_,
+        .onProgrammingError = [this](std::string_view error) { addError(error); },
+    });
+    if (!started) return started.error();
+    sandbox_ = std::move(*started);
+    sandbox_->visit([this] { secret_ = sandbox::GameServer::get().secret(); });
+    sockets_ = std::make_unique<LocalSockets>(*sandbox_);
+    return std::nullopt;
+}
+
+void Rig::relaunch() {
+    client_.reset();
+    client_ = std::make_unique<Client>(ClientOptions{
+        .webUrl = sandbox_ ? sandbox_->webUrl() : options_.webUrl,
+        .dataFolder = (options_.dataFolder.empty() ? temporaryFolder_.path() : options_.dataFolder) / "client",
+        .size = options_.size,
+        .debug = options_.debug,
+        .prepareRun = [this](Run& run) { prepareRun(run); },
+    });
+}
+
+void Rig::prepareRun(Run& run) {
+    run.provide<Clock>(clock_);
+    if (sockets_) run.provide<Sockets>(*sockets_);
+    Random::get().seed(++runCount_);
+    if (options_.ownAccounts) Config::get().channelHelper.clear();
+    Log::get().lines.connect([this](LogLevel level, std::string_view line) { onLogLine(level, line); }).detach();
+
+    playerRecord_.reset();
+    const auto keepRecord = [this](const pb::DseUserData& record) {
+        playerRecord_ = std::make_unique<pb::DseUserData>(record);
+    };
+    NetMessageSystem::get().listen<pb::DseUserData>(keepRecord).detach();
+}
+
+void Rig::onLogLine(LogLevel level, std::string_view line) {
+    log_.append(line).push_back('\n');
+    if (level == LogLevel::ProgrammingError) addError(line);
+    if (!secret_.empty() && line.find(secret_) != std::string_view::npos) addError("the session secret is in the log");
+}
+
+void Rig::addError(std::string_view error) {
+    const std::lock_guard lock(errorsMutex_);
+    if (std::ranges::count(errors_, error) == 0) errors_.emplace_back(error);
+}
+
+std::vector<std::string> Rig::takeErrors() {
+    const std::lock_guard lock(errorsMutex_);
+    return std::exchange(errors_, {});
+}
+
+bool Rig::hasQuit() const {
+    return client_->hasQuit();
+}
+
+// Real I/O takes no game time: the clock stands still until it is over.
+void Rig::frame(double seconds) {
+    DesktopHost& host = client_->host();
+    for (host.poll(0); host.hasIoInFlight(); host.poll(0)) std::this_thread::sleep_for(kIoPause);
+    if (sandbox_) {
+        sandbox_->visit([&] {
+            clock_.advance(seconds);
+            sandbox::GameServer::get().runDueActions();
+        });
+    } else {
+        clock_.advance(seconds);
+    }
+    client_->frame(seconds);
+}
+
+void Rig::pass(double seconds) {
+    const long frames = std::max(1L, std::lround(seconds / kFrame));
+    for (long done = 0; done < frames && !hasQuit(); ++done) frame(kFrame);
+}
+
+bool Rig::passUntil(const std::function<bool()>& condition, double seconds) {
+    for (double waited = 0; !condition(); waited += kLookInterval) {
+        if (waited >= seconds || hasQuit()) return false;
+        pass(kLookInterval);
+    }
+    return true;
+}
+
+void Rig::settle() {
+    pass(kSettleTime);
+}
+
+}  // namespace zorvy::drive

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/Clock.h"
+#include "base/Log.h"
+#include "host/Window.h"
+#include "host/desktop/SceneCamera.h"
+#include "protocol/PacketType.h"
+#include "tests/support/TemporaryFolder.h"
+#include "tools/sandbox/Sandbox.h"
+
+namespace zorvy {
+class Client;
+}
+
+namespace zorvy::drive {
+
+class LocalSockets;
+
+struct RigOptions {
+    sandbox::PlayerKind player = sandbox::PlayerKind::New;
+    /// Empty for a sandbox of the driver's own.
+    std::string webUrl;
+    FrameSize size{1136, 640};
+    /// Empty for a temporary one.
+    std::filesystem::path dataFolder;
+    std::optional<int> startTime;
+    bool debug = false;
+    bool ownAccounts = false;
+};
+
+/// The real client without a display, its sandbox, and the virtual clock that both run on.
+class Rig {
+public:
+    /// How long a step waits for what should be there already: an entrance, a reply, a closing popup.
+    static constexpr double kPatience = 5;
+
+    static Result<std::unique_ptr<Rig>> start(const RigOptions& options);
+    ~Rig();
+
+    /// Runs frames for that much game time, and at least one.
+    void pass(double seconds);
+    /// False when the time runs out, or the game ends, first.
+    bool passUntil(const std::function<bool()>& condition, double seconds = kPatience);
+    /// Lets the reply to an input arrive, and entrances and exits end.
+    void settle();
+    /// Ends the client without warning, and starts it again on the same data folder.
+    void relaunch();
+    bool hasQuit() const;
+
+    ManualClock& clock() { return clock_; }
+    SceneCamera& camera() { return camera_; }
+    /// Both are null with a server given by its address.
+    sandbox::Sandbox* sandbox() const { return sandbox_.get(); }
+    LocalSockets* sockets() const { return sockets_.get(); }
+
+    /// The last that the client received since it started; null before the login.
+    const pb::DseUserData* playerRecord() const { return playerRecord_.get(); }
+    /// Every line that the client has logged.
+    const std::string& log() const { return log_; }
+    /// The programming errors of client and sandbox since the last call.
+    std::vector<std::string> takeErrors();
+
+    /// The figures that the script has remembered, by name.
+    std::map<std::string, std::string> remembered;
+
+private:
+    explicit Rig(const RigOptions& options);
+
+    std::optional<Error> startSandbox();
+    void prepareRun(Run& run);
+    void onLogLine(LogLevel level, std::string_view line);
+    void addError(std::string_view error);
+    void frame(double seconds);
+
+    RigOptions options_;
+    TemporaryFolder temporaryFolder_;
+    ManualClock clock_;
+    std::mutex errorsMutex_;
+    std::vector<std::string> errors_;
+    std::string log_;
+    std::string secret_;
+    std::unique_ptr<pb::DseUserData> playerRecord_;
+    int runCount_ = 0;
+    std::unique_ptr<sandbox::Sandbox> sandbox_;
+    std::unique_ptr<LocalSockets> sockets_;
+    SceneCamera camera_;
+    std::unique_ptr<Client> client_;
+};
+
+}  // namespace zorvy::drive

@@ -1,0 +1,97 @@
+#include <CLI/CLI.hpp>
+#include <iostream>
+#include <sstream>
+
+#include "app/FrameSizeOption.h"
+#include "base/Files.h"
+#include "tools/drive/Commands.h"
+#include "tools/drive/SceneView.h"
+#include "tools/sandbox/CommandLine.h"
+
+namespace zorvy::drive {
+namespace {
+
+struct Options {
+    RigOptions rig;
+    std::string script;
+    bool keepGoing = false;
+};
+
+void declareOptions(CLI::App& app, Options& options) {
+    sandbox::addPlayerOption(app, options.rig.player);
+    sandbox::addClockOption(app, options.rig.startTime);
+    app.add_option("--web-url", options.rig.webUrl, "A running server, in the place of the driver's own sandbox");
+    addFrameSizeOption(app, options.rig.size);
+    app.add_option("--data-dir", options.rig.dataFolder, "Keeps the client's and the sandbox's state between runs");
+    app.add_flag("--own-accounts", options.rig.ownAccounts, "Log in with the game's own accounts, not a channel's");
+    app.add_flag("--debug", options.rig.debug, "Run a debug build, which prints its log");
+    app.add_flag("--keep-going", options.keepGoing, "Go on after a programming error, and fail at the end");
+}
+
+std::string describeCommands(const Commands& commands) {
+    std::string text = "Steps, one a line (docs/testing.md explains them):\n";
+    for (const auto& [verb, command] : commands) text += fmt::format("  {} {}\n", verb, command.usage);
+    return text;
+}
+
+Result<Script> readScript(const std::string& name) {
+    std::ostringstream input;
+    if (name == "-") input << std::cin.rdbuf();
+    const Result<std::string> text = name == "-" ? input.str() : readFile(name);
+    if (!text) return text.error();
+    Result<Script> script = parseScript(*text);
+    if (!script) return Error{name + ":" + script.error().message};
+    return script;
+}
+
+bool runScript(const Commands& commands, Rig& rig, const Script& script, const Options& options) {
+    bool clean = true;
+    for (const Step& step : script.steps) {
+        const Failure failure = runStep(commands, rig, step);
+        const std::vector<std::string> errors = rig.takeErrors();
+        if (!failure && errors.empty()) continue;
+
+        clean = false;
+        std::fflush(stdout);
+        fmt::print(stderr, "{}:{}: {}\n", options.script, step.line, step.describe());
+        for (const std::string& error : errors) fmt::print(stderr, "  programming error: {}\n", error);
+        if (failure) fmt::print(stderr, "  failed: {}\n", failure->message);
+        fmt::print(stderr, "  screens: {}\n", rig.hasQuit() ? "the game has ended" : describeScreens());
+        if (failure || !options.keepGoing) break;
+    }
+    return clean;
+}
+
+int fail(const Error& error) {
+    fmt::print(stderr, "zorvy-drive: {}\n", error.message);
+    return EXIT_FAILURE;
+}
+
+int run(int argc, char** argv) {
+    const Commands commands = allCommands();
+    Options options;
+    CLI::App app("Plays a script against Zorvy's real client, with no display and on a virtual clock.");
+    declareOptions(app, options);
+    app.add_option("script", options.script, "The script's file, or - for the standard input")->required();
+    app.footer(describeCommands(commands));
+    CLI11_PARSE(app, argc, argv);
+
+    const Result<Script> script = readScript(options.script);
+    if (!script) return fail(script.error());
+    // The script's own options come first, and the command line's then replace them.
+    CLI::App firstLine;
+    declareOptions(firstLine, options);
+    CLI11_PARSE(firstLine, script->options, false);
+    CLI11_PARSE(app, argc, argv);
+
+    const auto rig = Rig::start(options.rig);
+    if (!rig) return fail(rig.error());
+    return runScript(commands, **rig, *script, options) ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+}  // namespace zorvy::drive
+
+int main(int argc, char** argv) {
+    return zorvy::drive::run(argc, argv);
+}
