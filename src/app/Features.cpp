@@ -1,12 +1,14 @@
 #include "app/Features.h"
 
 #include "components/Install.h"
+#include "screens/login/Install.h"
 
 namespace zorvy {
 
 void installFeatures() {
     // Features do not depend on each other, so their order does not matter.
     installComponents();
+    installLogin();
 }
 
 }  // namespace zorvy

@@ -2,6 +2,10 @@
 
 #include "core/AudioManager.h"
 #include "core/GameHandler.h"
+#include "model/account/AccountData.h"
+#include "model/account/LoginHelperLogic.h"
+#include "model/account/RoleCreation.h"
+#include "model/account/ServerChoiceHelper.h"
 #include "model/fleet/BattleTankListData.h"
 #include "model/fleet/ExploitsData.h"
 #include "model/fleet/FleetAnswers.h"
@@ -57,6 +61,10 @@ void initModels() {
     MailData::get().init();
     OilRecoverManager::get().init();
     MessageCache::get().init();
+    AccountData::get().init();
+    ServerChoiceHelper::get().init();
+    LoginHelperLogic::get().init();
+    RoleCreation::get().init();
     ChannelSdk::install();
     APNSHelper::install();
     Timekeeping::get().init();

@@ -19,6 +19,7 @@
 #include "tables/LuckActivityTables.h"
 #include "tables/MedalTables.h"
 #include "tables/MessageTables.h"
+#include "tables/NameTables.h"
 #include "tables/NpcTables.h"
 #include "tables/PartsTables.h"
 #include "tables/PlayerTables.h"
@@ -149,6 +150,7 @@ std::vector<TableEntry> allTables() {
     tables.push_back(entry<AchievementDataTemplate>());
 
     tables.push_back(entry<CheckNameDataTemplate>());
+    tables.push_back(entry<NamePlayerDataTemplate>());
     tables.push_back(entry<ChatIllegalWordTemplate>());
     tables.push_back(entry<ExplainTemplate>());
     tables.push_back(entry<HelpTemplate>());

@@ -6,7 +6,9 @@
 #include "app/startup/GameStartLoadingViewLogic.h"
 #include "app/startup/RequireAll.h"
 #include "app/update/DownloadViewLogic.h"
+#include "core/Config.h"
 #include "core/Lang.h"
+#include "routes/LoginRoutes.h"
 #include "core/SDKManager.h"
 #include "tables/AllTables.h"
 #include "ui/screen/KeypadListener.h"
@@ -27,6 +29,7 @@ void realStartCore() {
     TestTools::get().init();
     GameStartLoadingViewLogic::show();
     KeypadListener::get().init();
+    if (Config::get().channelHelper.empty()) return open(route::OwnAccount{});
     SDKManager::get().login([] {});
 }
 

@@ -16,6 +16,9 @@ public:
     void play(std::string_view file, std::function<void()> onEnded);
     /// Ends it as if it had played through.
     void stop();
+    void setPaused(bool paused) {
+        if (video_) video_->setPaused(paused);
+    }
 
 protected:
     void update(float dt) override;

@@ -1,0 +1,63 @@
+#include "screens/login/ServicePopups.h"
+
+#include "core/AudioManager.h"
+#include "core/Config.h"
+#include "core/Lang.h"
+#include "core/Prompts.h"
+#include "core/SDKManager.h"
+#include "core/events/AccountEvents.h"
+#include "core/events/SdkEvents.h"
+#include "host/AppLifecycle.h"
+#include "host/Browser.h"
+#include "screens/login/ChannelLayout.h"
+#include "ui/toolkit/VideoNode.h"
+
+namespace zorvy {
+
+SystemNoticeViewLogic::SystemNoticeViewLogic() : ViewBaseLogic("login/SystemNoticeLayer", SECOND_LYAER) {}
+
+void SystemNoticeViewLogic::onOpen() {
+    closeOnClick("Button_close");
+    onClick("Button_1", [] { open(route::Announcement{}); });
+    onClick("Button_2", [] { postEvent(event::NaverCafe_StartHome{}); });
+    onClick("Button_3", [] {
+        if (!Browser::get().openUrl(Config::get().serviceUrl)) showTips(getLang("客服页面暂时无法打开"));
+    });
+}
+
+TXLoginSelectViewLogic::TXLoginSelectViewLogic() : ViewBaseLogic(channelLayout("account", "ApplicationtreasureSignin")) {}
+
+void TXLoginSelectViewLogic::initEventListener() {
+    registerEventListener<event::Tx_Login_Close>([this] { closeView(); });
+}
+
+void TXLoginSelectViewLogic::onOpen() {
+    onClick("Button_wechat", [] { SDKManager::get().loginWithWeChat(); });
+    onClick("Button_qq", [] { SDKManager::get().loginWithQQ(); });
+}
+
+CgVideoViewLogic::CgVideoViewLogic(route::OpeningVideo options)
+    : ViewBaseLogic("login/CgVideoView", VIDEO_LYAER), isBtnPlay_(options.isBtnPlay) {
+    fullScene = true;
+}
+
+void CgVideoViewLogic::onOpen() {
+    player_ = node("Panel_video").add<VideoNode>();
+    player_->setContentSize(winSize());
+    player_->setPosition(winCenter());
+    onClick("Button_1", [this] { onVideoEnded(); });
+    keep(AppLifecycle::get().enteredBackground.connect([this] { player_->setPaused(true); }));
+    keep(AppLifecycle::get().enteredForeground.connect([this] { player_->setPaused(false); }));
+    AudioManager::get().stopBackgroud();
+    starting_ = after(1, [this] { player_->play("video/cg.mp4", guard([this] { onVideoEnded(); })); });
+}
+
+void CgVideoViewLogic::onVideoEnded() {
+    unschedule(starting_);
+    node("Sprite_bg").setVisible(true);
+    player_->setPaused(true);
+    player_->setVisible(false);
+    if (isBtnPlay_) closeView();
+}
+
+}  // namespace zorvy

@@ -1,0 +1,192 @@
+#include "core/Config.h"
+#include "core/Digest.h"
+#include "core/ServerConfig.h"
+#include "core/UserDefaultHelper.h"
+#include "core/events/AccountEvents.h"
+#include "engine/widgets/EditBox.h"
+#include "model/account/AccountData.h"
+#include "model/account/RoleCreation.h"
+#include "model/account/ServerChoiceHelper.h"
+#include "model/player/PlayerData.h"
+#include "net/NetLoadingViewLogic.h"
+#include "protocol/player.pb.h"
+#include "routes/LoginRoutes.h"
+#include "screens/login/Install.h"
+#include "screens/login/UserSetting.h"
+#include "tests/support/ScreenTest.h"
+#include "ui/screen/ViewStack.h"
+
+namespace zorvy {
+namespace {
+
+struct LoginScreensTest : ScreenTest {
+    LoginScreensTest() {
+        AccountData::get().init();
+        RoleCreation::get().init();
+        installLogin();
+    }
+
+    void reply(std::string_view path, std::string_view content) {
+        host.http.answer(path, 200, fmt::format(R"({{"code":0,"content":{}}})", content));
+        settle();
+    }
+    void press(std::string_view name) {
+        tap(name);
+        settle();
+    }
+    void type(std::string_view field, std::string_view text) { dynamic_cast<EditBox&>(*findShown(field)).setText(text); }
+    void recommend(int camp) {
+        server.push<pb::DseRecommandCamp>(fmt::format("camp: {}", camp));
+        advance(1);
+    }
+};
+
+TEST_F(LoginScreensTest, APickedServerSurvivesALateSuggestion) {
+    UserDefaultHelper::get().setString("role_info_1", "-2*珊瑚海=怒涛·亚瑟,rolehead_icon1_2.png");
+    open(route::Login{});
+    open(route::Login{});
+    reply("/region/find", R"([{"id":1,"name":"中途岛","state":0},{"id":2,"name":"珊瑚海"},{"id":12,"name":"莱特湾","state":1}])");
+    NetLoadingViewLogic::get().closeView();
+    press("btn_serverlist");
+    screenshot("login_roles");
+    EXPECT_TRUE(shows("怒涛·亚瑟"));
+    press("11-20区");
+    screenshot("login_servers");
+    press("12区 莱特湾");
+    reply("/region/get", R"({"id":1,"name":"中途岛"})");
+    screenshot("login_start");
+    EXPECT_EQ(textOf("txt_server"), "12区 莱特湾");
+    EXPECT_EQ(ServerChoiceHelper::getRegionIDByOpenID().id, 12);
+}
+
+TEST_F(LoginScreensTest, AGuestBecomesAnAccountWithoutItsPasswordOnTheWire) {
+    open(route::OwnAccount{});
+    reply("/region/get", R"({"id":1,"name":"中途岛"})");
+    screenshot("account_quick");
+    press("Button_Tourist_Login");
+    reply("/mix/login/tourist/get", R"({"new":0,"openid":"guest","nickname":"7"})");
+    EXPECT_EQ(textOf("Text_ZH_03"), "游客7");
+    press("绑定");
+    type("Text_ZH_02", "admiral");
+    for (const char* field : {"Text_MM_02", "Text_QRMM_02"}) type(field, "secret1");
+    screenshot("account_register");
+    tap("Button_DL_04");
+    const std::string body = host.http.requests.back().body.value_or("");
+    EXPECT_NE(body.find(md5Hex("secret1")), body.npos);
+    EXPECT_EQ(body.find("secret1"), body.npos);
+    reply("/mix/account/bind", R"({"openid":"guest"})");
+    press("CheckBox_xlj_01");
+    screenshot("account_current");
+    EXPECT_EQ(textOf("Text_ZH_03"), "admiral");
+    EXPECT_TRUE(AccountData::checkIsVisitor());
+}
+
+TEST_F(LoginScreensTest, TheMailMarkBelongsToOneAccount) {
+    AccountData::saveUser("a", "ann");
+    open(route::AccountSettings{});
+    reply("/mail/isbind", R"({"isbind":0})");
+    screenshot("account_settings");
+    press("Button_4");
+    type("email_txt", "ann@sea.example");
+    screenshot("account_mail");
+    press("Button_sure");
+    reply("/mix/account/mail/bind", "{}");
+    EXPECT_TRUE(shows("修改邮箱"));
+    AccountData::saveUser("b", "bob");
+    EXPECT_FALSE(AccountData::hasBoundMail());
+}
+
+TEST_F(LoginScreensTest, DeletingARoleTakesTheExactWord) {
+    int requests = 0;
+    const auto hearing = EventSystem::get().registerEventListener<event::USER_CHANGE_KR>([&] { ++requests; });
+    openScreen<KRDeleteUserViewLogic>();
+    settle();
+    press("Button_1");
+    type("TextField_1", "delete");
+    press("Button_1");
+    press("确认");
+    type("TextField_1", " DELETE ");
+    press("Button_1");
+    EXPECT_EQ(requests, 1);
+}
+
+TEST_F(LoginScreensTest, ATakenNameStaysOnTheScreenAndTheCheckedNameIsSaved) {
+    open(route::RoleCreation{});
+    recommend(3);
+    screenshot("role_camp");
+    tap("Button_join1");
+    EXPECT_FALSE(findShown("btn_dice"));
+    tap("Sprite_2");
+    tap("Button_join2");
+    advance(1);
+    tap("CheckBox_4");
+    advance(2);
+    screenshot("role_name");
+    type("TextField_name", " 海狼 一号 ");
+    for (const char* result : {"res: 1", "res: 77", "res: 0"}) {
+        press("btn_Createroles");
+        server.push<pb::DseCreateRole>(result);
+        settle();
+    }
+    EXPECT_EQ(server.sent<pb::DceCreateRole>().size(), 3u);
+    EXPECT_EQ(server.sent<pb::DceCreateRole>().back().head(), 24);
+    EXPECT_EQ(ServerChoiceHelper::get().getRoleData().at(0).roleName, "海狼 一号");
+    EXPECT_FALSE(ViewStack::get().getTopLogic());
+}
+
+TEST_F(LoginScreensTest, TheNameFirstCreationSendsThePortraitsTag) {
+    Config::get().roleCreation = Config::RoleCreation::NameFirst;
+    open(route::RoleCreation{});
+    tap("Button_Female");
+    tap("portrait_3");
+    type("TextField_Hint", "海燕");
+    settle();
+    screenshot("role_portraits");
+    press("Button_Create");
+    recommend(3);
+    screenshot("role_camp_last");
+    tap("Button_join");
+    EXPECT_EQ(server.sent<pb::DceCreateRole>().at(0).head(), 309);
+    server.push<pb::DseCreateRole>("res: 0");
+    EXPECT_FALSE(ViewStack::get().getTopLogic());
+}
+
+TEST_F(LoginScreensTest, AnotherHeadCostsThreeHundredDiamonds) {
+    Config::get().roleCreation = Config::RoleCreation::CampFirstWithCards;
+    PlayerData::get().camp = 3;
+    open(route::ChangeHead{});
+    advance(1);
+    tap("card_2");
+    for (const int diamonds : {299, 300}) {
+        PlayerData::get().cash = diamonds;
+        press("btn_queding");
+        press("btn_right");
+    }
+    screenshot("role_change_head");
+    ASSERT_EQ(server.sent<pb::DceResetHead>().size(), 1u);
+    EXPECT_EQ(server.sent<pb::DceResetHead>()[0].newhead(), 32);
+}
+
+TEST_F(LoginScreensTest, ARenameAsksForDiamondsFirstAndPassesOnTheCheckedName) {
+    std::string chosen;
+    open(route::Rename{.cb = [&](const std::string& name) { chosen = name; }, .useRnd = true});
+    settle();
+    screenshot("rename");
+    press("Button_sure");
+    EXPECT_TRUE(shows("钻石不足"));
+    press("btn_left");
+    PlayerData::get().cash = 100;
+    type("TextField_input", " 第七舰队 ");
+    press("Button_sure");
+    press("btn_right");
+    EXPECT_EQ(chosen, "第七舰队");
+}
+
+TEST_F(LoginScreensTest, AMissingOpeningVideoEndsByItself) {
+    open(route::OpeningVideo{});
+    advance(1.2);
+    EXPECT_FALSE(findShown("Panel_video"));
+}
+
+}  // namespace
+}  // namespace zorvy
