@@ -1,0 +1,97 @@
+#include "model/fleet/TalentData.h"
+#include "model/gear/WorkShopData.h"
+#include "model/gear/WorkShopManager.h"
+#include "model/player/BagData.h"
+#include "routes/GearRoutes.h"
+#include "routes/Router.h"
+#include "tests/model/fleet/FleetTest.h"
+
+namespace zorvy {
+namespace {
+
+class WorkShopTest : public FleetTest {
+protected:
+    WorkShopTest() { workshops.init(); }
+
+    /// Workshop 2, in use, with its first `slots` sub-workshops at one level.
+    void pushState(int headquarters, int subLevel, int slots = kSubWorkshopSlots) {
+        std::string subs;
+        for (int slot = 1; slot <= slots; ++slot) {
+            subs += fmt::format("subworkshoplist {{ id: {} level: {} type: 1 tankid: 't{}' }}", subWorkshopIdOf(2, slot),
+                                subLevel, slot);
+        }
+        server.push<pb::DseWorkShopData>(
+            fmt::format("workshopid: 2 workshoplist {{ workshopid: 2 commanderlevel: {} {} }}", headquarters, subs));
+    }
+
+    std::string tankIn(int subWorkshopId) const { return workshops.getSubWorkShopDataByID(2, subWorkshopId).tankid(); }
+
+    WorkShopData& workshops = WorkShopData::get();
+    WorkShopManager& manager = WorkShopManager::get();
+};
+
+TEST_F(WorkShopTest, TheStateOpensAndSelectsAndHasDefaultsForWhatItLacks) {
+    pushState(1, 1, 0);
+    EXPECT_TRUE(workshops.getIsOpen() && workshops.getIsWork(2));
+    EXPECT_EQ(workshops.getSubWorkShopDataByID(3, 301).type(), 10);
+    EXPECT_EQ(workshops.getSubWorkShopDataByID(2, 205).level(), 1);
+    EXPECT_EQ(workshops.getSubWorkShopDataByID(9, -5).type(), 0);
+
+    server.push<pb::DseWorkShopData>("workshopid: 0 workshoplist { workshopid: 2 }");
+    server.push<pb::DseOpenWorkShop>("workshopid: 2 res: -1");
+    EXPECT_FALSE(workshops.getIsOpen(2));
+    EXPECT_EQ(workshops._curSelectWorkShopID, 2);
+}
+
+TEST_F(WorkShopTest, AShipFromAnotherSubWorkshopSwapsPlaces) {
+    pushState(1, 1, 5);
+    server.push<pb::DseSetSubWorkShop>("subworkshopid: 203 tankid: 't5'");
+    server.push<pb::DseSetSubWorkShop>("subworkshopid: 201 tankid: 't9'");
+    server.push<pb::DseSetSubWorkShop>("subworkshopid: 202 tankid: 't4' res: 3");
+    server.push<pb::DseSetSubWorkShop>("subworkshopid: 209 tankid: 't4'");
+    EXPECT_EQ((Texts{tankIn(201), tankIn(202), tankIn(203), tankIn(204), tankIn(205)}),
+              (Texts{"t9", "t2", "t5", "t4", "t3"}));
+}
+
+TEST_F(WorkShopTest, TheHeadquartersNeedsEverySubWorkshopAndItsCost) {
+    BagData::get().init();
+    server.push<pb::DsePropList>("proplist { id: 1157 count: 370 }");
+    player.level = WorkShopManager::OPEN_LIMIT_LEVEL;
+    player.gold = 2260000;
+    pushState(1, 5, 9);
+    EXPECT_FALSE(TalentData::get().getNoticesFlag().contains(TechTab::Workshop));
+    pushState(1, 5);
+    EXPECT_EQ(workshops.getIsHaveUpgradeCommonID(), std::set{2});
+    EXPECT_TRUE(TalentData::get().getNoticesFlag().contains(TechTab::Workshop));
+    --player.gold;
+    EXPECT_FALSE(manager.canUpgradeCommond(2));
+    pushState(7, 30);
+    EXPECT_FALSE(manager.canUpgradeCommond(2));
+}
+
+TEST_F(WorkShopTest, TheResultOfAnAutomaticUpgradeSeesTheEarlierState) {
+    std::vector<int> earlierLevels;
+    Router::get().add<route::WorkShopAutoUpgarde>(
+        [&] { earlierLevels.push_back(workshops._workShopDataCache->at(2).commanderlevel); });
+    pushState(1, 5);
+    manager.reqAutoUpgrade(2);
+    server.push<pb::DseWorkShopAutoUpgrade>("res: 1");
+    EXPECT_FALSE(manager._isAutoUpagre);
+
+    manager.reqAutoUpgrade(2);
+    pushState(2, 8);
+    server.push<pb::DseWorkShopAutoUpgrade>("res: 0");
+    EXPECT_EQ(earlierLevels, std::vector{1});
+    EXPECT_FALSE(workshops._workShopDataCache);
+}
+
+TEST_F(WorkShopTest, AchievementsRememberTheListBefore) {
+    server.push<pb::DseWorkShopAchievement>("achievementlist: 1");
+    EXPECT_FALSE(workshops.getCacheAchievementData());
+    server.push<pb::DseWorkShopAchievement>("achievementlist: [1, 2]");
+    EXPECT_EQ(workshops.getCacheAchievementData(), std::set{1});
+    EXPECT_TRUE(workshops.getAchievementDataByID(2));
+}
+
+}  // namespace
+}  // namespace zorvy
