@@ -71,8 +71,8 @@ void initModels() {
     TaskData::get().init();
     RandomShopData::get().init();
     NextFunctionData::get().init();
-    CaptainData::get().init();
     TalentData::get().init();
+    CaptainData::get().init();
     ScienceData::get().init();
     ExploitsData::get().init();
     WorkShopData::get().init();

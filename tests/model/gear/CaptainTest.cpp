@@ -80,13 +80,12 @@ TEST_F(CaptainTest, ComposedCommandersAreAnnouncedOneByOneAndOnce) {
     server.push<pb::DseChargeCaptain>("res: 8");
     server.push<pb::DseChargeCaptain>("res: 0");
     advance(0.25);
-    EXPECT_EQ(prompts.floatingWords.size(), 1u);
+    EXPECT_EQ(prompts.takeToasts(), (Texts{"将领魂魄不足", "合成成功", "获得将领:小泽治三郎"}));
     server.push<pb::DseChargeCaptain>("res: 0");
     advance(1);
     server.push<pb::DseChargeCaptain>("res: 0");
     advance(1);
-    EXPECT_EQ(prompts.floatingWords, (Texts{"获得将领:小泽治三郎", "获得将领:尼米兹"}));
-    EXPECT_EQ(prompts.toasts.front(), "将领魂魄不足");
+    EXPECT_EQ(prompts.toasts, (Texts{"合成成功", "获得将领:尼米兹", "合成成功"}));
 }
 
 TEST_F(CaptainTest, AppointmentsFollowTheBattleLine) {

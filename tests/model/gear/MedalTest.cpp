@@ -9,7 +9,7 @@ class MedalTest : public FleetTest {
 protected:
     MedalTest() {
         medals.init();
-        own("t1", 40100, 1, "fire: 1000");
+        own("t1", 40100, 1, "attack: 1000");
         server.push<pb::DseMedalList>(R"(medal {
             list { id: 'm1' medalid: 30101 level: 2 point: 1000 } list { id: 'm2' medalid: 10906 level: 1 point: 400 }
             list { id: 'm3' medalid: 50601 level: 2 lock: true } list { id: 'm4' medalid: 50601 level: 3 }
@@ -119,11 +119,11 @@ TEST_F(MedalTest, FittingTellsWhatItChangedAndHeedsOnlyItsOwnReply) {
 
     medals.sendAutoEquip(0);
     wear("m4", "m1");
-    own("t1", 40100, 1, "fire: 1100");
+    own("t1", 40100, 1, "attack: 1100");
     server.push<pb::DseAutoEquipBattleTank>("pos: 0 res: 0");
     medals.sendAutoUnEquip(0);
     wear("0");
-    own("t1", 40100, 1, "fire: 1000");
+    own("t1", 40100, 1, "attack: 1000");
     server.push<pb::DseAutoUnEquipBattleTank>("pos: 0 res: 0");
     EXPECT_EQ(prompts.toasts, (Texts{"穿甲攻击 +100", "暴击伤害 -7.5%", "穿甲攻击 -100"}));
 }

@@ -12,12 +12,12 @@ class PartsTest : public FleetTest {
 protected:
     PartsTest() {
         parts.init();
-        own("t1", 40100, 1, "fire: 1000");
+        own("t1", 40100, 1, "attack: 1000");
     }
 
     const pb::PartsData& put(const std::string& sid, int partsid, int level = 1, int remould = 0) {
-        server.push<pb::DseUpdateParts>(fmt::format("parts {{ id: '{}' partsid: {} upgradelevel: {} remouldlevel: {} }}",
-                                                    sid, partsid, level, remould));
+        server.push<pb::DseUpdateParts>(fmt::format(
+            "parts {{ id: '{}' partsid: {} upgradelevel: {} remouldlevel: {} }}", sid, partsid, level, remould));
         return *parts.getPartByID(sid);
     }
 
@@ -92,10 +92,10 @@ TEST_F(PartsTest, FittingTellsWhatItChangedAndHeedsOnlyItsOwnReply) {
     server.push<pb::DseAutoEquipBattleTank>("pos: 0 res: 0");
     parts.quickEquip(0);
     fit("p1");
-    own("t1", 40100, 1, "fire: 1106");
+    own("t1", 40100, 1, "attack: 1106");
     server.push<pb::DseAutoEquipBattleTank>("pos: 0 res: 0");
     parts.ReqUnEquipParts("p1", 0);
-    own("t1", 40100, 1, "fire: 1000");
+    own("t1", 40100, 1, "attack: 1000");
     server.push<pb::DseUnEquipParts>("res: 0 partsid: 'p1'");
     EXPECT_EQ(prompts.toasts, (Texts{"没有可替换配件", "穿甲攻击 +106", "穿甲攻击 -106"}));
     EXPECT_EQ(heard.size(), 2u);
