@@ -1,5 +1,6 @@
 #include "core/events/MedalEvents.h"
 #include "model/gear/MedalData.h"
+#include "model/player/TaskData.h"
 #include "tests/model/fleet/FleetTest.h"
 
 namespace zorvy {
@@ -80,6 +81,17 @@ TEST_F(MedalTest, ExplorationsAnnounceTheirFindsOrTheirFailure) {
     EXPECT_EQ(heard, (Texts{"one", "many"}));
     EXPECT_EQ(prompts.toasts, (Texts{"勋章数量已达上限", "勋章探索返回-7"}));
     EXPECT_EQ(prompts.dialogs.size(), 1u);
+}
+
+TEST_F(MedalTest, OnlyASuccessfulExplorationCountsForTheDailyMission) {
+    player.level = MedalManager::OPEN_MEDAL_LEVEL;
+    TaskData::get().init();
+    server.push<pb::DseDailyMissionData>("dailymissionlist { id: 12 }");
+    medals.sendExplor(MedalExploration::GoldOnce);
+    server.push<pb::DseMedal>("res: -2 type: 1");
+    EXPECT_EQ(TaskData::get().getMissionState(12).times, 0);
+    server.push<pb::DseMedal>("res: 0 type: 1");
+    EXPECT_EQ(TaskData::get().getMissionState(12).times, 1);
 }
 
 TEST_F(MedalTest, AStoreFullOfExperienceMedalsOffersToCombineThem) {
