@@ -77,6 +77,7 @@ void Client::configure() const {
     Config& config = Config::get();
     if (!options_.webUrl.empty()) config.webUrl = options_.webUrl.substr(0, options_.webUrl.find_last_not_of('/') + 1);
     if (options_.debug) config.Debug = config.FileLog = true;
+    if (options_.ownAccounts) config.channelHelper.clear();
 }
 
 void Client::beginRestart() {

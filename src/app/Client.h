@@ -22,6 +22,8 @@ struct ClientOptions {
     /// The frame's size when there is no window.
     FrameSize size{1136, 640};
     bool debug = false;
+    /// Signs in with the game's own accounts, in the place of the build's channel.
+    bool ownAccounts = false;
     /// Called with each new Run before the game starts in it, to put a clock or a log listener in place.
     std::function<void(Run&)> prepareRun;
 };

@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
     app.add_option("--data-dir", options.dataFolder, "Where settings and downloads are kept");
     addFrameSizeOption(app, options.size);
     app.add_flag("--debug", options.debug, "Write the log, and offer the debug console");
+    app.add_flag("--own-accounts", options.ownAccounts, "Log in with the game's own accounts, not a channel's");
     CLI11_PARSE(app, argc, argv);
 
     auto window = DesktopWindow::open({.size = options.size});

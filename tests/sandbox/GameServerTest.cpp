@@ -74,11 +74,10 @@ TEST_F(GameServerTest, TheStateOutlivesTheSandboxAndADamagedFileIsLeftAlone) {
     EXPECT_EQ(*readFile(folder.path() / "player.save"), "\xff\xff");
 }
 
-TEST_F(GameServerTest, ARequestWithoutAHandlerIsAProgrammingError) {
+TEST_F(GameServerTest, PublishedDataAnswersItsRequestAndANonRequestIsAProgrammingError) {
     start(PlayerKind::New);
     request("DcePropList");
     EXPECT_THAT(receivedNames(), ElementsAre("DsePropList"));
-    // No client may send a server's message, so this one will never have a handler.
     request("DseHeartbeat");
     EXPECT_THAT(std::exchange(programmingErrors, {}), SizeIs(1));
 }

@@ -9,6 +9,7 @@
 #include "net/NetMessageSystem.h"
 #include "protocol/player.pb.h"
 #include "tools/drive/LocalSockets.h"
+#include "tools/drive/OrderedHttp.h"
 #include "tools/sandbox/core/Calendar.h"
 #include "tools/sandbox/core/GameServer.h"
 
@@ -64,15 +65,16 @@ void Rig::relaunch() {
         .dataFolder = (options_.dataFolder.empty() ? temporaryFolder_.path() : options_.dataFolder) / "client",
         .size = options_.size,
         .debug = options_.debug,
+        .ownAccounts = options_.ownAccounts,
         .prepareRun = [this](Run& run) { prepareRun(run); },
     });
 }
 
 void Rig::prepareRun(Run& run) {
     run.provide<Clock>(clock_);
+    http_ = &run.provide<Http>(std::make_unique<OrderedHttp>(Http::get()));
     if (sockets_) run.provide<Sockets>(*sockets_);
     Random::get().seed(++runCount_);
-    if (options_.ownAccounts) Config::get().channelHelper.clear();
     Log::get().lines.connect([this](LogLevel level, std::string_view line) { onLogLine(level, line); }).detach();
 
     playerRecord_.reset();
@@ -106,6 +108,7 @@ bool Rig::hasQuit() const {
 void Rig::frame(double seconds) {
     DesktopHost& host = client_->host();
     for (host.poll(0); host.hasIoInFlight(); host.poll(0)) std::this_thread::sleep_for(kIoPause);
+    http_->deliver();
     if (sandbox_) {
         sandbox_->visit([&] {
             clock_.advance(seconds);

@@ -24,6 +24,7 @@ class Client;
 namespace zorvy::drive {
 
 class LocalSockets;
+class OrderedHttp;
 
 struct RigOptions {
     sandbox::PlayerKind player = sandbox::PlayerKind::New;
@@ -90,6 +91,8 @@ private:
     std::string secret_;
     std::unique_ptr<pb::DseUserData> playerRecord_;
     int runCount_ = 0;
+    /// The current Run's.
+    OrderedHttp* http_ = nullptr;
     std::unique_ptr<sandbox::Sandbox> sandbox_;
     std::unique_ptr<LocalSockets> sockets_;
     SceneCamera camera_;

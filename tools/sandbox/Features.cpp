@@ -21,6 +21,7 @@ void installRecharge();
 void installAwards();
 void installMail();
 void installShop();
+void installRandomShop();
 void installCast();
 
 // Data messages are pushed, and hooks run, in this order. The client needs the player's record first, and the line-up
@@ -44,6 +45,7 @@ void installFeatures() {
     installAwards();
     installMail();
     installShop();
+    installRandomShop();
     installCast();
 }
 

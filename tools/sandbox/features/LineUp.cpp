@@ -48,6 +48,12 @@ void makeVeteran() {
     equipVeteran();
 }
 
+void chooseTeam(const pb::DceSetTeam& request, pb::DseSetTeam&) {
+    auto& bindings = *saved<pb::DseTeamInfo>().mutable_teamlist();
+    const auto found = std::ranges::find(bindings, request.formationid(), &pb::TeamInfo::formationid);
+    copyMatchingFields(request, found == bindings.end() ? *bindings.Add() : *found);
+}
+
 void markFittedGear() {
     for (pb::MedalData& medal : medals()) medal.set_equipedtankid(kNoId);
     for (pb::CrewData& crew : crews()) crew.set_assemble(false);
@@ -107,6 +113,7 @@ void installLineUp() {
     publish<pb::DseFormation>();
     publish<pb::DseTeamInfo>();
     publish<pb::DseTeamNameData>();
+    handle(chooseTeam);
 
     onNewPlayer(createLine);
     onVeteran(makeVeteran);

@@ -155,6 +155,8 @@ void installPlayer() {
 
     handle([](const pb::DceUpdateOil&, pb::DseUpdateOil& reply) { reply.set_res(true); });
     handle([](const pb::DceGuide& request, pb::DseGuide&) { player().set_guide(request.step()); });
+    // A tool of the debug console. There is nobody else here to broadcast to.
+    handle([](const pb::DceFakeBroadcast&, pb::DseFakeBroadcast&) {});
 }
 
 }  // namespace zorvy::sandbox
