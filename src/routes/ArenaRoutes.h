@@ -1,0 +1,18 @@
+// The screens on which players meet each other.
+#pragma once
+
+namespace zorvy::route {
+
+/// The arena's ladder. ArenaManage opens it once the server has admitted the player; while it is open, nothing happens.
+struct Arena {};
+
+/// The treasure hunt's main screen. Enter it by `GrabTreasureManager::OpenMainView`.
+struct GrabMain {};
+
+/// The gold island. Enter it by `MineData::openIsland`.
+struct Mine {};
+
+/// The ranking screen, on the list that `RankData::_curRankIndex` names.
+struct RankView {};
+
+}  // namespace zorvy::route
