@@ -60,16 +60,15 @@ void initModels() {
     IllustratedData::get().init();
     MailData::get().init();
     OilRecoverManager::get().init();
-    MessageCache::get().init();
     AccountData::get().init();
     ServerChoiceHelper::get().init();
     LoginHelperLogic::get().init();
     RoleCreation::get().init();
+    MessageCache::get().init();
     ChannelSdk::install();
     APNSHelper::install();
     Timekeeping::get().init();
     TaskData::get().init();
-    RandomShopData::get().init();
     NextFunctionData::get().init();
     TalentData::get().init();
     CaptainData::get().init();
@@ -77,6 +76,7 @@ void initModels() {
     ExploitsData::get().init();
     WorkShopData::get().init();
     CrewData::get().init();
+    RandomShopData::get().init();
     ShipRedNoticeManager::get().init();
     FleetAnswers::install();
 }
