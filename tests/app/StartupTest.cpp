@@ -13,6 +13,7 @@
 #include "core/Lang.h"
 #include "engine/input/Input.h"
 #include "host/Reachability.h"
+#include "net/NetLoadingViewLogic.h"
 #include "routes/LoginRoutes.h"
 #include "tests/support/ScreenTest.h"
 #include "ui/screen/ScreenMetrics.h"
@@ -54,6 +55,8 @@ TEST_F(StartupTest, GoesFromTheNoticeToTheLogin) {
     EXPECT_FALSE(DownloadViewLogic::find());
     EXPECT_TRUE(GameStartLoadingViewLogic::find());
     EXPECT_EQ(logins, 1);
+
+    NetLoadingViewLogic::get().closeView();  // The login screen waits for its server list.
 
     // Seen again later, it shows the same page and starts nothing.
     open(route::Announcement{.notShowVersion = true});
@@ -151,7 +154,8 @@ TEST(NoticePage, KeepsTheWordsOfAPageAndNothingElse) {
     EXPECT_EQ(readNoticeHtml("<!doctype html><title>t</title><script>if (a<b) c()</script><H1 id=x>A</H1><!-- <p>no -->"
                              "<h2>B</h2><p>x\n  &lt;b&gt; <i>&amp;lt;</i> y<br/>z</p><li>item</li><p class="),
               expected);
-    for (const char* broken : {"<", "<>", "</>", "<!--", "<!-->", "<style>"}) EXPECT_TRUE(readNoticeHtml(broken).empty());
+    for (const char* broken : {"<", "<>", "</>", "<!--", "<!-->", "<style>"})
+        EXPECT_TRUE(readNoticeHtml(broken).empty());
 }
 
 }  // namespace
