@@ -3,6 +3,9 @@
 
 namespace zorvy::route {
 
+/// The list of the modes in which players fight each other.
+struct Contend {};
+
 /// The arena's ladder. ArenaManage opens it once the server has admitted the player; while it is open, nothing happens.
 struct Arena {};
 

@@ -8,6 +8,8 @@
 
 namespace zorvy::route {
 
+struct Bag {};
+
 /// The one reward of a box.
 struct BagUseBoxOne {
     Reward reward{};

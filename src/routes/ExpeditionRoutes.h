@@ -7,6 +7,9 @@ class DseExpeditionBuffData;
 
 namespace zorvy::route {
 
+/// The way into the expedition from the main menu.
+struct Expedition {};
+
 /// The box after an odd stage.
 struct ExpeditionTreasure {};
 

@@ -5,6 +5,25 @@
 
 namespace zorvy::route {
 
+/// The player's own line-up. Does what `event::TeamView_OpenView` does without data.
+struct Team {};
+
+/// The list of the owned ships.
+struct TankList {};
+
+/// The figures of a ship kind, which the player need not own.
+struct TankShowOne {
+    int id = 0;
+    bool isBook = false;  ///< opened from the catalogue
+};
+
+/// The tech centre.
+struct Tech {
+    enum class Tab { Science, Exploits, Talent };
+
+    Tab tab = Tab::Science;
+};
+
 struct TankUpgrade {
     int from = 1;
     std::string sid{};

@@ -14,6 +14,12 @@ class Node;
 
 namespace zorvy::route {
 
+/// What a claim, a draw or a gift has given.
+struct AwardDetail {
+    std::vector<Reward> rewards{};
+    std::function<void()> closeCB{};
+};
+
 /// The picture, name and description of anything that can be a reward.
 struct ItemDetail {
     Reward reward{};
@@ -23,7 +29,15 @@ struct ItemDetail {
 
 /// Where something is to be had.
 struct PopJump {
-    enum Kind { JUMP_TechDot, JUMP_Skill, JUMP_TainBoom, JUMP_TechBook, JUMP_CrewSeek, JUMP_TankPiece, JUMP_CaptainPiece };
+    enum Kind {
+        JUMP_TechDot,
+        JUMP_Skill,
+        JUMP_TainBoom,
+        JUMP_TechBook,
+        JUMP_CrewSeek,
+        JUMP_TankPiece,
+        JUMP_CaptainPiece
+    };
 
     Kind kind = JUMP_TechDot;
 };

@@ -5,6 +5,11 @@
 
 namespace zorvy::route {
 
+struct Recharge {};
+
+/// The privileges of each VIP level.
+struct Vip {};
+
 struct Shop {
     enum class Page { Agents, Common, Captains };
 

@@ -1,7 +1,12 @@
-// The welfare centre's popups. The centre itself opens on `event::Activity_OpenView`.
+// The welfare centre and its popups.
 #pragma once
 
 namespace zorvy::route {
+
+/// The welfare centre. The main menu opens it on `event::Activity_OpenView` too.
+struct Welfare {
+    int id = 0;  ///< the activity to show; 0 leaves the choice to the centre
+};
 
 /// Shows the contents of a gift.
 struct ActivityRewardInfoPanel {

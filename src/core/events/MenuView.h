@@ -20,6 +20,22 @@ enum class MenuView {
     item_showOne,
     RewardMore,
     playerOpt,
+    team,
+    bag,
+    mail,
+    friends,
+    chat,
+    awardCenter,
+    missions,
+    welfare,
+    contend,
+    dailyEvents,
+    guard,
+    expedition,
+    rank,
+    helper,
+    profile,
+    vip,
 };
 
 }  // namespace zorvy
