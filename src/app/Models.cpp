@@ -22,6 +22,14 @@
 #include "model/gear/MedalData.h"
 #include "model/gear/PartsData.h"
 #include "model/gear/WorkShopData.h"
+#include "model/modes/AnswerData.h"
+#include "model/modes/ExpeditionData.h"
+#include "model/modes/GlobalArenaData.h"
+#include "model/modes/GuardManage.h"
+#include "model/modes/ModeAnswers.h"
+#include "model/modes/PveData.h"
+#include "model/modes/TournamentData.h"
+#include "model/modes/WorldBossData.h"
 #include "model/player/APNSHelper.h"
 #include "model/player/AwardCenterData.h"
 #include "model/player/BagData.h"
@@ -55,29 +63,38 @@ void initModels() {
     BattleTankListData::get().init();
     PartsData::get().init();
     MedalData::get().init();
+    PveData::get().init();
     TeamViewManager::get().init();
+    GuardManage::get().init();
     AwardCenterData::get().init();
     IllustratedData::get().init();
     MailData::get().init();
     OilRecoverManager::get().init();
+    TournamentData::get().init();
+    MessageCache::get().init();
     AccountData::get().init();
     ServerChoiceHelper::get().init();
     LoginHelperLogic::get().init();
     RoleCreation::get().init();
     MessageCache::get().init();
+    AnswerData::get().init();
     ChannelSdk::install();
     APNSHelper::install();
     Timekeeping::get().init();
     TaskData::get().init();
     NextFunctionData::get().init();
+    WorldBossData::get().init();
     TalentData::get().init();
     CaptainData::get().init();
     ScienceData::get().init();
     ExploitsData::get().init();
+    GlobalArenaData::get().init();
     WorkShopData::get().init();
+    ExpeditionData::get().init();
     CrewData::get().init();
     RandomShopData::get().init();
     ShipRedNoticeManager::get().init();
+    ModeAnswers::install();
     FleetAnswers::install();
 }
 

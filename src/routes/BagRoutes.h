@@ -16,6 +16,11 @@ struct BagUseBoxOne {
     int itemId = 0;  ///< the box
 };
 
+/// The same dialog, to offer the small oil barrels in the bag to a player who is short of oil.
+struct BagUseOilBarrel {
+    int count = 0;
+};
+
 /// The same dialog, to explain something that is no reward.
 struct BagItemInfo {
     std::string icon{};

@@ -5,15 +5,20 @@
 #include <algorithm>
 
 #include "tables/CampWarTables.h"
+#include "tables/CampaignTables.h"
 #include "tables/CaptainTables.h"
 #include "tables/ChannelTables.h"
+#include "tables/ContestTables.h"
 #include "tables/ConvoyTables.h"
 #include "tables/CrewTables.h"
 #include "tables/DiscountShopTables.h"
 #include "tables/DrawTables.h"
 #include "tables/DrawWeightTables.h"
 #include "tables/EventActivityTables.h"
+#include "tables/ExpeditionTables.h"
+#include "tables/GlobalArenaRuleTables.h"
 #include "tables/GlobalArenaTables.h"
+#include "tables/GuardTables.h"
 #include "tables/GuildTables.h"
 #include "tables/ItemTables.h"
 #include "tables/LuckActivityTables.h"
@@ -23,11 +28,14 @@
 #include "tables/NpcTables.h"
 #include "tables/PartsTables.h"
 #include "tables/PlayerTables.h"
+#include "tables/PlunderTables.h"
 #include "tables/ProductTables.h"
+#include "tables/QuizTables.h"
 #include "tables/RechargeActivityTables.h"
 #include "tables/ReminderTables.h"
 #include "tables/ResearchTables.h"
 #include "tables/RewardTables.h"
+#include "tables/ServerGroupTables.h"
 #include "tables/SettingTables.h"
 #include "tables/SevenDayTables.h"
 #include "tables/ShipTables.h"
@@ -40,6 +48,7 @@
 #include "tables/VipTables.h"
 #include "tables/WelfareTables.h"
 #include "tables/WorkshopTables.h"
+#include "tables/WorldBossTables.h"
 
 namespace zorvy {
 namespace {
@@ -110,6 +119,54 @@ std::vector<TableEntry> allTables() {
     tables.push_back(entry<MonthSignInTemplate>());
     tables.push_back(entry<InvitersPointsRewardTemplate>());
     tables.push_back(entry<RecruitPrizePointsTemplate>());
+
+    tables.push_back(entry<AreaDataTemplate>());
+    tables.push_back(entry<CampaignDataTemplate>());
+    tables.push_back(entry<StageDataTemplate>());
+    tables.push_back(entry<StageSpecialDataTemplate>());
+    tables.push_back(entry<StageDataStarRewardTemplate>());
+    tables.push_back(entry<StageSpecialDataRewardTemplate>());
+    tables.push_back(entry<FirstDropTemplate>());
+    tables.push_back(entry<PlayGameStageDataTemplate>());
+
+    tables.push_back(entry<ExpeditionBaseDataTemplate>());
+    tables.push_back(entry<ExpeditionTreasureTemplate>());
+    tables.push_back(entry<ExpeditionBuffTemplate>());
+    tables.push_back(entry<ExpeditionBuffGroupTemplate>());
+    tables.push_back(entry<ExpeditionDifficultyTemplate>());
+    tables.push_back(entry<ExpeditionRandomRangeTemplate>());
+
+    tables.push_back(entry<GlobalArenaBaseDataTemplate>());
+    tables.push_back(entry<GlobalArenaRefreshTemplate>());
+    tables.push_back(entry<GlobalArenaVictoryTemplate>());
+
+    tables.push_back(entry<ContestTimeTemplate>());
+    tables.push_back(entry<ContestRewardTemplate>());
+    tables.push_back(entry<PeakArenaRankRewardTemplate>());
+    tables.push_back(entry<ArenaNPCDataTemplate>());
+
+    tables.push_back(entry<OreRobNPCDataTemplate>());
+    tables.push_back(entry<RobNPCDataTemplate>());
+    tables.push_back(entry<OreRobLevelLimitTemplate>());
+    tables.push_back(entry<RobberyLevelLimitTemplate>());
+    tables.push_back(entry<OreRobServerTemplate>());
+
+    tables.push_back(entry<GlobalServerDataTemplate>());
+
+    tables.push_back(entry<WorldBossTemplate>());
+    tables.push_back(entry<WorldBossLevelTemplate>());
+    tables.push_back(entry<WorldBossGiftTemplate>());
+
+    tables.push_back(entry<DefenceStageDataTemplate>());
+    tables.push_back(entry<DefenceStageRewardDataTemplate>());
+
+    tables.push_back(entry<QuestionLibDataTemplate>());
+    tables.push_back(entry<QuestionAnswerDataTemplate>());
+
+    tables.push_back(entry<CampBattleMoraleDataTemplate>());
+    tables.push_back(entry<GlobalCampBattleMoraleDataTemplate>());
+    tables.push_back(entry<GlobalCampBattleBuffDataTemplate>());
+    tables.push_back(entry<GlobalCampBattleWinningDataTemplate>());
 
     tables.push_back(entry<ChannelIDTemplate>());
     tables.push_back(entry<PlayerConnectTemplate>());

@@ -133,6 +133,7 @@ struct Battle_GlobalArena_Start {
     const pb::DseBattleStart* battleStart = nullptr;
     BattleExtras extras{};
     bool isAgain = false;  ///< Keeps the open scene.
+    int bgId = 1;
 };
 
 struct Battle_Expedition_Start {

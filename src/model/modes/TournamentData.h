@@ -107,7 +107,6 @@ public:
 
 private:
     void tick();
-    void onReturnFromBackground();
 
     void onDseContestData(const pb::DseContestData& reply);
     void takeSchedule(const pb::DseContestData& reply);

@@ -13,6 +13,8 @@
 
 namespace zorvy {
 
+struct WorldBossTemplate;
+
 /// The daily world boss: the phase of its day, the server's last word on the boss and on the player, and the checks
 /// before each request. The screens redraw on `event::WorldBossView`.
 class WorldBossData : public Model<WorldBossData> {
@@ -123,13 +125,14 @@ public:
     bool _isAutoBatAnimPlaying = false;  ///< the screens write it
 
 private:
+    static const WorldBossTemplate& settings();
     static int readyTime();
     STEP serverStep() const { return static_cast<STEP>(_pkgInit.status()); }
     bool isRunning() const { return _curStep == STEP::CD || _curStep == STEP::Start; }
-    bool enterWindow(int secondOfDay, std::optional<STEP> steServer);
+    void placeClock(int second);
+    bool isCheckDue(std::optional<STEP> steServer) const;
     void tick();
     void askAgain();
-    void onReturnFromBackground();
 
     void onInitData(const pb::DseWorldBossStatus& status);
     void takeHours(const pb::DseWorldBossStatus& status);
@@ -141,6 +144,7 @@ private:
     void switchHosting(bool on, const char* title, const char* question);
     void onDseWorldBossIntensify(const pb::DseWorldBossIntensify& reply);
     void onDseWorldBossRelive(const pb::DseWorldBossRelive& reply);
+    void onDseWorldBossAuto(const pb::DseWorldBossAuto& reply);
     void onDseWorldBossAutoStatus(const pb::DseWorldBossAutoStatus& status);
     void onDseBattleStart(const pb::DseBattleStart& battle);
 
