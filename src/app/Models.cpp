@@ -6,6 +6,11 @@
 #include "model/account/LoginHelperLogic.h"
 #include "model/account/RoleCreation.h"
 #include "model/account/ServerChoiceHelper.h"
+#include "model/activity/ActivityAnswers.h"
+#include "model/activity/ActivityData.h"
+#include "model/activity/ActivityManager.h"
+#include "model/activity/LimitActivityData.h"
+#include "model/activity/LimitActivityManager.h"
 #include "model/fleet/BattleTankListData.h"
 #include "model/fleet/ExploitsData.h"
 #include "model/fleet/FleetAnswers.h"
@@ -69,8 +74,13 @@ void initModels() {
     AwardCenterData::get().init();
     IllustratedData::get().init();
     MailData::get().init();
+    ActivityData::get().init();
+    ActivityManager::get().init();
     OilRecoverManager::get().init();
     TournamentData::get().init();
+    LimitActivityData::get().init();
+    LimitActivityManager::get().init();
+    ActivityAnswers::install();
     MessageCache::get().init();
     AccountData::get().init();
     ServerChoiceHelper::get().init();

@@ -18,6 +18,7 @@ void installResearch();
 void installTasks();
 void installSupplies();
 void installRecharge();
+void installActivities();
 void installAwards();
 void installMail();
 void installShop();
@@ -42,6 +43,7 @@ void installFeatures() {
     installTasks();
     installSupplies();
     installRecharge();
+    installActivities();
     installAwards();
     installMail();
     installShop();

@@ -3,11 +3,11 @@
 // Events about limited-time activities.
 
 namespace pb {
-class DseDiscountShopData;
 class DseEveryDayCharge;
 class DseEveryDayChargeData;
 class DseExchangeLuckyCat;
 class DseHappyCharge;
+class DseHappyChargeBroadData;
 class DseHappyChargeData;
 class DseHappyChargeResData;
 class DseLimitTank;
@@ -53,6 +53,10 @@ struct LA_LuckyCatExchange {
     const pb::DseExchangeLuckyCat* reply = nullptr;
 };
 
+struct LA_LuckyCatRefused {
+    int res = 0;
+};
+
 struct LA_LuckyCatAction {};
 struct LA_ExpenseReward_Update {};
 struct LimitActivity_ClickUpdate {};
@@ -87,10 +91,7 @@ struct Limit_Shop_Update {};
 struct LACaptainExchangeUpdate {};
 struct UpdateLimitCaptain {};
 
-struct LA_CrazyDiscount_DataChange {
-    const pb::DseDiscountShopData* reply = nullptr;
-};
-
+struct LA_CrazyDiscount_DataChange {};
 struct LA_CrazyDiscountRank_DataChange {};
 struct LA_CrazyDiscount_ShowScoreLimit {};
 struct UpdataBaseChargeData {};
@@ -136,7 +137,9 @@ struct RechargePayRequsetCal {
     const pb::DseHappyChargeResData* reply = nullptr;
 };
 
-struct RechargeBroadcast {};
+struct RechargeBroadcast {
+    const pb::DseHappyChargeBroadData* line = nullptr;  ///< Null when the whole list was replaced.
+};
 
 struct EveryDayChargeData {
     const pb::DseEveryDayChargeData* reply = nullptr;

@@ -1,0 +1,13 @@
+#include "model/activity/Replies.h"
+
+#include "core/Lang.h"
+#include "core/Prompts.h"
+#include "model/player/Lookup.h"
+
+namespace zorvy {
+
+void showCodeText(int code, CodeTexts texts) {
+    if (const std::string_view key = nthName(code, texts); !key.empty()) showTips(getLang(key));
+}
+
+}  // namespace zorvy

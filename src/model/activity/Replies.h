@@ -1,0 +1,50 @@
+// What the activity models do alike with the server's replies.
+#pragma once
+
+#include <initializer_list>
+#include <string_view>
+
+#include "core/EventSystem.h"
+#include "core/events/LimitActivityEvents.h"
+#include "routes/Router.h"
+
+namespace zorvy {
+
+/// The text keys of a reply's result codes, from code 1. An empty one shows nothing.
+using CodeTexts = std::initializer_list<std::string_view>;
+
+/// Toasts the code's text, if it has one.
+void showCodeText(int code, CodeTexts texts);
+
+/// Whether the reply reports success. If not, the player is told why.
+template <class Reply>
+bool succeeded(const Reply& reply, CodeTexts failures = {}) {
+    if constexpr (requires { reply.result(); }) {
+        showCodeText(reply.result(), failures);
+        return reply.has_result() && reply.result() == 0;
+    } else {
+        showCodeText(reply.res(), failures);
+        return reply.has_res() && reply.res() == 0;
+    }
+}
+
+/// Raises an activity's own event, and then has the menu ask for its red dots again.
+template <class Event>
+void announceWithDots(const Event& event) {
+    postEvent(event);
+    postEvent(event::UpdateLARedFlag{});
+}
+
+/// Opens a popup about a reply. In a build that lacks it, the reply passes without one.
+template <class Route>
+void openIfPresent(const Route& route) {
+    if (canOpen<Route>()) open(route);
+}
+
+/// The flag at a position counted from 1; false beyond the list.
+template <class Flags>
+bool flagAt(const Flags& flags, int position) {
+    return position >= 1 && position <= static_cast<int>(flags.size()) && flags[position - 1];
+}
+
+}  // namespace zorvy

@@ -1,0 +1,12 @@
+#pragma once
+
+// The function switches, and the state of the welfare centre and the limited activities.
+
+#include <string>
+
+namespace zorvy::sandbox {
+
+/// Switches an activity or a feature on, from the start of today for that many days.
+void switchOn(int group, int days, const std::string& parameters = {});
+
+}  // namespace zorvy::sandbox
