@@ -24,6 +24,9 @@ void installMail();
 void installShop();
 void installRandomShop();
 void installCast();
+void installBattles();
+void installBattleFixtures();
+void installStages();
 
 // Data messages are pushed, and hooks run, in this order. The client needs the player's record first, and the line-up
 // after the ships and gear that it names.
@@ -49,6 +52,9 @@ void installFeatures() {
     installShop();
     installRandomShop();
     installCast();
+    installBattles();
+    installBattleFixtures();
+    installStages();
 }
 
 }  // namespace zorvy::sandbox

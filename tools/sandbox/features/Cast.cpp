@@ -6,6 +6,7 @@
 #include "tables/ShipTables.h"
 #include "tools/sandbox/Feature.h"
 #include "tools/sandbox/features/Attributes.h"
+#include "tools/sandbox/features/Fight.h"
 #include "tools/sandbox/features/LineUp.h"
 #include "tools/sandbox/features/Player.h"
 
@@ -21,7 +22,6 @@ constexpr const char* kNames[] = {
 constexpr std::int64_t kFirstUid = 100'000'000'101;
 constexpr int kTopLevel = 98;
 constexpr int kLevelStep = 3;
-constexpr int kFieldPlaces = 8;
 constexpr int kNoSuchPlayer = 1;
 
 int qualityAt(int level) {

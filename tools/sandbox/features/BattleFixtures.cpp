@@ -1,0 +1,96 @@
+// Battles of the modes that the sandbox keeps no state for: they cost nothing, and a victory pays a little.
+
+#include "tables/CampaignTables.h"
+#include "tables/GuardTables.h"
+#include "tables/GuildTables.h"
+#include "tables/WorldBossTables.h"
+#include "tools/sandbox/Feature.h"
+#include "tools/sandbox/features/Battles.h"
+#include "tools/sandbox/features/Cast.h"
+#include "tools/sandbox/features/Player.h"
+
+namespace zorvy::sandbox {
+namespace {
+
+constexpr int kExpPerLevel = 2;
+constexpr int kGoldPerLevel = 100;
+constexpr int kWorldBossRounds = 5;
+constexpr int kDamagePerGold = 10;
+
+/// The player that the request names, or else the strongest one who is no match for the player.
+int meetPlayer(const pb::DceBattleStart& request, pb::DseBattleStart& battle) {
+    const OtherPlayer* other = findOtherPlayer(request.targetid());
+    if (!other) {
+        const auto weaker =
+            std::ranges::find_if(cast(), [](const OtherPlayer& each) { return each.power < player().power() / 2; });
+        other = weaker == cast().end() ? &cast().back() : &*weaker;
+    }
+    *battle.mutable_defplayer() = sideOf(*other);
+    return kDone;
+}
+
+void payByLevel(const pb::DceBattleStart&, const Fight& fight, pb::DseBattleStart& battle) {
+    if (fight.won) grantSpoils(battle, kExpPerLevel * player().level(), kGoldPerLevel * player().level());
+}
+
+int meetWave(const pb::DceBattleStart& request, pb::DseBattleStart& battle) {
+    const DefenceStageDataTemplate* wave = DefenceStageDataTemplate::find(targetNumber(request));
+    if (!wave) return kNoSuchTarget;
+    dropReserves(*battle.mutable_atkplayer());
+    *battle.mutable_defplayer() = npcSide(wave->pos);
+    return kDone;
+}
+
+const StageSpecialDataTemplate* findDailyStage(const pb::DceBattleStart& request) {
+    const PlayGameStageDataTemplate* event = PlayGameStageDataTemplate::find(targetNumber(request));
+    return event ? StageSpecialDataTemplate::find(event->stage.front()) : nullptr;
+}
+
+int meetDailyStage(const pb::DceBattleStart& request, pb::DseBattleStart& battle) {
+    const StageSpecialDataTemplate* stage = findDailyStage(request);
+    if (!stage) return kNoSuchTarget;
+    *battle.mutable_defplayer() = npcSide(stage->pos);
+    return kDone;
+}
+
+void payDailyStage(const pb::DceBattleStart& request, const Fight& fight, pb::DseBattleStart& battle) {
+    const StageSpecialDataTemplate& stage = *findDailyStage(request);
+    if (fight.won) grantSpoils(battle, stage.exp, stage.gold, rollDrop(stage.dropItem.front()));
+}
+
+int meetBoss(int bossId, const std::vector<int>& lineUp, pb::DseBattleStart& battle) {
+    battle.set_targetid(std::to_string(bossId));
+    *battle.mutable_defplayer() = npcSide(lineUp);
+    return kDone;
+}
+
+int meetWorldBoss(const pb::DceBattleStart&, pb::DseBattleStart& battle) {
+    const WorldBossTemplate& boss = WorldBossTemplate::all().front();
+    return meetBoss(boss.bossid, boss.format, battle);
+}
+
+int meetGuildBoss(const pb::DceBattleStart&, pb::DseBattleStart& battle) {
+    const ArmygroupBossTemplate& boss = ArmygroupBossTemplate::all().front();
+    return meetBoss(boss.bossid, boss.format, battle);
+}
+
+void payByDamage(const pb::DceBattleStart&, const Fight& fight, pb::DseBattleStart& battle) {
+    grantSpoils(battle, 0, 0, {gold(fight.damageDealt / kDamagePerGold)});
+}
+
+}  // namespace
+
+void installBattleFixtures() {
+    for (const BATTLE_TYPE type : {BATTLE_TYPE_ROBBERY, BATTLE_TYPE_ARENA, BATTLE_TYPE_ENEMY, BATTLE_TYPE_TOURNAMENT,
+                                   BATTLE_TYPE_ROBBERY_MEDAL, BATTLE_TYPE_GUILDBATTLE, BATTLE_TYPE_GUILDBATTLE_PVE}) {
+        setBattleMode(type, {.begin = meetPlayer, .settle = payByLevel});
+    }
+    setBattleMode(BATTLE_TYPE_TOURNAMENT_REPLAY, {.begin = meetPlayer});
+    setBattleMode(BATTLE_TYPE_GUARD, {.begin = meetWave, .settle = payByLevel});
+    setBattleMode(BATTLE_TYPE_DAILY, {.begin = meetDailyStage, .settle = payDailyStage});
+    setBattleMode(BATTLE_TYPE_WORLDBOSS,
+                  {.rules = {.rounds = kWorldBossRounds}, .begin = meetWorldBoss, .settle = payByDamage});
+    setBattleMode(BATTLE_TYPE_GUILDBOSS, {.begin = meetGuildBoss, .settle = payByDamage});
+}
+
+}  // namespace zorvy::sandbox
