@@ -4,7 +4,7 @@
 
 #include "core/Lang.h"
 #include "core/Platform.h"
-#include "engine/layout/Layout.h"
+#include "ui/screen/ChannelLayout.h"
 #include "engine/text/Label.h"
 
 namespace zorvy {
@@ -14,28 +14,19 @@ constexpr std::array kRegisteredChannels{99999, 19009};
 constexpr std::array kRegistrationTexts{"CheckUpdate_186", "CheckUpdate_185", "CheckUpdate_187", "CheckUpdate_188",
                                         "CheckUpdate_189"};
 
-int channel() {
-    return Platform::get().CHANNEL.value_or(Platform::kEditionChannel);
-}
-
 }  // namespace
 
-std::string channelLayout(std::string_view name) {
-    const std::string own = fmt::format("loading/{}/{}", channel(), name);
-    return Layouts::get().exists(own) ? own : fmt::format("loading/{}", name);
-}
-
 std::string loadingPicture() {
-    return fmt::format("img/loading/{}/loading.jpg", channel());
+    return fmt::format("img/loading/{}/loading.jpg", artChannel());
 }
 
 std::string progressPicture() {
-    return Platform::get().isShowTwoLoading() ? fmt::format("img/loading/{}/loading1.jpg", channel())
+    return Platform::get().isShowTwoLoading() ? fmt::format("img/loading/{}/loading1.jpg", artChannel())
                                               : loadingPicture();
 }
 
 void showRegistration(Node& view, std::span<const std::string_view, 5> labels) {
-    if (std::ranges::count(kRegisteredChannels, channel()) == 0) return;
+    if (std::ranges::count(kRegisteredChannels, artChannel()) == 0) return;
     for (std::size_t i = 0; i < labels.size(); ++i) {
         view.child<Label>(labels[i]).setString(getWebLang(kRegistrationTexts[i]));
     }

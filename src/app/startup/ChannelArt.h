@@ -1,6 +1,6 @@
 #pragma once
 
-// The layouts and pictures of the start-up screens, which an edition may replace in a folder named by its channel.
+// The pictures of the start-up screens, which an edition may replace in a folder named by its channel.
 
 #include <span>
 #include <string>
@@ -10,8 +10,6 @@ namespace zorvy {
 
 class Node;
 
-/// "loading/<channel>/<name>" where the edition has such a layout, and otherwise "loading/<name>".
-std::string channelLayout(std::string_view name);
 /// The picture behind the login screens.
 std::string loadingPicture();
 /// The picture behind the progress bars, which differs in the editions with two.

@@ -1,6 +1,7 @@
 #include "app/startup/DecompressViewLogic.h"
 
 #include "app/startup/ChannelArt.h"
+#include "ui/screen/ChannelLayout.h"
 #include "app/startup/EffectProgress.h"
 #include "app/startup/FirstStartUnpack.h"
 #include "app/startup/LoadingTips.h"
@@ -13,7 +14,7 @@ constexpr std::array<std::string_view, 5> kRegistrationLabels{
     "txt_progress_tips1", "txt_progress_tips2", "txt_progress_tips3", "txt_progress_tips4", "txt_progress_tips5"};
 }
 
-DecompressViewLogic::DecompressViewLogic() : ViewBaseLogic(channelLayout("Decompress"), BASE_SCENE) {}
+DecompressViewLogic::DecompressViewLogic() : ViewBaseLogic(channelLayout("loading", "Decompress"), BASE_SCENE) {}
 
 void DecompressViewLogic::onOpen() {
     image("loading").setPicture(progressPicture());

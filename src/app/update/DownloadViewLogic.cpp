@@ -1,6 +1,7 @@
 #include "app/update/DownloadViewLogic.h"
 
 #include "app/startup/ChannelArt.h"
+#include "ui/screen/ChannelLayout.h"
 #include "app/startup/EffectProgress.h"
 #include "app/startup/LoadingTips.h"
 #include "base/Log.h"
@@ -41,7 +42,7 @@ void openStorePage() {
 
 }  // namespace
 
-DownloadViewLogic::DownloadViewLogic() : ViewBaseLogic(channelLayout("CheckUpdate"), BASE_LYAER) {}
+DownloadViewLogic::DownloadViewLogic() : ViewBaseLogic(channelLayout("loading", "CheckUpdate"), BASE_LYAER) {}
 
 void DownloadViewLogic::onOpen() {
     image("loading").setPicture(progressPicture());

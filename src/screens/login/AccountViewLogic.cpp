@@ -7,7 +7,8 @@
 #include "core/events/AnalyticsEvents.h"
 #include "engine/widgets/EditBox.h"
 #include "model/account/AccountData.h"
-#include "screens/login/ChannelLayout.h"
+#include "core/Platform.h"
+#include "ui/screen/ChannelLayout.h"
 #include "screens/login/LoginViewLogic.h"
 
 namespace zorvy {

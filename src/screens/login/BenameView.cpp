@@ -12,7 +12,7 @@
 #include "model/player/PlayerData.h"
 #include "model/text/SensitiveWordManager.h"
 #include "protocol/player.pb.h"
-#include "screens/login/ChannelLayout.h"
+#include "ui/screen/ChannelLayout.h"
 #include "screens/login/NameField.h"
 #include "ui/toolkit/Decorations.h"
 

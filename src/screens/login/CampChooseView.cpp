@@ -6,7 +6,7 @@
 #include "model/account/RoleCreation.h"
 #include "protocol/player.pb.h"
 #include "screens/login/BenameView.h"
-#include "screens/login/ChannelLayout.h"
+#include "ui/screen/ChannelLayout.h"
 #include "screens/login/NameField.h"
 #include "ui/toolkit/CCTween.h"
 #include "ui/toolkit/Decorations.h"

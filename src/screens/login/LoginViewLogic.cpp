@@ -11,7 +11,8 @@
 #include "net/Statistics.h"
 #include "protocol/session.pb.h"
 #include "routes/LoginRoutes.h"
-#include "screens/login/ChannelLayout.h"
+#include "core/Platform.h"
+#include "ui/screen/ChannelLayout.h"
 #include "ui/screen/ViewStack.h"
 
 namespace zorvy {

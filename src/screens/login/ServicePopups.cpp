@@ -9,7 +9,7 @@
 #include "core/events/SdkEvents.h"
 #include "host/AppLifecycle.h"
 #include "host/Browser.h"
-#include "screens/login/ChannelLayout.h"
+#include "ui/screen/ChannelLayout.h"
 #include "ui/toolkit/VideoNode.h"
 
 namespace zorvy {

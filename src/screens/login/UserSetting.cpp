@@ -7,7 +7,7 @@
 #include "model/account/AccountData.h"
 #include "model/account/NameCheck.h"
 #include "net/WebMessages.h"
-#include "screens/login/ChannelLayout.h"
+#include "ui/screen/ChannelLayout.h"
 #include "screens/login/NameField.h"
 
 namespace zorvy {
