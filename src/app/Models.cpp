@@ -77,15 +77,14 @@ void initModels() {
     ActivityData::get().init();
     ActivityManager::get().init();
     OilRecoverManager::get().init();
-    TournamentData::get().init();
     LimitActivityData::get().init();
     LimitActivityManager::get().init();
     ActivityAnswers::install();
-    MessageCache::get().init();
     AccountData::get().init();
     ServerChoiceHelper::get().init();
     LoginHelperLogic::get().init();
     RoleCreation::get().init();
+    TournamentData::get().init();
     MessageCache::get().init();
     AnswerData::get().init();
     ChannelSdk::install();
