@@ -12,15 +12,16 @@ TEST_F(ActivitiesTest, ANewDayRenewsTheDailyRewardsAndANewMonthTheSignIns) {
     start(PlayerKind::Veteran);
     EXPECT_GT(last<pb::DseFuncSwitch>().funcswitch_size(), 0);
     saved<pb::DseActivityData>().set_oil_noon(true);
+    commit();
 
     clock.advance(kDay);
-    request("DceActivityData");
+    request("DceNewDay");
     EXPECT_TRUE(last<pb::DseActivityData>().has_oil_noon());
     EXPECT_FALSE(last<pb::DseActivityData>().oil_noon());
     EXPECT_GT(last<pb::DseActivityData>().monthsigntake(), 0);
 
     clock.advance(20 * kDay);
-    request("DceActivityData");
+    request("DceNewDay");
     EXPECT_EQ(last<pb::DseActivityData>().monthsigntake(), 0);
 }
 

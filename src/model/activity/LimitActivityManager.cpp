@@ -13,6 +13,7 @@
 #include "model/activity/ModeSchedule.h"
 #include "model/activity/RechargeActivities.h"
 #include "model/gear/CaptainData.h"
+#include "model/modes/ExpeditionData.h"
 #include "model/player/PlayerData.h"
 #include "protocol/activity_challenge.pb.h"
 #include "protocol/activity_draw.pb.h"
@@ -24,7 +25,6 @@
 #include "routes/Router.h"
 #include "routes/ShopRoutes.h"
 #include "routes/WelfareRoutes.h"
-#include "tables/ExpeditionTables.h"
 #include "tables/WorldBossTables.h"
 
 namespace zorvy {
@@ -63,7 +63,7 @@ bool captainsOpen() {
 }
 
 bool expeditionOpen() {
-    return activityOpensAt(ExpeditionBaseDataTemplate::findOrBlank(1).MinLevel);
+    return activityOpensAt(ExpeditionData::getMinLevel());
 }
 
 bool worldBossOpen() {
