@@ -23,6 +23,8 @@ void installAwards();
 void installMail();
 void installShop();
 void installRandomShop();
+void installCampaign();
+void installModes();
 void installCast();
 void installBattles();
 void installBattleFixtures();
@@ -51,6 +53,8 @@ void installFeatures() {
     installMail();
     installShop();
     installRandomShop();
+    installCampaign();
+    installModes();
     installCast();
     installBattles();
     installBattleFixtures();

@@ -1,0 +1,110 @@
+#include "model/modes/GlobalArenaData.h"
+
+#include "core/Time.h"
+#include "core/events/BattleEvents.h"
+#include "core/events/GlobalArenaEvents.h"
+#include "core/UserDefaultHelper.h"
+#include "tests/support/ModelTest.h"
+
+namespace zorvy {
+namespace {
+
+using testing::ElementsAre;
+
+class GlobalArenaDataTest : public ModelTest {
+protected:
+    GlobalArenaDataTest() {
+        player.userid = "2100000001";
+        arena.enter();
+    }
+
+    GlobalArenaData& arena = GlobalArenaData::get();
+    Heard<event::GlobalArena_BeAttacked> setbacks;
+};
+
+TEST_F(GlobalArenaDataTest, TheRecordGivesPricesAndTellsOfALostPlace) {
+    server.push<pb::DseGlobalArenaData>(
+        "gradeid: 5 graderank: 3 flushcostnum: 7 attackcostnum: 60 riserefreshnum: 49 attackcd: 300 score: 8");
+    const GlobalArenaPlayer first = *arena.getPlayerData();
+    EXPECT_THAT((std::array{first.refreshCost, first.attackCost, first.promotionCost}), ElementsAre(12000, 130, 150000));
+    EXPECT_EQ(first.attackcdEndTime, kStartTime + 300);
+    EXPECT_EQ(arena.getMineNumber(), 8);
+
+    server.push<pb::DseGlobalArenaData>("gradeid: 6 graderank: 90 flushtime: 2");
+    EXPECT_EQ(arena.getPlayerData()->refreshCost, 0);
+    EXPECT_TRUE(setbacks.empty());
+    server.push<pb::DseGlobalArenaData>("gradeid: 6 graderank: 91");
+    EXPECT_EQ(setbacks.size(), 1u);
+}
+
+TEST_F(GlobalArenaDataTest, TheLadderHasOneEntryAPlaceAndTheChosenOneIsFollowed) {
+    server.push<pb::DseGlobalArenaData>("gradeid: 5 graderank: 13");
+    const std::string others = R"(enemylist { uid: "7" graderank: 14 } enemylist { uid: "2100000005" graderank: 13 }
+        enemylist { uid: "2100000006" } enemylist { uid: "2100000007" graderank: 12 })";
+    server.push<pb::DseGlobalArenaEnemyList>(others);
+    const GlobalArenaData::Entries ladder = *arena.getEnemyListData();
+    ASSERT_EQ(ladder.size(), 3u);
+    EXPECT_TRUE(ladder[1].isSelf);
+    EXPECT_EQ(ladder[2].record.guildname(), "无");
+
+    Heard<event::GlobalArena_CurrentPlayerBecomeProtect> protections;
+    Heard<event::GlobalArena_CurrentPlayerChanged> changes;
+    arena.setCurrentEnemyData(ladder[0]);
+    for (const char* uid : {"2100000007", "2100000008"}) {
+        arena.requestRefreshCurrectEnemy();
+        server.push<pb::DseGlobalArenaEnemyList>(
+            others + fmt::format(R"(enemylist {{ uid: "{}" graderank: 12 protecttime: {} }})", uid, Time::getTime() + 60));
+    }
+    EXPECT_EQ(protections.size(), 1u);
+    EXPECT_EQ(changes.size(), 1u);
+    EXPECT_EQ(arena.getCurrentEnemyData()->record.uid(), "2100000008");
+}
+
+TEST_F(GlobalArenaDataTest, ChangedPlacesAreFetchedOnceUntilAChallengeSucceeds) {
+    Heard<event::Battle_GlobalArena_Start> battles;
+    server.push<pb::DseGlobalArenaData>("gradeid: 5 graderank: 3");
+    server.push<pb::DseGlobalArenaAttack>("res: 7");
+    server.push<pb::DseGlobalArenaAttack>("res: 7");
+    EXPECT_THAT(server.sentNames(),
+                ElementsAre("DceGlobalArenaData", "DceGlobalArenaEnemyList", "DceGlobalArenaChallengeData"));
+    server.push<pb::DseGlobalArenaChallenge>("win: true gradeid: 6");
+    EXPECT_EQ(battles.at(0).extras.lastGradeid, 5);
+    server.push<pb::DseGlobalArenaChallenge>("res: 9");
+    EXPECT_EQ(setbacks.size(), 2u);
+
+    server.push<pb::DseGlobalArenaAttack>("res: 17");
+    EXPECT_EQ(prompts.lastToast(), "每天9:00至22:30可以发起挑战");
+    arena.exit();
+    server.push<pb::DseGlobalArenaAttack>("win: true");
+    EXPECT_EQ(battles.size(), 1u);
+}
+
+TEST_F(GlobalArenaDataTest, LogsShowTheOpponentAndOnlyDefencesCountAsUnread) {
+    server.push<pb::DseMailList>(R"(type: 3 maillist { time: 1 paramlist: ["1", "甲", "我", "2100000009", "2100000001", "x"] }
+        maillist { time: 2 paramlist: ["1", "我", "乙", "2100000001", "9", "12", "23", "1", "2", "5", "9", "5", "4", "70"] })");
+    const std::vector<GlobalArenaLog> logs = arena.getBattleLogData();
+    EXPECT_EQ(std::tuple(logs.at(0).win, logs[0].name, logs[0].head, logs[0].rankDelta, logs[0].scoreDelta),
+              std::tuple(true, "乙", 23, 5, 70));
+    EXPECT_EQ(std::tuple(logs.at(1).win, logs[1].name, logs[1].head), std::tuple(false, "甲", 11));
+    EXPECT_EQ(arena.getBattleLogUnreadNum(), 1);
+
+    arena.requestBattleLog();
+    arena.clearBattleLogUnreadNum();
+    arena.clearBattleLogUnreadNum();
+    EXPECT_THAT(server.sentNames(), ElementsAre("DceReadMailList"));
+
+    server.push<pb::DseGlobalBattleReplyList>("type: 1 infolist { readtimes: -100 } infolist { readtimes: 10 time: 1000 }");
+    EXPECT_EQ(arena.getGlobalReplayList().at(0).watchtimes, 31);
+}
+
+TEST_F(GlobalArenaDataTest, TheLockIsSaved) {
+    EXPECT_EQ(arena.getLockData(), GlobalArenaLock{});
+    const GlobalArenaLock lock{true, 1820.5, 7};
+    arena.setLockData(lock);
+    EXPECT_EQ(UserDefaultHelper::get().getString("globalarena_lock"), "1_1820.5_7");
+    arena.destroy();
+    EXPECT_EQ(arena.getLockData(), lock);
+}
+
+}  // namespace
+}  // namespace zorvy

@@ -1,0 +1,173 @@
+// The modes that follow the time of day, each on a device in the server's zone and on one in UTC.
+#include "core/AppControl.h"
+#include "core/ServerConfig.h"
+#include "core/events/AppEvents.h"
+#include "core/events/ContestEvents.h"
+#include "model/modes/AnswerData.h"
+#include "model/modes/TournamentData.h"
+#include "model/modes/WorldBossData.h"
+#include "tests/support/ModelTest.h"
+
+namespace zorvy {
+namespace {
+
+using testing::ElementsAre;
+
+class TimedModesTest : public ModelTest, public testing::WithParamInterface<int> {
+protected:
+    TimedModesTest() {
+        clock.setUtcOffset(GetParam() * kSecondsPerHour);
+        ServerConfig::get().ZONE = 8;
+        player.userid = "me";
+        tournament.init();
+        boss.init();
+        quiz.init();
+    }
+
+    /// A time of the server's first day, on which the tests start at noon.
+    static std::int64_t at(int hour, int minute, int second = 0) {
+        return static_cast<std::int64_t>(kStartTime) + (hour - 12) * kSecondsPerHour + minute * 60 + second;
+    }
+
+    void goTo(std::int64_t time) { clock.advance(static_cast<double>(time) - clock.now()); }
+
+    TournamentData& tournament = TournamentData::get();
+    WorldBossData& boss = WorldBossData::get();
+    AnswerData& quiz = AnswerData::get();
+};
+
+INSTANTIATE_TEST_SUITE_P(DeviceZones, TimedModesTest, testing::Values(8, 0));
+
+TEST_P(TimedModesTest, TheKnockoutFollowsItsSchedule) {
+    using Step = TournamentStep;
+    const std::pair<std::int64_t, TournamentSchedule::Moment> cases[] = {
+        {at(11, 50), {Step::null, 600}},    {at(11, 57), {Step::cd, 180}},     {at(12, 0), {Step::fightPickup, 1800}},
+        {at(12, 35), {Step::chipin, 120}}, {at(12, 40), {Step::null, 84000}},
+    };
+    for (const auto& [time, moment] : cases) {
+        tournament.syncTime(time);
+        EXPECT_EQ(tournament.getStep(), moment) << time;
+    }
+
+    tournament.startTita();
+    server.push<pb::DseContestData>("applytimehour: 11 starttimehour: 11 starttimemin: 58");
+    EXPECT_EQ(tournament.getStepName(), "8强晋级赛");
+    EXPECT_EQ(tournament.START_HOUR(), 11);
+    skip(59);
+    advance(61);
+    EXPECT_GT(tournament._curStep, Step::fight8);
+}
+
+TEST_P(TimedModesTest, ALostSeatIsToldOnceTheBattleHasOpened) {
+    tournament.syncTime(at(12, 0));
+    server.push<pb::DseContestData>(fmt::format(
+        R"(contestplayers {{ uid: "0" }} contestplayers {{ uid: "me" }} lastchallenge: {})", Time::getTime() - 10));
+    EXPECT_EQ(tournament._selfPos, 2);
+    postEvent(event::Notice_MainUI_Check{});
+    EXPECT_EQ(tournament._cdPickupPos(), 5);
+
+    tournament.delayUpdate(true);
+    server.push<pb::DseContestData>(R"(contestplayers { uid: "you" })");
+    EXPECT_TRUE(prompts.dialogs.empty());
+    advance(3.1);
+    EXPECT_EQ(prompts.dialogText(), "您被其他玩家击败，请重新挑战");
+}
+
+TEST_P(TimedModesTest, AnUnfinishedRoundIsAskedForTwiceMore) {
+    server.push<pb::DseContestData>(R"(contestplayers { uid: "you" })");
+    for (int reply = 0; reply < 3; ++reply) {
+        server.push<pb::DseContestFight>(R"(type: 1 playerinfo { uid: "you" })");
+        advance(2.1);
+    }
+    EXPECT_EQ(server.sent<pb::DceContestFight>().size(), 2u);
+}
+
+TEST_P(TimedModesTest, TheBossAppearsAgainOnALaterDay) {
+    using Step = WorldBossData::STEP;
+    server.push<pb::DseWorldBossStatus>("status: 0");
+    for (int day = 0; day < 3; ++day) {
+        for (const auto& [time, step] : {std::pair{at(20, 55), Step::None}, {at(20, 55, 1), Step::CD}}) {
+            boss.syncTime(time + day * kSecondsPerDay);
+            EXPECT_EQ(boss.getStep().step, step);
+        }
+        server.clearSent();
+        for (int second = 1; second < 6; ++second) boss.syncTime(at(21, 0, second) + day * kSecondsPerDay);
+        EXPECT_EQ(server.sent<pb::DceWorldBossStatus>().size(), 3u) << day;
+    }
+}
+
+TEST_P(TimedModesTest, ABossKilledEarlyEndsTheEventWithTheNextRecord) {
+    Heard<event::WorldBossView> news;
+    const auto endings = [&] { return std::ranges::count(news, event::WorldBossView::Kind::ended, &event::WorldBossView::kind); };
+    goTo(at(20, 31, 1));
+    server.push<pb::DseWorldBossStatus>(fmt::format("status: 2 bosshp: 5 buffid: 523 starttime: {}", at(20, 30, 45)));
+    EXPECT_EQ(boss.getStartTime(), "20:30");
+    EXPECT_EQ(boss.getStep(), (WorldBossData::Phase{WorldBossData::STEP::Start, 44 * 60}));
+    EXPECT_EQ(boss._atkAddedOfTankType, ShipType::Cruiser);
+    EXPECT_TRUE(boss.isShowFireUp());
+
+    server.push<pb::DseWorldBossStatus>(R"(status: 3 killer: "x")");
+    boss.preIntensify();
+    EXPECT_EQ(prompts.lastToast(), "活动已结束");
+    EXPECT_EQ(endings(), 0);
+    server.push<pb::DseWorldBossJoiner>("intensify: 3");
+    EXPECT_EQ(endings(), 1);
+    EXPECT_EQ(boss.getBuffLv(), 0);
+}
+
+TEST_P(TimedModesTest, TheBossCooldownCountsAStayInTheBackgroundOnceAndIsBoughtOff) {
+    server.push<pb::DseWorldBossJoiner>(fmt::format("challengetime: {} relive: 30", Time::getTime() + 600));
+    postEvent(event::Notice_MainUI_Check{});
+    EXPECT_EQ(boss._cdBattle(), 45);
+    postEvent(event::APP_EnterBackground{});
+    clock.advance(10);
+    postEvent(event::Notice_MainUI_Check{});
+    postEvent(event::Notice_MainUI_Check{});
+    EXPECT_EQ(boss._cdBattle(), 35);
+
+    player.cash = 320;
+    boss.preClearCD();
+    EXPECT_THAT(prompts.dialogText(), testing::StartsWith("是否花费320钻石"));
+    prompts.pressRight();
+    boss.preClearCD();
+    EXPECT_EQ(server.sent<pb::DceWorldBossRelive>().size(), 2u);
+}
+
+TEST_P(TimedModesTest, TheQuizScoresBySpeedAndAnswersForALatePlayer) {
+    quiz._questionList = {1, 2};
+    quiz._curQuestion = 1;
+    quiz._hasBreak = AnswerData::Answering::Live;
+    EXPECT_EQ(quiz.getAnswerScore(), 0);
+    quiz.AnswerCountDown();
+    for (const auto& [second, score] : {std::pair{2, 10}, {3, 9}, {29, 1}}) {
+        goTo(at(12, 0, second));
+        EXPECT_EQ(quiz.getAnswerScore(), score);
+    }
+    skip(1.5);
+    EXPECT_EQ(server.lastSent<pb::DceQuestionAnswer>().id(), 1);
+    server.push<pb::DseQuestionAnswer>();
+    EXPECT_THAT(prompts.toasts, ElementsAre("对不起回答错误"));
+    EXPECT_EQ(quiz.getCurCountTime(), 30);
+
+    goTo(at(22, 0));
+    EXPECT_TRUE(quiz.checkActivityStart());
+    goTo(at(22, 0, 1));
+    EXPECT_FALSE(quiz.checkActivityStart());
+}
+
+TEST_P(TimedModesTest, TheQuestionOpenAtAnExitIsGivenUp) {
+    quiz._questionRank.set_answerindex(4);
+    quiz._questionRank.set_answertime(static_cast<int>(at(12, 1)));
+    EXPECT_EQ(quiz.checkAnswerCurState(quiz._questionRank), AnswerData::DayState::InProgress);
+    goTo(at(12, 2));
+    EXPECT_EQ(quiz.checkAnswerCurState(quiz._questionRank), AnswerData::DayState::ToResume);
+
+    AppControl::get().savingBeforeExit.emit();
+    quiz.checkAnswerExitGame();
+    quiz.checkAnswerExitGame();
+    EXPECT_EQ(server.sent<pb::DceQuestionAnswer>().size(), 1u);
+    EXPECT_EQ(server.lastSent<pb::DceQuestionAnswer>().id(), 5);
+}
+
+}  // namespace
+}  // namespace zorvy
