@@ -23,7 +23,6 @@ void installAwards();
 void installMail();
 void installShop();
 void installRandomShop();
-void installCampaign();
 void installModes();
 void installCast();
 void installBattles();
@@ -53,7 +52,6 @@ void installFeatures() {
     installMail();
     installShop();
     installRandomShop();
-    installCampaign();
     installModes();
     installCast();
     installBattles();

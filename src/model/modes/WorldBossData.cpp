@@ -9,6 +9,8 @@
 #include "core/events/AppEvents.h"
 #include "core/events/ContestEvents.h"
 #include "core/events/MenuEvents.h"
+#include "model/activity/ActivityType.h"
+#include "model/activity/LimitActivityData.h"
 #include "model/modes/Resync.h"
 #include "protocol/battle.pb.h"
 #include "tables/WorldBossTables.h"
@@ -169,6 +171,11 @@ bool WorldBossData::isShowFireUp() const {
 
 bool WorldBossData::isBossDeadAtActivity() const {
     return serverStep() == STEP::End && _curTimeFlag == TIME_FLAG::start && !_pkgInit.killer().empty();
+}
+
+bool WorldBossData::isEnabledActivity() {
+    const pb::FuncSwitchData* entry = LimitActivityData::get().GetLimitActivityDataByGroup(SwitchGroup::WorldBoss);
+    return entry && entry->enable();
 }
 
 void WorldBossData::onInitData(const pb::DseWorldBossStatus& status) {

@@ -4,6 +4,8 @@
 
 #include "base/Random.h"
 #include "tables/CampaignTables.h"
+#include "tables/PlayerTables.h"
+#include "tables/RewardTables.h"
 #include "tables/VipTables.h"
 #include "tools/sandbox/Feature.h"
 #include "tools/sandbox/features/Battles.h"
@@ -18,7 +20,8 @@ constexpr int kCampaignFormation = 2;
 constexpr int kSweepLevel = 16;
 constexpr int kLongestNormalSweep = 5;
 constexpr int kUnlimitedSweeps = -1;
-constexpr float kMainDropChance = 0.4f;
+/// The tutorial's last step waits at this level.
+constexpr int kLastGuidedLevel = 21;
 /// The veteran stands in the middle of this campaign, and two elite stages behind it.
 constexpr int kVeteranCampaign = 30;
 constexpr int kVeteranStage = 5;
@@ -68,16 +71,31 @@ void recordVictory(StageKind kind, int stageId, int star) {
     reachAchievement(normal ? AchieveGroup::NormalStage : AchieveGroup::EliteStage, stageId);
 }
 
+/// Each row of a stage's groups drops by itself, with its chance in percent.
 Rewards rollDrops(const std::vector<int>& dropIds) {
     Rewards drops;
-    for (const int dropId : dropIds) std::ranges::copy(rollDrop(dropId), std::back_inserter(drops));
+    for (const int dropId : dropIds) {
+        for (const DropDataTemplate* row : DropDataTemplate::group(dropId)) {
+            if (Random::get().integer(1, 100) <= row->rnd) drops.push_back(row->reward());
+        }
+    }
     return drops;
 }
 
 Rewards normalDrops(const StageDataTemplate& row) {
     const FirstDropTemplate* first = FirstDropTemplate::find(row.id);
     if (first && starsOf(StageKind::Normal, row.id) == 0) return rollDrops(first->dropid);
-    return rollDrops({Random::get().chance(kMainDropChance) ? row.mainItem : 0, row.secondRndId});
+    return rollDrops({row.mainItem, row.secondRndId});
+}
+
+// Each step of the tutorial waits for one exact level. So a first victory in the first campaign brings the next level,
+// but for the very first, and a later one brings half a level until the tutorial is over.
+int victoryExperience(const StageDataTemplate& row) {
+    const int usual = 2 * row.exp;
+    if (starsOf(StageKind::Normal, row.id) > 0 || player().level() >= kLastGuidedLevel) return usual;
+    const StageIdParts id = parserStageID(row.id);
+    if (id.campaign > 1) return std::max(usual, (levelRow().exp + 1) / 2);
+    return player().level() < id.stage ? std::max(usual, levelRow().exp - player().exp()) : usual;
 }
 
 int beginNormal(const pb::DceBattleStart& request, pb::DseBattleStart& battle) {
@@ -87,7 +105,7 @@ int beginNormal(const pb::DceBattleStart& request, pb::DseBattleStart& battle) {
 void settleNormal(const pb::DceBattleStart& request, const Fight& fight, pb::DseBattleStart& battle) {
     const StageDataTemplate& row = StageDataTemplate::findOrBlank(targetNumber(request));
     if (!fight.won) return grantSpoils(battle, row.exp, row.gold);
-    grantSpoils(battle, 2 * row.exp, 2 * row.gold, normalDrops(row));
+    grantSpoils(battle, victoryExperience(row), 2 * row.gold, normalDrops(row));
     recordVictory(StageKind::Normal, row.id, fight.star);
 }
 
@@ -139,6 +157,23 @@ void listStages(const pb::DceStageList& request, pb::DseStageList& reply) {
     reply.set_sweeptimes(stages().sweeps_today());
 }
 
+void sendChests(StageKind kind) {
+    pb::DseStageStarData claims;
+    claims.set_type(static_cast<int>(kind));
+    for (const auto& [groupId, chests] : stages().chests()) {
+        if ((groupId >= kNoNormalStage) == (kind == StageKind::Normal)) *claims.add_stagestar() = chests;
+    }
+    send(claims);
+}
+
+/// Leaves the chests of the last group to be claimed.
+void claimChestsBefore(StageKind kind, int lastStageId) {
+    for (const auto& [stageId, record] : records(kind)) {
+        const int groupId = formatStepID(kind, stageId);
+        for (bool& claimed : *chestClaims(groupId).mutable_award()) claimed = groupId < formatStepID(kind, lastStageId);
+    }
+}
+
 void makeVeteran() {
     const int last = normalStageId(areaOfCampaign(kVeteranCampaign), kVeteranCampaign, kVeteranStage);
     for (const StageDataTemplate& row : StageDataTemplate::all()) {
@@ -148,6 +183,8 @@ void makeVeteran() {
     for (int stageId = eliteStageId(1); stageId <= lastElite; ++stageId) {
         stageRecord(StageKind::Elite, stageId).set_star(stageId == lastElite ? 2 : kStarsPerStage);
     }
+    claimChestsBefore(StageKind::Normal, last);
+    claimChestsBefore(StageKind::Elite, lastElite);
     reachAchievement(AchieveGroup::NormalStage, last);
     reachAchievement(AchieveGroup::EliteStage, lastElite);
 }
@@ -193,6 +230,13 @@ int starsInGroup(StageKind kind, int groupId) {
     return stars;
 }
 
+pb::StageStar& chestClaims(int groupId) {
+    pb::StageStar& claims = (*stages().mutable_chests())[groupId];
+    claims.set_stageid(groupId);
+    claims.mutable_award()->Resize(kChestsPerGroup, false);
+    return claims;
+}
+
 void installStages() {
     publishView<pb::DseLastStageID>(describeProgress);
     handle(listStages);
@@ -202,6 +246,10 @@ void installStages() {
     setBattleMode(
         BATTLE_TYPE_ADVSTAGE,
         {.formation = kCampaignFormation, .begin = beginElite, .settle = settleElite, .sweepRuns = eliteSweepRuns});
+    onLogin([] {
+        sendChests(StageKind::Normal);
+        sendChests(StageKind::Elite);
+    });
     onVeteran(makeVeteran);
     onNewDay(resetAttempts);
 }

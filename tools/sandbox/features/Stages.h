@@ -16,5 +16,7 @@ void sendStageRecord(StageKind kind, int stageId);
 int lastClearedStage();
 /// The stars towards a group of chests (`formatStepID`).
 int starsInGroup(StageKind kind, int groupId);
+/// Which chests of a group have been claimed. Made on first use.
+pb::StageStar& chestClaims(int groupId);
 
 }  // namespace zorvy::sandbox
