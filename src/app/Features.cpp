@@ -1,6 +1,7 @@
 #include "app/Features.h"
 
 #include "components/Install.h"
+#include "screens/home/Install.h"
 #include "screens/login/Install.h"
 
 namespace zorvy {
@@ -8,6 +9,7 @@ namespace zorvy {
 void installFeatures() {
     // Features do not depend on each other, so their order does not matter.
     installComponents();
+    installHome();
     installLogin();
 }
 

@@ -3,6 +3,7 @@
 #include "core/Config.h"
 #include "core/Tutorial.h"
 #include "model/player/PlayerData.h"
+#include "routes/HomeRoutes.h"
 #include "screens/login/AccountViewLogic.h"
 #include "screens/login/BenameView.h"
 #include "screens/login/CampChooseView.h"
@@ -15,10 +16,12 @@ namespace zorvy {
 
 namespace {
 
-/// Leads a player without a role to its creation.
+/// Shows the harbour, and leads a player without a role to its creation.
 class EntryWithoutTutorial : public Tutorial {
     void JudgeStep() override {
-        if (!std::exchange(entered_, true) && !PlayerData::get().createrole) open(route::RoleCreation{});
+        if (std::exchange(entered_, true)) return;
+        if (canOpen<route::Home>()) open(route::Home{});
+        if (!PlayerData::get().createrole) open(route::RoleCreation{});
     }
 
     bool entered_ = false;

@@ -1,0 +1,193 @@
+#include "screens/home/MainViewLogic.h"
+
+#include <algorithm>
+
+#include "components/frame/BaseInfoHelper.h"
+#include "components/items/Portrait.h"
+#include "core/Lang.h"
+#include "core/Prompts.h"
+#include "core/Utils.h"
+#include "core/events/GuideEvents.h"
+#include "core/events/PlayerEvents.h"
+#include "core/events/ShopEvents.h"
+#include "engine/layout/Layout.h"
+#include "engine/widgets/ProgressBar.h"
+#include "model/player/AwardCenterData.h"
+#include "model/player/NextFunctionData.h"
+#include "model/player/PlayerData.h"
+#include "routes/SocialRoutes.h"
+#include "screens/home/BaseScene1ViewLogic.h"
+#include "screens/home/MainUIManager.h"
+#include "tables/PlayerTables.h"
+#include "ui/screen/ViewStack.h"
+
+namespace zorvy {
+namespace {
+
+struct MenuButton {
+    const char* node;
+    MenuView opens;
+    std::optional<MenuNotice> dot{};
+};
+
+constexpr MenuButton kButtons[] = {
+    {"btn_pve", MenuView::pve},
+    {"btn_team", MenuView::team, MenuNotice::team},
+    {"btn_tank", MenuView::tank, MenuNotice::tankfactory},
+    {"btn_parts", MenuView::parts, MenuNotice::parts},
+    {"btn_tech", MenuView::tech},
+    {"btn_bag", MenuView::bag, MenuNotice::bag},
+    {"btn_shop", MenuView::shopNew, MenuNotice::shop},
+    {"btn_contend", MenuView::contend, MenuNotice::mine},
+    {"btn_daily", MenuView::dailyEvents},
+    {"btn_guard", MenuView::guard},
+    {"btn_expedition", MenuView::expedition},
+    {"btn_welfare", MenuView::welfare},
+    {"btn_pay", MenuView::pay},
+    {"btn_award", MenuView::awardCenter},
+    {"btn_mission", MenuView::missions, MenuNotice::dailymission},
+    {"btn_mail", MenuView::mail, MenuNotice::mail},
+    {"btn_friend", MenuView::friends},
+    {"btn_rank", MenuView::rank},
+    {"btn_helper", MenuView::helper},
+    {"btn_profile", MenuView::profile, MenuNotice::military},
+    {"btn_chat", MenuView::chat, MenuNotice::chat},
+};
+
+/// The tutorial's steps that point at a control of the menu or at a building of the harbour.
+struct GuideTarget {
+    const char* node;
+    std::vector<int> steps;
+};
+
+std::vector<GuideTarget> guideTargets() {
+    return {
+        {"btn_team", {7, 16, 22, 30, 40, 49, 65, 84, 112}},
+        {"btn_pve", {10, 19, 27, 37, 46, 54, 90}},
+        {"btn_shop", {13}},
+        {"btn_welfare", {57, 62, 75}},
+        {"btn_gold", {59}},
+        {"btn_daily", {73, 110}},
+        {"btn_tech", {77}},
+        {"btn_contend", {80, 93}},
+        {"btn_mission", {108}},
+    };
+}
+
+/// A page has slid in by then, and the harbour behind it need not be drawn.
+constexpr double kPageEntrance = 0.6;
+constexpr int kLargestDotNumber = 99;
+
+}  // namespace
+
+MainViewLogic::MainViewLogic(BaseScene1ViewLogic& harbour)
+    : ViewBaseLogic(std::string(kMainViewLayout), BASE_SCENE_UI), harbour_(harbour) {}
+
+MainViewLogic::~MainViewLogic() = default;
+
+void MainViewLogic::initEventListener() {
+    registerEventListener<event::UserDataUpdate>([this] { refreshView(); });
+    registerEventListener<event::EventRename>([this] { showPlayer(); });
+    registerEventListener<event::UpdateNextFunction>([this] { showNextFunction(); });
+    registerEventListener<event::AwardCenter_UpdateMainView>([this] { showOwnDots(); });
+    registerEventListener<event::Notice_MainUI_Update>(
+        [this](const event::Notice_MainUI_Update& notice) { showNotice(notice); });
+    registerEventListener<event::Menu_Hide>([this] { node("panel_menu").setVisible(false); });
+    registerEventListener<event::Menu_Show>([this] { node("panel_menu").setVisible(true); });
+    registerEventListener<event::Guide_MainBeTop>([this] { offerGuideSteps(); });
+}
+
+void MainViewLogic::onOpen() {
+    BaseInfoHelper::showTopMiddle(*this);
+    for (const MenuButton& entry : kButtons) {
+        onClick(entry.node, [name = entry.opens] {
+            postEvent(event::Guide_Exit{});
+            postEvent(event::MenuOpt_OpenView{name});
+        });
+    }
+    onClick("btn_next", [] {
+        const NextFunctionData& next = NextFunctionData::get();
+        showTips(getLang("%s级开启%s：%s", next.getNextFuncLevel(), next.getNextFuncName1(), next.getNextFuncDes1()));
+    });
+    if (canOpen<route::ChatStrip>()) open(route::ChatStrip{&node("panel_chat")});
+    refreshView();
+}
+
+void MainViewLogic::onRefresh() {
+    for (const MenuButton& entry : kButtons) node(entry.node).setVisible(MainUIManager::get().isUnlocked(entry.opens));
+    node("btn_profile").setVisible(true);
+    showPlayer();
+    showNextFunction();
+    showOwnDots();
+    reflow(getView());
+}
+
+void MainViewLogic::beTop() {
+    node("panel_menu").setVisible(true);
+    showOwnDots();
+    offerGuideSteps();
+}
+
+void MainViewLogic::setCovered(bool visible, std::optional<LAYER_TYPE> by) {
+    ViewBaseLogic::setCovered(visible, by);
+    const auto showHarbour = [this, visible] {
+        harbour_->setVisible(visible);
+        harbour_->showShipFloat(visible, false);
+    };
+    unschedule(hidingHarbour_);
+    if (visible) return showHarbour();
+    hidingHarbour_ = after(kPageEntrance, showHarbour);
+}
+
+void MainViewLogic::showPlayer() {
+    const PlayerData& player = PlayerData::get();
+    showPortrait(node("portrait"), ownPortrait());
+    text("txt_name").setString(player.createrole ? player.name : getLang("新任司令"));
+    text("txt_power").setString(formatNum(player.power));
+    node<ProgressBar>("bar_exp").setPercent(100.f * player.exp / std::max<float>(player.levelRow().exp, 1));
+}
+
+void MainViewLogic::showNextFunction() {
+    const NextFunctionData& next = NextFunctionData::get();
+    node("btn_next").setVisible(next.getCurFunctionData() != nullptr);
+    if (!next.getCurFunctionData()) return;
+    image("img_next").setPicture(next.getNextFuncIcon1());
+    text("txt_next_name").setString(next.getNextFuncName1());
+    text("txt_next_level").setString(getLang("%s级开启", next.getNextFuncLevel()));
+}
+
+void MainViewLogic::showNotice(const event::Notice_MainUI_Update& notice) {
+    const int number = notice.number.value_or(0);
+    for (const MenuButton& entry : kButtons) {
+        if (entry.dot == notice.name) setDot(entry.node, notice.visible.value_or(number > 0), number);
+    }
+}
+
+void MainViewLogic::showOwnDots() {
+    const int awards = AwardCenterData::get().GetAwardNum();
+    setDot("btn_award", awards > 0, awards);
+}
+
+void MainViewLogic::setDot(std::string_view button, bool lit, int number) {
+    Node& dot = node(button).child("red_dot");
+    dot.setVisible(lit);
+    dot.child<Label>("txt_count").setString(number > 0 ? std::to_string(std::min(number, kLargestDotNumber)) : "");
+}
+
+void MainViewLogic::offerGuideSteps() {
+    event::Guide_Set_Location places;
+    event::Guide_Wanna offer;
+    for (const GuideTarget& target : guideTargets()) {
+        const Node& control = node(target.node);
+        const Size size = control.getContentSize();
+        const Vec2 middle = control.convertToWorldSpace({size.width / 2, size.height / 2});
+        for (const int step : target.steps) {
+            places.locations.push_back({step, {middle.x, middle.y, size.width, size.height}});
+            offer.keys.push_back(step);
+        }
+    }
+    postEvent(places);
+    postEvent(offer);
+}
+
+}  // namespace zorvy

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/events/MenuEvents.h"
+#include "ui/screen/ViewBaseLogic.h"
+
+namespace zorvy {
+
+class BaseScene1ViewLogic;
+
+/// The menu over the harbour: the player's plate, the buttons of the features with their dots, and the chat strip.
+class MainViewLogic : public ViewBaseLogic {
+public:
+    explicit MainViewLogic(BaseScene1ViewLogic& harbour);
+    ~MainViewLogic() override;
+
+    void beTop() override;
+    void setCovered(bool visible, std::optional<LAYER_TYPE> by) override;
+
+private:
+    void initEventListener() override;
+    void onOpen() override;
+    void onRefresh() override;
+
+    void showPlayer();
+    void showNextFunction();
+    void showNotice(const event::Notice_MainUI_Update& notice);
+    void showOwnDots();
+    void setDot(std::string_view button, bool lit, int number = 0);
+    void offerGuideSteps();
+
+    Ref<BaseScene1ViewLogic> harbour_;
+    TimerId hidingHarbour_{};
+};
+
+}  // namespace zorvy

@@ -1,0 +1,120 @@
+#include "screens/home/MenuTable.h"
+
+#include "model/arena/ContendData.h"
+#include "model/fleet/TalentData.h"
+#include "model/modes/ExpeditionData.h"
+#include "model/modes/PveData.h"
+#include "routes/ArenaRoutes.h"
+#include "routes/BagRoutes.h"
+#include "routes/CampaignRoutes.h"
+#include "routes/DailyRoutes.h"
+#include "routes/ExpeditionRoutes.h"
+#include "routes/FleetRoutes.h"
+#include "routes/HelperRoutes.h"
+#include "routes/HomeRoutes.h"
+#include "routes/RewardRoutes.h"
+#include "routes/Router.h"
+#include "routes/ShopRoutes.h"
+#include "routes/SocialRoutes.h"
+#include "routes/WelfareRoutes.h"
+
+namespace zorvy {
+namespace {
+
+using Request = event::MenuOpt_OpenView;
+using View = MenuView;
+using Jump = MenuJump;
+
+constexpr int kAlways = 1;
+constexpr int kOtherServerMode = 4;
+
+template <class Route>
+MenuDestination to(Route route = {}) {
+    return {canOpen<Route>, [route](const Request&) { open(route); }};
+}
+
+/// For a route whose arguments come with the request.
+template <class Route>
+MenuDestination to(Route (*fromRequest)(const Request&)) {
+    return {canOpen<Route>, [fromRequest](const Request& request) { open(fromRequest(request)); }};
+}
+
+route::TankShowOne shipKind(const Request& request) {
+    return {.id = request.id, .isBook = request.isBook};
+}
+
+template <RewardKind kKind>
+route::ItemDetail itemDetail(const Request& request) {
+    return {.reward = {kKind, request.id, 1}};
+}
+
+route::Welfare welfare(const Request& request) {
+    return {request.id};
+}
+
+route::RewardMore manyRewards(const Request& request) {
+    const event::RewardMoreRequest* shown = request.rewards;
+    if (!shown || !shown->list) return {};
+    route::RewardMore popup{*shown->list, route::RewardMore::Mode{shown->mode}, {.cbL = shown->cbL, .cbR = shown->cbR}};
+    if (!shown->strL.empty()) popup.again.strL = shown->strL;
+    return popup;
+}
+
+route::PlayerCard playerCard(const Request& request) {
+    const event::PlayerOptRequest* player = request.player;
+    if (!player) return {};
+    return {player->uid, player->name, player->head, player->level, player->power, player->mode == kOtherServerMode};
+}
+
+}  // namespace
+
+std::vector<MenuEntry> makeMenuTable() {
+    using Campaign = route::Campaign;
+    using DailyEvents = route::DailyEvents;
+    using Shop = route::Shop;
+    using Tech = route::Tech;
+    return {
+        {{View::pve, Jump::CampaignNor}, kAlways, to<Campaign>()},
+        {{Jump::CampaignNorList, Jump::NormalStars}, kAlways, to(Campaign{Campaign::Page::NormalList})},
+        {{Jump::CampaignAdv, Jump::SpecialStars}, PveData::HardStageLimitLevel, to(Campaign{Campaign::Page::Elite})},
+        {{View::dailyEvents}, 12, to<DailyEvents>()},
+        {{Jump::Contend1}, 12, to(DailyEvents{DailyEvents::Kind::Gold})},
+        {{Jump::Contend2}, 18, to(DailyEvents{DailyEvents::Kind::Tech})},
+        {{View::guard, Jump::Contend3, Jump::Contend4}, 25, to<route::Guard>()},
+        {{View::expedition}, ExpeditionData::get().getMinLevel(), to<route::Expedition>()},
+        {{View::contend, Jump::Fight2, Jump::Fight11, Jump::Fight12}, ContendData::_OPEN_PVP, to<route::Contend>()},
+
+        {{View::team, Jump::TankTeam, Jump::TankTrain1, Jump::TankUpgrade1, Jump::TankRemould1, Jump::TankSkill1},
+         kAlways, to<route::Team>()},
+        {{View::tank, Jump::Tank}, kAlways, to<route::TankList>()},
+        {{View::parts, Jump::Part, Jump::PartBreak}, kAlways, to<route::Parts>()},
+        {{View::tech, Jump::TechLevel}, 14, to<Tech>()},
+        {{Jump::Talent}, TalentData::getTalentOpenLv(), to(Tech{Tech::Tab::Talent})},
+
+        {{View::bag}, kAlways, to<route::Bag>()},
+        {{View::shopNew, Jump::ShopNor}, kAlways, to<Shop>()},
+        {{Jump::ShopSPY}, kAlways, to(Shop{Shop::Page::Agents})},
+        {{View::pay, Jump::ChargeView}, kAlways, to<route::Recharge>()},
+        {{View::vip, Jump::Vip}, kAlways, to<route::Vip>()},
+        {{View::OilSupply, Jump::OilSupply}, kAlways, to<route::OilSupply>()},
+        {{View::GoldSupply, Jump::GoldSupply}, 9, to<route::GoldSupply>()},
+        {{View::welfare, Jump::GetOil}, kAlways, to(welfare)},
+        {{View::missions}, 16, to<route::Missions>()},
+        {{View::awardCenter}, kAlways, to<route::AwardCenter>()},
+
+        {{View::mail}, kAlways, to<route::Mail>()},
+        {{View::chat}, kAlways, to<route::Chat>()},
+        {{View::friends, Jump::FriendRob}, 20, to<route::Friends>()},
+        {{View::rank}, 10, to<route::RankView>()},
+        {{View::profile, Jump::Military}, kAlways, to<route::Profile>()},
+        {{View::helper, Jump::AddRecource}, kAlways, to<route::AddResource>()},
+
+        {{View::tank_showOne}, kAlways, to(shipKind)},
+        {{View::parts_showOne}, kAlways, to(itemDetail<RewardKind::Part>)},
+        {{View::item_showOne}, kAlways, to(itemDetail<RewardKind::Item>)},
+        {{View::RewardMore}, kAlways, to(manyRewards)},
+        {{View::playerOpt}, kAlways, to(playerCard)},
+    };
+}
+
+}  // namespace zorvy
