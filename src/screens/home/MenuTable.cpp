@@ -81,7 +81,7 @@ std::vector<MenuEntry> makeMenuTable() {
         {{Jump::Contend1}, 12, to(DailyEvents{DailyEvents::Kind::Gold})},
         {{Jump::Contend2}, 18, to(DailyEvents{DailyEvents::Kind::Tech})},
         {{View::guard, Jump::Contend3, Jump::Contend4}, 25, to<route::Guard>()},
-        {{View::expedition}, ExpeditionData::get().getMinLevel(), to<route::Expedition>()},
+        {{View::expedition}, ExpeditionData::getMinLevel(), to<route::Expedition>()},
         {{View::contend, Jump::Fight2, Jump::Fight11, Jump::Fight12}, ContendData::_OPEN_PVP, to<route::Contend>()},
 
         {{View::team, Jump::TankTeam, Jump::TankTrain1, Jump::TankUpgrade1, Jump::TankRemould1, Jump::TankSkill1},
