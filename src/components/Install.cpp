@@ -2,6 +2,11 @@
 
 #include "components/items/ItemDetailViewLogic.h"
 #include "components/items/PopJumpViewLogic.h"
+#include "components/popups/ExplainViewLogic.h"
+#include "components/popups/MilitaryLevelupViewLogic.h"
+#include "components/popups/PersonLevelUpLogic.h"
+#include "components/popups/WeChatShareViewLogic.h"
+#include "core/events/GuideEvents.h"
 #include "components/rewards/LA_WolfCaveRewardMoreLogic.h"
 #include "components/rewards/LA_WolfCaveRewardOneLogic.h"
 #include "components/rewards/ZR_RewardPreviewView.h"
@@ -14,6 +19,13 @@ void installComponents() {
     addRoute<route::RewardPreview, ZR_RewardPreviewView>();
     addRoute<route::RewardOne, LA_WolfCaveRewardOneLogic>();
     Router::get().add<route::RewardMore>(&LA_WolfCaveRewardMoreLogic::show);
+
+    addRoute<route::PersonLevelUp, PersonLevelUpLogic>();
+    Router::get().add<route::MilitaryLevelup>(&MilitaryLevelupViewLogic::show);
+    addRoute<route::WeChatShare, WeChatShareViewLogic>();
+    EventSystem::get()
+        .registerEventListener<event::Explain_Show>([](const auto& help) { ExplainViewLogic::onShow(help.topic); })
+        .detach();
 }
 
 }  // namespace zorvy

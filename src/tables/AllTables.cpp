@@ -182,6 +182,7 @@ std::vector<TableEntry> allTables() {
     tables.push_back(entry<RecyleExchangeTemplate>());
 
     tables.push_back(entry<BroadcastTemplate>());
+    tables.push_back(entry<SystembroadcastTemplate>());
     tables.push_back(entry<FakeBroadcastNameTemplate>());
     tables.push_back(entry<MailDataTemplate>());
     tables.push_back(entry<LevelMailTemplate>());

@@ -48,4 +48,13 @@ struct LevelMailTemplate : Table<LevelMailTemplate> {
     COLUMN(std::vector<std::string>, param);
 };
 
+/// The tips that the marquee shows while there is no news.
+struct SystembroadcastTemplate : Table<SystembroadcastTemplate> {
+    COLUMN(int, id);
+    COLUMN(std::string, content);
+    COLUMN(std::string, param);  ///< fills the "%s" of `content`
+    COLUMN(std::vector<std::string>, color);
+    COLUMN_AS(int, isNew, "new");  ///< unused
+};
+
 }  // namespace zorvy

@@ -5,6 +5,7 @@
 #include "model/player/PlayerData.h"
 #include "tests/support/ScreenTest.h"
 #include "ui/screen/ViewBaseLogic.h"
+#include "ui/screen/ViewStack.h"
 
 namespace zorvy {
 
@@ -16,6 +17,12 @@ protected:
         BagData::get().init();
         installComponents();
         page->openView();
+        settle();
+    }
+
+    /// The back key itself works only once the main view has been reached.
+    void goBack() {
+        ViewStack::get().getTopLogic()->onESCClicked();
         settle();
     }
 

@@ -104,7 +104,7 @@ TEST_F(ItemIconTest, TapOpensTheDetailWithoutTheOfferOfPieces) {
     settle();
     EXPECT_TRUE(findShown("txt_desc"));
     EXPECT_FALSE(findShown("btn_get"));
-    pressBack();
+    goBack();
 
     showItemDetail(piece);
     settle();

@@ -1,5 +1,5 @@
 #include "components/frame/BaseInfoHelper.h"
-#include "protocol/player.pb.h"
+#include "core/events/PlayerEvents.h"
 #include "tests/components/ComponentTest.h"
 
 namespace zorvy {
@@ -13,7 +13,10 @@ TEST_F(PageFrameTest, BarFollowsThePlayerAndClosesThePage) {
     showTopLeft(*page, {.title = "军 团", .home = true});
     showTabs(*page, {{"成员", {}}, {"审核", {}}}, 0);
     showTabTip(*page, 1, true);
-    server.push<pb::DseUserData>("level: 5 gold: 1000000 cash: 999999 oil: 30");
+    player.gold = 1000000;
+    player.cash = 999999;
+    player.oil = 30;
+    postEvent(event::UserDataUpdate{});
     settle();
     EXPECT_EQ(textOf("gold_txt"), "1,000K");
     EXPECT_EQ(textOf("gem_txt"), "999,999");

@@ -44,8 +44,7 @@ TEST_F(RewardPopupsTest, OneResultClosesBeforeItsCallbacks) {
     show(route::RewardOne{gold(1)[0], again});
     EXPECT_TRUE(findShown("Button_1_free"));
     EXPECT_FALSE(findShown("Button_1"));
-    pressBack();
-    settle();
+    goBack();
     EXPECT_EQ(calls, "LR");
 }
 
@@ -58,8 +57,7 @@ TEST_F(RewardPopupsTest, ManyResultsStayOpenForTheNextList) {
     show(route::RewardMore{.list = gold(7, 700)});
     EXPECT_TRUE(shows("706金币"));
     EXPECT_FALSE(shows("10金币"));
-    pressBack();
-    settle();
+    goBack();
     EXPECT_EQ(calls, "LC");
     EXPECT_FALSE(findShown("Button_2"));
 }
@@ -70,8 +68,7 @@ TEST_F(RewardPopupsTest, AResultOnlyListReportsAnyClosingOnce) {
     EXPECT_FALSE(findShown("Button_1"));
     tap("Button_2");
     show(chests);
-    pressBack();
-    settle();
+    goBack();
     EXPECT_EQ(calls, "RR");
 }
 

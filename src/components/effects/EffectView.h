@@ -26,7 +26,7 @@ class EffectView : public ViewBaseLogic {
 public:
     explicit EffectView(std::string layout, Playback playback = {}, LAYER_TYPE layer = BASE_LYAER);
 
-    /// Plays its range from the start, now.
+    /// Plays its range and its bursts of particles from the start, now.
     void replay();
 
 protected:

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "core/TextPiece.h"
+
 namespace zorvy::event {
 
 struct Friend_Open {};
@@ -51,5 +53,14 @@ struct Friend_SendRobTimes {
 
 struct InviteFriendUpdate {};
 struct Main_Chat_Update {};
+
+/// The marquee hands a broadcast to the chat, as a system line of the world channel.
+struct Chat_Broadcast {
+    int _bcid = 0;   ///< The row of BroadcastTemplate.
+    int _exIdx = 0;  ///< Counts arrivals, to keep the order within a second.
+    TextPieces content{};
+    /// Set for the kinds of broadcast whose lines are grouped by player: that player's name.
+    std::optional<std::string> groupName{};
+};
 
 }  // namespace zorvy::event

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+
+#include "components/marquee/BroadcastQueue.h"
+#include "components/marquee/RollingTexts.h"
+#include "ui/screen/ViewBaseLogic.h"
+
+namespace zorvy {
+
+/// The banner across the top of the window for the broadcasts that everybody must see. It is open while there are any.
+class GlobalRollTextView : public ViewBaseLogic {
+public:
+    GlobalRollTextView();
+
+    /// `colorDef` is the colour of the sentence's own words.
+    static void pushGlobalBC(BroadcastQueue::Line line, Color colorDef);
+
+private:
+    void initEventListener() override;
+    void onOpen() override;
+    void onClose() override;
+    void tick(float dt);
+    void showNext();
+
+    std::optional<RollingTexts> texts_;
+    TimerId tick_{};
+    bool leaving_ = false;
+};
+
+}  // namespace zorvy

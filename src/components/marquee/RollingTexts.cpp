@@ -1,0 +1,47 @@
+#include "components/marquee/RollingTexts.h"
+
+#include "ui/toolkit/CCX.h"
+
+namespace zorvy {
+
+namespace {
+constexpr std::size_t kRoom = 2;
+constexpr float kGap = 100;
+}  // namespace
+
+RollingTexts::RollingTexts(Label& pattern, Node& bar) : pattern_(pattern), bar_(bar) {
+    pattern.setVisible(false);
+}
+
+bool RollingTexts::hasRoom() const {
+    return texts_.size() < kRoom && pattern_->getParent();
+}
+
+void RollingTexts::add(const TextPieces& text) {
+    if (!hasRoom()) return;
+    float x = bar_->getContentSize().width;
+    if (!empty()) x = std::max(x, texts_.back()->getBoundingBox().right() + kGap);
+
+    Label& label = pattern_->getParent()->add<Label>();
+    label.setFontSize(pattern_->getFontSize());
+    label.setColor(pattern_->getColor());
+    label.setEffects(pattern_->getEffects());
+    CCX::transformTextWithKVs(label, text);
+    label.setAnchorPoint({0, .5f});
+    label.setPosition({x, pattern_->getBoundingBox().center().y});
+    texts_.emplace_back(label);
+}
+
+bool RollingTexts::moveLeft(float distance) {
+    for (const Ref<Label>& text : texts_) text->setPositionX(text->getPosition().x - distance);
+    if (empty() || texts_.front()->getBoundingBox().right() >= 0) return false;
+    texts_.front()->removeFromParent();
+    texts_.erase(texts_.begin());
+    return true;
+}
+
+void RollingTexts::clear() {
+    for (const Ref<Label>& text : std::exchange(texts_, {})) text->removeFromParent();
+}
+
+}  // namespace zorvy

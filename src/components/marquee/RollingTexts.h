@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vector>
+
+#include "core/TextPiece.h"
+#include "engine/text/Label.h"
+
+namespace zorvy {
+
+/// The texts that are crossing a bar from right to left, two at most.
+class RollingTexts {
+public:
+    /// The texts look like `pattern`, which is hidden, and roll at its height through its parent.
+    RollingTexts(Label& pattern, Node& bar);
+
+    bool empty() const { return texts_.empty(); }
+    bool hasRoom() const;
+    /// It enters at the right edge, or else behind the text before it.
+    void add(const TextPieces& text);
+    /// True when a text has left the bar.
+    bool moveLeft(float distance);
+    void clear();
+
+private:
+    Ref<Label> pattern_;
+    Ref<Node> bar_;
+    std::vector<Ref<Label>> texts_;
+};
+
+}  // namespace zorvy

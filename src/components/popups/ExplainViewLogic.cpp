@@ -1,0 +1,55 @@
+#include "components/popups/ExplainViewLogic.h"
+
+#include <fmt/format.h>
+
+#include "core/BroadcastManager.h"
+#include "core/ExplainId.h"
+#include "core/Lang.h"
+#include "core/ServerConfig.h"
+#include "model/player/AreaLinks.h"
+#include "model/player/Lookup.h"
+#include "routes/PlayerRoutes.h"
+#include "tables/ItemTables.h"
+#include "tables/TextTables.h"
+
+namespace zorvy {
+namespace {
+
+constexpr float kLineSpacing = 4;
+
+std::string tradeItemName() {
+    constexpr int kSecondTheme = 2;
+    constexpr int kFirstItem = 1071;
+    constexpr int kSecondItem = 1072;
+    const ItemTemplate* item = ItemTemplate::find(1 == kSecondTheme ? kSecondItem : kFirstItem);
+    return item ? item->name : getLang("吊坠");
+}
+
+/// What fills the places of the topic's text.
+std::vector<std::string> valuesOf(int topic) {
+    constexpr double kMyriad = 10'000;
+    if (topic == EXPLAIN_ID::TRADE) return {tradeItemName()};
+    if (topic != EXPLAIN_ID::RED_PAPER_FLY) return {};
+    return {"20%", fmt::format("{}{}", 12000000 / kMyriad, getLang("万"))};
+}
+
+}  // namespace
+
+ExplainViewLogic::ExplainViewLogic(int topic) : ViewBaseLogic("common/playDesLayer", SECOND_LYAER), topic_(topic) {}
+
+void ExplainViewLogic::onShow(int topic) {
+    const bool campWar = topic == EXPLAIN_ID::CAMP_WAR || topic == EXPLAIN_ID::GLOBAL_CAMP_WAR;
+    if (campWar && canOpen<route::CampWarExplain>()) return open(route::CampWarExplain{topic});
+    openScreen<ExplainViewLogic>(topic);
+}
+
+void ExplainViewLogic::onOpen() {
+    closeOnClick();
+    const ExplainTemplate* row = ExplainTemplate::find(topic_);
+    text("txt_title").setString(row ? row->title : "no title");
+    Label& content = text("txt_content");
+    if (!ServerConfig::get().IOS_REVIEW) content.setLineSpacing(kLineSpacing);
+    content.setString(row ? BroadcastManager::concatStr(row->content, valuesOf(topic_)) : "no content");
+}
+
+}  // namespace zorvy

@@ -1,0 +1,86 @@
+#include "components/popups/FightingCapacityNode.h"
+
+#include <cmath>
+
+#include "core/BattleStatus.h"
+#include "core/events/ActivityEvents.h"
+#include "core/events/BattlePlaybackEvents.h"
+#include "engine/action/Actions.h"
+#include "model/fleet/CollectionBonus.h"
+#include "model/player/PlayerData.h"
+#include "protocol/player.pb.h"
+
+namespace zorvy {
+
+namespace {
+constexpr double kStepTime = .05;
+constexpr int kShortCount = 10;
+constexpr int kLongCount = 30;
+constexpr float kPopScale = .7f;
+constexpr float kPopTime = .3f;
+}  // namespace
+
+FightingCapacityNode::FightingCapacityNode() : ViewBaseLogic("common/FightingCapacityNode", TIPS_LYAER_II) {}
+
+void FightingCapacityNode::initNetListener() {
+    registerNetListener(&FightingCapacityNode::onDseUserData);
+}
+
+void FightingCapacityNode::initEventListener() {
+    registerEventListener<event::Battle_End>([this] { onBattleEnd(); });
+    registerEventListener<event::TankidToBuffTips>([this](const auto& added) { tankId_ = added.tankId; });
+}
+
+void FightingCapacityNode::onOpen() {
+    // The login record has usually come before the main scene exists.
+    power_ = PlayerData::get().power;
+    waiting_.reset();
+    tankId_ = 0;
+    setVisible(false);
+}
+
+void FightingCapacityNode::onDseUserData(const pb::DseUserData& record) {
+    if (!record.has_power()) return;
+    const Change change{std::exchange(power_, record.power()), record.power()};
+    if (change.oldNum == 0 || change.newNum == 0 || change.oldNum == change.newNum) return;
+    if (BattleStatus::get().isBattle) {
+        waiting_ = change;
+    } else {
+        show(change);
+    }
+}
+
+void FightingCapacityNode::onBattleEnd() {
+    if (!waiting_) return;
+    if (tankId_ != 0) CollectionBonus::showNewTankBuffTips(std::exchange(tankId_, 0), true);
+    show(*std::exchange(waiting_, std::nullopt));
+}
+
+void FightingCapacityNode::show(Change change) {
+    const std::int64_t difference = change.newNum - change.oldNum;
+    text("Text_FC").setString(std::to_string(change.oldNum));
+    text("Text_FC_UP").setString(std::to_string(difference));
+    text("Text_FC_UP").setColor(difference > 0 ? palette::good : palette::bad);
+    node("com_arrowup").setVisible(difference > 0);
+    node("com_arrowdown").setVisible(difference < 0);
+    if (isVisible()) {
+        Node& panel = node("Image_1");
+        panel.stopAllActions();
+        panel.setScale(kPopScale);
+        panel.runAction(act::scaleTo(kPopTime, 1));
+    }
+    setVisible(true);
+
+    const int times = std::abs(difference) <= kShortCount ? kShortCount : kLongCount;
+    unschedule(count_);
+    count_ = every(kStepTime, [this, change, difference, times, step = 0]() mutable {
+        const double gained = std::floor(static_cast<double>(difference * ++step) / times);
+        text("Text_FC").setString(std::to_string(change.oldNum + static_cast<std::int64_t>(gained)));
+        if (step < times) return;
+        setVisible(false);
+        unschedule(count_);
+    });
+    postEvent(event::Fight_Panel_Update{});
+}
+
+}  // namespace zorvy

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+
+#include "protocol/PacketType.h"
+#include "ui/screen/ViewBaseLogic.h"
+
+namespace zorvy {
+
+/// The panel that counts from the old combat power to the new one. The main scene opens it once; it is hidden while
+/// there is nothing to count.
+class FightingCapacityNode : public ViewBaseLogic {
+public:
+    FightingCapacityNode();
+
+private:
+    struct Change {
+        std::int64_t oldNum;
+        std::int64_t newNum;
+    };
+
+    void initNetListener() override;
+    void initEventListener() override;
+    void onOpen() override;
+    void onDseUserData(const pb::DseUserData& record);
+    void onBattleEnd();
+    void show(Change change);
+
+    /// The last power received; 0 for none.
+    int power_ = 0;
+    /// What waits for the end of a battle: the last change, and the ship that entered the catalogue.
+    std::optional<Change> waiting_;
+    int tankId_ = 0;
+    TimerId count_{};
+};
+
+}  // namespace zorvy

@@ -1,0 +1,92 @@
+#include "components/popups/PersonLevelUpLogic.h"
+
+#include <fmt/format.h>
+
+#include "core/Lang.h"
+#include "core/Tutorial.h"
+#include "core/events/BattlePlaybackEvents.h"
+#include "core/events/GuideEvents.h"
+#include "engine/layout/Layout.h"
+#include "model/modes/PveData.h"
+#include "model/player/PlayerData.h"
+#include "protocol/system.pb.h"
+#include "tables/PlayerTables.h"
+
+namespace zorvy {
+namespace {
+
+constexpr std::size_t kFeatureSlots = 3;
+constexpr int kFastBattlesLevel = 25;
+
+// The tutorial records the closing of the first five of these popups.
+constexpr int kFirstRecordedLevel = 2;
+constexpr int kLastRecordedLevel = 6;
+constexpr int StatisticsLevelUp_1 = 100;
+
+// Its steps that lead back to the main screen when a feature has opened.
+constexpr int ViewCtrl_CloseView_19 = 89;
+constexpr int ViewCtrl_CloseView_22 = 109;
+constexpr int ViewCtrl_CloseView_20 = 92;
+constexpr int ViewCtrl_CloseView_Reserve = 111;
+
+}  // namespace
+
+PersonLevelUpLogic::PersonLevelUpLogic(const route::PersonLevelUp& options)
+    : LevelUpPopup("common/PersonLevelupView", options.cb) {}
+
+void PersonLevelUpLogic::beTop() {
+    if (Tutorial::get().isCloseSweepSelectView()) PveData::get()._levelUpViewIsTrue = true;
+}
+
+void PersonLevelUpLogic::UpdateList() {
+    const int level = PlayerData::get().level;
+    text("Text_level_1").setString(std::to_string(level - 1));
+    text("Text_level_2").setString(std::to_string(level));
+    showOil(level);
+
+    const LevelDataTemplate& row = LevelDataTemplate::findOrBlank(level);
+    showFeatures(row);
+    const LevelDataTemplate& next = LevelDataTemplate::findOrBlank(row.nextFunction);
+    node("Panel_9").setVisible(row.nextFunction != 0);
+    text("Text_30").setString(getLang("%d级开启：", next.level));
+    text("Text_31").setString(fmt::format("{}", fmt::join(next.desc, "、")));
+    reflow(getView());
+}
+
+void PersonLevelUpLogic::showOil(int level) {
+    const int oil = PlayerData::get().oil;
+    const int before = oil - LevelDataTemplate::findOrBlank(level - 1).oilRestore;
+    text("Text_oil_1").setString(std::to_string(before));
+    text("Text_oil_2").setString(std::to_string(oil));
+    node("row_oil").setVisible(before >= 0);
+}
+
+void PersonLevelUpLogic::showFeatures(const LevelDataTemplate& row) {
+    const std::size_t count = row.desc_img.size() <= kFeatureSlots ? row.desc_img.size() : 0;
+    node("P_LV_4").setVisible(count > 0);
+    for (std::size_t i = 0; i < kFeatureSlots; ++i) {
+        node(fmt::format("new_{}", i + 1)).setVisible(i < count);
+        if (i >= count) continue;
+        image(fmt::format("pic_new_{}", i + 1)).setPicture(row.desc_img[i]);
+        text(fmt::format("text_new_{}", i + 1)).setString(i < row.desc.size() ? row.desc[i] : "");
+    }
+}
+
+void PersonLevelUpLogic::onDismissed() {
+    const int level = PlayerData::get().level;
+    if (level >= kFirstRecordedLevel && level <= kLastRecordedLevel) {
+        pb::DceGuide record;
+        record.set_step(StatisticsLevelUp_1 + level - kFirstRecordedLevel);
+        sendRequest(record, {.onlySend = true});
+    }
+    if (level == kFastBattlesLevel) postEvent(event::SetBattleSpeed{});
+}
+
+void PersonLevelUpLogic::onClose() {
+    postEvent(event::Guide_Wanna{
+        {ViewCtrl_CloseView_19, ViewCtrl_CloseView_22, ViewCtrl_CloseView_20, ViewCtrl_CloseView_Reserve}});
+    LevelUpPopup::onClose();
+    PveData::get()._levelUpViewIsTrue = false;
+}
+
+}  // namespace zorvy

@@ -1,0 +1,240 @@
+#include "components/effects/Effects.h"
+
+#include "components/effects/BracketMove.h"
+#include "components/effects/ButtonGlow.h"
+#include "components/effects/ComposeEffects.h"
+#include "components/effects/Effect6V.h"
+#include "components/effects/EffectArmyCreditMove.h"
+#include "components/effects/EffectGuildRedPacketOpenViewLogic.h"
+#include "components/effects/EffectLuckCat.h"
+#include "components/effects/EffectNodeMove.h"
+#include "components/effects/EffectPVEMapViewLogic.h"
+#include "components/effects/EffectTournamentBattle.h"
+#include "components/effects/EffectWorldBossBattle.h"
+#include "components/effects/EntryEffects.h"
+#include "components/effects/Sparkles.h"
+#include "components/effects/UpgradeFlash.h"
+#include "components/effects/guideEffectView.h"
+#include "core/events/ActivityEvents.h"
+#include "core/events/ContestEvents.h"
+#include "core/events/ViewEvents.h"
+#include "engine/widgets/ImageView.h"
+#include "protocol/parts.pb.h"
+#include "protocol/ship.pb.h"
+#include "tests/components/ComponentTest.h"
+#include "tests/support/Recorders.h"
+
+namespace zorvy {
+namespace {
+
+using event::PartsComp_Effect;
+using event::TournamentView;
+
+class EffectsTest : public ComponentTest {
+protected:
+    EffectsTest() {
+        page->node("p_left").setVisible(false);
+        page->node("content").setVisible(false);
+    }
+
+    /// A picture in the next cell of a grid over the page.
+    Sprite& subject(std::string_view picture = "item_bg_03", Size size = {96, 96}) {
+        Node& cell = place({100 + 190 * (subjects_ % 5), 520 - 190 * (subjects_ / 5)});
+        ++subjects_;
+        return cell.add<ImageView>(picture, size);
+    }
+
+    void film(const std::string& name, int shots, double interval) {
+        for (int i = 0; i < shots; ++i) {
+            advance(interval);
+            screenshot(fmt::format("{}_{}", name, i));
+        }
+    }
+
+private:
+    int subjects_ = 0;
+};
+
+TEST_F(EffectsTest, EveryDecorationPlaysAndClosesWithItsScreen) {
+    player.level = 10;
+    for (int i = 0; i <= static_cast<int>(Effect::mainsceneanim3); ++i) {
+        const auto effect = static_cast<Effect>(i);
+        const bool wholePage = effect == Effect::EffectPlayerCreat_choosehead_anim ||
+                               effect == Effect::EffectPlayerCreat_choosehead_anim2 ||
+                               effect == Effect::mainsceneanim1 || effect == Effect::mainsceneanim2;
+        openEffect(wholePage ? page->getView() : subject(), effect);
+    }
+    page->openChild<guideEffectView>(subject()).playAni(4);
+    page->openChild<EffectPVEMapViewLogic>(subject()).show(true);
+    film("loops", 2, .3);
+    film("loops_late", 2, 1.3);
+    page->closeAtOnce();
+    advance(31);
+    EXPECT_TRUE(ViewStack::get().getGroups().empty());
+}
+
+TEST_F(EffectsTest, AFlashAnswersOnlySuccessesOfItsOwnKind) {
+    auto& part = page->openChild<UpgradeFlash>(subject(), UpgradeFlash::EffectPartsUpgradeViewLogic);
+    auto& skill = page->openChild<UpgradeFlash>(subject(), UpgradeFlash::EffectSkillUpgradeViewLogic);
+    auto& ship = page->openChild<UpgradeFlash>(place({480, 200}), UpgradeFlash::EffectTankUpgradeViewLogic);
+    server.push<pb::DseUpgradeParts>("res: 1");
+    server.push<pb::DseUpgradeSkill>("res: 0");
+    EXPECT_FALSE(part.isVisible());
+    EXPECT_TRUE(skill.isVisible() && ship.isVisible());
+
+    server.push<pb::DseUpgradeParts>("res: 0");
+    Sprite& winner = subject("icon/medal");
+    int revealed = 0;
+    EffectTournamentFinal(winner, winner, winner, [&] { ++revealed; });
+    EffectActived(subject("icon/gift"));
+    EffectBtnShop(subject("icon/shop"));
+    film("flashes", 4, .15);
+    advance(1);
+    EXPECT_FALSE(part.isVisible() || skill.isVisible() || ship.isVisible());
+    EXPECT_EQ(revealed, 1);
+}
+
+TEST_F(EffectsTest, TheComposeChainEndsOnceAndOutlivesARemovedPiece) {
+    using enum PartsComp_Effect::Kind;
+    Heard<PartsComp_Effect> steps;
+    for (int i = 0; i < 3; ++i) {
+        Node& piece = subject();
+        page->openChild<EffectPartsPieceUsedViewLogic>(piece);
+        Node& flight = page->getView().add<EffectPartsPieceMove>(piece.getWorldBox().center(), Vec2{480, 200});
+        if (i == 0) flight.removeFromParent();
+    }
+    const Ref compose = &page->openChild<EffectPartsCompViewLogic>(place({480, 200}));
+    film("compose", 4, .24);
+    advance(2);
+    EXPECT_EQ(std::ranges::count(steps, pieceFxMoveEnd, &PartsComp_Effect::kind), 2);
+    EXPECT_EQ(std::ranges::count(steps, partsCompFxEnd, &PartsComp_Effect::kind), 1);
+    postEvent(PartsComp_Effect{clear});
+    EXPECT_FALSE(compose->isOpen());
+}
+
+TEST_F(EffectsTest, ATournamentDuelFiresUntilItsResultAndCanPlayAgain) {
+    using enum TournamentView::Kind;
+    Heard<TournamentView> news;
+    auto& duel = openScreen<EffectTournamentBattle>();
+    duel.startRound(EffectTournamentBattle::Mark::Champion);
+    advance(.95);
+    film("duel", 3, .19);
+    advance(10);
+    EXPECT_TRUE(news.empty());
+    postEvent(TournamentView{HasBattleRet});
+    film("duel_end", 3, .4);
+    advance(2);
+    EXPECT_EQ(news.back().kind, BattleAnim_AllEnd);
+    EXPECT_FALSE(duel.isVisible());
+
+    duel.startRound();
+    postEvent(TournamentView{HasBattleRet});
+    advance(2.8);
+    EXPECT_TRUE(duel.isVisible()) << "three volleys at the least";
+    advance(1);
+    EXPECT_EQ(news.back().kind, BattleAnimEnd);
+}
+
+TEST_F(EffectsTest, SelfEndingEffectsCloseAndHandOver) {
+    Heard<event::WorldBossView> news;
+    const Ref duel = &openScreen<EffectWorldBossBattle>(0, true);
+    duel->startFx();
+    film("boss", 1, 1);
+    advance(1);
+    EXPECT_EQ(news.size(), 1u);
+    EXPECT_FALSE(duel->isOpen());
+
+    openScreen<EffectGuildRedPacketOpenViewLogic>(3, Reward{RewardKind::Gold, 0, 88});
+    film("packet", 1, .75);
+    advance(1);
+    EXPECT_TRUE(shows("88"));
+}
+
+TEST_F(EffectsTest, EntryEffectsSpareBeginners) {
+    player.level = 5;
+    auto& gift = page->openChild<EffectMainViewItemLogic>(subject("icon/gift"), EffectMainViewItemLogic::GIFT);
+    gift.setVisible(true);
+    EXPECT_FALSE(gift.isVisible());
+    player.level = 6;
+    gift.setVisible(true);
+    const Ref oil = &page->openChild<EffectMainViewItemLogic>(subject(), EffectMainViewItemLogic::ACTIVE_GetOil);
+    EXPECT_FALSE(oil->isVisible());
+    postEvent(event::ACTIVE_FX_GetOil{});
+    EXPECT_FALSE(oil->isOpen());
+    EXPECT_TRUE(gift.isVisible());
+}
+
+TEST_F(EffectsTest, AGlowThatWasCutShortShowsAgain) {
+    player.level = 10;
+    page->openChild<EffectMainViewItemLogic>(subject("icon/gift"), EffectMainViewItemLogic::GIFT);
+    page->openChild<EffectMainViewItemLogic>(subject("icon/chat"), EffectMainViewItemLogic::CHAT);
+    page->openChild<EffectMainAwardItemViewLogic>(subject("icon/chest"));
+    Node& glow = page->openChild<ButtonGlow>(subject("icon/campaign"), ButtonGlow::EffectBtnPve).getView();
+    page->getView().add<EffectLuckCat>(Size{960, 640}, std::vector<Vec2>{{200, 200}, {330, 200}}).effectStart();
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(glow.getOpacity(), 0);
+        advance(2.2);
+        EXPECT_EQ(glow.getOpacity(), 255);
+        screenshot("entries");
+        postEvent(event::ViewOpt{});
+    }
+}
+
+TEST_F(EffectsTest, ABracketTrailArrivesUnlessItIsRemoved) {
+    Node& points = place({});
+    for (const auto& [name, at] : {std::pair{"11", Vec2{150, 300}}, {"13", {400, 300}}, {"14", {400, 400}}}) {
+        Node& point = points.add();
+        point.setName(name);
+        point.setPosition(at);
+    }
+    int arrived = 0;
+    const auto move = [&] { points.add<BracketMove>(EffectGlobalTournamentMove(26), 2, subject(), [&] { ++arrived; }); };
+    move();
+    film("bracket", 1, .15);
+    advance(.95);
+    EXPECT_EQ(arrived, 0);
+    advance(.2);
+    move();
+    postEvent(TournamentView{TournamentView::Kind::RemoveFxMove});
+    advance(2);
+    EXPECT_EQ(arrived, 1);
+}
+
+TEST_F(EffectsTest, TheConveyorAdvancesOneMedalAtATime) {
+    auto& row = page->openChild<EffectArmyCreditMove>(page->getView());
+    row.resetItemList(std::vector<std::string>(7, "pendant_4"));
+    int done = 0;
+    for (int i = 0; i < 2; ++i) row.addItem("pendant_5", [&](ViewBaseLogic&) { ++done; });
+    film("conveyor", 1, .2);
+    advance(2);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(row.getChildLogics().size(), 5u);
+}
+
+TEST_F(EffectsTest, AStoppedCartFinishesItsRun) {
+    Node& cart = place({});
+    const EffectNodeMove::Timing timing{.003f, .99f, .84f, 5};
+    const auto move = make<EffectNodeMove>(cart, cart.add(), EffectNodeMove::End{.position = {0, 0}, .timing = timing},
+                                           EffectNodeMove::End{{900, 0}, {20, 20}, 0, timing});
+    move->start();
+    advance(1);
+    move->stop();
+    advance(2);
+    EXPECT_TRUE(cart.isVisible());
+    advance(3);
+    EXPECT_FALSE(cart.isVisible());
+    EXPECT_GT(cart.getPosition().x, 800);
+}
+
+TEST_F(EffectsTest, TheRadarOutlineFollowsTheValues) {
+    const std::vector<float> values{1, .5f, 0, .5f, .5f, .5f};
+    const Effect6V::Chart chart = Effect6V().getNode(values);
+    ASSERT_EQ(chart.outline.size(), 7u);
+    EXPECT_NEAR(chart.outline[0].x, 100, .01);
+    EXPECT_NEAR(chart.outline[5].x, 100, .01);
+    EXPECT_EQ(chart.outline[6], chart.outline[0]);
+    EXPECT_FALSE(Effect6V().getNode(std::span(values).first(5)).node);
+}
+
+}  // namespace
+}  // namespace zorvy

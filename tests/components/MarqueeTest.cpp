@@ -1,0 +1,90 @@
+#include "components/marquee/CompRollText.h"
+#include "core/events/SocialEvents.h"
+#include "protocol/broadcast.pb.h"
+#include "tables/MessageTables.h"
+#include "tests/components/ComponentTest.h"
+#include "tests/support/Recorders.h"
+
+namespace zorvy {
+namespace {
+
+class MarqueeTest : public ComponentTest {
+protected:
+    MarqueeTest() { pattern.setPosition({0, 20}); }
+
+    void broadcast(int id, const std::string& params = "") {
+        server.push<pb::DseBroadcast>(fmt::format("id: {} {}", id, params));
+    }
+
+    Node& bar = place({480, 400}, {400, 40});
+    Label& pattern = bar.add<Label>();
+    Heard<event::Chat_Broadcast> chat;
+};
+
+TEST(BroadcastQueueTest, OrdersByPriorityAndKeepsAPlayersRewardsTogether) {
+    BroadcastQueue queue;
+    for (const char* name : {"A", "B", "A"}) queue.push({{{name}}, 100, 8, name});
+    queue.push({{{"t"}}, 1});
+    queue.push({{{"x"}}, 100, 3});
+    queue.push({{{"B"}}, 100, 8, "B"});
+    queue.push({{{"!"}}, 300});
+    std::string order;
+    while (!queue.empty()) order += plainText(queue.take().text);
+    EXPECT_EQ(order, "!AABxBt");
+}
+
+TEST_F(MarqueeTest, TipsRollUntilAnOperatorSpeaksAndRestWhileHidden) {
+    CompRollText& marquee = CompRollText::createBase(pattern, bar);
+    EXPECT_TRUE(shows("竞技场"));
+    EXPECT_FALSE(shows("每5分钟"));
+    server.push<pb::DseBroadcast>(R"(type: 1 content: "100%s 维护")");
+    EXPECT_TRUE(shows("100%s 维护"));
+
+    marquee.setVisible(false);
+    advance(40);
+    marquee.setVisible(true);
+    EXPECT_TRUE(shows("竞技场"));
+    advance(28);
+    EXPECT_FALSE(shows("竞技场"));
+    EXPECT_TRUE(shows("每5分钟"));
+    EXPECT_TRUE(chat.empty());
+}
+
+TEST_F(MarqueeTest, CrossServerStandingsReachTheChatLateAndInOrder) {
+    CompRollText::createBase(pattern, bar);
+    const std::string params = R"(param: ["1", "1", "1", "1", "1", "1", "{}"])";
+    broadcast(46, fmt::format(fmt::runtime(params), 2));
+    broadcast(47, fmt::format(fmt::runtime(params), 1));
+    broadcast(9);
+    broadcast(123456);
+    advance(9);
+    EXPECT_TRUE(chat.empty());
+    advance(2);
+    ASSERT_EQ(chat.size(), 2u);
+    EXPECT_EQ(chat[0]._bcid, 47);
+    EXPECT_LT(chat[0]._exIdx, chat[1]._exIdx);
+}
+
+TEST_F(MarqueeTest, TheCampWarShowsOnlyItsOwnNews) {
+    const auto marquee = make<CompRollText>(pattern, bar, CompRollText::Mode::CampWar);
+    broadcast(9);
+    broadcast(1);
+    server.push<pb::DseBroadcast>(R"(type: 1 content: "维护")");
+    advance(2);
+    EXPECT_EQ(bar.getChildren().size(), 1u);
+    broadcast(12);
+    EXPECT_EQ(bar.getChildren().size(), 2u);
+}
+
+TEST_F(MarqueeTest, AGlobalBroadcastOpensTheBannerUntilItHasPassed) {
+    CompRollText::createBase(pattern, bar);
+    broadcast(BroadcastTemplate::firstWhere(&BroadcastTemplate::global, true)->id, R"(param: ["海狼", "1", "1"])");
+    advance(3.5);
+    EXPECT_TRUE(findShown("word_bg"));
+    screenshot("banner");
+    advance(12);
+    EXPECT_FALSE(findShown("word_bg"));
+}
+
+}  // namespace
+}  // namespace zorvy

@@ -1,0 +1,98 @@
+#include "components/popups/FightingCapacityNode.h"
+#include "core/BattleStatus.h"
+#include "core/ExplainId.h"
+#include "core/events/BattlePlaybackEvents.h"
+#include "core/events/GuideEvents.h"
+#include "engine/input/Input.h"
+#include "protocol/player.pb.h"
+#include "protocol/system.pb.h"
+#include "routes/PlayerRoutes.h"
+#include "tables/PlayerTables.h"
+#include "tests/components/ComponentTest.h"
+
+namespace zorvy {
+namespace {
+
+using PopupsTest = ComponentTest;
+
+TEST_F(PopupsTest, PowerCountsDownAndWaitsForTheEndOfABattle) {
+    player.power = 1000;
+    openScreen<FightingCapacityNode>();
+    server.push<pb::DseUserData>("power: 880");
+    advance(.07);
+    EXPECT_EQ(textOf("Text_FC"), "996");
+    EXPECT_EQ(textOf("Text_FC_UP"), "-120");
+    advance(1.7);
+    EXPECT_FALSE(findShown("Text_FC"));
+
+    BattleStatus::get().isBattle = true;
+    server.push<pb::DseUserData>("power: 900");
+    server.push<pb::DseUserData>("power: 123456");
+    EXPECT_FALSE(findShown("Text_FC"));
+    postEvent(event::Battle_End{});
+    EXPECT_EQ(textOf("Text_FC"), "900");
+    advance(1.2);
+    screenshot("power");
+}
+
+TEST_F(PopupsTest, HelpFillsItsPlacesAndSurvivesAnUnknownTopic) {
+    for (int topic : {int{EXPLAIN_ID::TRADE}, int{EXPLAIN_ID::RED_PAPER_FLY}, int{EXPLAIN_ID::CAMP_WAR}, 99}) {
+        postEvent(event::Explain_Show{topic});
+        settle();
+        EXPECT_FALSE(shows("%s"));
+        EXPECT_EQ(shows("no content"), topic == 99);
+        if (topic == EXPLAIN_ID::RED_PAPER_FLY) screenshot("help");
+        tap("btn_close");
+        settle();
+    }
+}
+
+TEST_F(PopupsTest, LevelUpIgnoresEarlyTapsAndReportsToTheTutorial) {
+    player.level = 2;
+    player.oil = 50;
+    int closed = 0;
+    open(route::PersonLevelUp{[&] { ++closed; }});
+    settle();
+    Input::get().tap({5, 5});
+    advance(1);
+    EXPECT_EQ(textOf("Text_level_1"), "1");
+    EXPECT_EQ(textOf("Text_oil_1"), "40");
+    EXPECT_EQ(closed, 0);
+    screenshot("level_up");
+    Input::get().tap({5, 5});
+    settle();
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(server.lastSent<pb::DceGuide>().step(), 100);
+
+    player.level = 7;
+    player.oil = 3;
+    open(route::PersonLevelUp{});
+    advance(1.5);
+    EXPECT_FALSE(findShown("Text_oil_1"));
+    screenshot("level_up_plain");
+    tap("Button_close");
+    EXPECT_EQ(server.sent<pb::DceGuide>().size(), 1u);
+}
+
+TEST_F(PopupsTest, ARankIsCelebratedFromTheSecondOn) {
+    player.militaryrank = 1;
+    open(route::MilitaryLevelup{});
+    advance(1.5);
+    EXPECT_FALSE(findShown("Button_close"));
+    player.militaryrank = 2;
+    open(route::MilitaryLevelup{});
+    advance(1.5);
+    EXPECT_TRUE(shows("+2%"));
+    screenshot("rank_up");
+}
+
+TEST_F(PopupsTest, TheSharePromptNamesBothRewardsAtFirst) {
+    player.level = 30;
+    open(route::WeChatShare{});
+    settle();
+    EXPECT_TRUE(shows("首次分享获得100钻石，每日首次分享获得30000金币！"));
+    screenshot("share");
+}
+
+}  // namespace
+}  // namespace zorvy
