@@ -10,8 +10,7 @@ struct MilitaryLevelup {};
 
 /// The popup that tells of the player's new level.
 struct PersonLevelUp {
-    /// Runs once it has closed.
-    std::function<void()> cb{};
+    std::function<void()> callback{};  ///< Runs when it has closed; may be empty.
 };
 
 /// The invitation to share the game.

@@ -21,6 +21,7 @@
 #include "engine/widgets/ImageView.h"
 #include "protocol/parts.pb.h"
 #include "protocol/ship.pb.h"
+#include "routes/RewardRoutes.h"
 #include "tests/components/ComponentTest.h"
 #include "tests/support/Recorders.h"
 
@@ -144,10 +145,11 @@ TEST_F(EffectsTest, SelfEndingEffectsCloseAndHandOver) {
     EXPECT_EQ(news.size(), 1u);
     EXPECT_FALSE(duel->isOpen());
 
+    Opened<route::AwardDetail> awards;
     openScreen<EffectGuildRedPacketOpenViewLogic>(3, Reward{RewardKind::Gold, 0, 88});
     film("packet", 1, .75);
     advance(1);
-    EXPECT_TRUE(shows("88"));
+    EXPECT_EQ(awards.size(), 1u);
 }
 
 TEST_F(EffectsTest, EntryEffectsSpareBeginners) {

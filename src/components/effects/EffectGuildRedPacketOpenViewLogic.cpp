@@ -20,7 +20,7 @@ void EffectGuildRedPacketOpenViewLogic::onOpen() {
 }
 
 void EffectGuildRedPacketOpenViewLogic::onFrameEvent(const std::string& event) {
-    if (event == "event_close") closeView([award = award_] { open(route::RewardOne{award}); });
+    if (event == "event_close") closeView([award = award_] { open(route::AwardDetail{{award}}); });
 }
 
 }  // namespace zorvy

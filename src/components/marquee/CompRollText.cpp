@@ -11,6 +11,7 @@
 #include "core/Scheduler.h"
 #include "core/Time.h"
 #include "core/Utils.h"
+#include "core/events/AppEvents.h"
 #include "core/events/ContestEvents.h"
 #include "core/events/SocialEvents.h"
 #include "model/player/BroadcastInfo.h"
@@ -111,6 +112,9 @@ CompRollText::CompRollText(Label& pattern, Node& bar, Mode mode) : bar_(bar), mo
         for (const SystembroadcastTemplate& tip : SystembroadcastTemplate::all()) pushSysBC(tip.id);
     }
     registerNetListener(&CompRollText::delayShow);
+    registerEventListener<event::FuncTest>([this](const event::FuncTest& tool) {
+        if (tool.k == "hideRunTank") close();
+    });
 }
 
 CompRollText::~CompRollText() = default;

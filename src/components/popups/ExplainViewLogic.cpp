@@ -6,8 +6,8 @@
 #include "core/ExplainId.h"
 #include "core/Lang.h"
 #include "core/ServerConfig.h"
-#include "model/player/AreaLinks.h"
-#include "model/player/Lookup.h"
+#include "model/activity/LimitActivityData.h"
+#include "model/activity/LimitActivityManager.h"
 #include "routes/PlayerRoutes.h"
 #include "tables/ItemTables.h"
 #include "tables/TextTables.h"
@@ -21,7 +21,10 @@ std::string tradeItemName() {
     constexpr int kSecondTheme = 2;
     constexpr int kFirstItem = 1071;
     constexpr int kSecondItem = 1072;
-    const ItemTemplate* item = ItemTemplate::find(1 == kSecondTheme ? kSecondItem : kFirstItem);
+    const auto* exchange = LimitActivityData::get().settledRecord(ActivityType::TYPE_TreasureExchange);
+    const auto fields = exchange ? LimitActivityData::turnStrToTabel(exchange->para()) : std::vector<int>();
+    const bool second = !fields.empty() && fields.front() == kSecondTheme;
+    const ItemTemplate* item = ItemTemplate::find(second ? kSecondItem : kFirstItem);
     return item ? item->name : getLang("吊坠");
 }
 
@@ -30,7 +33,7 @@ std::vector<std::string> valuesOf(int topic) {
     constexpr double kMyriad = 10'000;
     if (topic == EXPLAIN_ID::TRADE) return {tradeItemName()};
     if (topic != EXPLAIN_ID::RED_PAPER_FLY) return {};
-    return {"20%", fmt::format("{}{}", 12000000 / kMyriad, getLang("万"))};
+    return {"20%", fmt::format("{}{}", LimitActivityManager::get().MAX_REDPAPER_GOLD / kMyriad, getLang("万"))};
 }
 
 }  // namespace

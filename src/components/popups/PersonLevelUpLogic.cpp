@@ -32,7 +32,7 @@ constexpr int ViewCtrl_CloseView_Reserve = 111;
 }  // namespace
 
 PersonLevelUpLogic::PersonLevelUpLogic(const route::PersonLevelUp& options)
-    : LevelUpPopup("common/PersonLevelupView", options.cb) {}
+    : LevelUpPopup("common/PersonLevelupView", options.callback) {}
 
 void PersonLevelUpLogic::beTop() {
     if (Tutorial::get().isCloseSweepSelectView()) PveData::get()._levelUpViewIsTrue = true;
