@@ -44,7 +44,7 @@ TEST_F(MarqueeTest, TipsRollUntilAnOperatorSpeaksAndRestWhileHidden) {
     advance(40);
     marquee.setVisible(true);
     EXPECT_TRUE(shows("竞技场"));
-    advance(28);
+    advance(18);
     EXPECT_FALSE(shows("竞技场"));
     EXPECT_TRUE(shows("每5分钟"));
     EXPECT_TRUE(chat.empty());

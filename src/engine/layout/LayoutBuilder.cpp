@@ -54,6 +54,18 @@ Node& attach(Node& parent, const Ref<Node>& child, const LayoutBox& box) {
     return *child->getParent();
 }
 
+void addOwnTimeline(const pugi::xml_node& element, Node& root, const LayoutDocument& source) {
+    const auto timeline = readTimeline(element, root, source.file, source.text);
+    if (!timeline) throw LayoutError{timeline.error().message};
+}
+
+/// With `src`, the element stands for the timeline of that file.
+void addTimeline(const pugi::xml_node& element, Node& root, const LayoutDocument& source) {
+    if (!element.attribute("src")) return addOwnTimeline(element, root, source);
+    const LayoutDocument shared(element.attribute("src").value());
+    addOwnTimeline(shared.xml.document_element().child("timeline"), root, shared);
+}
+
 class Builder {
 public:
     Ref<Panel> build(const LayoutDocument& document) {
@@ -64,9 +76,9 @@ public:
         root->component<LayoutFlow>().start(std::move(box));
         // Timelines refer to where their nodes stand, so they come last.
         for (const auto& [node, source] : timelines_) {
-            const pugi::xml_node element = source->xml.document_element().child("timeline");
-            const auto timeline = readTimeline(element, *node, source->file, source->text);
-            if (!timeline) throw LayoutError{timeline.error().message};
+            for (const pugi::xml_node& element : source->xml.document_element().children("timeline")) {
+                addTimeline(element, *node, *source);
+            }
         }
         return root;
     }
