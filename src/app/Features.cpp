@@ -1,6 +1,7 @@
 #include "app/Features.h"
 
 #include "components/Install.h"
+#include "screens/battle/Install.h"
 #include "screens/home/Install.h"
 #include "screens/login/Install.h"
 
@@ -9,6 +10,7 @@ namespace zorvy {
 void installFeatures() {
     // Features do not depend on each other, so their order does not matter.
     installComponents();
+    installBattle();
     installHome();
     installLogin();
 }

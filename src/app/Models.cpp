@@ -11,6 +11,7 @@
 #include "model/activity/ActivityManager.h"
 #include "model/activity/LimitActivityData.h"
 #include "model/activity/LimitActivityManager.h"
+#include "model/battle/BattleManager.h"
 #include "model/fleet/BattleTankListData.h"
 #include "model/fleet/ExploitsData.h"
 #include "model/fleet/FleetAnswers.h"
@@ -103,6 +104,7 @@ void initModels() {
     CrewData::get().init();
     RandomShopData::get().init();
     ShipRedNoticeManager::get().init();
+    BattleManager::get().init();
     ModeAnswers::install();
     FleetAnswers::install();
 }

@@ -23,6 +23,10 @@ public:
     virtual bool isShowDialog() const { return true; }
     /// Whether the current step needs the sweep choice to close.
     virtual bool isCloseSweepSelectView() const { return false; }
+    /// Whether it is at one of the first battles, whose play waits for it.
+    virtual bool isFirstBattle() const { return false; }
+    /// Whether the scripted battle with its dialogues is running, in which the ships sail in only with the intro.
+    virtual bool isBattleHasDiag() const { return false; }
     /// The app is back in the foreground: a tutorial video stops when the client restarts, and goes on otherwise.
     virtual void tryPlay(bool /*restarting*/) {}
 };

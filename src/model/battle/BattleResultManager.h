@@ -38,13 +38,11 @@ private:
         bool won = false;
     };
 
-    void prepare();
+    void prepare(const BattleStart& record);
     void onBattleEnd();
 
     std::map<int, ResultScreenOpener> openers_;
     std::optional<Prepared> prepared_;
-    bool exitAtEnd_ = false;
-    bool listening_ = false;
 };
 
 }  // namespace zorvy

@@ -1,0 +1,17 @@
+// Who the defender of a battle is shown to be, since the record often leaves a computer opponent nameless.
+#pragma once
+
+#include <string>
+
+namespace pb {
+class DseBattleStart;
+}
+
+namespace zorvy {
+
+/// "-" when nothing names the defender.
+std::string opponentName(const pb::DseBattleStart& start);
+/// The picture. One that is drawn at random is also kept for the result screen.
+std::string chooseOpponentPortrait(const pb::DseBattleStart& start);
+
+}  // namespace zorvy

@@ -1,0 +1,204 @@
+// The scene and its fleets; BattleViewLogicActions.cpp plays the actions.
+#include "screens/battle/BattleViewLogic.h"
+
+#include "core/Prompts.h"
+#include "core/events/BattleEvents.h"
+#include "core/events/BattlePlaybackEvents.h"
+#include "engine/armature/ArmatureLibrary.h"
+#include "screens/battle/BattleResManager.h"
+#include "screens/battle/SeaSurface.h"
+#include "screens/battle/TankLogic.h"
+#include "screens/battle/TankTextLogic.h"
+#include "screens/battle/WeatherSystem.h"
+#include "tables/BattleTypes.h"
+#include "tables/WorldBossTables.h"
+#include "ui/toolkit/Motions.h"
+
+namespace zorvy {
+
+namespace {
+
+/// The widest window that the seas are drawn for.
+constexpr float kSeaWidth = 1386;
+/// Over a ship's slot, in the ship's own units.
+constexpr Vec2 kTextPlace{56, 104};
+/// Half the width of a large number at its peak.
+constexpr float kTextMargin = 120;
+constexpr float kBossScale = 1.3f;
+/// The slots are laid out for the narrowest window, and a wider one has room for larger ships.
+constexpr float kNarrowestWindow = 960;
+constexpr float kLargestZoom = 1.14f;
+/// From the middle between the second and the third slot.
+constexpr Vec2 kBossOffset{76, -46};
+
+}  // namespace
+
+BattleViewLogic::BattleViewLogic(BattleScenery scenery)
+    : ViewBaseLogic("battle/FightingView", BATTLE_LYAER), scenery_(std::move(scenery)) {
+    fullScene = true;
+}
+
+BattleViewLogic::~BattleViewLogic() = default;
+
+void BattleViewLogic::initEventListener() {
+    using namespace event;
+    registerEventListener<Battle_Start_Info>([this](const Battle_Start_Info& news) {
+        battleInfo_ = *news.start;
+        setBattle(false);
+    });
+    registerEventListener<Battle_Active_Tank>([this](const Battle_Active_Tank& news) { activeTank(*news.action, true); });
+    registerEventListener<Battle_Play_Attack>([this](const Battle_Play_Attack& news) { playAttack(*news.action); });
+    registerEventListener<Battle_Unactive_Tank>(
+        [this](const Battle_Unactive_Tank& news) { activeTank(*news.action, false); });
+    registerEventListener<Battle_Resever_Up>([this](const Battle_Resever_Up& news) { playReserveUp(*news.action); });
+    registerEventListener<Tank_Resever_Up_End>([this] { playReserveUpEnd(); });
+    registerEventListener<Battle_Shake>([this](const Battle_Shake& shake) {
+        stopShaking();
+        shakeScreen(getView(), shake.intensity, shake.duration);
+    });
+    registerEventListener<Battle_End>([this] { battleEnd(); });
+    registerEventListener<Battle_Replay>([this] { battleReplay(); });
+}
+
+void BattleViewLogic::onOpen() {
+    posOrg_ = getPosition();
+    mask_ = node("mask");
+    bullets_.init(getView());
+    skills_.emplace(*this);
+    chooseBgByID(scenery_.bgId);
+    bindSlots(false);
+    bindSlots(true);
+}
+
+void BattleViewLogic::onClose() {
+    battleEnd();
+    clearUnits();
+    skills_.reset();
+}
+
+void BattleViewLogic::chooseBgByID(int bgId) {
+    Sprite& sea = image("img_sea");
+    sea.setPicture(fmt::format("battle/sea_{}", bgId));
+    const float width = winSize().width;
+    sea.setScaleX(std::max(1.f, width / kSeaWidth));
+    node("clouds").add<SeaSurface>(SeaSurface::Kind::Clouds, width);
+    node("waves").add<SeaSurface>(SeaSurface::Kind::Waves, width);
+    node("glitter").add<SeaSurface>(SeaSurface::Kind::Glitter, width);
+    gotoFrameAndPause(bgId);
+}
+
+void BattleViewLogic::bindSlots(bool right) {
+    int number = 0;
+    for (Slot& slot : sides_[right]) {
+        slot.node = &node(fmt::format("tank_{}_{}", right ? 2 : 1, ++number));
+        slot.home = slot.node->getPosition();
+        slot.scale = slot.node->getScaleY() * std::min(winSize().width / kNarrowestWindow, kLargestZoom);
+        slot.zOrder = slot.node->getZOrder();
+        slot.text = openChild<TankTextLogic>(node("mask_text"));
+    }
+}
+
+void BattleViewLogic::setBattle(bool replay) {
+    stopShaking();
+    WeatherSystem::get().randomWeather(node("node_bg_front"), scenery_.weather, replay);
+    clearUnits();
+    setUpSide(false);
+    setUpSide(true);
+    setAllOpacity(255);
+    postEvent(event::Battle_Start{});
+}
+
+void BattleViewLogic::clearUnits() {
+    tanksData_.clear();
+    for (const Ref<TankLogic>& unit : std::exchange(units_, {})) unit->closeAtOnce();
+    for (Side& side : sides_) {
+        for (Slot& slot : side) slot.unit = nullptr;
+    }
+}
+
+void BattleViewLogic::setUpSide(bool right) {
+    const int type = battleInfo_.type();
+    const bool liesInWait = right && (type == BATTLE_TYPE_WORLDBOSS || type == BATTLE_TYPE_GUILDBOSS);
+    const auto& ships = playerOf(right).tanklist();
+    for (int index = 0; index < std::min(ships.size(), kFieldSlots + kReserveSlots); ++index) {
+        const pb::BattleTank& ship = ships[index];
+        if (!holdsShip(ship)) continue;
+        if (index < kFieldSlots) {
+            TankLogic& unit = createTankData(ship, right, index, right ? bossKindOf(ship) : BossKind::None);
+            if (!liesInWait) unit.tankEnterPre();
+        } else if (const auto reserve = findShipDesign(ship.tankid())) {
+            ArmatureLibrary::get().loadInBackground(fmt::format("ship/{}", reserve->modelId), [] {});
+        }
+    }
+}
+
+BossKind BattleViewLogic::bossKindOf(const pb::BattleTank& defender) const {
+    if (battleInfo_.type() == BATTLE_TYPE_GUILDBOSS) return BossKind::Guild;
+    const bool isWorldBoss =
+        battleInfo_.type() == BATTLE_TYPE_WORLDBOSS && defender.tankid() == WorldBossTemplate::nearest(0).bossid;
+    return isWorldBoss ? BossKind::World : BossKind::None;
+}
+
+// A boss takes the middle of its side, whichever slot the record gives it.
+void BattleViewLogic::placeSlot(Slot& slot, bool right, BossKind boss) {
+    const bool isBoss = boss != BossKind::None;
+    const Side& side = sides_[right];
+    const Vec2 position = isBoss ? (side[1].home + side[2].home) / 2 + kBossOffset : slot.home;
+    const float scale = isBoss ? kBossScale : slot.scale;
+    slot.node->setPosition(position);
+    slot.node->setScaleX(right ? -scale : scale);
+    slot.node->setScaleY(scale);
+    slot.node->setZOrder(isBoss ? side[1].zOrder : slot.zOrder);
+    const Vec2 textPlace = position + Vec2{right ? -kTextPlace.x : kTextPlace.x, kTextPlace.y} * scale;
+    slot.text->setPosition({std::clamp(textPlace.x, kTextMargin, winSize().width - kTextMargin), textPlace.y});
+}
+
+TankLogic& BattleViewLogic::createTankData(const pb::BattleTank& ship, bool right, int index, BossKind boss) {
+    Slot& slot = sides_[right][index];
+    if (slot.unit) slot.unit->hide();
+    placeSlot(slot, right, boss);
+    slot.unit = openChild<TankLogic>(*slot.node, ship, right, *slot.text, boss);
+    units_.push_back(slot.unit);
+    tanksData_[ship.id()] = slot.unit;
+    return *slot.unit;
+}
+
+TankLogic* BattleViewLogic::findUnit(const std::string& id) const {
+    const auto found = tanksData_.find(id);
+    return found == tanksData_.end() ? nullptr : found->second.get();
+}
+
+void BattleViewLogic::setAllOpacity(int opacity) {
+    for (Side& side : sides_) {
+        for (Slot& slot : side) slot.node->setOpacity(opacity);
+    }
+}
+
+void BattleViewLogic::stopShaking() {
+    getView().stopAllActions();
+    getView().setPosition(posOrg_);
+}
+
+void BattleViewLogic::battleEnd() {
+    bullets_.stopBullet();
+    skills_->closeScreens();
+    setAllOpacity(255);
+    for (const Ref<TankLogic>& unit : units_) {
+        if (unit->isOpen()) unit->stopAnim();
+    }
+    for (Side& side : sides_) {
+        for (Slot& slot : side) {
+            if (slot.text->isOpen()) slot.text->stopAll();
+        }
+    }
+    WeatherSystem::get().clear();
+}
+
+void BattleViewLogic::battleReplay() {
+    BattleResManager::get().startLoad();
+    Prompts::get().showLoadingCover(guard([this] {
+        if (isOpen()) setBattle(true);
+    }));
+}
+
+}  // namespace zorvy

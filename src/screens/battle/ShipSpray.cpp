@@ -1,0 +1,47 @@
+#include "screens/battle/ShipSpray.h"
+
+#include "engine/action/Actions.h"
+#include "tables/ShipDesign.h"
+
+namespace zorvy {
+
+namespace {
+
+constexpr int kOpacity = 150;
+
+void place(Node& spray, const SprayPlacement& placement) {
+    spray.setPosition(placement.position);
+    spray.setScaleX(placement.scaleX);
+    spray.setScaleY(placement.scaleY);
+    spray.setRotation(placement.rotation);
+    spray.setOpacity(kOpacity);
+}
+
+}  // namespace
+
+// A ship on the right is mirrored as a whole, so both sides take the placements of the left.
+ShipSpray::ShipSpray(Node& ship, int modelId) : bowWave_(ship.child("spray_move")), wake_(ship.child("spray_trail")) {
+    const ModelPoints points = findModelPoints(modelId).value_or(ModelPoints{});
+    place(*bowWave_, points.bowSpray);
+    place(*wake_, points.wakeOnLeft);
+    show(false);
+}
+
+void ShipSpray::show(bool sailing) {
+    bowWave_->setVisible(sailing);
+    wake_->setVisible(!sailing);
+}
+
+void ShipSpray::fadeToRest() {
+    wake_->setVisible(true);
+    wake_->setOpacity(0);
+    wake_->runAction(act::fadeTo(1, kOpacity));
+    bowWave_->runAction(act::sequence(act::fadeOut(.8f), act::hide(), act::fadeTo(0, kOpacity)));
+}
+
+void ShipSpray::hide() {
+    bowWave_->setVisible(false);
+    wake_->setVisible(false);
+}
+
+}  // namespace zorvy

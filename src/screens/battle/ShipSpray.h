@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace zorvy {
+
+/// The water round a ship: a bow wave while it sails, and a still wake at rest.
+class ShipSpray {
+public:
+    ShipSpray() = default;
+    /// Places the nodes "spray_move" and "spray_trail" of a ship that heads right, as the model's design says.
+    ShipSpray(Node& ship, int modelId);
+
+    void show(bool sailing);
+    /// From the bow wave to the wake.
+    void fadeToRest();
+    void hide();
+
+private:
+    Ref<Node> bowWave_;
+    Ref<Node> wake_;
+};
+
+}  // namespace zorvy

@@ -1,0 +1,170 @@
+#include "screens/battle/SkillScreen.h"
+
+#include "base/Random.h"
+#include "core/AudioManager.h"
+#include "engine/timeline/Timeline.h"
+#include "model/battle/BattleTimer.h"
+#include "screens/battle/BattleViewLogic.h"
+#include "screens/battle/EffectLayout.h"
+#include "screens/battle/TankLogic.h"
+
+namespace zorvy {
+
+namespace {
+
+constexpr FrameRange kTitleIn{0, 66};
+constexpr FrameRange kTitleOut{90, 135};
+constexpr int kGlyphs = 4;
+constexpr int kDimmedOpacity = 50;
+constexpr double kLaunchInterval = .3;
+constexpr double kDiveLead = .2;
+constexpr double kDiveInterval = .2;
+constexpr double kExitDelay = 1.5;
+constexpr event::Battle_Shake kImpactShake{7, .2f};
+
+/// Turns an effect's "nextFx" into a cue for the screen.
+EffectLayout::EventHandler cueOnNextFx(event::Battle_Skill_2_NextFx cue) {
+    return [cue](const std::string& name) {
+        if (name == "nextFx") postEvent(cue);
+    };
+}
+
+}  // namespace
+
+SkillScreen::SkillScreen(BattleViewLogic& scene)
+    : ViewBaseLogic("battle/BattleSkillEffect", BATTLE_EFFECT_LYAER), scene_(scene) {}
+
+SkillScreen::~SkillScreen() = default;
+
+void SkillScreen::initEventListener() {
+    registerEventListener(&SkillScreen::handleCue);
+    registerEventListener<event::Battle_Bullet>([this](const event::Battle_Bullet& news) {
+        if (!skill_) return;
+        bullets_.push_back(*news.bullet);
+        launchWhenReady();
+    });
+}
+
+void SkillScreen::onOpen() {
+    setFrameEventCallFunc([this](const std::string& name) { handleTitleEvent(name); });
+}
+
+void SkillScreen::reset(const SkillRecord& skill) {
+    clear();
+    skill_ = skill;
+    setVisible(true);
+    scene_.setAllOpacity(kDimmedOpacity);
+    skill.from->getView().getParent()->setOpacity(255);
+    for (const Ref<TankLogic>& target : skill.targets) target->getView().getParent()->setOpacity(255);
+    showTitle();
+    start();
+}
+
+void SkillScreen::clear() {
+    ++run_;
+    skill_.reset();
+    bullets_.clear();
+    impacts_ = 0;
+    launchWanted_ = waveStarted_ = false;
+    for (const Ref<Node>& piece : std::exchange(pieces_, {})) piece->removeFromParent();
+    timeline().gotoFrameAndPause(0);
+    setVisible(false);
+}
+
+// Only the bar is mirrored for the right side: the characters must stay readable.
+void SkillScreen::showTitle() {
+    node("Node_8").setScaleX(skill_->from->isFlipped() ? -1 : 1);
+    const std::vector<std::string>& word = skill_->row->skillname;
+    for (std::size_t slot = 0; slot < kGlyphs; ++slot) {
+        const bool used = slot < word.size() && !word[slot].empty();
+        image(fmt::format("word1_{}", slot + 1)).setPicture(used ? word[slot] + ".png" : "");
+        image(fmt::format("word2_{}", slot + 1)).setPicture(used ? "light_" + word[slot] + ".png" : "");
+    }
+}
+
+void SkillScreen::playTitle() {
+    playByName(kTitleIn);
+}
+
+void SkillScreen::later(double seconds, std::function<void()> step) {
+    afterBattleDelay(seconds, guard([this, run = run_, step = std::move(step)] {
+                         if (run == run_) step();
+                     }));
+}
+
+EffectLayout& SkillScreen::pushEffect(Node& parent, std::string_view layout, Vec2 position) {
+    auto& effect = parent.add<EffectLayout>(layout);
+    effect.setPosition(position);
+    pieces_.push_back(effect);
+    return effect;
+}
+
+void SkillScreen::burstPower() {
+    TankLogic& attacker = *skill_->from;
+    pushEffect(attacker.getView(), "fx/skill_power", attacker.getCenterPos()).play(cueOnNextFx({Cue::power}));
+}
+
+void SkillScreen::handleTitleEvent(const std::string& name) {
+    if (!skill_) return;
+    if (name == "start" && skill_->salvo) return skill_->fire();
+    if (name == "preOut") return postEvent(event::Battle_Skill_Bg{});
+    if (name == "end") return endSalvo();
+    onTitleEvent(name);
+}
+
+void SkillScreen::handleCue(const event::Battle_Skill_2_NextFx& cue) {
+    if (!skill_) return;
+    if (cue.from == Cue::proj) return onImpact(cue.bullet);
+    if (cue.from != Cue::fire) return onCue(cue.from);
+    if (!std::exchange(waveStarted_, true)) later(kDiveLead, [this] { dive(); });
+}
+
+void SkillScreen::release() {
+    if (!skill_->salvo) return postEvent(event::Battle_Skill_End{});
+    launchWanted_ = true;
+    launchWhenReady();
+}
+
+// The ship announces its missiles one by one, and a salvo without all of them would never end.
+void SkillScreen::launchWhenReady() {
+    if (!launchWanted_ || bullets_.size() < skill_->targets.size()) return;
+    launchWanted_ = false;
+    for (std::size_t number = 1; number <= bullets_.size(); ++number) {
+        later(kLaunchInterval * static_cast<double>(number), [this] {
+            TankLogic& attacker = *skill_->from;
+            AudioManager::get().play(ResConfig::AUDIO_BATTLE_SKILL_2_FIRE);
+            pushEffect(attacker.getView(), "fx/fightingskill_fire", attacker.getGunPos()).play(cueOnNextFx({Cue::fire}));
+            attacker.playAttackMovement();
+            attacker.playRecoil();
+        });
+    }
+}
+
+void SkillScreen::dive() {
+    for (int bullet = 0; bullet < std::ssize(bullets_); ++bullet) {
+        later(Random::get().real(0, .1f) + kDiveInterval * (bullet + 1), [this, bullet] {
+            TankLogic& target = *bullets_[bullet].targetLogic;
+            AudioManager::get().play(ResConfig::AUDIO_BATTLE_SKILL_2_BOOM);
+            pushEffect(target.getView(), "fx/fightingskill_proj", target.getCenterPos())
+                .play(cueOnNextFx({Cue::proj, bullet}));
+        });
+    }
+}
+
+void SkillScreen::onImpact(int bullet) {
+    bullets_[bullet].cb();
+    postEvent(kImpactShake);
+    if (++impacts_ < bullets_.size()) return;
+    later(kExitDelay, [this] {
+        onSalvoOver();
+        playByName(kTitleOut);
+    });
+}
+
+void SkillScreen::endSalvo() {
+    const std::vector<BulletRecord> struck = bullets_;
+    postEvent(event::Battle_Skill_End{});
+    for (const BulletRecord& bullet : struck) bullet.targetLogic->onSkillEffectEnd();
+}
+
+}  // namespace zorvy

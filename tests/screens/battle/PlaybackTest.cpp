@@ -1,0 +1,238 @@
+#include "core/UserDefaultHelper.h"
+#include "core/events/BattleSkillEvents.h"
+#include "engine/render/DrawList.h"
+#include "model/fleet/FirstBattle.h"
+#include "screens/battle/ShipNodeLogic.h"
+#include "screens/battle/TankLogic.h"
+#include "tables/NpcTables.h"
+#include "tests/screens/battle/BattleTest.h"
+#include "tests/support/Recorders.h"
+
+namespace zorvy {
+namespace {
+
+class PlaybackTest : public BattleTest {
+protected:
+    static void chooseSpeed(int step) { UserDefaultHelper::get().setInteger(UserDefaultHelper::KEY::BATTLE_SPEED, step); }
+
+    static void expectHitPointsOf(const MadeUpBattle& battle) {
+        for (const auto& [id, hp] : battle.finalHp) {
+            const TankLogic* unit = scene()->findUnit(id);
+            ASSERT_NE(unit, nullptr) << id;
+            EXPECT_EQ(unit->getHp(), hp) << id;
+        }
+    }
+
+    /// What a battle leaves running once it has closed.
+    std::pair<std::size_t, std::size_t> leaveAndCountRunning() {
+        postEvent(event::Battle_Exit{});
+        advance(.1);
+        return {Director::get().getScheduler().count(), Director::get().countMovingNodes()};
+    }
+};
+
+TEST_F(PlaybackTest, SeededBattlesAllEndWithTheRecordsHitPointsAndLeaveNothingRunning) {
+    enter(MadeUpBattle({.actions = 0}));
+    ASSERT_TRUE(playToEnd());
+    const auto idle = leaveAndCountRunning();
+
+    // Long frames keep the test short, and are the harder case for events that must not be lost.
+    frameTime = .1f;
+    Random chance(7);
+    for (int seed = 1; seed <= 200; ++seed) {
+        SCOPED_TRACE(seed);
+        chooseSpeed(seed % 3);
+        const MadeUpBattle battle({seed, BATTLE_TYPE_ARENA, seed % 25 == 0 ? 10 : 1 + seed % 5, 4});
+        results.clear();
+        enter(battle);
+        if (seed % 2 == 0) {
+            ASSERT_TRUE(runUntil([this] { return findShown("button_skip") != nullptr; }));
+            for (int frames = chance.integer(0, 60); frames > 0 && results.empty(); --frames) step();
+            if (results.empty()) tap("button_skip");
+        }
+        ASSERT_TRUE(runUntil([this] { return !results.empty(); }));
+        if (seed % 2 != 0) expectHitPointsOf(battle);
+
+        const Heard<event::Battle_Play_Attack_End> lateReports;
+        const std::size_t sounds = host.audio.played.size();
+        for (int frames = 0; frames < 12; ++frames) step();
+        ASSERT_EQ(results.size(), 1u);
+        ASSERT_TRUE(lateReports.empty());
+        ASSERT_EQ(host.audio.played.size(), sounds);
+        ASSERT_EQ(leaveAndCountRunning(), idle);
+    }
+}
+
+TEST_F(PlaybackTest, TheScriptedBattlePlaysToItsEndAndIsLeftToTheTutorial) {
+    const FirstBattle script = BattleInfo_first();
+    const Heard<event::Battle_PlayLocal_Ended> ended;
+    frameTime = .1f;
+    postEvent(event::Battle_PlayLocal_Start{&script});
+    ASSERT_TRUE(playToEnd());
+    EXPECT_EQ(ended.size(), 1u);
+    EXPECT_TRUE(results.empty());
+    ASSERT_NE(scene(), nullptr);
+    EXPECT_EQ(findShown("btn_speed"), nullptr);
+    const pb::BattleUnit& last = *script.info.roundlist().rbegin()->actionlist().rbegin()->targetlist().rbegin();
+    EXPECT_EQ(scene()->findUnit(last.id())->getHp(), last.hp());
+}
+
+TEST_F(PlaybackTest, EverySkillAnimationEndsWithOneReportFromEachTarget) {
+    chooseSpeed(2);
+    frameTime = .05f;
+    for (const char* animation : {"gun", "torpedo", "plane", "missile"}) {
+        for (const bool asRageSkill : {true, false}) {
+            SCOPED_TRACE(fmt::format("{} {}", animation, asRageSkill));
+            const int skill = SkillDataTemplate::firstWhere(&SkillDataTemplate::action_new, animation)->id;
+            MadeUpBattle battle({.type = BATTLE_TYPE_ARENA, .shipsASide = 10, .actions = 0});
+            battle.start.mutable_atkplayer()->mutable_tanklist(0)->set_rageskillid(asRageSkill ? skill : 0);
+            pb::BattleAction& action = *battle.info.add_roundlist()->add_actionlist();
+            action.set_tankid("a0");
+            action.set_skillid(skill);
+            for (int slot = 0; slot < 8; ++slot) {
+                pb::BattleUnit& target = *action.add_targetlist();
+                target.set_id(fmt::format("d{}", slot));
+                target.set_hit(slot != 0);
+                target.set_maxhp(9000);
+                target.set_hp(battle.finalHp[target.id()] = slot == 0 ? 9000 : slot % 2 * 100);
+                target.add_bufflist()->set_id(121 + 10 * slot);
+            }
+            const Heard<event::Battle_Skill_End> skillEnds;
+            const Heard<event::Battle_Play_Attack_End> reports;
+            enter(battle);
+            ASSERT_TRUE(playToEnd());
+            EXPECT_EQ(skillEnds.size(), 1u);
+            EXPECT_EQ(reports.size(), 8u);
+            expectHitPointsOf(battle);
+            postEvent(event::Battle_Exit{});
+        }
+    }
+}
+
+TEST_F(PlaybackTest, ARecordThatMakesNoSenseStillPlaysToItsResult) {
+    using Spoil = std::function<void(MadeUpBattle&, pb::BattleAction&)>;
+    const std::vector<Spoil> spoils{
+        [](auto& battle, auto&) { battle.start.mutable_defplayer()->mutable_tanklist(0)->set_tankid(-7); },
+        [](auto& battle, auto&) { battle.start.clear_defplayer(); },
+        [](auto& battle, auto&) { battle.info.Clear(); },
+        [](auto& battle, auto&) {
+            for (int round = 0; round < 20000; ++round) battle.info.add_roundlist();
+        },
+        [](auto&, auto& action) { action.set_tankid("nobody"); },
+        [](auto&, auto& action) { action.set_skillid(987654321); },
+        [](auto&, auto& action) { action.clear_targetlist(); },
+        [](auto&, auto& action) { action.mutable_targetlist(0)->set_id("nobody"); },
+        [](auto&, auto& action) { action.mutable_targetlist(0)->set_id(action.tankid()); },
+        [](auto&, auto& action) { *action.add_targetlist() = pb::BattleUnit(action.targetlist(0)); },
+        [](auto&, auto& action) { action.add_enemylist()->set_id("nobody"); },
+        [](auto&, auto& action) {
+            pb::BattleUnit& target = *action.mutable_targetlist(0);
+            target.set_hit(true);
+            target.set_maxhp(0);
+            target.set_hp(INT_MAX);
+            target.set_damage(INT_MAX);
+        },
+    };
+    frameTime = .1f;
+    for (const Spoil& spoil : spoils) {
+        SCOPED_TRACE(results.size());
+        MadeUpBattle battle({.type = BATTLE_TYPE_ARENA, .shipsASide = 2, .actions = 3});
+        spoil(battle, *battle.info.mutable_roundlist(0)->mutable_actionlist(0));
+        enter(battle);
+        ASSERT_TRUE(playToEnd());
+        postEvent(event::Battle_Exit{});
+    }
+    EXPECT_EQ(results.size(), spoils.size());
+}
+
+TEST_F(PlaybackTest, BossesLieInWaitAndShowTheirHitPointsInThirds) {
+    frameTime = .1f;
+    for (const auto& [type, boss, figures] : {std::tuple{BATTLE_TYPE_WORLDBOSS, 330001, "4500/9000"},
+                                              std::tuple{BATTLE_TYPE_GUILDBOSS, 330004, "4,500/9,000"}}) {
+        MadeUpBattle battle({.type = type, .shipsASide = 1, .actions = 1});
+        battle.start.mutable_defplayer()->mutable_tanklist(0)->set_tankid(boss);
+        pb::BattleUnit& target = *battle.info.mutable_roundlist(0)->mutable_actionlist(0)->mutable_targetlist(0);
+        target.set_hit(true);
+        target.set_hp(4500);
+        enter(battle);
+        EXPECT_EQ(textOf("Text_6"), "×3");
+        ASSERT_TRUE(playToEnd());
+        EXPECT_EQ(textOf("Text_6"), "×2");
+        EXPECT_EQ(textOf("Text_boss_hp"), figures);
+        postEvent(event::Battle_Exit{});
+    }
+}
+
+TEST_F(PlaybackTest, TheSpeedButtonFollowsThePlayersLevelAndIsRemembered) {
+    enter(MadeUpBattle({.actions = 20}));
+    ASSERT_TRUE(runUntilEvent<event::Battle_Hide_Icon>());
+    const std::vector<std::pair<int, float>> taps{{4, 1.2f}, {5, 1.5f}, {24, 1.2f}, {25, 1.5f}, {25, 1.8f}};
+    for (const auto& [level, scale] : taps) {
+        PlayerData::get().level = level;
+        tap("btn_speed");
+        EXPECT_EQ(Director::get().getTimeScale(), scale) << level;
+    }
+    postEvent(event::Battle_Exit{});
+    EXPECT_EQ(Director::get().getTimeScale(), 1.2f);
+    EXPECT_EQ(UserDefaultHelper::get().getInteger(UserDefaultHelper::KEY::BATTLE_SPEED), 2);
+}
+
+TEST_F(PlaybackTest, SkippingIsGatedByBattleTypeLevelAndStars) {
+    struct Case {
+        int type;
+        int level;
+        int vip;
+        int stars;
+        bool skips;
+    };
+    frameTime = .1f;
+    for (const Case& one : {Case{1, 59, 0, 2, false}, Case{1, 6, 0, 3, true}, Case{2, 20, 1, 0, true},
+                            Case{6, 34, 2, 0, false}, Case{6, 35, 0, 0, true}, Case{5, 44, 3, 0, false},
+                            Case{4, 10, 0, 0, true}}) {
+        SCOPED_TRACE(fmt::format("type {} level {}", one.type, one.level));
+        PlayerData::get().level = one.level;
+        PlayerData::get().viplevel = one.vip;
+        results.clear();
+        enter(MadeUpBattle({.type = one.type, .actions = 4}));
+        postEvent(event::Battle_Skip_Show{one.stars});
+        ASSERT_TRUE(runUntil([this] { return findShown("button_skip") != nullptr; }));
+        tap("button_skip");
+        tap("button_skip");
+        advance(.2);
+        EXPECT_EQ(results.size(), one.skips ? 1u : 0u);
+        postEvent(event::Battle_Exit{});
+    }
+}
+
+TEST_F(PlaybackTest, AFullBattleStaysWithinItsDrawCalls) {
+    frameTime = .1f;
+    enter(MadeUpBattle({.type = BATTLE_TYPE_ARENA, .shipsASide = 10, .actions = 10}));
+    DrawList list;
+    std::size_t most = 0;
+    ASSERT_TRUE(runUntil([&] {
+        list.recordScene();
+        most = std::max(most, list.batches().size());
+        return !results.empty();
+    }));
+    EXPECT_LT(most, 80u);
+}
+
+TEST_F(PlaybackTest, AStillShipReportsItsHitAndBecomesTheWreckOfItsType) {
+    const auto ship = make<ShipNodeLogic>(60300, ShipType::Destroyer);
+    ship->openView(&SceneHelper::get().getLayer(BATTLE_LYAER));
+    EXPECT_EQ(ship->getHitPos(SkillAttackKind::Torpedo), Vec2(97, 31));
+    int calls = 0;
+    ship->playAttack(SkillAttackKind::Missile);
+    ship->playHit(SkillAttackKind::Torpedo, [&calls] { ++calls; });
+    ship->showHurt();
+    advance(1);
+    EXPECT_EQ(calls, 2);
+    ship->shipDeadBomb([&calls] { ++calls; });
+    advance(.6);
+    EXPECT_EQ(calls, 3);
+    EXPECT_NE(findShown("wreck_dd"), nullptr);
+    EXPECT_EQ(findShown("ship"), nullptr);
+}
+
+}  // namespace
+}  // namespace zorvy
