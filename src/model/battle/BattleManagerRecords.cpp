@@ -2,11 +2,11 @@
 #include "core/Scheduler.h"
 #include "core/events/BattlePlaybackEvents.h"
 #include "core/events/ExpeditionEvents.h"
-#include "model/arena/GlobalArenaManager.h"
 #include "model/battle/BattleManager.h"
 #include "model/battle/BattleStage.h"
 #include "model/fleet/FirstBattle.h"
 #include "model/modes/ExpeditionData.h"
+#include "model/modes/GlobalArenaRules.h"
 #include "protocol/expedition.pb.h"
 #include "protocol/replay.pb.h"
 
@@ -106,14 +106,15 @@ void BattleManager::playShared(const pb::DseBattleReply& reply) {
     BattleStart start = startBetween(reply.battletype(), reply.attacker(), reply.defender(), reply.star());
     start.extras.isShareBattle = true;
     start.extras.win = reply.star() > 1;
-    if (reply.defender().has_name() && GlobalArenaManager::isNpc(reply.defender().uid())) {
+    if (reply.defender().has_name() && GlobalArenaRules::isNpc(reply.defender().uid())) {
         std::erase(*start.message.mutable_defplayer()->mutable_name(), shareRecordNpcFlag);
     }
     playLocal({.bgId = kDefaultBackground}, {std::move(start), reply.info()});
 }
 
 void BattleManager::playExpedition(const pb::DseExpeditionAttack& reply) {
-    LocalBattle battle{startBetween(BATTLE_TYPE_EXPEDITION, reply.atk(), reply.dfd(), reply.star()), reply.battleinfo()};
+    LocalBattle battle{startBetween(BATTLE_TYPE_EXPEDITION, reply.atk(), reply.dfd(), reply.star()),
+                       reply.battleinfo()};
     battle.start.message.set_result(reply.ret());
     if (reply.has_droplist()) *battle.start.message.mutable_droplist() = reply.droplist();
     battle.start.extras.rate = reply.rate();

@@ -6,8 +6,8 @@
 #include "core/Utils.h"
 #include "core/events/BattlePlaybackEvents.h"
 #include "core/events/PlayerEvents.h"
-#include "model/arena/GlobalArenaManager.h"
 #include "model/battle/BattleManager.h"
+#include "model/modes/GlobalArenaRules.h"
 #include "model/modes/PveData.h"
 #include "routes/PlayerRoutes.h"
 #include "routes/Router.h"
@@ -48,7 +48,7 @@ bool namesDefender(int type, const std::string& uid) {
         case BATTLE_TYPE_GUILDBATTLE:
         case BATTLE_TYPE_ESCORT:
         case BATTLE_TYPE_MINE_ROB: return uid.size() > kLongestNpcUid;
-        case BATTLE_TYPE_GLOBALARENA: return !GlobalArenaManager::isNpc(uid);
+        case BATTLE_TYPE_GLOBALARENA: return !GlobalArenaRules::isNpc(uid);
         default: return isReport(type) && uid.size() > kLongestNpcUid;
     }
 }
@@ -102,7 +102,8 @@ std::string BattleResultManager::getPlayerNameByBattleType(int bType, const pb::
     const std::string& attacker = data.atkplayer().name();
     const pb::BattlePlayer& defender = data.defplayer();
     const std::string mode = modeName(bType, data.targetid());
-    if (defender.name().empty() || !namesDefender(bType, defender.uid())) return getLang("%s的战斗(%s)", attacker, mode);
+    if (defender.name().empty() || !namesDefender(bType, defender.uid()))
+        return getLang("%s的战斗(%s)", attacker, mode);
     return getLang("%s VS %s(%s)", attacker, defender.name(), mode);
 }
 
