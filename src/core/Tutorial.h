@@ -27,6 +27,8 @@ public:
     virtual bool isFirstBattle() const { return false; }
     /// Whether the scripted battle with its dialogues is running, in which the ships sail in only with the intro.
     virtual bool isBattleHasDiag() const { return false; }
+    /// Whether it is at one of the first victories, whose result screen leads home.
+    virtual bool isBattleWin() const { return false; }
     /// The app is back in the foreground: a tutorial video stops when the client restarts, and goes on otherwise.
     virtual void tryPlay(bool /*restarting*/) {}
 };

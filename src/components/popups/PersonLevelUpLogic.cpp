@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/GuideType.h"
 #include "core/Lang.h"
 #include "core/Tutorial.h"
 #include "core/events/BattlePlaybackEvents.h"
@@ -21,13 +22,6 @@ constexpr int kFastBattlesLevel = 25;
 // The tutorial records the closing of the first five of these popups.
 constexpr int kFirstRecordedLevel = 2;
 constexpr int kLastRecordedLevel = 6;
-constexpr int StatisticsLevelUp_1 = 100;
-
-// Its steps that lead back to the main screen when a feature has opened.
-constexpr int ViewCtrl_CloseView_19 = 89;
-constexpr int ViewCtrl_CloseView_22 = 109;
-constexpr int ViewCtrl_CloseView_20 = 92;
-constexpr int ViewCtrl_CloseView_Reserve = 111;
 
 }  // namespace
 
@@ -76,7 +70,7 @@ void PersonLevelUpLogic::onDismissed() {
     const int level = PlayerData::get().level;
     if (level >= kFirstRecordedLevel && level <= kLastRecordedLevel) {
         pb::DceGuide record;
-        record.set_step(StatisticsLevelUp_1 + level - kFirstRecordedLevel);
+        record.set_step(GuideType::StatisticsLevelUp_1 + level - kFirstRecordedLevel);
         sendRequest(record, {.onlySend = true});
     }
     if (level == kFastBattlesLevel) postEvent(event::SetBattleSpeed{});
@@ -84,7 +78,7 @@ void PersonLevelUpLogic::onDismissed() {
 
 void PersonLevelUpLogic::onClose() {
     postEvent(event::Guide_Wanna{
-        {ViewCtrl_CloseView_19, ViewCtrl_CloseView_22, ViewCtrl_CloseView_20, ViewCtrl_CloseView_Reserve}});
+        {GuideType::ViewCtrl_CloseView_19, GuideType::ViewCtrl_CloseView_22, GuideType::ViewCtrl_CloseView_20, GuideType::ViewCtrl_CloseView_Reserve}});
     LevelUpPopup::onClose();
     PveData::get()._levelUpViewIsTrue = false;
 }

@@ -125,13 +125,17 @@ PveAttribute::SweepAllowance PveAttribute::getCanSweepTimes() {
     return {allowance - PveData::get()._sweeptimes};
 }
 
-bool PveAttribute::checkOil(int needed) {
-    if (PlayerData::get().oil >= needed) return true;
+void PveAttribute::offerOil() {
     if (const int barrels = BagData::get().getPropCountByID(PropertyKey::ITEM_MinOil); barrels > 0) {
         open(route::BagUseOilBarrel{barrels});
     } else {
         postEvent(event::MenuOpt_OpenView{MenuView::OilSupply});
     }
+}
+
+bool PveAttribute::checkOil(int needed) {
+    if (PlayerData::get().oil >= needed) return true;
+    offerOil();
     return false;
 }
 

@@ -45,7 +45,9 @@ public:
     static std::vector<Reward> getHardDropListInfo(const StageSpecialDataTemplate& stage);
     static SweepAllowance getCanSweepTimes();
 
-    /// When the player has less oil, offers the barrels in the bag, or else the oil supply.
+    /// Offers the barrels in the bag, or else the oil supply.
+    static void offerOil();
+    /// Does so when the player has less.
     static bool checkOil(int needed);
     static bool checkCanFight(int stageID, bool bSweet = false);
     static bool CheckCanFightHard(int stageId);

@@ -5,6 +5,7 @@
 // The defaults describe a player who has not met that area yet, which is also what a test of this folder wants.
 #pragma once
 
+#include <functional>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -123,6 +124,18 @@ public:
     virtual ~SocialLink() = default;
 
     virtual int friendCount() const { return 0; }
+
+    /// Counts a revenge that was fought, and has the open friends screen show it.
+    virtual void addEnemyNum() {}
+    /// Whether a revenge is left for today.
+    virtual bool checkEnemyNum() const { return true; }
+    /// For a player without challenge tokens: offers those that friends have sent, or else the way to more.
+    virtual void checkDrawRobTimes() {}
+
+    /// Opens the chat panel again, after a battle that was watched from it.
+    virtual void reopenChat() {}
+    /// Runs `send` if the world channel's rules let the player post now, perhaps after asking for its price.
+    virtual void postToWorld(const std::function<void()>& send) { send(); }
 };
 
 }  // namespace zorvy
