@@ -15,6 +15,12 @@ struct GrabMain {};
 /// The gold island. Enter it by `MineData::openIsland`.
 struct Mine {};
 
+/// The popup of a new grade in the cross-server arena. It raises `GlobalArena_ClosePromotionSuccess` as it closes.
+struct GlobalArenaPromotionSuccess {
+    int lastGradeid = 0;
+    int gradeid = 0;
+};
+
 /// The ranking screen, on the list that `RankData::_curRankIndex` names.
 struct RankView {};
 

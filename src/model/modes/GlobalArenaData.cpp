@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/BattleStatus.h"
 #include "core/Config.h"
 #include "core/Lang.h"
 #include "core/Prompts.h"
@@ -287,8 +288,12 @@ void GlobalArenaData::onChallengeReply(const Reply& reply) {
 }
 
 void GlobalArenaData::onChallengeRefused(int res) {
-    if (!isOneOf(res, {RES_WRONGGRADEID, RES_NOTINTARGET, RES_NOTARGET, RES_CANNOTCHALLENGE})) return;
-    if (std::exchange(pending_.placesChanged, true)) return;
+    if (!isOneOf(res, {RES_WRONGGRADEID, RES_NOTINTARGET, RES_NOTARGET, RES_CANNOTCHALLENGE}) ||
+        std::exchange(pending_.placesChanged, true)) {
+        // A repeat was asked for on the result screen, which has closed: nothing else would lead out of the scene.
+        if (BattleStatus::get().isBattle) postEvent(event::Battle_Exit{});
+        return;
+    }
     requestPlayerData(true);
     requestEnemyList(true);
     requestPromotionData(true);

@@ -97,4 +97,13 @@ std::string strCutOut(std::string_view text, int limit) {
     return std::string(text.substr(0, end));
 }
 
+std::string cutToBytes(std::string_view text, std::size_t bytes) {
+    std::string kept;
+    for (const std::string& character : getStrArrToReg(text)) {
+        if (kept.size() + character.size() > bytes) break;
+        kept += character;
+    }
+    return kept;
+}
+
 }  // namespace zorvy::SensitiveWordManager

@@ -26,5 +26,7 @@ std::vector<std::string> getStrArrToReg(std::string_view text);
 int strlenUTF8(std::string_view text);
 /// The first `limit` characters.
 std::string strCutOut(std::string_view text, int limit = 8);
+/// As many whole characters as fit into that many bytes.
+std::string cutToBytes(std::string_view text, std::size_t bytes);
 
 }  // namespace zorvy::SensitiveWordManager
