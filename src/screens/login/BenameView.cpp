@@ -1,5 +1,6 @@
 #include "screens/login/BenameView.h"
 
+#include "components/effects/Effects.h"
 #include "core/Analytics.h"
 #include "core/Camp.h"
 #include "core/Config.h"
@@ -12,8 +13,8 @@
 #include "model/player/PlayerData.h"
 #include "model/text/SensitiveWordManager.h"
 #include "protocol/player.pb.h"
-#include "ui/screen/ChannelLayout.h"
 #include "screens/login/NameField.h"
+#include "ui/screen/ChannelLayout.h"
 #include "ui/toolkit/Decorations.h"
 
 namespace zorvy {
@@ -92,6 +93,13 @@ void BenameView::showHeadCards() {
 }
 
 void BenameView::openDecorations() {
+    openEffect(node("animNode"), Effect::EffectPlayerCreat_choosehead_anim);
+    openEffect(node("animNode2"), Effect::EffectPlayerCreat_choosehead_anim1);
+    openEffect(node("animNode1"), Effect::EffectPlayerCreat_choosehead_anim2);
+    for (int index = 1; index <= kHeadsPerCamp; ++index) {
+        glows_.emplace_back(
+            openEffect(node(fmt::format("animNode{}3", index)), Effect::EffectPlayerCreat_choosehead_anim3));
+    }
     markChosenHead();
 }
 
@@ -123,12 +131,15 @@ void BenameView::markChosenHead() {
         Button& box = button(fmt::format("CheckBox_{}", index));
         box.setSelected(chosen);
         box.setPositionX(box.getContentSize().width / 2 + (chosen ? kChosenHeadShift : 0));
+        glows_[index - 1]->setVisible(chosen);
         if (cards_.empty()) continue;
         ViewBaseLogic& card = *cards_[index - 1];
         card.node("Panel_5").setVisible(!chosen);
         CCX::removeAroundParticleFrom(card.getView());
         if (chosen) CCX::createAroundParticleWith(card.getView(), static_cast<CCX::AroundStyle>(10 + camp_), true);
     }
+    if (highlight_) highlight_->closeView();
+    highlight_ = openEffect(node(fmt::format("animNode{}4", selectHead_)), Effect::EffectPlayerCreat_choosehead_anim4);
 }
 
 void BenameView::typeDescription() {
@@ -149,7 +160,8 @@ void BenameView::rollName() {
 void BenameView::create() {
     pulse(node("btn_Createroles"));
     const auto name = NameCheck::checkRoleName(node<EditBox>("TextField_name").getText());
-    if (name && NameCheck::checkLength(*name)) RoleCreation::get().reqCreateRole(*name, camp_ * 10 + selectHead_, camp_);
+    if (name && NameCheck::checkLength(*name))
+        RoleCreation::get().reqCreateRole(*name, camp_ * 10 + selectHead_, camp_);
 }
 
 void BenameView::confirmHeadChange() {
