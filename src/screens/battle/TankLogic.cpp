@@ -178,8 +178,6 @@ void TankLogic::showTypeIcon(bool shown) {
 }
 
 void TankLogic::stopAnim() {
-    // Targets keep each other alive through their attacks.
-    attack_ = {};
     attackEnd_ = nullptr;
     timeline().pause();
     getView().stopAllActions();

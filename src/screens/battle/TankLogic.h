@@ -94,6 +94,7 @@ public:
 protected:
     void initEventListener() override;
     void onOpen() override;
+    void onClose() override { attack_ = {}; }
 
 private:
     void buildShip();

@@ -63,6 +63,19 @@ TEST_F(PlaybackTest, SeededBattlesAllEndWithTheRecordsHitPointsAndLeaveNothingRu
     }
 }
 
+TEST_F(PlaybackTest, LeavingInTheMiddleOfAnythingLeavesNothingRunning) {
+    frameTime = .1f;
+    enter(MadeUpBattle({.actions = 0}));
+    ASSERT_TRUE(playToEnd());
+    const auto idle = leaveAndCountRunning();
+    for (int seed = 1; seed <= 25; ++seed) {
+        enter(MadeUpBattle({seed, BATTLE_TYPE_ARENA, 5, 8}));
+        ASSERT_TRUE(runUntilEvent<event::Battle_Music_Start>());
+        for (int frames = 0; frames < seed * 5; ++frames) step();
+        ASSERT_EQ(leaveAndCountRunning(), idle) << seed;
+    }
+}
+
 TEST_F(PlaybackTest, TheScriptedBattlePlaysToItsEndAndIsLeftToTheTutorial) {
     const FirstBattle script = BattleInfo_first();
     const Heard<event::Battle_PlayLocal_Ended> ended;
