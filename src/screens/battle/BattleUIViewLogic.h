@@ -20,8 +20,6 @@ public:
     BattleUIViewLogic();
     ~BattleUIViewLogic() override;
 
-    void onESCClicked() override {}
-
 protected:
     void initEventListener() override;
     void onOpen() override;

@@ -31,8 +31,6 @@ public:
     /// By the ship's id in the record; null for one that is not, and has not been, on the field.
     TankLogic* findUnit(const std::string& id) const;
 
-    void onESCClicked() override {}
-
 protected:
     void initEventListener() override;
     void onOpen() override;
@@ -57,7 +55,9 @@ private:
     BossKind bossKindOf(const pb::BattleTank& defender) const;
     void placeSlot(Slot& slot, bool right, BossKind boss);
     TankLogic& createTankData(const pb::BattleTank& ship, bool right, int index, BossKind boss);
-    const pb::BattlePlayer& playerOf(bool right) const { return right ? battleInfo_.defplayer() : battleInfo_.atkplayer(); }
+    const pb::BattlePlayer& playerOf(bool right) const {
+        return right ? battleInfo_.defplayer() : battleInfo_.atkplayer();
+    }
 
     void activeTank(const pb::BattleAction& action, bool active);
     void playAttack(const pb::BattleAction& action);
