@@ -23,6 +23,9 @@ public:
     Ref<BaseScene1ViewLogic> baseSceneLogic;
 
 private:
+    void countPlayerRecord();
+
+    int playerRecords_ = 1;
     /// The red dots that were set before there was a screen to show them.
     std::map<MenuNotice, event::Notice_MainUI_Update> earlyNotices_;
 };

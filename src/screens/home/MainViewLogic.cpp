@@ -2,6 +2,12 @@
 
 #include <algorithm>
 
+#include "components/effects/EntryEffects.h"
+#include "components/marquee/CompRollText.h"
+#include "model/activity/ActivityData.h"
+#include "model/activity/ActivityManager.h"
+#include "model/fleet/TalentData.h"
+#include "core/events/ActivityEvents.h"
 #include "components/frame/BaseInfoHelper.h"
 #include "components/items/Portrait.h"
 #include "core/Lang.h"
@@ -9,7 +15,6 @@
 #include "core/Utils.h"
 #include "core/events/GuideEvents.h"
 #include "core/events/PlayerEvents.h"
-#include "core/events/ShopEvents.h"
 #include "engine/layout/Layout.h"
 #include "engine/widgets/ProgressBar.h"
 #include "model/player/AwardCenterData.h"
@@ -35,7 +40,7 @@ constexpr MenuButton kButtons[] = {
     {"btn_team", MenuView::team, MenuNotice::team},
     {"btn_tank", MenuView::tank, MenuNotice::tankfactory},
     {"btn_parts", MenuView::parts, MenuNotice::parts},
-    {"btn_tech", MenuView::tech},
+    {"btn_tech", MenuView::tech, MenuNotice::tech},
     {"btn_bag", MenuView::bag, MenuNotice::bag},
     {"btn_shop", MenuView::shopNew, MenuNotice::shop},
     {"btn_contend", MenuView::contend, MenuNotice::mine},
@@ -90,6 +95,7 @@ void MainViewLogic::initEventListener() {
     registerEventListener<event::EventRename>([this] { showPlayer(); });
     registerEventListener<event::UpdateNextFunction>([this] { showNextFunction(); });
     registerEventListener<event::AwardCenter_UpdateMainView>([this] { showOwnDots(); });
+    registerEventListener<event::Activity_UpdateDetailData>([this] { showOwnDots(); });
     registerEventListener<event::Notice_MainUI_Update>(
         [this](const event::Notice_MainUI_Update& notice) { showNotice(notice); });
     registerEventListener<event::Menu_Hide>([this] { node("panel_menu").setVisible(false); });
@@ -110,7 +116,13 @@ void MainViewLogic::onOpen() {
         showTips(getLang("%s级开启%s：%s", next.getNextFuncLevel(), next.getNextFuncName1(), next.getNextFuncDes1()));
     });
     if (canOpen<route::ChatStrip>()) open(route::ChatStrip{&node("panel_chat")});
+    CompRollText::createBase(text("txt_marquee"), node("panel_marquee"));
+    openChild<EffectMainAwardItemViewLogic>(node("award_glow"));
     refreshView();
+}
+
+void MainViewLogic::onClose() {
+    CompRollText::closeBase();
 }
 
 void MainViewLogic::onRefresh() {
@@ -158,14 +170,18 @@ void MainViewLogic::showNextFunction() {
 
 void MainViewLogic::showNotice(const event::Notice_MainUI_Update& notice) {
     const int number = notice.number.value_or(0);
+    const bool lit = notice.visible.value_or(number > 0) &&
+                     (notice.name != MenuNotice::tech || TalentData::get().showsHomeSceneNotice());
     for (const MenuButton& entry : kButtons) {
-        if (entry.dot == notice.name) setDot(entry.node, notice.visible.value_or(number > 0), number);
+        if (entry.dot == notice.name) setDot(entry.node, lit, number);
     }
 }
 
 void MainViewLogic::showOwnDots() {
     const int awards = AwardCenterData::get().GetAwardNum();
     setDot("btn_award", awards > 0, awards);
+    node("award_glow").setVisible(awards > 0);
+    setDot("btn_welfare", std::ranges::any_of(ActivityData::get().GetData(), ActivityManager::GetIsHaveReward));
 }
 
 void MainViewLogic::setDot(std::string_view button, bool lit, int number) {

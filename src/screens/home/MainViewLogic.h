@@ -19,6 +19,7 @@ public:
 private:
     void initEventListener() override;
     void onOpen() override;
+    void onClose() override;
     void onRefresh() override;
 
     void showPlayer();

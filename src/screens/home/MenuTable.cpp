@@ -80,7 +80,7 @@ std::vector<MenuEntry> makeMenuTable() {
         {{View::dailyEvents}, 12, to<DailyEvents>()},
         {{Jump::Contend1}, 12, to(DailyEvents{DailyEvents::Kind::Gold})},
         {{Jump::Contend2}, 18, to(DailyEvents{DailyEvents::Kind::Tech})},
-        {{View::guard, Jump::Contend3, Jump::Contend4}, 25, to<route::Guard>()},
+        {{View::guard, Jump::Contend3}, 25, to<route::Guard>()},
         {{View::expedition}, ExpeditionData::getMinLevel(), to<route::Expedition>()},
         {{View::contend, Jump::Fight2, Jump::Fight11, Jump::Fight12}, ContendData::_OPEN_PVP, to<route::Contend>()},
 
@@ -89,6 +89,7 @@ std::vector<MenuEntry> makeMenuTable() {
         {{View::tank, Jump::Tank}, kAlways, to<route::TankList>()},
         {{View::parts, Jump::Part, Jump::PartBreak}, kAlways, to<route::Parts>()},
         {{View::tech, Jump::TechLevel}, 14, to<Tech>()},
+        {{Jump::Solider}, TalentData::getArmyCreditOpenLv(), to(Tech{Tech::Tab::Exploits})},
         {{Jump::Talent}, TalentData::getTalentOpenLv(), to(Tech{Tech::Tab::Talent})},
 
         {{View::bag}, kAlways, to<route::Bag>()},
