@@ -6,16 +6,18 @@
 #include "components/popups/MilitaryLevelupViewLogic.h"
 #include "components/popups/PersonLevelUpLogic.h"
 #include "components/popups/WeChatShareViewLogic.h"
-#include "core/events/GuideEvents.h"
+#include "components/rewards/AwardDetailViewLogic.h"
 #include "components/rewards/LA_WolfCaveRewardMoreLogic.h"
 #include "components/rewards/LA_WolfCaveRewardOneLogic.h"
 #include "components/rewards/ZR_RewardPreviewView.h"
+#include "core/events/GuideEvents.h"
 
 namespace zorvy {
 
 void installComponents() {
     addRoute<route::ItemDetail, ItemDetailViewLogic>();
     addRoute<route::PopJump, PopJumpViewLogic>();
+    addRoute<route::AwardDetail, AwardDetailViewLogic>();
     addRoute<route::RewardPreview, ZR_RewardPreviewView>();
     addRoute<route::RewardOne, LA_WolfCaveRewardOneLogic>();
     Router::get().add<route::RewardMore>(&LA_WolfCaveRewardMoreLogic::show);

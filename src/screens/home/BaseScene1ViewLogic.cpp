@@ -108,6 +108,8 @@ void BaseScene1ViewLogic::bindBuilding(int id, MenuView feature) {
     highlight.setVisible(false);
     node(fmt::format("notice_{}", id)).setVisible(false);
 
+    onClick(fmt::format("plate_{}", id), [feature] { postEvent(event::MenuOpt_OpenView{feature}); });
+
     const auto press = std::make_shared<Press>();
     const auto touched = [&highlight, press, feature](TouchPhase phase, const Touch& touch, Color pixel) {
         if (phase == TouchPhase::Moved) return press->moveTo(touch.location);
@@ -153,7 +155,9 @@ void BaseScene1ViewLogic::showShipFloat(bool isFloat, bool remove) {
 }
 
 Vec2 BaseScene1ViewLogic::randomPos(Vec2 point, float range) {
-    const auto offset = [range] { return static_cast<float>(Random::get().between(0, static_cast<int>(2 * range))) - range; };
+    const auto offset = [range] {
+        return static_cast<float>(Random::get().integer(0, static_cast<int>(2 * range))) - range;
+    };
     return {point.x + offset(), point.y + offset()};
 }
 

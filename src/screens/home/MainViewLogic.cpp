@@ -3,20 +3,20 @@
 #include <algorithm>
 
 #include "components/effects/EntryEffects.h"
-#include "components/marquee/CompRollText.h"
-#include "model/activity/ActivityData.h"
-#include "model/activity/ActivityManager.h"
-#include "model/fleet/TalentData.h"
-#include "core/events/ActivityEvents.h"
 #include "components/frame/BaseInfoHelper.h"
 #include "components/items/Portrait.h"
+#include "components/marquee/CompRollText.h"
 #include "core/Lang.h"
 #include "core/Prompts.h"
 #include "core/Utils.h"
+#include "core/events/ActivityEvents.h"
 #include "core/events/GuideEvents.h"
 #include "core/events/PlayerEvents.h"
 #include "engine/layout/Layout.h"
 #include "engine/widgets/ProgressBar.h"
+#include "model/activity/ActivityData.h"
+#include "model/activity/ActivityManager.h"
+#include "model/fleet/TalentData.h"
 #include "model/player/AwardCenterData.h"
 #include "model/player/NextFunctionData.h"
 #include "model/player/PlayerData.h"
@@ -181,7 +181,8 @@ void MainViewLogic::showOwnDots() {
     const int awards = AwardCenterData::get().GetAwardNum();
     setDot("btn_award", awards > 0, awards);
     node("award_glow").setVisible(awards > 0);
-    setDot("btn_welfare", std::ranges::any_of(ActivityData::get().GetData(), ActivityManager::GetIsHaveReward));
+    setDot("btn_welfare", std::ranges::any_of(ActivityData::get().GetActivityList(), ActivityManager::GetIsHaveReward,
+                                              &ActivityData::Entry::id));
 }
 
 void MainViewLogic::setDot(std::string_view button, bool lit, int number) {
