@@ -7,10 +7,12 @@
 #include "components/popups/PersonLevelUpLogic.h"
 #include "components/popups/WeChatShareViewLogic.h"
 #include "components/rewards/AwardDetailViewLogic.h"
+#include "components/rewards/GeneralRewardViewLogic.h"
+#include "core/events/GuideEvents.h"
+#include "core/events/LimitActivityEvents.h"
 #include "components/rewards/LA_WolfCaveRewardMoreLogic.h"
 #include "components/rewards/LA_WolfCaveRewardOneLogic.h"
 #include "components/rewards/ZR_RewardPreviewView.h"
-#include "core/events/GuideEvents.h"
 
 namespace zorvy {
 
@@ -27,6 +29,10 @@ void installComponents() {
     addRoute<route::WeChatShare, WeChatShareViewLogic>();
     EventSystem::get()
         .registerEventListener<event::Explain_Show>([](const auto& help) { ExplainViewLogic::onShow(help.topic); })
+        .detach();
+    EventSystem::get()
+        .registerEventListener<event::Show_LimitActivity_RewardView>(
+            [](const auto& list) { openScreen<GeneralRewardViewLogic>(RewardListType{list.type}, list.param); })
         .detach();
 }
 

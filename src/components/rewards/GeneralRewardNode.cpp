@@ -1,0 +1,51 @@
+#include "components/rewards/GeneralRewardNode.h"
+
+#include <fmt/format.h>
+
+#include "components/items/RewardRow.h"
+#include "core/Lang.h"
+#include "model/player/PropertyKey.h"
+
+namespace zorvy {
+
+namespace {
+constexpr std::size_t kRewardsOfARank = 4;
+constexpr int kMedalRanks = 2;
+constexpr Color kLabelColor{255, 203, 139};
+}  // namespace
+
+GeneralRewardNode::GeneralRewardNode() : ViewBaseLogic("activity/Activity_GiftShowNode") {}
+
+void GeneralRewardNode::UpdateInfo(const GeneralRewardRow& row, int) {
+    const bool ranked = row.isRanked();
+    node("panel_rank").setVisible(ranked);
+    node("pool").setVisible(!ranked);
+    node("img_self").setVisible(row.isSelf);
+    if (ranked) showRank(row);
+
+    std::vector<Reward> rewards = row.itemList;
+    if (ranked && rewards.size() > kRewardsOfARank) rewards.resize(kRewardsOfARank);
+    const auto icons = showRewards(node(ranked ? "rewards" : "pool"), rewards, {RewardRowOptions::Align::Left});
+    for (std::size_t i = 0; i < icons.size(); ++i) {
+        if (rewards[i].count <= 1) icons[i]->setNumBGVisible(false);
+        if (row.hideEffect) icons[i]->setAroundEffect(false);
+        if (!ranked && rewards[i].type == RewardKind::CaptainPiece) icons[i]->setAroundEffect(!row.hideEffect);
+    }
+}
+
+void GeneralRewardNode::showRank(const GeneralRewardRow& row) {
+    Label& label = text("txt_rank");
+    const bool medal = row.desc.empty() && row.id <= kMedalRanks;
+    node("img_place").setVisible(medal);
+    if (!row.desc.empty()) {
+        label.setString(row.desc);
+        label.setColor(row.descColor.value_or(kLabelColor));
+        return;
+    }
+    if (medal) image("img_place").setPicture(fmt::format("badge/place_{}", row.id));
+    label.setString(getLang("第%s名", medal ? std::to_string(row.id) : row.id == 3 ? "3 - 5" : "6 - 10"));
+    // From orange down to green.
+    label.setColor(PropertyKey::getColor(Quality::Red - row.id));
+}
+
+}  // namespace zorvy
