@@ -34,6 +34,7 @@
 #include "tables/RechargeActivityTables.h"
 #include "tables/ReminderTables.h"
 #include "tables/ResearchTables.h"
+#include "tables/RankRewardTables.h"
 #include "tables/RewardTables.h"
 #include "tables/ServerGroupTables.h"
 #include "tables/SettingTables.h"
@@ -183,6 +184,20 @@ std::vector<TableEntry> allTables() {
 
     tables.push_back(entry<BroadcastTemplate>());
     tables.push_back(entry<SystembroadcastTemplate>());
+    tables.push_back(entry<ParadeRankTemplate>());
+    tables.push_back(entry<RealArsenalTemplate>());
+    tables.push_back(entry<SlotMachineAwardTemplate>());
+    tables.push_back(entry<LimitTankTemplate>());
+    tables.push_back(entry<LimitCaptainTemplate>());
+    tables.push_back(entry<DiscountRankAwardTemplate>());
+    tables.push_back(entry<DiscountAwardTemplate>());
+    tables.push_back(entry<RealArsenalDisplayTemplate>());
+    tables.push_back(entry<WolfViewDisplayTemplate>());
+    tables.push_back(entry<TrumpCaptainViewDisplayTemplate>());
+    tables.push_back(entry<ParadeViewDisplayTemplate>());
+    tables.push_back(entry<GlobalGuildBattlePlayerRankAwardTemplate>());
+    tables.push_back(entry<GlobalGuildBattleGuildRankAwardTemplate>());
+    tables.push_back(entry<GlobalGuildBattleMatchAwardTemplate>());
     tables.push_back(entry<FakeBroadcastNameTemplate>());
     tables.push_back(entry<MailDataTemplate>());
     tables.push_back(entry<LevelMailTemplate>());

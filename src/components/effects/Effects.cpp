@@ -1,9 +1,7 @@
 #include "components/effects/Effects.h"
 
-#include <fmt/format.h>
-
-#include "core/Platform.h"
 #include "engine/layout/Layout.h"
+#include "ui/screen/ChannelLayout.h"
 
 namespace zorvy {
 namespace {
@@ -51,11 +49,7 @@ constexpr Row kEffects[] = {
 
 /// An edition may bring role-creation effects of its own, in a folder named after its channel.
 std::string layoutOf(const Row& row) {
-    const std::optional<int> channel = Platform::get().CHANNEL;
-    if (channel && row.layout.starts_with(kRoleFolder)) {
-        std::string own = fmt::format("{}{}/{}", kRoleFolder, *channel, row.layout.substr(kRoleFolder.size()));
-        if (Layouts::get().exists(own)) return own;
-    }
+    if (row.layout.starts_with(kRoleFolder)) return channelLayout("campChoose", row.layout.substr(kRoleFolder.size()));
     return std::string(row.layout);
 }
 
