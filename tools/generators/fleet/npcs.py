@@ -4,7 +4,7 @@ import csv
 import random
 
 from common import *
-from roster import KINDS, SPECIAL, ship_type
+from roster import KINDS, PRIZES, SPECIAL, ship_type
 
 KIND_BY_ID = {kind.id: kind for kind in KINDS}
 BUILD = {CRUISER: (1, 1), SUBMARINE: (0.85, 1.08), CARRIER: (1, 1), BATTLESHIP: (1.25, 0.86), DESTROYER: (0.9, 1.05)}
@@ -46,7 +46,7 @@ def attack_columns(kind, attack):
 def any_npc(npc_id, power, quality_bonus=0):
     """A ship of a quality that suits its power; the id decides which."""
     quality = min(ORANGE, GREEN + (power > 1500) + (power > 5000) + (power > 15000) + quality_bonus)
-    kinds = [kind for kind in KINDS if quality - 1 <= kind.quality <= quality and kind.id not in SPECIAL]
+    kinds = [kind for kind in KINDS if quality - 1 <= kind.quality <= quality and kind.id not in {*SPECIAL, *PRIZES}]
     return npc(npc_id, kinds[int(random.Random(npc_id).random() * len(kinds))], quality, power)
 
 

@@ -92,3 +92,7 @@ LEGENDS = [43600, 14000, 33400, 23100]
 
 def ship_type(kind):
     return kind.id // 10000
+
+
+# The activities' prizes, which the computer never sails.
+PRIZES = (11000, 20600, 20700, 23300, 33500, 40900, 43800, 44000)
