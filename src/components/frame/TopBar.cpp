@@ -12,6 +12,7 @@
 #include "core/events/ViewEvents.h"
 #include "engine/input/Clickable.h"
 #include "engine/layout/Layout.h"
+#include "model/arena/ContendData.h"
 #include "model/player/BagData.h"
 #include "model/player/PlayerData.h"
 #include "model/player/PropertyKey.h"
@@ -25,7 +26,6 @@ using namespace BaseInfoHelper;
 constexpr int kAboveThePage = 100;
 constexpr int kMoneyDigits = 6;
 constexpr int kWorkshopShopPage = 4;
-constexpr int kContestLevel = 12;
 
 template <MenuView kView>
 void openMenuView() {
@@ -51,7 +51,8 @@ void openContest() {
 }
 
 void winHonour() {
-    if (PlayerData::get().level < kContestLevel) return showTips(getLang("txt_honour", kContestLevel));
+    if (PlayerData::get().level < ContendData::_OPEN_PVP)
+        return showTips(getLang("txt_honour", ContendData::_OPEN_PVP));
     openContest();
 }
 
@@ -102,7 +103,8 @@ void TopBar::onOpen() {
 void TopBar::showLeft(const TopLeft& left) {
     text("title_txt").setString(left.title.empty() ? "" : getLang(left.title));
     node("btn_home").setVisible(left.home);
-    onClick("btn_home", left.func ? left.func : [] { postEvent(event::MenuOpt_ClearVO{}); });
+    onClick(
+        "btn_home", left.func ? left.func : [] { postEvent(event::MenuOpt_ClearVO{}); });
     reflow(getView());
 }
 

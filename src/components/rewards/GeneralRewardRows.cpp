@@ -9,8 +9,6 @@
 #include "core/Utils.h"
 #include "model/activity/LimitActivityData.h"
 #include "model/activity/LimitActivityManager.h"
-#include "model/arena/GlobalArenaManager.h"
-#include "model/modes/GlobalArenaData.h"
 #include "model/player/PlayerData.h"
 #include "model/player/PropertyKey.h"
 #include "tables/CaptainTables.h"
@@ -167,7 +165,8 @@ std::vector<Reward> discountGoods() {
     std::ranges::stable_sort(offers, {}, &DiscountShopItemTemplate::displayOrder);
     std::vector<Reward> goods;
     for (const auto* offer : offers) {
-        if (std::ranges::count(goods, offer->itemID, &Reward::id) == 0) goods.push_back({offer->itemType, offer->itemID, 1});
+        if (std::ranges::count(goods, offer->itemID, &Reward::id) == 0)
+            goods.push_back({offer->itemType, offer->itemID, 1});
     }
     return goods;
 }
@@ -181,7 +180,8 @@ Rows discountRows(int tab) {
     if (tab != 2) return poolRows(discountGoods(), true);
     Rows rows;
     for (const auto& tier : DiscountAwardTemplate::all()) {
-        rows.insert(rows.begin(), {.itemList = giftRewards(tier.reward), .desc = getLang("%d积分", tier.discountPoints)});
+        rows.insert(rows.begin(),
+                    {.itemList = giftRewards(tier.reward), .desc = getLang("%d积分", tier.discountPoints)});
     }
     return rows;
 }
@@ -224,24 +224,6 @@ Rows guildWarRows(int tab) {
             matchRow(0, "负", PropertyKey::getColor(Quality::Red))};
 }
 
-Rows globalArenaRows(int tab) {
-    const GlobalArenaBand& band = GlobalArenaManager::get().band();
-    const GlobalArenaPlayer* player = GlobalArenaData::get().getPlayerData();
-    const int grade = player ? player->record.gradeid() : 0;
-    Rows rows;
-    if (tab == 2) {
-        for (const GlobalArenaGrade& each : band.getGradeList()) {
-            rows.push_back({.itemList = giftRewards(each.giftid), .desc = each.name, .isSelf = each.id == grade});
-        }
-    } else if (tab == 3) {
-        const int own = grade != 0 ? band.getRankInfoByGradeAndRank(grade, player->record.graderank()).index : -1;
-        for (const GlobalArenaRankReward& each : band.getRankList()) {
-            rows.push_back({giftRewards(each.rankAward), each.rank, each.rankLayout, {}, each.index == own});
-        }
-    }
-    return rows;
-}
-
 }  // namespace
 
 std::vector<GeneralRewardRow> generalRewardRows(RewardListType type, int tab, int param) {
@@ -249,7 +231,6 @@ std::vector<GeneralRewardRow> generalRewardRows(RewardListType type, int tab, in
         case WishingTree: return poolRows(dropRewards(param));
         case CrazyDiscount: return discountRows(tab);
         case GuildWar: return guildWarRows(tab);
-        case GlobalArena: return globalArenaRows(tab);
         case GunSalute: return gunSaluteRows(tab);
         default: break;
     }
