@@ -4,6 +4,7 @@
 #include "screens/battle/Install.h"
 #include "screens/home/Install.h"
 #include "screens/login/Install.h"
+#include "screens/results/Install.h"
 
 namespace zorvy {
 
@@ -13,6 +14,7 @@ void installFeatures() {
     installBattle();
     installHome();
     installLogin();
+    installResults();
 }
 
 }  // namespace zorvy

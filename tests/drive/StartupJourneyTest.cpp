@@ -12,7 +12,7 @@
 #include "host/Storage.h"
 #include "net/WebMessageSystem.h"
 #include "net/WebMessages.h"
-#include "tools/drive/Commands.h"
+#include "tests/drive/JourneyTest.h"
 #include "tools/drive/SceneView.h"
 #include "tools/sandbox/servers/Content.h"
 
@@ -22,9 +22,10 @@ namespace {
 using namespace std::string_literals;
 
 /// One red pixel.
-const std::string kRedPng = "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x01\x00\x00\x00\x01"
-"\x08\x02\x00\x00\x00\x90\x77\x53\xde\x00\x00\x00\x0c\x49\x44\x41\x54\x78\x9c\x63\xf8\xcf\xc0\x00"
-"\x00\x03\x01\x01\x00\xc9\xfe\x92\xef\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82"s;
+const std::string kRedPng =
+    "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x01\x00\x00\x00\x01"
+    "\x08\x02\x00\x00\x00\x90\x77\x53\xde\x00\x00\x00\x0c\x49\x44\x41\x54\x78\x9c\x63\xf8\xcf\xc0\x00"
+    "\x00\x03\x01\x01\x00\xc9\xfe\x92\xef\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82"s;
 constexpr Color kRed{255, 0, 0};
 
 /// Notes the credentials that really leave the client.
@@ -46,26 +47,12 @@ private:
     Http& real_;
 };
 
-class StartupJourneyTest : public testing::Test {
+class StartupJourneyTest : public JourneyTest {
 protected:
-    void start(const RigOptions& options = {}) { rig = std::move(*Rig::start(options)); }
-
-    void TearDown() override { EXPECT_THAT(rig->takeErrors(), testing::IsEmpty()); }
-
-    void play(std::string_view text) {
-        const Result<Script> script = parseScript(text);
-        for (const Step& step : script->steps) {
-            const Failure failure = runStep(allCommands(), *rig, step);
-            ASSERT_FALSE(failure) << step.describe() << ": " << failure->message;
-        }
-    }
-
     static Color backdropColor() {
         const auto& backdrop = dynamic_cast<const Sprite&>(*findNodes("loading").at(0));
         return backdrop.getPixel(backdrop.getContentSize().center());
     }
-
-    std::unique_ptr<Rig> rig;
 };
 
 TEST_F(StartupJourneyTest, AKillInMidDownloadKeepsTheOldPictureAndTheNextStartBringsTheNew) {

@@ -16,7 +16,6 @@
 namespace zorvy::drive {
 namespace {
 
-constexpr double kFrame = 1.0 / Config::FPS;
 constexpr double kLookInterval = 0.1;
 constexpr double kSettleTime = 0.6;
 constexpr std::chrono::microseconds kIoPause{200};
@@ -121,8 +120,9 @@ void Rig::frame(double seconds) {
 }
 
 void Rig::pass(double seconds) {
-    const long frames = std::max(1L, std::lround(seconds / kFrame));
-    for (long done = 0; done < frames && !hasQuit(); ++done) frame(kFrame);
+    const double length = 1.0 / options_.framesPerSecond.value_or(Config::FPS);
+    const long frames = std::max(1L, std::lround(seconds / length));
+    for (long done = 0; done < frames && !hasQuit(); ++done) frame(length);
 }
 
 bool Rig::passUntil(const std::function<bool()>& condition, double seconds) {

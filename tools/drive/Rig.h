@@ -36,6 +36,8 @@ struct RigOptions {
     std::optional<int> startTime;
     bool debug = false;
     bool ownAccounts = false;
+    /// Fewer than the game's own make a long run cheaper.
+    std::optional<int> framesPerSecond;
 };
 
 /// The real client without a display, its sandbox, and the virtual clock that both run on.

@@ -27,6 +27,7 @@ void installModes();
 void installCast();
 void installBattles();
 void installBattleFixtures();
+void installSharedBattles();
 void installStages();
 
 // Data messages are pushed, and hooks run, in this order. The client needs the player's record first, and the line-up
@@ -56,6 +57,7 @@ void installFeatures() {
     installCast();
     installBattles();
     installBattleFixtures();
+    installSharedBattles();
     installStages();
 }
 

@@ -1,5 +1,7 @@
 // Battles of the modes that the sandbox keeps no state for: they cost nothing, and a victory pays a little.
 
+#include "protocol/escort.pb.h"
+#include "protocol/gold_island.pb.h"
 #include "tables/CampaignTables.h"
 #include "tables/GuardTables.h"
 #include "tables/GuildTables.h"
@@ -17,16 +19,33 @@ constexpr int kGoldPerLevel = 100;
 constexpr int kWorldBossRounds = 5;
 constexpr int kDamagePerGold = 10;
 
-/// The player that the request names, or else the strongest one who is no match for the player.
-int meetPlayer(const pb::DceBattleStart& request, pb::DseBattleStart& battle) {
-    const OtherPlayer* other = findOtherPlayer(request.targetid());
+/// That player, or else the strongest one who is no match for the player.
+pb::BattlePlayer opponent(std::string_view uid) {
+    const OtherPlayer* other = findOtherPlayer(uid);
     if (!other) {
         const auto weaker =
             std::ranges::find_if(cast(), [](const OtherPlayer& each) { return each.power < player().power() / 2; });
         other = weaker == cast().end() ? &cast().back() : &*weaker;
     }
-    *battle.mutable_defplayer() = sideOf(*other);
+    return sideOf(*other);
+}
+
+int meetPlayer(const pb::DceBattleStart& request, pb::DseBattleStart& battle) {
+    *battle.mutable_defplayer() = opponent(request.targetid());
     return kDone;
+}
+
+/// The robberies of a mine and of an escort, whose replies hold the whole battle.
+template <class Reply>
+void raid(std::string_view uid, Reply& reply) {
+    *reply.mutable_atk() = playerSide();
+    *reply.mutable_dfd() = opponent(uid);
+    const Fight outcome = fight(reply.atk(), reply.dfd());
+    *reply.mutable_battleinfo() = outcome.info;
+    reply.set_star(outcome.star);
+    reply.set_time(now());
+    reply.set_gold(outcome.won ? kGoldPerLevel * player().level() : 0);
+    give(gold(reply.gold()));
 }
 
 void payByLevel(const pb::DceBattleStart&, const Fight& fight, pb::DseBattleStart& battle) {
@@ -91,6 +110,12 @@ void installBattleFixtures() {
     setBattleMode(BATTLE_TYPE_WORLDBOSS,
                   {.rules = {.rounds = kWorldBossRounds}, .begin = meetWorldBoss, .settle = payByDamage});
     setBattleMode(BATTLE_TYPE_GUILDBOSS, {.begin = meetGuildBoss, .settle = payByDamage});
+
+    handle([](const pb::DceRobMineral& request, pb::DseRobMineral& reply) {
+        reply.set_type(BATTLE_TYPE_MINE_ROB);
+        raid(request.targetid(), reply);
+    });
+    handle([](const pb::DceEscortBattle& request, pb::DseEscortBattle& reply) { raid(request.uid(), reply); });
 }
 
 }  // namespace zorvy::sandbox

@@ -1,0 +1,119 @@
+// The results of an expedition's battles.
+
+#include "core/Lang.h"
+#include "core/Prompts.h"
+#include "core/Wallet.h"
+#include "core/events/ExpeditionEvents.h"
+#include "model/modes/ExpeditionData.h"
+#include "model/player/PropertyKey.h"
+#include "model/player/Rewards.h"
+#include "net/NetMessageSystem.h"
+#include "routes/ExpeditionRoutes.h"
+#include "screens/results/Battle_PVE_Oil_Win_BaseViewLogic.h"
+
+namespace zorvy {
+namespace {
+
+void buyChallenge(int cost) {
+    ExpeditionData& expedition = ExpeditionData::get();
+    if (std::exchange(expedition._isNewDay, false)) return showTips(getLang("挑战已经重置"));
+    if (expedition.getAttributeData().buyclg() >= ExpeditionData::getCanBuyTimes()) {
+        return showTips(getLang("购买挑战次数已达上限"));
+    }
+    if (canEnoughToPay({}, cost)) sendRequest(pb::DceExpeditionBuyClg{});
+}
+
+void offerChallenge() {
+    const ExpeditionData& expedition = ExpeditionData::get();
+    const int bought = std::max(0, expedition.getAttributeData().buyclg());
+    const int purchasesLeft = ExpeditionData::getCanBuyTimes() - bought;
+    if (purchasesLeft <= 0) return showTips(getLang("挑战次数不足"));
+    const std::optional<int> cost = expedition.nextChallengeCost();
+    if (!cost) return showTips(getLang("购买挑战次数已达上限"));
+    const Color golden = PropertyKey::DEF_COLOR::golden;
+    createDiagBase({.title = getLang("购买挑战次数"),
+                    .content = getLang("确定花费%s购买%s次挑战次数吗？\n \n您今天还可以购买%s次。"),
+                    .rightCallback = [cost] { buyChallenge(*cost); }},
+                   {{getLang("%s钻石", *cost), golden}, {"1", golden}, {std::to_string(purchasesLeft), golden}});
+}
+
+void challengeAgain() {
+    ExpeditionData& expedition = ExpeditionData::get();
+    if (expedition.getAttributeData().clgtimes() <= 0) return offerChallenge();
+    expedition.setBattleAgainFlag(true);
+    open(route::ExpeditionFormation{route::ExpeditionFormation::Mode::Fight});
+}
+
+}  // namespace
+
+class Battle_Expedition_Win_ViewLogic : public Battle_PVE_Oil_Win_BaseViewLogic {
+public:
+    explicit Battle_Expedition_Win_ViewLogic(const BattleStart& record) : Battle_PVE_Oil_Win_BaseViewLogic(record) {}
+
+private:
+    void initEventListener() override {
+        registerEventListener<event::Expedition_Win_Refresh_Clg>([this] { showChallenges(); });
+        registerEventListener<event::Expedition_Win_Close>(
+            [this](const event::Expedition_Win_Close& request) { closeView(request.callback); });
+    }
+
+    void onOpen() override {
+        Battle_PVE_Oil_Win_BaseViewLogic::onOpen();
+        ExpeditionData& expedition = ExpeditionData::get();
+        expedition._isMatch = false;
+        hide({"figures", "Button_battle_statistics"});
+        onClick("button_battleagain", challengeAgain);
+        showStars("anabasis_buffxing.png");
+        showStarSum();
+        showDrops(toRewards(result().droplist()));
+        show("expedition_lines");
+        text("Text_explain_expedition")
+            .setString(getLang("剩余血量:%s", fmt::format("{}%", expedition.getHpPercent())));
+        showChallenges();
+    }
+
+    void showStarSum() {
+        const pb::ExpeditionEnemy* enemy = ExpeditionData::get().getEnemyData();
+        const std::int64_t rate = enemy ? ExpeditionData::getStarRate(enemy->difficult()) : 1;
+        show("Image_star_frame");
+        text("Text_star_2").setString(std::to_string(result().star()));
+        text("Text_star_4").setString(std::to_string(rate));
+        text("Text_star_6").setString(std::to_string(result().star() * rate));
+    }
+
+    void showChallenges() {
+        const int left = ExpeditionData::get().getAttributeData().clgtimes();
+        text("Text_explain_expedition_2").setString(getLang("剩余挑战次数:%s", left));
+    }
+
+    void closeResult() override {
+        ResultViewLogic::closeResult();
+        ExpeditionData::get().showBoxOrBuffView();
+        ExpeditionData::get().setBattleAgainFlag(false);
+    }
+};
+
+class Battle_Expedition_Lose_ViewLogic : public DefeatViewLogic {
+public:
+    explicit Battle_Expedition_Lose_ViewLogic(const BattleStart& record)
+        : DefeatViewLogic("battle/Fightingresult_pve_lose", record) {}
+
+private:
+    void onOpen() override {
+        DefeatViewLogic::onOpen();
+        offerSharing();
+        hide({"button_battleagain", "figures", "shortcuts"});
+        show("text_expedition_fail");
+    }
+
+    void closeResult() override {
+        ResultViewLogic::closeResult();
+        ExpeditionData::get().setBattleAgainFlag(false);
+    }
+};
+
+void addExpeditionResults() {
+    addResultScreens<Battle_Expedition_Win_ViewLogic, Battle_Expedition_Lose_ViewLogic>({BATTLE_TYPE_EXPEDITION});
+}
+
+}  // namespace zorvy

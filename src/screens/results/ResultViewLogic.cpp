@@ -1,0 +1,118 @@
+#include "screens/results/ResultViewLogic.h"
+
+#include "core/AudioManager.h"
+#include "core/events/BattleEvents.h"
+#include "core/events/FleetEvents.h"
+#include "core/events/GuideEvents.h"
+#include "core/events/MenuEvents.h"
+#include "engine/input/Clickable.h"
+#include "engine/layout/Layout.h"
+#include "engine/widgets/ProgressBar.h"
+#include "model/player/AreaLinks.h"
+#include "model/player/PlayerData.h"
+#include "routes/FleetRoutes.h"
+#include "tables/PlayerTables.h"
+
+namespace zorvy {
+namespace {
+
+/// Never 0, so that the bar always shows a sliver.
+int experiencePercent(const PlayerData& player) {
+    const std::int64_t needed = LevelDataTemplate::findOrBlank(player.level).exp;
+    return needed > 0 ? static_cast<int>(std::clamp<std::int64_t>(std::int64_t{100} * player.exp / needed, 1, 100))
+                      : 100;
+}
+
+}  // namespace
+
+ResultViewLogic::ResultViewLogic(std::string layout, BattleStart record)
+    : ViewBaseLogic(std::move(layout), BATTLE_LYAER), battleResult(std::move(record)) {
+    fullScene = true;
+}
+
+void ResultViewLogic::onOpen() {
+    onClick("Button_battle_statistics", [] { postEvent(event::Battle_Show_Statistic{}); });
+    onClick("Button_battle_share", [] { postEvent(event::Battle_Show_ShareView{}); });
+    setClickSound(onClick("btn_base", [this] { goHome(); }), ResConfig::AUDIO_CLOSE_CLICK);
+}
+
+void ResultViewLogic::hide(std::initializer_list<std::string_view> names) {
+    for (const std::string_view name : names) show(name, false);
+}
+
+void ResultViewLogic::wireExits(std::string_view replayButton, std::string_view closeButton) {
+    onClick(replayButton, [this] { replay(); });
+    setClickSound(onClick(closeButton, [this] { closeResult(); }), ResConfig::AUDIO_CLOSE_CLICK);
+}
+
+void ResultViewLogic::offerSharing() {
+    show("Button_battle_share", !isShared());
+}
+
+void ResultViewLogic::wireShortcuts(std::string_view parts, std::string_view ships, std::string_view formation) {
+    const auto wire = [this](std::string_view name, void (*go)()) {
+        onClick(name, [this, go] {
+            abandonMode();
+            exitBattle();
+            go();
+        });
+    };
+    wire(parts, [] { open(route::Parts{}); });
+    wire(ships, [] { postEvent(event::MenuOpt_OpenView{MenuView::tank}); });
+    wire(formation, [] {
+        postEvent(event::Guide_Exit{});
+        postEvent(event::TeamView_OpenView{});
+    });
+}
+
+void ResultViewLogic::showFigures() {
+    const PlayerData& player = PlayerData::get();
+    text("text_coin").setString(std::to_string(result().gold()));
+    text("text_exp").setString(std::to_string(result().exp()));
+    text("text_lv").setString(std::to_string(player.level));
+    node<ProgressBar>("LoadingBar_1").setPercent(static_cast<float>(experiencePercent(player)));
+}
+
+void ResultViewLogic::locateForGuide(std::string_view name, std::initializer_list<int> steps) {
+    reflow(getView());
+    const Node& target = node(name);
+    const Size size = target.getContentSize();
+    const Vec2 middle = target.convertToWorldSpace({size.width / 2, size.height / 2});
+    event::Guide_Set_Location news;
+    for (const int step : steps) news.locations.push_back({step, {middle.x, middle.y, size.width, size.height}});
+    postEvent(news);
+}
+
+void ResultViewLogic::closeResult() {
+    exitBattle();
+    if (isShared()) SocialLink::get().reopenChat();
+}
+
+void ResultViewLogic::goHome() {
+    abandonMode();
+    exitBattle();
+    postEvent(event::MenuOpt_BackHome{});
+}
+
+void ResultViewLogic::replay() {
+    closeView();
+    postEvent(event::Battle_Replay{});
+}
+
+void ResultViewLogic::exitBattle() {
+    closeView();
+    postEvent(event::Battle_Exit{});
+}
+
+void ResultViewLogic::fightAgain() {
+    closeView();
+    postEvent(event::Battle_Battle_Again{});
+}
+
+void DefeatViewLogic::onOpen() {
+    ResultViewLogic::onOpen();
+    wireExits();
+    AudioManager::get().play(ResConfig::AUDIO_BATTLE_LOSE);
+}
+
+}  // namespace zorvy
