@@ -47,6 +47,9 @@
 #include "model/player/Shop.h"
 #include "model/player/TaskData.h"
 #include "model/player/Timekeeping.h"
+#include "model/social/ChatData.h"
+#include "model/social/ChatManage.h"
+#include "model/social/FriendManage.h"
 #include "net/HeartBeatManager.h"
 #include "net/MessageCache.h"
 #include "sdk/ChannelSdk.h"
@@ -74,6 +77,9 @@ void initModels() {
     GuardManage::get().init();
     AwardCenterData::get().init();
     IllustratedData::get().init();
+    FriendManage::get().init();
+    ChatData::get().init();
+    ChatManage::get().init();
     MailData::get().init();
     ActivityData::get().init();
     ActivityManager::get().init();

@@ -12,6 +12,9 @@ struct Arena {};
 /// The treasure hunt's main screen. Enter it by `GrabTreasureManager::OpenMainView`.
 struct GrabMain {};
 
+/// Where challenge tokens are used from the bag, or bought.
+struct GrabPlunderUsePanel {};
+
 /// The gold island. Enter it by `MineData::openIsland`.
 struct Mine {};
 

@@ -8,6 +8,7 @@
 #include "tables/CampaignTables.h"
 #include "tables/CaptainTables.h"
 #include "tables/ChannelTables.h"
+#include "tables/ChatTables.h"
 #include "tables/ContestTables.h"
 #include "tables/ConvoyTables.h"
 #include "tables/CrewTables.h"
@@ -216,6 +217,9 @@ std::vector<TableEntry> allTables() {
 
     tables.push_back(entry<GlobalConfTemplate>());
     tables.push_back(entry<ChatServerTemplate>());
+    tables.push_back(entry<ChatCostTemplate>());
+    tables.push_back(entry<ChatLimitTemplate>());
+    tables.push_back(entry<TalkDataTemplate>());
     tables.push_back(entry<FriendLevelLimitTemplate>());
 
     tables.push_back(entry<DailyMissionTemplate>());

@@ -24,7 +24,10 @@ struct Chat_Open {
     std::string name{};          ///< The receiver of a private message.
 };
 
-struct Chat_Update {};
+struct Chat_Update {
+    std::optional<int> type{};  ///< The channel of the new line, when that is what has changed.
+};
+
 struct Chat_Close {};
 
 struct Chat_ShowBtn {

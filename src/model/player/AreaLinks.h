@@ -117,6 +117,8 @@ public:
     virtual ~GuildLink() = default;
 
     virtual std::optional<GuildMembership> membership() const { return std::nullopt; }
+    /// Of a guild science, counted from 0.
+    virtual int scienceLevel(int /*science*/) const { return 0; }
 };
 
 class SocialLink : public Service<SocialLink> {

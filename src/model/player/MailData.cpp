@@ -56,6 +56,13 @@ void MailData::init() {
     registerNetListener(&MailData::onDseMailAction);
     registerNetListener(&MailData::onDseGuildApply);
     registerEventListener(&MailData::onMailAction);
+    registerEventListener<event::Email_Send>([](const event::Email_Send& message) {
+        pb::DceSendMail request;
+        request.set_uid(message.uid);
+        request.set_mailid(MailId::PlayerMessage);
+        request.add_paramlist(message.text);
+        sendRequest(request);
+    });
     registerEventListener<event::GuildData>([this](const event::GuildData& news) {
         if (news.kind == event::GuildData::Kind::GuildApply_Success && awaitsGuild()) sendPendingAnswer();
     });

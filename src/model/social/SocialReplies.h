@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string_view>
+
+namespace zorvy {
+
+/// Shows the text whose key is the prefix and the server's code, or a general one for a code that has none.
+void showRefusal(std::string_view prefix, int code);
+
+}  // namespace zorvy
