@@ -48,7 +48,7 @@ int freeMessages(int level) {
 const char* mineAssistRefusal(const ChatEntry& notice) {
     const ModeLink::MineAssists assists = ModeLink::get().mineAssists();
     if (PlayerData::get().level < MineManager::openLevel) return "金矿争夺28级开启";
-    if (assists.used > MineManager::_CONST_VALUE::TYPE_16) return "mine_help_error";
+    if (assists.given > MineManager::_CONST_VALUE::TYPE_16) return "mine_help_error";
     if (notice.isOwn()) return "mine_invite_error_10";
     return assists.assisting ? "mine_help_error_1" : nullptr;
 }

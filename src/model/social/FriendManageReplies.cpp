@@ -7,6 +7,7 @@
 #include "model/social/FriendManage.h"
 #include "model/social/SocialReplies.h"
 #include "protocol/friend.pb.h"
+#include "protocol/task.pb.h"
 
 namespace zorvy {
 namespace {
@@ -97,7 +98,8 @@ void FriendManage::DseRecommandInviteList_CB(const pb::DseRecommandInviteList& r
 
 void FriendManage::DseEnemyList_CB(const pb::DseEnemyList& reply) {
     Entries& enemies = list(_CONST_ENEMY) = {};
-    for (const pb::EnemyData& each : reply.enemylist()) enemies.push_back({.info = each.info(), .enemyType = each.type()});
+    for (const pb::EnemyData& each : reply.enemylist())
+        enemies.push_back({.info = each.info(), .enemyType = each.type()});
     std::ranges::reverse(enemies);
     if (!std::exchange(_isAdd, true)) _cur_enemy_num = std::clamp(reply.revengetimes(), 0, _max_enemy_num);
     postEvent(event::Friend_Update{});
@@ -155,7 +157,7 @@ void FriendManage::DseFriendSendRobTimes_CB(const pb::DseFriendSendRobTimes& rep
 
 void FriendManage::DseDrawAllRobTimes_CB(const pb::DseDrawAllRobTimes& reply) {
     if (reply.successdraw() <= 0) return showTips(getLang("已有挑战令数量达到上限，不可领取"));
-    if (!_isSendAll) TaskData::get().reqAchievementData();
+    if (!_isSendAll) sendRequest(pb::DceAchievementData{});
     TaskData::get().changeMissionData(DailyMission::GiveToken, reply.successdraw());
     showTips(getLang("成功领取%d个挑战令", reply.successdraw()));
 }
