@@ -4,9 +4,13 @@
 #include "engine/input/Clickable.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Director.h"
+#include "protocol/ProtocolMgr.h"
 #include "tools/drive/Commands.h"
 #include "tools/drive/Finger.h"
 #include "tools/drive/SceneView.h"
+#include "tools/drive/Scrambler.h"
+#include "tools/sandbox/core/GameServer.h"
+#include "ui/screen/ViewStack.h"
 
 namespace zorvy::drive {
 namespace {
@@ -63,6 +67,15 @@ private:
     Random random_;
 };
 
+/// Reports what went wrong meanwhile, and starts the client again when it has ended.
+Failure carryOn(Rig& rig, const std::string& when) {
+    if (const std::vector<std::string> errors = rig.takeErrors(); !errors.empty()) {
+        return Error{fmt::format("{}: {}", when, fmt::join(errors, "; "))};
+    }
+    if (rig.hasQuit()) rig.relaunch();
+    return std::nullopt;
+}
+
 Failure runMonkey(Rig& rig, const Step& step) {
     const std::optional<double> seed = step.number(0);
     const std::optional<double> steps = step.number(1);
@@ -70,18 +83,57 @@ Failure runMonkey(Rig& rig, const Step& step) {
     Monkey monkey(rig, static_cast<std::uint64_t>(std::llround(*seed)));
     for (int done = 1; done <= *steps; ++done) {
         monkey.act();
-        if (const std::vector<std::string> errors = rig.takeErrors(); !errors.empty()) {
-            return Error{fmt::format("at its step {}: {}", done, fmt::join(errors, "; "))};
-        }
-        if (rig.hasQuit()) rig.relaunch();
+        if (Failure failure = carryOn(rig, fmt::format("at its step {}", done))) return failure;
     }
     return std::nullopt;
+}
+
+Failure runHostileServer(Rig& rig, const Step& step) {
+    const std::optional<double> seed = step.number(0);
+    if (!seed || !rig.sandbox()) return Error{"this step needs a number and the driver's own sandbox"};
+    Random random(std::llround(*seed));
+    Monkey monkey(rig, random.bits());
+    const int actions = static_cast<int>(step.number(1).value_or(0));
+    std::vector<pb::PacketType> types(ProtocolMgr::packetTypes().begin(), ProtocolMgr::packetTypes().end());
+    std::erase_if(types, [](pb::PacketType type) { return !ProtocolMgr::nameOf(type).starts_with("Dse"); });
+    for (int last = static_cast<int>(types.size()) - 1; last > 0; --last)
+        std::swap(types[last], types[random.integer(0, last)]);
+
+    for (const pb::PacketType type : types) {
+        for (const float density : {0.f, .7f, 1.f}) {
+            const auto message = ProtocolMgr::newMessage(type);
+            scramble(*message, random, density);
+            rig.sandbox()->visit([&] { sandbox::GameServer::get().sendAsIs(*message); });
+            rig.pass(0.05);
+        }
+        for (int done = 0; done < actions; ++done) monkey.act();
+        if (!rig.playerRecord()) (void)runStep(allCommands(), rig, {.verb = "login"});
+        if (Failure failure = carryOn(rig, fmt::format("after {}", ProtocolMgr::nameOf(type)))) return failure;
+    }
+    return std::nullopt;
+}
+
+/// Goes back where that helps, and otherwise taps about as a lost player would.
+Failure findWayHome(Rig& rig, const Step&) {
+    constexpr int kMostTries = 400;
+    Monkey monkey(rig, 1);
+    for (int tries = 0; tries < kMostTries; ++tries) {
+        if (ViewStack::get().isMainViewLogic()) return std::nullopt;
+        const BaseLogic* top = ViewStack::get().getTopLogic();
+        Input::get().keyPressed(Key::Back);
+        rig.settle();
+        if (ViewStack::get().getTopLogic() == top) monkey.act();
+        if (Failure failure = carryOn(rig, "on the way home")) return failure;
+    }
+    return Error{"there is no way back to the main view"};
 }
 
 }  // namespace
 
 void addMonkeyCommand(Commands& commands) {
     commands["monkey"] = {"SEED STEPS", runMonkey};
+    commands["hostile"] = {"SEED [ACTIONS]", runHostileServer};
+    commands["find-way-home"] = {"", findWayHome};
 }
 
 }  // namespace zorvy::drive

@@ -1,5 +1,7 @@
 #include "app/update/CellIndex.h"
 
+#include <fmt/format.h>
+
 #include <pugixml.hpp>
 #include <set>
 
@@ -20,7 +22,8 @@ bool isDigest(std::string_view text) {
 
 Result<CellIndex> readCellIndex(std::string_view xml) {
     pugi::xml_document document;
-    if (!document.load_buffer(xml.data(), xml.size()) || !document.child("cells")) return Error{"it is no list of cells"};
+    if (!document.load_buffer(xml.data(), xml.size()) || !document.child("cells"))
+        return Error{"it is no list of cells"};
     const pugi::xml_node root = document.child("cells");
 
     CellIndex index;
