@@ -21,6 +21,8 @@
 #include "tables/GlobalArenaTables.h"
 #include "tables/GuardTables.h"
 #include "tables/GuildTables.h"
+#include "tables/GuildWarTables.h"
+#include "tables/ArenaTables.h"
 #include "tables/ItemTables.h"
 #include "tables/LuckActivityTables.h"
 #include "tables/MedalTables.h"
@@ -73,10 +75,35 @@ std::vector<TableEntry> allTables() {
     tables.push_back(entry<GlobalCampBattleMapDataTemplate>());
     tables.push_back(entry<CampBattleNPCDataTemplate>());
 
-    tables.push_back(entry<GlobalArenaLevelDataTemplate>());
+    tables.push_back(entry<ArenaScoreDataTemplate>());
+    tables.push_back(entry<OreRobCostTemplate>());
 
+    tables.push_back(entry<GlobalArenaDataTemplate>());
+    tables.push_back(entry<GlobalArenaLevelDataTemplate>());
+    tables.push_back(entry<GlobalArenaGradeTemplate>());
+    tables.push_back(entry<GlobalArenaRankTemplate>());
+    tables.push_back(entry<GlobalArenaRatioTemplate>());
+    tables.push_back(entry<GlobalArenaNpcTeamTemplate>());
+    tables.push_back(entry<GlobalArenaBattlecdCostTemplate>());
+    tables.push_back(entry<GlobalArenaWorshipTemplate>());
+
+    tables.push_back(entry<GuildTemplate>());
+    tables.push_back(entry<GuildContributeTemplate>());
+    tables.push_back(entry<GuildscienceTemplate>());
     tables.push_back(entry<GuildsciencedataTemplate>());
     tables.push_back(entry<ArmygroupBossTemplate>());
+    tables.push_back(entry<ArmygroupBossGiftTemplate>());
+    tables.push_back(entry<ArmygroupBossLevelTemplate>());
+    tables.push_back(entry<GuildRedPacketDailyTemplate>());
+    tables.push_back(entry<GuildRedPacketGiveTemplate>());
+
+    tables.push_back(entry<GlobalGuildBattleBaseDataTemplate>());
+    tables.push_back(entry<GlobalGuildBattleDataTemplate>());
+    tables.push_back(entry<GlobalGuildBattleRegionDataTemplate>());
+    tables.push_back(entry<GlobalGuildBattleNPCDataTemplate>());
+    tables.push_back(entry<GlobalGuildBattleMoraleDataTemplate>());
+    tables.push_back(entry<GlobalGuildBattleStarDataTemplate>());
+    tables.push_back(entry<GlobalGuildBattleWorshipTemplate>());
 
     tables.push_back(entry<SpecialsupplyTemplate>());
     tables.push_back(entry<NewuserspecialTemplate>());

@@ -4,6 +4,10 @@
 
 #include <string>
 
+namespace pb {
+class DropData;
+}  // namespace pb
+
 namespace zorvy::event {
 
 struct Guild_Close {};
@@ -49,8 +53,8 @@ struct GuildRedPacketSend {
 };
 
 struct GuildRedPacketOpenEffect {
-    int currency = 0;
-    int award = 0;
+    int type = 0;  ///< The RewardKind of the packet.
+    const pb::DropData* data = nullptr;
 };
 
 }  // namespace zorvy::event

@@ -2,6 +2,13 @@
 
 // Events about the guild war.
 
+#include <string>
+
+namespace pb {
+class DseGuildRankList;
+class DseRankList;
+}  // namespace pb
+
 namespace zorvy::event {
 
 struct GuildWarView {
@@ -49,7 +56,9 @@ struct GuildWarOpt {
     Type type = Type::PlayerNode_Selected;
     int starTemp = 0;
     int starLast = 0;
-    int sub = 0;  ///< The ranking that update_RankUI is about.
+    std::string targetUid{};  ///< The node that War_attack_update_delay is about.
+    const pb::DseRankList* players = nullptr;  ///< update_RankUI has one of the two rankings.
+    const pb::DseGuildRankList* guilds = nullptr;
 };
 
 }  // namespace zorvy::event

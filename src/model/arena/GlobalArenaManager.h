@@ -109,6 +109,7 @@ private:
     void followWorship();
     void onPlayerChange();
     void applyBand(int bandId);
+    GlobalArenaRatio ownRatio();
     void onMineChange();
     void growFuel();
     void requestAgainSoon(bool evenIfAway);

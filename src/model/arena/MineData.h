@@ -126,7 +126,8 @@ public:
 
     bool GetInviteRecoverTime() const;
     bool GetEscortInviteRecoverTime() const;
-    void noteEscortInvitation();
+    /// Hears the reply for EscortData, since the island's record keeps the time.
+    void onDseInviteEscort(const pb::DseInviteEscort& reply);
     /// The other members of the guild. They become the candidates, and are all selected.
     std::vector<pb::GuildMemberData> getGuildMemberList();
     /// Selects or deselects a candidate.
