@@ -12,10 +12,10 @@
 #include "core/events/BattleEvents.h"
 #include "core/events/FleetEvents.h"
 #include "core/events/GlobalArenaEvents.h"
+#include "model/arena/GlobalArenaManager.h"
 #include "model/fleet/FormationData.h"
 #include "model/fleet/OwnedId.h"
 #include "model/fleet/TankInfo.h"
-#include "model/modes/GlobalArenaRules.h"
 #include "model/player/AreaLinks.h"
 #include "model/player/Lookup.h"
 #include "model/player/PlayerData.h"
@@ -26,16 +26,15 @@ namespace zorvy {
 namespace {
 
 GlobalArenaEntry entryOf(const pb::GlobalArenaPlayerData& record) {
-    GlobalArenaEntry entry{.record = record, .isNpc = GlobalArenaRules::isNpc(record.uid())};
+    GlobalArenaEntry entry{.record = record, .isNpc = GlobalArenaManager::isNpc(record.uid())};
     if (!entry.isNpc) return entry;
     entry.record.set_region(0);
     entry.record.set_guildname(getLang("无"));
-    if (const auto npc = GlobalArenaRules::get().getNpcInfo(record.uid())) {
-        entry.record.set_name(npc->name);
-        entry.record.set_head(npc->head);
-        entry.record.set_power(npc->power);
-        entry.record.set_battletank(npc->battletank);
-    }
+    const GlobalArenaManager::NpcInfo npc = GlobalArenaManager::getNpcInfo(record.uid());
+    entry.record.set_name(npc.name);
+    entry.record.set_head(npc.head);
+    entry.record.set_power(npc.power);
+    entry.record.set_battletank(npc.battletank);
     return entry;
 }
 
@@ -64,7 +63,7 @@ bool wasPushedDown(const pb::DseGlobalArenaData& before, const pb::DseGlobalAren
 
 void GlobalArenaData::init() {
     initialised_ = true;
-    GlobalArenaRules::get().init();
+    GlobalArenaManager::get().init();
     registerNetListener(&GlobalArenaData::onDseGlobalArenaData);
     registerNetListener(&GlobalArenaData::onDseMailList);
     registerNetListener(&GlobalArenaData::onDseAddMail);
@@ -72,7 +71,7 @@ void GlobalArenaData::init() {
 
 void GlobalArenaData::destroy() {
     initialised_ = false;
-    GlobalArenaRules::get().destroy();
+    GlobalArenaManager::get().destroy();
     unregisterListeners();
     enterData_.reset();
     player_.reset();
@@ -96,7 +95,7 @@ void GlobalArenaData::hearWhileEntered(void (GlobalArenaData::*handler)(const Me
 
 void GlobalArenaData::enter() {
     if (!initialised_) init();
-    GlobalArenaRules::get().enter();
+    GlobalArenaManager::get().enter();
     whileEntered_.clear();
     hearWhileEntered(&GlobalArenaData::onDseEnterGlobalArena);
     hearWhileEntered(&GlobalArenaData::onDseGlobalArenaEnemyList);
@@ -111,7 +110,7 @@ void GlobalArenaData::enter() {
 }
 
 void GlobalArenaData::exit() {
-    GlobalArenaRules::get().exit();
+    GlobalArenaManager::get().exit();
     whileEntered_.clear();
 }
 
@@ -136,7 +135,7 @@ bool GlobalArenaData::checkRemoteData(int res) {
     if (!key.empty()) showTips(getLang(key) + (Config::get().Debug ? " code:" + std::to_string(res) : ""));
     if (res == RES_NOCASH) showPayDlg();
     if (res == RES_NOGOLD) showGoldDlg();
-    if (res == RES_NOTINTIME) showTips(GlobalArenaRules::getNotInTimeTip());
+    if (res == RES_NOTINTIME) showTips(GlobalArenaManager::getNotInTimeTip());
     return false;
 }
 
@@ -270,12 +269,11 @@ void GlobalArenaData::onChallengeReply(const Reply& reply) {
 
     pb::DseBattleStart start = reply.battlestart();
     start.set_star(reply.win() ? kStarsPerStage : 0);
-    if (chosen_ && GlobalArenaRules::isNpc(start.defplayer().uid())) {
-        if (const auto npc = GlobalArenaRules::get().getNpcInfo(chosen_->record.uid())) {
-            start.mutable_defplayer()->set_name(npc->name);
-            start.mutable_defplayer()->set_head(npc->head);
-            start.mutable_defplayer()->set_power(npc->power);
-        }
+    if (chosen_ && GlobalArenaManager::isNpc(start.defplayer().uid())) {
+        const GlobalArenaManager::NpcInfo npc = GlobalArenaManager::getNpcInfo(chosen_->record.uid());
+        start.mutable_defplayer()->set_name(npc.name);
+        start.mutable_defplayer()->set_head(npc.head);
+        start.mutable_defplayer()->set_power(npc.power);
     }
     const BattleExtras extras{.win = reply.win(),
                               .score = reply.score(),
@@ -284,7 +282,7 @@ void GlobalArenaData::onChallengeReply(const Reply& reply) {
                               .lastGradeid = player_ ? player_->record.gradeid() : 0,
                               .lastGraderank = player_ ? player_->record.graderank() : 0};
     postEvent(event::Battle_GlobalArena_Start{
-        .info = &reply.info(), .battleStart = &start, .extras = extras, .bgId = GlobalArenaRules::getBattleBg()});
+        .info = &reply.info(), .battleStart = &start, .extras = extras, .bgId = GlobalArenaManager::getBattleBg()});
 }
 
 void GlobalArenaData::onChallengeRefused(int res) {

@@ -10,7 +10,7 @@
 
 namespace zorvy {
 
-/// The cross-server arena's state and all of its requests. GlobalArenaRules leads to its rules and its calendar.
+/// The cross-server arena's state and all of its requests. GlobalArenaManager holds its rules and its calendar.
 /// Each setter stores its value and raises the matching change event of core/events/GlobalArenaEvents.h.
 class GlobalArenaData : public Model<GlobalArenaData> {
 public:
@@ -40,7 +40,7 @@ public:
     using Promotions = std::map<int, GlobalArenaEntry>;  ///< by `tagid`
     using Champions = std::map<int, Entries>;            ///< by level band
 
-    /// Also starts the rules.
+    /// Also starts GlobalArenaManager.
     void init();
     void destroy();
     /// The main screen calls these. Only between them are the replies about opponents and battles heard.

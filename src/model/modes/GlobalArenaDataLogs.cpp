@@ -11,7 +11,7 @@
 #include "core/Utils.h"
 #include "core/events/BattleEvents.h"
 #include "core/events/GlobalArenaEvents.h"
-#include "model/modes/GlobalArenaRules.h"
+#include "model/arena/GlobalArenaManager.h"
 #include "model/player/MailData.h"
 #include "tables/BattleTypes.h"
 #include "tables/StageIds.h"
@@ -52,7 +52,7 @@ void GlobalArenaData::setBattleLogData(std::vector<GlobalArenaLog> logs) {
     postEvent(event::GlobalArenaBattleLogChange{});
 
     const int unread = getBattleLogUnreadNum();
-    if (unread == 0 || GlobalArenaRules::get().isOpen())
+    if (unread == 0 || GlobalArenaManager::get().isOpen())
         postEvent(event::GlobalArenaUnreadBattleLog{unread > 0, unread});
 }
 
@@ -129,7 +129,7 @@ void GlobalArenaData::onDseGlobalBattleReply(const pb::DseGlobalBattleReply& rep
     postEvent(event::Battle_GlobalArena_Start{.info = &record.battleinfo(),
                                               .battleStart = &start,
                                               .extras = {.fromLog = true, .globalReplay = true, .win = record.iswin()},
-                                              .bgId = GlobalArenaRules::getBattleBg()});
+                                              .bgId = GlobalArenaManager::getBattleBg()});
 }
 
 // It is read on first use, after the login, so that the setting is the player's and not the device's.

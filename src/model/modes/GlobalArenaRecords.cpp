@@ -2,7 +2,7 @@
 
 #include "core/Time.h"
 #include "core/Utils.h"
-#include "model/modes/GlobalArenaRules.h"
+#include "model/arena/GlobalArenaManager.h"
 #include "model/player/PlayerData.h"
 
 namespace zorvy {
@@ -53,7 +53,7 @@ GlobalArenaLog GlobalArenaLog::of(const pb::MailData& mail) {
     log.scoreDelta = number(Fuel);
     if (text(AttackerWon) != "1") return log;
 
-    const GlobalArenaRules& rules = GlobalArenaRules::get();
+    GlobalArenaManager& rules = GlobalArenaManager::get();
     log.lastGradeid = number(AttackerGrade);
     log.gradeid = number(DefenderGrade);
     const int lastPlace = number(AttackerPlace);
