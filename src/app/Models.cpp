@@ -36,6 +36,15 @@
 #include "model/modes/PveData.h"
 #include "model/modes/TournamentData.h"
 #include "model/modes/WorldBossData.h"
+#include "model/arena/ArenaManage.h"
+#include "model/arena/ContendData.h"
+#include "model/arena/EscortData.h"
+#include "model/arena/GrabTreasureData.h"
+#include "model/arena/MineData.h"
+#include "model/guild/GuildBossManager.h"
+#include "model/guild/GuildInfo.h"
+#include "model/guild/GuildRedPacketData.h"
+#include "model/guild/GuildWarData.h"
 #include "model/player/APNSHelper.h"
 #include "model/player/AwardCenterData.h"
 #include "model/player/BagData.h"
@@ -74,6 +83,9 @@ void initModels() {
     MedalData::get().init();
     PveData::get().init();
     TeamViewManager::get().init();
+    GrabTreasureData::get().init();
+    GuildInfo::get().init();
+    ArenaManage::get().init();
     GuardManage::get().init();
     AwardCenterData::get().init();
     IllustratedData::get().init();
@@ -81,6 +93,7 @@ void initModels() {
     ChatData::get().init();
     ChatManage::get().init();
     MailData::get().init();
+    ContendData::get().init();
     ActivityData::get().init();
     ActivityManager::get().init();
     OilRecoverManager::get().init();
@@ -98,17 +111,22 @@ void initModels() {
     APNSHelper::install();
     Timekeeping::get().init();
     TaskData::get().init();
+    MineData::get().init();
     NextFunctionData::get().init();
     WorldBossData::get().init();
     TalentData::get().init();
     CaptainData::get().init();
     ScienceData::get().init();
     ExploitsData::get().init();
+    GuildWarData::get().init();
+    GuildBossManager::get().init();
     GlobalArenaData::get().init();
+    GuildRedPacketData::get().init();
     WorkShopData::get().init();
     ExpeditionData::get().init();
     CrewData::get().init();
     RandomShopData::get().init();
+    EscortData::get().init();
     ShipRedNoticeManager::get().init();
     BattleManager::get().init();
     ModeAnswers::install();

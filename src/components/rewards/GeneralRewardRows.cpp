@@ -7,6 +7,8 @@
 #include "components/items/RewardRow.h"
 #include "core/Lang.h"
 #include "core/Utils.h"
+#include "model/arena/GlobalArenaManager.h"
+#include "model/modes/GlobalArenaData.h"
 #include "model/activity/LimitActivityData.h"
 #include "model/activity/LimitActivityManager.h"
 #include "model/player/PlayerData.h"
@@ -224,6 +226,24 @@ Rows guildWarRows(int tab) {
             matchRow(0, "负", PropertyKey::getColor(Quality::Red))};
 }
 
+Rows globalArenaRows(int tab) {
+    const GlobalArenaBand& band = GlobalArenaManager::get().band();
+    const GlobalArenaPlayer* player = GlobalArenaData::get().getPlayerData();
+    const int grade = player ? player->record.gradeid() : 0;
+    Rows rows;
+    if (tab == 2) {
+        for (const GlobalArenaGrade& each : band.getGradeList()) {
+            rows.push_back({.itemList = giftRewards(each.giftid), .desc = each.name, .isSelf = each.id == grade});
+        }
+    } else if (tab == 3) {
+        const int own = grade != 0 ? band.getRankInfoByGradeAndRank(grade, player->record.graderank()).index : -1;
+        for (const GlobalArenaRankReward& each : band.getRankList()) {
+            rows.push_back({giftRewards(each.rankAward), each.rank, each.rankLayout, {}, each.index == own});
+        }
+    }
+    return rows;
+}
+
 }  // namespace
 
 std::vector<GeneralRewardRow> generalRewardRows(RewardListType type, int tab, int param) {
@@ -231,6 +251,7 @@ std::vector<GeneralRewardRow> generalRewardRows(RewardListType type, int tab, in
         case WishingTree: return poolRows(dropRewards(param));
         case CrazyDiscount: return discountRows(tab);
         case GuildWar: return guildWarRows(tab);
+        case GlobalArena: return globalArenaRows(tab);
         case GunSalute: return gunSaluteRows(tab);
         default: break;
     }

@@ -6,7 +6,7 @@
 #include "model/battle/BattleStage.h"
 #include "model/fleet/FirstBattle.h"
 #include "model/modes/ExpeditionData.h"
-#include "model/modes/GlobalArenaRules.h"
+#include "model/arena/GlobalArenaManager.h"
 #include "protocol/expedition.pb.h"
 #include "protocol/replay.pb.h"
 
@@ -106,7 +106,7 @@ void BattleManager::playShared(const pb::DseBattleReply& reply) {
     BattleStart start = startBetween(reply.battletype(), reply.attacker(), reply.defender(), reply.star());
     start.extras.isShareBattle = true;
     start.extras.win = reply.star() > 1;
-    if (reply.defender().has_name() && GlobalArenaRules::isNpc(reply.defender().uid())) {
+    if (reply.defender().has_name() && GlobalArenaManager::isNpc(reply.defender().uid())) {
         std::erase(*start.message.mutable_defplayer()->mutable_name(), shareRecordNpcFlag);
     }
     playLocal({.bgId = kDefaultBackground}, {std::move(start), reply.info()});

@@ -7,7 +7,7 @@
 #include "core/events/BattlePlaybackEvents.h"
 #include "core/events/PlayerEvents.h"
 #include "model/battle/BattleManager.h"
-#include "model/modes/GlobalArenaRules.h"
+#include "model/arena/GlobalArenaManager.h"
 #include "model/modes/PveData.h"
 #include "routes/PlayerRoutes.h"
 #include "routes/Router.h"
@@ -48,7 +48,7 @@ bool namesDefender(int type, const std::string& uid) {
         case BATTLE_TYPE_GUILDBATTLE:
         case BATTLE_TYPE_ESCORT:
         case BATTLE_TYPE_MINE_ROB: return uid.size() > kLongestNpcUid;
-        case BATTLE_TYPE_GLOBALARENA: return !GlobalArenaRules::isNpc(uid);
+        case BATTLE_TYPE_GLOBALARENA: return !GlobalArenaManager::isNpc(uid);
         default: return isReport(type) && uid.size() > kLongestNpcUid;
     }
 }

@@ -207,6 +207,7 @@ private:
     void onDseGuildBattleConfirm(const pb::DseGuildBattleConfirm& reply);
     void onDseGuildBattleAttack(const pb::DseGuildBattleAttack& reply);
     void onDseGuildBattleBuy(const pb::DseGuildBattleBuy& reply);
+    void abandonRepeat();
     void showPlayerOnMap();
     void buyIfInTime() const;
 

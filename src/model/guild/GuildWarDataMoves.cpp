@@ -185,7 +185,7 @@ void GuildWarData::reqAttackNode(const std::string& uid) {
 }
 
 void GuildWarData::onDseGuildBattleConfirm(const pb::DseGuildBattleConfirm& reply) {
-    if (reply.res() > 0) attacksAgain_ = false;
+    if (reply.res() > 0) abandonRepeat();
     if (reply.res() == kNodeDestroyed) {
         reqEnemyData();
         return confirmAttackOnRuin(reply.uid());
@@ -198,9 +198,9 @@ void GuildWarData::onDseGuildBattleConfirm(const pb::DseGuildBattleConfirm& repl
 }
 
 void GuildWarData::onDseGuildBattleAttack(const pb::DseGuildBattleAttack& reply) {
-    const bool isAgain = std::exchange(attacksAgain_, false);
-    if (!succeeded(reply.res(), "攻击", attackRefusals())) return;
+    if (!succeeded(reply.res(), "攻击", attackRefusals())) return abandonRepeat();
 
+    const bool isAgain = std::exchange(attacksAgain_, false);
     TaskData::get().changeMissionData(kAttackMission, 1);
     pb::DseBattleStart start = reply.battlestart();
     pb::GuildBattleLog& entry = *_tmpMyBatData.add_loglist();
@@ -218,6 +218,11 @@ void GuildWarData::onDseGuildBattleAttack(const pb::DseGuildBattleAttack& reply)
     postEvent(event::Battle_GuildWar{.info = &reply.info(), .battleStart = &start, .extras = extras, .isAgain = isAgain});
     announce(News::War_attack_update);
     postEvent(event::GuildWarOpt{.type = Option::War_attack_update_delay, .targetUid = reply.uid()});
+}
+
+void GuildWarData::abandonRepeat() {
+    // The result screen has closed already, and nothing else would lead out of the battle's scene.
+    if (std::exchange(attacksAgain_, false)) postEvent(event::Battle_Exit{});
 }
 
 void GuildWarData::showPlayerOnMap() {

@@ -13,6 +13,13 @@ public:
     int lastNormalStageId() const override;
     int worldBossRank() const override;
     int bestGlobalArenaGrade() const override;
+    std::string globalArenaNpcName() const override;
+
+    MineAssists mineAssists() const override;
+    void countMineAssist() override;
+    std::int64_t mineEndTime() const override;
+    void onMineReport(const pb::MailData& report) override;
+    void onEscortReport(const pb::MailData& report) override;
 };
 
 }  // namespace zorvy

@@ -13,9 +13,8 @@ namespace {
 
 constexpr int kBaseOilCap = 120;
 constexpr int kOilSeconds = 300;
-constexpr int kChallengeTokenCap = 20;
+constexpr int kChallengeTokenCap = 30;
 constexpr int kChallengeTokenSeconds = 1200;
-constexpr int kMiningOrderCap = 20;
 constexpr int kTutorialDone = 115;
 
 constexpr std::pair<RewardKind, const char*> kCurrencyFields[] = {
@@ -69,7 +68,6 @@ void createPlayer() {
     user.set_oilrecovertime(now());
     user.set_rob(kChallengeTokenCap);
     user.set_robrecovertime(now());
-    user.set_mineral(kMiningOrderCap);
     user.set_militaryrank(1);
     user.set_guildid("0");
     user.set_zone(kZone);

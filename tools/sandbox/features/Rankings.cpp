@@ -1,0 +1,91 @@
+// The rankings of the cast and the player.
+
+#include "protocol/arena.pb.h"
+#include "protocol/ranking.pb.h"
+#include "tables/RankTypes.h"
+#include "tools/sandbox/Feature.h"
+#include "tools/sandbox/core/Holdings.h"
+#include "tools/sandbox/features/Guild.h"
+#include "tools/sandbox/features/Player.h"
+#include "tools/sandbox/save/stages.pb.h"
+
+namespace zorvy::sandbox {
+namespace {
+
+constexpr int kEliteLevel = 17;
+constexpr int kOwnServerGroup = 101;
+
+int starsOf(const google::protobuf::Map<int, pb::StageData>& stages) {
+    int stars = 0;
+    for (const auto& [id, stage] : stages) stars += stage.star();
+    return stars;
+}
+
+/// 0 in the rankings of what cannot be played here.
+int playerScore(int type) {
+    switch (type) {
+        case RANKLIST_TYPE::POWER: return player().power();
+        case RANKLIST_TYPE::STAGE_STARS: return starsOf(saved<save::Stages>().normal());
+        case RANKLIST_TYPE::ELITE_STARS: return starsOf(saved<save::Stages>().elite());
+        case RANKLIST_TYPE::ARENA: return static_cast<int>(holding(RewardKind::Courage));
+        default: return 0;
+    }
+}
+
+int castScore(int type, const OtherPlayer& other) {
+    switch (type) {
+        case RANKLIST_TYPE::POWER: return other.power;
+        case RANKLIST_TYPE::STAGE_STARS: return other.level * other.level / 9;
+        case RANKLIST_TYPE::ELITE_STARS: return std::max(0, other.level - kEliteLevel) * 2;
+        default: return other.level * other.level * 3 + type * 7;
+    }
+}
+
+pb::RankPlayer entryOf(const OtherPlayer& other, int score) {
+    pb::RankPlayer entry;
+    describe(other, entry);
+    entry.set_score(score);
+    entry.set_damage(score);
+    entry.set_region(1);
+    entry.set_guildname(guildNameOf(other));
+    for (const pb::TankData& ship : other.fleet) entry.add_modelid(std::to_string(ship.tankid()));
+    return entry;
+}
+
+void rank(const pb::DceRankList& request, pb::DseRankList& reply) {
+    const int type = request.type();
+    const int camp = type == RANKLIST_TYPE::GUILD_Boss ? player().camp() : request.camp();
+    std::vector<pb::RankPlayer> entries;
+    for (const OtherPlayer& other : cast()) {
+        const int score = castScore(type, other);
+        if (score > 0 && (camp == 0 || other.camp == camp)) entries.push_back(entryOf(other, score));
+    }
+    std::ranges::stable_sort(entries, std::greater(), &pb::RankPlayer::score);
+
+    // The arena's places are won in fights, whatever the points.
+    reply.set_score(playerScore(type));
+    if (type == RANKLIST_TYPE::ARENA) {
+        reply.set_rank(saved<pb::DseArenaData>().rank());
+    } else if (reply.score() > 0) {
+        const auto isAhead = [&](const pb::RankPlayer& entry) { return entry.score() >= reply.score(); };
+        reply.set_rank(static_cast<int>(std::ranges::count_if(entries, isAhead)) + 1);
+    }
+    if (reply.rank() >= 1 && reply.rank() <= std::ssize(entries) + 1) {
+        entries.insert(entries.begin() + reply.rank() - 1, entryOf(playerAsOther(), reply.score()));
+    }
+
+    pb::RankPlayerList& list = *reply.mutable_data();
+    for (pb::RankPlayer& entry : entries) {
+        entry.set_rank(list.list_size() + 1);
+        *list.add_list() = std::move(entry);
+    }
+    if (type == RANKLIST_TYPE::GLOBAL_CAMPWAR && request.globalid() == 0) reply.set_globalid(kOwnServerGroup);
+}
+
+}  // namespace
+
+void installRankings() {
+    handle(rank);
+}
+
+}  // namespace zorvy::sandbox
