@@ -35,6 +35,8 @@ public:
         if (!guild._hasGuild) return std::nullopt;
         return GuildMembership{guild.getGuildId(), guild.getGuildName(), GuildInfo::gradeName(guild.getSelfPos())};
     }
+
+    int scienceLevel(int science) const override { return GuildInfo::get().getScienceLv(science + 1); }
 };
 
 void announce(News news) {
@@ -44,8 +46,13 @@ void announce(News news) {
 void onDseGuildApply(const pb::DseGuildApply& reply) {
     if (reply.res() == kAlreadyInAGuild) return announce(News::HasGuild);
     if (!succeeded(reply.res(), "申请加入军团 失败 ",
-                   {{2, "军团不存在"}, {3, "军团人数达到上限"}, {4, "申请军团数量上线"}, {5, "重复申请"}, {6, "阵营不同"},
-                    {7, "退团倒计时未到"}, {8, "该军团审核列表已满"}})) {
+                   {{2, "军团不存在"},
+                    {3, "军团人数达到上限"},
+                    {4, "申请军团数量上线"},
+                    {5, "重复申请"},
+                    {6, "阵营不同"},
+                    {7, "退团倒计时未到"},
+                    {8, "该军团审核列表已满"}})) {
         return;
     }
 
@@ -78,8 +85,11 @@ void onDseCreateGuild(const pb::DseCreateGuild& reply) {
 
 void onDseGuildApproval(const pb::DseGuildApproval& reply) {
     if (!succeeded(reply.res(), "处理加入请求",
-                   {{3, "不是军团长或副军团长"}, {4, "申请列表中没有这个人"}, {5, "申请人已经在团中了"},
-                    {6, "该玩家已加入其它公会"}, {8, "军团人数已达上限"}})) {
+                   {{3, "不是军团长或副军团长"},
+                    {4, "申请列表中没有这个人"},
+                    {5, "申请人已经在团中了"},
+                    {6, "该玩家已加入其它公会"},
+                    {8, "军团人数已达上限"}})) {
         return;
     }
     if (reply.type() == GuildInfo::kAccept) showTips(getLang("已同意该玩家申请"));
@@ -107,7 +117,8 @@ void GuildInfo::init() {
     hearBuildingReplies();
     hearProfileReplies();
     hearMemberReplies();
-    registerNetListener<pb::DseActiveTips>([this](const pb::DseActiveTips& tips) { _GuildBossTips = tips.guildboss(); });
+    registerNetListener<pb::DseActiveTips>(
+        [this](const pb::DseActiveTips& tips) { _GuildBossTips = tips.guildboss(); });
     registerEventListener<event::UpdateGuildTips>([this] { updateGuildDot(); });
 }
 
