@@ -36,6 +36,26 @@ BattleStart startOf(const Reply& reply, int type) {
     return start;
 }
 
+/// A computer owner comes without a name, which the search result has.
+void nameMineOwner(pb::BattlePlayer& defender) {
+    const MineData::Target* target = MineData::get().getCurrentTarget();
+    if (defender.has_name() || !target) return;
+    defender.set_name(target->mine.name());
+    defender.set_head(target->mine.head());
+    ArenaManage::get()._enemyHead = target->mine.head();
+}
+
+void noteMineVictory(int gold) {
+    MineData& mines = MineData::get();
+    if (mines.getHasHelp()) return mines.setATKUID();
+    mines.setRobCount();
+    mines.setProtectedTime();
+    mines.setRobGold(gold);
+    postEvent(event::Mine_All_Update{});
+    TaskData::get().changeMissionData(DailyMission::MineRobbery, 1);
+    postEvent(event::MineDataRobCount{1});
+}
+
 }  // namespace
 
 void BattleManager::listenForRaids() {
@@ -79,6 +99,8 @@ void BattleManager::onDseRobMineral(const pb::DseRobMineral& reply) {
     if (!awaitsReply_) return;
     if (reply.res() != 0) return giveUp(refusalText(fmt::format("mine_rob_error_{}", reply.res()), reply.res()));
     BattleStart start = startOf(reply, reply.type());
+    nameMineOwner(*start.message.mutable_defplayer());
+    if (reply.star() > 0) noteMineVictory(reply.gold());
     postEvent(event::Mine_Update_Token{});
     playRaid(reply, std::move(start));
 }

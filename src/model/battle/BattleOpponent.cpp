@@ -11,6 +11,7 @@
 #include "tables/CampaignTables.h"
 #include "tables/ContestTables.h"
 #include "tables/GuardTables.h"
+#include "tables/GuildWarTables.h"
 #include "tables/NpcTables.h"
 #include "tables/PlunderTables.h"
 #include "tables/ShipDesign.h"
@@ -54,6 +55,11 @@ int drawHead() {
     return ArenaManage::get()._enemyHead = camp * 10 + Random::get().integer(1, 4);
 }
 
+int guildGuardHead(const std::string& uid) {
+    const auto* guard = GlobalGuildBattleNPCDataTemplate::find(checkint(uid));
+    return guard ? guard->head : kGuildGuardHead;
+}
+
 /// For a defender whose record has no portrait; 0 when there is none for it either.
 int designedHead(const pb::DseBattleStart& start) {
     const int target = targetOf(start);
@@ -64,7 +70,7 @@ int designedHead(const pb::DseBattleStart& start) {
         case BATTLE_TYPE_ARENA: return ArenaNPCDataTemplate::find(target) ? drawHead() : 0;
         case BATTLE_TYPE_GUARD: return DefenceStageDataTemplate::findOrBlank(target).icon;
         case BATTLE_TYPE_GUILDBATTLE:
-        case BATTLE_TYPE_GUILDBATTLE_PVE: return start.defplayer().has_head() ? 0 : kGuildGuardHead;
+        case BATTLE_TYPE_GUILDBATTLE_PVE: return start.defplayer().has_head() ? 0 : guildGuardHead(start.defplayer().uid());
         default: return 0;
     }
 }

@@ -4,6 +4,7 @@
 #include "core/events/AppEvents.h"
 #include "core/events/GrabEvents.h"
 #include "core/events/GuideEvents.h"
+#include "core/events/MineEvents.h"
 #include "model/battle/BattleLogic.h"
 #include "model/modes/PveData.h"
 #include "protocol/escort.pb.h"
@@ -74,11 +75,13 @@ TEST_F(EntryTest, EveryOtherSourceEndsOnItsResult) {
     const auto expedition = raidReply<pb::DseExpeditionAttack>(battle);
     play(event::Battle_Expedition_Start{&expedition});
 
+    const Heard<event::MineDataRobCount> minesRobbed;
     postEvent(event::Battle_MineRob_Start{"7"});
     awaitSent<pb::DceRobMineral>();
     auto robbery = raidReply<pb::DseRobMineral>(battle);
     robbery.set_type(BATTLE_TYPE_MINE_ROB);
     server.push(robbery);
+    EXPECT_EQ(minesRobbed.size(), 1u);
     playAndLeave();
     postEvent(event::Battle_EscortAttack_Start{"7"});
     awaitSent<pb::DceEscortBattle>();
