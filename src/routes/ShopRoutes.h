@@ -16,6 +16,11 @@ struct Shop {
     Page page = Page::Common;
 };
 
+/// The shops that take a game mode's currency.
+struct CurrencyShop {
+    int page = 0;
+};
+
 /// What a commander recruit gave. It opens the reveal for one card or for ten, by the number of ids.
 struct RecruitResult {
     std::vector<int> idlist{};

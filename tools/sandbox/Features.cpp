@@ -33,6 +33,8 @@ void installBattles();
 void installBattleFixtures();
 void installSharedBattles();
 void installStages();
+void installStageExtras();
+void installExpedition();
 
 // Data messages are pushed, and hooks run, in this order. The client needs the player's record first, and the line-up
 // after the ships and gear that it names.
@@ -67,6 +69,8 @@ void installFeatures() {
     installBattleFixtures();
     installSharedBattles();
     installStages();
+    installStageExtras();
+    installExpedition();
 }
 
 }  // namespace zorvy::sandbox

@@ -21,6 +21,8 @@ namespace {
 
 constexpr char kFireworksSetting[] = "expeditionParticle";
 constexpr int kRewardMoreMode = 5;
+/// Keeps the counts of a chest in a range in which they can be added up.
+constexpr int kMostOpenings = 9999;
 
 /// Shows why not. A reply without a code has failed too.
 template <class Reply>
@@ -43,7 +45,7 @@ void ExpeditionData::init() {
         [](const pb::DseExpeditionBuffData& offer) { open(route::ExpeditionBuff{&offer}); });
     registerNetListener(&ExpeditionData::onDseExpeditionBuffUse);
     registerNetListener<pb::DseExpeditionBuyClg>(succeeded<pb::DseExpeditionBuyClg>);
-    registerNetListener<pb::DseExpeditionSetFormation>(succeeded<pb::DseExpeditionSetFormation>);
+    registerNetListener(&ExpeditionData::onDseExpeditionSetFormation);
     registerNetListener(&ExpeditionData::onDseExpeditionSetFormationData);
     registerEventListener<event::Another_Day_Real>([this] { onNewDay(); });
 }
@@ -89,6 +91,70 @@ void ExpeditionData::showBoxOrBuffView() {
     pb::DceExpeditionBuffData offer;
     offer.set_index(stage);
     sendRequest(offer);
+}
+
+void ExpeditionData::showOwnFormation() {
+    _showFormation = true;
+    pb::DceExpeditionSetFormationData request;
+    request.set_isenemy(false);
+    request.set_requid(PlayerData::get().userid);
+    request.set_again(battleAgain_);
+    sendRequest(request);
+}
+
+void ExpeditionData::chooseEnemy(const pb::ExpeditionEnemy& enemy) {
+    enemy_ = enemy;
+    _showFormation = true;
+    pb::DceExpeditionSetFormationData request;
+    request.set_isenemy(true);
+    request.set_index(getCurrIndex());
+    request.set_difficult(enemy.difficult());
+    request.set_targetuid(enemy.enemyinfo().uid());
+    request.set_requid(PlayerData::get().userid);
+    request.set_again(false);
+    sendRequest(request);
+}
+
+void ExpeditionData::swapOwnShips(int first, int second) {
+    if (std::min(first, second) < 0 || std::max(first, second) >= std::ssize(ownFormation_)) return;
+    std::swap(ownFormation_[first], ownFormation_[second]);
+    pb::DceExpeditionSetFormation request;
+    for (const pb::ExpeditionFormation& ship : ownFormation_)
+        request.add_tanklist(ship.id().empty() ? kNoId : ship.id());
+    request.set_again(battleAgain_);
+    sendRequest(request);
+}
+
+void ExpeditionData::onDseExpeditionSetFormation(const pb::DseExpeditionSetFormation& reply) {
+    if (!succeeded(reply) && formationScreenOpen_) showOwnFormation();
+}
+
+void ExpeditionData::openBox(int times) const {
+    pb::DceExpeditionBoxOpen request;
+    request.set_index(rewardStage());
+    request.set_opennums(times);
+    sendRequest(request);
+}
+
+void ExpeditionData::skipBox() {
+    pb::DceExpeditionBoxOpen request;
+    request.set_skip(true);
+    sendRequest(request);
+}
+
+void ExpeditionData::buyBuff(int buffid, const std::vector<std::string>& shipIds) {
+    _isSkip = false;
+    pb::DceExpeditionBuffUse request;
+    request.set_buffid(buffid);
+    for (const std::string& id : shipIds) request.add_tanklist(id);
+    sendRequest(request);
+}
+
+void ExpeditionData::skipBuff() {
+    _isSkip = true;
+    pb::DceExpeditionBuffUse request;
+    request.set_skip(true);
+    sendRequest(request);
 }
 
 ExpeditionData::Fireworks ExpeditionData::fireworks() {
@@ -153,8 +219,8 @@ void ExpeditionData::onDseExpeditionAttack(const pb::DseExpeditionAttack& reply)
 }
 
 void ExpeditionData::onDseExpeditionBoxData(const pb::DseExpeditionBoxData& counts) {
-    freeOpens_ = std::max(counts.freenum(), 0);
-    paidOpens_ = std::max(counts.buynum(), 0);
+    freeOpens_ = std::clamp(counts.freenum(), 0, kMostOpenings);
+    paidOpens_ = std::clamp(counts.buynum(), 0, kMostOpenings);
     boxRewards_.clear();
     postEvent(event::Expedition_Treasure_Refresh{.countsOnly = true});
 }

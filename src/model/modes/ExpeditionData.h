@@ -16,7 +16,7 @@ struct DropDataTemplate;
 
 /// The expedition, a daily run of stages in which damage carries over: the run's state, its rules and prices, and the
 /// flags that its screens share. It opens the next screen as each reply arrives. Stages and difficulties count from 1,
-/// as in the messages. Screens send their own requests with `sendRequest`.
+/// as in the messages.
 class ExpeditionData : public Model<ExpeditionData> {
 public:
     static constexpr int MAX_COUNT = kExpeditionStages;
@@ -69,8 +69,18 @@ public:
     static Fireworks fireworks();
     static void setFireworks(Fireworks state);
 
+    // The line-ups. Each request opens the line-up screen, or refreshes the open one.
+
+    void showOwnFormation();
+    void chooseEnemy(const pb::ExpeditionEnemy& enemy);
+    /// Exchanges two positions, counted from 0, and tells the server. A refusal undoes it.
+    void swapOwnShips(int first, int second);
+
     // The box of the reward stage.
 
+    void openBox(int times) const;
+    static void skipBox();
+    int getBoxOpeningsLeft() const { return freeOpens_ + paidOpens_; }
     int getCurrFreeTimes() const { return freeOpens_; }
     int getCurrBuyTimes() const { return paidOpens_; }
     /// The paid openings that the box allows in all.
@@ -91,6 +101,8 @@ public:
 
     // Buffs. An unknown id gives 0, or an empty text.
 
+    void buyBuff(int buffid, const std::vector<std::string>& shipIds);
+    void skipBuff();
     static ExpeditionBuffType getBuffTypeById(int buffid);
     static std::string getBuffNameById(int buffid);
     /// In 1/10000.
@@ -135,6 +147,7 @@ private:
     void onDseExpeditionEnter(const pb::DseExpeditionEnter& run);
     void onDseExpeditionEnemyData(const pb::DseExpeditionEnemyData& reply);
     void onDseExpeditionSetFormationData(const pb::DseExpeditionSetFormationData& reply);
+    void onDseExpeditionSetFormation(const pb::DseExpeditionSetFormation& reply);
     void onDseExpeditionAttack(const pb::DseExpeditionAttack& reply);
     void onDseExpeditionBoxData(const pb::DseExpeditionBoxData& counts);
     void onDseExpeditionBoxOpen(const pb::DseExpeditionBoxOpen& reply);

@@ -5,7 +5,9 @@
 #include "core/Analytics.h"
 #include "core/Lang.h"
 #include "core/Prompts.h"
+#include "core/Utils.h"
 #include "core/events/MenuEvents.h"
+#include "model/fleet/TalentData.h"
 #include "model/modes/PveData.h"
 #include "model/player/BagData.h"
 #include "model/player/PlayerData.h"
@@ -19,15 +21,11 @@
 namespace zorvy {
 namespace {
 
-constexpr int kNormalOil = 5;
-constexpr int kEliteOil = 10;
-constexpr int kMostSweepsAtOnce = 5;
 constexpr int kUnlimited = -1;
-
-template <class Row>
-int attemptsLeft(StageKind kind, int stageId) {
-    return Row::findOrBlank(stageId).dayAtkCount - PveData::get().getStageData(kind, stageId).todaycount();
-}
+constexpr int kMostNormalSweeps = 5;
+constexpr int kMostEliteSweeps = 3;
+/// Keeps a product such as 100 * 1.15 from being rounded down to 114.
+constexpr double kRoundingSlack = .001;
 
 template <class Row>
 std::string nameOr(int id, const char* fallback) {
@@ -133,6 +131,35 @@ void PveAttribute::offerOil() {
     }
 }
 
+PveAttribute::Attempts PveAttribute::attempts(StageKind kind, int stageId) {
+    const int perDay = kind == StageKind::Normal ? StageDataTemplate::findOrBlank(stageId).dayAtkCount
+                                                 : StageSpecialDataTemplate::findOrBlank(stageId).dayAtkCount;
+    return {std::max(perDay - PveData::get().getStageData(kind, stageId).todaycount(), 0), perDay};
+}
+
+PveAttribute::Spoils PveAttribute::spoilsOf(const StageDataTemplate& stage) {
+    const PlayerData& player = PlayerData::get();
+    const double expRate =
+        1 + player.militaryNorExpAdded + player.added_gs_PveExp + TalentData::get().getTalentExpAdd();
+    const double goldRate = 1 + player.militaryNorGoldAdded + player.added_gs_PveGold;
+    return {saturate(stage.exp * 2 * expRate + kRoundingSlack), saturate(stage.gold * 2 * goldRate)};
+}
+
+PveAttribute::Spoils PveAttribute::spoilsOf(const StageSpecialDataTemplate& stage) {
+    const PlayerData& player = PlayerData::get();
+    const double expRate =
+        1 + player.militaryAdvExpAdded + player.added_gs_PveExp + TalentData::get().getEliteTalentExpAdd();
+    return {saturate(stage.exp * expRate + kRoundingSlack), saturate(stage.gold * (1 + player.added_gs_PveGold))};
+}
+
+int PveAttribute::sweepsToRepeat(StageKind kind, int stageId) const {
+    const bool normal = kind == StageKind::Normal;
+    if (normal ? _bOnceSweep : bHardOnce) return 1;
+    const int most = normal ? kMostNormalSweeps : kMostEliteSweeps;
+    const int possible = std::min({getCanSweepTimes().left.value_or(most), attempts(kind, stageId).left, most});
+    return possible > 0 ? possible : most;
+}
+
 bool PveAttribute::checkOil(int needed) {
     if (PlayerData::get().oil >= needed) return true;
     offerOil();
@@ -142,7 +169,7 @@ bool PveAttribute::checkOil(int needed) {
 bool PveAttribute::checkCanFight(int stageID, bool bSweet) {
     const StageDataTemplate* stage = StageDataTemplate::find(stageID);
     if (!stage) return false;
-    if (attemptsLeft<StageDataTemplate>(StageKind::Normal, stageID) > 0) return checkOil(kNormalOil);
+    if (attempts(StageKind::Normal, stageID).left > 0) return checkOil(kNormalOil);
 
     if (PveData::get().isLastCustom(stageID).isLast) {
         offerReset(*stage);
@@ -159,7 +186,7 @@ bool PveAttribute::CheckCanFightHard(int stageId) {
         showTips(getLang("请先解锁普通关卡") + " " + nameOr<StageDataTemplate>(stage->reqStage, ""));
         return false;
     }
-    if (attemptsLeft<StageSpecialDataTemplate>(StageKind::Elite, stageId) > 0) return checkOil(stage->costOil);
+    if (attempts(StageKind::Elite, stageId).left > 0) return checkOil(stage->costOil);
     flyWord(getLang("今日挑战次数已经达到上限！"));
     return false;
 }
@@ -170,12 +197,12 @@ bool PveAttribute::checkCanSweet(int stageID, bool quick) {
     if (std::exchange(PveData::get()._levelUpViewIsTrue, false)) return false;
     if (!checkSweepAllowance()) return false;
 
-    _lastSweepTimes = std::min(PlayerData::get().oil / kNormalOil, kMostSweepsAtOnce);
+    _lastSweepTimes = std::min(PlayerData::get().oil / kNormalOil, kMostNormalSweeps);
     if (quick) {
         sweepNormal(stageID, _bOnceSweep);
     } else {
-        const int several = std::min({getCanSweepTimes().left.value_or(kMostSweepsAtOnce), kMostSweepsAtOnce,
-                                      attemptsLeft<StageDataTemplate>(StageKind::Normal, stageID)});
+        const int several = std::min({getCanSweepTimes().left.value_or(kMostNormalSweeps), kMostNormalSweeps,
+                                      attempts(StageKind::Normal, stageID).left});
         askHowOften(several, kNormalOil, [this, stageID](bool once) { sweepNormal(stageID, once); });
     }
     return true;
@@ -184,11 +211,10 @@ bool PveAttribute::checkCanSweet(int stageID, bool quick) {
 void PveAttribute::checkCanSweepHard(int stageId, bool quick) {
     if (!CheckCanFightHard(stageId) || !checkSweepAllowance()) return;
     if (quick) return sweepElite(stageId, bHardOnce);
-    askHowOften(attemptsLeft<StageSpecialDataTemplate>(StageKind::Elite, stageId), kEliteOil,
-                [this, stageId](bool once) {
-                    _lasSweepHardStageID = stageId;
-                    sweepElite(stageId, once);
-                });
+    askHowOften(attempts(StageKind::Elite, stageId).left, kEliteOil, [this, stageId](bool once) {
+        _lasSweepHardStageID = stageId;
+        sweepElite(stageId, once);
+    });
 }
 
 void PveAttribute::sweepNormal(int stageID, bool once) {

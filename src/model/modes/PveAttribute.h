@@ -7,6 +7,7 @@
 
 #include "base/Run.h"
 #include "model/player/Rewards.h"
+#include "tables/StageIds.h"
 
 namespace zorvy {
 
@@ -17,6 +18,21 @@ struct StageSpecialDataTemplate;
 /// has told the player why, and its caller does nothing more.
 class PveAttribute : public Service<PveAttribute> {
 public:
+    /// What one sweep costs.
+    static constexpr int kNormalOil = 5;
+    static constexpr int kEliteOil = 10;
+
+    struct Attempts {
+        int left = 0;
+        int perDay = 0;
+    };
+
+    /// What a victory pays, with the player's bonuses.
+    struct Spoils {
+        int exp = 0;
+        int gold = 0;
+    };
+
     struct NormalList {
         std::vector<const StageDataTemplate*> rows;
         int cleared = 0;
@@ -44,6 +60,11 @@ public:
     static std::array<std::optional<DropInfo>, 2> getNormalDropInfo(const StageDataTemplate& stage);
     static std::vector<Reward> getHardDropListInfo(const StageSpecialDataTemplate& stage);
     static SweepAllowance getCanSweepTimes();
+    static Attempts attempts(StageKind kind, int stageId);
+    static Spoils spoilsOf(const StageDataTemplate& stage);
+    static Spoils spoilsOf(const StageSpecialDataTemplate& stage);
+    /// How many sweeps a result offers next. With none left it is a whole batch, which the checks then refuse.
+    int sweepsToRepeat(StageKind kind, int stageId) const;
 
     /// Offers the barrels in the bag, or else the oil supply.
     static void offerOil();
