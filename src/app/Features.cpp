@@ -4,6 +4,10 @@
 #include "screens/battle/Install.h"
 #include "screens/campaign/Install.h"
 #include "screens/expedition/Install.h"
+#include "screens/ranking/Install.h"
+#include "screens/missions/Install.h"
+#include "screens/helper/Install.h"
+#include "screens/awards/Install.h"
 #include "screens/home/Install.h"
 #include "screens/login/Install.h"
 #include "screens/results/Install.h"
@@ -17,6 +21,10 @@ void installFeatures() {
     installCampaign();
     installExpedition();
     installHome();
+    installAwards();
+    installHelper();
+    installMissions();
+    installRanking();
     installLogin();
     installResults();
 }

@@ -23,6 +23,7 @@
 #include "tables/GuildTables.h"
 #include "tables/GuildWarTables.h"
 #include "tables/ArenaTables.h"
+#include "tables/HomeTables.h"
 #include "tables/ItemTables.h"
 #include "tables/LuckActivityTables.h"
 #include "tables/MedalTables.h"
@@ -258,6 +259,8 @@ std::vector<TableEntry> allTables() {
     tables.push_back(entry<ChatIllegalWordTemplate>());
     tables.push_back(entry<ExplainTemplate>());
     tables.push_back(entry<HelpTemplate>());
+    tables.push_back(entry<HelpTxtTemplate>());
+    tables.push_back(entry<AwardCenterDataTemplate>());
     tables.push_back(entry<GuidebookTemplate>());
 
     tables.push_back(entry<TankDataTemplate>());

@@ -17,6 +17,7 @@ void installCatalogue();
 void installResearch();
 void installTasks();
 void installSupplies();
+void installMilitaryRank();
 void installRecharge();
 void installActivities();
 void installAwards();
@@ -53,6 +54,7 @@ void installFeatures() {
     installResearch();
     installTasks();
     installSupplies();
+    installMilitaryRank();
     installRecharge();
     installActivities();
     installAwards();

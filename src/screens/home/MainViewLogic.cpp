@@ -21,10 +21,14 @@
 #include "model/player/NextFunctionData.h"
 #include "model/player/PlayerData.h"
 #include "routes/SocialRoutes.h"
+#include "core/events/SocialEvents.h"
+#include "model/social/FriendManage.h"
+#include "screens/home/ActivityBar.h"
 #include "screens/home/BaseScene1ViewLogic.h"
 #include "screens/home/MainUIManager.h"
 #include "tables/PlayerTables.h"
 #include "ui/screen/ViewStack.h"
+#include "ui/toolkit/GuideSteps.h"
 
 namespace zorvy {
 namespace {
@@ -59,7 +63,7 @@ constexpr MenuButton kButtons[] = {
     {"btn_chat", MenuView::chat, MenuNotice::chat},
 };
 
-/// The tutorial's steps that point at a control of the menu or at a building of the harbour.
+/// The tutorial's steps that point at a control of the menu.
 struct GuideTarget {
     const char* node;
     std::vector<int> steps;
@@ -96,6 +100,7 @@ void MainViewLogic::initEventListener() {
     registerEventListener<event::UpdateNextFunction>([this] { showNextFunction(); });
     registerEventListener<event::AwardCenter_UpdateMainView>([this] { showOwnDots(); });
     registerEventListener<event::Activity_UpdateDetailData>([this] { showOwnDots(); });
+    registerEventListener<event::Friend_Update>([this] { showOwnDots(); });
     registerEventListener<event::Notice_MainUI_Update>(
         [this](const event::Notice_MainUI_Update& notice) { showNotice(notice); });
     registerEventListener<event::Menu_Hide>([this] { node("panel_menu").setVisible(false); });
@@ -117,6 +122,7 @@ void MainViewLogic::onOpen() {
     });
     if (canOpen<route::ChatStrip>()) open(route::ChatStrip{&node("panel_chat")});
     CompRollText::createBase(text("txt_marquee"), node("panel_marquee"));
+    openChild<ActivityBar>(node("panel_activities"));
     openChild<EffectMainAwardItemViewLogic>(node("award_glow"));
     refreshView();
 }
@@ -181,6 +187,8 @@ void MainViewLogic::showOwnDots() {
     const int awards = AwardCenterData::get().GetAwardNum();
     setDot("btn_award", awards > 0, awards);
     node("award_glow").setVisible(awards > 0);
+    const FriendManage& friends = FriendManage::get();
+    setDot("btn_friend", friends.hasGiftToDraw() || !friends.getListDataByIdx(FriendManage::_CONST_INVITE).empty());
     setDot("btn_welfare", std::ranges::any_of(ActivityData::get().GetActivityList(), ActivityManager::GetIsHaveReward,
                                               &ActivityData::Entry::id));
 }
@@ -192,18 +200,11 @@ void MainViewLogic::setDot(std::string_view button, bool lit, int number) {
 }
 
 void MainViewLogic::offerGuideSteps() {
-    event::Guide_Set_Location places;
     event::Guide_Wanna offer;
     for (const GuideTarget& target : guideTargets()) {
-        const Node& control = node(target.node);
-        const Size size = control.getContentSize();
-        const Vec2 middle = control.convertToWorldSpace({size.width / 2, size.height / 2});
-        for (const int step : target.steps) {
-            places.locations.push_back({step, {middle.x, middle.y, size.width, size.height}});
-            offer.keys.push_back(step);
-        }
+        locateGuideSteps(target.steps, node(target.node));
+        offer.keys.insert(offer.keys.end(), target.steps.begin(), target.steps.end());
     }
-    postEvent(places);
     postEvent(offer);
 }
 

@@ -2,7 +2,8 @@
 
 #include "protocol/catalogue.pb.h"
 #include "protocol/task.pb.h"
-#include "tables/TaskTables.h"
+#include "tables/ActivenessRewards.h"
+#include "tools/sandbox/core/Holdings.h"
 #include "tools/sandbox/Feature.h"
 #include "tools/sandbox/features/Player.h"
 
@@ -26,6 +27,58 @@ void resetMissions() {
     const int activeness = daily.activeness();
     daily.Clear();
     daily.set_lastactiveness(activeness);
+}
+
+constexpr int kNotDue = 1;
+
+/// Nothing for a mission that is not done, or claimed already.
+std::optional<Rewards> settleMission(const DailyMissionTemplate& mission) {
+    pb::DailyMissionData& record = missionRecord(DailyMission{mission.id});
+    if (record.reward() || record.times() < mission.count || player().level() < mission.levellimit) return {};
+    record.set_reward(true);
+    auto& daily = saved<pb::DseDailyMissionData>();
+    daily.set_activeness(daily.activeness() + mission.activeness);
+    return giftRewards(mission.giftid);
+}
+
+int claimMission(const pb::DceDailyMission& request, pb::DseDailyMission&) {
+    const DailyMissionTemplate* mission = DailyMissionTemplate::find(request.id());
+    const std::optional<Rewards> rewards = mission ? settleMission(*mission) : std::nullopt;
+    if (!rewards) return kNotDue;
+    giveAll(*rewards);
+    return kDone;
+}
+
+int claimAllMissions(const pb::DceDailyMissionAll&, pb::DseDailyMissionAll& reply) {
+    for (const DailyMissionTemplate& mission : DailyMissionTemplate::all()) {
+        if (const auto rewards = settleMission(mission)) giveAll(*rewards, *reply.mutable_droplist());
+    }
+    return reply.has_droplist() ? kDone : kNotDue;
+}
+
+int openChest(const pb::DceActivenessReward&, pb::DseActivenessReward&) {
+    auto& daily = saved<pb::DseDailyMissionData>();
+    const ActivenessRewardTemplate* chest = ActivenessRewardTemplate::find(daily.activenessreward() + 1);
+    if (!chest || daily.activeness() < chest->activeness) return kNotDue;
+    daily.set_activenessreward(chest->id);
+    giveAll(activenessRewards(*chest, levelRow()));
+    return kDone;
+}
+
+int targetOf(const AchievementDataTemplate& goal) {
+    constexpr int kSciences = 5;
+    if (AchieveGroup{goal.groupid} == AchieveGroup::Sciences) return kSciences;
+    return goal.selectpara == 2 ? goal.para2 : goal.para1;
+}
+
+int claimAchievement(const pb::DceGetAchievement& request, pb::DseGetAchievement&) {
+    const AchievementDataTemplate* goal = AchievementDataTemplate::find(request.taskid());
+    if (!goal) return kNotDue;
+    pb::AchievementData& record = achievementRecord(AchieveGroup{goal->groupid});
+    if (record.taskid() != goal->task_front || record.param() < targetOf(*goal)) return kNotDue;
+    record.set_taskid(goal->ID);
+    giveAll(achievementRewards(goal->gift));
+    return kDone;
 }
 
 }  // namespace
@@ -77,6 +130,10 @@ void installTasks() {
     });
     onNewDay(resetMissions);
     onRecompute(followPlayer);
+    handle(claimMission);
+    handle(claimAllMissions);
+    handle(openChest);
+    handle(claimAchievement);
 }
 
 }  // namespace zorvy::sandbox

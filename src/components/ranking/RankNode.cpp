@@ -1,0 +1,52 @@
+#include "components/ranking/RankNode.h"
+
+#include "components/items/Portrait.h"
+#include "core/Lang.h"
+#include "core/Utils.h"
+#include "model/arena/RankData.h"
+#include "model/fleet/OwnedId.h"
+#include "model/player/PlayerData.h"
+#include "protocol/ranking.pb.h"
+#include "routes/HomeRoutes.h"
+
+namespace zorvy {
+namespace {
+
+constexpr int kPlacesWithBadge = 3;
+
+bool showsPower(int kind) {
+    return kind == RankData::_CONST_POWER || kind == RankData::_CONST_PVP;
+}
+
+}  // namespace
+
+RankNode::RankNode() : ViewBaseLogic("rank/RankNode") {}
+
+std::string RankNode::scoreName(int kind) {
+    if (showsPower(kind)) return getLang("战斗力");
+    if (kind == RankData::_CONST_COMMON || kind == RankData::_CONST_CREAM) return getLang("星数");
+    return getLang(kind == RankData::_CONST_CAMP || kind == RankData::_GLOBAL_CAMPWAR ? "战功" : "积分");
+}
+
+void RankNode::update(const pb::RankPlayer& player, int kind) {
+    const bool hasBadge = player.rank() >= 1 && player.rank() <= kPlacesWithBadge;
+    const bool own = player.uid() == PlayerData::get().userid;
+    node("img_place").setVisible(hasBadge);
+    if (hasBadge) image("img_place").setPicture(fmt::format("badge/place_{}", player.rank()));
+    text("txt_place").setString(hasBadge ? "" : std::to_string(player.rank()));
+    node("img_own").setVisible(own);
+
+    showPortrait(node("portrait"), {.head = player.head(), .frame = player.headframe()});
+    text("txt_name").setString(player.name());
+    text("txt_level").setString(fmt::format("Lv.{}  {}", player.level(), player.guildname()));
+    text("txt_score_name").setString(scoreName(kind));
+    text("txt_score").setString(formatNum(showsPower(kind) && player.has_power() ? player.power() : player.score()));
+
+    // A computer opponent's id is short.
+    if (own || !isPresentId(player.uid())) return removeClickEventListener(getView());
+    const bool otherServer = kind == RankData::_GLOBAL_CAMPWAR || kind == RankData::_CONST_GLOBAL_ARENA;
+    const route::PlayerCard card{player.uid(), player.name(), player.head(), player.level(), player.power(), otherServer};
+    onClick(getView(), [card] { open(card); });
+}
+
+}  // namespace zorvy

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "ui/screen/ViewBaseLogic.h"
+
+namespace pb {
+class RankPlayer;
+}
+
+namespace zorvy {
+
+/// One player's row in a ranking. A tap on another player's opens that player's card.
+class RankNode : public ViewBaseLogic {
+public:
+    RankNode();
+
+    /// `kind` is one of `RankData::List`.
+    void update(const pb::RankPlayer& player, int kind);
+    /// What a list of that kind is ordered by.
+    static std::string scoreName(int kind);
+};
+
+}  // namespace zorvy

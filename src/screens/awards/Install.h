@@ -1,0 +1,8 @@
+#pragma once
+
+namespace zorvy {
+
+/// Registers the award centre.
+void installAwards();
+
+}  // namespace zorvy

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace zorvy {
+
+/// Registers the little helper.
+void installHelper();
+
+}  // namespace zorvy

@@ -1,0 +1,82 @@
+#include "screens/missions/TaskRow.h"
+
+#include <algorithm>
+
+#include "core/Lang.h"
+#include "protocol/task.pb.h"
+#include "tables/RewardTables.h"
+#include "tables/TaskTables.h"
+
+namespace zorvy {
+namespace {
+
+MenuJump placeOf(DailyMission mission) {
+    switch (mission) {
+        case DailyMission::NormalStage: return MenuJump::CampaignNorList;
+        case DailyMission::EliteStage: return MenuJump::CampaignAdv;
+        case DailyMission::Robbery: return MenuJump::Fight2;
+        case DailyMission::Arena: return MenuJump::Fight11;
+        case DailyMission::GoldStage: return MenuJump::Contend1;
+        case DailyMission::TechStage: return MenuJump::Contend2;
+        case DailyMission::GuardReset: return MenuJump::Contend3;
+        case DailyMission::BuyOil: return MenuJump::OilSupply;
+        case DailyMission::TankTrain: return MenuJump::TankTrain1;
+        case DailyMission::GuildDonation: return MenuJump::GuildCost;
+        case DailyMission::GiveToken: return MenuJump::FriendRob;
+        case DailyMission::MedalExplore: return MenuJump::MedalFight;
+        case DailyMission::MineRobbery: return MenuJump::MineData;
+        case DailyMission::Quiz: return MenuJump::Contend4;
+        default: return MenuJump::None;
+    }
+}
+
+TaskRow toRow(const DailyMissionTemplate& mission) {
+    using State = TaskRow::State;
+    const TaskData::MissionState done = TaskData::get().getMissionState(mission.id);
+    pb::DceDailyMission request;
+    request.set_id(mission.id);
+    return {.icon = mission.pictures,
+            .title = mission.taskname,
+            .goal = formatLang(mission.task, mission.count),
+            .progress = {done.times, mission.count},
+            .state = done.reward ? State::Finished : done.times >= mission.count ? State::Claimable : State::Open,
+            .rewards = giftRewards(mission.giftid),
+            .activeness = mission.activeness,
+            .place = placeOf(DailyMission{mission.id}),
+            .claim = [request] { sendRequest(request); }};
+}
+
+TaskRow toRow(const TaskData::Achievement& record) {
+    const AchievementDataTemplate& row = *record.row;
+    pb::DceGetAchievement request;
+    request.set_groupid(row.groupid);
+    request.set_taskid(row.ID);
+    return {.icon = row.pictures,
+            .title = row.taskname,
+            .goal = formatLang(row.task_des, row.selectpara == 2 ? row.para2 : row.para1),
+            .progress = TaskData::getprogress(record),
+            .state = record.state,
+            .rewards = achievementRewards(row.gift),
+            .claim = [request] { sendRequest(request); }};
+}
+
+}  // namespace
+
+std::vector<TaskRow> dailyRows() {
+    std::vector<TaskRow> rows;
+    for (const DailyMissionTemplate& mission : DailyMissionTemplate::all()) {
+        if (TaskData::isOpen(mission)) rows.push_back(toRow(mission));
+    }
+    std::ranges::stable_sort(rows, {}, &TaskRow::state);
+    return rows;
+}
+
+std::vector<TaskRow> achievementRows() {
+    std::vector<TaskRow> rows;
+    for (const TaskData::Achievement& record : TaskData::get().getCurrentAchieveData()) {
+        if (record.row) rows.push_back(toRow(record));
+    }
+    return rows;
+}
+
+}  // namespace zorvy

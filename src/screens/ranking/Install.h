@@ -1,0 +1,8 @@
+#pragma once
+
+namespace zorvy {
+
+/// Registers the ranking screen.
+void installRanking();
+
+}  // namespace zorvy

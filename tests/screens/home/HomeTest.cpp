@@ -1,0 +1,84 @@
+#include "components/Install.h"
+#include "core/events/MenuEvents.h"
+#include "engine/render/DrawList.h"
+#include "model/player/PlayerData.h"
+#include "protocol/player.pb.h"
+#include "routes/BagRoutes.h"
+#include "routes/CampaignRoutes.h"
+#include "routes/FleetRoutes.h"
+#include "routes/HomeRoutes.h"
+#include "routes/Router.h"
+#include "screens/home/Install.h"
+#include "tests/support/ScreenTest.h"
+
+namespace zorvy {
+namespace {
+
+class HomeTest : public ScreenTest {
+protected:
+    HomeTest() {
+        installComponents();
+        installHome();
+    }
+
+    void showHome(int level) {
+        PlayerData::get().level = level;
+        open(route::Home{});
+        settle();
+    }
+};
+
+TEST_F(HomeTest, OffersOnlyWhatIsBuiltAndUnlocked) {
+    std::vector<route::Campaign::Page> opened;
+    Router::get().add<route::Campaign>([&](const route::Campaign& campaign) { opened.push_back(campaign.page); });
+    showHome(16);
+    EXPECT_FALSE(findShown("btn_bag"));
+    postEvent(event::MenuOpt_OpenView{MenuView::bag});
+    settle();
+    EXPECT_TRUE(shows("功能暂未开放"));
+
+    postEvent(event::MenuOpt_JumpView{MenuJump::CampaignAdv});
+    EXPECT_TRUE(opened.empty());
+    PlayerData::get().level = 17;
+    postEvent(event::MenuOpt_JumpView{MenuJump::CampaignAdv});
+    tap("btn_pve");
+    EXPECT_EQ(opened, (std::vector{route::Campaign::Page::Elite, route::Campaign::Page::Normal}));
+}
+
+TEST_F(HomeTest, KeepsDotsThatCameBeforeItAndHidesTheSupplyFromBeginners) {
+    Router::get().add<route::Parts>([] {});
+    postEvent(event::Notice_MainUI_Update{MenuNotice::parts, true});
+    postEvent(event::Notice_MainUI_Update{.name = MenuNotice::supply, .number = 3});
+    showHome(8);
+    EXPECT_TRUE(findShown("notice_5"));
+    EXPECT_FALSE(findShown("notice_2"));
+
+    PlayerData::get().level = 9;
+    postEvent(event::Notice_MainUI_Update{.name = MenuNotice::supply, .number = 3});
+    EXPECT_EQ(textOf("Text_notice_2"), "3");
+}
+
+TEST_F(HomeTest, ChecksTheMeritsOnEveryFifthPlayerRecord) {
+    showHome(30);
+    const auto checksAfter = [this](int records) {
+        for (int i = 0; i < records; ++i) server.push<pb::DseUserData>("level: 30");
+        return std::ranges::count(server.sentNames(), "DceExploitsData");
+    };
+    EXPECT_EQ(checksAfter(5), 0);
+    EXPECT_EQ(checksAfter(1), 1);
+    EXPECT_EQ(checksAfter(4), 1);
+    EXPECT_EQ(checksAfter(1), 2);
+}
+
+TEST_F(HomeTest, DrawsInFewerThanFortyCalls) {
+    Router::get().add<route::Campaign>([] {});
+    Router::get().add<route::Bag>([] {});
+    showHome(80);
+    advance(3);
+    DrawList list;
+    list.recordScene();
+    EXPECT_LT(list.batches().size(), 40u);
+}
+
+}  // namespace
+}  // namespace zorvy
