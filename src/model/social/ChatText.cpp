@@ -9,6 +9,7 @@
 #include "model/social/ChatData.h"
 #include "model/text/SensitiveWordManager.h"
 #include "tables/ChatTables.h"
+#include "tables/GuildTables.h"
 #include "tables/PlayerTables.h"
 
 namespace zorvy::ChatText {
@@ -36,8 +37,9 @@ Color rankColor(int rank) {
     return PropertyKey::getColor(row ? row->quality : 1);
 }
 
-std::string redPacketName(int) {
-    return getLang("红包");
+std::string redPacketName(int grade) {
+    const GuildRedPacketGiveTemplate* row = GuildRedPacketGiveTemplate::find(grade);
+    return row ? row->name : getLang("红包");
 }
 
 TextPieces noticeText(const ChatEntry& notice) {

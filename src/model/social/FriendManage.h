@@ -7,6 +7,7 @@
 
 #include "base/Signal.h"
 #include "core/Alarm.h"
+#include "model/arena/GrabTreasureManager.h"
 #include "net/Model.h"
 #include "protocol/PacketType.h"
 #include "protocol/relation.pb.h"
@@ -35,7 +36,7 @@ public:
     /// Invitations a day.
     static constexpr int _max_invite_num = 30;
     /// Tokens held.
-    static constexpr int _max_rob_num = 30;
+    static constexpr int _max_rob_num = GrabTreasureManager::_max_rob_num;
     /// Revenge battles a day.
     static constexpr int _max_enemy_num = 30;
 

@@ -11,6 +11,7 @@
 #include "tables/DiscountShopTables.h"
 #include "tables/RewardTables.h"
 #include "tests/model/activity/ActivityTest.h"
+#include "tests/support/ExtremeMessages.h"
 
 namespace zorvy {
 namespace {
@@ -154,34 +155,11 @@ TEST_F(RepliesTest, TheDiscountShopListensOnlyWhileItIsOpen) {
     EXPECT_THAT(server.sentNames(), ElementsAre("DceDiscountShopData"));
 }
 
-/// Sets every number to the value, with one element in each list.
-void fill(google::protobuf::Message& message, int value) {
-    using Field = google::protobuf::FieldDescriptor;
-    const auto& reflection = *message.GetReflection();
-    for (int i = 0; i < message.GetDescriptor()->field_count(); ++i) {
-        const Field* field = message.GetDescriptor()->field(i);
-        const bool list = field->is_repeated();
-        if (field->cpp_type() == Field::CPPTYPE_MESSAGE) {
-            fill(list ? *reflection.AddMessage(&message, field) : *reflection.MutableMessage(&message, field), value);
-        } else if (field->cpp_type() == Field::CPPTYPE_INT32) {
-            const int number = field->name() == "res" || field->name() == "result" ? 0 : value;
-            list ? reflection.AddInt32(&message, field, number) : reflection.SetInt32(&message, field, number);
-        }
-    }
-}
-
 TEST_F(RepliesTest, NoExtremeMessageBreaksAModel) {
     LA_CrazyDiscountData::get().enter();
     player.level = 60;
     for (const int value : {INT_MIN, 0, INT_MAX}) {
-        for (const pb::PacketType type : ProtocolMgr::packetTypes()) {
-            const auto message = ProtocolMgr::newMessage(type);
-            const std::string& file = message->GetDescriptor()->file()->name();
-            const bool ours = file.starts_with("protocol/activity_") || file == "protocol/welfare.proto";
-            if (!ours || !message->GetDescriptor()->name().starts_with("Dse")) continue;
-            fill(*message, value);
-            server.push(type, message->ShortDebugString());
-        }
+        pushExtremeMessages(server, {"activity_", "welfare."}, value);
         pb::FuncSwitchData flip = record(TYPE_CONTINUSOUS);
         flip.set_start_time(INT_MIN);
         switchOn({flip, record(TYPE_SHOP_SALE, fmt::format("1|{}", value)), record(TYPE_CONSUMBER_REBATE, "1e30")});

@@ -1,0 +1,193 @@
+#include "core/BattleStatus.h"
+#include "core/ServerConfig.h"
+#include "core/events/BattleEvents.h"
+#include "core/events/GuildEvents.h"
+#include "model/guild/GuildBossManager.h"
+#include "model/guild/GuildRedPacketData.h"
+#include "model/player/AreaLinks.h"
+#include "routes/CommonRoutes.h"
+#include "tables/GuildTables.h"
+#include "tests/model/guild/GuildTest.h"
+
+namespace zorvy {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using GuildInfoTest = GuildTest;
+
+TEST_F(GuildInfoTest, AnOfficerAsksForTheApplicantsOnceAndQuittingEmptiesTheRecord) {
+    for (int times = 0; times < 2; ++times) server.push<pb::DseGuildData>(R"(id: "10001" pos: 1 guildsciencelevel: 3)");
+    EXPECT_THAT(server.sentNames(), ElementsAre("DceGuildApplyList"));
+    EXPECT_DOUBLE_EQ(player.added_gs_PveGold, 0.03);
+    EXPECT_EQ(GuildLink::get().membership()->position, "副军团长");
+
+    server.push<pb::DseGuildQuit>("res: 0");
+    EXPECT_EQ(guild.getSelfID(), "0");
+    EXPECT_EQ(guild.getSelfPos(), 99);
+    EXPECT_FALSE(GuildLink::get().membership());
+}
+
+TEST_F(GuildInfoTest, APageThatIsHeldOrOnItsWayIsNotAskedForAgain) {
+    join(GuildInfo::kMember);
+    pb::DseGuildList page;
+    page.set_page(1);
+    for (int row = 0; row < GuildInfo::kPageSize; ++row) page.mutable_guildlist()->add_guildlist();
+    server.push(page);
+    for (const int number : {1, 2, 2}) guild.reqGuildList(number);
+    ASSERT_EQ(server.sent<pb::DceGuildList>().size(), 1u);
+
+    server.push<pb::DseGuildList>("page: 2 guildlist { guildlist {} }");
+    guild.reqGuildList(2);
+    EXPECT_EQ(server.sent<pb::DceGuildList>().size(), 2u);
+    EXPECT_EQ(guild.getGuildList().size(), 51u);
+}
+
+TEST_F(GuildInfoTest, TheLogListsAnApprovalOnceAndNoRefusal) {
+    join(GuildInfo::kMember, R"(
+        loglist { type: 1 name: "甲" time: 100 param: "" param: "乙" } loglist { type: 9 name: "乙" time: 102 }
+        loglist { type: 9 name: "乙" time: 103 } loglist { type: 2 name: "甲" } loglist { type: 0 name: "丙" param: "2" }
+        loglist { type: 11 name: "甲" param: "" param: "8" param: "4" } loglist { type: 14 name: "甲" }
+        loglist { type: 15 name: "甲" param: "99" param: "乙" param: "丙" })");
+    std::vector<std::string> lines;
+    for (const TextPieces& line : guild.getGuildDesc()) lines.push_back(plainText({line.begin() + 1, line.end()}));
+    EXPECT_THAT(lines, ElementsAre("甲击沉了军团BOSS-，伤害最高的是乙、丙", "", "甲将军团科技战略指挥提升到了4级",
+                                   "乙加入了军团", "甲批准乙加入了军团"));
+    EXPECT_EQ(plainText(guild.getBuildDesc().at(0)), "08:00:00 丙为军团捐献了20钻石");
+}
+
+TEST_F(GuildInfoTest, TheDotStaysWhileAnythingWaits) {
+    GuildRedPacketData::get().init();
+    server.push<pb::DseRedPacketDailyData>("redpacketlist { id: 1 status: 1 curnums: 3 }");
+    server.push<pb::DseGuildTip>("apply: false");
+    EXPECT_EQ(dots.take(MenuNotice::guild), true);
+    EXPECT_EQ(dots.take(MenuNotice::guild_review), false);
+
+    server.push<pb::DseRedPacketDailyUpdate>("redpacket { id: 1 status: 1 curnums: 0 }");
+    server.push<pb::DseRedPacketRobData>("currobtimes: 5 maxrobtimes: 5 redpacketlist { status: 1 surplusnums: 1 }");
+    EXPECT_EQ(dots.take(MenuNotice::guild), false);
+}
+
+TEST_F(GuildInfoTest, ARedPacketShowsAShareOrElseItsTakers) {
+    GuildRedPacketData& packets = GuildRedPacketData::get();
+    packets.init();
+    Heard<event::GuildRedPacketOpenEffect> shares;
+    packets.reqDailyOpen(2);
+    server.push<pb::DseRedPacketDailyOpen>("opentype: 2 rankplayerlist { list {} }");
+    EXPECT_EQ(packets._pkgRankList.size(), 1u);
+    server.push<pb::DseRedPacketDailyOpen>("opentype: 1");
+
+    packets.reqRob(7, 3);
+    EXPECT_EQ(packets.getTotalCount(), 12888888);
+    server.push<pb::DseRedPacketRob>("ret: 6");
+    server.push<pb::DseRedPacketRob>("ret: 9");
+    ASSERT_EQ(shares.size(), 1u);
+    EXPECT_EQ(shares[0].type, static_cast<int>(RewardKind::Technology));
+    EXPECT_THAT(prompts.toasts, ElementsAre("该红包已被抢光"));
+}
+
+TEST_F(GuildInfoTest, OperationsAreRefusedBeforeAnythingIsSent) {
+    pb::GuildMemberData member;
+    member.set_pos(GuildInfo::kMember);
+    join(GuildInfo::kDeputy, "level: 30 expeltimes: 2 guildsciencelevel: [0, 0, 0, 0, 0, 0, 7]");
+    guild.preGuildRename();
+    guild.preSetVerifyOptions();
+    guild.preGuildExpel(member);
+    guild.preGuildUpgrade();
+    guild.preScienceUpgrade(7);
+    join(GuildInfo::kLeader, "level: 9 membercount: 3");
+    server.push<pb::DseGuildMemberList>("memberlist { pos: 1 } memberlist { pos: 1 }");
+    guild.reqGuildSetDeputy("2");
+    guild.preGuildQuit();
+
+    EXPECT_THAT(prompts.toasts, ElementsAre("权限不足", "只有军团长才能设置审核方式", "军团每日只能开除2名成员",
+                                            "已达到最大等级", "当前科技已经达到最大等级",
+                                            "当前军团等级只能任命2名副军团长", "军团长需要先让位，才能退出军团。"));
+    EXPECT_THAT(server.sentNames(), IsEmpty());
+}
+
+TEST_F(GuildInfoTest, AnUpgradeIsPaidFromWhatIsHeldOnConfirming) {
+    join(GuildInfo::kDeputy, "level: 29 build: 1");
+    guild.preGuildUpgrade();
+    EXPECT_THAT(prompts.dialogText(), testing::HasSubstr("30级，需要消耗420000点"));
+    join(GuildInfo::kDeputy, "level: 29 build: 420000");
+    prompts.pressRight();
+    EXPECT_THAT(server.sentNames(), ElementsAre("DceGuildUpgrade"));
+
+    server.push<pb::DseGuildScienceUpgrade>("res: 0 type: 2 level: 1");
+    server.push<pb::DseGuildScienceUpgrade>("res: 0 type: 2000000000 level: 1");
+    EXPECT_THAT(guild.getSelf().guildsciencelevel(), ElementsAre(0, 1));
+}
+
+TEST_F(GuildInfoTest, ADeclarationIsCountedInCharacters) {
+    Opened<route::InputBox> boxes;
+    join(GuildInfo::kDeputy);
+    guild.preModifyDeclaration();
+    std::string text;
+    for (int count = 0; count < 35; ++count) text += "海";
+    boxes.at(0).cbR(text + "a");
+    boxes.at(0).cbR(" " + text + "\n");
+    EXPECT_THAT(prompts.toasts, ElementsAre("超过最大字符长度"));
+    EXPECT_EQ(server.lastSent<pb::DceModifyDeclaration>().declartion(), text);
+}
+
+TEST_F(GuildInfoTest, ARefusedReviewOptionIsNotKept) {
+    join(GuildInfo::kLeader);
+    for (const auto& [reply, option] : {std::pair{"res: 3", 0}, {"res: 0", 1}}) {
+        guild.reqSetVerifyOptions(GuildInfo::kAdmitAll);
+        server.push<pb::DseSetVerifyOptions>(reply);
+        EXPECT_EQ(guild.getSelf().verifyoption(), option);
+    }
+}
+
+class GuildBossTest : public GuildTest {
+protected:
+    GuildBossTest() { boss.init(); }
+
+    std::size_t polls() const { return server.sent<pb::DceGuildBossStatus>().size(); }
+
+    GuildBossManager& boss = GuildBossManager::get();
+};
+
+TEST_F(GuildBossTest, PollsFasterNearTheEndAndOneRequestAtATime) {
+    boss.setViewOpen(true);
+    server.push<pb::DseGuildBossStatus>("bosshp: 20 bosshpmax: 1000");
+    advance(4);
+    EXPECT_EQ(polls(), 0u);
+
+    server.push<pb::DseGuildBossStatus>("bosshp: 19 bosshpmax: 1000");
+    advance(10);
+    EXPECT_EQ(polls(), 1u);
+}
+
+TEST_F(GuildBossTest, TheEndWaitsForTheBattle) {
+    Heard<event::endGuildBoss> ends;
+    boss.setViewOpen(true);
+    BattleStatus::get().isBattle = true;
+    server.push<pb::DseGuildBossStatus>("bosshp: 0");
+    server.push<pb::DseGuildBossStatus>("bosshp: 0");
+    EXPECT_THAT(ends, IsEmpty());
+    postEvent(event::Battle_CompletelyExit{});
+    EXPECT_EQ(ends.size(), 1u);
+}
+
+TEST_F(GuildBossTest, TheStatusSelectsItsBossAndSetsTheDotWithinTheHours) {
+    clock.setUtcOffset(0);
+    ServerConfig::get().ZONE = 8;
+    const std::string status =
+        fmt::format("status: 1 index: 8 bosshp: 1 clgtimes: 1 buffid: 522 opentime: {}", Time::getTime());
+    server.push<pb::DseGuildBossStatus>(status);
+    EXPECT_EQ(boss.getTableIndexFromIndexAndSubIndex(boss.getGuildBossIndex(), boss.getGuildBossSubIndex()), 8);
+    EXPECT_EQ(boss.getGuildBossLastTime(), 48 * kSecondsPerHour);
+    EXPECT_EQ(boss.getGuildBuff(), ShipType::Battleship);
+    EXPECT_EQ(boss.getGiftDataByIndex(1).at(5)->group, "6-10");
+    EXPECT_EQ(dots.take(MenuNotice::guild), true);
+
+    server.setServerTime(Time::dateToTime("22:0:0"));
+    server.push<pb::DseGuildBossStatus>(status);
+    EXPECT_EQ(dots.take(MenuNotice::guild), false);
+}
+
+}  // namespace
+}  // namespace zorvy

@@ -1,0 +1,216 @@
+#include "model/guild/GuildWarData.h"
+
+#include "core/ServerConfig.h"
+#include "core/events/AppEvents.h"
+#include "core/events/BattleEvents.h"
+#include "routes/GuildRoutes.h"
+#include "tests/model/guild/GuildTest.h"
+
+namespace zorvy {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class GuildWarDataTest : public GuildTest {
+protected:
+    void SetUp() override {
+        player.level = 50;
+        join(GuildInfo::kDeputy);
+    }
+
+    static GuildWarData& startWar() {
+        ServerConfig::get().ZONE = 8;
+        GuildWarData::get().init();
+        return GuildWarData::get();
+    }
+
+    void arriveAt(std::string_view time) {
+        server.setServerTime(Time::dateToTime(time));
+        postEvent(event::BaseScene_Done{});
+        server.clearSent();
+    }
+
+    void beginRound(std::string_view enemies) {
+        arriveAt("2018-1-15 12:00:00");
+        server.push<pb::DseGuildBattleData>("enable: 1 attacktimes: 2 attackbuytimes: 0");
+        server.push<pb::DseGuildBattleMemberData>(R"(memberlist { uid: "1000001" })");
+        server.push<pb::DseGuildBattleEnemyData>(enemies);
+        server.clearSent();
+    }
+
+    GuildWarData& war = startWar();
+};
+
+TEST_F(GuildWarDataTest, ASeasonRunsThroughItsStagesInAnyZoneOfTheDevice) {
+    struct Moment {
+        const char* time;
+        WARSTEP stage, step;
+        int secondsLeft, pickupDay, upgradeDay;
+    };
+    using enum WARSTEP;
+    const Moment moments[] = {
+        {"2017-9-30 23:59:00", FREE, FREE, 60, -1, -1},       {"2017-10-1 0:0:0", JOIN, JOIN, 71 * 3600, -1, -1},
+        {"2017-10-3 23:0:0", PICKUP, REMATCH, 3601, 0, -1},   {"2017-10-4 0:0:0", PICKUP, REMATCH_A, 36001, 1, -1},
+        {"2017-10-4 10:0:0", PICKUP, REMATCH_A, 1, 1, -1},    {"2017-10-4 10:0:1", PICKUP, BATTLE, 43200, 1, -1},
+        {"2017-10-17 23:0:1", UPGRADE, REMATCH, 3600, -1, 0}, {"2017-10-21 22:0:1", UPGRADE, AWARD, 3599, -1, 4}};
+    int zone = 0;
+    for (const Moment& moment : moments) {
+        clock.setUtcOffset(zone = 8 * kSecondsPerHour - zone);
+        arriveAt(moment.time);
+        EXPECT_EQ(std::tuple(war._curStage, war._curStep, war._cdStep, war._pickupDay, war._upgradeDay),
+                  std::tuple(moment.stage, moment.step, moment.secondsLeft, moment.pickupDay, moment.upgradeDay))
+            << moment.time;
+    }
+    EXPECT_EQ(war.getCurDesc(), "距离下期军团战报名：10天 1时59分");
+
+    arriveAt("2017-10-22 1:0:0");
+    EXPECT_TRUE(war._isWorship);
+    arriveAt("2019-1-1 0:0:0");
+    EXPECT_EQ(war.getCurDesc(), "敬请期待");
+}
+
+TEST_F(GuildWarDataTest, TheServersFirstTwoSetsOfDatesHold) {
+    clock.setUtcOffset(0);
+    const int today = 17546;  // 2018-01-15
+    for (const int day : {today, today + 1, today + 2}) {
+        server.push<pb::DseGuildBattleData>(
+            fmt::format("enable: 1 applystartdate: {} regularstartdate: {}", day, day + 3));
+    }
+    EXPECT_EQ(war._curStage, WARSTEP::FREE);
+    EXPECT_EQ(war._cdStage, 12 * kSecondsPerHour);
+}
+
+TEST_F(GuildWarDataTest, ANewStepAsksForTheRoundAndAgainAfterAMoment) {
+    arriveAt("2018-1-15 9:59:58");
+    advance(3.2);
+    EXPECT_EQ(war._curStep, WARSTEP::BATTLE);
+    EXPECT_THAT(server.sentNames(), Contains("DceGuildBattleData"));
+    advance(2);
+    EXPECT_EQ(server.sentNames().back(), "DceGuildBattlePlayoffData");
+}
+
+TEST_F(GuildWarDataTest, TheMapIsFilledWithGuardsAndRecommendsTheStrongestEasyNodes) {
+    player.power = 1000;
+    std::string enemy = R"(npclist { id: "gone" npcid: 999 })";
+    for (const int power : {600, 900, 700, 899, 800})
+        enemy += fmt::format(R"(enemylist {{ uid: "u{0}" power: {0} star: 1 }})", power);
+    for (int id = 1; id <= 20; ++id) enemy += fmt::format(R"(npclist {{ id: "g{}" npcid: 1 }})", id);
+    beginRound(enemy);
+
+    std::vector<std::string> recommended;
+    for (const GuildWarNode& node : war.enemyMap.nodes) {
+        if (node.recommendedTag) recommended.push_back(node.record.uid());
+    }
+    EXPECT_THAT(recommended, ElementsAre("u899", "u800", "u700"));
+    EXPECT_EQ(war.enemyMap.nodes.size(), 20u);
+    EXPECT_EQ(war.enemyMap.stars, 5);
+    EXPECT_EQ(war.getMemberDataByUid(false, "u600", 1)->record.uid(), "g15");
+    EXPECT_EQ(war.getMemberDataByUid(false, "g1", 1)->record.uid(), "u900");
+}
+
+TEST_F(GuildWarDataTest, ANodesStarsCountOnce) {
+    Heard<event::Battle_GuildWar> battles;
+    beginRound(R"(enemylist { uid: "a" })");
+    war.preAttackNode("a");
+    server.push<pb::DseGuildBattleConfirm>(R"(uid: "a")");
+    EXPECT_THAT(server.sentNames(), ElementsAre("DceGuildBattleConfirm", "DceGuildBattleAttack"));
+
+    for (const auto& [won, total] : {std::pair{2, 2}, {2, 2}, {1, 2}, {3, 3}}) {
+        server.push<pb::DseGuildBattleAttack>(fmt::format(R"(uid: "a" star: {})", won));
+        EXPECT_EQ(war.enemyMap.stars, total);
+    }
+    EXPECT_EQ(battles.back().extras.starLast, 2);
+
+    server.push<pb::DseGuildBattleBuy>("res: 0");
+    player.viplevel = 15;
+    EXPECT_FALSE(war.checkCanAttack("a"));
+    EXPECT_THAT(prompts.dialogText(), testing::HasSubstr("3星摧毁"));
+}
+
+TEST_F(GuildWarDataTest, WithoutAttacksOnlyAVipIsOfferedOne) {
+    beginRound(R"(enemylist { uid: "a" })");
+    server.push<pb::DseGuildBattleData>("enable: 1 attacktimes: 0 attackbuytimes: 0");
+    EXPECT_FALSE(war.checkCanAttack("a"));
+    EXPECT_EQ(prompts.lastToast(), "您在本轮比赛的攻击次数已超过上限");
+
+    player.viplevel = war.CanBuyVipLv();
+    EXPECT_FALSE(war.checkCanAttack("a"));
+    EXPECT_THAT(prompts.dialogText(), testing::HasSubstr("300钻石"));
+}
+
+TEST_F(GuildWarDataTest, ARefusedRepeatLeavesTheBattle) {
+    Heard<event::Battle_Exit> exits;
+    beginRound(R"(enemylist { uid: "a" })");
+    for (const bool isAgain : {false, true}) {
+        war.preAttackNode("a", isAgain);
+        server.push<pb::DseGuildBattleConfirm>("res: 6");
+    }
+    EXPECT_EQ(exits.size(), 1u);
+}
+
+TEST_F(GuildWarDataTest, TheWarDoesNotFollowAnExpelledPlayer) {
+    beginRound(R"(enemylist { uid: "a" })");
+    join(GuildInfo::kMember);
+    EXPECT_TRUE(war._isMyJoin);
+    server.push<pb::DseGuildData>();
+    EXPECT_FALSE(war._isMyJoin);
+    EXPECT_THAT(war.enemyMap.nodes, IsEmpty());
+}
+
+TEST_F(GuildWarDataTest, TheBracketAndTheChampionsOfBothHalves) {
+    server.push<pb::DseGuildBattlePlayoffData>(R"(guildlist: ["", "", "33"])");
+    EXPECT_TRUE(war.isLiftInPrev("33", 1, WARSTEP::BATTLE));
+    EXPECT_TRUE(war.isLiftInPrev("33", 0, WARSTEP::REMATCH));
+    EXPECT_FALSE(war.isLiftInPrev("33", 1, WARSTEP::AWARD));
+    EXPECT_TRUE(war.isLiftInPrev("33", 1, WARSTEP::AWARD, true, true));
+
+    for (const int half : {101, 102}) {
+        server.push<pb::DseGuildBattleChampionList>(fmt::format(
+            R"(globalid: {0} championlist {{ score: 1 guildname: "1/{0}" }} championlist {{ score: 2 guildname: "2/{0}" }})",
+            half));
+    }
+    std::vector<std::string> names;
+    for (const GuildWarData::Champion& champion : war._pkgChampionList) names.push_back(champion.guild.guildname());
+    EXPECT_THAT(names, ElementsAre("2/102", "2/101", "1/102", "1/101"));
+}
+
+TEST_F(GuildWarDataTest, OnlyTheWarsOwnRankingIsKept) {
+    Heard<event::GuildWarOpt> shown;
+    server.push<pb::DseRankList>("type: 5");
+    war.reqGuildBattleRank(GuildWarData::Ranking::Players);
+    EXPECT_THAT(shown, IsEmpty());
+
+    server.push<pb::DseRankList>("type: 16");
+    war.reqGuildBattleRank(GuildWarData::Ranking::Players);
+    war.reqGuildBattleRank(GuildWarData::Ranking::Players);
+    EXPECT_EQ(shown.size(), 3u);
+    EXPECT_EQ(server.sent<pb::DceRankList>().size(), 2u);
+}
+
+TEST_F(GuildWarDataTest, OnlySomebodyElsesNoticeIsNew) {
+    war.showGuildBattleNotify();
+    server.push<pb::DseGuildBattleNotify>(R"(notify: "打%s" notifyname: "甲" time: 1515988800)");
+    EXPECT_TRUE(war._hasNewNotice);
+    EXPECT_EQ(prompts.dialogText(), "打%s\n甲部署于1月15日12:00");
+
+    war.reqModifyNotify("撤");
+    server.push<pb::DseGuildBattleModifyNotify>();
+    server.push<pb::DseGuildBattleNotify>(R"(notify: "撤")");
+    EXPECT_FALSE(war._hasNewNotice);
+}
+
+TEST_F(GuildWarDataTest, TheScreenWaitsForTheData) {
+    Opened<route::GuildWar> opened;
+    war.openView();
+    server.push<pb::DseGuildBattleData>("enable: 0");
+    advance(1);
+    EXPECT_THAT(opened, IsEmpty());
+    server.push<pb::DseGuildBattleData>("enable: 1");
+    advance(0.6);
+    EXPECT_EQ(opened.size(), 1u);
+}
+
+}  // namespace
+}  // namespace zorvy

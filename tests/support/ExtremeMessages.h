@@ -1,0 +1,44 @@
+#pragma once
+
+#include <google/protobuf/message.h>
+
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+
+#include "protocol/ProtocolMgr.h"
+#include "tests/support/FakeServer.h"
+
+namespace zorvy {
+
+/// Sets every number but the result code to the value, with one element in each list.
+inline void fillNumbers(google::protobuf::Message& message, int value) {
+    using Field = google::protobuf::FieldDescriptor;
+    const auto& reflection = *message.GetReflection();
+    for (int i = 0; i < message.GetDescriptor()->field_count(); ++i) {
+        const Field* field = message.GetDescriptor()->field(i);
+        const bool list = field->is_repeated();
+        if (field->cpp_type() == Field::CPPTYPE_MESSAGE) {
+            fillNumbers(list ? *reflection.AddMessage(&message, field) : *reflection.MutableMessage(&message, field),
+                        value);
+        } else if (field->cpp_type() == Field::CPPTYPE_INT32) {
+            const int number =
+                field->name() == "res" || field->name() == "ret" || field->name() == "result" ? 0 : value;
+            list ? reflection.AddInt32(&message, field, number) : reflection.SetInt32(&message, field, number);
+        }
+    }
+}
+
+/// Pushes every server message, so filled, of the schemas whose file names begin with one of the prefixes.
+inline void pushExtremeMessages(FakeServer& server, std::initializer_list<std::string> prefixes, int value) {
+    for (const pb::PacketType type : ProtocolMgr::packetTypes()) {
+        const auto message = ProtocolMgr::newMessage(type);
+        const std::string& file = message->GetDescriptor()->file()->name();
+        const auto holdsIt = [&](const std::string& prefix) { return file.starts_with("protocol/" + prefix); };
+        if (std::ranges::none_of(prefixes, holdsIt) || !message->GetDescriptor()->name().starts_with("Dse")) continue;
+        fillNumbers(*message, value);
+        server.push(type, message->ShortDebugString());
+    }
+}
+
+}  // namespace zorvy
