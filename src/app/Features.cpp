@@ -8,6 +8,8 @@
 #include "screens/missions/Install.h"
 #include "screens/helper/Install.h"
 #include "screens/awards/Install.h"
+#include "screens/fleet/Install.h"
+#include "screens/parts/Install.h"
 #include "screens/home/Install.h"
 #include "screens/login/Install.h"
 #include "screens/results/Install.h"
@@ -20,6 +22,8 @@ void installFeatures() {
     installBattle();
     installCampaign();
     installExpedition();
+    installFleet();
+    installParts();
     installHome();
     installAwards();
     installHelper();

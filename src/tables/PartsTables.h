@@ -11,6 +11,9 @@ namespace zorvy {
 /// A ship has one part slot of each kind, in this order.
 enum class PartType { None = 0, Weapon = 1, Radar = 2, Armour = 3, Engine = 4 };
 
+/// A part can be upgraded to this many times the player's level.
+inline constexpr int kPartLevelsPerPlayerLevel = 3;
+
 struct PartsTemplate : Table<PartsTemplate> {
     COLUMN(int, id);
     COLUMN(std::string, name);

@@ -15,7 +15,6 @@
 namespace zorvy::PartsAttribute {
 namespace {
 
-constexpr int kLevelsPerPlayerLevel = 3;
 /// A dismantling refunds the gold of no more levels than these, and this share of the remoulds.
 constexpr int kRefundedLevels = 200;
 constexpr double kRemouldRefund = 0.8;
@@ -148,7 +147,7 @@ bool CheckShowPartLevel(const std::string& sid) {
 
 bool checkPartUpgradeCost(const pb::PartsData& part) {
     const PlayerData& player = PlayerData::get();
-    if (part.upgradelevel() >= std::int64_t{player.level} * kLevelsPerPlayerLevel) return false;
+    if (part.upgradelevel() >= std::int64_t{player.level} * kPartLevelsPerPlayerLevel) return false;
     const auto cost = getPartUpgradeCost(part);
     return cost && *cost <= player.gold;
 }

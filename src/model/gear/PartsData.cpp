@@ -39,6 +39,7 @@ void PartsData::init() {
     registerNetListener(&PartsData::onDseAdvancePart);
     registerNetListener(&PartsData::onDseUpgradeParts);
     registerNetListener(&PartsData::onDseAutoEquipBattleTank);
+    registerNetListener(&PartsData::onDseDecomposeParts);
     registerNetListener(&PartsData::onDseAddParts);
     registerNetListener(&PartsData::onDseDelParts);
 }
@@ -207,6 +208,17 @@ void PartsData::onDseUpgradeParts(const pb::DseUpgradeParts& reply) {
     }
     showTips(getLang("升级成功"));
     AudioManager::get().play(ResConfig::AUDIO_PARTS_UPGRADE);
+}
+
+void PartsData::onDseDecomposeParts(const pb::DseDecomposeParts& reply) {
+    constexpr int kUnknownPart = 1;
+    constexpr int kShortOfGold = 2;
+    if (reply.res() == kShortOfGold) return showGoldDlg();
+    if (reply.res() != 0) {
+        return showTips(getLang("出售失败") + " " + (reply.res() == kUnknownPart ? "非法id" : std::to_string(reply.res())));
+    }
+    showTips(getLang("出售成功"));
+    AudioManager::get().play(ResConfig::AUDIO_PARTS_BREAK);
 }
 
 void PartsData::onDseAutoEquipBattleTank(const pb::DseAutoEquipBattleTank& reply) {

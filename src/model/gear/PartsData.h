@@ -67,6 +67,7 @@ private:
     void onDseRemouldParts(const pb::DseRemouldParts& reply);
     void onDseAdvancePart(const pb::DseAdvancePart& reply);
     void onDseUpgradeParts(const pb::DseUpgradeParts& reply);
+    void onDseDecomposeParts(const pb::DseDecomposeParts& reply);
     void onDseAutoEquipBattleTank(const pb::DseAutoEquipBattleTank& reply);
 
     void indexParts();

@@ -26,6 +26,8 @@ struct ListSettings {
 class TableViewLogicBase : public Object {
 public:
     TableView& getTableView() const { return *table_; }
+    /// Every cell made so far, in no order; those out of view are not in the scene.
+    const std::vector<Ref<ViewBaseLogic>>& getCells() const { return cells_; }
     /// Refills the cells in view, and stays where it is.
     void refresh() { reload(true); }
     /// Brings that entry, which may be fractional, to the start of the view.

@@ -1,0 +1,164 @@
+#include "screens/fleet/TeamFormationViewLogic.h"
+
+#include "components/frame/BaseInfoHelper.h"
+#include "core/Lang.h"
+#include "core/Prompts.h"
+#include "core/events/FleetEvents.h"
+#include "model/fleet/BattleTankListData.h"
+#include "model/fleet/TankInfo.h"
+#include "model/fleet/TeamViewManager.h"
+#include "model/player/LevelDataLogic.h"
+#include "net/NetMessageSystem.h"
+#include "routes/LoginRoutes.h"
+#include "routes/Router.h"
+#include "screens/fleet/ShipLook.h"
+#include "tables/ShipTables.h"
+
+namespace zorvy {
+
+namespace {
+
+constexpr int kPlaces = TeamViewManager::TANK_MAX_NUM;
+constexpr int kFieldPlaces = TeamViewManager::TANK_FORMAL_MAX_NUM;
+constexpr int kTeamTabs = 3;
+/// A touch that moves further is a drag.
+constexpr float kTapSlack = 12;
+
+/// Every place on the field may be used from the start; only the reserves wait for a level.
+bool isLocked(int place) {
+    return place >= std::max(kFieldPlaces, TankAttribute::getBatTankSpeed().posNum);
+}
+
+std::string openingTextOf(int place) {
+    return getLang("%d级开启", LevelDataLogic::GetNeedLevelByNumber(place + 1));
+}
+
+std::string teamName(int teamId) {
+    const std::vector<std::string>& names = FormationData::get().getTeamNames();
+    return teamId <= std::ssize(names) && !names[teamId - 1].empty() ? names[teamId - 1] : getLang("第%d舰队", teamId);
+}
+
+}  // namespace
+
+TeamFormationViewLogic::TeamFormationViewLogic(const route::TeamFormation& wanted)
+    : ViewBaseLogic("fleet/TeamFormationView", BASE_II_LYAER), formationId_(wanted.formationId) {}
+
+void TeamFormationViewLogic::initNetListener() {
+    registerNetListener<pb::DseSetFormation>([this](const pb::DseSetFormation& reply) {
+        if (reply.res() == 0) return;
+        showTips(getLang("调整阵型失败"));
+        refreshView();
+    });
+    registerNetListener<pb::DseSetTeamName>(
+        [](const pb::DseSetTeamName& reply) { showTips(getLang(reply.ret() == 0 ? "改名成功" : "改名失败")); });
+}
+
+void TeamFormationViewLogic::initEventListener() {
+    registerEventListener<event::FormationChanged>([this] { refreshView(); });
+    registerEventListener<event::FormationRename>([this] { refreshView(); });
+}
+
+void TeamFormationViewLogic::onOpen() {
+    BaseInfoHelper::showTopBar(*this, "布 阵");
+    onClick("btn_rename", [this] { rename(); });
+    onClick("btn_team", [] { open(route::Team{}); }).setVisible(!TeamViewManager::get()._isOpen);
+    for (int team = 1; team <= kTeamTabs; ++team) {
+        onClick(fmt::format("team_{}", team), [this, team] {
+            if (team != teamId()) FormationData::get().sendRequestSetTeam(formationId_, team);
+        });
+    }
+    for (int place = 0; place < kPlaces; ++place) {
+        onTouch(placeNode(place), [this, place](TouchPhase phase, const Touch& touch) { touched(place, phase, touch); });
+    }
+    refreshView();
+}
+
+void TeamFormationViewLogic::onRefresh() {
+    FormationData& formations = FormationData::get();
+    formations._formationSelectIndex = teamId();
+    for (int team = 1; team <= kTeamTabs; ++team) {
+        Button& tab = button(fmt::format("team_{}", team));
+        tab.setVisible(formations.GetData(team) != nullptr);
+        tab.setSelected(team == teamId());
+        tab.setCaption(teamName(team));
+    }
+    const FormationData::Team* team = formations.GetData(teamId());
+    places_ = team ? *team : FormationData::Team{};
+    places_.resize(kPlaces, kNoId);
+    lifted_.reset();
+    for (int place = 0; place < kPlaces; ++place) showPlace(place);
+}
+
+void TeamFormationViewLogic::showPlace(int place) {
+    Node& view = placeNode(place);
+    const pb::TankData* ship = TankInfo::get().getTankByID(places_[place]);
+    const TankDataTemplate* row = ship ? TankDataTemplate::find(ship->tankid()) : nullptr;
+    view.child("card").setVisible(row != nullptr);
+    view.child("card").setOpacity(255);
+    if (row) showShipCard(view, *row, ship->level());
+    view.child<Label>("txt_vacant").setString(row ? "" : isLocked(place) ? openingTextOf(place) : getLang("空位"));
+    view.child("img_selected").setVisible(place == lifted_);
+}
+
+std::optional<int> TeamFormationViewLogic::placeAt(Vec2 point) {
+    for (int place = 0; place < kPlaces; ++place) {
+        if (placeNode(place).getWorldBox().contains(point)) return place;
+    }
+    return std::nullopt;
+}
+
+void TeamFormationViewLogic::touched(int place, TouchPhase phase, const Touch& touch) {
+    constexpr int kLeftBehindOpacity = 90;
+    const bool dragged = isPresentId(places_[place]) && (touch.location - touch.start).length() > kTapSlack;
+    Sprite& carried = image("img_carried");
+    carried.setVisible(dragged && phase == TouchPhase::Moved);
+    placeNode(place).child("card").setOpacity(carried.isVisible() ? kLeftBehindOpacity : 255);
+    if (carried.isVisible()) {
+        carried.setPicture(placeNode(place).child<Sprite>("img_ship").getPictureName());
+        carried.setPosition(carried.getParent()->convertToNodeSpace(touch.location));
+    }
+    if (phase == TouchPhase::Began || phase == TouchPhase::Moved) return;
+    if (!dragged) {
+        if (phase == TouchPhase::Ended) tapped(place);
+    } else if (const std::optional<int> target = placeAt(touch.location)) {
+        swap(place, *target);
+    }
+}
+
+void TeamFormationViewLogic::tapped(int place) {
+    if (lifted_) return swap(*lifted_, place);
+    if (isPresentId(places_[place])) lifted_ = place;
+    showPlace(place);
+}
+
+void TeamFormationViewLogic::swap(int from, int to) {
+    FormationData::Team changed = places_;
+    std::swap(changed[from], changed[to]);
+    if (isLocked(to)) {
+        showTips(openingTextOf(to));
+    } else if (std::none_of(changed.begin(), changed.begin() + kFieldPlaces, isPresentId)) {
+        showTips(getLang("至少要有一艘战舰出战"));
+    } else if (changed != places_) {
+        places_ = changed;
+        pb::DceSetFormation request;
+        request.set_teamid(teamId());
+        request.mutable_tanklist()->Assign(places_.begin(), places_.end());
+        sendRequest(request);
+    }
+    lifted_.reset();
+    for (int place = 0; place < kPlaces; ++place) showPlace(place);
+}
+
+void TeamFormationViewLogic::rename() {
+    open(route::Rename{.openType = route::Rename::Kind::Formation,
+                       .title = getLang("舰队改名"),
+                       .tips = getLang("请输入新的舰队名称"),
+                       .cb = [team = teamId()](const std::string& name) {
+                           pb::DceSetTeamName request;
+                           request.set_teamid(team);
+                           request.set_teamname(name);
+                           sendRequest(request);
+                       }});
+}
+
+}  // namespace zorvy
