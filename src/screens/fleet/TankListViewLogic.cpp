@@ -77,7 +77,8 @@ void TankListViewLogic::onOpen() {
 bool TankListViewLogic::showTab(std::optional<ComposeKind> kind) {
     composing_ = kind;
     if (kind) TankInfo::get().reqTankPieceList();
-    text("txt_empty").setString(getLang(kind ? "暂无战舰碎片，可在精英战役中获得" : "没有可上阵的战舰，可在商城寻访获得"));
+    text("txt_empty")
+        .setString(getLang(kind ? "暂无战舰碎片，可在精英战役中获得" : "没有可上阵的战舰，可在商城寻访获得"));
     list_->reloadData(entries());
     showStock();
     return true;
@@ -89,7 +90,8 @@ void TankListViewLogic::onRefresh() {
 }
 
 void TankListViewLogic::showStock() {
-    std::string stock = getLang("战舰数量 %d/%d", TankInfo::get().GetMaxTankCount(), PlayerData::get().vipRow().tankNumber);
+    std::string stock =
+        getLang("战舰数量 %d/%d", TankInfo::get().GetMaxTankCount(), PlayerData::get().vipRow().tankNumber);
     if (composing_ && composing_ != ComposeKind::Exclusive) {
         const Reward parts{universalPartsOf(composing_ == ComposeKind::Advanced)};
         stock += fmt::format("　　{} {}", BagData::getDropInfo(parts).name, BagData::get().getObjCount(parts));
@@ -118,7 +120,8 @@ std::vector<const pb::TankData*> TankListViewLogic::listedShips() const {
 std::vector<TankListViewLogic::Entry> TankListViewLogic::entries() const {
     std::vector<Entry> entries;
     if (composing_) {
-        for (const ComposeEntry& offer : TankInfo::get().getTankChargeList(*composing_)) entries.push_back({.offer = offer});
+        for (const ComposeEntry& offer : TankInfo::get().getTankChargeList(*composing_))
+            entries.push_back({.offer = offer});
     } else {
         for (const pb::TankData* ship : listedShips()) entries.push_back({.sid = ship->id()});
     }
@@ -156,8 +159,9 @@ void TankListViewLogic::fillOffer(ViewBaseLogic& cell, const ComposeEntry& offer
     const Cost price = priceOf(offer);
     const bool needsVip = offer.vipLevel > PlayerData::get().viplevel;
     if (needsVip) cell.text("txt_level").setString(getLang("需要VIP%d", offer.vipLevel));
-    cell.text("txt_state").setString(offer.ndCharge ? std::to_string(price.price.count)
-                                                    : fmt::format("{}/{}", price.held, price.price.count));
+    cell.text("txt_state")
+        .setString(offer.ndCharge ? std::to_string(price.price.count)
+                                  : fmt::format("{}/{}", price.held, price.price.count));
     cell.text("txt_state").setColor(price.isCovered() ? palette::text : palette::bad);
     cell.image("img_state").setPicture(offer.ndCharge ? BagData::getDropInfo(price.price).icon : "icon/piece");
     cell.node("btn_deploy").setVisible(false);
@@ -176,7 +180,7 @@ std::vector<GuidedViewLogic::Target> TankListViewLogic::guideTargets() {
                             list_->getTableView().getWorldBox().contains(deploy.getWorldBox().origin());
         if (inView && (!first || order(deploy) < order(*first))) first = &deploy;
     }
-    using enum GuideType;
+    using namespace GuideType;
     return {{{TanListView_ChangeBtn, TanListView_ChangeBtn_2, TanListView_ChangeBtn_3}, first}};
 }
 
@@ -195,7 +199,8 @@ void TankListViewLogic::compose(const ComposeEntry& offer) {
     const std::string material = BagData::getDropInfo(price.price).name;
     if (offer.vipLevel > PlayerData::get().viplevel) return showTips(getLang("需要VIP%d", offer.vipLevel));
     if (!price.isCovered()) {
-        return offer.ndCharge ? showTips(getLang("%s不足", material)) : open(route::PopJump{route::PopJump::JUMP_TankPiece});
+        return offer.ndCharge ? showTips(getLang("%s不足", material))
+                              : open(route::PopJump{route::PopJump::JUMP_TankPiece});
     }
     if (TankInfo::get().GetMaxTankCount() >= PlayerData::get().vipRow().tankNumber) {
         showTips(getLang("战舰数量已达上限"));

@@ -61,7 +61,8 @@ void TankSkillViewLogic::showShip() {
     }
     const SkillDataTemplate* shown = skill();
     const bool rises = canRise(shown);
-    text("txt_skill").setString(shown ? fmt::format("{}  Lv.{}", shown->name, shown->level) : getLang("这艘战舰没有该技能"));
+    text("txt_skill")
+        .setString(shown ? fmt::format("{}  Lv.{}", shown->name, shown->level) : getLang("这艘战舰没有该技能"));
     text("txt_skill").setColor(shown ? PropertyKey::getColor(shown->quality) : palette::muted);
     text("txt_effect").setString(shown ? TankAttribute::getSkillDesc(shown->id) : "");
     text("txt_next").setString(rises ? getLang("下一级：%s", TankAttribute::getSkillDesc(shown->upLevel)) : "");
@@ -75,7 +76,7 @@ void TankSkillViewLogic::showShip() {
 }
 
 std::vector<GuidedViewLogic::Target> TankSkillViewLogic::guideTargets() {
-    using enum GuideType;
+    using namespace GuideType;
     return {{{TankSkillView_Upgrade_1, TankSkillView_Upgrade_2, TankSkillView_Upgrade_3}, &node("btn_upgrade")},
             {{ViewCtrl_CloseView_7}, homeButton()}};
 }

@@ -42,8 +42,9 @@ void TankTrainViewLogic::initNetListener() {
 
 void TankTrainViewLogic::bindControls() {
     showTopBar("战舰训练", BaseInfoHelper::TRAIN);
-    kinds_ = make<TabGroup>(*this, std::vector<std::string>{"kind_1", "kind_2", "kind_3"}, [this](int) { refreshView(); });
-    onGuidedClick(node("btn_train"), [this] { train(false); });
+    kinds_ =
+        make<TabGroup>(*this, std::vector<std::string>{"kind_1", "kind_2", "kind_3"}, [this](int) { refreshView(); });
+    onGuidedClick(node("btn_start"), [this] { train(false); });
     onGuidedClick(node("btn_save"), [this] { decide(true); });
     onClick("btn_ten", [this] { train(true); });
     onClick("btn_drop", [this] { decide(false); });
@@ -52,7 +53,8 @@ void TankTrainViewLogic::bindControls() {
 
 bool TankTrainViewLogic::hasResult() const {
     const pb::TrainData& training = ship().train();
-    return training.lasthp() > 0 || training.lastattack() > 0 || training.lastfiredef() > 0 || training.lastexpldef() > 0;
+    return training.lasthp() > 0 || training.lastattack() > 0 || training.lastfiredef() > 0 ||
+           training.lastexpldef() > 0;
 }
 
 std::vector<Cost> TankTrainViewLogic::costs(int times) const {
@@ -79,7 +81,7 @@ void TankTrainViewLogic::showShip() {
 }
 
 std::vector<GuidedViewLogic::Target> TankTrainViewLogic::guideTargets() {
-    return {{{GuideType::TankView_Training_MakeSure}, &node("btn_train")},
+    return {{{GuideType::TankView_Training_MakeSure}, &node("btn_start")},
             {{GuideType::TankView_Training_Save}, &node("btn_save")}};
 }
 

@@ -81,7 +81,8 @@ void TeamViewLogic::onOpen() {
     onClick("btn_formation", [] { open(route::TeamFormation{}); });
     onClick("btn_upgrade_all", [this] { upgradeAll(); });
     onClick("btn_equip_all", [this] { PartsData::get().quickEquip(selected_); });
-    for (const char* name : {"actions", "btn_equip_all", "btn_skill", "btn_medals", "power"}) node(name).setVisible(isOwn());
+    for (const char* name : {"actions", "btn_equip_all", "btn_skill", "btn_medals", "power"})
+        node(name).setVisible(isOwn());
     if (!shipAt(selected_)) step(1);
     refreshView();
 }
@@ -128,7 +129,9 @@ void TeamViewLogic::showPosition(int position) {
     slot.child<Sprite>("img_mark").setPicture(vacant ? "kit/plus" : locked ? "kit/lock" : "");
     slot.child("img_selected").setVisible(ship && position == selected_);
     slot.child<Label>("txt_note")
-        .setString(ship ? fmt::format("Lv.{}", ship->level()) : locked ? getLang("%d级开启", openingLevelOf(position)) : "");
+        .setString(ship     ? fmt::format("Lv.{}", ship->level())
+                   : locked ? getLang("%d级开启", openingLevelOf(position))
+                            : "");
     const bool reserve = ship && isOwn() ? BattleTankListData::get().isReserveByTankSID(ship->id())
                                          : isOwn() && position >= TeamViewManager::TANK_FORMAL_MAX_NUM;
     slot.child("tag_reserve").setVisible(reserve);
@@ -138,7 +141,7 @@ void TeamViewLogic::showPosition(int position) {
 
 std::vector<GuidedViewLogic::Target> TeamViewLogic::guideTargets() {
     if (!isOwn()) return {};
-    using enum GuideType;
+    using namespace GuideType;
     return {{{TeamView_Tank_2}, &positionNode(1)},
             {{TeamView_Tank_3}, &positionNode(2)},
             {{TeamView_Tank_4}, &positionNode(3)},

@@ -16,7 +16,7 @@
 #include "routes/Router.h"
 #include "screens/fleet/ShipLook.h"
 #include "screens/fleet/TeamViewLogic.h"
-#include "tables/LevelTables.h"
+#include "tables/PlayerTables.h"
 #include "tables/ShipTables.h"
 
 namespace zorvy {
@@ -55,7 +55,8 @@ void TeamViewLogic::showParts(const pb::TankData& ship) {
         Node& socket = node(fmt::format("part_{}", slot + 1));
         const pb::PartsData* part = partIn(ship, slot);
         if (part) {
-            showSocket(socket, Reward{RewardKind::Part, part->partsid(), 1}, fmt::format("Lv.{}", part->upgradelevel()));
+            showSocket(socket, Reward{RewardKind::Part, part->partsid(), 1},
+                       fmt::format("Lv.{}", part->upgradelevel()));
         } else {
             showSocket(socket, {}, getLang(kSlotNames[slot]));
         }
@@ -102,7 +103,9 @@ void TeamViewLogic::showMedals(const pb::TankData& ship) {
         removeClickEventListener(socket);
         if (!medal) continue;
         ++worn;
-        onClick(socket, [detail = route::MedalDetail{medal->medalid(), medal->level(), medal->remouldlevel()}] { open(detail); });
+        onClick(socket, [detail = route::MedalDetail{medal->medalid(), medal->level(), medal->remouldlevel()}] {
+            open(detail);
+        });
     }
 
     const bool full = worn > 0 && worn >= openSockets;
@@ -127,10 +130,13 @@ void TeamViewLogic::showOfficers(const pb::TankData& ship) {
         }
     } else {
         const ScoutPlayerData& scouted = ScoutPlayerData::get();
-        if (const pb::CaptainData* captain = scouted.getCaptainDataByID(ship.id())) add(RewardKind::Captain, captain->captainid());
-        for (const ScoutedCrew& member : scouted.getCrewListByTankSid(ship.id())) add(RewardKind::Crew, member.crew->crewid());
+        if (const pb::CaptainData* captain = scouted.getCaptainDataByID(ship.id()))
+            add(RewardKind::Captain, captain->captainid());
+        for (const ScoutedCrew& member : scouted.getCrewListByTankSid(ship.id()))
+            add(RewardKind::Crew, member.crew->crewid());
     }
-    for (const auto& icon : showRewards(node("officers"), officers, {.align = RewardRowOptions::Align::Left, .names = false, .gap = 4})) {
+    for (const auto& icon :
+         showRewards(node("officers"), officers, {.align = RewardRowOptions::Align::Left, .names = false, .gap = 4})) {
         icon->setAroundEffect(false);
     }
 }

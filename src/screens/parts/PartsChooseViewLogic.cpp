@@ -42,7 +42,8 @@ void PartsChooseViewLogic::onRefresh() {
     const PartList ofKind = PartsAttribute::getPartListForShow(true, {.types = {PartType{slot_.slot + 1}}});
     std::vector<std::string> sids = sidsOf(PartsAttribute::filterAtkTypeForTank(ofKind, row.atkType));
     std::erase_if(sids, [&](const std::string& sid) { return line.GetTankPosByPartsID(sid) == slot_.position; });
-    std::ranges::stable_partition(sids, [&line](const std::string& sid) { return !line.HasBatPartsByID(sid); });
+    std::stable_partition(sids.begin(), sids.end(),
+                          [&line](const std::string& sid) { return !line.HasBatPartsByID(sid); });
     list_->reloadData(std::move(sids), true);
 }
 

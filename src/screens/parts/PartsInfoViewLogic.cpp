@@ -48,7 +48,10 @@ std::vector<Cost> costsOf(RewardKind currency, std::optional<int> price) {
 }  // namespace
 
 PartsInfoViewLogic::PartsInfoViewLogic(const route::PartsInfo& wanted)
-    : GuidedViewLogic("parts/PartsInfoView"), from_(wanted.from), tab_(static_cast<Tab>(wanted.tab)), sid_(wanted.partSid) {}
+    : GuidedViewLogic("parts/PartsInfoView"),
+      from_(wanted.from),
+      tab_(static_cast<Tab>(wanted.tab)),
+      sid_(wanted.partSid) {}
 
 void PartsInfoViewLogic::initEventListener() {
     const auto refresh = [this] { refreshView(); };
@@ -170,7 +173,7 @@ void PartsInfoViewLogic::showAdvance() {
 }
 
 std::vector<GuidedViewLogic::Target> PartsInfoViewLogic::guideTargets() {
-    using enum GuideType;
+    using namespace GuideType;
     return {{{PartsView_Upgrade}, &node("tab_upgrade")},
             {{PartsView_Upgrade_MakeSure}, &node("btn_upgrade")},
             {{PartsView_Remould}, &node("tab_remould")},

@@ -54,6 +54,35 @@ void chooseTeam(const pb::DceSetTeam& request, pb::DseSetTeam&) {
     copyMatchingFields(request, found == bindings.end() ? *bindings.Add() : *found);
 }
 
+enum class Deploy { Done, NoSuchShip, DeployedAlready, NotOpen };
+
+Deploy deployShip(const pb::DceSetBattleTank& request, pb::DseSetBattleTank&) {
+    if (!findById(ships(), request.tankid())) return Deploy::NoSuchShip;
+    if (isDeployed(request.tankid())) return Deploy::DeployedAlready;
+    if (request.pos() < 0 || request.pos() >= levelRow().posNum) return Deploy::NotOpen;
+    deploy(request.tankid(), request.pos());
+    return Deploy::Done;
+}
+
+constexpr int kRefused = 1;
+
+/// The new order must hold the same ships.
+int reorderTeam(const pb::DceSetFormation& request, pb::DseSetFormation&) {
+    const auto team = std::ranges::find(teams(), request.teamid(), &pb::Formation::teamid);
+    if (team == teams().end()) return kRefused;
+    const List<std::string>& places = request.tanklist();
+    if (!std::is_permutation(places.begin(), places.end(), team->tanklist().begin(), team->tanklist().end()))
+        return kRefused;
+    *team->mutable_tanklist() = places;
+    return kDone;
+}
+
+int renameTeam(const pb::DceSetTeamName& request, pb::DseSetTeamName&) {
+    if (request.teamid() < 1 || request.teamid() > kTeamCount || request.teamname().empty()) return kRefused;
+    saved<pb::DseTeamNameData>().set_name(request.teamid() - 1, request.teamname());
+    return kDone;
+}
+
 void markFittedGear() {
     for (pb::MedalData& medal : medals()) medal.set_equipedtankid(kNoId);
     for (pb::CrewData& crew : crews()) crew.set_assemble(false);
@@ -82,6 +111,10 @@ void computePower() {
 
 List<pb::BattleTankData>& battleLine() {
     return *saved<pb::DseBattleTankList>().mutable_battletanklist();
+}
+
+bool isDeployed(const std::string& shipId) {
+    return std::ranges::find(battleLine(), shipId, &pb::BattleTankData::tankid) != battleLine().end();
 }
 
 void deploy(const std::string& shipId, int position) {
@@ -114,6 +147,9 @@ void installLineUp() {
     publish<pb::DseTeamInfo>();
     publish<pb::DseTeamNameData>();
     handle(chooseTeam);
+    handle(deployShip);
+    handle(reorderTeam);
+    handle(renameTeam);
 
     onNewPlayer(createLine);
     onVeteran(makeVeteran);

@@ -16,6 +16,7 @@ inline constexpr int kTeamPlaces = 10;
 /// Every position, open or not, with every slot present: empty ones hold kNoId.
 List<pb::BattleTankData>& battleLine();
 
+bool isDeployed(const std::string& shipId);
 /// Puts a ship at a position, and into every team: where the ship before it stood, or else at the first free place.
 void deploy(const std::string& shipId, int position);
 
