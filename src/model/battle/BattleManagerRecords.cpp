@@ -124,9 +124,11 @@ void BattleManager::playExpedition(const pb::DseExpeditionAttack& reply) {
         _battleData = entry;
         openLocal(battle);
     };
-    enterCovered(entry, [begin] {
-        closeThen<event::Expedition_Formation_Close>([begin] {
-            if (ExpeditionData::get().getBattleAgainFlag()) return closeThen<event::Expedition_Win_Close>(begin);
+    // The line-up clears the flag as it closes, but the battle's result screen still needs it.
+    enterCovered(entry, [begin, again = ExpeditionData::get().getBattleAgainFlag()] {
+        closeThen<event::Expedition_Formation_Close>([begin, again] {
+            ExpeditionData::get().setBattleAgainFlag(again);
+            if (again) return closeThen<event::Expedition_Win_Close>(begin);
             closeThen<event::Expedition_EnemyView_Close>(begin);
         });
     });

@@ -62,11 +62,11 @@ private:
         ExpeditionData& expedition = ExpeditionData::get();
         expedition._isMatch = false;
         hide({"figures", "Button_battle_statistics"});
-        onClick("button_battleagain", challengeAgain);
+        onClick("button_battleagain", challengeAgain).setVisible(!isShared());
         showStars("anabasis_buffxing.png");
         showStarSum();
         showDrops(toRewards(result().droplist()));
-        show("expedition_lines");
+        show("expedition_lines", !isShared());
         text("Text_explain_expedition")
             .setString(getLang("剩余血量:%s", fmt::format("{}%", expedition.getHpPercent())));
         showChallenges();
@@ -88,9 +88,11 @@ private:
 
     void closeResult() override {
         ResultViewLogic::closeResult();
-        ExpeditionData::get().showBoxOrBuffView();
+        if (!isShared()) ExpeditionData::get().showBoxOrBuffView();
         ExpeditionData::get().setBattleAgainFlag(false);
     }
+
+    void abandonMode() override { ExpeditionData::get().setBattleAgainFlag(false); }
 };
 
 class Battle_Expedition_Lose_ViewLogic : public DefeatViewLogic {
@@ -108,8 +110,12 @@ private:
 
     void closeResult() override {
         ResultViewLogic::closeResult();
+        // A stage that was fought again had been won before, so its reward still waits.
+        if (ExpeditionData::get().getBattleAgainFlag()) ExpeditionData::get().showBoxOrBuffView();
         ExpeditionData::get().setBattleAgainFlag(false);
     }
+
+    void abandonMode() override { ExpeditionData::get().setBattleAgainFlag(false); }
 };
 
 void addExpeditionResults() {

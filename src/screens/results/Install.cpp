@@ -1,6 +1,7 @@
 #include "screens/results/Install.h"
 
 #include "routes/BattleRoutes.h"
+#include "screens/results/BattleShareViewLogic.h"
 #include "screens/results/BattleStatisticViewLogic.h"
 
 namespace zorvy {
@@ -9,12 +10,21 @@ namespace zorvy {
 void addCampaignResults();
 void addGuardResults();
 void addExpeditionResults();
+void addArenaResults();
+void addPlunderResults();
+void addGuildWarResults();
+void addGlobalArenaResults();
 
 void installResults() {
     addCampaignResults();
     addGuardResults();
     addExpeditionResults();
+    addArenaResults();
+    addPlunderResults();
+    addGuildWarResults();
+    addGlobalArenaResults();
     addRoute<route::BattleStatistic, BattleStatisticViewLogic>();
+    addRoute<route::BattleShare, BattleShareViewLogic>();
 }
 
 }  // namespace zorvy

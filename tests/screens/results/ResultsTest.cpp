@@ -5,6 +5,7 @@
 #include "core/GuideType.h"
 #include "core/events/BattleEvents.h"
 #include "core/events/BattlePlaybackEvents.h"
+#include "core/events/ExpeditionEvents.h"
 #include "core/events/GlobalArenaEvents.h"
 #include "core/events/GuideEvents.h"
 #include "core/events/GuildWarEvents.h"
@@ -27,6 +28,7 @@
 #include "protocol/replay.pb.h"
 #include "routes/ArenaRoutes.h"
 #include "routes/BattleRoutes.h"
+#include "routes/ExpeditionRoutes.h"
 #include "screens/results/Install.h"
 #include "tables/GuardTables.h"
 #include "tables/PartsTables.h"
@@ -44,8 +46,7 @@ constexpr std::string_view kSides = R"(
                 tanklist { id: "6" tankid: 7 } }
     defplayer { uid: "100000000105" name: "碧海青天" head: 23 power: 251900
                 tanklist { id: "8" tankid: 101101 } tanklist { id: "9" tankid: 330001 } })";
-[[maybe_unused]] constexpr std::string_view kDrops =
-    "droplist { droplist { type: 1 id: 1005 count: 2 } droplist { type: 3 count: 900 } }";
+constexpr std::string_view kDrops = "droplist { droplist { type: 1 id: 1005 count: 2 } droplist { type: 3 count: 900 } }";
 
 struct FakeSocial : SocialLink {
     void addEnemyNum() override { ++revenges; }
@@ -91,6 +92,51 @@ protected:
     Heard<event::Battle_Exit> exits;
     Heard<event::Battle_Battle_Again> repeats;
 };
+
+TEST_F(ResultsTest, EveryTypeHasItsScreensAndTheBackKeyLeavesTheBattleOnce) {
+    const std::pair<std::vector<int>, std::string> families[] = {
+        {{1, 2, 6}, "PVE"},   {{5, 12, 15}, "Oil"},   {{17}, "Expedition"}, {{4, 8, 20, 101, 102}, "PK"},
+        {{9}, "Tournament"},  {{13, 14}, "GuildWar"}, {{110}, "PK_Peak"},   {{3, 11, 19, 100}, "Grab"},
+        {{16}, "GlobalArena"}};
+    ArenaManage::get().upRank = 37;
+    for (const auto& [types, family] : families) {
+        for (const int type : types) {
+            for (const bool won : {true, false}) {
+                SCOPED_TRACE(type);
+                const bool report = type == 20 || type == 101 || type == 102;
+                finish(type, won != report ? 2 : 0,
+                       fmt::format(R"(targetID: "7" exp: 380 gold: 2640 condition: 0 rank: 120 {})", kDrops),
+                       {.win = won, .score = 10, .starTemp = won ? 2 : 0, .starLast = 1, .gradeid = 2, .graderank = 3,
+                        .lastGradeid = 2, .lastGraderank = 9});
+                EXPECT_EQ(screenName(), fmt::format("Battle_{}_{}_ViewLogic", family, won ? "Win" : "Lose"));
+                advance(3.2);
+                screenshot(fmt::format("result_{}_{:03}", won ? "win" : "lose", type));
+                exits.clear();
+                pressBack();
+                EXPECT_EQ(exits.size(), 1u);
+                EXPECT_EQ(screenName(), "");
+            }
+        }
+    }
+    EXPECT_EQ(social.revenges, 2);
+    EXPECT_EQ(social.chatOpenings, 0);
+}
+
+TEST_F(ResultsTest, AnEarlyTapStillBringsTheRewardsAndTheShareButton) {
+    finish(BATTLE_TYPE_STAGE, 2, kDrops);
+    EXPECT_FALSE(findShown("item_txt"));
+    tap("Panel_last");
+    advance(1);
+    EXPECT_TRUE(shows(BagData::getDropInfo({RewardKind::Item, 1005, 2}).name));
+    EXPECT_TRUE(findShown("icon_star_node_2"));
+    EXPECT_FALSE(findShown("icon_star_node_3"));
+    tap("button_close");
+
+    finish(BATTLE_TYPE_ARENA, 3);
+    EXPECT_FALSE(findShown("Button_battle_share"));
+    tap("Panel_last");
+    EXPECT_TRUE(findShown("Button_battle_share"));
+}
 
 TEST_F(ResultsTest, AStageOffersTheNextAndAnEliteStageChecksBeforeItRepeats) {
     const Heard<event::Battle_Battle_NextStage> nextStages;
@@ -140,7 +186,7 @@ TEST_F(ResultsTest, AClearedWaveMovesOnOnceHoweverOftenItIsReplayed) {
     EXPECT_EQ(guard.curstage(), 8);
 }
 
-TEST_F(ResultsTest, AnExpeditionWithoutChallengesOffersToBuyOne) {
+TEST_F(ResultsTest, AnExpeditionSellsAChallengeAndKeepsTheChestThroughALostRepeat) {
     ExpeditionData::get().init();
     server.push<pb::DseExpeditionEnter>("index: 2 clgtimes: 0 buyclg: 1");
     PlayerData::get().init();
@@ -154,10 +200,92 @@ TEST_F(ResultsTest, AnExpeditionWithoutChallengesOffersToBuyOne) {
     EXPECT_EQ(server.sent<pb::DceExpeditionBuyClg>().size(), 1u);
     server.push<pb::DseExpeditionEnter>("index: 2 clgtimes: 1 buyclg: 2");
     EXPECT_EQ(textOf("Text_explain_expedition_2"), "剩余挑战次数:1");
+
+    const Opened<route::ExpeditionFormation> lineUps;
+    const Opened<route::ExpeditionTreasure> chests;
+    tap("button_battleagain");
+    EXPECT_EQ(lineUps.size(), 1u);
+    postEvent(event::Expedition_Win_Close{});
+    finish(BATTLE_TYPE_EXPEDITION, 0);
+    tap("button_close");
+    EXPECT_EQ(chests.size(), 1u);
+    EXPECT_FALSE(ExpeditionData::get().getBattleAgainFlag());
+}
+
+TEST_F(ResultsTest, OnlyARevengeThatWasFoughtCountsAndOnlyOnce) {
+    social.revenges = 29;
+    finish(BATTLE_TYPE_ENEMY, 0, {}, {.isShareBattle = true});
+    EXPECT_FALSE(findShown("button_battleagain") || findShown("button1") || findShown("Button_battle_share"));
+    tap("button_close");
+    EXPECT_EQ(social.chatOpenings, 1);
+
+    finish(BATTLE_TYPE_ARENA, 0);
+    tap("button_battleagain");
+    EXPECT_EQ(social.tokenOffers, 1);
+    tap("btn_base");
+    EXPECT_EQ(social.revenges, 29);
+
+    finish(BATTLE_TYPE_ENEMY, 0);
+    tap("button_battleagain");
+    EXPECT_TRUE(shows("已达今日复仇上限"));
+    tap("button_close");
+    EXPECT_EQ(social.revenges, 30);
+    EXPECT_TRUE(repeats.empty());
+}
+
+TEST_F(ResultsTest, AHuntHoldsThePlayerUntilItsLootIsShown) {
+    const Reward piece{RewardKind::PartPiece, PartspiecesTemplate::all().back().id, 1};
+    GrabTreasureManager::get()._pieceID = piece.id;
+    finish(BATTLE_TYPE_ROBBERY, 3,
+           fmt::format("{} droplist {{ droplist {{ type: {} id: {} count: 1 }} }}", kDrops, static_cast<int>(piece.type),
+                       piece.id));
+    advance(1);
+    screenshot("result_chests");
+    pressBack();
+    EXPECT_TRUE(shows("请先抽奖"));
+    advance(2.5);
+    EXPECT_THAT(textOf("Text_13"), testing::HasSubstr(BagData::getDropInfo(piece).name));
+    EXPECT_FALSE(findShown("button_grab_battleagain"));
+    tap("button_grab_close");
+    EXPECT_EQ(exits.size(), 1u);
+
+    PlayerData::get().name = "旁观者";
+    finish(BATTLE_TYPE_ROBBERY, 0, {}, {.isShareBattle = true});
+    EXPECT_EQ(textOf("text_name_self"), "沧海提督");
+}
+
+TEST_F(ResultsTest, TheGuildWarComparesWithTheNodesBestAndTellsItsMap) {
+    const Heard<event::GuildWarOpt> news;
+    const std::pair<BattleExtras, std::string> attacks[] = {
+        {{.starTemp = 3, .starLast = 3}, "当前战绩与最佳战绩持平，无法为军团获得星星"},
+        {{.starTemp = 3, .starLast = 1}, "当前战绩为最佳战绩，为军团获得2星"},
+        {{.starTemp = 0, .starLast = 0}, "当前战绩非最佳战绩，请再接再厉"},
+        {{.fromLog = true, .starTemp = 2}, ""}};
+    for (const auto& [attack, line] : attacks) {
+        finish(BATTLE_TYPE_GUILDBATTLE, 1, R"(defplayer { uid: "9999" })", attack);
+        EXPECT_EQ(textOf("Text_best_star"), line);
+        EXPECT_EQ(textOf("txt_name_right"), "军团守卫军");
+        pressBack();
+    }
+    ASSERT_EQ(news.size(), 3u);
+    EXPECT_EQ(news[1].starLast, 1);
+}
+
+TEST_F(ResultsTest, APromotionHoldsTheIntroBack) {
+    const Opened<route::GlobalArenaPromotionSuccess> popups;
+    finish(BATTLE_TYPE_GLOBALARENA, 3, {},
+           {.fromLog = true, .win = true, .score = -1, .gradeid = 1, .lastGradeid = 2, .rankDelta = 19});
+    advance(3);
+    EXPECT_EQ(popups.at(0).gradeid, 1);
+    EXPECT_FALSE(findShown("Button_battle_share"));
+    postEvent(event::GlobalArena_ClosePromotionSuccess{});
+    advance(3);
+    EXPECT_TRUE(shows("保护中无法抢夺"));
+    EXPECT_EQ(textOf("txt_globalarena_ranknum"), "19");
 }
 
 TEST_F(ResultsTest, StatisticsSortEachSideAndSurviveABattleWithoutDamage) {
-    finish(BATTLE_TYPE_STAGE, 3);
+    finish(BATTLE_TYPE_ARENA, 3);
     BattleLogic::get()._damageList = {{"1", 21500}, {"2", 86017}, {"3", 40210}, {"5", 7}, {"9", 43009}};
     open(route::BattleStatistic{});
     advance(2);
@@ -173,6 +301,28 @@ TEST_F(ResultsTest, StatisticsSortEachSideAndSurviveABattleWithoutDamage) {
     open(route::BattleStatistic{});
     advance(2);
     EXPECT_EQ(dynamic_cast<ProgressBar&>(*findShown("LoadingBar_1")).getPercent(), 0);
+}
+
+TEST_F(ResultsTest, SharingMarksOnlyItsCopyCutsBetweenCharactersAndTellsOfARefusal) {
+    finish(BATTLE_TYPE_ARENA, 3, R"(defplayer { uid: "12" })");
+    open(route::BattleShare{});
+    settle();
+    screenshot("result_share");
+    std::string comment = "a";
+    for (int i = 0; i < 19; ++i) comment += "胜";
+    dynamic_cast<EditBox&>(*findShown("TextField_1")).setText(comment + "利");
+    tap("Button_sure");
+    server.push<pb::DseBattleRecord>("res: 1");
+    settle();
+    EXPECT_TRUE(shows("分享失败"));
+
+    tap("Button_sure");
+    const pb::DceBattleRecord shared = server.sent<pb::DceBattleRecord>().at(1);
+    EXPECT_EQ(shared.content(), comment);
+    EXPECT_EQ(shared.defender().name(), "碧海青天|");
+    server.push<pb::DseBattleRecord>("res: 0");
+    settle();
+    EXPECT_FALSE(findShown("Button_sure"));
 }
 
 }  // namespace

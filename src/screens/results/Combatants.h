@@ -1,0 +1,39 @@
+// The two sides of a battle, as its result screen names them.
+#pragma once
+
+#include <string_view>
+
+namespace pb {
+class DseBattleStart;
+}
+
+namespace zorvy {
+
+class ViewBaseLogic;
+
+enum class Side { Attacker, Defender };
+
+struct CombatantNodes {
+    std::string_view name;
+    std::string_view power;
+    std::string_view head;
+};
+
+struct SideNodes {
+    CombatantNodes attacker;
+    CombatantNodes defender;
+};
+
+inline constexpr SideNodes kVictorySides{{"txt_name_left", "txt_power_left", "img_head_icon_left"},
+                                         {"txt_name_right", "txt_power_right", "img_head_icon_right"}};
+inline constexpr SideNodes kDefeatSides{{"text_name1", "text_power1", "icon_head1"},
+                                        {"text_name2", "text_power2", "icon_head2"}};
+
+/// A computer opponent is shown by the table of its mode. The loser's head is grey.
+void showCombatants(ViewBaseLogic& screen, const SideNodes& nodes, const pb::DseBattleStart& record, Side loser);
+void greyLoser(ViewBaseLogic& screen, const SideNodes& nodes, Side loser);
+
+/// The side that did not act last in the battle just played; the defender when nobody acted.
+Side sideThatFellSilent(const pb::DseBattleStart& record);
+
+}  // namespace zorvy
