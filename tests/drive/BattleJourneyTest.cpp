@@ -52,7 +52,8 @@ protected:
     }
 
     void leaveResult(std::string_view screen) {
-        play(fmt::format("expect {}\nsleep 3\nback\nexpect-closed BattleViewLogic\nexpect MainViewLogic", screen));
+        play(fmt::format("expect {}\nsleep 3\ntap btn_base\nexpect-closed BattleViewLogic\nexpect MainViewLogic",
+                         screen));
     }
 };
 
@@ -81,7 +82,8 @@ TEST_F(BattleJourneyTest, EveryTypePlaysToItsResultWithTheRecordsHitPoints) {
         enter(battle.type, battle.target);
         ASSERT_NO_FATAL_FAILURE(watchToTheEnd());
         const bool won = BattleManager::get()._dseBattleStart.message.star() > 0;
-        ASSERT_NO_FATAL_FAILURE(leaveResult(fmt::format("Battle_{}_{}_ViewLogic", battle.family, won ? "Win" : "Lose")));
+        ASSERT_NO_FATAL_FAILURE(
+            leaveResult(fmt::format("Battle_{}_{}_ViewLogic", battle.family, won ? "Win" : "Lose")));
     }
 }
 
@@ -113,7 +115,11 @@ TEST_F(BattleJourneyTest, ARefusalOrADroppedSocketLeavesAUsableScreenAndTheNextB
     play("sleep 3\nexpect-closed BattleViewLogic\nexpect MainViewLogic");
 
     enter(BATTLE_TYPE_STAGE, "100101");
-    play("sandbox game-down\nsleep 2\nsandbox game-up\nsleep 20\nexpect-closed BattleViewLogic\nexpect MainViewLogic");
+    play(R"(sandbox drop
+            tap "重新连接"
+            expect-closed BattleViewLogic
+            expect MainViewLogic
+            sleep 2)");
 
     enter(BATTLE_TYPE_ENEMY, kWeakestPlayer);
     ASSERT_NO_FATAL_FAILURE(watchToTheEnd());

@@ -1,6 +1,7 @@
 // The results of the arena, of revenges and of the reports of attacks on the player, and those of the two tournaments,
 // which use the same layouts.
 
+#include "core/GuideType.h"
 #include "core/Lang.h"
 #include "core/Prompts.h"
 #include "core/events/ActivityEvents.h"
@@ -8,11 +9,10 @@
 #include "core/events/GuideEvents.h"
 #include "core/events/SocialEvents.h"
 #include "model/arena/ArenaManage.h"
-#include "model/player/PlayerData.h"
 #include "model/player/AreaLinks.h"
-#include "core/GuideType.h"
-#include "screens/results/Combatants.h"
+#include "model/player/PlayerData.h"
 #include "screens/results/Battle_PK_Grab_Win_BaseViewLogic.h"
+#include "screens/results/Combatants.h"
 #include "ui/toolkit/CCX.h"
 
 namespace zorvy {
@@ -76,7 +76,9 @@ private:
         offerMessengerShare("button_share", "Text_first_share");
         const bool arena = isOwn(BATTLE_TYPE_ARENA);
         for (const char* name : {"img_win_info1", "img_win_info3", "text_win_des"}) show(name, arena);
-        show("img_win_info2", arena || isOwn(BATTLE_TYPE_ENEMY));
+        const bool honoured = arena || isOwn(BATTLE_TYPE_ENEMY);
+        show("img_win_info2", honoured);
+        if (!honoured) centreSides();
         text("fnt_honor_up").setString(std::to_string(arena ? kArenaHonour : kRevengeHonour));
         if (arena) showLadderGains();
         postEvent(event::Fight_Panel_Update{});
@@ -110,8 +112,9 @@ private:
         wireShortcuts("button1", "button2", "button3");
         show("shortcuts", !isShared());
         show("consolation", isOwn(BATTLE_TYPE_ARENA));
-        onClick("button_battleagain", [this] { tryAgain(); })
-            .setVisible(isOwn(BATTLE_TYPE_ARENA) || isOwn(BATTLE_TYPE_ENEMY));
+        onClick("button_battleagain", [this] {
+            tryAgain();
+        }).setVisible(isOwn(BATTLE_TYPE_ARENA) || isOwn(BATTLE_TYPE_ENEMY));
     }
 
     void tryAgain() {

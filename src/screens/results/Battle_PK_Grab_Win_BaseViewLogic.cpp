@@ -26,6 +26,11 @@ void Battle_PK_Grab_Win_BaseViewLogic::onOpen() {
     show("node_head_light_right", !attackerWon);
 }
 
+void Battle_PK_Grab_Win_BaseViewLogic::centreSides() {
+    Node& sides = node("sides");
+    sides.setPositionY(node("band").getPosition().y - sides.getContentSize().height / 2);
+}
+
 void Battle_PK_Grab_Win_BaseViewLogic::offerSharingLater() {
     atIntroEvent("particle_fire", [this] {
         offerSharing();

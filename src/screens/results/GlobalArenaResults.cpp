@@ -7,8 +7,8 @@
 #include "model/arena/GlobalArenaManager.h"
 #include "model/modes/GlobalArenaData.h"
 #include "routes/ArenaRoutes.h"
-#include "screens/results/Combatants.h"
 #include "screens/results/Battle_PK_Grab_Win_BaseViewLogic.h"
+#include "screens/results/Combatants.h"
 
 namespace zorvy {
 
@@ -28,7 +28,10 @@ private:
         Battle_PK_Grab_Win_BaseViewLogic::onOpen();
         wireExits("button_replay_globalarena", "button_close_globalarena");
         const BattleExtras& fight = battleResult.extras;
-        if (isShared() || fight.globalReplay) return hide({"globalarena_gains"});
+        if (isShared() || fight.globalReplay) {
+            hide({"globalarena_gains"});
+            return centreSides();
+        }
         offerSharingLater();
         offerMessengerShare("button_share_globalarena", "Text_first_share_globalarena");
         atIntroEvent("particle_spread", [this] { showFuel(); });

@@ -7,8 +7,8 @@
 #include "core/events/ViewEvents.h"
 #include "engine/layout/Layout.h"
 #include "model/guild/GuildWarData.h"
-#include "screens/results/Combatants.h"
 #include "screens/results/Battle_PK_Grab_Win_BaseViewLogic.h"
+#include "screens/results/Combatants.h"
 #include "tables/GuildWarTables.h"
 #include "tables/ShipKinds.h"
 #include "tables/StageIds.h"
@@ -40,7 +40,8 @@ DropInfo warMerit(int score) {
 }
 
 /// Fills the stars, the line and the rewards, and returns the rewards' icons.
-std::vector<Ref<Comp_ItemIconNode>> showAttack(ViewBaseLogic& screen, std::string_view line, const BattleExtras& attack) {
+std::vector<Ref<Comp_ItemIconNode>> showAttack(ViewBaseLogic& screen, std::string_view line,
+                                               const BattleExtras& attack) {
     for (int star = 1; star <= kStarsPerStage; ++star) {
         screen.node(fmt::format("gw_node_{}", star)).setVisible(star <= attack.starTemp);
     }
@@ -51,7 +52,8 @@ std::vector<Ref<Comp_ItemIconNode>> showAttack(ViewBaseLogic& screen, std::strin
     if (!row.isVisible()) return {};
 
     reflow(screen.getView());
-    const Reward gold{RewardKind::Gold, 0, std::int64_t{score} * GlobalGuildBattleBaseDataTemplate::findOrBlank(1).attackgold};
+    const Reward gold{RewardKind::Gold, 0,
+                      std::int64_t{score} * GlobalGuildBattleBaseDataTemplate::findOrBlank(1).attackgold};
     std::vector<Ref<Comp_ItemIconNode>> icons = showRewards(row, {gold, warMerit(score)});
     icons.back()->UpdateInfoEx(warMerit(score));
     return icons;
@@ -60,7 +62,8 @@ std::vector<Ref<Comp_ItemIconNode>> showAttack(ViewBaseLogic& screen, std::strin
 /// The war's map then flies the stars that the guild has gained.
 void announceStars(const BattleExtras& attack) {
     if (attack.fromLog) return;
-    postEvent(event::GuildWarOpt{event::GuildWarOpt::Type::War_attack_update_delayEnd, attack.starTemp, attack.starLast});
+    postEvent(
+        event::GuildWarOpt{event::GuildWarOpt::Type::War_attack_update_delayEnd, attack.starTemp, attack.starLast});
 }
 
 }  // namespace
@@ -76,8 +79,12 @@ private:
         wireExits("btn_guildwar_replay", "btn_guildwar_close");
         offerSharingLater();
         greyLoser(*this, kVictorySides, sideThatFellSilent(result()));
-        if (isShared()) return hide({"Panel_GuildWar_item", "Panel_GuildWar_star"});
-        for (const auto& icon : showAttack(*this, "Text_best_star", battleResult.extras)) icon->playItemIn(kRewardDelay);
+        if (isShared()) {
+            hide({"Panel_GuildWar_item", "Panel_GuildWar_star"});
+            return centreSides();
+        }
+        for (const auto& icon : showAttack(*this, "Text_best_star", battleResult.extras))
+            icon->playItemIn(kRewardDelay);
     }
 
     void onClose() override { announceStars(battleResult.extras); }

@@ -1,6 +1,7 @@
 // The results of the treasure hunt, of robbing a gold mine and of attacking an escort.
 
 #include "components/items/RewardRow.h"
+#include "core/GuideType.h"
 #include "core/Lang.h"
 #include "core/Prompts.h"
 #include "core/events/BattleEvents.h"
@@ -10,12 +11,11 @@
 #include "model/arena/GrabTreasureManager.h"
 #include "model/arena/MineData.h"
 #include "model/battle/BattleManager.h"
+#include "model/player/AreaLinks.h"
 #include "model/player/BagData.h"
 #include "model/player/PropertyKey.h"
-#include "model/player/AreaLinks.h"
-#include "core/GuideType.h"
-#include "screens/results/Combatants.h"
 #include "screens/results/Battle_PK_Grab_Win_BaseViewLogic.h"
+#include "screens/results/Combatants.h"
 #include "ui/toolkit/CCX.h"
 
 namespace zorvy {
@@ -68,6 +68,7 @@ private:
             onClick("button_grab_battleagain", [this] { huntAgain(); }).setVisible(!huntedPiece());
         }
 
+        if (BattleManager::get().isReplay() || isShared()) centreSides();
         if (BattleManager::get().isReplay()) return showOptButton();
         if (!isShared()) showChests();
         after(kRevealDelay, [this] { reveal(); });
@@ -109,7 +110,7 @@ private:
     }
 
     std::vector<Reward> loot() const {
-        std::vector<Reward> loot = isMine()     ? std::vector<Reward>{{RewardKind::Gold, 0, MineData::get().getRobGold()}}
+        std::vector<Reward> loot = isMine() ? std::vector<Reward>{{RewardKind::Gold, 0, MineData::get().getRobGold()}}
                                    : isEscort() ? EscortData::get().getBattleResultData()
                                                 : toRewards(result().droplist());
         loot.resize(std::min(loot.size(), kSlots));

@@ -26,7 +26,7 @@ int experiencePercent(const PlayerData& player) {
 }  // namespace
 
 ResultViewLogic::ResultViewLogic(std::string layout, BattleStart record)
-    : ViewBaseLogic(std::move(layout), BATTLE_LYAER), battleResult(std::move(record)) {
+    : ViewBaseLogic(std::move(layout)), battleResult(std::move(record)) {
     fullScene = true;
 }
 

@@ -34,7 +34,7 @@
 #include "tables/PartsTables.h"
 #include "tests/support/Recorders.h"
 #include "tests/support/ScreenTest.h"
-#include "ui/screen/ViewBaseLogic.h"
+#include "ui/screen/ViewStack.h"
 
 namespace zorvy {
 namespace {
@@ -46,7 +46,8 @@ constexpr std::string_view kSides = R"(
                 tanklist { id: "6" tankid: 7 } }
     defplayer { uid: "100000000105" name: "碧海青天" head: 23 power: 251900
                 tanklist { id: "8" tankid: 101101 } tanklist { id: "9" tankid: 330001 } })";
-constexpr std::string_view kDrops = "droplist { droplist { type: 1 id: 1005 count: 2 } droplist { type: 3 count: 900 } }";
+constexpr std::string_view kDrops =
+    "droplist { droplist { type: 1 id: 1005 count: 2 } droplist { type: 3 count: 900 } }";
 
 struct FakeSocial : SocialLink {
     void addEnemyNum() override { ++revenges; }
@@ -83,10 +84,12 @@ protected:
         NetLoadingViewLogic::get().closeView();
     }
 
-    std::string screenName() const {
-        const auto& views = SceneHelper::get().getLayer(BATTLE_LYAER).getChildren();
-        return views.empty() ? "" : dynamic_cast<BaseLogic&>(*views.back()->getOwner()).getClassName();
+    static std::string screenName() {
+        const BaseLogic* top = ViewStack::get().getTopLogic();
+        return top ? top->getClassName() : "";
     }
+
+    static void goBack() { ViewStack::get().getTopLogic()->onESCClicked(); }
 
     FakeSocial social;
     Heard<event::Battle_Exit> exits;
@@ -95,9 +98,9 @@ protected:
 
 TEST_F(ResultsTest, EveryTypeHasItsScreensAndTheBackKeyLeavesTheBattleOnce) {
     const std::pair<std::vector<int>, std::string> families[] = {
-        {{1, 2, 6}, "PVE"},   {{5, 12, 15}, "Oil"},   {{17}, "Expedition"}, {{4, 8, 20, 101, 102}, "PK"},
-        {{9}, "Tournament"},  {{13, 14}, "GuildWar"}, {{110}, "PK_Peak"},   {{3, 11, 19, 100}, "Grab"},
-        {{16}, "GlobalArena"}};
+        {{1, 2, 6}, "PVE"},           {{5, 12, 15}, "Oil"},       {{17}, "Expedition"},
+        {{4, 8, 20, 101, 102}, "PK"}, {{9}, "Tournament"},        {{13, 14}, "GuildWar"},
+        {{110}, "PK_Peak"},           {{3, 11, 19, 100}, "Grab"}, {{16}, "GlobalArena"}};
     ArenaManage::get().upRank = 37;
     for (const auto& [types, family] : families) {
         for (const int type : types) {
@@ -106,13 +109,19 @@ TEST_F(ResultsTest, EveryTypeHasItsScreensAndTheBackKeyLeavesTheBattleOnce) {
                 const bool report = type == 20 || type == 101 || type == 102;
                 finish(type, won != report ? 2 : 0,
                        fmt::format(R"(targetID: "7" exp: 380 gold: 2640 condition: 0 rank: 120 {})", kDrops),
-                       {.win = won, .score = 10, .starTemp = won ? 2 : 0, .starLast = 1, .gradeid = 2, .graderank = 3,
-                        .lastGradeid = 2, .lastGraderank = 9});
+                       {.win = won,
+                        .score = 10,
+                        .starTemp = won ? 2 : 0,
+                        .starLast = 1,
+                        .gradeid = 2,
+                        .graderank = 3,
+                        .lastGradeid = 2,
+                        .lastGraderank = 9});
                 EXPECT_EQ(screenName(), fmt::format("Battle_{}_{}_ViewLogic", family, won ? "Win" : "Lose"));
                 advance(3.2);
                 screenshot(fmt::format("result_{}_{:03}", won ? "win" : "lose", type));
                 exits.clear();
-                pressBack();
+                goBack();
                 EXPECT_EQ(exits.size(), 1u);
                 EXPECT_EQ(screenName(), "");
             }
@@ -203,6 +212,7 @@ TEST_F(ResultsTest, AnExpeditionSellsAChallengeAndKeepsTheChestThroughALostRepea
 
     const Opened<route::ExpeditionFormation> lineUps;
     const Opened<route::ExpeditionTreasure> chests;
+    settle();
     tap("button_battleagain");
     EXPECT_EQ(lineUps.size(), 1u);
     postEvent(event::Expedition_Win_Close{});
@@ -237,11 +247,11 @@ TEST_F(ResultsTest, AHuntHoldsThePlayerUntilItsLootIsShown) {
     const Reward piece{RewardKind::PartPiece, PartspiecesTemplate::all().back().id, 1};
     GrabTreasureManager::get()._pieceID = piece.id;
     finish(BATTLE_TYPE_ROBBERY, 3,
-           fmt::format("{} droplist {{ droplist {{ type: {} id: {} count: 1 }} }}", kDrops, static_cast<int>(piece.type),
-                       piece.id));
+           fmt::format("{} droplist {{ droplist {{ type: {} id: {} count: 1 }} }}", kDrops,
+                       static_cast<int>(piece.type), piece.id));
     advance(1);
     screenshot("result_chests");
-    pressBack();
+    goBack();
     EXPECT_TRUE(shows("请先抽奖"));
     advance(2.5);
     EXPECT_THAT(textOf("Text_13"), testing::HasSubstr(BagData::getDropInfo(piece).name));
@@ -265,7 +275,7 @@ TEST_F(ResultsTest, TheGuildWarComparesWithTheNodesBestAndTellsItsMap) {
         finish(BATTLE_TYPE_GUILDBATTLE, 1, R"(defplayer { uid: "9999" })", attack);
         EXPECT_EQ(textOf("Text_best_star"), line);
         EXPECT_EQ(textOf("txt_name_right"), "军团守卫军");
-        pressBack();
+        goBack();
     }
     ASSERT_EQ(news.size(), 3u);
     EXPECT_EQ(news[1].starLast, 1);
