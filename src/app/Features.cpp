@@ -1,6 +1,7 @@
 #include "app/Features.h"
 
 #include "components/Install.h"
+#include "screens/bag/Install.h"
 #include "screens/battle/Install.h"
 #include "screens/campaign/Install.h"
 #include "screens/expedition/Install.h"
@@ -19,6 +20,7 @@ namespace zorvy {
 void installFeatures() {
     // Features do not depend on each other, so their order does not matter.
     installComponents();
+    installBag();
     installBattle();
     installCampaign();
     installExpedition();

@@ -145,6 +145,11 @@ std::vector<TableEntry> allTables() {
     tables.push_back(entry<WeaponryTemplate>());
 
     tables.push_back(entry<LevelRewardTemplate>());
+    tables.push_back(entry<SignInRewardTemplate>());
+    tables.push_back(entry<MonthRewardTemplate>());
+    tables.push_back(entry<VipRewardTemplate>());
+    tables.push_back(entry<FirstRechargeTemplate>());
+    tables.push_back(entry<LoginVipTemplate>());
     tables.push_back(entry<GrowUpPlanTemplate>());
     tables.push_back(entry<MonthSignInTemplate>());
     tables.push_back(entry<InvitersPointsRewardTemplate>());

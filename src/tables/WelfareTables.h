@@ -14,6 +14,45 @@ struct LevelRewardTemplate : Table<LevelRewardTemplate> {
     COLUMN(int, reward_1, refersTo("GiftDataTemplate", "id"));
 };
 
+/// The days of the seven-day sign-in.
+struct SignInRewardTemplate : Table<SignInRewardTemplate> {
+    COLUMN(int, day);
+    COLUMN(int, reward_1, refersTo("GiftDataTemplate", "id"));
+};
+
+/// The login days of the server-opening gift.
+struct MonthRewardTemplate : Table<MonthRewardTemplate> {
+    COLUMN(int, day);
+    COLUMN(int, reward_1, refersTo("GiftDataTemplate", "id"));
+};
+
+/// The daily gift of each VIP level from 1.
+struct VipRewardTemplate : Table<VipRewardTemplate> {
+    COLUMN(int, level);
+    COLUMN(int, reward_1, refersTo("GiftDataTemplate", "id"));
+};
+
+/// The tiers of the first-recharge gift.
+struct FirstRechargeTemplate : Table<FirstRechargeTemplate> {
+    static constexpr int kTiers = 4;
+    /// What the reset offer adds to a tier to make its id.
+    static constexpr int kResetOffer = 20;
+
+    COLUMN(int, id);
+    COLUMN(int, cost);          ///< in yuan
+    COLUMN(std::string, des1);  ///< the payments that earn it
+    COLUMN(std::string, des2);  ///< its title
+    COLUMN(std::string, des3);  ///< its rewards in words
+    COLUMN(int, gift, refersTo("GiftDataTemplate", "id"));
+};
+
+/// The two login gifts of VIP points.
+struct LoginVipTemplate : Table<LoginVipTemplate> {
+    COLUMN(int, index);
+    COLUMN(int, day);  ///< also what the flag `loginvip` becomes once the gift is claimed
+    COLUMN(int, vipexp);
+};
+
 /// What the growth plan pays out.
 struct GrowUpPlanTemplate : Table<GrowUpPlanTemplate> {
     COLUMN(int, id);

@@ -23,6 +23,7 @@ void installSupplies();
 void installMilitaryRank();
 void installRecharge();
 void installActivities();
+void installWelfare();
 void installAwards();
 void installMail();
 void installShop();
@@ -63,6 +64,7 @@ void installFeatures() {
     installMilitaryRank();
     installRecharge();
     installActivities();
+    installWelfare();
     installAwards();
     installMail();
     installShop();

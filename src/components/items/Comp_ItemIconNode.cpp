@@ -91,7 +91,7 @@ void Comp_ItemIconNode::showPicture(const DropInfo& info) {
     }
     // Portraits fill the frame; objects keep a margin.
     const bool portrait = isCrew(info) || isOneOf(info.type, {Captain, CaptainPiece});
-    const std::string picture = isCrew(info) ? info.icon : BagData::getDropInfo(info).icon;
+    const std::string picture = isCrew(info) || info.type == None ? info.icon : BagData::getDropInfo(info).icon;
     image("item_icon").setPicture(portrait ? "" : picture);
     image("pic_captain").setPicture(portrait ? picture : "");
     image("Image_CrewType").setPicture(isCrew(info) ? info.imgType : "");
