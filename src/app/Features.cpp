@@ -2,17 +2,21 @@
 
 #include "components/Install.h"
 #include "screens/bag/Install.h"
+#include "screens/awards/Install.h"
 #include "screens/battle/Install.h"
 #include "screens/campaign/Install.h"
+#include "screens/chat/Install.h"
 #include "screens/expedition/Install.h"
-#include "screens/ranking/Install.h"
-#include "screens/missions/Install.h"
+#include "screens/friends/Install.h"
 #include "screens/helper/Install.h"
 #include "screens/awards/Install.h"
 #include "screens/fleet/Install.h"
 #include "screens/parts/Install.h"
 #include "screens/home/Install.h"
 #include "screens/login/Install.h"
+#include "screens/mail/Install.h"
+#include "screens/missions/Install.h"
+#include "screens/ranking/Install.h"
 #include "screens/results/Install.h"
 
 namespace zorvy {
@@ -26,12 +30,15 @@ void installFeatures() {
     installExpedition();
     installFleet();
     installParts();
+    installChat();
+    installFriends();
     installHome();
     installAwards();
     installHelper();
     installMissions();
     installRanking();
     installLogin();
+    installMail();
     installResults();
 }
 

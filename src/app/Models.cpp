@@ -11,6 +11,11 @@
 #include "model/activity/ActivityManager.h"
 #include "model/activity/LimitActivityData.h"
 #include "model/activity/LimitActivityManager.h"
+#include "model/arena/ArenaManage.h"
+#include "model/arena/ContendData.h"
+#include "model/arena/EscortData.h"
+#include "model/arena/GrabTreasureData.h"
+#include "model/arena/MineData.h"
 #include "model/battle/BattleManager.h"
 #include "model/fleet/BattleTankListData.h"
 #include "model/fleet/ExploitsData.h"
@@ -28,6 +33,10 @@
 #include "model/gear/MedalData.h"
 #include "model/gear/PartsData.h"
 #include "model/gear/WorkShopData.h"
+#include "model/guild/GuildBossManager.h"
+#include "model/guild/GuildInfo.h"
+#include "model/guild/GuildRedPacketData.h"
+#include "model/guild/GuildWarData.h"
 #include "model/modes/AnswerData.h"
 #include "model/modes/ExpeditionData.h"
 #include "model/modes/GlobalArenaData.h"
@@ -36,15 +45,6 @@
 #include "model/modes/PveData.h"
 #include "model/modes/TournamentData.h"
 #include "model/modes/WorldBossData.h"
-#include "model/arena/ArenaManage.h"
-#include "model/arena/ContendData.h"
-#include "model/arena/EscortData.h"
-#include "model/arena/GrabTreasureData.h"
-#include "model/arena/MineData.h"
-#include "model/guild/GuildBossManager.h"
-#include "model/guild/GuildInfo.h"
-#include "model/guild/GuildRedPacketData.h"
-#include "model/guild/GuildWarData.h"
 #include "model/player/APNSHelper.h"
 #include "model/player/AwardCenterData.h"
 #include "model/player/BagData.h"
@@ -59,6 +59,7 @@
 #include "model/social/ChatData.h"
 #include "model/social/ChatManage.h"
 #include "model/social/FriendManage.h"
+#include "model/social/SocialAnswers.h"
 #include "net/HeartBeatManager.h"
 #include "net/MessageCache.h"
 #include "sdk/ChannelSdk.h"
@@ -92,6 +93,7 @@ void initModels() {
     FriendManage::get().init();
     ChatData::get().init();
     ChatManage::get().init();
+    SocialAnswers::install();
     MailData::get().init();
     ContendData::get().init();
     ActivityData::get().init();

@@ -4,6 +4,7 @@
 #include "core/Utils.h"
 #include "core/Wallet.h"
 #include "model/arena/MineManager.h"
+#include "model/guild/GuildInfo.h"
 #include "model/player/AreaLinks.h"
 #include "model/player/PlayerData.h"
 #include "model/player/TaskData.h"
@@ -95,9 +96,7 @@ int ChatData::LIMIT_LESS_LVL() {
 }
 
 std::string ChatData::checkStrLen(std::string_view str, std::size_t len) {
-    const auto continuesCharacter = [](char byte) { return (byte & 0xC0) == 0x80; };
-    while (len > 0 && len < str.size() && continuesCharacter(str[len])) --len;
-    return SensitiveWordManager::filterChar(str.substr(0, len));
+    return SensitiveWordManager::filterChar(SensitiveWordManager::cutToBytes(str, len));
 }
 
 bool ChatData::checkChatLevel(int label) {
@@ -157,7 +156,7 @@ void ChatData::checkRequest(int label, std::string_view text) {
     request.set_type(label);
     request.set_content(checkStrLen(text));
     if (label == LABEL::GUILD) {
-        const std::string& guildId = PlayerData::get().guildid;
+        const std::string guildId = GuildInfo::get().getSelfID();
         if (checknumber(guildId) <= 0) return showTips(getLang("没有加入军团"));
         request.set_uid(guildId);
         return sendMsg(request);

@@ -24,10 +24,6 @@ constexpr int kGiftScience = 5;
 constexpr int kFriendSearch = 1;
 constexpr int kDaysInWeek = 7;
 
-class SocialAnswers : public SocialLink {
-    int friendCount() const override { return FriendManage::get()._cur_friend_num; }
-};
-
 template <class Request>
 void sendAbout(const std::string& uid, const std::string& name = {}) {
     Request request;
@@ -39,7 +35,6 @@ void sendAbout(const std::string& uid, const std::string& name = {}) {
 }  // namespace
 
 void FriendManage::init() {
-    Run::current().provide<SocialLink>(std::make_unique<SocialAnswers>());
     initReplies();
     registerEventListener<event::Friend_Open>([this] { setup(); });
     registerEventListener<event::Friend_Close>([this] { clear(); });

@@ -42,6 +42,11 @@ void postMail(int mailId, const std::vector<std::string>& parameters, MailBox bo
     sendBeforeChanges(added);
 }
 
+void backdateMails(int interval) {
+    int left = mailsIn(MailBox::Inbox).size();
+    for (pb::MailData& mail : mailsIn(MailBox::Inbox)) mail.set_time(now() - interval * left--);
+}
+
 pb::MailData* findMail(const std::string& id) {
     for (auto& box : *saved<save::MailBoxes>().mutable_boxes()) {
         if (pb::MailData* mail = findById(*box.second.mutable_maillist(), id)) return mail;

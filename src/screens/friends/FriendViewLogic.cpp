@@ -1,0 +1,130 @@
+#include "screens/friends/FriendViewLogic.h"
+
+#include "components/frame/BaseInfoHelper.h"
+#include "core/Lang.h"
+#include "core/Prompts.h"
+#include "core/events/SocialEvents.h"
+#include "engine/widgets/EditBox.h"
+#include "model/player/PlayerData.h"
+#include "model/text/SensitiveWordManager.h"
+
+namespace zorvy {
+namespace {
+
+enum Tab { kNoTab = -1, kFriendsTab, kInviteTab, kEnemiesTab, kGiftsTab };
+
+struct PageLook {
+    FriendManage::Page page;
+    Tab tab;
+    const char* panel;
+    const char* emptyNote;
+};
+
+constexpr PageLook kPages[] = {
+    {FriendManage::_CONST_FRIEND, kFriendsTab, "panel_myfriends_fix", "还没有好友，快去邀请吧"},
+    {FriendManage::_CONST_RECOMMEND, kInviteTab, "panel_invite_fix", "暂时没有可推荐的玩家"},
+    {FriendManage::_CONST_INVITE, kNoTab, "panel_conform_fix", "没有等待验证的好友邀请"},
+    {FriendManage::_CONST_RECIVE, kGiftsTab, "panel_receive_fix", "没有可领取的挑战令"},
+    {FriendManage::_CONST_ENEMY, kEnemiesTab, "panel_enemy_fix", "海面风平浪静，您还没有仇敌"},
+};
+
+bool hasInvitations() {
+    return !FriendManage::get().getListDataByIdx(FriendManage::_CONST_INVITE).empty();
+}
+
+}  // namespace
+
+FriendViewLogic::FriendViewLogic() : ViewBaseLogic("friend/FriendsView", BASE_II_LYAER) {
+    mainMenuEvent = true;
+}
+
+void FriendViewLogic::initEventListener() {
+    const auto showCurrentPage = [this] { update(FriendManage::get()._cur_label); };
+    registerEventListener<event::Friend_Update>(showCurrentPage);
+    registerEventListener<event::Friend_Fix_Update>(showCurrentPage);
+    keep(FriendManage::get().viewOutdated.connect([this] { showCounts(); }));
+}
+
+void FriendViewLogic::onOpen() {
+    BaseInfoHelper::showTopBar(*this, "好友");
+    const auto tabOf = [this](const char* name, Page page) {
+        return BaseInfoHelper::Tab{name, [this, page] {
+                                       update(page);
+                                       return true;
+                                   }};
+    };
+    BaseInfoHelper::showTabs(
+        *this, {tabOf("我的好友", FriendManage::_CONST_FRIEND), tabOf("邀请好友", FriendManage::_CONST_RECOMMEND),
+                tabOf("我的仇敌", FriendManage::_CONST_ENEMY), tabOf("领挑战令", FriendManage::_CONST_RECIVE)});
+    rows_ = make<TableViewLogic<FriendEntry, FriendNode>>(*this, "list_panel", ListSettings{.emptyNote = "txt_empty"});
+    bindButtons();
+    update(firstPage());
+}
+
+void FriendViewLogic::onClose() {
+    FriendManage::get().deleteModel = false;
+    postEvent(event::Friend_Close{});
+}
+
+void FriendViewLogic::bindButtons() {
+    onClick("btn_giveall", [] { FriendManage::get().giveTokenToAll(); });
+    onClick("btn_confirm", [this] { update(FriendManage::_CONST_INVITE); });
+    onClick("btn_return", [this] { update(FriendManage::_CONST_FRIEND); });
+    onClick("btn_delete", [this] {
+        FriendManage::get().deleteModel ^= true;
+        update(FriendManage::_CONST_FRIEND);
+    });
+    onClick("btn_more", FriendManage::requestRecommendations);
+    onClick("btn_searchplayer", [this] { search(); });
+    onClick("btn_receiveall", [] { FriendManage::get().drawAllTokens(); });
+}
+
+FriendManage::Page FriendViewLogic::firstPage() {
+    const FriendManage& friends = FriendManage::get();
+    if (friends._cur_label == FriendManage::_CONST_RECIVE) return friends._cur_label;
+    if (hasInvitations()) return FriendManage::_CONST_INVITE;
+    return friends._cur_friend_num <= 0 ? FriendManage::_CONST_RECOMMEND : friends._cur_label;
+}
+
+void FriendViewLogic::update(Page page) {
+    FriendManage& friends = FriendManage::get();
+    friends._cur_label = page;
+    if (page != FriendManage::_CONST_FRIEND) friends.deleteModel = false;
+    setVisibleByIdx(page);
+    showCounts();
+    rows_->reloadData(friends.getListDataByIdx(page), std::exchange(shown_, page) == page);
+}
+
+void FriendViewLogic::setVisibleByIdx(Page page) {
+    for (const PageLook& look : kPages) {
+        node(look.panel).setVisible(look.page == page);
+        if (look.page != page) continue;
+        BaseInfoHelper::setTabStateIndex(*this, look.tab);
+        text("txt_empty").setString(getLang(look.emptyNote));
+    }
+    const FriendManage& friends = FriendManage::get();
+    setButtonName("btn_delete", friends.deleteModel ? "好友列表" : "删除好友");
+    node("btn_giveall").setVisible(!friends.deleteModel);
+    node("btn_confirm").setVisible(!friends.deleteModel);
+    button("btn_receiveall").setEnabled(friends.hasGiftToDraw() && PlayerData::get().rob < FriendManage::_max_rob_num);
+}
+
+void FriendViewLogic::showCounts() {
+    const FriendManage& friends = FriendManage::get();
+    const int giftLimit = FriendManage::getCanGetRobMax();
+    text("txt_friend_num_1").setString(fmt::format("{}/{}", friends._cur_friend_num, FriendManage::_max_friend_num));
+    text("txt_left_num").setString(fmt::format("{}/{}", std::max(giftLimit - friends._drawNum, 0), giftLimit));
+    text("txt_tokens").setString(std::to_string(PlayerData::get().rob));
+    text("enemy_num").setString(std::to_string(FriendManage::_max_enemy_num - friends._cur_enemy_num));
+    node("notice_confirm").setVisible(hasInvitations());
+    BaseInfoHelper::showTabTip(*this, kFriendsTab, hasInvitations());
+    BaseInfoHelper::showTabTip(*this, kGiftsTab, friends.hasGiftToDraw());
+}
+
+void FriendViewLogic::search() {
+    const std::string name = node<EditBox>("input_searchplayer").getText();
+    if (name.empty()) return showTips(getLang("不能输入空!"));
+    if (!SensitiveWordManager::sensitive(name).found) FriendManage::search(name);
+}
+
+}  // namespace zorvy

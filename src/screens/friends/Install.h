@@ -1,0 +1,8 @@
+#pragma once
+
+namespace zorvy {
+
+/// Registers the friends page.
+void installFriends();
+
+}  // namespace zorvy

@@ -1,0 +1,186 @@
+#include "core/Time.h"
+#include "model/social/ChatData.h"
+#include "model/social/ChatManage.h"
+#include "model/social/ChatPanel.h"
+#include "model/social/ChatText.h"
+#include "tests/support/ModelTest.h"
+
+namespace zorvy {
+namespace {
+
+using LABEL = ChatData::LABEL;
+using Texts = std::vector<std::string>;
+
+struct CountingPanel : ChatPanel {
+    void refresh() override { ++refreshes; }
+    int refreshes = 0;
+};
+
+class ChatTest : public ModelTest {
+protected:
+    ChatTest() {
+        chat.init();
+        manager.init();
+        player.userid = "100";
+        player.name = "我";
+        player.level = 50;
+    }
+
+    /// The fields of a line that was said that many seconds ago.
+    static std::string line(int uid, std::string_view content, int age = 0, std::string_view more = {}) {
+        return fmt::format(R"(uid: "{}" name: "甲" content: "{}" time: {} {})", uid, content, Time::getTime() - age,
+                           more);
+    }
+    void hear(int label, const std::string& fields) {
+        server.push<pb::DseChatMsg>(fmt::format("type: {} {}", label, fields));
+    }
+    static Texts contents(const ChatData::Entries& entries) {
+        Texts texts;
+        for (const ChatEntry& entry : entries) texts.push_back(entry.line.content());
+        return texts;
+    }
+    Texts tab(int label) const { return contents(chat.getChatDataByIdx(label)); }
+
+    ChatData& chat = ChatData::get();
+    ChatManage& manager = ChatManage::get();
+};
+
+TEST_F(ChatTest, TheLogKeepsTheNewestBattlesAndFillsTheStripFromAllChannels) {
+    std::string log = fmt::format("msglist {{ {} }} campmsglist {{ {} }}", line(5, "w", 50), line(5, "c", 15));
+    for (int i = 1; i <= 7; ++i) log += fmt::format(" battlemsglist {{ {} }}", line(6, std::to_string(i), i * 10));
+    server.push<pb::DseChatMsgLog>(log);
+    EXPECT_EQ(tab(LABEL::WORLD), (Texts{"w", "5", "4", "3", "2", "1"}));
+    EXPECT_EQ(contents(chat.getAllChatDataByIdx()), (Texts{"2", "c", "1"}));
+
+    server.push<pb::DseChatBattleMsg>(line(6, "new"));
+    hear(99, line(5, "nowhere"));
+    EXPECT_EQ(tab(LABEL::WORLD), (Texts{"w", "4", "3", "2", "1", "new"}));
+    EXPECT_EQ(contents(chat.getAllChatDataByIdx()), (Texts{"c", "1", "nowhere"}));
+}
+
+TEST_F(ChatTest, ABlockedSenderIsHiddenAndSilentUntilTheBlockIsLifted) {
+    server.push<pb::DseBlackList>(R"(blacklist { uid: "5" })");
+    hear(LABEL::CAMP, line(5, "spam"));
+    EXPECT_TRUE(tab(LABEL::CAMP).empty());
+    EXPECT_EQ(dots.take(MenuNotice::chat), false);
+    server.push<pb::DseBlackList>("");
+    EXPECT_EQ(tab(LABEL::CAMP), Texts{"spam"});
+}
+
+TEST_F(ChatTest, ReadMarksSurviveTheNextLogButNotAnotherPlayer) {
+    const std::string log =
+        fmt::format("campmsglist {{ {} }} campmsglist {{ {} }}", line(5, "a", 20), line(5, "b", 10));
+    server.push<pb::DseChatMsgLog>(log);
+    hear(LABEL::PRIVATE, line(5, "psst"));
+    EXPECT_TRUE(chat.hasNotice(LABEL::CAMP));
+    chat.setMsgReaded(LABEL::CAMP);
+    manager.close();
+    ASSERT_EQ(server.sent<pb::DceReadChatList>().size(), 1u);
+    EXPECT_EQ(server.lastSent<pb::DceReadChatList>().type(), 2);
+
+    manager.open({LABEL::WORLD});
+    EXPECT_EQ(chat._curLable, LABEL::PRIVATE);
+
+    server.push<pb::DseChatMsgLog>(log);
+    EXPECT_FALSE(chat.hasNotice(LABEL::CAMP));
+    player.userid = "200";
+    server.push<pb::DseChatMsgLog>(log);
+    EXPECT_TRUE(chat.hasNotice(LABEL::CAMP));
+}
+
+TEST_F(ChatTest, GuildNoticesLightTheTabExpireAndReopen) {
+    hear(LABEL::GUILD, line(5, "old1", 10 * kSecondsPerHour, "chatid: 1"));
+    hear(LABEL::GUILD, line(5, "old2", 9 * kSecondsPerHour, "chatid: 1"));
+    hear(LABEL::GUILD, line(5, "talk", 10));
+    EXPECT_FALSE(chat.hasNewMsg());
+    hear(LABEL::GUILD, line(5, "help", 0, R"(chatid: 4 paramlist: "甲")"));
+    EXPECT_TRUE(chat.hasNotice(LABEL::GUILD));
+    EXPECT_EQ(tab(LABEL::GUILD), (Texts{"old2", "talk", "help"}));
+
+    const auto call = [this] { return chat.getChatDataByIdx(LABEL::GUILD).back(); };
+    const ChatEntry shown = call();
+    EXPECT_EQ(plainText(ChatText::message(shown, LABEL::GUILD)), "甲邀请您协助军备押运");
+    chat.sendChatAction(shown);
+    chat.sendChatAction(shown);
+    EXPECT_EQ(server.sent<pb::DceChatAction>().size(), 1u);
+    EXPECT_TRUE(ChatData::checkTimeOrAction(call()));
+    server.push<pb::DseChatAction>("result: 10");
+    EXPECT_FALSE(ChatData::checkTimeOrAction(call()));
+}
+
+TEST_F(ChatTest, RefusesByLevelGuildAndRepetition) {
+    server.push<pb::DseChatMsgLog>(
+        fmt::format("campmsglist {{ {} }} campmsglist {{ {} }}", line(100, "first", 60), line(100, "again", 30)));
+    player.level = 44;
+    chat.checkRequest(LABEL::WORLD, "hi");
+    chat.checkRequest(LABEL::GUILD, "hi");
+    chat.checkRequest(LABEL::CAMP, "again");
+    EXPECT_EQ(prompts.takeToasts(),
+              (Texts{"玩家达到45级才可以参与世界聊天", "没有加入军团", "您已经发送过相同的内容，请稍后再试"}));
+    EXPECT_TRUE(server.sent<pb::DceChat>().empty());
+
+    skip(2 * kSecondsPerHour);
+    chat.checkRequest(LABEL::CAMP, "again");
+    EXPECT_EQ(server.sent<pb::DceChat>().size(), 1u);
+    EXPECT_EQ(ChatData::checkStrLen(" a\n海军", 7), "a 海");
+}
+
+TEST_F(ChatTest, OnlyASuccessOutsideTheGuildCounts) {
+    chat.checkRequest(LABEL::PRIVATE, "hi");
+    chat._holdInput[LABEL::PRIVATE] = "hi";
+    for (const char* reply : {"res: 12 endtime: 9223372036854775807", "res: 777", "res: 0 type: 2"}) {
+        server.push<pb::DseChat>(reply);
+    }
+    EXPECT_EQ(prompts.takeToasts().size(), 2u);
+    EXPECT_EQ(chat._times, 0);
+    server.push<pb::DseChat>("res: 0");
+    EXPECT_EQ(chat._times, 1);
+    EXPECT_TRUE(chat._holdInput.empty());
+}
+
+TEST_F(ChatTest, APaidMessageIsSentOnlyWhenItCanBePaid) {
+    player.level = 5;
+    player.cash = 29;
+    int sent = 0;
+    for (const auto& [times, price] : {std::pair{60, "30"}, {1, "4"}}) {
+        chat._times = times;
+        EXPECT_FALSE(chat.checkChatLimit([&sent] { ++sent; }));
+        EXPECT_NE(prompts.dialogText().find(price), std::string::npos);
+        prompts.pressRight();
+    }
+    EXPECT_EQ(sent, 1);
+}
+
+TEST_F(ChatTest, ABurstRefreshesOnceAtOnceAndOnceAfterIt) {
+    CountingPanel& panel = Run::current().provide<ChatPanel>(std::make_unique<CountingPanel>());
+    for (int i = 0; i < 3; ++i) {
+        hear(LABEL::WORLD, line(5, "x"));
+        advance(0.2);
+    }
+    EXPECT_EQ(panel.refreshes, 1);
+    advance(5);
+    EXPECT_EQ(panel.refreshes, 2);
+}
+
+TEST_F(ChatTest, TheStripWordsEachKindOfLineAndGroupsBroadcastsByPlayer) {
+    const auto strip = [this] {
+        Texts texts;
+        for (const ChatEntry& entry : chat.getAllChatDataByIdx())
+            texts.push_back(plainText(ChatText::stripLine(entry)));
+        return texts;
+    };
+    hear(LABEL::CAMP, line(5, "早"));
+    hear(LABEL::PRIVATE, line(5, "早", 0, R"(destname: "我")"));
+    hear(LABEL::GUILD, line(100, "", 0, "chatid: 4 pos: 1"));
+    EXPECT_EQ(strip(), (Texts{"[阵营]甲:早", "[私聊]甲对您说:早", "[军团]您请求了协助军备押运"}));
+
+    int arrival = 0;
+    for (const char* name : {"乙", "丙", "乙"}) {
+        advance(5);
+        postEvent(event::Chat_Broadcast{7, ++arrival, {{name}}, name});
+    }
+    EXPECT_EQ(strip(), (Texts{"[系统]乙", "[系统]乙", "[系统]丙"}));
+}
+
+}  // namespace
+}  // namespace zorvy

@@ -1,0 +1,96 @@
+#include "core/Time.h"
+#include "core/events/SocialEvents.h"
+#include "model/social/FriendManage.h"
+#include "protocol/friend.pb.h"
+#include "routes/ArenaRoutes.h"
+#include "routes/SocialRoutes.h"
+#include "tests/support/ModelTest.h"
+
+namespace zorvy {
+namespace {
+
+class FriendTest : public ModelTest {
+protected:
+    FriendTest() { friends.init(); }
+
+    FriendManage& friends = FriendManage::get();
+    Opened<route::FriendView> pages;
+};
+
+TEST_F(FriendTest, ListsThoseOnlineFirstThenByPowerAndLevel) {
+    server.push<pb::DseFriendList>(R"(
+        friendlist { info { uid: "a" power: 900 } lastlogintime: "junk" }
+        friendlist { info { uid: "b" power: 10 level: 20 } isonline: true }
+        friendlist { info { uid: "c" power: 10 level: 30 } isonline: true }
+        friendlist { info { uid: "d" power: 50 } isonline: true })");
+    std::string order;
+    for (const FriendEntry& each : friends.getListDataByIdx(FriendManage::_CONST_FRIEND)) order += each.info.uid();
+    EXPECT_EQ(order, "dcba");
+}
+
+TEST_F(FriendTest, OnlyGiftsThatSucceededAreRecorded) {
+    Heard<event::Friend_SendRobTimes> counted;
+    server.push<pb::DseFriendList>(
+        R"(friendlist { info { uid: "a" } isSend: true } friendlist { info { uid: "b" } } friendlist { info { uid: "c" } })");
+    friends.giveToken("b", "乙");
+    server.push<pb::DseSendRobTimes>("res: 3");
+    friends.giveTokenToAll();
+    server.push<pb::DseFriendSendRobTimes>("res: 1");
+    EXPECT_TRUE(counted.empty());
+
+    friends.giveTokenToAll();
+    ASSERT_EQ(server.sent<pb::DceFriendSendRobTimes>().size(), 2u);
+    EXPECT_EQ(server.lastSent<pb::DceFriendSendRobTimes>().relationdata_size(), 2);
+    server.push<pb::DseFriendSendRobTimes>("res: 0");
+    friends.giveTokenToAll();
+    EXPECT_EQ(prompts.lastToast(), "没有可赠送的好友");
+}
+
+TEST_F(FriendTest, RefusesBeyondTheLimitsOfFriendsInvitationsAndRevenges) {
+    server.push<pb::DseRecommandInviteList>("friendnum: 50 invitetimes: 30");
+    friends.invite("a", "甲");
+    friends.accept("a");
+    server.push<pb::DseRecommandInviteList>("friendnum: 49 invitetimes: 30");
+    friends.invite("a", "甲");
+    server.push<pb::DseEnemyList>("revengetimes: 29");
+    friends.addEnemyNum();
+    server.push<pb::DseEnemyList>("revengetimes: 29");
+    friends.takeRevenge("a");
+    EXPECT_EQ(prompts.takeToasts(),
+              (std::vector<std::string>{"您的好友已达到上限，不能继续添加好友", "您的好友已达到上限，不能继续添加好友",
+                                        "您已达到今日邀请好友上限", "已达今日复仇上限"}));
+    EXPECT_TRUE(server.sentNames().empty());
+}
+
+TEST_F(FriendTest, APlayerOutOfTokensIsLedToTheGiftsWhileAnyMayBeTaken) {
+    Opened<route::GrabPlunderUsePanel> tokenPanels;
+    const auto gifts = [this](int drawn) {
+        server.push<pb::DseRecvRobTimesList>(
+            fmt::format(R"(drawnum: {} robtimeslist {{ info {{ uid: "a" }} }})", drawn));
+    };
+    gifts(30);
+    friends.checkDrawRobTimes();
+    EXPECT_EQ(tokenPanels.size(), 1u);
+
+    gifts(29);
+    EXPECT_TRUE(pages.empty());
+    friends.checkDrawRobTimes();
+    gifts(29);
+    EXPECT_EQ(pages.size(), 1u);
+    EXPECT_EQ(friends._cur_label, FriendManage::_CONST_RECIVE);
+}
+
+TEST_F(FriendTest, WordsAges) {
+    constexpr int kDay = kSecondsPerDay;
+    for (const auto& [age, words] :
+         {std::pair{-5, "今天"}, {kDay, "今天"}, {kDay + 1, "一天前"}, {7 * kDay, "6天前"}, {7 * kDay + 1, "一周前"}}) {
+        EXPECT_EQ(FriendManage::getDesByTime(age), words);
+    }
+    for (const auto& [age, words] :
+         {std::pair{1800, "1小时前在线"}, {kDay - 60, "23小时前在线"}, {kDay, "1天前在线"}, {8 * kDay, "7天前在线"}}) {
+        EXPECT_EQ(FriendManage::getOnlineTime(Time::getTime() - age), words);
+    }
+}
+
+}  // namespace
+}  // namespace zorvy
