@@ -79,7 +79,7 @@ void StarChestBar::getStarAwardCal(const pb::DseStageStarResData& reply) {
     if (canOpen<route::ActivityRewardInfoPanel>()) {
         open(route::ActivityRewardInfoPanel{.actID = gift, .isGift = true, .stars = stars});
     } else {
-        open(route::RewardPreview{DropManager::GetGiftDataByID(gift), stars});
+        open(route::AwardDetail{DropManager::GetGiftDataByID(gift)});
     }
 }
 

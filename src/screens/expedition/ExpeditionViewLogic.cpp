@@ -12,6 +12,7 @@
 #include "model/modes/ExpeditionData.h"
 #include "model/player/PropertyKey.h"
 #include "model/player/RandomShopData.h"
+#include "routes/OpenIfBuilt.h"
 #include "routes/ShopRoutes.h"
 #include "screens/expedition/ExpeditionBuffDetailView.h"
 #include "screens/expedition/ExpeditionStep.h"
@@ -64,9 +65,8 @@ void openLineUp() {
 }
 
 void openShop() {
-    if (!canOpen<route::CurrencyShop>()) return showTips(getLang("功能暂未开放"));
-    open(route::CurrencyShop{kExpeditionShop});
-    RandomShopData::get().sendRequestList();
+    openIfBuilt(route::CurrencyShop{kExpeditionShop});
+    if (canOpen<route::CurrencyShop>()) RandomShopData::get().sendRequestList();
 }
 
 }  // namespace

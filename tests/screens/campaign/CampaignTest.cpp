@@ -1,0 +1,126 @@
+#include "components/Install.h"
+#include "core/events/BattleEvents.h"
+#include "model/modes/OneKeySweep.h"
+#include "model/modes/PveData.h"
+#include "model/modes/TankFragmentSeekManager.h"
+#include "model/player/PlayerData.h"
+#include "protocol/battle.pb.h"
+#include "routes/CampaignRoutes.h"
+#include "routes/Router.h"
+#include "screens/campaign/Install.h"
+#include "tables/CampaignTables.h"
+#include "tests/support/ScreenTest.h"
+
+namespace zorvy {
+namespace {
+
+using Page = route::Campaign::Page;
+
+class CampaignTest : public ScreenTest {
+protected:
+    CampaignTest() {
+        installComponents();
+        installCampaign();
+        pve.init();
+        player.level = 40;
+        player.viplevel = 10;
+        player.oil = 100;
+    }
+
+    /// With three stars on the first `elites` elite stages.
+    void progress(int lastStage, int elites = 0) {
+        server.push<pb::DseLastStageID>(fmt::format("laststageid: {}", lastStage));
+        std::string list = "type: 2";
+        for (int i = 1; i <= elites; ++i) list += fmt::format(" stage {{ stageID: {} star: 3 }}", eliteStageId(i));
+        server.push<pb::DseStageList>(list);
+    }
+    void openMap(Page page = Page::Normal) {
+        open(route::Campaign{page});
+        settle();
+    }
+    bool showsArea(int area) const { return textOf("txt_area") == AreaDataTemplate::nearest(area).name; }
+
+    PveData& pve = PveData::get();
+    PlayerData& player = PlayerData::get();
+};
+
+TEST_F(CampaignTest, EveryAreaHasItsChart) {
+    progress(StageDataTemplate::all().back().id);
+    openMap();
+    for (int area = pve._areaIdMax; area >= pve._areaIdMin; --area) {
+        EXPECT_TRUE(showsArea(area)) << area;
+        screenshot(fmt::format("area_{}", area));
+        if (area > pve._areaIdMin) tap("btn_left");
+    }
+    EXPECT_FALSE(findShown("btn_left"));
+    open(route::CampaignWorld{});
+    settle();
+    screenshot("world");
+    EXPECT_TRUE(findShown("area120"));
+}
+
+TEST_F(CampaignTest, EachTabKeepsItsAreaAndTheEliteTabStopsBeforeALockedOne) {
+    progress(120903, 8);
+    player.level = 16;
+    openMap();
+    tap("cb_jy");
+    EXPECT_TRUE(shows("精英关卡17级开启"));
+    EXPECT_EQ(pve._curType, StageKind::Normal);
+
+    advance(3);
+    player.level = 17;
+    tap("cb_jy");
+    EXPECT_TRUE(showsArea(11));
+    tap("btn_right");
+    EXPECT_TRUE(shows("完成普通关卡后开启!"));
+    tap("cb_pt");
+    EXPECT_TRUE(showsArea(12));
+}
+
+TEST_F(CampaignTest, FinishingAnAreaTurnsThePage) {
+    progress(100409);
+    openMap();
+    pve._lastBattleStageID = 100410;
+    server.push<pb::DseStageData>("type: 1 stage { stageID: 100410 star: 3 }");
+    postEvent(event::Battle_CompletelyExit{});
+    EXPECT_TRUE(showsArea(11));
+}
+
+TEST_F(CampaignTest, AJumpHoldsItsAreaUntilThePlayerTurnsThePage) {
+    progress(173005, 28);
+    openMap();
+    TankFragmentSeekManager::get().setSeekState(TankFragmentSeekManager::SeekType::EliteStage, 100010);
+    openMap(Page::Elite);
+    EXPECT_TRUE(showsArea(12));
+    EXPECT_TRUE(findShown("arrowSp"));
+    tap("btn_right");
+    EXPECT_TRUE(showsArea(13));
+}
+
+TEST_F(CampaignTest, OneKeySweepTakesThreeStarStagesThatTheOilPaysFor) {
+    progress(110801, 2);
+    OneKeySweep& sweep = OneKeySweep::get();
+    const std::vector<OneKeySweep::Stage> stages{
+        {StageKind::Elite, 100001, 2}, {StageKind::Elite, 100002, 3}, {StageKind::Elite, 100003, 3}};
+    EXPECT_FALSE(sweep.OnAutoSweep({stages[2]}));
+    EXPECT_TRUE(shows("关卡获得3星评价开启扫荡"));
+    player.oil = 49;
+    EXPECT_FALSE(sweep.OnAutoSweep(stages));
+    player.oil = 50;
+    EXPECT_TRUE(sweep.OnAutoSweep(stages));
+    EXPECT_EQ(server.lastSent<pb::DceBattleStartBySweep>().battlelist_size(), 2);
+
+    pb::DseBattleStartBySweep reply;
+    for (int run = 0; run < 5; ++run) reply.add_battlelist()->set_type(2);
+    server.push(reply);
+    sweep.OnBatSweepResult(reply);
+    settle();
+    EXPECT_FALSE(findShown("button_ok"));
+    tap("Panel_6");
+    EXPECT_TRUE(findShown("button_ok"));
+    EXPECT_FALSE(findShown("button_again"));
+    EXPECT_EQ(pve._sweeptimes, 5);
+}
+
+}  // namespace
+}  // namespace zorvy

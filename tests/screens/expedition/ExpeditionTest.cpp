@@ -1,0 +1,135 @@
+#include "components/Install.h"
+#include "core/events/ExpeditionEvents.h"
+#include "engine/input/Input.h"
+#include "model/modes/ExpeditionData.h"
+#include "routes/ExpeditionRoutes.h"
+#include "routes/Router.h"
+#include "screens/expedition/Install.h"
+#include "tests/support/ScreenTest.h"
+
+namespace zorvy {
+namespace {
+
+constexpr char kFleet[] = R"(ret: 0
+    formationlist { id: "1" tankid: 10100 maxhp: 100 curhp: 40 }
+    formationlist { id: "2" tankid: 40100 maxhp: 100 curhp: 0 }
+    formationlist { id: "3" tankid: 30200 maxhp: 100 curhp: 100 }
+    formationlist { tankid: 0 })";
+
+class ExpeditionTest : public ScreenTest {
+protected:
+    ExpeditionTest() {
+        installComponents();
+        installExpedition();
+        expedition.init();
+    }
+
+    void enter(const std::string& run) {
+        const std::string state = "open: true clgtimes: 3 macth: true " + run;
+        server.push<pb::DseExpeditionEnter>(state);
+        open(route::Expedition{});
+        server.push<pb::DseExpeditionEnter>(state);
+        settle();
+    }
+    void faceOpponent() {
+        enter("index: 1");
+        server.push<pb::DseExpeditionEnemyData>(R"(ret: 0 enemylist { difficult: 1 enemyInfo { uid: "7" } })");
+        settle();
+        tap("Button_Fight_1");
+        server.push<pb::DseExpeditionSetFormationData>(std::string(kFleet) + " isenemy: true");
+        server.push<pb::DseExpeditionSetFormationData>(kFleet);
+        settle();
+    }
+    Vec2 placeOf(std::string_view name) const { return findShown(name)->getPosition(); }
+    void drag(std::string_view ship, Vec2 to) {
+        const Node& field = *findShown("Panel_singleformation");
+        Input::get().touchBegan(field.convertToWorldSpace(placeOf(ship)));
+        Input::get().touchMoved(field.convertToWorldSpace(to));
+        Input::get().touchEnded(field.convertToWorldSpace(to));
+        settle();
+    }
+
+    ExpeditionData& expedition = ExpeditionData::get();
+};
+
+TEST_F(ExpeditionTest, ASwapOutlastsALookAtTheEnemy) {
+    faceOpponent();
+    tap("btn_switch1");
+    drag("ProjectNode_1", placeOf("berth_7"));
+    EXPECT_TRUE(server.sent<pb::DceExpeditionSetFormation>().empty()) << "that position is beyond the line-up";
+
+    drag("ProjectNode_1", placeOf("berth_4"));
+    const auto order = server.lastSent<pb::DceExpeditionSetFormation>().tanklist();
+    EXPECT_EQ(std::vector(order.begin(), order.end()), (std::vector<std::string>{"0", "2", "3", "1"}));
+    server.push<pb::DseExpeditionSetFormation>("ret: 0");
+    tap("btn_switch2");
+    tap("btn_switch1");
+    EXPECT_TRUE(findShown("ship_bg_1"));
+    EXPECT_FALSE(findShown("ship_bg_4"));
+}
+
+TEST_F(ExpeditionTest, ANewDayBehindTheCoverStillLeadsIntoTheBattle) {
+    faceOpponent();
+    expedition._isNewDay = true;
+    bool started = false;
+    postEvent(event::Expedition_Formation_Close{
+        [&] { postEvent(event::Expedition_EnemyView_Close{[&] { started = true; }}); }});
+    settle();
+    EXPECT_TRUE(started);
+}
+
+TEST_F(ExpeditionTest, HealingGoesOnlyToDamagedShipsThatAreAfloat) {
+    const int heal = ExpeditionBuffTemplate::where(&ExpeditionBuffTemplate::BuffType, ExpeditionBuffType::Heal)[0]->Buffid;
+    enter("index: 3");
+    server.push<pb::DseExpeditionSetFormationData>(kFleet);
+    server.push<pb::DseExpeditionBuffData>(
+        fmt::format("star: 20 bufflist {{ buffid: {} }} bufflist {{ buffid: 1 }} bufflist {{ buffid: 39 }}", heal));
+    settle();
+    screenshot("bonus");
+    tap("Panel_Buff_1");
+    server.push<pb::DseExpeditionSetFormationData>(kFleet);
+    settle();
+    for (const char* ship : {"ProjectNode_2", "ProjectNode_3", "ProjectNode_1"}) tap(ship);
+    screenshot("healing");
+    tap("Button_Expedition_Confirm");
+    settle();
+    if (ExpeditionData::getCanUseBuffNum(heal) > 1) tap("确 认");
+    settle();
+
+    const auto request = server.lastSent<pb::DceExpeditionBuffUse>();
+    EXPECT_EQ(request.buffid(), heal);
+    ASSERT_EQ(request.tanklist_size(), 1);
+    EXPECT_EQ(request.tanklist(0), "1");
+}
+
+TEST_F(ExpeditionTest, ANewDayClosesThePickerAndTheChestWithoutASkip) {
+    enter("index: 12");
+    server.push<pb::DseExpeditionBoxData>("freenum: 3 buynum: 15");
+    settle();
+    tap("Button_OpenBatch");
+    settle();
+    for (int count = 1; count < 5; ++count) tap("addone");
+    EXPECT_EQ(textOf("price_num"), "35");
+
+    expedition._isNewDay = true;
+    tap("btn_sure");
+    settle();
+    settle();
+    EXPECT_FALSE(findShown("Button_Open"));
+    EXPECT_TRUE(server.sent<pb::DceExpeditionBoxOpen>().empty());
+    EXPECT_FALSE(expedition._isNewDay);
+}
+
+TEST_F(ExpeditionTest, AFinishedRunIsCelebratedOnce) {
+    std::string run = "index: 15 isend: true";
+    for (int stage = 0; stage < kExpeditionStages; ++stage) run += " used: true";
+    enter(run);
+    advance(1.6);
+    screenshot("finished");
+    EXPECT_TRUE(findShown("Sprite_Congrats"));
+    EXPECT_FALSE(findShown("Button_Fight"));
+    EXPECT_EQ(ExpeditionData::fireworks(), ExpeditionData::Fireworks::Played);
+}
+
+}  // namespace
+}  // namespace zorvy
