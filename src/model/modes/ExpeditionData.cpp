@@ -237,7 +237,6 @@ void ExpeditionData::onDseExpeditionBoxOpen(const pb::DseExpeditionBoxOpen& repl
 }
 
 void ExpeditionData::showBoxRewards() {
-    itemCanClick_ = true;
     const event::RewardMoreRequest rewards{.list = &boxRewards_, .mode = kRewardMoreMode, .cbR = [] {
                                                postEvent(event::Expedition_SelectedView_Close{});
                                            }};

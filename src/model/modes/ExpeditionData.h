@@ -40,6 +40,10 @@ public:
     static const std::vector<int>& getCostByChallengeTimes();
     /// The diamonds of the next one; nothing when none is left to buy.
     std::optional<int> nextChallengeCost() const;
+    /// Whether a challenge is left. If not, offers one, or says that there are no more.
+    bool checkChallenge();
+    /// Asks whether to buy one more.
+    void offerChallenge();
     /// A battle background.
     static int getRandomMap();
     /// What beating that opponent of the stage to fight pays.
@@ -130,9 +134,6 @@ public:
     void setBattleAgainFlag(bool again) { battleAgain_ = again; }
     bool getTreasureBoxCanTouch() const { return treasureCanTouch_; }
     void setTreasureBoxCanTouch(bool can) { treasureCanTouch_ = can; }
-    /// Whether the icons of a several-box result may be tapped for details.
-    bool getItemCanClick() const { return itemCanClick_; }
-    void setItemCanClick(bool can) { itemCanClick_ = can; }
 
     bool _isMatch = false;        ///< this stage's search for opponents has been shown
     int _resettimes = 0;          ///< used today
@@ -141,6 +142,7 @@ public:
     bool _showFormation = false;  ///< the next line-up that arrives is to be shown
 
 private:
+    void buyChallenge(int price);
     bool isRewardTaken(int stage) const;
     const ExpeditionTreasureTemplate* box() const;
 
@@ -173,7 +175,6 @@ private:
     bool showPrompt_ = true;
     bool battleAgain_ = false;
     bool treasureCanTouch_ = true;
-    bool itemCanClick_ = false;
 };
 
 }  // namespace zorvy

@@ -7,7 +7,9 @@
 #include "base/Random.h"
 #include "core/Lang.h"
 #include "core/Prompts.h"
+#include "core/Wallet.h"
 #include "model/player/Lookup.h"
+#include "model/player/PropertyKey.h"
 #include "tables/PartsTables.h"
 #include "tables/RewardTables.h"
 
@@ -60,6 +62,33 @@ const std::vector<int>& ExpeditionData::getCostByChallengeTimes() {
 std::optional<int> ExpeditionData::nextChallengeCost() const {
     if (run_.buyclg() >= getCanBuyTimes()) return std::nullopt;
     return entry(rules().ChallengeCost, run_.buyclg() + 1);
+}
+
+bool ExpeditionData::checkChallenge() {
+    if (run_.clgtimes() > 0) return true;
+    if (run_.buyclg() < getCanBuyTimes()) {
+        offerChallenge();
+    } else {
+        showTips(getLang("挑战次数不足"));
+    }
+    return false;
+}
+
+void ExpeditionData::offerChallenge() {
+    const std::optional<int> price = nextChallengeCost();
+    if (!price) return showTips(getLang("购买挑战次数已达上限"));
+    const Color golden = PropertyKey::DEF_COLOR::golden;
+    const int left = getCanBuyTimes() - run_.buyclg();
+    createDiagBase({.title = getLang("购买挑战次数"),
+                    .content = getLang("确定花费%s购买%s次挑战次数吗？\n \n您今天还可以购买%s次。"),
+                    .rightCallback = [this, price] { buyChallenge(*price); }},
+                   {{getLang("%s钻石", *price), golden}, {"1", golden}, {std::to_string(left), golden}});
+}
+
+void ExpeditionData::buyChallenge(int price) {
+    if (std::exchange(_isNewDay, false)) return showTips(getLang("挑战已经重置"));
+    if (!nextChallengeCost()) return showTips(getLang("购买挑战次数已达上限"));
+    if (canEnoughToPay({}, price)) sendRequest(pb::DceExpeditionBuyClg{});
 }
 
 int ExpeditionData::getRandomMap() {

@@ -2,7 +2,6 @@
 
 #include "components/frame/BaseInfoHelper.h"
 #include "core/Lang.h"
-#include "core/events/GuideEvents.h"
 #include "core/events/MenuEvents.h"
 #include "model/activity/LimitActivityData.h"
 #include "model/modes/PveData.h"
@@ -44,14 +43,6 @@ void showSweepResult(const pb::DseBattleStartBySweep& reply, StageKind kind) {
         if (run.type() == static_cast<int>(kind)) result.runs.push_back(&run);
     }
     if (!result.runs.empty()) open(result);
-}
-
-void locateGuideSteps(std::span<const int> steps, const Node* target) {
-    const Rect box = target ? target->getWorldBox() : Rect{};
-    const event::GuideArea area{box.x + box.width / 2, box.y + box.height / 2, box.width, box.height};
-    event::Guide_Set_Location news;
-    for (const int step : steps) news.locations.push_back({step, area});
-    postEvent(news);
 }
 
 }  // namespace zorvy

@@ -1,8 +1,6 @@
 // What the campaign's screens have in common. The nodes that they name are in res/layouts/campaign/parts.xml.
 #pragma once
 
-#include <span>
-
 #include "tables/StageIds.h"
 
 namespace pb {
@@ -22,7 +20,5 @@ void showDoubleBanner(ViewBaseLogic& page);
 void showStars(Node& row, StageKind kind, int stars);
 /// Opens the result of the reply's runs of that kind, if it has any.
 void showSweepResult(const pb::DseBattleStartBySweep& reply, StageKind kind);
-/// Tells the tutorial that its steps point at the node, or nowhere without one.
-void locateGuideSteps(std::span<const int> steps, const Node* target);
 
 }  // namespace zorvy

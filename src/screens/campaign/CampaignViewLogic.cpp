@@ -21,6 +21,7 @@
 #include "screens/campaign/CampaignParts.h"
 #include "screens/campaign/EliteAccess.h"
 #include "tables/CampaignTables.h"
+#include "ui/toolkit/GuideSteps.h"
 
 namespace zorvy {
 namespace {
@@ -110,7 +111,7 @@ void CampaignViewLogic::bindTabs() {
 }
 
 void CampaignViewLogic::beTop() {
-    locateGuideSteps(std::array<int, 1>{GuideType::PVEView_Elite}, &node("cb_jy"));
+    locateGuideSteps({GuideType::PVEView_Elite}, node("cb_jy"));
     postEvent(event::Guide_Wanna{{GuideType::PVEView_Elite}});
 }
 

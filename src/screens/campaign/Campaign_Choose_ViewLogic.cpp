@@ -15,6 +15,7 @@
 #include "screens/campaign/Campaign_Normal_ViewLogic.h"
 #include "screens/campaign/EliteAccess.h"
 #include "tables/CampaignTables.h"
+#include "ui/toolkit/GuideSteps.h"
 
 namespace zorvy {
 namespace {
@@ -80,7 +81,7 @@ void Campaign_Choose_ViewLogic::onOpen() {
 }
 
 void Campaign_Choose_ViewLogic::beTop() {
-    if (area_ == kFirstArea) locateGuideSteps(kGuideSteps, &campaignButton(1));
+    if (area_ == kFirstArea) locateGuideSteps({kGuideSteps.begin(), kGuideSteps.end()}, campaignButton(1));
     event::Guide_Wanna ready{{kGuideSteps.begin(), kGuideSteps.end()}};
     ready.keys.push_back(GuideType::MainView_PVE_Talk);
     postEvent(ready);

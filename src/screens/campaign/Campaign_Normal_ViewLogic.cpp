@@ -12,6 +12,7 @@
 #include "protocol/battle.pb.h"
 #include "screens/campaign/CampaignParts.h"
 #include "tables/CampaignTables.h"
+#include "ui/toolkit/GuideSteps.h"
 
 namespace zorvy {
 namespace {
@@ -71,8 +72,10 @@ void Campaign_Normal_ViewLogic::onOpen() {
 
 void Campaign_Normal_ViewLogic::beTop() {
     const Node* card = cards_->getTableView().cellAtIndex(PveAttribute::get()._hotNormal);
-    locateGuideSteps(kGuideSteps, card ? card->findChild("btn_zhengfu") : nullptr);
-    postEvent(event::Guide_Wanna{{kGuideSteps.begin(), kGuideSteps.end()}});
+    const std::vector<int> steps(kGuideSteps.begin(), kGuideSteps.end());
+    // Without the card, an empty node has them point at the origin.
+    locateGuideSteps(steps, card ? card->child("btn_zhengfu") : *make<Node>());
+    postEvent(event::Guide_Wanna{steps});
 }
 
 void Campaign_Normal_ViewLogic::onClose() {

@@ -3,14 +3,11 @@
 #include "base/Random.h"
 #include "core/ExplainId.h"
 #include "core/Lang.h"
-#include "core/Prompts.h"
-#include "core/Wallet.h"
 #include "core/events/ExpeditionEvents.h"
 #include "core/events/GuideEvents.h"
 #include "core/events/MenuEvents.h"
 #include "engine/particles/ParticleSystem.h"
 #include "model/modes/ExpeditionData.h"
-#include "model/player/PropertyKey.h"
 #include "model/player/RandomShopData.h"
 #include "routes/OpenIfBuilt.h"
 #include "routes/ShopRoutes.h"
@@ -27,35 +24,14 @@ constexpr double kPickInterval = 1.5;
 constexpr std::array kFiringIntervals{1.6, 2.0, 2.3};
 constexpr int kExpeditionShop = 4;
 
-void confirmPurchase(int price) {
-    if (announceNewDay()) {
-        ExpeditionData::get()._isNewDay = false;
-    } else if (canEnoughToPay({}, price)) {
-        sendRequest(pb::DceExpeditionBuyClg{});
-    }
-}
-
 void buyChallenge() {
-    const ExpeditionData& expedition = ExpeditionData::get();
-    if (expedition.getAttributeData().isend()) return;
-    const std::optional<int> price = expedition.nextChallengeCost();
-    if (!price) return showTips(getLang("购买挑战次数已达上限"));
-
-    const Color golden = PropertyKey::DEF_COLOR::golden;
-    const int left = ExpeditionData::getCanBuyTimes() - expedition.getAttributeData().buyclg();
-    createDiagBase({.title = getLang("购买挑战次数"),
-                    .content = getLang("确定花费%s购买%s次挑战次数吗？\n \n您今天还可以购买%s次。"),
-                    .rightCallback = [price] { confirmPurchase(*price); }},
-                   {{getLang("%s钻石", *price), golden}, {"1", golden}, {std::to_string(left), golden}});
+    if (!ExpeditionData::get().getAttributeData().isend()) ExpeditionData::get().offerChallenge();
 }
 
 void searchOpponents() {
-    const pb::DseExpeditionEnter& run = ExpeditionData::get().getAttributeData();
-    if (run.clgtimes() <= 0) {
-        return run.buyclg() < ExpeditionData::getCanBuyTimes() ? buyChallenge() : showTips(getLang("挑战次数不足"));
-    }
+    if (!ExpeditionData::get().checkChallenge()) return;
     pb::DceExpeditionEnemyData request;
-    request.set_index(run.index());
+    request.set_index(ExpeditionData::get().getCurrIndex());
     sendRequest(request);
 }
 

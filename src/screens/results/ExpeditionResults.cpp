@@ -1,45 +1,18 @@
 // The results of an expedition's battles.
 
 #include "core/Lang.h"
-#include "core/Prompts.h"
-#include "core/Wallet.h"
 #include "core/events/ExpeditionEvents.h"
 #include "model/modes/ExpeditionData.h"
-#include "model/player/PropertyKey.h"
 #include "model/player/Rewards.h"
-#include "net/NetMessageSystem.h"
 #include "routes/ExpeditionRoutes.h"
 #include "screens/results/Battle_PVE_Oil_Win_BaseViewLogic.h"
 
 namespace zorvy {
 namespace {
 
-void buyChallenge(int cost) {
-    ExpeditionData& expedition = ExpeditionData::get();
-    if (std::exchange(expedition._isNewDay, false)) return showTips(getLang("挑战已经重置"));
-    if (expedition.getAttributeData().buyclg() >= ExpeditionData::getCanBuyTimes()) {
-        return showTips(getLang("购买挑战次数已达上限"));
-    }
-    if (canEnoughToPay({}, cost)) sendRequest(pb::DceExpeditionBuyClg{});
-}
-
-void offerChallenge() {
-    const ExpeditionData& expedition = ExpeditionData::get();
-    const int bought = std::max(0, expedition.getAttributeData().buyclg());
-    const int purchasesLeft = ExpeditionData::getCanBuyTimes() - bought;
-    if (purchasesLeft <= 0) return showTips(getLang("挑战次数不足"));
-    const std::optional<int> cost = expedition.nextChallengeCost();
-    if (!cost) return showTips(getLang("购买挑战次数已达上限"));
-    const Color golden = PropertyKey::DEF_COLOR::golden;
-    createDiagBase({.title = getLang("购买挑战次数"),
-                    .content = getLang("确定花费%s购买%s次挑战次数吗？\n \n您今天还可以购买%s次。"),
-                    .rightCallback = [cost] { buyChallenge(*cost); }},
-                   {{getLang("%s钻石", *cost), golden}, {"1", golden}, {std::to_string(purchasesLeft), golden}});
-}
-
 void challengeAgain() {
     ExpeditionData& expedition = ExpeditionData::get();
-    if (expedition.getAttributeData().clgtimes() <= 0) return offerChallenge();
+    if (!expedition.checkChallenge()) return;
     expedition.setBattleAgainFlag(true);
     open(route::ExpeditionFormation{route::ExpeditionFormation::Mode::Fight});
 }
