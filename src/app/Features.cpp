@@ -1,6 +1,7 @@
 #include "app/Features.h"
 
 #include "components/Install.h"
+#include "screens/awards/Install.h"
 #include "screens/bag/Install.h"
 #include "screens/awards/Install.h"
 #include "screens/battle/Install.h"
@@ -11,13 +12,16 @@
 #include "screens/helper/Install.h"
 #include "screens/awards/Install.h"
 #include "screens/fleet/Install.h"
-#include "screens/parts/Install.h"
+#include "screens/helper/Install.h"
 #include "screens/home/Install.h"
 #include "screens/login/Install.h"
 #include "screens/mail/Install.h"
 #include "screens/missions/Install.h"
+#include "screens/missions/Install.h"
+#include "screens/parts/Install.h"
 #include "screens/ranking/Install.h"
 #include "screens/results/Install.h"
+#include "screens/welfare/Install.h"
 
 namespace zorvy {
 
@@ -40,6 +44,7 @@ void installFeatures() {
     installLogin();
     installMail();
     installResults();
+    installWelfare();
 }
 
 }  // namespace zorvy

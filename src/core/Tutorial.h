@@ -29,6 +29,13 @@ public:
     virtual bool isBattleHasDiag() const { return false; }
     /// Whether it is at one of the first victories, whose result screen leads home.
     virtual bool isBattleWin() const { return false; }
+    /// Whether the welfare centre is to open on the seven-day sign-in, the level rewards or the monthly sign-in.
+    virtual bool isGuide62Step() const { return false; }
+    virtual bool isGuide68Step() const { return false; }
+    virtual bool isGuide80Step() const { return false; }
+    /// Whether it is about to point at the first level reward, and whether that has just been claimed.
+    virtual bool isGuide69Step() const { return false; }
+    virtual bool isGuide70Step() const { return false; }
     /// The app is back in the foreground: a tutorial video stops when the client restarts, and goes on otherwise.
     virtual void tryPlay(bool /*restarting*/) {}
 };

@@ -8,7 +8,9 @@ namespace zorvy::route {
 struct Recharge {};
 
 /// The privileges of each VIP level.
-struct Vip {};
+struct Vip {
+    int level = 0;  ///< the one to show first; 0 for the player's own
+};
 
 struct Shop {
     enum class Page { Agents, Common, Captains };

@@ -59,8 +59,8 @@ void showShip(Node& card, const DropInfo& ship) {
     Sprite& ground = card.child<Sprite>("img_quality");
     ground.setPicture(IconInfo::getTankQualityBgImage(ship.quality));
     card.child<Sprite>("img_ship").setPicture(IconInfo::getTankImage(ship.id));
-    card.child<Sprite>("img_mark").setPicture(
-        IconInfo::getTankTypeImage(TankDataTemplate::findOrBlank(ship.id).tankType));
+    card.child<Sprite>("img_mark")
+        .setPicture(IconInfo::getTankTypeImage(TankDataTemplate::findOrBlank(ship.id).tankType));
     if (ship.quality >= Quality::Orange) CCX::createAroundParticleTo(card.child("picture"), {.time = kSparkLapSeconds});
 }
 
@@ -71,8 +71,8 @@ void showIcon(Node& card, const DropInfo& candidate) {
     icon.UpdateInfo(candidate);
     icon.setAroundEffect(!isCaptain || candidate.quality >= Quality::Orange);
     if (!isCaptain) return;
-    card.child<Sprite>("img_mark").setPicture(
-        IconInfo::getCaptainFlagImage(CaptainDataTemplate::findOrBlank(candidate.id).country));
+    card.child<Sprite>("img_mark")
+        .setPicture(IconInfo::getCaptainFlagImage(CaptainDataTemplate::findOrBlank(candidate.id).country));
 }
 
 }  // namespace
@@ -94,8 +94,13 @@ void BagTankBoxViewLogic::onOpen() {
     if (preview_) setButtonName("Button_1", "关闭");
     text("Text_10").setString(getLang(preview_ ? wordingOf(gift_).preview : wordingOf(gift_).choosing));
     text("Text_11").setString(getLang(wordingOf(gift_).hint));
-    for (int index = 0; index < std::ssize(candidates_); ++index) fillSlot(index);
+    for (int index = 0; index < std::ssize(candidates_); ++index) {
+        slot(index).setVisible(true);
+        slot(index).getParent()->setVisible(true);
+    }
+    // Icons and sparks take their size from slots that are laid out.
     reflow(getView());
+    for (int index = 0; index < std::ssize(candidates_); ++index) fillSlot(index);
 }
 
 Node& BagTankBoxViewLogic::slot(int index) {
@@ -105,8 +110,6 @@ Node& BagTankBoxViewLogic::slot(int index) {
 void BagTankBoxViewLogic::fillSlot(int index) {
     const DropInfo& candidate = candidates_[index];
     Node& card = slot(index);
-    card.setVisible(true);
-    card.getParent()->setVisible(true);
     if (candidate.type == RewardKind::Tank) {
         showShip(card, candidate);
     } else {

@@ -2,28 +2,61 @@
 
 #include "protocol/recharge.pb.h"
 #include "tables/ProductTables.h"
+#include "tables/RewardTables.h"
 #include "tools/sandbox/Feature.h"
 #include "tools/sandbox/core/Holdings.h"
+#include "tools/sandbox/features/Awards.h"
 
 namespace zorvy::sandbox {
 namespace {
 
-/// The products from here on are the premium month cards, in the order of DseRechargeCardList.
-constexpr int kFirstCard = 7;
-constexpr int kCardCount = 2;
+constexpr int kNormalCard = 7;
+constexpr int kSuperCard = 8;
 
 struct Purchases : Service<Purchases> {
     Signal<const CashDataTemplate&> made;
 };
 
-pb::DseRechargeCardList& cards() {
+pb::DseMonthCardData& normalCard() {
+    return saved<pb::DseMonthCardData>();
+}
+
+/// The super card is the one entry of its lists.
+pb::DseRechargeCardList& superCard() {
     return saved<pb::DseRechargeCardList>();
 }
 
-/// A card's day is used up by taking its reward.
+void postCardReward(int productId) {
+    const CashDataTemplate& card = CashDataTemplate::findOrBlank(productId);
+    postAward(card.name, "今日的月卡补给已经送达。", giftRewards(card.dayGet));
+}
+
+/// Each card that has days left sends its daily reward to the award centre, which uses one up.
+void deliverCards() {
+    if (normalCard().lefttime() > 0 && !normalCard().received()) {
+        normalCard().set_lefttime(normalCard().lefttime() - 1);
+        normalCard().set_received(true);
+        postCardReward(kNormalCard);
+    }
+    if (const int days = superCard().rechargecardtimelist(0); days > 0 && !superCard().isaddawardlist(0)) {
+        superCard().set_rechargecardtimelist(0, days - 1);
+        superCard().set_isaddawardlist(0, true);
+        postCardReward(kSuperCard);
+    }
+}
+
+void extendCard(const CashDataTemplate& product) {
+    if (product.id == kNormalCard) normalCard().set_lefttime(normalCard().lefttime() + product.dayCount);
+    if (product.id == kSuperCard) {
+        superCard().set_rechargecardtimelist(0, superCard().rechargecardtimelist(0) + product.dayCount);
+    }
+    deliverCards();
+}
+
 void renewCards() {
-    for (bool& taken : *cards().mutable_isaddawardlist()) taken = false;
-    saved<pb::DseMonthCardData>().set_received(false);
+    normalCard().set_received(false);
+    superCard().set_isaddawardlist(0, false);
+    deliverCards();
 }
 
 }  // namespace
@@ -37,9 +70,7 @@ bool recharge(int productId) {
         give(diamonds(product->firstGet));
     }
     giveAll({diamonds(product->cash), {RewardKind::VipPoint, 0, product->cash}});
-    if (const int card = productId - kFirstCard; card >= 0 && card < cards().rechargecardtimelist_size()) {
-        cards().set_rechargecardtimelist(card, cards().rechargecardtimelist(card) + product->dayCount);
-    }
+    if (product->dayCount > 0) extendCard(*product);
     Purchases::get().made.emit(*product);
     return true;
 }
@@ -54,12 +85,14 @@ void installRecharge() {
     publish<pb::DseRechargeCardList>();
 
     onNewPlayer([] {
-        cards().mutable_rechargecardtimelist()->Resize(kCardCount, 0);
-        cards().mutable_isaddawardlist()->Resize(kCardCount, false);
+        normalCard().set_id(kNormalCard);
+        superCard().add_rechargecardtimelist(0);
+        superCard().add_isaddawardlist(false);
     });
     onVeteran([] {
-        for (const int productId : {1, 2, kFirstCard}) saved<pb::DseFirstChargeList>().add_firstchargelist(productId);
-        cards().set_rechargecardtimelist(0, 18);
+        for (const int productId : {1, 2, kNormalCard}) saved<pb::DseFirstChargeList>().add_firstchargelist(productId);
+        normalCard().set_lefttime(18);
+        normalCard().set_received(true);
     });
     onNewDay(renewCards);
 }

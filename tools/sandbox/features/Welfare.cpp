@@ -3,8 +3,9 @@
 #include "protocol/invite_code.pb.h"
 #include "protocol/system.pb.h"
 #include "protocol/welfare.pb.h"
-#include "tables/SettingTables.h"
+#include "tables/PlayerTables.h"
 #include "tables/RewardTables.h"
+#include "tables/SettingTables.h"
 #include "tables/WelfareTables.h"
 #include "tools/sandbox/Feature.h"
 #include "tools/sandbox/core/Holdings.h"
@@ -40,12 +41,21 @@ pb::DseActivityData& flags() {
     return saved<pb::DseActivityData>();
 }
 
+int handOutOil() {
+    int oil = kHandOutOil;
+    for (const int id : MilitaryRankTemplate::nearest(player().militaryrank()).privilege) {
+        const MilitaryRightsTemplate& right = MilitaryRightsTemplate::findOrBlank(id);
+        if (right.righttype == MilitaryRight::DailyOil) oil += right.num;
+    }
+    return oil;
+}
+
 Claim claimOil(int firstHour, bool taken, void (pb::DseActivityData::*mark)(bool), Rewards& rewards) {
     const int hour = (now() - startOfDay()) / (kDay / 24);
     if (hour < firstHour || hour >= firstHour + kOilWindowHours) return Claim::NotNow;
     if (taken) return Claim::Claimed;
     (flags().*mark)(true);
-    rewards = {{RewardKind::Oil, 0, kHandOutOil}};
+    rewards = {{RewardKind::Oil, 0, handOutOil()}};
     return Claim::Done;
 }
 
@@ -207,7 +217,8 @@ enum class Exchange { Done = 6, ShortOfPoints, DoneAlready };
 Exchange exchangePoints(const pb::DceRecruitExchange& request, pb::DseRecruitRet&) {
     pb::DseRecruitData& invitations = saved<pb::DseRecruitData>();
     const InvitersPointsRewardTemplate* tier = InvitersPointsRewardTemplate::find(request.index());
-    if (!tier || tier->id == 0 || std::ranges::count(invitations.exchanges(), tier->id) > 0) return Exchange::DoneAlready;
+    if (!tier || tier->id == 0 || std::ranges::count(invitations.exchanges(), tier->id) > 0)
+        return Exchange::DoneAlready;
     if (invitations.points() < tier->point) return Exchange::ShortOfPoints;
     invitations.set_points(invitations.points() - tier->point);
     invitations.add_exchanges(tier->id);

@@ -1,0 +1,71 @@
+#include "model/player/BagData.h"
+#include "model/player/PlayerData.h"
+#include "protocol/bag.pb.h"
+#include "screens/bag/BagTankBoxViewLogic.h"
+#include "screens/bag/BagUseBoxOneLogic.h"
+#include "screens/bag/Install.h"
+#include "tests/support/ScreenTest.h"
+
+namespace zorvy {
+namespace {
+
+struct BagScreensTest : ScreenTest {
+    BagScreensTest() {
+        BagData::get().init();
+        installBag();
+    }
+
+    void own(int id, int count) {
+        server.push<pb::DsePropList>(fmt::format("proplist {{ id: {} count: {} }}", id, count));
+    }
+    void press(std::string_view name) {
+        tap(name);
+        settle();
+    }
+};
+
+TEST_F(BagScreensTest, TheOilDialogFollowsABagThatComesAfterTheReply) {
+    own(1043, 10);
+    open(route::BagUseOilBarrel{10});
+    settle();
+    screenshot("bag_oil");
+    press("btn_again");
+    EXPECT_TRUE(shows("达到VIP4可使用原油10次"));
+    EXPECT_TRUE(server.sent<pb::DceUseProp>().empty());
+
+    press("btn_sure");
+    server.push<pb::DseUseProp>("id: 1043 res: 0 droplist { droplist { type: 7 count: 30 } }");
+    own(1043, 9);
+    EXPECT_EQ(textOf("txt_count"), "数量：9");
+    EXPECT_FALSE(dynamic_cast<Button&>(*findShown("btn_again")).isEnabled());
+
+    server.push<pb::DsePropList>("");
+    settle();
+    EXPECT_FALSE(findShown("btn_sure"));
+}
+
+TEST_F(BagScreensTest, AMaterialHasNoButtonAndAnEmptyTabSaysSo) {
+    own(1006, 3);
+    open(route::Bag{});
+    settle();
+    EXPECT_TRUE(shows("技能手册"));
+    EXPECT_FALSE(findShown("btn_use"));
+    press("cb_box");
+    EXPECT_TRUE(findShown("txt_empty"));
+}
+
+TEST_F(BagScreensTest, EveryChoiceGiftFillsItsSlotsAndAPreviewSendsNothing) {
+    for (const int id : {1063, 1165, 1186, 1129, 1166, 1187, 1135, 1151, 1177, 1178}) {
+        const std::vector<DropInfo> candidates = findChoiceGift(id)->candidates();
+        EXPECT_EQ(std::ssize(candidates), findChoiceGift(id)->slots) << id;
+        openScreen<BagTankBoxViewLogic>(id, true);
+        settle();
+        EXPECT_TRUE(shows(candidates.back().name)) << id;
+        EXPECT_FALSE(findShown("check"));
+        press("Button_1");
+    }
+    EXPECT_TRUE(server.sent<pb::DceUseProp>().empty());
+}
+
+}  // namespace
+}  // namespace zorvy

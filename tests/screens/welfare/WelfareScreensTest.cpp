@@ -1,0 +1,129 @@
+#include <climits>
+
+#include "core/Tutorial.h"
+#include "core/events/ActivityEvents.h"
+#include "core/events/GuideEvents.h"
+#include "model/activity/ActivityData.h"
+#include "model/activity/ActivityManager.h"
+#include "model/player/PlayerData.h"
+#include "routes/WelfareRoutes.h"
+#include "screens/welfare/Install.h"
+#include "tests/support/Recorders.h"
+#include "tests/support/ScreenTest.h"
+#include "ui/screen/ViewBaseLogic.h"
+
+namespace zorvy {
+namespace {
+
+struct WelfareScreensTest : ScreenTest {
+    WelfareScreensTest() {
+        ActivityData::get().init();
+        ActivityManager::get().init();
+        installWelfare();
+        player.level = 20;
+    }
+
+    void show(int id, std::string_view flags) {
+        server.push<pb::DseActivityData>(flags);
+        open(route::Welfare{id});
+        settle();
+    }
+    void press(std::string_view name) {
+        tap(name);
+        settle();
+    }
+    /// The claim button of the list row with that title.
+    Button& claimButton(std::string_view title) { return findShown(title)->getParent()->child<Button>("btn_receive"); }
+
+    PlayerData& player = PlayerData::get();
+};
+
+TEST_F(WelfareScreensTest, AFinishedSignInCycleStartsOverOnItsFirstDay) {
+    show(WelfareId::TYPE_SIGNINREWARD, "signin: 7 signin_received: true");
+    EXPECT_FALSE(claimButton("签到第7天").isVisible());
+    press("btn_close");
+
+    show(WelfareId::TYPE_SIGNINREWARD, "signin: 7 signin_received: false");
+    EXPECT_TRUE(claimButton("签到第1天").isEnabled());
+    EXPECT_FALSE(claimButton("签到第2天").isEnabled());
+}
+
+TEST_F(WelfareScreensTest, TheTutorialIsLedToTheFirstLevelReward) {
+    struct AtLevelReward : Tutorial {
+        bool isGuide68Step() const override { return true; }
+        bool isGuide70Step() const override { return true; }
+    };
+    run.provide<Tutorial>(std::make_unique<AtLevelReward>());
+    Heard<event::Guide_Set_Location> places;
+    Heard<event::Guide_Next> nexts;
+    show(WelfareId::TYPE_GROWUP, "level: 0");
+    EXPECT_FALSE(claimButton("达到12级可领取").isEnabled());
+
+    const event::GuideArea hole = places.back().locations.front().pos;
+    EXPECT_TRUE(claimButton("达到10级可领取").getWorldBox().contains({hole.x, hole.y}));
+    server.push<pb::DseActivityData>("level: 10");
+    server.push<pb::DseActivity>("res: 0 id: 4");
+    settle();
+    press("txt_hint");
+    EXPECT_EQ(nexts.size(), 1u);
+}
+
+TEST_F(WelfareScreensTest, TheLastLevelRewardAndTheLastPayoutCloseTheCentre) {
+    player.level = 200;
+    show(WelfareId::TYPE_LEVELREWARD, "level: 195");
+    server.push<pb::DseActivityData>("level: 200");
+    server.push<pb::DseActivity>("res: 0 id: 4");
+    advance(2);
+    EXPECT_FALSE(ActivityManager::get()._isOpen);
+    EXPECT_TRUE(shows("恭喜获得"));
+    press("txt_hint");
+
+    show(WelfareId::TYPE_GROWUP, "growup: true growup_received: [1, 2, 3, 4, 5, 6, 7, 8]");
+    settle();
+    EXPECT_FALSE(ActivityManager::get()._isOpen);
+}
+
+TEST_F(WelfareScreensTest, FirstRechargeOpensOnTheClaimableTierAndPrefersTheResetOffer) {
+    show(WelfareId::TYPE_FIRSTRECHARGE, "firstrechargerange: 12022");
+    press("Button_1");
+    EXPECT_EQ(server.lastSent<pb::DceActivity>().type(), 2);
+    server.push<pb::DseActivity>("res: 2 id: 7");
+
+    server.push<pb::DseActivityData>("firstrechargerange: 12122 first2rechargerange2: 12022");
+    press("Button_1");
+    EXPECT_EQ(server.lastSent<pb::DceActivity>().type(), 22);
+}
+
+TEST_F(WelfareScreensTest, AGiftOfVipPointsAnnouncesOnlyARealRise) {
+    open(route::ActivityGiveVip{});
+    server.push<pb::DseActivityData>("loginvip: 2");
+    player.viplevel = 15;
+    player.totalbuy = 100'000'000;
+    server.push<pb::DseActivity>("res: 0 id: 11");
+    settle();
+    EXPECT_TRUE(shows("恭喜您获得100点VIP积分，您已提升到VIP1！"));
+
+    server.push<pb::DseActivityData>("loginvip: 7");
+    server.push<pb::DseActivity>("res: 0 id: 11");
+    settle();
+    EXPECT_TRUE(shows("恭喜您获得200点VIP积分！"));
+    EXPECT_EQ(textOf("txt_countdown"), "已领取");
+}
+
+TEST_F(WelfareScreensTest, EveryTabSurvivesAbsurdFlags) {
+    for (const int id : {1, 3, 4, 5, 6, 8, 9, 15, 99, 101, 12345}) {
+        show(id, "level: 0");
+        screenshot(fmt::format("welfare_{}", id));
+        for (const int number : {INT_MAX, INT_MIN}) {
+            server.push<pb::DseActivityData>(fmt::format(
+                "signin: {0} start_received_days: {0} monthsigntake: {0} monthsign_cantake: {0} loginvip: {0}",
+                number));
+        }
+        postEvent(event::Activity_CloseView{});
+        settle();
+        EXPECT_FALSE(ActivityManager::get()._isOpen) << id;
+    }
+}
+
+}  // namespace
+}  // namespace zorvy
