@@ -89,6 +89,9 @@ TextPieces publicStripLine(const ChatEntry& entry, std::string_view channelKey, 
         words = getLang(fmt::format("mainBattleShare{}", whose));
     } else if (callsForHelp) {
         words = getLang(fmt::format("mainChatApply{}_{}", whose, line.chatid()));
+    } else if (entry.isNotice() && line.content().empty()) {
+        sender.clear();
+        words = plainText(noticeText(entry));
     } else {
         sender = line.name() + ":";
         words = correctWords(line.content());

@@ -10,6 +10,7 @@
 #include "model/player/PlayerData.h"
 #include "model/social/ChatData.h"
 #include "model/social/PlayerActions.h"
+#include "tables/PlayerTables.h"
 #include "tables/RankTypes.h"
 
 namespace zorvy {
@@ -50,7 +51,7 @@ void ChatMenuLogic::showRecord() {
     const bool hasCamp = camp >= 1 && camp <= 3;
     node("Image_5").setVisible(hasCamp);
     if (hasCamp) image("Image_5").setPicture(IconInfo::getCampBigIcon(camp));
-    image("pic_military").setPicture(IconInfo::getMilitary(std::max(other_.militaryrank, 1)));
+    image("pic_military").setPicture(IconInfo::getMilitary(MilitaryRankTemplate::nearest(other_.militaryrank).index));
     text("Text_name").setString(other_.name);
     text("Text_level").setString(std::to_string(other_.level));
     text("Text_combat").setString(formatNum(other_.power));

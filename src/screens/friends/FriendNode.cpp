@@ -8,6 +8,7 @@
 #include "model/player/IconInfo.h"
 #include "model/social/PlayerActions.h"
 #include "screens/friends/FriendMenuView.h"
+#include "tables/PlayerTables.h"
 
 namespace zorvy {
 
@@ -26,7 +27,7 @@ void FriendNode::UpdateInfo(const FriendEntry& entry, int) {
 
 void FriendNode::showPlayer(const pb::RelationData& info) {
     showPortrait(node("portrait"), {.head = info.head(), .frame = info.headframe()});
-    image("military").setPicture(IconInfo::getMilitary(std::max(info.militaryrank(), 1)));
+    image("military").setPicture(IconInfo::getMilitary(MilitaryRankTemplate::nearest(info.militaryrank()).index));
     text("name").setString(info.name());
     text("level_num").setString(getLang("%s级", info.level()));
     text("fight_num").setString(formatNum(info.power()));

@@ -47,6 +47,12 @@ void backdateMails(int interval) {
     for (pb::MailData& mail : mailsIn(MailBox::Inbox)) mail.set_time(now() - interval * left--);
 }
 
+bool inboxMentions(const std::string& parameter) {
+    return std::ranges::any_of(mailsIn(MailBox::Inbox), [&parameter](const pb::MailData& mail) {
+        return std::ranges::count(mail.paramlist(), parameter) > 0;
+    });
+}
+
 pb::MailData* findMail(const std::string& id) {
     for (auto& box : *saved<save::MailBoxes>().mutable_boxes()) {
         if (pb::MailData* mail = findById(*box.second.mutable_maillist(), id)) return mail;

@@ -18,6 +18,8 @@ enum class MailBox { Inbox, GoldIsland, GuildWar, GlobalArena, Escort };
 void postMail(int mailId, const std::vector<std::string>& parameters, MailBox box = MailBox::Inbox);
 /// For fixtures: spreads the inbox over the past, with that many seconds between its mails.
 void backdateMails(int interval);
+/// Whether a mail of the inbox has that text among its parameters.
+bool inboxMentions(const std::string& parameter);
 /// In any box; null when there is none.
 pb::MailData* findMail(const std::string& id);
 

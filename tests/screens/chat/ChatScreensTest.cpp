@@ -1,0 +1,70 @@
+#include "model/player/PlayerData.h"
+#include "model/social/ChatData.h"
+#include "model/social/ChatManage.h"
+#include "model/social/FriendManage.h"
+#include "routes/Router.h"
+#include "routes/SocialRoutes.h"
+#include "screens/chat/Install.h"
+#include "tests/support/ScreenTest.h"
+
+namespace zorvy {
+namespace {
+
+class ChatScreensTest : public ScreenTest {
+protected:
+    ChatScreensTest() {
+        FriendManage::get().init();
+        ChatData::get().init();
+        ChatManage::get().init();
+        installChat();
+        PlayerData::get().level = 50;
+    }
+
+    void openOn(int label) {
+        postEvent(event::Chat_Open{label});
+        settle();
+    }
+};
+
+TEST_F(ChatScreensTest, APrivateLineStaysPrivateWhenTheTabChangesDuringTheLookUp) {
+    ChatData::get()._holdInput[ChatData::LABEL::PRIVATE] = "secret";
+    openOn(ChatData::LABEL::PRIVATE);
+    tap("Button_send_2");
+    openOn(ChatData::LABEL::WORLD);
+    server.push<pb::DseSearchPlayer>(R"(type: 2 uid: "77")");
+    EXPECT_EQ(server.lastSent<pb::DceChat>().type(), ChatData::LABEL::PRIVATE);
+    EXPECT_EQ(server.lastSent<pb::DceChat>().uid(), "77");
+}
+
+TEST_F(ChatScreensTest, ALowLevelLocksTheInput) {
+    PlayerData::get().level = 9;
+    openOn(ChatData::LABEL::CAMP);
+    tap("Button_send");
+    EXPECT_TRUE(shows("玩家到达10级才可参与聊天"));
+    EXPECT_TRUE(server.sent<pb::DceChat>().empty());
+}
+
+TEST_F(ChatScreensTest, TheSideButtonOpensThePanelOnlyWhileAScreenAsksForIt) {
+    postEvent(event::Chat_ShowBtn{true});
+    settle();
+    tap("btn_open");
+    settle();
+    EXPECT_TRUE(findShown("Button_send"));
+    tap("btn_close");
+    settle();
+    EXPECT_FALSE(findShown("Button_send"));
+    postEvent(event::Chat_ShowBtn{false});
+    EXPECT_FALSE(findShown("btn_open"));
+}
+
+TEST_F(ChatScreensTest, TheCardRevealsTheUidAfterTapsInTurn) {
+    open(route::ChatMenu{.uid = "4711", .name = "甲", .head = -3, .militaryrank = 999, .camp = 9});
+    settle();
+    for (const char* panel : {"Panel_A", "Panel_B", "Panel_B", "Panel_A", "Panel_B", "Panel_A"}) tap(panel);
+    EXPECT_FALSE(shows("4711"));
+    tap("Panel_B");
+    EXPECT_TRUE(shows("4711"));
+}
+
+}  // namespace
+}  // namespace zorvy

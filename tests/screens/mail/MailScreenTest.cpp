@@ -1,0 +1,50 @@
+#include "core/Time.h"
+#include "core/events/BattleEvents.h"
+#include "model/player/MailData.h"
+#include "routes/Router.h"
+#include "routes/SocialRoutes.h"
+#include "screens/mail/Install.h"
+#include "tests/support/Recorders.h"
+#include "tests/support/ScreenTest.h"
+
+namespace zorvy {
+namespace {
+
+class MailScreenTest : public ScreenTest {
+protected:
+    MailScreenTest() {
+        MailData::get().init();
+        installMail();
+    }
+
+    void openWithDefeat(int age) {
+        server.push<pb::DseMailList>(fmt::format(
+            R"(type: 0 maillist {{ id: "m" mailid: 2 paramlist: "甲" paramlist: "77" time: {} }})", Time::getTime() - age));
+        open(route::Mail{});
+        settle();
+    }
+};
+
+TEST_F(MailScreenTest, AReportIsFetchedUntilItHasCome) {
+    Heard<event::Battle_ArenaOrRob_Battlelog> replays;
+    openWithDefeat(60);
+    EXPECT_TRUE(findShown("button4"));
+    for (const char* attacker : {"", "attacker { camp: 1 }"}) {
+        tap("button2");
+        server.push<pb::DseMailBattleReply>(fmt::format(R"(res: 0 mailid: "m" {})", attacker));
+        settle();
+    }
+    tap("button2");
+    EXPECT_EQ(server.sent<pb::DceMailBattleReply>().size(), 2u);
+    EXPECT_EQ(replays.size(), 2u);
+}
+
+TEST_F(MailScreenTest, AnOldReportOffersNeitherReplayNorRevenge) {
+    openWithDefeat(MailData::MAIL_LIMIT_TIME);
+    EXPECT_TRUE(shows("甲在竞技场击败了您"));
+    EXPECT_FALSE(findShown("button2"));
+    EXPECT_FALSE(findShown("button4"));
+}
+
+}  // namespace
+}  // namespace zorvy
