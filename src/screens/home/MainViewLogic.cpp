@@ -12,6 +12,7 @@
 #include "core/events/ActivityEvents.h"
 #include "core/events/GuideEvents.h"
 #include "core/events/PlayerEvents.h"
+#include "core/events/SocialEvents.h"
 #include "engine/layout/Layout.h"
 #include "engine/widgets/ProgressBar.h"
 #include "model/activity/ActivityData.h"
@@ -20,9 +21,8 @@
 #include "model/player/AwardCenterData.h"
 #include "model/player/NextFunctionData.h"
 #include "model/player/PlayerData.h"
-#include "routes/SocialRoutes.h"
-#include "core/events/SocialEvents.h"
 #include "model/social/FriendManage.h"
+#include "routes/SocialRoutes.h"
 #include "screens/home/ActivityBar.h"
 #include "screens/home/BaseScene1ViewLogic.h"
 #include "screens/home/MainUIManager.h"
@@ -101,6 +101,9 @@ void MainViewLogic::initEventListener() {
     registerEventListener<event::AwardCenter_UpdateMainView>([this] { showOwnDots(); });
     registerEventListener<event::Activity_UpdateDetailData>([this] { showOwnDots(); });
     registerEventListener<event::Friend_Update>([this] { showOwnDots(); });
+    registerEventListener<event::Friend_Fix_Update>([this] { showOwnDots(); });
+    registerEventListener<event::Chat_Action_Open>([this] { node("chat_glow").setVisible(true); });
+    registerEventListener<event::Chat_Action_Close>([this] { node("chat_glow").setVisible(false); });
     registerEventListener<event::Notice_MainUI_Update>(
         [this](const event::Notice_MainUI_Update& notice) { showNotice(notice); });
     registerEventListener<event::Menu_Hide>([this] { node("panel_menu").setVisible(false); });
@@ -124,6 +127,7 @@ void MainViewLogic::onOpen() {
     CompRollText::createBase(text("txt_marquee"), node("panel_marquee"));
     openChild<ActivityBar>(node("panel_activities"));
     openChild<EffectMainAwardItemViewLogic>(node("award_glow"));
+    openChild<EffectMainViewItemLogic>(node("chat_glow"), EffectMainViewItemLogic::CHAT);
     refreshView();
 }
 

@@ -9,6 +9,7 @@
 #include "tools/sandbox/Feature.h"
 #include "tools/sandbox/features/Battles.h"
 #include "tools/sandbox/features/Cast.h"
+#include "tools/sandbox/features/Mail.h"
 #include "tools/sandbox/features/Player.h"
 
 namespace zorvy::sandbox {
@@ -32,6 +33,9 @@ pb::BattlePlayer opponent(std::string_view uid) {
 
 int meetPlayer(const pb::DceBattleStart& request, pb::DseBattleStart& battle) {
     *battle.mutable_defplayer() = opponent(request.targetid());
+    // The mailbox asks for its revenges under the guild war's type.
+    if (request.type() == BATTLE_TYPE_GUILDBATTLE && inboxMentions(request.targetid()))
+        battle.set_type(BATTLE_TYPE_ENEMY);
     return kDone;
 }
 
