@@ -46,7 +46,7 @@ void TankSkillViewLogic::bindControls() {
         refreshView();
     });
     slots_->select(static_cast<int>(slot_) - 1);
-    openChild<UpgradeFlash>(node("bar"), UpgradeFlash::EffectSkillUpgradeViewLogic);
+    openChild<UpgradeFlash>(node("chosen"), UpgradeFlash::EffectSkillUpgradeViewLogic);
     onGuidedClick(node("btn_upgrade"), [this] { upgrade(false); });
     onClick("btn_auto", [this] { upgrade(true); });
 }
@@ -59,6 +59,7 @@ void TankSkillViewLogic::showShip() {
     for (const SkillSlot slot : TankAttribute::kSkillSlots) {
         showSkillIcon(slots_->getTab(static_cast<int>(slot) - 1), ship(), slot);
     }
+    showSkillIcon(node("chosen"), ship(), slot_);
     const SkillDataTemplate* shown = skill();
     const bool rises = canRise(shown);
     text("txt_skill")

@@ -81,7 +81,7 @@ void TeamViewLogic::onOpen() {
     onClick("btn_formation", [] { open(route::TeamFormation{}); });
     onClick("btn_upgrade_all", [this] { upgradeAll(); });
     onClick("btn_equip_all", [this] { PartsData::get().quickEquip(selected_); });
-    for (const char* name : {"actions", "btn_equip_all", "btn_skill", "btn_medals", "power"})
+    for (const char* name : {"actions", "btn_equip_all", "btn_skill", "medal_actions", "power"})
         node(name).setVisible(isOwn());
     if (!shipAt(selected_)) step(1);
     refreshView();
@@ -121,22 +121,26 @@ void TeamViewLogic::onRefresh() {
 void TeamViewLogic::showPosition(int position) {
     Node& slot = positionNode(position);
     const std::optional<pb::TankData> ship = shipAt(position);
-    const bool vacant = !ship && isOwn() && isOpenPosition(position);
-    const bool locked = !ship && isOwn() && !vacant;
+    slot.setVisible(ship || isOwn());
+    const bool vacant = !ship && isOpenPosition(position);
     Comp_ItemIconNode& icon = itemIcon(slot.child("icon"));
-    ship ? icon.UpdateInfo({RewardKind::Tank, ship->tankid(), 1}, true) : icon.hideOther();
     icon.setAllowClick(false);
-    slot.child<Sprite>("img_mark").setPicture(vacant ? "kit/plus" : locked ? "kit/lock" : "");
+    Label& note = slot.child<Label>("txt_note");
+    if (ship) {
+        icon.UpdateInfo({RewardKind::Tank, ship->tankid(), 1}, true);
+        note.setString(fmt::format("Lv.{}", ship->level()));
+    } else {
+        icon.hideOther();
+        note.setString(vacant ? "" : getLang("%d级开启", openingLevelOf(position)));
+    }
+    slot.child<Sprite>("img_mark").setPicture(ship ? "" : vacant ? "kit/plus" : "kit/lock");
     slot.child("img_selected").setVisible(ship && position == selected_);
-    slot.child<Label>("txt_note")
-        .setString(ship     ? fmt::format("Lv.{}", ship->level())
-                   : locked ? getLang("%d级开启", openingLevelOf(position))
-                            : "");
-    const bool reserve = ship && isOwn() ? BattleTankListData::get().isReserveByTankSID(ship->id())
-                                         : isOwn() && position >= TeamViewManager::TANK_FORMAL_MAX_NUM;
-    slot.child("tag_reserve").setVisible(reserve);
-    slot.child("red_dot").setVisible(vacant ? TeamViewManager::get().canFillPosition()
-                                            : ship && isOwn() && TankAttribute::CheckTankState(ship->id()));
+
+    const bool reserve = ship ? BattleTankListData::get().isReserveByTankSID(ship->id())
+                              : position >= TeamViewManager::TANK_FORMAL_MAX_NUM;
+    const bool improvable = ship ? TankAttribute::CheckTankState(ship->id()) : vacant && TeamViewManager::get().canFillPosition();
+    slot.child("tag_reserve").setVisible(isOwn() && reserve);
+    slot.child("red_dot").setVisible(isOwn() && improvable);
 }
 
 std::vector<GuidedViewLogic::Target> TeamViewLogic::guideTargets() {

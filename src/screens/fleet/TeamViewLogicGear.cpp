@@ -108,14 +108,12 @@ void TeamViewLogic::showMedals(const pb::TankData& ship) {
         });
     }
 
-    const bool full = worn > 0 && worn >= openSockets;
-    setButtonName("btn_medals", full ? "全部卸下" : "一键佩戴");
-    onClick("btn_medals", [this, full] {
-        if (PlayerData::get().level < MedalManager::OPEN_MEDAL_LEVEL) {
-            return showTips(getLang("%d级开启勋章", MedalManager::OPEN_MEDAL_LEVEL));
-        }
-        full ? MedalData::get().sendAutoUnEquip(selected_) : MedalData::get().sendAutoEquip(selected_);
+    button("btn_medals_on").setBright(openSockets > 0);
+    onClick("btn_medals_on", [this, openSockets] {
+        if (openSockets == 0) return showTips(getLang("%d级开启勋章", MedalManager::OPEN_MEDAL_LEVEL));
+        MedalData::get().sendAutoEquip(selected_);
     });
+    onClick("btn_medals_off", [this] { MedalData::get().sendAutoUnEquip(selected_); }).setVisible(worn > 0);
 }
 
 void TeamViewLogic::showOfficers(const pb::TankData& ship) {

@@ -1,9 +1,7 @@
 // Fitting parts and medals to the positions of the battle line, and improving and selling parts.
-#include "tables/AttributeIds.h"
 #include "tables/MedalTables.h"
 #include "tables/PartsTables.h"
 #include "tables/PlayerTables.h"
-#include "tables/ShipTables.h"
 #include "tables/VipTables.h"
 #include "tools/sandbox/Feature.h"
 #include "tools/sandbox/core/Chance.h"
@@ -39,12 +37,6 @@ std::string* partSlotHolding(const std::string& id) {
 const pb::TankData* shipAt(int position) {
     return position >= 0 && position < battleLine().size() ? findById(ships(), battleLine()[position].tankid())
                                                            : nullptr;
-}
-
-/// Gear that raises one kind of attack is of no use to a ship with the other.
-bool suits(int attribute, const pb::TankData& ship) {
-    const bool explosive = TankDataTemplate::findOrBlank(ship.tankid()).atkType == AttackType::Explosive;
-    return attribute != (explosive ? BUFF_FIREATKADD : BUFF_EXPLATKADD);
 }
 
 std::string& slotFor(const pb::PartsData& part, int position) {

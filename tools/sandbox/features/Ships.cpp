@@ -1,5 +1,6 @@
 #include "tools/sandbox/features/Ships.h"
 
+#include "tables/AttributeIds.h"
 #include "tables/ShipTables.h"
 #include "tools/sandbox/Feature.h"
 #include "tools/sandbox/features/Attributes.h"
@@ -71,6 +72,11 @@ pb::TankData& addShip(int templateId, int level) {
     pb::TankData& ship = *ships().Add() = makeShip(templateId, level);
     ship.set_id(newId());
     return ship;
+}
+
+bool suits(int attribute, const pb::TankData& ship) {
+    const bool explosive = TankDataTemplate::findOrBlank(ship.tankid()).atkType == AttackType::Explosive;
+    return attribute != (explosive ? BUFF_FIREATKADD : BUFF_EXPLATKADD);
 }
 
 void installShips() {

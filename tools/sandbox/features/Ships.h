@@ -17,5 +17,7 @@ List<pb::TankData>& ships();
 /// A ship of that row of TankDataTemplate, with the attributes that it has without gear, and without an id.
 pb::TankData makeShip(int templateId, int level = 1);
 pb::TankData& addShip(int templateId, int level = 1);
+/// Gear that raises one kind of attack is of no use to a ship with the other.
+bool suits(int attribute, const pb::TankData& ship);
 
 }  // namespace zorvy::sandbox

@@ -11,6 +11,7 @@
 #include "tools/sandbox/features/Medals.h"
 #include "tools/sandbox/features/Parts.h"
 #include "tools/sandbox/features/Player.h"
+#include "tools/sandbox/features/Ships.h"
 
 namespace zorvy::sandbox {
 namespace {
@@ -32,9 +33,20 @@ int qualityAt(int position) {
     return position < kOrangePositions ? Quality::Orange : Quality::Purple;
 }
 
+/// The same, skipping the rows whose `attribute` is of no use to the ship at that position.
+template <class Row, class Type>
+const Row* pickFor(int position, Type Row::*column, Type type, int Row::*attribute) {
+    const pb::TankData& ship = *findById(ships(), battleLine()[position].tankid());
+    for (int turn = position; turn < position + Row::rowCount(); ++turn) {
+        const Row* row = pick(column, type, qualityAt(position), turn);
+        if (!row || suits(row->*attribute, ship)) return row;
+    }
+    return nullptr;
+}
+
 void fitParts(pb::BattleTankData& loadout, int position) {
     for (int slot = 0; slot < loadout.partslist_size(); ++slot) {
-        const auto* row = pick(&PartsTemplate::type, static_cast<PartType>(slot + 1), qualityAt(position), position);
+        const auto* row = pickFor(position, &PartsTemplate::type, static_cast<PartType>(slot + 1), &PartsTemplate::upgradeType);
         if (!row) continue;
         pb::PartsData& part = addPart(row->id);
         part.set_upgradelevel(120 - 8 * position);
@@ -46,7 +58,7 @@ void fitParts(pb::BattleTankData& loadout, int position) {
 void fitMedals(pb::BattleTankData& loadout, int position) {
     for (int slot = 0; slot < kMedalsWorn; ++slot) {
         const auto type = static_cast<MedalType>(slot + 1);
-        const auto* row = pick(&MedalDataTemplate::medalType, type, qualityAt(position), position);
+        const auto* row = pickFor(position, &MedalDataTemplate::medalType, type, &MedalDataTemplate::buff);
         if (!row) continue;
         pb::MedalData& medal = addMedal(row->id);
         medal.set_level(std::max(1, 10 - position));

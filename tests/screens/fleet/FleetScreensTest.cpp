@@ -1,0 +1,110 @@
+#include <gmock/gmock.h>
+
+#include "components/Install.h"
+#include "core/GuideType.h"
+#include "core/events/FleetEvents.h"
+#include "core/events/GuideEvents.h"
+#include "engine/input/Input.h"
+#include "engine/text/Label.h"
+#include "model/fleet/BattleTankListData.h"
+#include "model/fleet/FormationData.h"
+#include "model/fleet/ScoutPlayerData.h"
+#include "model/fleet/TankInfo.h"
+#include "model/fleet/TeamViewManager.h"
+#include "model/player/PlayerData.h"
+#include "routes/FleetRoutes.h"
+#include "routes/Router.h"
+#include "screens/fleet/Install.h"
+#include "tests/support/Recorders.h"
+#include "tests/support/ScreenTest.h"
+
+namespace zorvy {
+namespace {
+
+using testing::Contains;
+
+class FleetScreensTest : public ScreenTest {
+protected:
+    FleetScreensTest() {
+        installComponents();
+        installFleet();
+        TankInfo::get().init();
+        BattleTankListData::get().init();
+        FormationData::get().init();
+        ScoutPlayerData::get().init();
+        PlayerData::get().level = 2;
+        server.push<pb::DseTankList>(R"(tanklist { id: "first" tankid: 42200 level: 1 }
+                                        tanklist { id: "spare" tankid: 12100 level: 1 })");
+        server.push<pb::DseBattleTankList>(R"(battletanklist { tankid: "first" } battletanklist { tankid: "0" })");
+    }
+
+    /// Taps where the tutorial was last told that this step points.
+    void follow(int step) {
+        settle();
+        ASSERT_FALSE(offers.empty());
+        ASSERT_THAT(offers.back().keys, Contains(step));
+        const auto& places = locations.back().locations;
+        const event::GuideArea area = std::ranges::find(places, step, &event::GuideLocation::type)->pos;
+        const std::size_t exitsBefore = exits.size();
+        Input::get().tap({area.x, area.y});
+        EXPECT_EQ(exits.size(), exitsBefore + 1) << "step " << step;
+    }
+
+    Heard<event::Guide_Wanna> offers;
+    Heard<event::Guide_Set_Location> locations;
+    Heard<event::Guide_Exit> exits;
+};
+
+TEST_F(FleetScreensTest, LeadsTheTutorialFromPageToPageAndPastARefusal) {
+    postEvent(event::TeamView_OpenView{});
+    follow(GuideType::TeamView_Tank_2);
+    follow(GuideType::TanListView_ChangeBtn);
+    EXPECT_EQ(server.lastSent<pb::DceSetBattleTank>().tankid(), "spare");
+    EXPECT_EQ(server.lastSent<pb::DceSetBattleTank>().pos(), 1);
+    server.push<pb::DseSetBattleTank>(R"(res: 0 tankid: "spare" pos: 1)");
+
+    follow(GuideType::TeamView_Detail);
+    follow(GuideType::TeamView_Detail_Upgrade);
+    follow(GuideType::TankView_Upgrade);
+    EXPECT_TRUE(server.sent<pb::DceUpgradeTank>().empty()) << "there is no gold";
+    settle();
+    offers.clear();
+    tap("取消");
+    settle();
+    follow(GuideType::ViewCtrl_CloseView_3);
+}
+
+TEST_F(FleetScreensTest, ShowsAScoutedFleetWithoutTheMeansToChangeIt) {
+    postEvent(event::TeamView_OpenView{.playerID = "100000000007", .rankType = 1});
+    EXPECT_EQ(server.lastSent<pb::DceScoutPlayer>().type(), 1);
+    server.push<pb::DseScoutPlayer>(R"(tanklist { id: "unknown" tankid: 7 }
+        tanklist { id: "theirs" tankid: 40204 level: 66 maxhp: 98765
+                   partslist { list { id: "armour" partsid: 3504 upgradelevel: 31 } }
+                   medallist { list { id: "medal" medalid: 50101 level: 3 } } })");
+    settle();
+    screenshot("scouted");
+    EXPECT_TRUE(shows("98765"));
+    EXPECT_EQ(findShown("part_3")->child<Label>("txt_note").getString(), "Lv.31");
+    EXPECT_FALSE(findShown("btn_change"));
+    EXPECT_TRUE(offers.empty());
+
+    tap("btn_ship");
+    settle();
+    EXPECT_TRUE(shows("战舰详情"));
+    EXPECT_FALSE(findShown("btn_upgrade"));
+    postEvent(event::TeamView_CloseView{});
+    advance(2 * kAnimationTime);
+    EXPECT_FALSE(TeamViewManager::get().isScouting());
+}
+
+TEST_F(FleetScreensTest, AShipsPageClosesWhenTheShipIsLost) {
+    open(route::TankSkill{.sid = "spare", .slot = 99});
+    settle();
+    ASSERT_TRUE(shows("战舰技能"));
+    server.push<pb::DseDelTank>(R"(deltanklist: "spare")");
+    settle();
+    EXPECT_FALSE(shows("战舰技能"));
+}
+
+}  // namespace
+}  // namespace zorvy
