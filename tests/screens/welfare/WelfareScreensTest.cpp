@@ -88,6 +88,7 @@ TEST_F(WelfareScreensTest, FirstRechargeOpensOnTheClaimableTierAndPrefersTheRese
     press("Button_1");
     EXPECT_EQ(server.lastSent<pb::DceActivity>().type(), 2);
     server.push<pb::DseActivity>("res: 2 id: 7");
+    advance(2);
 
     server.push<pb::DseActivityData>("firstrechargerange: 12122 first2rechargerange2: 12022");
     press("Button_1");
