@@ -1,6 +1,7 @@
 // The screens that show what using an item gave, and those that make room for more.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@ struct Bag {};
 struct BagUseBoxOne {
     Reward reward{};
     int itemId = 0;  ///< the box
+    /// With this, the reward was found by exploring, which the again button repeats.
+    std::function<void()> cbAgain{};
 };
 
 /// The same dialog, to offer the small oil barrels in the bag to a player who is short of oil.
@@ -35,6 +38,8 @@ struct BagUseBoxMore {
     std::vector<Reward> rewards{};
     int itemId = 0;
     int mode = 1;  ///< 1 ten, 2 fifty
+    /// With this, the rewards were found by exploring ten times, which the again button repeats.
+    std::function<void()> cbAgain{};
 };
 
 /// The contents of a gift.

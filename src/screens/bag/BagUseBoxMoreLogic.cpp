@@ -10,6 +10,7 @@ namespace zorvy {
 namespace {
 
 constexpr int kRewardsARow = 5;
+constexpr int kExplorations = 10;
 
 void fillRow(ViewBaseLogic& row, const std::vector<Reward>& rewards, int) {
     const auto icons =
@@ -30,7 +31,8 @@ void BagUseBoxMoreLogic::onOpen() {
     closeOnClick();
     closeOnClick("btn_sure");
     onClick("btn_again", [this] { openAgain(); });
-    node("btn_again").child<Label>("txt").setString(getLang("再开%d次", BagData::get()._lastReqUsePropTimes));
+    const int times = result_.cbAgain ? kExplorations : BagData::get()._lastReqUsePropTimes;
+    node("btn_again").child<Label>("txt").setString(getLang("再开%d次", times));
     rows_ = make<TableViewLogic<std::vector<Reward>>>(*this, "scroll", "bag/openBoxmuchNode", fillRow);
     UpdateList();
 }
@@ -42,6 +44,7 @@ void BagUseBoxMoreLogic::UpdateList() {
 }
 
 void BagUseBoxMoreLogic::openAgain() {
+    if (result_.cbAgain) return closeView(result_.cbAgain);
     const int itemId = BagData::get()._lastReqUsePropID;
     if (itemId > 0) closeView([itemId] { BagData::get().ReqUseProp(itemId, BagData::get()._lastReqUsePropType); });
 }

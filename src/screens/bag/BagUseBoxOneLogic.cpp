@@ -22,12 +22,13 @@ DropInfo describeBarrels(int count) {
 }  // namespace
 
 BagUseBoxOneLogic::BagUseBoxOneLogic(Mode mode, DropInfo info, int boxId)
-    : ViewBaseLogic("bag/openBoxonceLayer", SECOND_LYAER), _mode(mode), _data(std::move(info)), boxId_(boxId) {
-    ignoreBgTouch = mode == Mode::BoxOpened;
-}
+    : ViewBaseLogic("bag/openBoxonceLayer", SECOND_LYAER), _mode(mode), _data(std::move(info)), boxId_(boxId) {}
 
 BagUseBoxOneLogic::BagUseBoxOneLogic(const route::BagUseBoxOne& result)
-    : BagUseBoxOneLogic(Mode::BoxOpened, BagData::getDropInfo(result.reward), result.itemId) {}
+    : BagUseBoxOneLogic(Mode::BoxOpened, BagData::getDropInfo(result.reward), result.itemId) {
+    _cbAgain = result.cbAgain;
+    ignoreBgTouch = !_cbAgain;
+}
 
 BagUseBoxOneLogic::BagUseBoxOneLogic(const route::BagUseOilBarrel& barrels)
     : BagUseBoxOneLogic(Mode::OilBarrels, describeBarrels(barrels.count)) {}
@@ -59,7 +60,7 @@ void BagUseBoxOneLogic::showBoxResult() {
     text("Text_title_new").setString(getLang("txt_gong_xi_huo_de"));
     text("Text_1").setString(getLang("同时获得%d金币", gold));
     text("Text_1").setVisible(gold != 0);
-    setButtonName("btn_again", "txt_open_once_again");
+    setButtonName("btn_again", _cbAgain ? "再探一次" : "txt_open_once_again");
     onClick("btn_again", [this] { openAgain(); });
     closeOnClick("btn_sure");
 }
@@ -87,6 +88,7 @@ void BagUseBoxOneLogic::UpdateProp() {
 }
 
 void BagUseBoxOneLogic::openAgain() {
+    if (_cbAgain) return closeView(_cbAgain);
     const int itemId = BagData::get()._lastReqUsePropID;
     if (itemId > 0) closeView([itemId] { BagData::get().ReqUseProp(itemId); });
 }

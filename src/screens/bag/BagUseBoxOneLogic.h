@@ -6,7 +6,7 @@
 
 namespace zorvy {
 
-/// The dialog of one reward: what a box gave, the oil barrels to be used, or a card of information.
+/// The dialog of one reward: what a box or an exploration gave, the oil barrels to be used, or a card of information.
 class BagUseBoxOneLogic : public ViewBaseLogic {
 public:
     explicit BagUseBoxOneLogic(const route::BagUseBoxOne& result);
@@ -32,6 +32,7 @@ private:
     Mode _mode;
     DropInfo _data;
     int boxId_;
+    std::function<void()> _cbAgain;
 };
 
 }  // namespace zorvy

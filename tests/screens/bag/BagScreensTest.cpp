@@ -44,6 +44,28 @@ TEST_F(BagScreensTest, TheOilDialogFollowsABagThatComesAfterTheReply) {
     EXPECT_FALSE(findShown("btn_sure"));
 }
 
+TEST_F(BagScreensTest, AgainRepeatsAnExplorationAndNeedsAnEarlierUseOtherwise) {
+    int explorations = 0;
+    open(route::BagUseBoxOne{.reward = {RewardKind::Gold, 0, 5}, .cbAgain = [&] { ++explorations; }});
+    settle();
+    press("再探一次");
+    EXPECT_EQ(explorations, 1);
+
+    open(route::BagUseBoxMore{.rewards = {{RewardKind{999}, 7, 1}}, .itemId = 1010});
+    settle();
+    press("btn_again");
+    EXPECT_TRUE(findShown("btn_again"));
+    EXPECT_TRUE(server.sent<pb::DceUseProp>().empty());
+}
+
+TEST_F(BagScreensTest, AnInformationCardShowsItsOwnPicture) {
+    open(route::BagItemInfo{.icon = "icon/soul", .name = "将魂", .desc = "用于将领升级", .quality = 4});
+    settle();
+    EXPECT_TRUE(findShown("item_icon"));
+    EXPECT_FALSE(findShown("txt_count"));
+    screenshot("bag_info");
+}
+
 TEST_F(BagScreensTest, AMaterialHasNoButtonAndAnEmptyTabSaysSo) {
     own(1006, 3);
     open(route::Bag{});
