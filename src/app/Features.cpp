@@ -22,6 +22,7 @@
 #include "screens/ranking/Install.h"
 #include "screens/results/Install.h"
 #include "screens/welfare/Install.h"
+#include "screens/tutorial/Install.h"
 
 namespace zorvy {
 
@@ -45,6 +46,7 @@ void installFeatures() {
     installMail();
     installResults();
     installWelfare();
+    installTutorial();
 }
 
 }  // namespace zorvy

@@ -60,6 +60,8 @@
 #include "model/social/ChatManage.h"
 #include "model/social/FriendManage.h"
 #include "model/social/SocialAnswers.h"
+#include "model/tutorial/GuideFunManager.h"
+#include "model/tutorial/GuideManager.h"
 #include "net/HeartBeatManager.h"
 #include "net/MessageCache.h"
 #include "sdk/ChannelSdk.h"
@@ -72,6 +74,8 @@ void initModels() {
     WidgetListenerManager::get().init();
     GameHandler::get().init();
     AudioManager::get().init();
+    GuideManager::get().init();
+    GuideFunManager::get().init();
     // The player's own state comes first, since the other models read it.
     PlayerData::get().init();
     ScoutPlayerData::get().init();

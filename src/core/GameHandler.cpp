@@ -6,7 +6,6 @@
 #include "core/EventSystem.h"
 #include "core/Reminders.h"
 #include "core/Scheduler.h"
-#include "core/Tutorial.h"
 #include "core/events/AppEvents.h"
 #include "core/events/MenuEvents.h"
 #include "host/AppLifecycle.h"
@@ -40,7 +39,6 @@ void GameHandler::onEnterForeground() {
     const std::int64_t now = deviceSeconds();
     Reminders::get().removeAllLocalNotifications();
     const bool awayTooLong = now - backgroundTime_.value_or(now) > kRestartAfterSeconds;
-    Tutorial::get().tryPlay(awayTooLong);
     if (awayTooLong) return restartGame();
 
     Scheduler::get().scheduleOnce(

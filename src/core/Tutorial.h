@@ -36,8 +36,6 @@ public:
     /// Whether it is about to point at the first level reward, and whether that has just been claimed.
     virtual bool isGuide69Step() const { return false; }
     virtual bool isGuide70Step() const { return false; }
-    /// The app is back in the foreground: a tutorial video stops when the client restarts, and goes on otherwise.
-    virtual void tryPlay(bool /*restarting*/) {}
 };
 
 }  // namespace zorvy

@@ -263,6 +263,7 @@ std::vector<TableEntry> allTables() {
     tables.push_back(entry<NamePlayerDataTemplate>());
     tables.push_back(entry<ChatIllegalWordTemplate>());
     tables.push_back(entry<ExplainTemplate>());
+    tables.push_back(entry<GuideNpcTalkTemplate>());
     tables.push_back(entry<HelpTemplate>());
     tables.push_back(entry<HelpTxtTemplate>());
     tables.push_back(entry<AwardCenterDataTemplate>());

@@ -53,4 +53,20 @@ struct GuidebookTemplate : Table<GuidebookTemplate> {
     COLUMN(std::string, descValue);
 };
 
+/// What is said in the tutorial and in the introductions of features.
+struct GuideNpcTalkTemplate : Table<GuideNpcTalkTemplate> {
+    enum class Speaker { Adjutant, Player, Narrator };
+
+    COLUMN(int, id);
+    COLUMN(std::vector<std::string>, content);  ///< the pages; each counts its "%s" from the first value
+    COLUMN(std::vector<std::string>, color);    ///< of each value
+    COLUMN(std::vector<std::string>, values);
+    COLUMN(std::vector<Speaker>, isPlayer);  ///< of each page; empty when the adjutant speaks them all
+
+    Speaker speakerOf(std::size_t page) const {
+        if (isPlayer.empty()) return Speaker::Adjutant;
+        return page < isPlayer.size() ? isPlayer[page] : Speaker::Narrator;
+    }
+};
+
 }  // namespace zorvy

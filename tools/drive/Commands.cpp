@@ -32,6 +32,7 @@ Commands allCommands() {
     addFlowCommands(commands);
     addSandboxCommands(commands);
     addMonkeyCommand(commands);
+    addGuideCommand(commands);
     return commands;
 }
 

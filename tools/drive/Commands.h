@@ -28,6 +28,7 @@ void addCheckCommands(Commands& commands);
 void addFlowCommands(Commands& commands);
 void addSandboxCommands(Commands& commands);
 void addMonkeyCommand(Commands& commands);
+void addGuideCommand(Commands& commands);
 
 Commands allCommands();
 

@@ -23,6 +23,7 @@ void declareOptions(CLI::App& app, Options& options) {
     app.add_option("--web-url", options.rig.webUrl, "A running server, in the place of the driver's own sandbox");
     addFrameSizeOption(app, options.rig.size);
     app.add_option("--data-dir", options.rig.dataFolder, "Keeps the client's and the sandbox's state between runs");
+    app.add_option("--fps", options.rig.framesPerSecond, "Fewer frames a second make a long run cheaper")->check(CLI::Range(1, 240));
     app.add_flag("--own-accounts", options.rig.ownAccounts, "Log in with the game's own accounts, not a channel's");
     app.add_flag("--debug", options.rig.debug, "Run a debug build, which prints its log");
     app.add_flag("--keep-going", options.keepGoing, "Go on after a programming error, and fail at the end");

@@ -3,7 +3,6 @@
 #include "components/frame/TopBar.h"
 #include "core/events/GuideEvents.h"
 #include "core/events/ViewEvents.h"
-#include "engine/layout/Layout.h"
 #include "ui/screen/ViewStack.h"
 
 namespace zorvy {
@@ -20,20 +19,7 @@ void GuidedViewLogic::offerStepsSoon() {
 
 void GuidedViewLogic::offerSteps() {
     if (isExiting() || !ViewStack::get().isTopLogic(*this)) return;
-    reflow(getView());
-    event::Guide_Set_Location places;
-    event::Guide_Wanna offer;
-    for (const Target& target : guideTargets()) {
-        if (!target.control || !target.control->isShown()) continue;
-        const Rect box = target.control->getWorldBox();
-        for (const int step : target.steps) {
-            places.locations.push_back({step, {box.center().x, box.center().y, box.width, box.height}});
-            offer.keys.push_back(step);
-        }
-    }
-    if (offer.keys.empty()) return;
-    postEvent(places);
-    postEvent(offer);
+    offerGuideSteps(guideTargets());
 }
 
 void GuidedViewLogic::onGuidedClick(Node& control, std::function<void()> handler) {

@@ -6,6 +6,7 @@
 
 #include "components/frame/BaseInfoHelper.h"
 #include "ui/screen/ViewBaseLogic.h"
+#include "ui/toolkit/GuideSteps.h"
 
 namespace zorvy {
 
@@ -17,11 +18,7 @@ public:
     void beTop() override;
 
 protected:
-    struct Target {
-        std::vector<int> steps;
-        /// Its steps are not offered while it is null or hidden.
-        const Node* control = nullptr;
-    };
+    using Target = GuidedControl;
 
     virtual std::vector<Target> guideTargets() = 0;
     /// Ends the step that points at the control, whether or not the handler then refuses, and offers the next one.

@@ -17,6 +17,7 @@
 #include "model/player/PlayerData.h"
 #include "model/player/PropertyKey.h"
 #include "routes/RewardRoutes.h"
+#include "core/events/GuideEvents.h"
 
 namespace zorvy {
 namespace {
@@ -95,7 +96,10 @@ void TopBar::initEventListener() {
 
 void TopBar::onOpen() {
     getView().setZOrder(kAboveThePage);
-    onClick("btn_gold", openMenuView<MenuView::GoldSupply>);
+    onClick("btn_gold", [] {
+ postEvent(event::Guide_Exit{});
+ openMenuView<MenuView::GoldSupply>();
+ });
     onClick("btn_gem", openMenuView<MenuView::pay>);
     for (const Counter& counter : kCounters) onClick(fmt::format("btn_{}", counter.name), counter.getMore);
 }

@@ -2,22 +2,22 @@
 
 // Events about the tutorial, the feature guides and help popups.
 
-#include <optional>
 #include <vector>
+
+#include "base/Object.h"
+
+namespace zorvy {
+class Node;
+}
 
 namespace zorvy::event {
 
-/// A rectangle on the screen: its centre in world coordinates, and its size.
-struct GuideArea {
-    float x = 0;
-    float y = 0;
-    float w = 0;
-    float h = 0;
-};
+/// The control that the tutorial points at. The pointer follows it wherever it moves.
+using GuideTarget = Weak<const Node>;
 
 struct GuideLocation {
     int type = 0;  ///< The tutorial step.
-    GuideArea pos;
+    GuideTarget pos;
 };
 
 /// Tells the tutorial where its steps point.
@@ -57,7 +57,7 @@ struct CreateDialog {
 };
 
 struct Guide_Fun_Update {
-    std::optional<GuideArea> pos{};
+    GuideTarget pos{};
 };
 
 struct Guide_Talk_OnNext {};

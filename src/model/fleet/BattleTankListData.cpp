@@ -23,18 +23,6 @@ std::optional<int> positionIn(const std::unordered_map<std::string, int>& positi
     return found->second;
 }
 
-/// The tutorial's steps on the fleet screens wait for the line to be known.
-void resumeTutorial() {
-    if (Tutorial::get().isFinished()) return;
-    postEvent(event::Guide_Step_OpenTeamView{});
-    postEvent(event::Guide_Step_OpenTankListView{});
-    postEvent(event::Guide_Step_OpenTankDetailView{});
-    postEvent(event::Guide_Step_OpenTankUpgradeView{});
-    postEvent(event::Guide_Step_OpenPartsView{});
-    postEvent(event::Guide_Step_OpenPartsUpgradeView{});
-    postEvent(event::Guide_Step_OpenSkillUpgradeView{});
-}
-
 void showPlacementFailure(int code) {
     static constexpr const char* kTexts[] = {"非法id", "已经上阵", "该位置未开启", "异常错误"};
     if (code >= 1 && code <= std::ssize(kTexts)) flyWord(getLang(kTexts[code - 1]));
@@ -164,6 +152,17 @@ void BattleTankListData::SetTankToPos(const std::string& sid, int pos) {
     if (!GetTankByPos(pos)) return;
     entries_[pos].set_tankid(isPresentId(sid) ? sid : kNoId);
     indexEntries();
+}
+
+void BattleTankListData::resumeTutorial() {
+    if (Tutorial::get().isFinished()) return;
+    postEvent(event::Guide_Step_OpenTeamView{});
+    postEvent(event::Guide_Step_OpenTankListView{});
+    postEvent(event::Guide_Step_OpenTankDetailView{});
+    postEvent(event::Guide_Step_OpenTankUpgradeView{});
+    postEvent(event::Guide_Step_OpenPartsView{});
+    postEvent(event::Guide_Step_OpenPartsUpgradeView{});
+    postEvent(event::Guide_Step_OpenSkillUpgradeView{});
 }
 
 }  // namespace zorvy

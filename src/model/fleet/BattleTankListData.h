@@ -24,6 +24,8 @@ public:
     void init();
     /// The server also sends the list unasked after login.
     void sendInitData();
+    /// Tells the tutorial, whose steps on the fleet screens wait for the line to be known.
+    static void resumeTutorial();
 
     /// Every position, empty ones included.
     const std::vector<pb::BattleTankData>& getBatTankList() const { return entries_; }

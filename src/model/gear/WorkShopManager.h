@@ -7,7 +7,7 @@ namespace zorvy {
 /// The rules of the workshops: when they open, what can be upgraded, and their red dot.
 class WorkShopManager : public Service<WorkShopManager> {
 public:
-    static constexpr int OPEN_LIMIT_LEVEL = 65;
+    static constexpr int OPEN_LIMIT_LEVEL = 78;
 
     /// The slot of a sub-workshop within its workshop, from 1.
     static int convertedBackSubID(int subWorkshopId);

@@ -111,8 +111,7 @@ void CampaignViewLogic::bindTabs() {
 }
 
 void CampaignViewLogic::beTop() {
-    locateGuideSteps({GuideType::PVEView_Elite}, node("cb_jy"));
-    postEvent(event::Guide_Wanna{{GuideType::PVEView_Elite}});
+    offerGuideSteps({{{GuideType::PVEView_Elite}, &node("cb_jy")}});
 }
 
 void CampaignViewLogic::onClose() {

@@ -72,10 +72,7 @@ void Campaign_Normal_ViewLogic::onOpen() {
 
 void Campaign_Normal_ViewLogic::beTop() {
     const Node* card = cards_->getTableView().cellAtIndex(PveAttribute::get()._hotNormal);
-    const std::vector<int> steps(kGuideSteps.begin(), kGuideSteps.end());
-    // Without the card, an empty node has them point at the origin.
-    locateGuideSteps(steps, card ? card->child("btn_zhengfu") : *make<Node>());
-    postEvent(event::Guide_Wanna{steps});
+    offerGuideSteps({{{kGuideSteps.begin(), kGuideSteps.end()}, card ? card->findChild("btn_zhengfu") : nullptr}});
 }
 
 void Campaign_Normal_ViewLogic::onClose() {

@@ -6,6 +6,7 @@
 #include "components/frame/BaseInfoHelper.h"
 #include "components/items/Portrait.h"
 #include "components/marquee/CompRollText.h"
+#include "core/GuideType.h"
 #include "core/Lang.h"
 #include "core/Prompts.h"
 #include "core/Utils.h"
@@ -63,26 +64,6 @@ constexpr MenuButton kButtons[] = {
     {"btn_chat", MenuView::chat, MenuNotice::chat},
 };
 
-/// The tutorial's steps that point at a control of the menu.
-struct GuideTarget {
-    const char* node;
-    std::vector<int> steps;
-};
-
-std::vector<GuideTarget> guideTargets() {
-    return {
-        {"btn_team", {7, 16, 22, 30, 40, 49, 65, 84, 112}},
-        {"btn_pve", {10, 19, 27, 37, 46, 54, 90}},
-        {"btn_shop", {13}},
-        {"btn_welfare", {57, 62, 75}},
-        {"btn_gold", {59}},
-        {"btn_daily", {73, 110}},
-        {"btn_tech", {77}},
-        {"btn_contend", {80, 93}},
-        {"btn_mission", {108}},
-    };
-}
-
 /// A page has slid in by then, and the harbour behind it need not be drawn.
 constexpr double kPageEntrance = 0.6;
 constexpr int kLargestDotNumber = 99;
@@ -108,14 +89,15 @@ void MainViewLogic::initEventListener() {
         [this](const event::Notice_MainUI_Update& notice) { showNotice(notice); });
     registerEventListener<event::Menu_Hide>([this] { node("panel_menu").setVisible(false); });
     registerEventListener<event::Menu_Show>([this] { node("panel_menu").setVisible(true); });
-    registerEventListener<event::Guide_MainBeTop>([this] { offerGuideSteps(); });
+    registerEventListener<event::Guide_MainBeTop>([this] { offerGuide(); });
 }
 
 void MainViewLogic::onOpen() {
     BaseInfoHelper::showTopMiddle(*this);
     for (const MenuButton& entry : kButtons) {
         onClick(entry.node, [name = entry.opens] {
-            postEvent(event::Guide_Exit{});
+            // The welfare centre ends the step itself, having read from it which page to show.
+            if (name != MenuView::welfare) postEvent(event::Guide_Exit{});
             postEvent(event::MenuOpt_OpenView{name});
         });
     }
@@ -147,7 +129,7 @@ void MainViewLogic::onRefresh() {
 void MainViewLogic::beTop() {
     node("panel_menu").setVisible(true);
     showOwnDots();
-    offerGuideSteps();
+    offerGuide();
 }
 
 void MainViewLogic::setCovered(bool visible, std::optional<LAYER_TYPE> by) {
@@ -203,13 +185,21 @@ void MainViewLogic::setDot(std::string_view button, bool lit, int number) {
     dot.child<Label>("txt_count").setString(number > 0 ? std::to_string(std::min(number, kLargestDotNumber)) : "");
 }
 
-void MainViewLogic::offerGuideSteps() {
-    event::Guide_Wanna offer;
-    for (const GuideTarget& target : guideTargets()) {
-        locateGuideSteps(target.steps, node(target.node));
-        offer.keys.insert(offer.keys.end(), target.steps.begin(), target.steps.end());
-    }
-    postEvent(offer);
+void MainViewLogic::offerGuide() {
+    using namespace GuideType;
+    offerGuideSteps({
+        {{MainView_TeamBtn_1, MainView_TeamBtn_2, MainView_TeamBtn_3, MainView_TeamBtn_4, MainView_TeamBtn_5,
+          MainView_TeamBtn_6, MainView_TeamBtn_7, MainView_TeamBtn_8, MainView_TeamBtn_Reserve}, &node("btn_team")},
+        {{MainView_PVEBtn, MainView_PVEBtn_2, MainView_PVEBtn_3, MainView_PVEBtn_4, MainView_PVEBtn_5, MainView_PVEBtn_6,
+          MainView_PVEBtn_7}, &node("btn_pve")},
+        {{MainView_ShopBtn}, &node("btn_shop")},
+        {{MainView_Activity_1, MainView_Activity_2, MainView_Activity_3}, &node("btn_welfare")},
+        {{MainView_Recharge_1}, &node("btn_gold")},
+        {{MainView_Fun_Button_1, Main_Guard}, &node("btn_daily")},
+        {{MainView_Fun_Button_2}, &node("btn_tech")},
+        {{MainView_Fun_Button_3, MainView_Fun_Button_4}, &node("btn_contend")},
+        {{Main_Mission}, &node("btn_mission")},
+    });
 }
 
 }  // namespace zorvy

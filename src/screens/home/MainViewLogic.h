@@ -27,7 +27,7 @@ private:
     void showNotice(const event::Notice_MainUI_Update& notice);
     void showOwnDots();
     void setDot(std::string_view button, bool lit, int number = 0);
-    void offerGuideSteps();
+    void offerGuide();
 
     Ref<BaseScene1ViewLogic> harbour_;
     TimerId hidingHarbour_{};

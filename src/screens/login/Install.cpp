@@ -1,9 +1,7 @@
 #include "screens/login/Install.h"
 
 #include "core/Config.h"
-#include "core/Tutorial.h"
 #include "model/player/PlayerData.h"
-#include "routes/HomeRoutes.h"
 #include "screens/login/AccountViewLogic.h"
 #include "screens/login/BenameView.h"
 #include "screens/login/CampChooseView.h"
@@ -14,23 +12,7 @@
 
 namespace zorvy {
 
-namespace {
-
-/// Shows the harbour, and leads a player without a role to its creation.
-class EntryWithoutTutorial : public Tutorial {
-    void JudgeStep() override {
-        if (std::exchange(entered_, true)) return;
-        if (canOpen<route::Home>()) open(route::Home{});
-        if (!PlayerData::get().createrole) open(route::RoleCreation{});
-    }
-
-    bool entered_ = false;
-};
-
-}  // namespace
-
 void installLogin() {
-    if (!Run::current().find<Tutorial>()) Run::current().provide<Tutorial>(std::make_unique<EntryWithoutTutorial>());
     Router& router = Router::get();
     router.add<route::Login>(LoginViewLogic::show);
     addRoute<route::TXLoginSelect, TXLoginSelectViewLogic>();

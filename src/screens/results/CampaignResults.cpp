@@ -15,6 +15,7 @@
 #include "model/player/PlayerData.h"
 #include "screens/results/Battle_PVE_Oil_Win_BaseViewLogic.h"
 #include "tables/CampaignTables.h"
+#include "ui/toolkit/GuideSteps.h"
 
 namespace zorvy {
 namespace {
@@ -67,7 +68,7 @@ public:
     explicit Battle_PVE_Win_ViewLogic(const BattleStart& record) : Battle_PVE_Oil_Win_BaseViewLogic(record) {}
 
     void beTopManual() override {
-        locateForGuide("button_close", {GuideType::FirstBattle_CloseView, GuideType::FirstBattle_CloseView_2});
+        locateGuideSteps({GuideType::FirstBattle_CloseView, GuideType::FirstBattle_CloseView_2}, node("button_close"));
         postEvent(closingSteps(true));
     }
 

@@ -17,6 +17,7 @@
 #include "screens/results/Battle_PK_Grab_Win_BaseViewLogic.h"
 #include "screens/results/Combatants.h"
 #include "ui/toolkit/CCX.h"
+#include "ui/toolkit/GuideSteps.h"
 
 namespace zorvy {
 namespace {
@@ -167,7 +168,7 @@ private:
         rewardTaken_ = true;
         fadeIntoView(node("btn_base"));
         fadeIntoView(node("Panel_button"));
-        locateForGuide("button_grab_close", {GuideType::GrabView_Close_Result});
+        locateGuideSteps({GuideType::GrabView_Close_Result}, node("button_grab_close"));
         postEvent(event::Guide_Wanna{{GuideType::GrabView_Close_Result}});
     }
 
@@ -210,7 +211,7 @@ private:
         showCombatants(*this, kPlunderSides, result(), Side::Attacker);
         wireShortcuts("button_upgrade", "button_train", "button_adjust");
         show("shortcuts", !isShared());
-        locateForGuide("button_close", {GuideType::GrabView_Close_Result});
+        locateGuideSteps({GuideType::GrabView_Close_Result}, node("button_close"));
     }
 
     void closeResult() override {

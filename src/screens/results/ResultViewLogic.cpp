@@ -73,16 +73,6 @@ void ResultViewLogic::showFigures() {
     node<ProgressBar>("LoadingBar_1").setPercent(static_cast<float>(experiencePercent(player)));
 }
 
-void ResultViewLogic::locateForGuide(std::string_view name, std::initializer_list<int> steps) {
-    reflow(getView());
-    const Node& target = node(name);
-    const Size size = target.getContentSize();
-    const Vec2 middle = target.convertToWorldSpace({size.width / 2, size.height / 2});
-    event::Guide_Set_Location news;
-    for (const int step : steps) news.locations.push_back({step, {middle.x, middle.y, size.width, size.height}});
-    postEvent(news);
-}
-
 void ResultViewLogic::closeResult() {
     exitBattle();
     if (isShared()) SocialLink::get().reopenChat();

@@ -33,8 +33,6 @@ protected:
     void wireShortcuts(std::string_view parts, std::string_view ships, std::string_view formation);
     /// The gold and experience of the record, and the player's level.
     void showFigures();
-    /// Has the tutorial point at the node in those steps.
-    void locateForGuide(std::string_view name, std::initializer_list<int> steps);
 
     /// The close button and the back key. A battle from chat leads back there.
     virtual void closeResult();

@@ -9,13 +9,34 @@
 
 namespace zorvy {
 
-/// Those steps point at the node, where it is now.
+/// Some of the tutorial's steps, and the control that they point at.
+struct GuidedControl {
+    std::vector<int> steps;
+    /// Its steps are not offered while it is null or hidden.
+    const Node* control = nullptr;
+};
+
+/// Those steps point at the node. The next `Guide_Wanna` takes this up.
 inline void locateGuideSteps(const std::vector<int>& steps, const Node& target) {
-    const Rect box = target.getWorldBox();
-    const event::GuideArea area{box.x + box.width / 2, box.y + box.height / 2, box.width, box.height};
     event::Guide_Set_Location news;
-    for (const int step : steps) news.locations.push_back({step, area});
+    for (const int step : steps) news.locations.push_back({step, target});
     postEvent(news);
+}
+
+/// Locates the steps and offers them, so that the one that is due begins.
+inline void offerGuideSteps(const std::vector<GuidedControl>& controls) {
+    event::Guide_Set_Location places;
+    event::Guide_Wanna offer;
+    for (const auto& [steps, control] : controls) {
+        if (!control || !control->isShown()) continue;
+        for (const int step : steps) {
+            places.locations.push_back({step, control});
+            offer.keys.push_back(step);
+        }
+    }
+    if (offer.keys.empty()) return;
+    postEvent(places);
+    postEvent(offer);
 }
 
 }  // namespace zorvy
