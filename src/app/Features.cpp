@@ -1,28 +1,26 @@
 #include "app/Features.h"
 
 #include "components/Install.h"
+#include "screens/arena/Install.h"
 #include "screens/awards/Install.h"
 #include "screens/bag/Install.h"
-#include "screens/awards/Install.h"
 #include "screens/battle/Install.h"
 #include "screens/campaign/Install.h"
 #include "screens/chat/Install.h"
 #include "screens/expedition/Install.h"
+#include "screens/fleet/Install.h"
 #include "screens/friends/Install.h"
 #include "screens/helper/Install.h"
-#include "screens/awards/Install.h"
-#include "screens/fleet/Install.h"
-#include "screens/helper/Install.h"
 #include "screens/home/Install.h"
+#include "screens/hunt/Install.h"
 #include "screens/login/Install.h"
 #include "screens/mail/Install.h"
-#include "screens/missions/Install.h"
 #include "screens/missions/Install.h"
 #include "screens/parts/Install.h"
 #include "screens/ranking/Install.h"
 #include "screens/results/Install.h"
-#include "screens/welfare/Install.h"
 #include "screens/tutorial/Install.h"
+#include "screens/welfare/Install.h"
 
 namespace zorvy {
 
@@ -31,6 +29,8 @@ void installFeatures() {
     installComponents();
     installBag();
     installBattle();
+    installArena();
+    installHunt();
     installCampaign();
     installExpedition();
     installFleet();

@@ -43,6 +43,8 @@ void installSharedBattles();
 void installStages();
 void installStageExtras();
 void installExpedition();
+void installArena();
+void installHunt();
 
 // Data messages are pushed, and hooks run, in this order. The client needs the player's record first, and the line-up
 // after the ships and gear that it names.
@@ -87,6 +89,8 @@ void installFeatures() {
     installStages();
     installStageExtras();
     installExpedition();
+    installArena();
+    installHunt();
 }
 
 }  // namespace zorvy::sandbox

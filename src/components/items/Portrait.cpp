@@ -14,6 +14,10 @@ constexpr int kHeadsPerCamp = 10;
 constexpr int kHighestVipBadge = 20;
 }  // namespace
 
+int headOfCamp(int camp, int portrait) {
+    return camp % kHeadsPerCamp * kHeadsPerCamp + portrait % kHeadsPerCamp;
+}
+
 void showPortrait(Node& node, const Portrait& portrait) {
     node.child<Sprite>("portrait_camp").setPicture(IconInfo::getHeadFrameByCamp(portrait.head / kHeadsPerCamp));
     node.child<Sprite>("portrait_head").setPicture(IconInfo::getHeadImage(portrait.head));

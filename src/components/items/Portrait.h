@@ -12,6 +12,11 @@ struct Portrait {
     int vip = 0;    ///< 0 shows none
 };
 
+inline constexpr int kPortraitsPerCamp = 4;
+
+/// The head code of a camp's portrait, of whose number only the last digit counts.
+int headOfCamp(int camp, int portrait = 1);
+
 /// Fills a `<portrait>` of a layout. Values out of range give a valid picture all the same.
 void showPortrait(Node& node, const Portrait& portrait);
 Portrait ownPortrait();

@@ -2,6 +2,8 @@
 
 // Events about the treasure hunt.
 
+#include <string>
+
 namespace pb {
 class DseComposeMedal;
 class DseComposeParts;
@@ -20,7 +22,11 @@ struct Grab_ComposePiece {
     const pb::DseComposeMedal* medal = nullptr;
 };
 
-struct Grab_RobberyPiece {};
+struct Grab_RobberyPiece {
+    std::string uid{};  ///< The opponent.
+    int sweep = 0;      ///< As in DceBattleStart.
+};
+
 struct Grab_RobberyPiece_Again {};
 struct Grab_UpdateRobList {};
 struct Grab_PlunderResult_CloseView {};

@@ -19,6 +19,7 @@ namespace {
 
 constexpr int kUnknownPlace = 100;
 constexpr std::size_t kLongestNpcUid = 6;
+constexpr int kTopPlaces = 10;
 constexpr int kSettlementHour = 22;
 
 }  // namespace
@@ -87,6 +88,16 @@ int ArenaManage::getSelfRankById() const {
         if (entry.uid() == PlayerData::get().userid) return entry.rank();
     }
     return 0;
+}
+
+std::vector<pb::RankPlayer> ArenaManage::opponentsIn(const pb::DseArenaList& lists) const {
+    const bool fromTop = getSelfRankById() <= kTopPlaces;
+    const auto& source = (fromTop ? lists.top10list() : lists.target8list()).list();
+    std::vector<pb::RankPlayer> opponents(source.begin(), source.end());
+    if (fromTop && std::ssize(opponents) > kTopPlaces) opponents.resize(kTopPlaces);
+    std::erase_if(opponents, [](const pb::RankPlayer& entry) { return entry.uid() == PlayerData::get().userid; });
+    std::ranges::stable_sort(opponents, std::greater(), &pb::RankPlayer::rank);
+    return opponents;
 }
 
 void ArenaManage::setEndTime() {

@@ -49,6 +49,8 @@ public:
     void Save_ArenaList(const pb::DseArenaList& reply);
     /// The player's place in `target8list`; 0 when it does not hold the player.
     int getSelfRankById() const;
+    /// Whom the player may challenge, the worst place first: the targets, or the top ten for one who is among them.
+    std::vector<pb::RankPlayer> opponentsIn(const pb::DseArenaList& lists) const;
     /// Sets `allTime`.
     void setEndTime();
 
@@ -60,7 +62,7 @@ public:
     int upRank = 0;
     pb::RankPlayerList target8list;
     pb::RankPlayerList enemylist;
-    /// The seconds until the daily settlement. The screen counts them down.
+    /// The seconds until the daily settlement.
     int allTime = 0;
     bool _showView = false;
     /// The goods that are being bought have a price.

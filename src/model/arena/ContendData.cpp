@@ -40,6 +40,11 @@ void ContendData::setData() {
     }
 }
 
+void ContendData::refresh() {
+    setData();
+    postEvent(event::Update_Contend{});
+}
+
 void ContendData::checkCriticalSec(int previousLevel, int level) {
     setData();
     const auto hasJustOpened = [&](const Entry& entry) {
@@ -54,8 +59,7 @@ void ContendData::openViewByID(STATE_PVP id) {
         case STATE_PVP::_PVP_1:
             if (level < ArenaManage::kOpenLevel) return showTips(getLang("需要15级开启"));
             return ArenaManage::get().openView();
-        case STATE_PVP::_PVP_2:
-            return GrabTreasureManager::OpenMainView();
+        case STATE_PVP::_PVP_2: return GrabTreasureManager::OpenMainView();
         case STATE_PVP::_PVP_3:
             if (level < MineManager::openLevel) return showTips(getLang("金矿争夺28级开启"));
             return MineData::get().openIsland();

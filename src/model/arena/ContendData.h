@@ -30,8 +30,10 @@ public:
 
     void init();
 
-    /// Brings the entries up to date. Whoever calls it raises `event::Update_Contend`.
+    /// Brings the entries up to date.
     void setData();
+    /// The same, and tells the open list.
+    void refresh();
     /// The modes whose screens this build has, by their opening level.
     const std::vector<Entry>& getData() const { return entries_; }
     /// Enters a mode, or says why not.

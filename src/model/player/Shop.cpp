@@ -26,6 +26,13 @@ void Shop::OpenShop(route::Shop::Page page) {
     open(route::Shop{page});
 }
 
+void Shop::sendBuyMessage(int goodsId, int count) {
+    pb::DceBuy request;
+    request.set_id(goodsId);
+    request.set_count(count);
+    sendRequest(request);
+}
+
 int Shop::getShopItemCount(int itemId) const {
     return BagData::get().getPropCountByID(itemId);
 }

@@ -39,6 +39,8 @@ public:
 
     void init();
     static void OpenShop(route::Shop::Page page);
+    /// Buys that row of ShopDataTemplate. `event::Shop_BuySuccess` tells that it went through.
+    static void sendBuyMessage(int goodsId, int count);
 
     int getShopItemCount(int itemId) const;
     /// Whether the bag holds an agent order that deserves the shop's red dot.

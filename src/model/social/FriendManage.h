@@ -71,6 +71,8 @@ public:
     static int getCanGetRobMax();
     /// Whether gifts wait, and today's limit allows one more.
     bool hasGiftToDraw() const;
+    /// The same, but true while the server has not listed the gifts.
+    bool mayHaveGiftToDraw() const { return !giftsListed_ || hasGiftToDraw(); }
     /// Whether one more may be taken; if not, it says why.
     bool checkRobTimes() const;
     /// For a player who has run out of tokens: opens the waiting gifts, or else the panel that sells tokens.
@@ -128,6 +130,7 @@ private:
     bool _isOpen = false;
     /// The screen was asked for by a player out of tokens, so the gift list opens it.
     bool _openRob = false;
+    bool giftsListed_ = false;
     bool _isSendAll = false;
     /// Today's revenge count has been taken from the server.
     bool _isAdd = false;

@@ -109,6 +109,7 @@ void FriendManage::DseRecvRobTimesList_CB(const pb::DseRecvRobTimesList& reply) 
     Entries& gifts = list(_CONST_RECIVE) = {};
     for (const auto& each : reply.robtimeslist()) gifts.push_back({.info = each.info(), .time = each.receivetime()});
     std::ranges::reverse(gifts);
+    giftsListed_ = true;
     _drawNum = std::max(reply.drawnum(), 0);
     if (_openRob) {
         postEvent(event::Friend_Update{});

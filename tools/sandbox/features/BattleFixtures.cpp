@@ -104,8 +104,8 @@ void payByDamage(const pb::DceBattleStart&, const Fight& fight, pb::DseBattleSta
 }  // namespace
 
 void installBattleFixtures() {
-    for (const BATTLE_TYPE type : {BATTLE_TYPE_ROBBERY, BATTLE_TYPE_ARENA, BATTLE_TYPE_ENEMY, BATTLE_TYPE_TOURNAMENT,
-                                   BATTLE_TYPE_ROBBERY_MEDAL, BATTLE_TYPE_GUILDBATTLE, BATTLE_TYPE_GUILDBATTLE_PVE}) {
+    for (const BATTLE_TYPE type :
+         {BATTLE_TYPE_ENEMY, BATTLE_TYPE_TOURNAMENT, BATTLE_TYPE_GUILDBATTLE, BATTLE_TYPE_GUILDBATTLE_PVE}) {
         setBattleMode(type, {.begin = meetPlayer, .settle = payByLevel});
     }
     setBattleMode(BATTLE_TYPE_TOURNAMENT_REPLAY, {.begin = meetPlayer});

@@ -1,5 +1,7 @@
 // Friends, their gifts of challenge tokens, and enemies. Whoever is invited accepts after a little while.
 
+#include "tools/sandbox/features/Friends.h"
+
 #include "protocol/chat.pb.h"
 #include "protocol/friend.pb.h"
 #include "protocol/guild.pb.h"
@@ -182,7 +184,7 @@ void drawOne(const pb::DceDrawRobTimes& request) {
 
 void drawAll(const pb::DceDrawAllRobTimes&) {
     int drawn = 0;
-    while (!gifts().empty() && isDrawn(drawToken(std::string(uidOf(gifts()[0]))))) ++drawn;
+    while (drawAnyGift()) ++drawn;
     pb::DseDrawAllRobTimes reply;
     reply.set_successdraw(drawn > 0 ? drawn : -1);
     reply.set_drawnum(saved<pb::DseRecvRobTimesList>().drawnum());
@@ -235,6 +237,10 @@ void beginDay() {
 }
 
 }  // namespace
+
+bool drawAnyGift() {
+    return !gifts().empty() && isDrawn(drawToken(std::string(uidOf(gifts()[0]))));
+}
 
 void installFriends() {
     publish<pb::DseFriendList>();
