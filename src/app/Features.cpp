@@ -21,6 +21,7 @@
 #include "screens/results/Install.h"
 #include "screens/tutorial/Install.h"
 #include "screens/welfare/Install.h"
+#include "screens/shop/Install.h"
 
 namespace zorvy {
 
@@ -47,6 +48,7 @@ void installFeatures() {
     installResults();
     installWelfare();
     installTutorial();
+    installShop();
 }
 
 }  // namespace zorvy

@@ -10,6 +10,9 @@ namespace zorvy {
 
 enum class EngineerGrade { Junior = 1, Middle = 2, Senior = 3, Ace = 4 };
 
+/// How a draw is paid: the `mode` of its request.
+enum class DrawPayment { Free = 1, Diamonds = 2, Token = 3 };
+
 /// The grades of the draw in which an agent is sent out for ships; -1 means none, or not sold.
 struct EngineerDataTemplate : Table<EngineerDataTemplate> {
     COLUMN(int, id);
@@ -21,6 +24,12 @@ struct EngineerDataTemplate : Table<EngineerDataTemplate> {
     COLUMN(int, credit);      ///< diamonds for one draw
     COLUMN(int, gamblegold);  ///< gold given with each draw
     COLUMN(int, creditmore);  ///< diamonds for ten draws
+
+    /// -1 where diamonds buy none. The discount halves the price of a single draw.
+    int diamondPrice(bool ten, bool discounted) const {
+        if (ten) return creditmore;
+        return discounted && credit > 0 ? credit / 2 : credit;
+    }
 };
 
 /// The goods from which the server draws the random shop's offers.

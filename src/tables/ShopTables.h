@@ -12,6 +12,9 @@ namespace zorvy {
 
 enum class ShopType { None, Common, Vip, Arena, Guild, CampWar, GuildWar, GlobalArena };
 
+/// The most units that one purchase may ask for.
+inline constexpr int kLargestPurchase = 999;
+
 /// The goods of the standing shops.
 struct ShopDataTemplate : Table<ShopDataTemplate> {
     static constexpr int kNoLimit = -1;

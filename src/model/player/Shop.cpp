@@ -55,7 +55,11 @@ void Shop::setShopData(const pb::ShopData& record) {
 }
 
 void Shop::handleBuy(const pb::DseBuy& reply) {
-    if (reply.res() != 0) return showTips(getLang("购买失败"), kTipsRed);
+    if (reply.res() != 0) {
+        const std::string_view key =
+            nameOf(reply.res(), {{2, "等级不足"}, {3, "VIP等级不足"}, {4, "购买次数已用完"}, {5, "货币不足"}});
+        return showTips(getLang(key.empty() ? "购买失败" : key), kTipsRed);
+    }
     showTips(getLang("购买成功"));
     postEvent(event::Shop_BuySuccess{reply.id()});
 }

@@ -93,8 +93,8 @@ std::vector<MenuEntry> makeMenuTable() {
         {{Jump::Talent}, TalentData::getTalentOpenLv(), to(Tech{Tech::Tab::Talent})},
 
         {{View::bag}, kAlways, to<route::Bag>()},
-        {{View::shopNew, Jump::ShopNor}, kAlways, to<Shop>()},
-        {{Jump::ShopSPY}, kAlways, to(Shop{Shop::Page::Agents})},
+        {{Jump::ShopNor}, kAlways, to<Shop>()},
+        {{View::shopNew, Jump::ShopSPY}, kAlways, to(Shop{Shop::Page::Agents})},
         {{View::pay, Jump::ChargeView}, kAlways, to<route::Recharge>()},
         {{View::vip, Jump::Vip}, kAlways, to<route::Vip>()},
         {{View::OilSupply, Jump::OilSupply}, kAlways, to<route::OilSupply>()},

@@ -1,0 +1,118 @@
+#include "screens/shop/ShopViewLogic.h"
+
+#include <utility>
+
+#include "core/GuideType.h"
+#include "core/Lang.h"
+#include "core/events/PlayerEvents.h"
+#include "core/events/ShopEvents.h"
+#include "model/activity/LimitActivityManager.h"
+#include "model/player/Shop.h"
+#include "screens/shop/AgentPrice.h"
+
+namespace zorvy {
+namespace {
+
+constexpr EngineerGrade kGrades[] = {EngineerGrade::Junior, EngineerGrade::Middle, EngineerGrade::Senior,
+                                     EngineerGrade::Ace};
+
+enum Tab { kAgentsTab, kCommonTab };
+
+bool openExchange() {
+    open(route::CurrencyShop{});
+    return false;
+}
+
+}  // namespace
+
+ShopViewLogic::ShopViewLogic(const route::Shop& wanted)
+    : GuidedViewLogic("shop/ShopView"), shop_(wanted.page == Shop::_COMMON ? ShopType::Common : ShopType::None) {}
+
+void ShopViewLogic::initNetListener() {
+    registerNetListener<pb::DseEngineerData>([this](const pb::DseEngineerData&) { refreshView(); });
+    agentReturned_ = Shop::get().agentReturned.connect([this](const pb::DseEngineer& draw) { reveal(draw); });
+}
+
+void ShopViewLogic::initEventListener() {
+    registerEventListener<event::UserDataUpdate>([this] { refreshView(); });
+    registerEventListener<event::BagListRefresh>([this] { refreshView(); });
+    registerEventListener<event::ShopDataPkg_Update>([this] { refreshView(); });
+}
+
+void ShopViewLogic::onOpen() {
+    showTopBar("商 店");
+    wares_ = makeWareList(*this);
+    for (const EngineerGrade grade : kGrades) bindAgent(grade);
+    onClick("btn_ten", [] { AgentDraw::dispatch(EngineerGrade::Senior, true); });
+    BaseInfoHelper::showTabs(*this,
+                             {{"特工派遣", [this] { return showPage(ShopType::None); }},
+                              {"道具商店", [this] { return showPage(ShopType::Common); }},
+                              {"VIP礼包", [this] { return showPage(ShopType::Vip); }},
+                              {"兑换商店", openExchange}},
+                             shop_ == ShopType::Common ? kCommonTab : kAgentsTab);
+    // The cheaper keys start on the second row.
+    if (std::exchange(Shop::get()._openType, 0) == 1) wares_->offsetToIndex(1);
+}
+
+void ShopViewLogic::onClose() {
+    agentReturned_ = {};
+    postEvent(event::Shop_Close{});
+}
+
+Node& ShopViewLogic::agentCard(EngineerGrade grade) {
+    return node(fmt::format("agent_{}", static_cast<int>(grade)));
+}
+
+void ShopViewLogic::bindAgent(EngineerGrade grade) {
+    Node& card = agentCard(grade);
+    card.child<Label>("txt_agent").setString(EngineerDataTemplate::findOrBlank(static_cast<int>(grade)).name);
+    onGuidedClick(card.child("btn_dispatch"), [grade] { AgentDraw::dispatch(grade, false); });
+}
+
+void ShopViewLogic::showAgent(EngineerGrade grade) {
+    Node& card = agentCard(grade);
+    const AgentDraw::Offer offer = AgentDraw::offerOf(grade, false);
+    showAgentPrice(card.child("price"), offer);
+    card.child("red_dot").setVisible(offer.payment != DrawPayment::Diamonds && offer.isCovered());
+
+    const std::int64_t wait = AgentDraw::secondsToFree(grade).value_or(0);
+    card.child("panel_wait").setVisible(wait > 0);
+    Label& countdown = card.child<Label>("txt_wait");
+    if (wait == 0) return CCX::removeAsCountdownText(countdown);
+    CCX::transformAsCountdownText(countdown, static_cast<double>(wait), "HH:mm:ss", [this] { refreshView(); }, false);
+}
+
+bool ShopViewLogic::showPage(ShopType shop) {
+    shop_ = shop;
+    node("panel_agents").setVisible(shop == ShopType::None);
+    node("panel_wares").setVisible(shop != ShopType::None);
+    wares_->reloadData({});
+    refreshView();
+    return true;
+}
+
+void ShopViewLogic::onRefresh() {
+    for (const EngineerGrade grade : kGrades) showAgent(grade);
+    showAgentPrice(node("price_ten"), AgentDraw::offerOf(EngineerGrade::Senior, true));
+    const bool anyFree =
+        std::ranges::any_of(kGrades, [](EngineerGrade grade) { return AgentDraw::secondsToFree(grade) == 0; });
+    BaseInfoHelper::showTabTip(*this, kAgentsTab, anyFree || Shop::get().holdsAgentOrder());
+    if (shop_ != ShopType::None) wares_->reloadData(waresOf(shop_), !wares_->getItems().empty());
+}
+
+void ShopViewLogic::reveal(const pb::DseEngineer& draw) {
+    if (draw.tanklist().empty()) return;
+    if (result_ && result_->isOpen() && !result_->isExiting()) {
+        result_->show(draw);
+    } else {
+        result_ = &openScreen<FlashCardViewLogic>(draw);
+    }
+    const auto count = draw.tencount() ? std::optional(AgentDraw::kBatch) : std::nullopt;
+    LimitActivityManager::get().ShowFlashCardTips(draw.id(), count);
+}
+
+std::vector<GuidedViewLogic::Target> ShopViewLogic::guideTargets() {
+    return {{{GuideType::ShopView_Spy2Btn}, &agentCard(EngineerGrade::Middle).child("btn_dispatch")}};
+}
+
+}  // namespace zorvy

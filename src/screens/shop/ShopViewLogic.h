@@ -1,0 +1,37 @@
+#pragma once
+
+#include "components/frame/GuidedViewLogic.h"
+#include "routes/ShopRoutes.h"
+#include "screens/shop/FlashCardViewLogic.h"
+#include "screens/shop/WareCell.h"
+#include "tables/DrawTables.h"
+
+namespace zorvy {
+
+/// The shop: the agents, the goods for diamonds, and the packs that VIP levels open.
+class ShopViewLogic : public GuidedViewLogic {
+public:
+    explicit ShopViewLogic(const route::Shop& wanted);
+
+private:
+    void initNetListener() override;
+    void initEventListener() override;
+    void onOpen() override;
+    void onRefresh() override;
+    void onClose() override;
+    std::vector<Target> guideTargets() override;
+
+    Node& agentCard(EngineerGrade grade);
+    void bindAgent(EngineerGrade grade);
+    void showAgent(EngineerGrade grade);
+    /// `ShopType::None` is the agents' page.
+    bool showPage(ShopType shop);
+    void reveal(const pb::DseEngineer& draw);
+
+    ShopType shop_;
+    Ref<WareList> wares_;
+    Weak<FlashCardViewLogic> result_;
+    Subscription agentReturned_;
+};
+
+}  // namespace zorvy
