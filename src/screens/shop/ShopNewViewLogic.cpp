@@ -4,14 +4,16 @@
 
 #include "components/frame/BaseInfoHelper.h"
 #include "core/Lang.h"
+#include "core/events/ContestEvents.h"
 #include "core/events/PlayerEvents.h"
 #include "core/events/ShopEvents.h"
 #include "model/player/BagData.h"
 #include "model/player/IconInfo.h"
 #include "model/player/PropertyKey.h"
 #include "model/player/RandomShopData.h"
-#include "protocol/arena.pb.h"
+#include "protocol/shop.pb.h"
 #include "tables/DrawTables.h"
+#include "ui/toolkit/CCX.h"
 
 namespace zorvy {
 namespace {
@@ -37,13 +39,13 @@ ShopNewViewLogic::ShopNewViewLogic(const route::CurrencyShop& wanted)
       tab_(std::clamp<int>(wanted.page, 1, std::size(kCounters)) - 1) {}
 
 void ShopNewViewLogic::initNetListener() {
-    registerNetListener<pb::DseArenaData>([this](const pb::DseArenaData&) { refreshView(); });
     registerNetListener<pb::DseRandomShopReqRefreshCount>(
         [this](const pb::DseRandomShopReqRefreshCount&) { showRefreshes(); });
 }
 
 void ShopNewViewLogic::initEventListener() {
     registerEventListener<event::ShopDataPkg_Update>([this] { refreshView(); });
+    registerEventListener<event::ArenaDataUpdate>([this] { refreshView(); });
     registerEventListener<event::UserDataUpdate>([this] { refreshView(); });
     registerEventListener<event::RandomShop_Refresh>([this] { refreshView(); });
 }
@@ -86,9 +88,10 @@ void ShopNewViewLogic::showRefreshes() {
     const auto& settings = RandomShopRefreshTemplate::nearest(RandomShopData::RANDOM_SHOP_EXPEDITION);
     const int tokens = BagData::get().getPropCountByID(settings.itemId);
     text("txt_refreshes")
-        .setString(shop.getOwnFreeCount() > 0 ? getLang("免费刷新 %d/%d", shop.getOwnFreeCount(), shop.getFreeCountByVip())
-                   : tokens > 0               ? getLang("刷新令 %d/1", tokens)
-                                              : getLang("刷新需%d钻石", settings.cashCost));
+        .setString(shop.getOwnFreeCount() > 0
+                       ? getLang("免费刷新 %d/%d", shop.getOwnFreeCount(), shop.getFreeCountByVip())
+                   : tokens > 0 ? getLang("刷新令 %d/1", tokens)
+                                : getLang("刷新需%d钻石", settings.cashCost));
 
     const bool regaining = shop.getOwnFreeCount() < shop.getFreeCountByVip() && shop.getServerTime() > 0;
     node("panel_wait").setVisible(regaining);

@@ -9,6 +9,7 @@
 #include "model/activity/LimitActivityManager.h"
 #include "model/player/Shop.h"
 #include "screens/shop/AgentPrice.h"
+#include "ui/toolkit/CCX.h"
 
 namespace zorvy {
 namespace {
@@ -79,7 +80,8 @@ void ShopViewLogic::showAgent(EngineerGrade grade) {
     card.child("panel_wait").setVisible(wait > 0);
     Label& countdown = card.child<Label>("txt_wait");
     if (wait == 0) return CCX::removeAsCountdownText(countdown);
-    CCX::transformAsCountdownText(countdown, static_cast<double>(wait), "HH:mm:ss", [this] { refreshView(); }, false);
+    CCX::transformAsCountdownText(
+        countdown, static_cast<double>(wait), "HH:mm:ss", [this] { refreshView(); }, false);
 }
 
 bool ShopViewLogic::showPage(ShopType shop) {

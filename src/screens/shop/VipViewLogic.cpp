@@ -13,6 +13,7 @@
 #include "protocol/recharge.pb.h"
 #include "tables/ProductTables.h"
 #include "tables/VipTables.h"
+#include "ui/toolkit/CCX.h"
 
 namespace zorvy {
 namespace {

@@ -79,7 +79,7 @@ std::vector<Ware> randomShopWares() {
 std::int64_t balanceOf(CostType currency) {
     const PlayerData& player = PlayerData::get();
     switch (currency) {
-        case CostType::Courage: return ArenaManage::get().SCORE;
+        case CostType::Courage: return ArenaManage::get().ownArenaData.value_or(pb::DseArenaData{}).score();
         case CostType::Reputation: return player.reputation;
         case CostType::Prestige: return player.prestige;
         case CostType::ExpeditionMoney: return player.expeditionmoney;
