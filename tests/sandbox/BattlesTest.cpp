@@ -128,6 +128,27 @@ TEST_F(BattlesTest, TheVeteranWinsMostOfTheCampaign) {
     EXPECT_GT(won, fought * 2 / 3);
 }
 
+TEST_F(BattlesTest, AnOutgrownStagePutsUpAFightUntilItsThirdStarHasPaidItsDiamonds) {
+    start(PlayerKind::Veteran);
+    const int stageId = lastClearedStage();
+    const pb::BattlePlayer own = playerSide();
+    pb::BattlePlayer enemies = npcSide(StageDataTemplate::find(stageId)->pos);
+    stiffenAgainst(own, enemies);
+    int actions = 0;
+    for (int seed = 0; seed < 20; ++seed) {
+        const Fight outcome = fight(own, enemies);
+        EXPECT_EQ(outcome.star, 3);
+        for (const pb::BattleRound& round : outcome.info.roundlist()) actions += round.actionlist_size();
+    }
+    EXPECT_GT(actions, 20 * 8);
+
+    const int cash = player().cash();
+    for (int run = 0; run < 2; ++run) {
+        ask(BATTLE_TYPE_STAGE, stageId);
+        EXPECT_EQ(player().cash(), cash + 10);
+    }
+}
+
 TEST_F(BattlesTest, ASweepRunsUntilTheAttemptsOrTheOilEnd) {
     start(PlayerKind::Veteran);
     ask(BATTLE_TYPE_ADVSTAGE, 100001, 2);

@@ -30,6 +30,23 @@ constexpr float kNarrowestWindow = 960;
 constexpr float kLargestZoom = 1.14f;
 /// From the middle between the second and the third slot.
 constexpr Vec2 kBossOffset{76, -46};
+constexpr int kSlotsInLine = 4;
+constexpr float kSlotSpacing = 104;
+
+/// Small fleets hold only the nearest slots, along the window's lower edge. This brings them to the middle of the sea.
+float liftFor(const pb::DseBattleStart& battle) {
+    if (battle.type() == BATTLE_TYPE_WORLDBOSS || battle.type() == BATTLE_TYPE_GUILDBOSS) return 0;
+    int farthest = 0;
+    for (const pb::BattlePlayer* side : {&battle.atkplayer(), &battle.defplayer()}) {
+        for (int index = 0; index < side->tanklist_size(); ++index) {
+            if (!holdsShip(side->tanklist(index))) continue;
+            // A reserve may sail into any slot.
+            if (index >= kFieldSlots) return 0;
+            farthest = std::max(farthest, index % kSlotsInLine);
+        }
+    }
+    return kSlotSpacing * static_cast<float>(kSlotsInLine - 1 - farthest) / 2;
+}
 
 }  // namespace
 
@@ -46,7 +63,8 @@ void BattleViewLogic::initEventListener() {
         battleInfo_ = *news.start;
         setBattle(false);
     });
-    registerEventListener<Battle_Active_Tank>([this](const Battle_Active_Tank& news) { activeTank(*news.action, true); });
+    registerEventListener<Battle_Active_Tank>(
+        [this](const Battle_Active_Tank& news) { activeTank(*news.action, true); });
     registerEventListener<Battle_Play_Attack>([this](const Battle_Play_Attack& news) { playAttack(*news.action); });
     registerEventListener<Battle_Unactive_Tank>(
         [this](const Battle_Unactive_Tank& news) { activeTank(*news.action, false); });
@@ -143,7 +161,8 @@ BossKind BattleViewLogic::bossKindOf(const pb::BattleTank& defender) const {
 void BattleViewLogic::placeSlot(Slot& slot, bool right, BossKind boss) {
     const bool isBoss = boss != BossKind::None;
     const Side& side = sides_[right];
-    const Vec2 position = isBoss ? (side[1].home + side[2].home) / 2 + kBossOffset : slot.home;
+    const Vec2 position =
+        isBoss ? (side[1].home + side[2].home) / 2 + kBossOffset : slot.home + Vec2{0, liftFor(battleInfo_)};
     const float scale = isBoss ? kBossScale : slot.scale;
     slot.node->setPosition(position);
     slot.node->setScaleX(right ? -scale : scale);

@@ -43,7 +43,7 @@ std::string titleOf(const ShipDesign& design) {
 /// The darker quality colours are lost against the sea unless they are lightened.
 Color nameColourOf(int quality) {
     const Color colour = PropertyKey::getColor(quality);
-    const auto lighter = [](int channel) { return static_cast<std::uint8_t>(channel + (255 - channel) * 2 / 5); };
+    const auto lighter = [](int channel) { return static_cast<std::uint8_t>(channel + (255 - channel) / 2); };
     return {lighter(colour.r), lighter(colour.g), lighter(colour.b)};
 }
 
@@ -113,7 +113,8 @@ void TankLogic::initTitle() {
     name.setColor(nameColourOf(design_.quality));
 
     if (flipped_) image("hp_bar").setPicture("battle/hp_enemy");
-    hpBar_ = PropgressBarForHP(node("hp_bar"), flipped_ ? PropgressBarForHP::Direction::R : PropgressBarForHP::Direction::L);
+    hpBar_ =
+        PropgressBarForHP(node("hp_bar"), flipped_ ? PropgressBarForHP::Direction::R : PropgressBarForHP::Direction::L);
     hpBar_.setPercent(fractionOf(hp_));
 }
 
@@ -162,10 +163,11 @@ void TankLogic::tankEnterReserve() {
     setVisible(true);
     showTypeIcon(false);
     const Vec2 slowsAt{getPosition().x * kReserveSlowsAt / kReserveDistance, 0};
-    getView().runAction(act::sequence(act::moveTo(.6f, slowsAt), act::easeCubicOut(act::moveTo(4, {})), act::call([this] {
-                                          spray_.show(false);
-                                          postEvent(event::Tank_Resever_Up_End{});
-                                      })));
+    getView().runAction(
+        act::sequence(act::moveTo(.6f, slowsAt), act::easeCubicOut(act::moveTo(4, {})), act::call([this] {
+                          spray_.show(false);
+                          postEvent(event::Tank_Resever_Up_End{});
+                      })));
 }
 
 void TankLogic::active(bool isActive, bool isActor) {

@@ -153,7 +153,10 @@ private:
         if (beatAssistant()) {
             hide({"button_grab_close"});
         } else if (!isShared()) {
-            if (isMine() || isEscort()) hide({"Text_15"});
+            if (isMine() || isEscort()) {
+                text("Text_15").setString(getLang("此战没有缴获战利品"));
+                show("Text_15", loot().empty());
+            }
             fadeIntoView(node("Panel_itemAnim"));
         }
         showOptButton();

@@ -1,6 +1,8 @@
+#include "components/Install.h"
 #include "core/AudioManager.h"
 #include "core/Prompts.h"
 #include "core/Tutorial.h"
+#include "core/UserDefaultHelper.h"
 #include "core/events/AppEvents.h"
 #include "core/events/GrabEvents.h"
 #include "core/events/GuideEvents.h"
@@ -12,9 +14,12 @@
 #include "protocol/gold_island.pb.h"
 #include "protocol/replay.pb.h"
 #include "routes/PlayerRoutes.h"
+#include "screens/battle/TankLogic.h"
 #include "screens/battle/WeatherSystem.h"
+#include "screens/results/Install.h"
 #include "tests/screens/battle/BattleTest.h"
 #include "tests/support/Recorders.h"
+#include "ui/screen/ViewStack.h"
 
 namespace zorvy {
 namespace {
@@ -41,39 +46,66 @@ protected:
     }
 };
 
-TEST_F(EntryTest, EveryBattleFromTheServerEndsOnItsResult) {
-    std::vector<Result> expected;
-    for (const int type : {1, 2, 3, 4, 5, 6, 8, 9, 11, 12, 15}) {
-        MadeUpBattle battle = shortBattle(type);
-        battle.start.set_star(type % 2);
-        enter(battle);
-        playAndLeave();
-        expected.push_back({type, type % 2 == 1});
+/// With the real result screens, at the saved speed step of the parameter.
+class ResultEntryTest : public EntryTest, public testing::WithParamInterface<int> {
+protected:
+    ResultEntryTest() {
+        installComponents();
+        installResults();
+        UserDefaultHelper::get().setInteger(UserDefaultHelper::KEY::BATTLE_SPEED, GetParam());
     }
-    EXPECT_EQ(results, expected);
+
+    void expectResult(const MadeUpBattle& battle, std::string_view screen) {
+        ASSERT_TRUE(runUntilEvent<event::Battle_Hide_Icon>());
+        EXPECT_EQ(Director::get().getTimeScale(), BattleLogic::speedFactor(GetParam() + 1));
+        ASSERT_TRUE(playToEnd());
+        for (const auto& [id, hp] : battle.finalHp) EXPECT_EQ(scene()->findUnit(id)->getHp(), hp) << screen;
+        BaseLogic* top = ViewStack::get().getTopLogic();
+        ASSERT_EQ(top->getClassName(), fmt::format("Battle_{}_ViewLogic", screen));
+        top->closeView();
+        postEvent(event::Battle_Exit{});
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Speeds, ResultEntryTest, testing::Range(0, 3));
+
+TEST_P(ResultEntryTest, EveryBattleFromTheServerEndsOnItsResult) {
+    const std::pair<int, const char*> families[] = {{1, "PVE"},   {2, "PVE"},  {3, "Grab"},      {4, "PK"},
+                                                    {5, "Oil"},   {6, "PVE"},  {8, "PK"},        {9, "Tournament"},
+                                                    {11, "Grab"}, {12, "Oil"}, {14, "GuildWar"}, {15, "Oil"}};
+    for (const auto& [type, family] : families) {
+        MadeUpBattle battle = shortBattle(type);
+        const bool won = (type + GetParam()) % 2 == 1;
+        battle.start.set_star(won ? 1 : 0);
+        enter(battle);
+        expectResult(battle, fmt::format("{}_{}", family, won ? "Win" : "Lose"));
+    }
 
     enter(shortBattle(BATTLE_TYPE_TOURNAMENT_REPLAY));
     ASSERT_TRUE(playToEnd());
     EXPECT_EQ(scene(), nullptr);
 }
 
-TEST_F(EntryTest, EveryOtherSourceEndsOnItsResult) {
-    MadeUpBattle battle = shortBattle();
+TEST_P(ResultEntryTest, EveryOtherSourceEndsOnItsResult) {
+    const MadeUpBattle battle = shortBattle();
     const event::BattleLogReply report{&battle.info, &battle.start.atkplayer(), &battle.start.defplayer(), 3};
-    const auto play = [this](const auto& entry) {
+    const auto play = [&](const auto& entry, std::string_view screen) {
         postEvent(entry);
-        playAndLeave();
+        expectResult(battle, screen);
     };
-    play(event::Battle_GuildWar{&battle.info, &battle.start});
-    play(event::Battle_GlobalArena_Start{&battle.info, &battle.start, {.win = false}});
-    play(event::Battle_MineRob_Battlelog{report});
-    play(event::Battle_ArenaOrRob_Battlelog{{report.info, report.atk, report.dfd, 0}});
-    play(event::Battle_Escort_Battlelog{report});
+    play(event::Battle_GuildWar{&battle.info, &battle.start}, "GuildWar_Win");
+    play(event::Battle_GlobalArena_Start{&battle.info, &battle.start, {.win = false}}, "GlobalArena_Lose");
+    play(event::Battle_MineRob_Battlelog{report}, "PK_Lose");
+    play(event::Battle_ArenaOrRob_Battlelog{{report.info, report.atk, report.dfd, 0}}, "PK_Win");
+    play(event::Battle_Escort_Battlelog{report}, "PK_Lose");
     pb::GlobalBattleReplyInfo peak;
+    *peak.mutable_atkplayer() = *report.atk;
+    *peak.mutable_defplayer() = *report.dfd;
+    *peak.mutable_battleinfo() = battle.info;
     peak.set_iswin(true);
-    play(event::Battle_PeakArena_Battlelog{&peak});
+    play(event::Battle_PeakArena_Battlelog{&peak}, "PK_Peak_Win");
     const auto expedition = raidReply<pb::DseExpeditionAttack>(battle);
-    play(event::Battle_Expedition_Start{&expedition});
+    play(event::Battle_Expedition_Start{&expedition}, "Expedition_Win");
 
     const Heard<event::MineDataRobCount> minesRobbed;
     postEvent(event::Battle_MineRob_Start{"7"});
@@ -82,15 +114,11 @@ TEST_F(EntryTest, EveryOtherSourceEndsOnItsResult) {
     robbery.set_type(BATTLE_TYPE_MINE_ROB);
     server.push(robbery);
     EXPECT_EQ(minesRobbed.size(), 1u);
-    playAndLeave();
+    expectResult(battle, "Grab_Win");
     postEvent(event::Battle_EscortAttack_Start{"7"});
     awaitSent<pb::DceEscortBattle>();
     server.push(raidReply<pb::DseEscortBattle>(battle));
-    playAndLeave();
-
-    const std::vector<Result> expected{{13, true},  {16, false}, {101, false}, {102, true}, {20, false},
-                                       {110, true}, {17, true},  {100, true},  {19, true}};
-    EXPECT_EQ(results, expected);
+    expectResult(battle, "Grab_Win");
 }
 
 TEST_F(EntryTest, EveryFailureUncoversTheScreenAndTheNextBattlePlays) {

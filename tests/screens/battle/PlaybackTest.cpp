@@ -13,7 +13,9 @@ namespace {
 
 class PlaybackTest : public BattleTest {
 protected:
-    static void chooseSpeed(int step) { UserDefaultHelper::get().setInteger(UserDefaultHelper::KEY::BATTLE_SPEED, step); }
+    static void chooseSpeed(int step) {
+        UserDefaultHelper::get().setInteger(UserDefaultHelper::KEY::BATTLE_SPEED, step);
+    }
 
     static void expectHitPointsOf(const MadeUpBattle& battle) {
         for (const auto& [id, hp] : battle.finalHp) {
@@ -78,16 +80,21 @@ TEST_F(PlaybackTest, LeavingInTheMiddleOfAnythingLeavesNothingRunning) {
 
 TEST_F(PlaybackTest, TheScriptedBattlePlaysToItsEndAndIsLeftToTheTutorial) {
     const FirstBattle script = BattleInfo_first();
-    const Heard<event::Battle_PlayLocal_Ended> ended;
+    Heard<event::Battle_PlayLocal_Ended> ended;
     frameTime = .1f;
-    postEvent(event::Battle_PlayLocal_Start{&script});
-    ASSERT_TRUE(playToEnd());
-    EXPECT_EQ(ended.size(), 1u);
-    EXPECT_TRUE(results.empty());
-    ASSERT_NE(scene(), nullptr);
-    EXPECT_EQ(findShown("btn_speed"), nullptr);
-    const pb::BattleUnit& last = *script.info.roundlist().rbegin()->actionlist().rbegin()->targetlist().rbegin();
-    EXPECT_EQ(scene()->findUnit(last.id())->getHp(), last.hp());
+    for (const int speed : {0, 1, 2}) {
+        chooseSpeed(speed);
+        ended.clear();
+        postEvent(event::Battle_PlayLocal_Start{&script});
+        ASSERT_TRUE(playToEnd());
+        EXPECT_EQ(ended.size(), 1u);
+        EXPECT_TRUE(results.empty());
+        ASSERT_NE(scene(), nullptr);
+        EXPECT_EQ(findShown("btn_speed"), nullptr);
+        const pb::BattleUnit& last = *script.info.roundlist().rbegin()->actionlist().rbegin()->targetlist().rbegin();
+        EXPECT_EQ(scene()->findUnit(last.id())->getHp(), last.hp());
+        postEvent(event::Battle_Exit{});
+    }
 }
 
 TEST_F(PlaybackTest, EverySkillAnimationEndsWithOneReportFromEachTarget) {
@@ -199,9 +206,9 @@ TEST_F(PlaybackTest, SkippingIsGatedByBattleTypeLevelAndStars) {
         bool skips;
     };
     frameTime = .1f;
-    for (const Case& one : {Case{1, 59, 0, 2, false}, Case{1, 6, 0, 3, true}, Case{2, 20, 1, 0, true},
-                            Case{6, 34, 2, 0, false}, Case{6, 35, 0, 0, true}, Case{5, 44, 3, 0, false},
-                            Case{4, 10, 0, 0, true}}) {
+    for (const Case& one :
+         {Case{1, 59, 0, 2, false}, Case{1, 6, 0, 3, true}, Case{2, 20, 1, 0, true}, Case{6, 34, 2, 0, false},
+          Case{6, 35, 0, 0, true}, Case{5, 44, 3, 0, false}, Case{4, 10, 0, 0, true}}) {
         SCOPED_TRACE(fmt::format("type {} level {}", one.type, one.level));
         PlayerData::get().level = one.level;
         PlayerData::get().viplevel = one.vip;

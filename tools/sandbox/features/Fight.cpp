@@ -111,12 +111,15 @@ public:
         return ships;
     }
 
-    void bringUpReserves() {
+    /// Whether any came.
+    bool bringUpReserves() {
+        const std::size_t waiting = reserves_.size();
         for (Ship& ship : field_) {
             if (reserves_.empty() || !ship.record || isAfloat(*ship.record)) continue;
             ship = {.record = reserves_.front()};
             reserves_.erase(reserves_.begin());
         }
+        return reserves_.size() < waiting;
     }
 
     void describe(List<pb::BattleUnit>& units) {
@@ -224,10 +227,8 @@ void takeTurn(Fleet& own, int place, Fleet& enemy, pb::BattleRound& round) {
     grantBuffs(skill, EffectReceiver::TwoFriends, own.someShips(2));
     actor->describe(*action.mutable_actiontank());
 
-    if (std::ranges::any_of(action.targetlist(), [](const pb::BattleUnit& unit) { return unit.hp() == 0; })) {
-        enemy.bringUpReserves();
-        enemy.describe(*action.mutable_enemylist());
-    }
+    // The client announces reserves for every action that has this list.
+    if (enemy.bringUpReserves()) enemy.describe(*action.mutable_enemylist());
 }
 
 int countAfloat(const pb::BattlePlayer& side) {

@@ -11,6 +11,8 @@ namespace {
 
 /// Between the ids of the player's ships and those of the cast's.
 constexpr int kFirstNpcShipId = 800'001;
+constexpr int kHitsThatAnEnemyStands = 5;
+constexpr int kHitsThatAFriendStands = 12;
 
 void addEmptyPlace(pb::BattlePlayer& side) {
     side.add_tanklist()->set_id(kNoId);
@@ -82,6 +84,29 @@ pb::BattlePlayer npcSide(std::span<const int> npcIds) {
     }
     fillField(side);
     return side;
+}
+
+void stiffenAgainst(const pb::BattlePlayer& fleet, pb::BattlePlayer& enemies) {
+    int weakestGun = std::numeric_limits<int>::max();
+    int harmlessGun = std::numeric_limits<int>::max();
+    for (const pb::BattleTank& ship : fleet.tanklist()) {
+        if (!isAfloat(ship)) continue;
+        const int defence = std::min(ship.firedefence(), ship.explosiondefence());
+        weakestGun = std::min(weakestGun, ship.attack());
+        harmlessGun = std::min(harmlessGun, defence + ship.maxhp() / kHitsThatAFriendStands);
+    }
+    std::int64_t hulls = 0;
+    for (const pb::BattleTank& ship : enemies.tanklist()) hulls += ship.maxhp();
+    const double wanted =
+        1. * kHitsThatAnEnemyStands * weakestGun * std::ranges::count_if(enemies.tanklist(), isAfloat);
+    if (hulls >= wanted) return;
+
+    for (pb::BattleTank& ship : *enemies.mutable_tanklist()) {
+        if (!isAfloat(ship)) continue;
+        ship.set_maxhp(static_cast<int>(ship.maxhp() * wanted / hulls));
+        ship.set_hp(ship.maxhp());
+        ship.set_attack(std::max(ship.attack(), harmlessGun));
+    }
 }
 
 void dropReserves(pb::BattlePlayer& side) {

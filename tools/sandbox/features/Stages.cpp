@@ -9,6 +9,7 @@
 #include "tables/VipTables.h"
 #include "tools/sandbox/Feature.h"
 #include "tools/sandbox/features/Battles.h"
+#include "tools/sandbox/features/Bonuses.h"
 #include "tools/sandbox/features/Player.h"
 #include "tools/sandbox/features/Tasks.h"
 #include "tools/sandbox/save/stages.pb.h"
@@ -20,6 +21,10 @@ constexpr int kCampaignFormation = 2;
 constexpr int kSweepLevel = 16;
 constexpr int kLongestNormalSweep = 5;
 constexpr int kUnlimitedSweeps = -1;
+constexpr int kNormalMasteryDiamonds = 10;
+constexpr int kEliteMasteryDiamonds = 20;
+/// Keeps a product such as 100 * 1.15 from being rounded down to 114.
+constexpr double kRoundingSlack = .001;
 /// The tutorial's last step waits at this level.
 constexpr int kLastGuidedLevel = 21;
 /// The veteran stands in the middle of this campaign, and two elite stages behind it.
@@ -57,16 +62,23 @@ int beginStage(StageKind kind, const Row* row, const pb::DceBattleStart& request
     if (!pay({RewardKind::Oil, 0, row->costOil})) return ShortOfOil;
     if (request.sweep() > 0) stages().set_sweeps_today(stages().sweeps_today() + 1);
     *battle.mutable_defplayer() = npcSide(row->pos);
+    if (record.star() < kStarsPerStage && player().level() >= kLastGuidedLevel) {
+        stiffenAgainst(battle.atkplayer(), *battle.mutable_defplayer());
+    }
     return kDone;
 }
 
-/// Only a victory uses up an attempt.
-void recordVictory(StageKind kind, int stageId, int star) {
+/// Only a victory uses up an attempt. The first with every star also pays diamonds.
+void recordVictory(StageKind kind, int stageId, pb::DseBattleStart& battle) {
+    const bool normal = kind == StageKind::Normal;
+    const int star = battle.star();
     pb::StageData& record = stageRecord(kind, stageId);
+    if (star == kStarsPerStage && record.star() < kStarsPerStage) {
+        grantSpoils(battle, 0, 0, {diamonds(normal ? kNormalMasteryDiamonds : kEliteMasteryDiamonds)});
+    }
     record.set_todaycount(record.todaycount() + 1);
     record.set_star(std::max(record.star(), star));
     sendStageRecord(kind, stageId);
-    const bool normal = kind == StageKind::Normal;
     countMission(normal ? DailyMission::NormalStage : DailyMission::EliteStage);
     reachAchievement(normal ? AchieveGroup::NormalStage : AchieveGroup::EliteStage, stageId);
 }
@@ -88,10 +100,19 @@ Rewards normalDrops(const StageDataTemplate& row) {
     return rollDrops({row.mainItem, row.secondRndId});
 }
 
+// These two round as the stage's card does.
+int experienceAt(const StageRates& rates, int points) {
+    return static_cast<int>(points * rates.exp + kRoundingSlack);
+}
+
+int goldAt(const StageRates& rates, int coins) {
+    return static_cast<int>(coins * rates.gold);
+}
+
 // Each step of the tutorial waits for one exact level. So a first victory in the first campaign brings the next level,
 // but for the very first, and a later one brings half a level until the tutorial is over.
 int victoryExperience(const StageDataTemplate& row) {
-    const int usual = 2 * row.exp;
+    const int usual = experienceAt(normalStageRates(), 2 * row.exp);
     if (starsOf(StageKind::Normal, row.id) > 0 || player().level() >= kLastGuidedLevel) return usual;
     const StageIdParts id = parserStageID(row.id);
     if (id.campaign > 1) return std::max(usual, (levelRow().exp + 1) / 2);
@@ -104,9 +125,10 @@ int beginNormal(const pb::DceBattleStart& request, pb::DseBattleStart& battle) {
 
 void settleNormal(const pb::DceBattleStart& request, const Fight& fight, pb::DseBattleStart& battle) {
     const StageDataTemplate& row = StageDataTemplate::findOrBlank(targetNumber(request));
-    if (!fight.won) return grantSpoils(battle, row.exp, row.gold);
-    grantSpoils(battle, victoryExperience(row), 2 * row.gold, normalDrops(row));
-    recordVictory(StageKind::Normal, row.id, fight.star);
+    const StageRates rates = normalStageRates();
+    if (!fight.won) return grantSpoils(battle, experienceAt(rates, row.exp), goldAt(rates, row.gold));
+    grantSpoils(battle, victoryExperience(row), goldAt(rates, 2 * row.gold), normalDrops(row));
+    recordVictory(StageKind::Normal, row.id, battle);
 }
 
 int beginElite(const pb::DceBattleStart& request, pb::DseBattleStart& battle) {
@@ -118,8 +140,9 @@ int beginElite(const pb::DceBattleStart& request, pb::DseBattleStart& battle) {
 void settleElite(const pb::DceBattleStart& request, const Fight& fight, pb::DseBattleStart& battle) {
     const StageSpecialDataTemplate& row = StageSpecialDataTemplate::findOrBlank(targetNumber(request));
     if (!fight.won) return give({RewardKind::Oil, 0, row.costOil});
-    grantSpoils(battle, row.exp, row.gold, rollDrops(row.dropItem));
-    recordVictory(StageKind::Elite, row.id, fight.star);
+    const StageRates rates = eliteStageRates();
+    grantSpoils(battle, experienceAt(rates, row.exp), goldAt(rates, row.gold), rollDrops(row.dropItem));
+    recordVictory(StageKind::Elite, row.id, battle);
 }
 
 /// A long sweep ends by itself with the attempts or the oil.

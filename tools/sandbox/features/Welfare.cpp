@@ -9,6 +9,7 @@
 #include "tables/WelfareTables.h"
 #include "tools/sandbox/Feature.h"
 #include "tools/sandbox/core/Holdings.h"
+#include "tools/sandbox/features/Bonuses.h"
 #include "tools/sandbox/features/Player.h"
 #include "tools/sandbox/save/activities.pb.h"
 
@@ -42,12 +43,7 @@ pb::DseActivityData& flags() {
 }
 
 int handOutOil() {
-    int oil = kHandOutOil;
-    for (const int id : MilitaryRankTemplate::nearest(player().militaryrank()).privilege) {
-        const MilitaryRightsTemplate& right = MilitaryRightsTemplate::findOrBlank(id);
-        if (right.righttype == MilitaryRight::DailyOil) oil += right.num;
-    }
-    return oil;
+    return kHandOutOil + rankRight(MilitaryRight::DailyOil);
 }
 
 Claim claimOil(int firstHour, bool taken, void (pb::DseActivityData::*mark)(bool), Rewards& rewards) {
