@@ -7,6 +7,7 @@
 #include "screens/battle/Install.h"
 #include "screens/campaign/Install.h"
 #include "screens/chat/Install.h"
+#include "screens/daily/Install.h"
 #include "screens/expedition/Install.h"
 #include "screens/fleet/Install.h"
 #include "screens/friends/Install.h"
@@ -19,9 +20,10 @@
 #include "screens/parts/Install.h"
 #include "screens/ranking/Install.h"
 #include "screens/results/Install.h"
+#include "screens/science/Install.h"
+#include "screens/shop/Install.h"
 #include "screens/tutorial/Install.h"
 #include "screens/welfare/Install.h"
-#include "screens/shop/Install.h"
 
 namespace zorvy {
 
@@ -49,6 +51,8 @@ void installFeatures() {
     installWelfare();
     installTutorial();
     installShop();
+    installScience();
+    installDaily();
 }
 
 }  // namespace zorvy

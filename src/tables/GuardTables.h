@@ -1,8 +1,10 @@
 // The design tables of the oil-field guard, both by wave.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
+#include "tables/Reward.h"
 #include "tables/Table.h"
 
 namespace zorvy {
@@ -29,5 +31,21 @@ struct DefenceStageRewardDataTemplate : Table<DefenceStageRewardDataTemplate> {
     COLUMN(int, gold);
     COLUMN(int, drop, refersTo("DropDataTemplate", "id"));  ///< all of the group is given; -1 for none
 };
+
+/// The `sweep` of DceGuardStage. `Finish` collects the rewards, and pays for the time that is left.
+enum class GuardSweep { Start = 1, Finish = 2 };
+
+/// The `type` of DceBuyGuard.
+enum class GuardPurchase { Attempt = 1, Reset = 2 };
+
+/// What a sweep takes for each wave.
+inline constexpr int kGuardSweepSeconds = 30;
+
+/// The gold and the drops of those waves, with equal things joined.
+std::vector<Reward> guardRewards(int firstWave, int lastWave);
+
+// In diamonds.
+std::int64_t guardSweepPrice(std::int64_t secondsLeft);
+std::int64_t guardResetPrice(int boughtToday);
 
 }  // namespace zorvy

@@ -1,9 +1,11 @@
 // The design tables of the tech centre: talents, sciences and the army-credit track.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "tables/AttributeIds.h"
 #include "tables/Table.h"
 
 namespace zorvy {
@@ -34,11 +36,34 @@ struct TalentTemplate : Table<TalentTemplate> {
     COLUMN(int, getValue);
     COLUMN(std::string, remarks);
     COLUMN(std::string, icon, picture());
+
+    /// The highest level that has a price.
+    int topLevel() const {
+        return std::min({levelLimit, static_cast<int>(needgold.size()), static_cast<int>(needTalentPoint.size())});
+    }
+
+    /// 0 where none is needed.
+    int prerequisiteLevelToLeave(int level) const {
+        return levelUpType > 0 && level >= 1 && level <= std::ssize(levelUpLimit) ? levelUpLimit[level - 1] : 0;
+    }
 };
 
 /// The sciences, by their id in an upgrade request and their index in the list of levels.
 enum class Science { Ammo = 0, Air = 1, Machine = 2, Elec = 3, Iron = 4 };
 inline constexpr int kScienceCount = 5;
+
+struct ScienceBonus {
+    int attribute = 0;
+    int value = 0;
+};
+
+/// What a science adds to every deployed ship.
+constexpr ScienceBonus scienceBonus(Science science, int level) {
+    constexpr ScienceBonus kPerLevel[kScienceCount] = {
+        {BUFF_FIREATKADD, 4}, {BUFF_EXPLATKADD, 4}, {BUFF_FIREDEFADD, 2}, {BUFF_EXPLDEFADD, 2}, {BUFF_MAXHPADD, 20}};
+    const ScienceBonus& step = kPerLevel[static_cast<int>(science)];
+    return {step.attribute, step.value * level};
+}
 
 struct ScienceCost {
     int gold = 0;

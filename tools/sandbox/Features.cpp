@@ -42,6 +42,8 @@ void installLetters();
 void installSharedBattles();
 void installStages();
 void installStageExtras();
+void installDailyEvents();
+void installGuard();
 void installExpedition();
 void installArena();
 void installHunt();
@@ -88,6 +90,8 @@ void installFeatures() {
     installSharedBattles();
     installStages();
     installStageExtras();
+    installDailyEvents();
+    installGuard();
     installExpedition();
     installArena();
     installHunt();

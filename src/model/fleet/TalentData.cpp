@@ -167,8 +167,7 @@ bool TalentData::checkTalentCanLevelUp(int id) const {
     const auto* talent = TalentTemplate::find(id);
     const int level = getTalentLevelByID(id);
     if (!talent || level <= 0) return false;
-    const std::optional<int> needed = talent->levelUpType > 0 ? entryAt(talent->levelUpLimit, level - 1) : std::nullopt;
-    return (!needed || getTalentLevelByID(talent->preTalent) >= *needed) && checkGoldAndPoint(id);
+    return getTalentLevelByID(talent->preTalent) >= talent->prerequisiteLevelToLeave(level) && checkGoldAndPoint(id);
 }
 
 bool TalentData::checkGoldAndPoint(int id) const {

@@ -1,8 +1,10 @@
 #include "model/modes/GuardManage.h"
 
+#include <algorithm>
+
 #include "core/Lang.h"
+#include "core/Time.h"
 #include "core/events/ContestEvents.h"
-#include "tables/GuardTables.h"
 #include "tables/RewardTables.h"
 
 namespace zorvy {
@@ -13,6 +15,31 @@ void GuardManage::init() {
 
 void GuardManage::send() {
     sendRequest(pb::DceEnterGuard{});
+}
+
+void GuardManage::requestRank() {
+    sendRequest(pb::DceGetGuardRank{});
+}
+
+void GuardManage::requestReset() {
+    sendRequest(pb::DceResetGuard{});
+}
+
+void GuardManage::requestPurchase(GuardPurchase what) {
+    pb::DceBuyGuard request;
+    request.set_type(static_cast<int>(what));
+    sendRequest(request);
+}
+
+void GuardManage::requestSweep(GuardSweep step) {
+    pb::DceGuardStage request;
+    request.set_endid(step == GuardSweep::Start ? std::max(GuardData.maxstage(), 1) - 1 : GuardData.sweepend());
+    request.set_sweep(static_cast<int>(step));
+    sendRequest(request);
+}
+
+std::int64_t GuardManage::sweepSecondsLeft() const {
+    return std::max<std::int64_t>(0, GuardData.sweeptime() - Time::getTime());
 }
 
 void GuardManage::onDseEnterGuard(const pb::DseEnterGuard& state) {

@@ -5,11 +5,9 @@
 
 #include "net/Model.h"
 #include "protocol/guard.pb.h"
-#include "tables/Reward.h"
+#include "tables/GuardTables.h"
 
 namespace zorvy {
-
-struct DefenceStageRewardDataTemplate;
 
 /// The oil-field guard, a defence fought wave by wave: the player's state, and what each wave asks and pays.
 class GuardManage : public Model<GuardManage> {
@@ -17,6 +15,16 @@ public:
     void init();
     /// Asks for the state.
     void send();
+    void requestRank();
+    void requestReset();
+    void requestPurchase(GuardPurchase what);
+    /// A sweep covers every wave that has been cleared before.
+    void requestSweep(GuardSweep step);
+
+    bool isSweeping() const { return GuardData.sweepend() > 0; }
+    bool canSweep() const { return GuardData.curstage() >= 1 && GuardData.curstage() < GuardData.maxstage(); }
+    /// 0 once the rewards are ready.
+    std::int64_t sweepSecondsLeft() const;
 
     /// What a victory must also achieve; empty for nothing.
     static std::string getCondition(int wave);

@@ -1,25 +1,35 @@
 #include "model/modes/LittleViewManage.h"
 
+#include <algorithm>
+
 #include "model/player/PlayerData.h"
 #include "tables/BattleTypes.h"
 #include "tables/CampaignTables.h"
 
 namespace zorvy {
 
-// The levels and variants of one kind of event share the day's attempts.
-LittleViewManage::Verdict LittleViewManage::checkCanAttack(Kind kind, int level) const {
-    const int eventsBefore = kind == CONST_TECH ? kLastTreasureStage : 0;
-    const std::vector<int>& variants = PlayGameStageDataTemplate::findOrBlank(eventsBefore + level).stage;
-    if (variants.empty()) return Verdict::NoAttempts;
+int LittleViewManage::eventNumber(Kind kind, int level) {
+    return (kind == CONST_TECH ? kLastTreasureStage : 0) + level;
+}
 
-    std::int64_t used = 0;
-    for (int event = eventsBefore + 1; event <= eventsBefore + kLastTreasureStage; ++event) {
-        for (const int id : PlayGameStageDataTemplate::findOrBlank(event).stage) {
-            if (_stagList.contains(id)) used += _stagList.at(id).todaycount();
+const StageSpecialDataTemplate& LittleViewManage::stageOf(Kind kind, int level) {
+    const std::vector<int>& variants = PlayGameStageDataTemplate::findOrBlank(eventNumber(kind, level)).stage;
+    return StageSpecialDataTemplate::findOrBlank(variants.empty() ? 0 : variants.front());
+}
+
+int LittleViewManage::attemptsLeft(Kind kind) const {
+    std::int64_t left = stageOf(kind, 1).dayAtkCount;
+    for (int level = 1; level <= kLastTreasureStage; ++level) {
+        for (const int id : PlayGameStageDataTemplate::findOrBlank(eventNumber(kind, level)).stage) {
+            if (_stagList.contains(id)) left -= std::max(_stagList.at(id).todaycount(), 0);
         }
     }
-    const StageSpecialDataTemplate& stage = StageSpecialDataTemplate::findOrBlank(variants.front());
-    if (used >= stage.dayAtkCount) return Verdict::NoAttempts;
+    return static_cast<int>(std::max<std::int64_t>(left, 0));
+}
+
+LittleViewManage::Verdict LittleViewManage::checkCanAttack(Kind kind, int level) const {
+    const StageSpecialDataTemplate& stage = stageOf(kind, level);
+    if (stage.id == 0 || attemptsLeft(kind) == 0) return Verdict::NoAttempts;
     return PlayerData::get().oil < stage.costOil ? Verdict::OilShort : Verdict::CanAttack;
 }
 

@@ -3,6 +3,7 @@
 #include "model/arena/ContendData.h"
 #include "model/fleet/TalentData.h"
 #include "model/modes/ExpeditionData.h"
+#include "model/modes/LittleViewManage.h"
 #include "model/modes/PveData.h"
 #include "routes/ArenaRoutes.h"
 #include "routes/BagRoutes.h"
@@ -79,13 +80,14 @@ std::vector<MenuEntry> makeMenuTable() {
         {{Jump::CampaignAdv, Jump::SpecialStars}, PveData::HardStageLimitLevel, to(Campaign{Campaign::Page::Elite})},
         {{View::dailyEvents}, 12, to<DailyEvents>()},
         {{Jump::Contend1}, 12, to(DailyEvents{DailyEvents::Kind::Gold})},
-        {{Jump::Contend2}, 18, to(DailyEvents{DailyEvents::Kind::Tech})},
+        {{Jump::Contend2}, LittleViewManage::kTechOpenLevel, to(DailyEvents{DailyEvents::Kind::Tech})},
         {{View::guard, Jump::Contend3}, 25, to<route::Guard>()},
         {{View::expedition}, ExpeditionData::getMinLevel(), to<route::Expedition>()},
         {{View::contend, Jump::Fight2, Jump::Fight11, Jump::Fight12}, ContendData::_OPEN_PVP, to<route::Contend>()},
 
         {{View::team, Jump::TankTeam, Jump::TankTrain1, Jump::TankUpgrade1, Jump::TankRemould1, Jump::TankSkill1},
-         kAlways, to<route::Team>()},
+         kAlways,
+         to<route::Team>()},
         {{View::tank, Jump::Tank}, kAlways, to<route::TankList>()},
         {{View::parts, Jump::Part, Jump::PartBreak}, kAlways, to<route::Parts>()},
         {{View::tech, Jump::TechLevel}, 14, to<Tech>()},

@@ -2,8 +2,6 @@
 
 #include "protocol/escort.pb.h"
 #include "protocol/gold_island.pb.h"
-#include "tables/CampaignTables.h"
-#include "tables/GuardTables.h"
 #include "tables/GuildTables.h"
 #include "tables/WorldBossTables.h"
 #include "tools/sandbox/Feature.h"
@@ -56,31 +54,6 @@ void payByLevel(const pb::DceBattleStart&, const Fight& fight, pb::DseBattleStar
     if (fight.won) grantSpoils(battle, kExpPerLevel * player().level(), kGoldPerLevel * player().level());
 }
 
-int meetWave(const pb::DceBattleStart& request, pb::DseBattleStart& battle) {
-    const DefenceStageDataTemplate* wave = DefenceStageDataTemplate::find(targetNumber(request));
-    if (!wave) return kNoSuchTarget;
-    dropReserves(*battle.mutable_atkplayer());
-    *battle.mutable_defplayer() = npcSide(wave->pos);
-    return kDone;
-}
-
-const StageSpecialDataTemplate* findDailyStage(const pb::DceBattleStart& request) {
-    const PlayGameStageDataTemplate* event = PlayGameStageDataTemplate::find(targetNumber(request));
-    return event ? StageSpecialDataTemplate::find(event->stage.front()) : nullptr;
-}
-
-int meetDailyStage(const pb::DceBattleStart& request, pb::DseBattleStart& battle) {
-    const StageSpecialDataTemplate* stage = findDailyStage(request);
-    if (!stage) return kNoSuchTarget;
-    *battle.mutable_defplayer() = npcSide(stage->pos);
-    return kDone;
-}
-
-void payDailyStage(const pb::DceBattleStart& request, const Fight& fight, pb::DseBattleStart& battle) {
-    const StageSpecialDataTemplate& stage = *findDailyStage(request);
-    if (fight.won) grantSpoils(battle, stage.exp, stage.gold, rollDrop(stage.dropItem.front()));
-}
-
 int meetBoss(int bossId, const std::vector<int>& lineUp, pb::DseBattleStart& battle) {
     battle.set_targetid(std::to_string(bossId));
     *battle.mutable_defplayer() = npcSide(lineUp);
@@ -109,8 +82,6 @@ void installBattleFixtures() {
         setBattleMode(type, {.begin = meetPlayer, .settle = payByLevel});
     }
     setBattleMode(BATTLE_TYPE_TOURNAMENT_REPLAY, {.begin = meetPlayer});
-    setBattleMode(BATTLE_TYPE_GUARD, {.begin = meetWave, .settle = payByLevel});
-    setBattleMode(BATTLE_TYPE_DAILY, {.begin = meetDailyStage, .settle = payDailyStage});
     setBattleMode(BATTLE_TYPE_WORLDBOSS,
                   {.rules = {.rounds = kWorldBossRounds}, .begin = meetWorldBoss, .settle = payByDamage});
     setBattleMode(BATTLE_TYPE_GUILDBOSS, {.begin = meetGuildBoss, .settle = payByDamage});

@@ -6,6 +6,7 @@
 #include "tools/sandbox/features/Crews.h"
 #include "tools/sandbox/features/Medals.h"
 #include "tools/sandbox/features/Player.h"
+#include "tools/sandbox/features/Research.h"
 #include "tools/sandbox/features/VeteranGear.h"
 
 namespace zorvy::sandbox {
@@ -97,11 +98,17 @@ void markFittedGear() {
 }
 
 void computePower() {
+    const Bonuses research = researchBonuses();
     int power = 0;
     for (pb::TankData& ship : ships()) {
         const auto position = std::ranges::find(battleLine(), ship.id(), &pb::BattleTankData::tankid);
         const bool deployed = position != battleLine().end();
-        computeAttributes(ship, deployed ? gearBonuses(*position) : Bonuses{});
+        Bonuses bonuses;
+        if (deployed) {
+            bonuses = gearBonuses(*position);
+            for (const auto& [attribute, value] : research) bonuses[attribute] += value;
+        }
+        computeAttributes(ship, bonuses);
         if (deployed) power += powerOf(ship);
     }
     player().set_power(power);

@@ -1,12 +1,11 @@
-// The standing records of the modes beside the campaign: the world boss, the expedition, the oil-field guard, the
-// cross-server arena, the daily knockout and the quiz.
+// The standing records of the modes beside the campaign: the world boss, the expedition, the cross-server arena,
+// the daily knockout and the quiz.
 
 #include <algorithm>
 
 #include "protocol/contest.pb.h"
 #include "protocol/expedition.pb.h"
 #include "protocol/global_arena.pb.h"
-#include "protocol/guard.pb.h"
 #include "protocol/quiz.pb.h"
 #include "protocol/world_boss.pb.h"
 #include "tables/ContestTables.h"
@@ -25,9 +24,6 @@ namespace {
 enum BossStatus { kAway, kGettingReady, kUp };
 
 constexpr int kBossRankingSize = 10;
-constexpr int kFreeGuardAttempts = 2;
-constexpr int kFreeGuardResets = 2;
-constexpr int kVeteranWave = 36;
 constexpr int kContestSeats = 32;
 constexpr int kContestPrizePool = 1000000;
 
@@ -66,14 +62,6 @@ void resetExpedition() {
     run.mutable_used()->Resize(kExpeditionStages, false);
 }
 
-void resetGuard() {
-    pb::DseEnterGuard& guard = saved<pb::DseEnterGuard>();
-    guard.set_curstage(std::max(guard.curstage(), 1));
-    guard.set_maxstage(std::max(guard.maxstage(), 1));
-    guard.set_challengecnt(kFreeGuardAttempts);
-    guard.set_resetcount(kFreeGuardResets);
-}
-
 void resetGlobalArena() {
     const GlobalArenaBaseDataTemplate& settings = GlobalArenaBaseDataTemplate::nearest(1);
     pb::DseGlobalArenaData& arena = saved<pb::DseGlobalArenaData>();
@@ -98,11 +86,6 @@ void describeGlobalArena(pb::DseGlobalArenaData& arena) {
 }
 
 void makeVeteran() {
-    pb::DseEnterGuard& guard = saved<pb::DseEnterGuard>();
-    guard.set_curstage(kVeteranWave);
-    guard.set_maxstage(kVeteranWave);
-    reachAchievement(AchieveGroup::GuardWave, kVeteranWave);
-
     pb::DseGlobalArenaData& arena = saved<pb::DseGlobalArenaData>();
     arena.set_gradeid(5);
     arena.set_graderank(42);
@@ -150,7 +133,6 @@ void listRound(const pb::DceContestFight& request, pb::DseContestFight& round) {
 void resetDay() {
     saved<pb::DseWorldBossJoiner>().Clear();
     resetExpedition();
-    resetGuard();
     resetGlobalArena();
 }
 
@@ -160,7 +142,6 @@ void installModes() {
     publish<pb::DseWorldBossJoiner>(FirstPush::WhenAsked);
     publish<pb::DseWorldBossAutoStatus>(FirstPush::WhenAsked);
     publish<pb::DseExpeditionEnter>();
-    publish<pb::DseEnterGuard>();
     publishView<pb::DseGlobalArenaData>(describeGlobalArena);
 
     onNewPlayer(resetDay);

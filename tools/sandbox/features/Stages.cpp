@@ -245,6 +245,12 @@ int lastClearedStage() {
     return last;
 }
 
+int totalStars(StageKind kind) {
+    int stars = 0;
+    for (const auto& [stageId, record] : records(kind)) stars += record.star();
+    return stars;
+}
+
 int starsInGroup(StageKind kind, int groupId) {
     int stars = 0;
     for (const auto& [stageId, record] : records(kind)) {

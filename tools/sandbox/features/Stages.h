@@ -14,6 +14,8 @@ void sendStageRecord(StageKind kind, int stageId);
 
 /// The highest normal stage cleared, or kNoNormalStage.
 int lastClearedStage();
+int totalStars(StageKind kind);
+
 /// The stars towards a group of chests (`formatStepID`).
 int starsInGroup(StageKind kind, int groupId);
 /// Which chests of a group have been claimed. Made on first use.

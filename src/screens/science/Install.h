@@ -1,0 +1,8 @@
+#pragma once
+
+namespace zorvy {
+
+/// Registers the tech centre.
+void installScience();
+
+}  // namespace zorvy

@@ -1,0 +1,177 @@
+#include "screens/science/Subjects.h"
+
+#include <algorithm>
+
+#include "core/Lang.h"
+#include "core/Wallet.h"
+#include "model/fleet/ExploitsData.h"
+#include "model/fleet/ScienceData.h"
+#include "model/fleet/TalentData.h"
+#include "model/player/BagData.h"
+#include "model/player/PlayerData.h"
+#include "model/player/PropertyKey.h"
+#include "net/NetMessageSystem.h"
+#include "protocol/talent.pb.h"
+#include "routes/RewardRoutes.h"
+#include "routes/Router.h"
+#include "tables/CampaignTables.h"
+
+namespace zorvy {
+namespace {
+
+constexpr int kDecorationsShown = 5;
+
+struct ScienceLook {
+    const char* name;
+    const char* description;
+};
+
+constexpr ScienceLook kScienceLooks[kScienceCount] = {
+    {"弹药科技", "改良弹体与装药，让每一发炮弹都能洞穿装甲。"},
+    {"航空科技", "研制新式舰载机与航弹，把火力送到更远的海面。"},
+    {"机械科技", "加固船体结构，抵御穿甲炮弹的直击。"},
+    {"电子科技", "用雷达提前预警，避开鱼雷与轰炸。"},
+    {"冶金科技", "炼出更坚韧的钢材，让战舰在炮火中坚持得更久。"},
+};
+
+SubjectCost goldCost(std::int64_t gold) {
+    return {"icon/gold", getLang("金币"), gold, PlayerData::get().gold, showGoldDlg};
+}
+
+std::string describe(const ScienceBonus& bonus) {
+    return PropertyKey::getTankBuffDesc(bonus.attribute, bonus.value);
+}
+
+Subject describeScience(Science science) {
+    const int index = static_cast<int>(science);
+    const int level = std::clamp(ScienceData::get().getLevel(science), 0, ScienceDataTemplate::rowCount());
+    Subject subject{.name = getLang(kScienceLooks[index].name),
+                    .icon = fmt::format("science/{}", index),
+                    .level = fmt::format("Lv.{}", level),
+                    .description = getLang(kScienceLooks[index].description),
+                    .effect = describe(scienceBonus(science, level)),
+                    .improve = [science](bool automatic) { ScienceData::get().reqUpgradeScience(science, automatic); }};
+    const ScienceDataTemplate* next = ScienceDataTemplate::find(level + 1);
+    if (!next) {
+        subject.obstacle = getLang("已达到最高等级");
+        return subject;
+    }
+    if (level >= PlayerData::get().level) subject.obstacle = getLang("科技等级不能超过角色等级");
+    subject.nextEffect = describe(scienceBonus(science, level + 1));
+    const ScienceCost cost = next->costOf(science);
+    subject.costs.push_back(goldCost(cost.gold));
+    if (cost.count > 0) {
+        const DropInfo item = BagData::getDropInfo({RewardKind::Item, cost.item, cost.count});
+        subject.costs.push_back({item.icon, item.name, cost.count, BagData::get().getPropCountByID(cost.item),
+                                 [] { open(route::PopJump{route::PopJump::JUMP_TechBook}); }});
+    }
+    return subject;
+}
+
+Subject describeDecoration(const ExploitsDataTemplate& step) {
+    const ExploitsData& exploits = ExploitsData::get();
+    const bool senior = step.costType == StarKind::Senior;
+    int earned = 0;
+    for (const ExploitsDataTemplate& row : ExploitsDataTemplate::all()) {
+        if (row.id < step.id && row.buff == step.buff) earned += row.buffValue;
+    }
+    return {.name = step.name,
+            .icon = step.icon,
+            .level = getLang("第%d枚", step.id),
+            .description = getLang("用征战获得的星星换取，对所有上阵战舰生效。"),
+            .effect = PropertyKey::getTankBuffDesc(step.buff, earned),
+            .nextEffect = PropertyKey::getTankBuffDesc(step.buff, earned + step.buffValue),
+            .costs = {goldCost(step.costGold),
+                      {"kit/star_on", getLang(senior ? "精英关卡星数" : "普通关卡星数"), step.costStars,
+                       exploits.getStars(step.costType)}},
+            .obstacle = &step == exploits.getNextStep() ? "" : getLang("请先获得前面的勋饰"),
+            .improve = [](bool automatic) { ExploitsData::get().reqNextStep(automatic); }};
+}
+
+std::string describeUnlock(const TalentTemplate& talent) {
+    switch (talent.getType) {
+        case TalentUnlock::NormalStage: return getLang("通关%s", StageDataTemplate::findOrBlank(talent.getValue).name);
+        case TalentUnlock::GuardWave: return getLang("保卫珍珠港到达第%d波", talent.getValue);
+        case TalentUnlock::MilitaryRank: return getLang("军衔达到%d级", talent.getValue);
+    }
+    return "";
+}
+
+std::string talentObstacle(const TalentTemplate& talent, int level) {
+    const TalentData& data = TalentData::get();
+    const std::string& before = TalentTemplate::findOrBlank(talent.preTalent).name;
+    if (level == 0) {
+        if (data.checkTalentCanActive(talent.id)) return "";
+        const std::string& who = talent.activateType == TalentActivation::PreTalentLevel ? before : getLang("角色");
+        return getLang("需要%s达到%d级，并且%s", who, talent.activateLevel, describeUnlock(talent));
+    }
+    const int needed = talent.prerequisiteLevelToLeave(level);
+    return data.getTalentLevelByID(talent.preTalent) < needed ? getLang("需要%s达到%d级", before, needed) : "";
+}
+
+std::string talentEffect(int id, int level) {
+    std::string text;
+    for (const TalentEffect& effect : TalentData::getTalentEffectByID(id, level)) {
+        text += (text.empty() ? "" : "  ") + effect.text;
+    }
+    return text;
+}
+
+Subject describeTalent(const TalentTemplate& talent) {
+    const int level = std::clamp(TalentData::get().getTalentLevelByID(talent.id), 0, talent.topLevel());
+    Subject subject{.name = talent.name,
+                    .icon = talent.icon,
+                    .level = fmt::format("Lv.{}/{}", level, talent.topLevel()),
+                    .description = talent.remarks,
+                    .effect = level > 0 ? talentEffect(talent.id, level) : getLang("尚未激活"),
+                    .improve = [id = talent.id](bool) {
+                        pb::DceGetTalent request;
+                        request.set_talentid(id);
+                        sendRequest(request);
+                    }};
+    if (level == talent.topLevel()) {
+        subject.obstacle = getLang("已达到最高等级");
+        return subject;
+    }
+    subject.obstacle = talentObstacle(talent, level);
+    subject.nextEffect = talentEffect(talent.id, level + 1);
+    subject.costs = {
+        goldCost(talent.needgold[level]),
+        {"icon/blueprint", getLang("天赋点"), talent.needTalentPoint[level], TalentData::get().getTalentPoint()}};
+    return subject;
+}
+
+}  // namespace
+
+const SubjectCost* Subject::shortCost() const {
+    const auto found = std::ranges::find_if_not(costs, &SubjectCost::isCovered);
+    return found == costs.end() ? nullptr : &*found;
+}
+
+std::vector<Subject> sciences() {
+    std::vector<Subject> subjects;
+    for (int index = 0; index < kScienceCount; ++index) subjects.push_back(describeScience(Science{index}));
+    return subjects;
+}
+
+std::vector<Subject> decorations() {
+    std::vector<Subject> subjects;
+    for (const ExploitsDataTemplate& step : ExploitsDataTemplate::all()) {
+        if (step.id > ExploitsData::get().getMedal() && std::ssize(subjects) < kDecorationsShown) {
+            subjects.push_back(describeDecoration(step));
+        }
+    }
+    return subjects;
+}
+
+// The talents that need no other come first.
+std::vector<Subject> talents() {
+    std::vector<const TalentTemplate*> rows;
+    for (const TalentTemplate& talent : TalentTemplate::all()) rows.push_back(&talent);
+    std::ranges::sort(rows, {}, [](const TalentTemplate* row) { return std::pair(row->preTalent != 0, row->rank); });
+    std::vector<Subject> subjects;
+    for (const TalentTemplate* row : rows) subjects.push_back(describeTalent(*row));
+    return subjects;
+}
+
+}  // namespace zorvy

@@ -1,0 +1,168 @@
+#include "screens/science/TechViewLogic.h"
+
+#include "core/AudioManager.h"
+#include "core/GuideType.h"
+#include "core/Lang.h"
+#include "core/Prompts.h"
+#include "core/ResConfig.h"
+#include "core/Utils.h"
+#include "core/events/PlayerEvents.h"
+#include "core/events/ShopEvents.h"
+#include "model/fleet/ScienceData.h"
+#include "model/fleet/TalentData.h"
+#include "model/player/PlayerData.h"
+#include "protocol/exploits.pb.h"
+#include "protocol/science.pb.h"
+#include "protocol/talent.pb.h"
+
+namespace zorvy {
+namespace {
+
+constexpr FrameRange kFlash{1, 30};
+constexpr int kCostPlaces = 2;
+
+struct Department {
+    const char* name;
+    int openLevel;
+    std::vector<Subject> (*subjects)();
+    const char* action;
+    /// Null where each step is asked for by itself.
+    const char* automaticAction;
+};
+
+/// In the order of `route::Tech::Tab`.
+constexpr Department kDepartments[] = {
+    {"舰队科技", 1, sciences, "升级", "一键升级"},
+    {"军功勋饰", TalentData::getArmyCreditOpenLv(), decorations, "授勋", "一键授勋"},
+    {"指挥天赋", TalentData::getTalentOpenLv(), talents, "提升", nullptr},
+};
+
+bool isUnlocked(const Department& department) {
+    return PlayerData::get().level >= department.openLevel;
+}
+
+}  // namespace
+
+TechViewLogic::TechViewLogic(const route::Tech& wanted)
+    : GuidedViewLogic("science/TechView"), tab_(static_cast<int>(wanted.tab)) {}
+
+template <class List, class Reply>
+void TechViewLogic::follow() {
+    registerNetListener<List>([this](const List&) { refreshView(); });
+    registerNetListener<Reply>([this](const Reply& reply) { report(reply.res()); });
+}
+
+void TechViewLogic::initNetListener() {
+    follow<pb::DseScienceList, pb::DseUpgradeScience>();
+    follow<pb::DseExploitsData, pb::DseGetExploitsMedal>();
+    follow<pb::DseTalentData, pb::DseGetTalent>();
+}
+
+void TechViewLogic::initEventListener() {
+    registerEventListener<event::UserDataUpdate>([this] { refreshView(); });
+    registerEventListener<event::BagListRefresh>([this] { refreshView(); });
+}
+
+void TechViewLogic::onOpen() {
+    showTopBar("科技中心");
+    subjects_ = make<TableViewLogic<Subject>>(
+        *this, "list", std::string("science/SubjectCell"),
+        [this](ViewBaseLogic& cell, const Subject& subject, int index) { showCell(cell, subject, index); },
+        ListSettings{.emptyNote = "txt_empty"});
+    onGuidedClick(node("btn_upgrade"), [this] { improve(false); });
+    onClick("btn_auto", [this] { improve(true); });
+
+    std::vector<BaseInfoHelper::Tab> tabs;
+    for (int tab = 0; tab < std::ssize(kDepartments); ++tab) {
+        tabs.push_back({kDepartments[tab].name, [this, tab] { return showTab(tab); }});
+    }
+    BaseInfoHelper::showTabs(*this, std::move(tabs), isUnlocked(kDepartments[tab_]) ? tab_ : 0);
+    ScienceData::get().reqScienceList();
+}
+
+bool TechViewLogic::showTab(int tab) {
+    const Department& department = kDepartments[tab];
+    if (!isUnlocked(department)) {
+        showTips(getLang("该功能%d级开启", department.openLevel));
+        return false;
+    }
+    tab_ = tab;
+    chosen_ = 0;
+    setButtonName("btn_upgrade", department.action);
+    node("btn_auto").setVisible(department.automaticAction != nullptr);
+    if (department.automaticAction) setButtonName("btn_auto", department.automaticAction);
+    subjects_->reloadData(department.subjects());
+    refreshView();
+    return true;
+}
+
+void TechViewLogic::onRefresh() {
+    subjects_->reloadData(kDepartments[tab_].subjects(), true);
+    node("panel_subject").setVisible(chosen() != nullptr);
+    if (chosen()) showSubject(*chosen());
+    for (int tab = 0; tab < std::ssize(kDepartments); ++tab) {
+        const Department& department = kDepartments[tab];
+        BaseInfoHelper::showTabTip(
+            *this, tab, isUnlocked(department) && std::ranges::any_of(department.subjects(), &Subject::isReady));
+    }
+}
+
+void TechViewLogic::showCell(ViewBaseLogic& cell, const Subject& subject, int index) {
+    cell.image("img_icon").setPicture(subject.icon);
+    cell.text("txt_name").setString(subject.name);
+    cell.text("txt_level").setString(subject.level);
+    cell.node("red_dot").setVisible(subject.isReady());
+    cell.button("btn_subject").setSelected(index == chosen_);
+    cell.onClick("btn_subject", [this, index] {
+        chosen_ = index;
+        refreshView();
+    });
+}
+
+void TechViewLogic::showSubject(const Subject& subject) {
+    image("img_subject").setPicture(subject.icon);
+    text("txt_subject").setString(fmt::format("{}  {}", subject.name, subject.level));
+    text("txt_description").setString(subject.description);
+    text("txt_effect").setString(subject.effect);
+    text("txt_next").setString(subject.nextEffect.empty() ? "-" : subject.nextEffect);
+    text("txt_obstacle").setString(subject.obstacle);
+    for (int index = 0; index < kCostPlaces; ++index) {
+        Node& place = node(fmt::format("cost_{}", index + 1));
+        place.setVisible(index < std::ssize(subject.costs));
+        if (!place.isVisible()) continue;
+        const SubjectCost& cost = subject.costs[index];
+        place.child<Sprite>("img_cost").setPicture(cost.icon);
+        place.child<Label>("txt_cost").setString(fmt::format("{} {}", cost.name, formatNum(cost.needed)));
+        place.child<Label>("txt_cost").setColor(cost.isCovered() ? palette::text : palette::bad);
+        place.child<Label>("txt_held").setString(getLang("拥有 %s", formatNum(cost.held)));
+    }
+    button("btn_upgrade").setBright(subject.obstacle.empty());
+    button("btn_auto").setBright(subject.obstacle.empty());
+}
+
+const Subject* TechViewLogic::chosen() const {
+    return chosen_ < std::ssize(subjects_->getItems()) ? &subjects_->getItems()[chosen_] : nullptr;
+}
+
+void TechViewLogic::improve(bool automatic) {
+    const Subject* subject = chosen();
+    if (!subject) return;
+    if (!subject->obstacle.empty()) return showTips(subject->obstacle, kTipsRed);
+    const SubjectCost* lacking = subject->shortCost();
+    if (!lacking) return subject->improve(automatic);
+    lacking->offerMore ? lacking->offerMore() : showTips(getLang("%s不足", lacking->name), kTipsRed);
+}
+
+void TechViewLogic::report(int result) {
+    const std::string action = getLang(kDepartments[tab_].action);
+    if (result != 0) return showTips(getLang("%s失败", action), kTipsRed);
+    showTips(getLang("%s成功", action));
+    AudioManager::get().play(ResConfig::AUDIO_PARTS_UPGRADE);
+    playByName(kFlash);
+}
+
+std::vector<GuidedViewLogic::Target> TechViewLogic::guideTargets() {
+    return {{{GuideType::TechView_Upgrade}, &node("btn_upgrade")}};
+}
+
+}  // namespace zorvy

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "components/frame/GuidedViewLogic.h"
+#include "routes/FleetRoutes.h"
+#include "screens/science/Subjects.h"
+#include "ui/toolkit/TableViewLogic.h"
+
+namespace zorvy {
+
+/// The tech centre. Each tab lists its subjects, and shows the chosen one with what its next step gives and costs.
+class TechViewLogic : public GuidedViewLogic {
+public:
+    explicit TechViewLogic(const route::Tech& wanted);
+
+private:
+    void initNetListener() override;
+    void initEventListener() override;
+    void onOpen() override;
+    void onRefresh() override;
+    std::vector<Target> guideTargets() override;
+
+    template <class List, class Reply>
+    void follow();
+    bool showTab(int tab);
+    void showCell(ViewBaseLogic& cell, const Subject& subject, int index);
+    void showSubject(const Subject& subject);
+    /// Null while the tab has none.
+    const Subject* chosen() const;
+    void improve(bool automatic);
+    void report(int result);
+
+    int tab_;
+    int chosen_ = 0;
+    Ref<TableViewLogic<Subject>> subjects_;
+};
+
+}  // namespace zorvy
