@@ -126,8 +126,7 @@ void takeBooty(const pb::DceBattleStart& request, const Fight& fight, pb::DseBat
     countRobbery();
     if (!fight.won) return;
     const Piece piece = *findPiece(request.partpieceid());
-    const bool isTutorial = targetNumber(request) == RobNPCDataTemplate::kTutorialOpponent &&
-                            PartspiecesTemplate::findOrBlank(piece.reward.id).part_id == kTutorialPart;
+    const bool isTutorial = targetNumber(request) == RobNPCDataTemplate::kTutorialOpponent;
     Rewards booty = rollDrop(kBootyDrops);
     if (isTutorial || isLucky(findOtherPlayer(request.targetid()) ? piece.userRate : piece.npcRate)) {
         booty.push_back(piece.reward);
@@ -206,7 +205,7 @@ void installHunt() {
 
     onNewPlayer([] { giveAllButFirstPiece(kTutorialPart); });
     onVeteran([] {
-        for (const int part : {1401, 2501, 2403, 1504}) giveAllButFirstPiece(part);
+        for (const int part : {1401, 2502, 2403, 1504}) giveAllButFirstPiece(part);
     });
 }
 

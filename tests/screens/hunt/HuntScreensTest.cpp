@@ -1,0 +1,235 @@
+#include <fmt/format.h>
+#include <google/protobuf/text_format.h>
+
+#include "components/Install.h"
+#include "core/events/BattleEvents.h"
+#include "core/events/GrabEvents.h"
+#include "engine/render/Sprite.h"
+#include "model/arena/GrabTreasureData.h"
+#include "model/arena/GrabTreasureManager.h"
+#include "model/player/BagData.h"
+#include "model/player/PlayerData.h"
+#include "protocol/bag.pb.h"
+#include "protocol/battle.pb.h"
+#include "protocol/medal.pb.h"
+#include "protocol/parts.pb.h"
+#include "protocol/robbery.pb.h"
+#include "protocol/shop.pb.h"
+#include "routes/ArenaRoutes.h"
+#include "screens/hunt/HuntParts.h"
+#include "screens/hunt/Install.h"
+#include "tables/BattleTypes.h"
+#include "tests/support/Recorders.h"
+#include "tests/support/ScreenTest.h"
+#include "ui/screen/ViewStack.h"
+
+namespace zorvy {
+namespace {
+
+constexpr double kComposeTime = 3;
+/// After a reply, until the busy overlay lets taps through.
+constexpr double kUncoverTime = 0.15;
+constexpr char kGold[] = "droplist { type: 3 count: 500 }";
+constexpr char kPiece[] = "droplist { type: 5 id: 130101 count: 1 }";
+
+class HuntScreensTest : public ScreenTest {
+protected:
+    HuntScreensTest() {
+        installComponents();
+        installHunt();
+        GrabTreasureData::get().init();
+        BagData::get().init();
+        player.level = 20;
+        player.viplevel = 7;
+        player.rob = 5;
+        GrabTreasureManager::OpenMainView();
+        server.push<pb::DseMedalPieceList>();
+        hold({});
+    }
+
+    /// The counts of the four pieces of part 1301.
+    void hold(const std::vector<int>& counts) {
+        std::string list;
+        int piece = 130101;
+        for (const int count : counts) list += fmt::format("partpiecelist {{ id: {} count: {} }} ", piece++, count);
+        server.push<pb::DsePartPieceList>(list);
+        settle();
+    }
+    void listTargets(const std::string& lists = R"(npclist { list { uid: "7" level: 20 } })") {
+        tap("blue_part1");
+        server.push<pb::DseRobberyList>(lists);
+        settle();
+    }
+    void sweepBrings(const std::vector<std::string>& drops) {
+        pb::DseBattleStartBySweep reply;
+        for (const std::string& each : drops) {
+            ASSERT_TRUE(
+                google::protobuf::TextFormat::ParseFromString(each, reply.add_battlelist()->mutable_droplist()));
+        }
+        postEvent(event::Battle_Sweep_Result{&reply});
+        settle();
+    }
+    void startOneKeyHunt() {
+        tap("button_go2");
+        settle();
+        tap("Button_sure");
+        settle();
+    }
+    static void goBack() { ViewStack::get().getTopLogic()->onESCClicked(); }
+    static bool isOpen(std::string_view screen) { return ViewStack::get().getLogicLvByName(screen).logic; }
+
+    PlayerData& player = PlayerData::get();
+};
+
+TEST_F(HuntScreensTest, ComposesAsManyAsThePiecesMakeAndShowsOnlySeveralInAPopup) {
+    tap("button_go");
+    EXPECT_TRUE(shows("碎片不足，无法合成"));
+    EXPECT_TRUE(server.sent<pb::DceComposeParts>().empty());
+
+    for (const int least : {1, 2}) {
+        hold({3, least, 2, 4});
+        tap("button_go");
+        EXPECT_EQ(server.sent<pb::DceComposeParts>().back().ShortDebugString(),
+                  least == 1 ? "id: 1301" : "id: 1301 num: 2");
+        server.push<pb::DseComposeParts>("res: 0");
+        advance(kUncoverTime);
+        tap("btn_close");
+        goBack();
+        advance(kComposeTime);
+        EXPECT_EQ(isOpen("GrabSuccessViewLogic"), least > 1);
+    }
+    tap("txt_hint");
+    tap("btn_close");
+    EXPECT_FALSE(isOpen("GrabMainViewLogic"));
+}
+
+TEST_F(HuntScreensTest, NoLostReplyLocksThePlayerIn) {
+    const auto waitsThenCloses = [&](std::string_view screen) {
+        server.push<pb::DseUpdateRobTimes>("res: true");  // any message lifts the busy overlay
+        advance(kUncoverTime);
+        goBack();
+        EXPECT_TRUE(isOpen(screen)) << screen;
+        advance(kReplyPatience);
+        goBack();
+        EXPECT_FALSE(isOpen(screen)) << screen;
+    };
+    startOneKeyHunt();
+    waitsThenCloses("GrabRuseltOnekeyViewLogic");
+    listTargets();
+    tap("button_grabtentimes");
+    waitsThenCloses("GrabPlunderRuseltViewLogic");
+    goBack();
+    hold({1, 1, 1, 1});
+    tap("button_go");
+    waitsThenCloses("GrabMainViewLogic");
+}
+
+TEST_F(HuntScreensTest, AnEmptyKindOffersWaysAndKeepsNoItemOfTheLast) {
+    tap("CheckBox_5");
+    EXPECT_TRUE(shows("该功能40级开启"));
+    EXPECT_TRUE(findShown("button_go"));
+    tap("CheckBox_2");
+    hold({1});
+    EXPECT_FALSE(findShown("button_go"));
+    EXPECT_TRUE(findShown("Button_jump_1"));
+}
+
+TEST_F(HuntScreensTest, CardsShowOnlyKnownTargetsAndKeepNothingOfEarlierOnes) {
+    listTargets(R"(playerlist { list { uid: "100000000002" name: "海狼" camp: 2 head: 21 } }
+                   npclist { list { uid: "99999" } })");
+    EXPECT_FALSE(findShown("ProjectNode_2"));
+    EXPECT_FALSE(findShown("button_grabtentimes"));
+    const auto head = [&] {
+        return std::string(findShown("ProjectNode_1")->child<Sprite>("portrait_head").getPictureName());
+    };
+    const std::string before = head();
+
+    tap("button_top");
+    server.push<pb::DseRobberyList>(R"(playerlist { list { uid: "100000000003" camp: 0 head: 12 } })");
+    advance(kUncoverTime);
+    tap("button_top");
+    EXPECT_EQ(server.sent<pb::DceRobberyList>().size(), 2u);
+    EXPECT_NE(head(), before);
+
+    Heard<event::Battle_Enter> battles;
+    tap("button_grab");
+    ASSERT_EQ(battles.size(), 1u);
+    EXPECT_EQ(std::tuple(battles[0].type, battles[0].sweep, battles[0].partpieceid),
+              std::tuple(BATTLE_TYPE_ROBBERY, 0, 130101));
+    EXPECT_FALSE(isOpen("GrabPlunderViewLogic"));
+}
+
+TEST_F(HuntScreensTest, TenRobberiesRepeatInOneReportUntilThePieceIsFound) {
+    Heard<event::Battle_Sweep> sweeps;
+    listTargets();
+    player.viplevel = 2;
+    tap("button_grabtentimes");
+    EXPECT_TRUE(shows("40级或VIP3开启!"));
+
+    player.viplevel = 3;
+    tap("button_grabtentimes");
+    sweepBrings({""});
+    EXPECT_TRUE(shows("自动抽取1次获得以下物品："));
+    tap("button1");
+    EXPECT_EQ(sweeps.size(), 2u);
+    sweepBrings({kGold, kGold, std::string(kGold) + kPiece});
+    EXPECT_TRUE(shows("寻宝3次终止，获得："));
+    EXPECT_EQ(textOf("text_des"), "巡航穿甲弹碎片1");
+    EXPECT_FALSE(findShown("slot_4"));
+    EXPECT_FALSE(findShown("button1"));
+    tap("button2");
+    EXPECT_EQ(ViewStack::get().getTopLogic()->getClassName(), "GrabMainViewLogic");
+}
+
+TEST_F(HuntScreensTest, AOneKeyHuntReportsEveryRewardOrClosesOnItsCode) {
+    GrabTreasureManager::get()._pieceID = 130101;
+    const std::string rewards = fmt::format("droplist {{ {} {} }}", kGold, kPiece);
+    const std::pair<std::string, std::string> cases[] = {
+        {"res: 0 " + rewards, "寻宝2次终止，已获得全部碎片"},
+        {"res: 3 " + rewards, "寻宝2次终止，挑战令不足，未获得碎片"},
+        {fmt::format("res: 3 {} piecelist {{ {} }}", rewards, kPiece), "寻宝2次终止，挑战令不足，已获得1个碎片"},
+        {"res: 1", ""},
+        {"res: 3", ""},
+        {"res: -9 " + rewards, ""},
+    };
+    for (const auto& [reply, report] : cases) {
+        startOneKeyHunt();
+        server.push<pb::DseRobberyPiece>(reply);
+        settle();
+        ASSERT_EQ(isOpen("GrabRuseltOnekeyViewLogic"), !report.empty()) << reply;
+        if (report.empty()) continue;
+        EXPECT_TRUE(shows(report)) << report;
+        EXPECT_FALSE(findShown("Text_auto_cost"));
+        tap("button2");
+    }
+}
+
+TEST_F(HuntScreensTest, TheTokenPanelOffersLargePacksFirst) {
+    const auto stock = [&](int packs, int largePacks) {
+        server.push<pb::DsePropList>(
+            fmt::format("proplist {{ id: 1036 count: {} }} proplist {{ id: 1037 count: {} }}", packs, largePacks));
+        advance(kUncoverTime);
+    };
+    open(route::GrabPlunderUsePanel{});
+    settle();
+    tap("btn_use");
+    EXPECT_TRUE(shows("物品数量不足"));
+    tap("btn_buy");
+    EXPECT_EQ(server.sent<pb::DceBuy>().at(0).ShortDebugString(), "id: 7 count: 1");
+
+    stock(10, 0);
+    tap("btn_buy");
+    stock(20, 3);
+    tap("btn_use");
+    const auto uses = server.sent<pb::DceUseProp>();
+    ASSERT_EQ(uses.size(), 2u);
+    EXPECT_EQ(std::tuple(uses[0].id(), uses[0].type(), uses[1].id(), uses[1].type()), std::tuple(1036, 1, 1037, 0));
+
+    stock(20, 3);
+    tap("取消");
+    settle();
+    EXPECT_FALSE(isOpen("GrabPlunderUsePanel"));
+}
+
+}  // namespace
+}  // namespace zorvy
