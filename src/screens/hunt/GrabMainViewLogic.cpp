@@ -97,6 +97,10 @@ void GrabMainViewLogic::initEventListener() {
         if (!composePending_) Update(selectedItem());
         beTopManual();
     });
+    // The pieces that a robbery brings arrive while its battle covers this screen.
+    registerEventListener<event::VIEW_STACK_POP>([this] {
+        if (GuideManager::get().isGuide105Step()) after(0, [this] { beTopManual(); });
+    });
     registerEventListener<event::UserDataUpdate>([this] {
         if (!partflag) updateSurplusNum();
     });
@@ -166,9 +170,8 @@ void GrabMainViewLogic::leaveHunt() {
 void GrabMainViewLogic::beTopManual() {
     if (slots_.empty()) return;
     const auto missing = std::ranges::find_if(slots_, &GrabPieceIconByCCS::isMissing);
-    locateGuideSteps({GuideType::GrabView_Piece}, (missing == slots_.end() ? slots_.front() : *missing).getWidget());
-    locateGuideSteps({GuideType::GrabView_Compose}, node("button_go"));
-    postEvent(event::Guide_Wanna{{GuideType::GrabView_Piece, GuideType::GrabView_Compose}});
+    const Node& piece = (missing == slots_.end() ? slots_.front() : *missing).getWidget();
+    offerGuideSteps({{{GuideType::GrabView_Piece}, &piece}, {{GuideType::GrabView_Compose}, &node("button_go")}});
 }
 
 // What is shown.

@@ -111,10 +111,7 @@ void GrabPlunderViewLogic::updateSurplusNum() {
 }
 
 void GrabPlunderViewLogic::beTopManual() {
-    Node& card = node("ProjectNode_1");
-    if (!card.isVisible()) return;
-    locateGuideSteps({GuideType::GrabView_Plunder}, card.child("button_grab"));
-    postEvent(event::Guide_Wanna{{GuideType::GrabView_Plunder}});
+    offerGuideSteps({{{GuideType::GrabView_Plunder}, &node("ProjectNode_1").child("button_grab")}});
 }
 
 void GrabPlunderViewLogic::refreshTargets() {
