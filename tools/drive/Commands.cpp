@@ -31,8 +31,9 @@ Commands allCommands() {
     addCheckCommands(commands);
     addFlowCommands(commands);
     addSandboxCommands(commands);
-    addMonkeyCommand(commands);
     addGuideCommand(commands);
+    addMonkeyCommands(commands);
+    addHostileCommands(commands);
     return commands;
 }
 
@@ -43,6 +44,18 @@ Failure runStep(const Commands& commands, Rig& rig, const Step& written) {
     const Command& command = found->second;
     if (!fitsUsage(step, command.usage)) return Error{fmt::format("it is written: {} {}", step.verb, command.usage)};
     return command.run(rig, step);
+}
+
+Failure runBody(Rig& rig, const Step& step, const std::function<bool()>& isOver) {
+    const Result<Script> body = parseScript(step.body);
+    if (!body) return body.error();
+    const Commands commands = allCommands();
+    for (const Step& inner : body->steps) {
+        const Failure failure = runStep(commands, rig, inner);
+        if (isOver && isOver()) break;
+        if (failure) return Error{fmt::format("{}: {}", inner.describe(), failure->message)};
+    }
+    return std::nullopt;
 }
 
 }  // namespace zorvy::drive

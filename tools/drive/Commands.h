@@ -27,12 +27,15 @@ void addInputCommands(Commands& commands);
 void addCheckCommands(Commands& commands);
 void addFlowCommands(Commands& commands);
 void addSandboxCommands(Commands& commands);
-void addMonkeyCommand(Commands& commands);
 void addGuideCommand(Commands& commands);
+void addMonkeyCommands(Commands& commands);
+void addHostileCommands(Commands& commands);
 
 Commands allCommands();
 
 /// Finds the step's verb, checks the number of its arguments and runs it.
 Failure runStep(const Commands& commands, Rig& rig, const Step& step);
+/// Runs the steps between a step's braces, up to the first that fails or until `isOver`.
+Failure runBody(Rig& rig, const Step& step, const std::function<bool()>& isOver = {});
 
 }  // namespace zorvy::drive

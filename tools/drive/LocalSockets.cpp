@@ -9,7 +9,8 @@ namespace {
 
 class LocalSocket : public TcpSocket {
 public:
-    LocalSocket(sandbox::Sandbox& sandbox, bool accepted) : sandbox_(sandbox), accepted_(accepted) {}
+    LocalSocket(sandbox::Sandbox& sandbox, bool accepted, std::optional<LocalSockets::Cut>& cut)
+        : sandbox_(sandbox), accepted_(accepted), cut_(cut) {}
     ~LocalSocket() override {
         sandbox_.visit([this] { connection_->closed = true; });
     }
@@ -27,13 +28,22 @@ public:
 
     std::optional<std::size_t> write(std::string_view bytes) override {
         if (!accepted_) return std::nullopt;
-        sandbox_.visit([&] { sandbox::GameServer::get().receive(connection_, bytes); });
+        const bool breaks = cut_ && cut_->writesBefore-- == 0;
+        sandbox_.visit([&] {
+            const std::size_t sentBefore = connection_->outgoing.size();
+            if (!breaks || cut_->arrives) sandbox::GameServer::get().receive(connection_, bytes);
+            if (!breaks) return;
+            connection_->outgoing.resize(sentBefore);
+            connection_->closed = true;
+            cut_.reset();
+        });
         return bytes.size();
     }
 
 private:
     sandbox::Sandbox& sandbox_;
     bool accepted_;
+    std::optional<LocalSockets::Cut>& cut_;
     std::shared_ptr<sandbox::Connection> connection_ = std::make_shared<sandbox::Connection>();
 };
 
@@ -42,7 +52,7 @@ private:
 std::unique_ptr<TcpSocket> LocalSockets::connect(const std::string&, int port) {
     bool accepted = false;
     sandbox_.visit([&] { accepted = !down && port == sandbox::Web::get().gamePort; });
-    return std::make_unique<LocalSocket>(sandbox_, accepted);
+    return std::make_unique<LocalSocket>(sandbox_, accepted, cut);
 }
 
 }  // namespace zorvy::drive

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "host/Sockets.h"
 
 namespace zorvy::sandbox {
@@ -18,6 +20,15 @@ public:
 
     /// Every connect fails.
     bool down = false;
+
+    /// The connection breaks at a later write, which is a request or a handshake.
+    struct Cut {
+        int writesBefore = 0;
+        /// The server acts on it, and only its reply is lost.
+        bool arrives = false;
+    };
+    /// Empty again once it has happened.
+    std::optional<Cut> cut;
 
 private:
     sandbox::Sandbox& sandbox_;

@@ -96,7 +96,16 @@ void Rig::addError(std::string_view error) {
 
 std::vector<std::string> Rig::takeErrors() {
     const std::lock_guard lock(errorsMutex_);
+    errorsPrinted_ = 0;
     return std::exchange(errors_, {});
+}
+
+std::optional<Error> Rig::checkErrors(std::string_view when) {
+    const std::lock_guard lock(errorsMutex_);
+    if (errors_.empty()) return std::nullopt;
+    if (!options_.keepGoing) return Error{std::string(when)};
+    while (errorsPrinted_ < errors_.size()) fmt::print(stderr, "{}: {}\n", when, errors_[errorsPrinted_++]);
+    return std::nullopt;
 }
 
 bool Rig::hasQuit() const {

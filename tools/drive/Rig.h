@@ -36,6 +36,8 @@ struct RigOptions {
     std::optional<int> startTime;
     bool debug = false;
     bool ownAccounts = false;
+    /// A programming error fails the run only at its end.
+    bool keepGoing = false;
     /// Fewer than the game's own make a long run cheaper.
     std::optional<int> framesPerSecond;
 };
@@ -71,6 +73,8 @@ public:
     const std::string& log() const { return log_; }
     /// The programming errors of client and sandbox since the last call.
     std::vector<std::string> takeErrors();
+    /// For a long step: fails it if there has been a programming error, or with `keepGoing` prints when that was.
+    std::optional<Error> checkErrors(std::string_view when);
 
     /// The figures that the script has remembered, by name.
     std::map<std::string, std::string> remembered;
@@ -89,6 +93,7 @@ private:
     ManualClock clock_;
     std::mutex errorsMutex_;
     std::vector<std::string> errors_;
+    std::size_t errorsPrinted_ = 0;
     std::string log_;
     std::string secret_;
     std::unique_ptr<pb::DseUserData> playerRecord_;

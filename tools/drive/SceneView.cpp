@@ -8,6 +8,7 @@
 #include "engine/widgets/TableView.h"
 #include "tools/drive/Script.h"
 #include "ui/screen/BaseLogic.h"
+#include "ui/screen/ViewStack.h"
 
 namespace zorvy::drive {
 namespace {
@@ -202,13 +203,23 @@ bool isScreenOpen(std::string_view className) {
     return holdsScreen(scene(), className);
 }
 
-std::string describeScreens() {
+std::vector<std::string> shownScreens() {
     std::vector<std::string> classes;
     for (const Node* node : shownNodes()) {
         std::string name = screenClassOf(*node);
         if (!name.empty() && std::ranges::count(classes, name) == 0) classes.push_back(std::move(name));
     }
+    return classes;
+}
+
+std::string describeScreens() {
+    const std::vector<std::string> classes = shownScreens();
     return classes.empty() ? "none" : fmt::format("{}", fmt::join(classes, ", "));
+}
+
+std::string topScreen() {
+    const BaseLogic* top = ViewStack::get().getTopLogic();
+    return top ? std::string(top->getClassName()) : "none";
 }
 
 std::string describeTree(Node& root) {

@@ -32,7 +32,10 @@ std::string screenClassOf(const Node& node);
 /// Whether a screen of that class is open, shown or covered.
 bool isScreenOpen(std::string_view className);
 /// The classes of the shown screens, from the bottom up and each once.
+std::vector<std::string> shownScreens();
 std::string describeScreens();
+/// The class of the page or popup frame on top of the stack.
+std::string topScreen();
 /// The screens, named nodes and texts on the screen, a line each.
 std::string describeTree(Node& root);
 

@@ -81,4 +81,25 @@ void scramble(Message& message, Random& random, float density) {
     fill(message, random, density, 0);
 }
 
+void garble(Message& message, Random& random, float share) {
+    const auto& access = *message.GetReflection();
+    for (int i = 0; i < message.GetDescriptor()->field_count(); ++i) {
+        const FieldDescriptor* field = message.GetDescriptor()->field(i);
+        if (random.chance(share)) {
+            if (!field->is_required() && random.chance(.3f)) {
+                access.ClearField(&message, field);
+            } else {
+                addValue(message, field, random, .7f, kDeepest - 1);
+            }
+        } else if (field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE) {
+            continue;
+        } else if (field->is_repeated()) {
+            for (int at = 0; at < access.FieldSize(message, field); ++at)
+                garble(*access.MutableRepeatedMessage(&message, field, at), random, share);
+        } else if (access.HasField(message, field)) {
+            garble(*access.MutableMessage(&message, field), random, share);
+        }
+    }
+}
+
 }  // namespace zorvy::drive

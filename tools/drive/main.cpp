@@ -14,7 +14,6 @@ namespace {
 struct Options {
     RigOptions rig;
     std::string script;
-    bool keepGoing = false;
 };
 
 void declareOptions(CLI::App& app, Options& options) {
@@ -23,10 +22,11 @@ void declareOptions(CLI::App& app, Options& options) {
     app.add_option("--web-url", options.rig.webUrl, "A running server, in the place of the driver's own sandbox");
     addFrameSizeOption(app, options.rig.size);
     app.add_option("--data-dir", options.rig.dataFolder, "Keeps the client's and the sandbox's state between runs");
-    app.add_option("--fps", options.rig.framesPerSecond, "Fewer frames a second make a long run cheaper")->check(CLI::Range(1, 240));
+    app.add_option("--fps", options.rig.framesPerSecond, "Fewer frames a second make a long run cheaper")
+        ->check(CLI::Range(1, 240));
     app.add_flag("--own-accounts", options.rig.ownAccounts, "Log in with the game's own accounts, not a channel's");
     app.add_flag("--debug", options.rig.debug, "Run a debug build, which prints its log");
-    app.add_flag("--keep-going", options.keepGoing, "Go on after a programming error, and fail at the end");
+    app.add_flag("--keep-going", options.rig.keepGoing, "Go on after a programming error, and fail at the end");
 }
 
 std::string describeCommands(const Commands& commands) {
@@ -58,7 +58,7 @@ bool runScript(const Commands& commands, Rig& rig, const Script& script, const O
         for (const std::string& error : errors) fmt::print(stderr, "  programming error: {}\n", error);
         if (failure) fmt::print(stderr, "  failed: {}\n", failure->message);
         fmt::print(stderr, "  screens: {}\n", rig.hasQuit() ? "the game has ended" : describeScreens());
-        if (failure || !options.keepGoing) break;
+        if (failure || !options.rig.keepGoing) break;
     }
     return clean;
 }

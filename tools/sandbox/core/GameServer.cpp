@@ -102,11 +102,19 @@ void GameServer::serve(const Frame& frame) {
 void GameServer::answer(const Message& request) {
     if (const auto forced = forcedReplies_.extract(replyNameOf(request))) return sendAsIs(*forced.mapped());
     if (const auto found = handlers_.find(nameOf(request)); found != handlers_.end()) return found->second(request);
-    if (!resend(replyNameOf(request))) programmingError("sandbox: {} has no handler", nameOf(request));
+    if (resend(replyNameOf(request))) return;
+    if (!ignoresUnknownRequests) return programmingError("sandbox: {} has no handler", nameOf(request));
+    // Any message ends the client's wait.
+    resend("DseUserData");
 }
 
 void GameServer::sendAsIs(const Message& message) {
-    if (isOnline()) write(*client_, message);
+    if (!isOnline()) return;
+    if (!tamper) return write(*client_, message);
+    const std::unique_ptr<Message> changed(message.New());
+    changed->CopyFrom(message);
+    tamper(*changed);
+    write(*client_, *changed);
 }
 
 void GameServer::pushChanges() {

@@ -71,6 +71,11 @@ public:
     void after(double seconds, std::function<void()> action);
     void runDueActions();
 
+    /// A request without a handler has no effect, and is no programming error.
+    bool ignoresUnknownRequests = false;
+    /// Changes each message on its way out; may be unset.
+    std::function<void(Message&)> tamper;
+
     /// The next request that this is the reply to gets it, and does not reach its handler.
     void forceReply(std::unique_ptr<Message> reply);
     /// The latest request of that name, which is then forgotten; null when none has come since.

@@ -1,0 +1,124 @@
+// A server that talks nonsense, and a connection that breaks at the worst moment.
+
+#include <google/protobuf/stubs/logging.h>
+
+#include "protocol/ProtocolMgr.h"
+#include "tools/drive/Finger.h"
+#include "tools/drive/LocalSockets.h"
+#include "tools/drive/Monkey.h"
+#include "tools/drive/SceneView.h"
+#include "tools/drive/Scrambler.h"
+#include "tools/sandbox/core/GameServer.h"
+
+namespace zorvy::drive {
+namespace {
+
+using sandbox::GameServer;
+
+const Error kNeedsSeedAndSandbox{"this step needs a number and the driver's own sandbox"};
+
+/// A client that has been told nonsense may ask for features that the sandbox does not have.
+void expectAnyRequest(Rig& rig) {
+    rig.sandbox()->visit([] { GameServer::get().ignoresUnknownRequests = true; });
+}
+
+std::vector<pb::PacketType> shuffledServerMessages(Random& random) {
+    std::vector<pb::PacketType> types(ProtocolMgr::packetTypes().begin(), ProtocolMgr::packetTypes().end());
+    std::erase_if(types, [](pb::PacketType type) { return !ProtocolMgr::nameOf(type).starts_with("Dse"); });
+    for (int last = static_cast<int>(types.size()) - 1; last > 0; --last)
+        std::swap(types[last], types[random.integer(0, last)]);
+    return types;
+}
+
+Failure logInAfresh(Rig& rig) {
+    rig.relaunch();
+    return runStep(allCommands(), rig, {.verb = "login"});
+}
+
+/// The steps in the braces open a screen, and open it again whenever a message has closed it.
+Failure pushEveryMessage(Rig& rig, const Step& step) {
+    const std::optional<double> seed = step.number(0);
+    if (!seed || !rig.sandbox()) return kNeedsSeedAndSandbox;
+    expectAnyRequest(rig);
+    const google::protobuf::LogSilencer quietOnBrokenUtf8;
+    Random random(std::llround(*seed));
+    Monkey monkey(rig, random.bits());
+    const int actions = static_cast<int>(step.number(1).value_or(0));
+    if (Failure failure = runBody(rig, step)) return failure;
+    const std::string screen = topScreen();
+
+    for (const pb::PacketType type : shuffledServerMessages(random)) {
+        for (const float density : {0.f, .7f, 1.f}) {
+            const auto message = ProtocolMgr::newMessage(type);
+            scramble(*message, random, density);
+            rig.sandbox()->visit([&] { GameServer::get().sendAsIs(*message); });
+            rig.pass(0.05);
+        }
+        for (int done = 0; done < actions; ++done) monkey.act();
+        if (Failure failure = carryOn(rig, fmt::format("after {}", ProtocolMgr::nameOf(type)))) return failure;
+
+        bool online = false;
+        rig.sandbox()->visit([&] { online = GameServer::get().isOnline(); });
+        if (online && rig.playerRecord() && (step.body.empty() || isScreenOpen(screen))) continue;
+        if (Failure failure = logInAfresh(rig)) return failure;
+        if (Failure failure = runBody(rig, step)) return failure;
+    }
+    return std::nullopt;
+}
+
+/// Unlike a push out of the blue, a reply finds the screen that asked for it open and waiting.
+Failure garbleMessages(Rig& rig, const Step& step) {
+    constexpr float kShares[] = {0, 0, .02f, .1f, .3f};
+    const std::optional<double> seed = step.number(0);
+    if (!seed || !rig.sandbox()) return kNeedsSeedAndSandbox;
+    expectAnyRequest(rig);
+    const google::protobuf::LogSilencer quietOnBrokenUtf8;
+    Random random(std::llround(*seed));
+    rig.sandbox()->visit([&] {
+        GameServer::get().tamper = [&](sandbox::Message& message) {
+            garble(message, random, kShares[random.bits() % std::size(kShares)]);
+        };
+    });
+    const Failure failure = runBody(rig, step);
+    rig.sandbox()->visit([] { GameServer::get().tamper = nullptr; });
+    return failure;
+}
+
+Failure reconnectAndGoHome(Rig& rig) {
+    constexpr const char* kReconnect = "\"重新连接\"";
+    if (rig.passUntil([] { return findTappable(kReconnect); })) {
+        if (const Result<Vec2> point = reach(rig, kReconnect)) tapAt(rig, *point);
+        rig.settle();
+    }
+    return findWayHome(rig);
+}
+
+/// Each round gets one request further, and so proves that the cut before it has left nothing stuck.
+Failure cutEachRequest(Rig& rig, const Step& step) {
+    if (!rig.sockets()) return Error{"this step needs the driver's own sandbox"};
+    std::optional<LocalSockets::Cut>& cut = rig.sockets()->cut;
+    for (int round = 0;; ++round) {
+        const LocalSockets::Cut planned{.writesBefore = round / 2, .arrives = round % 2 == 1};
+        cut = planned;
+        Failure failure = runBody(rig, step, [&] { return !cut; });
+        const bool happened = !std::exchange(cut, std::nullopt);
+        if (!failure && happened) failure = reconnectAndGoHome(rig);
+        if (failure) {
+            return Error{fmt::format("in the round that loses {} {}: {}", planned.arrives ? "reply" : "request",
+                                     planned.writesBefore + 1, failure->message)};
+        }
+        if (happened) continue;
+        fmt::print("the connection was cut {} times\n", round);
+        return round > 0 ? Failure() : Error{"the steps send no request"};
+    }
+}
+
+}  // namespace
+
+void addHostileCommands(Commands& commands) {
+    commands["hostile"] = {"SEED [ACTIONS] {steps}", pushEveryMessage};
+    commands["garble"] = {"SEED {steps}", garbleMessages};
+    commands["cut-each-request"] = {"{steps}", cutEachRequest};
+}
+
+}  // namespace zorvy::drive
