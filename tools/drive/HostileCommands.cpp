@@ -2,7 +2,9 @@
 
 #include <google/protobuf/stubs/logging.h>
 
+#include "net/NetMessageSystem.h"
 #include "protocol/ProtocolMgr.h"
+#include "protocol/session.pb.h"
 #include "tools/drive/Finger.h"
 #include "tools/drive/LocalSockets.h"
 #include "tools/drive/Monkey.h"
@@ -20,6 +22,12 @@ const Error kNeedsSeedAndSandbox{"this step needs a number and the driver's own 
 /// A client that has been told nonsense may ask for features that the sandbox does not have.
 void expectAnyRequest(Rig& rig) {
     rig.sandbox()->visit([] { GameServer::get().ignoresUnknownRequests = true; });
+}
+
+bool isOnline(Rig& rig) {
+    bool online = false;
+    rig.sandbox()->visit([&] { online = GameServer::get().isOnline(); });
+    return online;
 }
 
 std::vector<pb::PacketType> shuffledServerMessages(Random& random) {
@@ -57,9 +65,7 @@ Failure pushEveryMessage(Rig& rig, const Step& step) {
         for (int done = 0; done < actions; ++done) monkey.act();
         if (Failure failure = carryOn(rig, fmt::format("after {}", ProtocolMgr::nameOf(type)))) return failure;
 
-        bool online = false;
-        rig.sandbox()->visit([&] { online = GameServer::get().isOnline(); });
-        if (online && rig.playerRecord() && (step.body.empty() || isScreenOpen(screen))) continue;
+        if (isOnline(rig) && rig.playerRecord() && (step.body.empty() || isScreenOpen(screen))) continue;
         if (Failure failure = logInAfresh(rig)) return failure;
         if (Failure failure = runBody(rig, step)) return failure;
     }
@@ -84,13 +90,21 @@ Failure garbleMessages(Rig& rig, const Step& step) {
     return failure;
 }
 
-Failure reconnectAndGoHome(Rig& rig) {
+void acceptOfferToReconnect(Rig& rig) {
     constexpr const char* kReconnect = "\"重新连接\"";
-    if (rig.passUntil([] { return findTappable(kReconnect); })) {
-        if (const Result<Vec2> point = reach(rig, kReconnect)) tapAt(rig, *point);
-        rig.settle();
-    }
-    return findWayHome(rig);
+    if (!rig.passUntil([] { return findTappable(kReconnect); })) return;
+    if (const Result<Vec2> point = reach(rig, kReconnect)) tapAt(rig, *point);
+    rig.settle();
+}
+
+Failure reconnectAndGoHome(Rig& rig) {
+    acceptOfferToReconnect(rig);
+    if (Failure failure = findWayHome(rig)) return failure;
+    if (isOnline(rig)) return std::nullopt;
+    // A client that waits for no reply misses the connection only at its next request.
+    sendRequest(pb::DceHeartbeat{});
+    acceptOfferToReconnect(rig);
+    return isOnline(rig) ? findWayHome(rig) : Error{"the client stays without a connection"};
 }
 
 /// Each round gets one request further, and so proves that the cut before it has left nothing stuck.

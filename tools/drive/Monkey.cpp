@@ -54,7 +54,8 @@ void Monkey::act() {
         const Vec2 from = anyPoint();
         drag(rig_, from, anyPoint());
     } else if (roll <= 97) {
-        Input::get().keyPressed(Key::Back);
+        // At home the key offers to quit, and a start takes as long as hundreds of steps.
+        if (!ViewStack::get().isMainViewLogic() || random_.chance(0.05f)) Input::get().keyPressed(Key::Back);
     } else {
         rig_.pass(random_.real(1, 5));
     }

@@ -7,7 +7,7 @@
 #include "model/player/Shop.h"
 #include "protocol/captain.pb.h"
 #include "protocol/shop.pb.h"
-#include "routes/Router.h"
+#include "routes/OpenIfBuilt.h"
 
 namespace zorvy {
 namespace {
@@ -25,7 +25,7 @@ void reveal(const route::RecruitResult& result) {
         };
         Scheduler::get().scheduleOnce(refill, kRefillSeconds);
     } else if (result.idlist.size() == 1 || result.idlist.size() == 10) {
-        open(result);
+        openIfBuilt(result);
     }
     if (shop._bRecuritView) shop._bRecuritView->playAudio();
 }
