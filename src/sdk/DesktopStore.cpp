@@ -53,9 +53,19 @@ std::optional<std::string> DesktopStore::call(const BridgeCall& call) {
     } else if (call.method == "toExit") {
         answerLater(onExit_);
     } else if (call.method == "topay") {
-        pay(call);
+        askToPay(call);
     }
     return "";
+}
+
+void DesktopStore::askToPay(const BridgeCall& call) {
+    showDialog({.title = getLang("确认支付"),
+                .content = getLang("是否支付%d元购买%s？\n（演示支付，不会实际扣费）", argument<std::int64_t>(call, kPrice),
+                                   argument<std::string>(call, kProductName)),
+                .leftCallback = [] { showTips(getLang("支付已取消")); },
+                .rightCallback = [call] { pay(call); },
+                .leftText = getLang("取消"),
+                .rightText = getLang("支付")});
 }
 
 void DesktopStore::pay(const BridgeCall& call) {

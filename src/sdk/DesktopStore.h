@@ -18,6 +18,7 @@ public:
     std::optional<std::string> call(const BridgeCall& call) override;
 
 private:
+    static void askToPay(const BridgeCall& call);
     static void pay(const BridgeCall& call);
 
     BridgeCallback onLogin_;

@@ -15,7 +15,6 @@
 #include "model/arena/ContendData.h"
 #include "model/arena/RankData.h"
 #include "model/player/PlayerData.h"
-#include "model/player/RandomShopData.h"
 #include "routes/FleetRoutes.h"
 #include "routes/OpenIfBuilt.h"
 #include "routes/ShopRoutes.h"
@@ -27,7 +26,6 @@ namespace {
 
 void openShop() {
     openIfBuilt(route::CurrencyShop{});
-    RandomShopData::get().sendRequestList();
 }
 
 }  // namespace

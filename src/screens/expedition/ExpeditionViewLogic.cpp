@@ -8,7 +8,6 @@
 #include "core/events/MenuEvents.h"
 #include "engine/particles/ParticleSystem.h"
 #include "model/modes/ExpeditionData.h"
-#include "model/player/RandomShopData.h"
 #include "routes/OpenIfBuilt.h"
 #include "routes/ShopRoutes.h"
 #include "screens/expedition/ExpeditionBuffDetailView.h"
@@ -42,7 +41,6 @@ void openLineUp() {
 
 void openShop() {
     openIfBuilt(route::CurrencyShop{kExpeditionShop});
-    if (canOpen<route::CurrencyShop>()) RandomShopData::get().sendRequestList();
 }
 
 }  // namespace

@@ -137,7 +137,7 @@ Subject describeTalent(const TalentTemplate& talent) {
     subject.nextEffect = talentEffect(talent.id, level + 1);
     subject.costs = {
         goldCost(talent.needgold[level]),
-        {"icon/blueprint", getLang("天赋点"), talent.needTalentPoint[level], TalentData::get().getTalentPoint()}};
+        {"icon/drawing", getLang("科研点"), talent.needTalentPoint[level], TalentData::get().getTalentPoint()}};
     return subject;
 }
 

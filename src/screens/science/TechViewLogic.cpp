@@ -11,6 +11,7 @@
 #include "model/fleet/ScienceData.h"
 #include "model/fleet/TalentData.h"
 #include "model/player/PlayerData.h"
+#include "model/tutorial/GuideFunManager.h"
 #include "protocol/exploits.pb.h"
 #include "protocol/science.pb.h"
 #include "protocol/talent.pb.h"
@@ -34,7 +35,7 @@ struct Department {
 constexpr Department kDepartments[] = {
     {"舰队科技", 1, sciences, "升级", "一键升级"},
     {"军功勋饰", TalentData::getArmyCreditOpenLv(), decorations, "授勋", "一键授勋"},
-    {"指挥天赋", TalentData::getTalentOpenLv(), talents, "提升", nullptr},
+    {"科研天赋", TalentData::getTalentOpenLv(), talents, "提升", nullptr},
 };
 
 bool isUnlocked(const Department& department) {
@@ -93,6 +94,10 @@ bool TechViewLogic::showTab(int tab) {
     if (department.automaticAction) setButtonName("btn_auto", department.automaticAction);
     subjects_->reloadData(department.subjects());
     refreshView();
+    if (route::Tech::Tab{tab} == route::Tech::Tab::Talent) {
+        GuideFunManager::get().JudgeShowGuide(GuideFunManager::GuideType::GuideEngineer,
+                                              {&node("img_subject"), firstCell_});
+    }
     return true;
 }
 
@@ -113,7 +118,9 @@ void TechViewLogic::showCell(ViewBaseLogic& cell, const Subject& subject, int in
     cell.text("txt_level").setString(subject.level);
     cell.node("red_dot").setVisible(subject.isReady());
     cell.button("btn_subject").setSelected(index == chosen_);
+    if (index == 0) firstCell_ = &cell.getView();
     cell.onClick("btn_subject", [this, index] {
+        postEvent(event::GuideFun_Exit{});
         chosen_ = index;
         refreshView();
     });

@@ -32,6 +32,8 @@ private:
     int tab_;
     int chosen_ = 0;
     Ref<TableViewLogic<Subject>> subjects_;
+    /// What the introduction of the talents points at.
+    const Node* firstCell_ = nullptr;
 };
 
 }  // namespace zorvy

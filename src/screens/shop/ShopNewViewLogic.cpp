@@ -59,6 +59,7 @@ void ShopNewViewLogic::onOpen() {
         tabs.push_back({kCounters[tab].name, [this, tab] { return showTab(tab); }});
     }
     BaseInfoHelper::showTabs(*this, std::move(tabs), tab_);
+    RandomShopData::get().sendRequestList();
 }
 
 bool ShopNewViewLogic::showTab(int tab) {
@@ -69,7 +70,6 @@ bool ShopNewViewLogic::showTab(int tab) {
     const bool random = counter.shop == ShopType::None;
     text("txt_source").setString(random ? "" : getLang(counter.source));
     node("panel_refresh").setVisible(random);
-    if (random) RandomShopData::get().sendRequestList();
     wares_->reloadData({});
     refreshView();
     return true;

@@ -4,12 +4,10 @@
 
 #include "components/frame/BaseInfoHelper.h"
 #include "core/Lang.h"
-#include "core/Prompts.h"
-#include "core/SDKManager.h"
-#include "core/Utils.h"
 #include "core/events/PlayerEvents.h"
 #include "engine/widgets/ProgressBar.h"
 #include "model/player/PlayerData.h"
+#include "model/player/Products.h"
 #include "protocol/recharge.pb.h"
 #include "tables/ProductTables.h"
 #include "tables/VipTables.h"
@@ -26,25 +24,12 @@ std::string badgeOf(int level) {
     return fmt::format("badge/vip_{}", std::clamp(level, 0, topLevel()));
 }
 
-/// A month card's `type` is its place in the player's list of cards.
-int cardDaysLeft(const CashDataTemplate& card) {
-    const std::vector<int>& days = PlayerData::get().superCardTimeList;
-    return card.type < std::ssize(days) ? days[card.type] : 0;
-}
-
 std::string bonusOf(const CashDataTemplate& product) {
     if (product.dayCount > 0) {
-        const int days = cardDaysLeft(product);
+        const std::int64_t days = Products::cardDaysLeft(product.id);
         return days > 0 ? getLang("剩余%d天", days) : getLang("%d天每日领礼", product.dayCount);
     }
     return PlayerData::get().rechargeList.contains(product.id) ? "" : getLang("首充另送%d", product.firstGet);
-}
-
-void buyProduct(const CashDataTemplate& product) {
-    if (product.dayCount > 0 && cardDaysLeft(product) >= product.dayLimit - 1) {
-        return showTips(getLang("月卡剩余天数已达上限"), kTipsRed);
-    }
-    SDKManager::get().buy(product.id);
 }
 
 void showProduct(ViewBaseLogic& cell, const CashDataTemplate* product, int) {
@@ -52,7 +37,7 @@ void showProduct(ViewBaseLogic& cell, const CashDataTemplate* product, int) {
     cell.image("img_product").setPicture(product->icon);
     cell.text("txt_bonus").setString(bonusOf(*product));
     cell.button("btn_pay").setCaption(getLang("%d元", product->sale));
-    cell.onClick("btn_pay", [product] { buyProduct(*product); });
+    cell.onClick("btn_pay", [product] { Products::buy(product->id); });
 }
 
 }  // namespace
@@ -61,6 +46,7 @@ VipViewLogic::VipViewLogic() : ViewBaseLogic("shop/VipView", BASE_II_LYAER) {}
 
 void VipViewLogic::initNetListener() {
     registerNetListener<pb::DseFirstChargeList>([this](const pb::DseFirstChargeList&) { refreshView(); });
+    registerNetListener<pb::DseMonthCardData>([this](const pb::DseMonthCardData&) { refreshView(); });
     registerNetListener<pb::DseRechargeCardList>([this](const pb::DseRechargeCardList&) { refreshView(); });
 }
 

@@ -109,16 +109,10 @@ bool checkCanBuy(const Ware& ware) {
 }
 
 void buy(const Ware& ware, int count) {
-    if (ware.drawn) {
-        RandomShopData::get().setNameTmp(ware.name);
-        pb::DceRandomShopReqBuyItem request;
-        request.set_itemid(ware.id);
-        sendRequest(request);
-        return;
-    }
-    pb::DceBuy request;
-    request.set_id(ware.id);
-    request.set_count(count);
+    if (!ware.drawn) return Shop::sendBuyMessage(ware.id, count);
+    RandomShopData::get().setNameTmp(ware.name);
+    pb::DceRandomShopReqBuyItem request;
+    request.set_itemid(ware.id);
     sendRequest(request);
 }
 

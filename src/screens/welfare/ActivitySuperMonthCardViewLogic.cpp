@@ -1,10 +1,9 @@
 #include "screens/welfare/ActivitySuperMonthCardViewLogic.h"
 
 #include "core/Lang.h"
-#include "core/Prompts.h"
-#include "core/SDKManager.h"
 #include "core/events/ActivityEvents.h"
 #include "model/player/PlayerData.h"
+#include "model/player/Products.h"
 #include "net/NetMessageSystem.h"
 #include "protocol/recharge.pb.h"
 #include "tables/ProductTables.h"
@@ -12,30 +11,14 @@
 namespace zorvy {
 namespace {
 
-constexpr int kNormalCard = 7;
-constexpr int kSuperCard = 8;
 constexpr Color kActiveColor{0, 220, 86};
 
-std::int64_t daysLeft(int product) {
-    const PlayerData& player = PlayerData::get();
-    if (product == kNormalCard) return player.monthCardLeftTime;
-    return player.superCardTimeList.empty() ? 0 : player.superCardTimeList.front();
-}
-
-void buy(int product) {
-    const CashDataTemplate& card = CashDataTemplate::findOrBlank(product);
-    if (card.dayCount > 0 && daysLeft(product) >= card.dayLimit - 1) {
-        return showTips(getLang("可领取天数少于179天时可再次购买"));
-    }
-    SDKManager::get().buy(product);
-}
-
 std::string panelName(int product) {
-    return product == kNormalCard ? "ProjectNode_1" : "ProjectNode_2";
+    return product == Products::kNormalCard ? "ProjectNode_1" : "ProjectNode_2";
 }
 
 void showCard(Node& panel, const CashDataTemplate& card) {
-    const bool active = daysLeft(card.id) > 0;
+    const bool active = Products::cardDaysLeft(card.id) > 0;
     panel.child<Sprite>("img_card").setPicture(card.icon);
     panel.child<Label>("txt_time").setString(getLang("持续%d天", card.dayCount));
     panel.child<Label>("txt_des").setString(card.carddes);
@@ -57,16 +40,16 @@ void ActivitySuperMonthCardViewLogic::initEventListener() {
 
 void ActivitySuperMonthCardViewLogic::onOpen() {
     sendRequest(pb::DceRechargeCardList{});
-    for (const int product : {kNormalCard, kSuperCard}) {
+    for (const int product : {Products::kNormalCard, Products::kSuperCard}) {
         for (const char* control : {"Panel_1", "btn_buy"}) {
-            onClick(node(panelName(product)).child(control), [product] { buy(product); });
+            onClick(node(panelName(product)).child(control), [product] { Products::buy(product); });
         }
     }
     Update();
 }
 
 void ActivitySuperMonthCardViewLogic::Update() {
-    for (const int product : {kNormalCard, kSuperCard}) {
+    for (const int product : {Products::kNormalCard, Products::kSuperCard}) {
         showCard(node(panelName(product)), CashDataTemplate::findOrBlank(product));
     }
 }

@@ -89,16 +89,20 @@ bool payDiamonds(const EngineerDataTemplate& agent, bool ten) {
     const bool middle = EngineerGrade{agent.id} == EngineerGrade::Middle;
     const int price = agent.diamondPrice(ten, middle ? agents().middiscount() : agents().seniordiscount());
     if (price <= 0 || !pay(diamonds(price))) return false;
-    ten ? agents().set_hasbuy3ten(true) : middle ? agents().set_hasbuy2(true) : agents().set_hasbuy3(true);
+    if (ten) {
+        agents().set_hasbuy3ten(true);
+    } else if (middle) {
+        agents().set_hasbuy2(true);
+    } else {
+        agents().set_hasbuy3(true);
+    }
     return true;
 }
 
 /// The tokens that were gifts go first.
 bool payTokens(const EngineerDataTemplate& agent, int count) {
     const std::int64_t gifts = std::min<std::int64_t>(count, holding(RewardKind::Item, agent.freeitemId));
-    Rewards tokens{item(agent.freeitemId, gifts), item(agent.itemId, count - gifts)};
-    std::erase_if(tokens, [](const Reward& stack) { return stack.count == 0; });
-    return payAll(tokens);
+    return payAll({item(agent.freeitemId, gifts), item(agent.itemId, count - gifts)});
 }
 
 bool payAgent(const EngineerDataTemplate& agent, DrawPayment payment, bool ten) {
