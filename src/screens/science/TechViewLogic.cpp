@@ -120,7 +120,7 @@ void TechViewLogic::showCell(ViewBaseLogic& cell, const Subject& subject, int in
     cell.button("btn_subject").setSelected(index == chosen_);
     if (index == 0) firstCell_ = &cell.getView();
     cell.onClick("btn_subject", [this, index] {
-        postEvent(event::GuideFun_Exit{});
+        postEvent(event::Guide_Talk_OnNext{});
         chosen_ = index;
         refreshView();
     });
