@@ -66,7 +66,7 @@ TEST_F(BattleJourneyTest, EveryTypePlaysToItsResultWithTheRecordsHitPoints) {
         {BATTLE_TYPE_STAGE, "100106", "PVE"},
         {BATTLE_TYPE_ADVSTAGE, "100001", "PVE"},
         {BATTLE_TYPE_DAILY, "4", "PVE"},
-        {BATTLE_TYPE_GUARD, "1", "Oil"},
+        {BATTLE_TYPE_GUARD, "36", "Oil"},
         {BATTLE_TYPE_WORLDBOSS, "0", "Oil"},
         {BATTLE_TYPE_GUILDBOSS, "0", "Oil"},
         {BATTLE_TYPE_TOURNAMENT, kWeakestPlayer, "Tournament"},
