@@ -18,6 +18,7 @@ void installShipTrade();
 void installOutfitting();
 void installCatalogue();
 void installResearch();
+void installWorkshops();
 void installTasks();
 void installSupplies();
 void installMilitaryRank();
@@ -66,6 +67,7 @@ void installFeatures() {
     installOutfitting();
     installCatalogue();
     installResearch();
+    installWorkshops();
     installTasks();
     installSupplies();
     installMilitaryRank();

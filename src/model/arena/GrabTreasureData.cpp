@@ -37,7 +37,7 @@ void onDseComposeParts(const pb::DseComposeParts& reply) {
     if (reply.res() > 0) {
         showTips(getLang(nthName(reply.res(), {"配件不存在", "碎片不足"})));
         openIfBuilt(route::PartsViewBreakEquipCommon{});
-    } else if (reply.has_res()) {
+    } else if (reply.has_res() && reply.res() == 0) {
         showTips(getLang("合成配件成功"));
     }
     postEvent(event::Grab_ComposePiece{.parts = &reply});
@@ -46,7 +46,7 @@ void onDseComposeParts(const pb::DseComposeParts& reply) {
 void onDseComposeMedal(const pb::DseComposeMedal& reply) {
     if (reply.res() > 0) {
         showTips(getLang(nthName(reply.res(), {"勋章id不存在", "缺少勋章碎片", "勋章数量达到上限"})));
-    } else if (reply.has_res()) {
+    } else if (reply.has_res() && reply.res() == 0) {
         showTips(getLang("合成勋章成功"));
     }
     postEvent(event::Grab_ComposePiece{.medal = &reply});
@@ -73,7 +73,8 @@ void GrabTreasureData::onDsePartPieceList(const pb::DsePartPieceList& message) {
     std::erase_if(_partTypeList, [](const auto& listOfKind) { return listOfKind.first != kMedalList; });
     for (const auto& piece : message.partpiecelist()) {
         _partsPieceNum[piece.id()] = piece.count();
-        if (const auto* part = GetPartDataByPieceID(piece.id())) list(static_cast<int>(part->type), {part->id, part->quality});
+        if (const auto* part = GetPartDataByPieceID(piece.id()))
+            list(static_cast<int>(part->type), {part->id, part->quality});
     }
     postEvent(event::Grab_UpdatePartsPiece{});
 }
@@ -109,7 +110,8 @@ int GrabTreasureData::GetPieceNum(int pieceID) const {
 std::vector<GrabTreasureData::Entry> GrabTreasureData::GetPartsListByType(int kind) const {
     const auto found = _partTypeList.find(kind);
     std::vector<Entry> entries = found == _partTypeList.end() ? std::vector<Entry>() : found->second;
-    if (kind == kWeaponList && std::ranges::count(entries, kDefaultPart.id, &Entry::id) == 0) entries.push_back(kDefaultPart);
+    if (kind == kWeaponList && std::ranges::count(entries, kDefaultPart.id, &Entry::id) == 0)
+        entries.push_back(kDefaultPart);
     return entries;
 }
 

@@ -91,7 +91,7 @@ public:
 
     /// If not, says why, or offers what would help.
     bool checkCanAttack(const std::string& uid);
-    /// `isAgain` plays the battle in the scene that is still open.
+    /// `isAgain` plays the battle in the scene that is still open, and leaves that scene if no attack follows.
     void preAttackNode(const std::string& uid, bool isAgain = false);
     void reqAttackConfirm(const std::string& uid, bool isAgain);
     static void reqAttackNode(const std::string& uid);
@@ -109,7 +109,8 @@ public:
     const pb::GuildBattleData* getPlayoffGuildData(const std::string& gid) const;
     /// Whether the guild is still in the bracket at that step of that day. The award hour counts as after the day's
     /// battles, or with `awardAsPrev` as part of them, or without `testAward` as neither.
-    bool isLiftInPrev(const std::string& gid, int day, WARSTEP step, bool testAward = true, bool awardAsPrev = false) const;
+    bool isLiftInPrev(const std::string& gid, int day, WARSTEP step, bool testAward = true,
+                      bool awardAsPrev = false) const;
     int getSupportByUID(const std::string& gid) const;
     const std::string& getSelfSupport() const { return _pkgGuildWarData.supportid(); }
     void preSupport(const std::string& guildid) const;

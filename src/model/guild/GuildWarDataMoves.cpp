@@ -36,7 +36,8 @@ void sendRoster(const std::vector<std::string>& uids) {
 }
 
 void confirmAttackOnRuin(const std::string& uid) {
-    confirm("温馨提示", "该据点已经被3星摧毁，无法新获得星星，确定要挑战吗？", {}, [uid] { GuildWarData::reqAttackNode(uid); });
+    confirm("温馨提示", "该据点已经被3星摧毁，无法新获得星星，确定要挑战吗？", {},
+            [uid] { GuildWarData::reqAttackNode(uid); });
 }
 
 /// The server describes only a defender who is a player.
@@ -57,8 +58,12 @@ void completeDefender(pb::BattlePlayer& defender, const pb::DseGuildBattleAttack
 void GuildWarData::hearMoveReplies() {
     registerNetListener<pb::DseGuildBattleApply>([this](const pb::DseGuildBattleApply& reply) {
         if (!succeeded(reply.res(), "报名",
-                       {{3, "权限不足"}, {4, "军团等级不足"}, {5, "成员数量不足"}, {6, "报名列表有重复uid"},
-                        {8, getLang("请至少选择%s名参战成员", settings().memberNumLimit)}, {10, "当前军团报名数已达上限"}})) {
+                       {{3, "权限不足"},
+                        {4, "军团等级不足"},
+                        {5, "成员数量不足"},
+                        {6, "报名列表有重复uid"},
+                        {8, getLang("请至少选择%s名参战成员", settings().memberNumLimit)},
+                        {10, "当前军团报名数已达上限"}})) {
             return;
         }
         showTips(getLang("报名成功，请军团做好战前准备"));
@@ -78,16 +83,18 @@ void GuildWarData::hearMoveReplies() {
 void GuildWarData::preApplyJoin() {
     const GuildInfo& guild = GuildInfo::get();
     const GlobalGuildBattleBaseDataTemplate& limits = settings();
-    const auto veterans = std::ranges::count_if(
-        guild.getMemList(), [&](const pb::GuildMemberData& member) { return member.level() >= limits.memberLevelLimit; });
-    const bool qualifies =
-        require(GuildInfo::isGuildId(guild.getSelfID()), "请先加入军团") &&
-        require(guild.isOfficer(), "只有军团长和副军团长才可报名") &&
-        require(PlayerData::get().getServerStartDays() >= limits.startDays,
-                getLang("当前服务器开启时间小于%s日，无法报名", limits.startDays)) &&
-        require(_curStage == WARSTEP::JOIN, "报名已经截止") &&
-        require(guild.getSelf().level() >= limits.guildLevel, getLang("军团等级不足%d级，无法报名", limits.guildLevel)) &&
-        require(veterans >= limits.memberNumLimit, getLang("军团成员大于%s级的人数不足，无法报名", limits.memberLevelLimit));
+    const auto veterans = std::ranges::count_if(guild.getMemList(), [&](const pb::GuildMemberData& member) {
+        return member.level() >= limits.memberLevelLimit;
+    });
+    const bool qualifies = require(GuildInfo::isGuildId(guild.getSelfID()), "请先加入军团") &&
+                           require(guild.isOfficer(), "只有军团长和副军团长才可报名") &&
+                           require(PlayerData::get().getServerStartDays() >= limits.startDays,
+                                   getLang("当前服务器开启时间小于%s日，无法报名", limits.startDays)) &&
+                           require(_curStage == WARSTEP::JOIN, "报名已经截止") &&
+                           require(guild.getSelf().level() >= limits.guildLevel,
+                                   getLang("军团等级不足%d级，无法报名", limits.guildLevel)) &&
+                           require(veterans >= limits.memberNumLimit,
+                                   getLang("军团成员大于%s级的人数不足，无法报名", limits.memberLevelLimit));
     if (!qualifies) return;
 
     const Date firstDay = Time::GetDateFormat(WARTIME.pickupStart + kSecondsPerHour);
@@ -172,7 +179,9 @@ bool GuildWarData::checkCanAttack(const std::string& uid) {
 }
 
 void GuildWarData::preAttackNode(const std::string& uid, bool isAgain) {
-    if (checkCanAttack(uid)) reqAttackConfirm(uid, isAgain);
+    attacksAgain_ = isAgain;
+    if (!checkCanAttack(uid)) return abandonRepeat();
+    reqAttackConfirm(uid, isAgain);
 }
 
 void GuildWarData::reqAttackConfirm(const std::string& uid, bool isAgain) {
@@ -215,7 +224,8 @@ void GuildWarData::onDseGuildBattleAttack(const pb::DseGuildBattleAttack& reply)
                               .starTemp = reply.star(),
                               .starLast = enemyMap.recordAttack(reply.uid(), reply.star()),
                               .starDelta = reply.deltastar()};
-    postEvent(event::Battle_GuildWar{.info = &reply.info(), .battleStart = &start, .extras = extras, .isAgain = isAgain});
+    postEvent(
+        event::Battle_GuildWar{.info = &reply.info(), .battleStart = &start, .extras = extras, .isAgain = isAgain});
     announce(News::War_attack_update);
     postEvent(event::GuildWarOpt{.type = Option::War_attack_update_delay, .targetUid = reply.uid()});
 }
@@ -246,14 +256,17 @@ std::int64_t GuildWarData::getCanBuyCnt_Atk() const {
 }
 
 void GuildWarData::preReqBuyCnt() {
-    if (require(PlayerData::get().viplevel >= CanBuyVipLv(), getLang("VIP%d以上的玩家才可增加一次挑战次数", CanBuyVipLv())) &&
+    if (require(PlayerData::get().viplevel >= CanBuyVipLv(),
+                getLang("VIP%d以上的玩家才可增加一次挑战次数", CanBuyVipLv())) &&
         canEnoughToPay(std::nullopt, settings().attackCash) && require(getCanBuyCnt_Atk() != 0, "购买次数已满")) {
-        confirm("增加攻击次数", "确认要花费%s钻石增加%s次攻击次数吗？", {settings().attackCash, 1}, [this] { buyIfInTime(); });
+        confirm("增加攻击次数", "确认要花费%s钻石增加%s次攻击次数吗？", {settings().attackCash, 1},
+                [this] { buyIfInTime(); });
     }
 }
 
 void GuildWarData::buyIfInTime() const {
-    if (require(_curStep == WARSTEP::BATTLE, "当前时间无法增加次数") && canEnoughToPay(std::nullopt, settings().attackCash)) {
+    if (require(_curStep == WARSTEP::BATTLE, "当前时间无法增加次数") &&
+        canEnoughToPay(std::nullopt, settings().attackCash)) {
         reqBuyCnt();
     }
 }
@@ -263,7 +276,8 @@ void GuildWarData::reqBuyCnt() {
 }
 
 void GuildWarData::onDseGuildBattleBuy(const pb::DseGuildBattleBuy& reply) {
-    if (!succeeded(reply.res(), "增加攻击次数", {{2, "购买次数已满"}, {3, "钻石不足"}, {4, "当前时间无法购买次数"}})) return;
+    if (!succeeded(reply.res(), "增加攻击次数", {{2, "购买次数已满"}, {3, "钻石不足"}, {4, "当前时间无法购买次数"}}))
+        return;
 
     showTips(getLang("增加攻击次数成功"));
     pb::DseGuildBattleData& war = _pkgGuildWarData;

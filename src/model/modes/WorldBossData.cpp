@@ -81,6 +81,7 @@ void WorldBossData::init() {
 void WorldBossData::onSceneReady() {
     reqInitData(true);
     reqAutoBatState();
+    startTita();
 }
 
 void WorldBossData::reqInitData(bool onlySend) {

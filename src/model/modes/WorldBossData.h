@@ -66,6 +66,7 @@ public:
 
     WorldBossData();
     void init();
+    /// Asks for the boss and the hosting, and starts the tick.
     void onSceneReady();
     /// The phases advance only once this has been called. From then on they do for the rest of the run.
     void startTita();

@@ -2,6 +2,7 @@
 
 #include "model/arena/ContendData.h"
 #include "model/fleet/TalentData.h"
+#include "model/guild/GuildWarData.h"
 #include "model/modes/ExpeditionData.h"
 #include "model/modes/LittleViewManage.h"
 #include "model/modes/PveData.h"
@@ -11,6 +12,7 @@
 #include "routes/DailyRoutes.h"
 #include "routes/ExpeditionRoutes.h"
 #include "routes/FleetRoutes.h"
+#include "routes/GuildRoutes.h"
 #include "routes/HelperRoutes.h"
 #include "routes/HomeRoutes.h"
 #include "routes/RewardRoutes.h"
@@ -84,6 +86,7 @@ std::vector<MenuEntry> makeMenuTable() {
         {{View::guard, Jump::Contend3}, 25, to<route::Guard>()},
         {{View::expedition}, ExpeditionData::getMinLevel(), to<route::Expedition>()},
         {{View::contend, Jump::Fight2, Jump::Fight11, Jump::Fight12}, ContendData::_OPEN_PVP, to<route::Contend>()},
+        {{View::guildWar}, kAlways, {canOpen<route::GuildWar>, [](const Request&) { GuildWarData::get().openView(); }}},
 
         {{View::team, Jump::TankTeam, Jump::TankTrain1, Jump::TankUpgrade1, Jump::TankRemould1, Jump::TankSkill1},
          kAlways,

@@ -125,11 +125,13 @@ TEST_F(TreasureHuntTest, AFullPartStoreLeadsToBreakingUp) {
     Heard<event::Grab_ComposePiece> composed;
     server.push<pb::DseComposeParts>("res: 3");
     server.push<pb::DseComposeParts>();
+    server.push<pb::DseComposeParts>("res: -1");
+    server.push<pb::DseComposeMedal>("res: -1");
     server.push<pb::DseComposeMedal>("res: 2");
     server.push<pb::DseComposeParts>("res: 0");
     EXPECT_THAT(prompts.toasts, ElementsAre("缺少勋章碎片", "合成配件成功"));
     EXPECT_EQ(breakUp.size(), 1u);
-    EXPECT_EQ(composed.size(), 4u);
+    EXPECT_EQ(composed.size(), 6u);
 }
 
 TEST_F(TreasureHuntTest, AsksForATokenWhenItIsDueButNeverAtTheCap) {

@@ -58,6 +58,13 @@ TEST_F(MineDataTest, TokensKeepComingUntilTheCap) {
     EXPECT_EQ(island.getAllRestortTime(), 0);
 }
 
+TEST_F(MineDataTest, SeveralOverdueTokensAreFetchedAtOnce) {
+    push("mineraltimes: 10 recoverytime: {}", now);
+    skip(3 * 2700);
+    server.push<pb::DseUpdateMineral>("res: true");
+    EXPECT_THAT(server.sentNames(), ElementsAre("DceUpdateMineral", "DceUpdateMineralData"));
+}
+
 TEST_F(MineDataTest, ASecondRefusedTokenFetchesEverything) {
     server.push<pb::DseUpdateMineral>("res: false");
     advance(6.1);
@@ -87,6 +94,13 @@ TEST_F(MineDataTest, AnAssistIsClaimedWhenItIsOver) {
     EXPECT_EQ(server.sent<pb::DceAssistMineralAward>().size(), 2u);
     server.push<pb::DseAssistMineralAward>("res: true");
     EXPECT_EQ(island.getHelpTime(), 0);
+}
+
+TEST_F(MineDataTest, AnAssistThatIsGoneIsNotClaimed) {
+    push("assistdata {{ endtime: {} }}", now + 50);
+    server.push<pb::DseUpdateMineralData>();
+    skip(51);
+    EXPECT_THAT(server.sentNames(), IsEmpty());
 }
 
 TEST_F(MineDataTest, TheAssistantIsFoughtBeforeTheOwner) {

@@ -141,6 +141,21 @@ TEST_F(GuildInfoTest, ARefusedReviewOptionIsNotKept) {
     }
 }
 
+TEST_F(GuildInfoTest, ARefusedQuietTextDoesNotSilenceTheNextSuccess) {
+    guild.reqModifyNotify("甲", true);
+    server.push<pb::DseModifyNotify>("res: 3");
+    server.push<pb::DseModifyNotify>("res: 0");
+    EXPECT_THAT(prompts.toasts, ElementsAre("不是军团长或副军团长", "修改公告 成功"));
+}
+
+TEST_F(GuildInfoTest, AMissingNameOrDonationChangesNothing) {
+    join(GuildInfo::kLeader, R"(name: "甲")");
+    server.push<pb::DseGuildRename>("res: 0");
+    EXPECT_EQ(guild.getGuildName(), "甲");
+    guild.reqGuildDonate(4);
+    EXPECT_THAT(server.sentNames(), IsEmpty());
+}
+
 class GuildBossTest : public GuildTest {
 protected:
     GuildBossTest() { boss.init(); }

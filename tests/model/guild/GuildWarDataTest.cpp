@@ -150,6 +150,23 @@ TEST_F(GuildWarDataTest, ARefusedRepeatLeavesTheBattle) {
     EXPECT_EQ(exits.size(), 1u);
 }
 
+TEST_F(GuildWarDataTest, TheQuestionAboutARuinNeverStrandsARepeatInTheBattle) {
+    Heard<event::Battle_Exit> exits;
+    Heard<event::Battle_GuildWar> battles;
+    beginRound(R"(enemylist { uid: "known" star: 3 } enemylist { uid: "unknown" })");
+
+    war.preAttackNode("known", true);
+    prompts.pressLeft();
+    EXPECT_EQ(exits.size(), 1u);
+
+    war.preAttackNode("unknown", true);
+    server.push<pb::DseGuildBattleConfirm>(R"(res: 7 uid: "unknown")");
+    EXPECT_EQ(exits.size(), 2u);
+    prompts.pressRight();
+    server.push<pb::DseGuildBattleAttack>(R"(uid: "unknown")");
+    EXPECT_FALSE(battles.at(0).isAgain);
+}
+
 TEST_F(GuildWarDataTest, TheWarDoesNotFollowAnExpelledPlayer) {
     beginRound(R"(enemylist { uid: "a" })");
     join(GuildInfo::kMember);
@@ -197,6 +214,9 @@ TEST_F(GuildWarDataTest, OnlySomebodyElsesNoticeIsNew) {
 
     war.reqModifyNotify("撤");
     server.push<pb::DseGuildBattleModifyNotify>();
+    server.push<pb::DseGuildBattleModifyNotify>();
+    EXPECT_THAT(prompts.toasts, ElementsAre("修改部署成功"));
+    EXPECT_EQ(war._pkgNotify.notify(), "撤");
     server.push<pb::DseGuildBattleNotify>(R"(notify: "撤")");
     EXPECT_FALSE(war._hasNewNotice);
 }

@@ -1,9 +1,10 @@
 #include "model/modes/GlobalArenaData.h"
 
+#include "core/ServerConfig.h"
 #include "core/Time.h"
+#include "core/UserDefaultHelper.h"
 #include "core/events/BattleEvents.h"
 #include "core/events/GlobalArenaEvents.h"
-#include "core/UserDefaultHelper.h"
 #include "tests/support/ModelTest.h"
 
 namespace zorvy {
@@ -26,7 +27,8 @@ TEST_F(GlobalArenaDataTest, TheRecordGivesPricesAndTellsOfALostPlace) {
     server.push<pb::DseGlobalArenaData>(
         "gradeid: 5 graderank: 3 flushcostnum: 7 attackcostnum: 60 riserefreshnum: 49 attackcd: 300 score: 8");
     const GlobalArenaPlayer first = *arena.getPlayerData();
-    EXPECT_THAT((std::array{first.refreshCost, first.attackCost, first.promotionCost}), ElementsAre(12000, 130, 150000));
+    EXPECT_THAT((std::array{first.refreshCost, first.attackCost, first.promotionCost}),
+                ElementsAre(12000, 130, 150000));
     EXPECT_EQ(first.attackcdEndTime, kStartTime + 300);
     EXPECT_EQ(arena.getMineNumber(), 8);
 
@@ -53,11 +55,36 @@ TEST_F(GlobalArenaDataTest, TheLadderHasOneEntryAPlaceAndTheChosenOneIsFollowed)
     for (const char* uid : {"2100000007", "2100000008"}) {
         arena.requestRefreshCurrectEnemy();
         server.push<pb::DseGlobalArenaEnemyList>(
-            others + fmt::format(R"(enemylist {{ uid: "{}" graderank: 12 protecttime: {} }})", uid, Time::getTime() + 60));
+            others +
+            fmt::format(R"(enemylist {{ uid: "{}" graderank: 12 protecttime: {} }})", uid, Time::getTime() + 60));
     }
     EXPECT_EQ(protections.size(), 1u);
     EXPECT_EQ(changes.size(), 1u);
     EXPECT_EQ(arena.getCurrentEnemyData()->record.uid(), "2100000008");
+}
+
+TEST_F(GlobalArenaDataTest, ProtectionAndCooldownEndOnTimeInAnyZoneOfTheDevice) {
+    ServerConfig::get().ZONE = 8;
+    for (const int zone : {8, 0}) {
+        clock.setUtcOffset(zone * kSecondsPerHour);
+        const auto end = static_cast<std::int64_t>(clock.now()) + 60;
+        server.push<pb::DseGlobalArenaData>("attackcd: 60");
+        server.push<pb::DseGlobalArenaChallengeData>(fmt::format("tagid: 1 playerdate {{ protecttime: {} }}", end));
+        const GlobalArenaEntry opponent = arena.getPromotionData().at(1);
+        EXPECT_EQ(arena.getPlayerData()->attackcdEndTime, end) << zone;
+        EXPECT_TRUE(opponent.isProtected()) << zone;
+        clock.advance(60);
+        EXPECT_FALSE(opponent.isProtected()) << zone;
+    }
+}
+
+TEST_F(GlobalArenaDataTest, APromotionReplyWithoutAPositionStillEndsTheCheck) {
+    Heard<event::GlobalArena_CurrentPlayerNotChanged> verdicts;
+    arena.setCurrentEnemyData(GlobalArenaEntry{.record = {}, .tagid = 2});
+    arena.isChallengeFromPromotion = true;
+    arena.requestRefreshCurrectEnemy();
+    server.push<pb::DseGlobalArenaChallengeData>();
+    EXPECT_EQ(verdicts.size(), 1u);
 }
 
 TEST_F(GlobalArenaDataTest, ChangedPlacesAreFetchedOnceUntilAChallengeSucceeds) {
@@ -80,7 +107,8 @@ TEST_F(GlobalArenaDataTest, ChangedPlacesAreFetchedOnceUntilAChallengeSucceeds) 
 }
 
 TEST_F(GlobalArenaDataTest, LogsShowTheOpponentAndOnlyDefencesCountAsUnread) {
-    server.push<pb::DseMailList>(R"(type: 3 maillist { time: 1 paramlist: ["1", "甲", "我", "2100000009", "2100000001", "x"] }
+    server.push<pb::DseMailList>(
+        R"(type: 3 maillist { time: 1 paramlist: ["1", "甲", "我", "2100000009", "2100000001", "x"] }
         maillist { time: 2 paramlist: ["1", "我", "乙", "2100000001", "9", "12", "23", "1", "2", "5", "9", "5", "4", "70"] })");
     const std::vector<GlobalArenaLog> logs = arena.getBattleLogData();
     EXPECT_EQ(std::tuple(logs.at(0).win, logs[0].name, logs[0].head, logs[0].rankDelta, logs[0].scoreDelta),
@@ -93,7 +121,8 @@ TEST_F(GlobalArenaDataTest, LogsShowTheOpponentAndOnlyDefencesCountAsUnread) {
     arena.clearBattleLogUnreadNum();
     EXPECT_THAT(server.sentNames(), ElementsAre("DceReadMailList"));
 
-    server.push<pb::DseGlobalBattleReplyList>("type: 1 infolist { readtimes: -100 } infolist { readtimes: 10 time: 1000 }");
+    server.push<pb::DseGlobalBattleReplyList>(
+        "type: 1 infolist { readtimes: -100 } infolist { readtimes: 10 time: 1000 }");
     EXPECT_EQ(arena.getGlobalReplayList().at(0).watchtimes, 31);
 }
 

@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(DeviceZones, TimedModesTest, testing::Values(8, 0));
 TEST_P(TimedModesTest, TheKnockoutFollowsItsSchedule) {
     using Step = TournamentStep;
     const std::pair<std::int64_t, TournamentSchedule::Moment> cases[] = {
-        {at(11, 50), {Step::null, 600}},    {at(11, 57), {Step::cd, 180}},     {at(12, 0), {Step::fightPickup, 1800}},
+        {at(11, 50), {Step::null, 600}},   {at(11, 57), {Step::cd, 180}},     {at(12, 0), {Step::fightPickup, 1800}},
         {at(12, 35), {Step::chipin, 120}}, {at(12, 40), {Step::null, 84000}},
     };
     for (const auto& [time, moment] : cases) {
@@ -96,9 +96,21 @@ TEST_P(TimedModesTest, TheBossAppearsAgainOnALaterDay) {
     }
 }
 
+TEST_P(TimedModesTest, OnceTheHomeSceneIsUpTheBossFollowsTheClock) {
+    goTo(at(20, 54, 58));
+    postEvent(event::BaseScene_Done{});
+    server.push<pb::DseWorldBossStatus>("status: 0");
+    server.clearSent();
+    advance(4);
+    EXPECT_EQ(boss.getStep().step, WorldBossData::STEP::CD);
+    EXPECT_THAT(server.sentNames(), ElementsAre("DceWorldBossStatus", "DceWorldBossJoiner"));
+}
+
 TEST_P(TimedModesTest, ABossKilledEarlyEndsTheEventWithTheNextRecord) {
     Heard<event::WorldBossView> news;
-    const auto endings = [&] { return std::ranges::count(news, event::WorldBossView::Kind::ended, &event::WorldBossView::kind); };
+    const auto endings = [&] {
+        return std::ranges::count(news, event::WorldBossView::Kind::ended, &event::WorldBossView::kind);
+    };
     goTo(at(20, 31, 1));
     server.push<pb::DseWorldBossStatus>(fmt::format("status: 2 bosshp: 5 buffid: 523 starttime: {}", at(20, 30, 45)));
     EXPECT_EQ(boss.getStartTime(), "20:30");
