@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/DrawList.h"
+#include "tools/drive/Rig.h"
+
+namespace zorvy::bench {
+
+/// The real client, played as a veteran against the driver's sandbox.
+class Game {
+public:
+    static constexpr int kFramesPerSecond = 60;
+
+    explicit Game(int framesPerSecond = kFramesPerSecond);
+
+    drive::Rig& rig() { return *rig_; }
+    /// A step that fails ends the program, since the figures would be of something else.
+    void play(std::string_view script);
+    /// Runs one frame with its draw list, and gives this thread's processor time for it in milliseconds.
+    double frame();
+    std::size_t drawCalls() const { return list_.batches().size(); }
+
+    /// Attacks the strongest of the sandbox's players, ten ships against ten, and waits until the doors are open.
+    void startBattle();
+    static bool isFighting();
+    void leaveBattle();
+
+private:
+    std::unique_ptr<drive::Rig> rig_;
+    DrawList list_;
+};
+
+/// This thread's processor time, which other programs on the machine do not lengthen.
+double processorMilliseconds();
+/// The value below which that share of the values lies.
+double percentile(std::vector<double> values, double share);
+
+}  // namespace zorvy::bench

@@ -1,0 +1,210 @@
+// What the real game costs: its frames, its screens, its start and its memory. Each runs once, and reports counters.
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <fstream>
+
+#include "core/EventSystem.h"
+#include "core/events/MenuEvents.h"
+#include "core/events/ViewEvents.h"
+#include "model/battle/BattleLogic.h"
+#include "net/NetMessageSystem.h"
+#include "protocol/FrameCodec.h"
+#include "protocol/ProtocolMgr.h"
+#include "protocol/battle.pb.h"
+#include "tables/AllTables.h"
+#include "tools/bench/Game.h"
+#include "tools/drive/Finger.h"
+
+#define GAME_BENCHMARK(function) BENCHMARK(function)->Iterations(1)->Unit(benchmark::kMillisecond)
+
+namespace zorvy::bench {
+namespace {
+
+constexpr double kMegabyte = 1024 * 1024;
+
+void reportFrames(benchmark::State& state, Game& game, const std::function<bool(std::size_t frames)>& goesOn) {
+    std::vector<double> times;
+    std::size_t mostCalls = 0;
+    for ([[maybe_unused]] const auto once : state) {
+        while (goesOn(times.size())) {
+            times.push_back(game.frame());
+            mostCalls = std::max(mostCalls, game.drawCalls());
+        }
+    }
+    state.counters["median_ms"] = percentile(times, .5);
+    state.counters["p99_ms"] = percentile(times, .99);
+    state.counters["drawCalls"] = static_cast<double>(mostCalls);
+}
+
+double statusMegabytes(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field)) return std::stod(line.substr(field.size())) / 1024;
+    }
+    return 0;
+}
+
+// It comes first, since memory that other benchmarks have freed would be used again. The sandbox is counted too.
+void peakMemory(benchmark::State& state) {
+    Game game;
+    const auto draw = [&game] { benchmark::DoNotOptimize(game.rig().camera().capture()); };
+    draw();
+    const double bare = statusMegabytes("VmRSS:");
+    for ([[maybe_unused]] const auto once : state) {
+        game.play("login");
+        draw();
+        for (game.startBattle(); Game::isFighting(); game.rig().pass(1)) draw();
+    }
+    state.counters["aboveBareWindow_MB"] = statusMegabytes("VmHWM:") - bare;
+}
+GAME_BENCHMARK(peakMemory);
+
+void homeFrames(benchmark::State& state) {
+    Game game;
+    game.play("login");
+    game.frame();
+    reportFrames(state, game, [](std::size_t frames) { return frames < 30 * Game::kFramesPerSecond; });
+}
+GAME_BENCHMARK(homeFrames);
+
+// The second battle is measured, when the first has had the pictures rasterised.
+void battleFrames(benchmark::State& state) {
+    Game game;
+    game.play("login");
+    for (game.startBattle(); Game::isFighting();) game.frame();
+    game.leaveBattle();
+    game.startBattle();
+    game.frame();
+    reportFrames(state, game, [](std::size_t) { return Game::isFighting(); });
+}
+GAME_BENCHMARK(battleFrames);
+
+/// The longest frame from the request to the end of the entrance, rasterising included.
+double longestFrameOfOpening(Game& game, MenuView view) {
+    const double start = processorMilliseconds();
+    postEvent(event::MenuOpt_OpenView{view});
+    double longest = processorMilliseconds() - start;
+    longest += game.frame();
+    for (int frame = 0; frame < Game::kFramesPerSecond; ++frame) longest = std::max(longest, game.frame());
+    postEvent(event::MenuOpt_ClearVO{});
+    for (int frame = 0; frame < Game::kFramesPerSecond; ++frame) game.frame();
+    return longest;
+}
+
+void opening(benchmark::State& state, MenuView view) {
+    Game game;
+    game.play("login");
+    game.frame();
+    for ([[maybe_unused]] const auto once : state) {
+        state.counters["first_ms"] = longestFrameOfOpening(game, view);
+        state.counters["warm_ms"] = longestFrameOfOpening(game, view);
+    }
+}
+#define OPENING_BENCHMARK(view) \
+    BENCHMARK_CAPTURE(opening, view, MenuView::view)->Iterations(1)->Unit(benchmark::kMillisecond)
+OPENING_BENCHMARK(pve);
+OPENING_BENCHMARK(expedition);
+OPENING_BENCHMARK(contend);
+OPENING_BENCHMARK(dailyEvents);
+OPENING_BENCHMARK(team);
+OPENING_BENCHMARK(tank);
+OPENING_BENCHMARK(parts);
+OPENING_BENCHMARK(tech);
+OPENING_BENCHMARK(bag);
+OPENING_BENCHMARK(shopNew);
+OPENING_BENCHMARK(pay);
+OPENING_BENCHMARK(welfare);
+OPENING_BENCHMARK(missions);
+OPENING_BENCHMARK(mail);
+OPENING_BENCHMARK(friends);
+OPENING_BENCHMARK(rank);
+OPENING_BENCHMARK(profile);
+
+// A frame lasts its sixtieth of a second, or as long as its work.
+void launchToServerList(benchmark::State& state) {
+    for ([[maybe_unused]] const auto once : state) {
+        Game game;
+        double total = 0;
+        while (!drive::findTappable("btn_start_game")) {
+            total += std::max(game.frame(), 1e3 / Game::kFramesPerSecond);
+            if (Node* confirm = drive::findTappable("btn_ok")) tapAt(game.rig(), *drive::tapPointOf(*confirm));
+        }
+        state.counters["launch_ms"] = total;
+    }
+}
+GAME_BENCHMARK(launchToServerList);
+
+void loadAllTables(benchmark::State& state) {
+    for ([[maybe_unused]] const auto pass : state) {
+        const Run run;
+        for (const TableEntry& table : allTables()) table.load();
+    }
+}
+BENCHMARK(loadAllTables)->Unit(benchmark::kMillisecond);
+
+void receiveBattleRecord(benchmark::State& state) {
+    constexpr int kRepeats = 500;
+    std::string body;
+    {
+        Game game;
+        game.play("login");
+        game.startBattle();
+        pb::DseBattleInfo record;
+        for (int copy = 0; copy < 8; ++copy) record.mutable_info()->MergeFrom(BattleLogic::get()._battleInfo);
+        body = record.SerializeAsString();
+    }
+    const Run run;
+    const Subscription listening = NetMessageSystem::get().listen<pb::DseBattleInfo>([] {});
+    const std::string wire = *encodeServerFrame(pb::ID_DseBattleInfo, body);
+    ServerFrameReader reader;
+    double bare = 0;
+    double whole = 0;
+    for ([[maybe_unused]] const auto once : state) {
+        for (int repeat = 0; repeat < kRepeats; ++repeat) {
+            const double start = processorMilliseconds();
+            pb::DseBattleInfo().ParseFromString(body);
+            const double middle = processorMilliseconds();
+            {
+                reader.feed(wire);
+                const std::optional<Frame> frame = reader.next();
+                const auto message = ProtocolMgr::newMessage(frame->type);
+                message->ParseFromString(frame->body);
+                NetMessageSystem::get().simulateDispatchMessage(static_cast<const pb::DseBattleInfo&>(*message));
+            }
+            bare += middle - start;
+            whole += processorMilliseconds() - middle;
+        }
+    }
+    state.counters["bytes"] = static_cast<double>(body.size());
+    state.counters["timesBareParse"] = whole / bare;
+}
+GAME_BENCHMARK(receiveBattleRecord);
+
+void memoryAfterManyBattles(benchmark::State& state) {
+    Game game(10);
+    const auto playRounds = [&game](int restarts) {
+        for (int round = 0; round < restarts; ++round) {
+            game.play("login");
+            for (int battle = 0; battle < 5; ++battle) {
+                game.startBattle();
+                game.frame();
+                game.leaveBattle();
+            }
+            game.play("restart");
+        }
+        game.play("login");
+        game.frame();
+        const struct mallinfo2 heap = mallinfo2();
+        return static_cast<double>(heap.uordblks + heap.hblkhd - game.rig().log().capacity()) / kMegabyte;
+    };
+    for ([[maybe_unused]] const auto once : state) {
+        state.counters["after10_MB"] = playRounds(2);
+        state.counters["after100_MB"] = playRounds(18);
+    }
+}
+GAME_BENCHMARK(memoryAfterManyBattles);
+
+}  // namespace
+}  // namespace zorvy::bench
