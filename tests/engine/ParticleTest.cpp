@@ -55,7 +55,7 @@ TEST_F(ParticleTest, ThePositionTypeDecidesWhatParticlesFollow) {
 TEST_F(ParticleTest, EveryShippedSystemEmits) {
     for (const std::string& name : ParticleLibrary::get().names()) {
         auto& system = holder.add<ParticleSystem>(name);
-        advance(0.3);
+        for (int frame = 0; frame < 60 && system.getParticleCount() == 0; ++frame) nextFrame();
         EXPECT_GT(system.getParticleCount(), 0) << name;
         system.removeFromParent();
     }

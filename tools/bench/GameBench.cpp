@@ -81,13 +81,17 @@ void battleFrames(benchmark::State& state) {
 }
 GAME_BENCHMARK(battleFrames);
 
-/// The longest frame from the request to the end of the entrance, rasterising included.
+/// The longest frame from the request to the end of the entrance, by the wall clock, since other threads
+/// help with the rasterising.
 double longestFrameOfOpening(Game& game, MenuView view) {
-    const double start = processorMilliseconds();
-    postEvent(event::MenuOpt_OpenView{view});
-    double longest = processorMilliseconds() - start;
-    longest += game.frame();
-    for (int frame = 0; frame < Game::kFramesPerSecond; ++frame) longest = std::max(longest, game.frame());
+    const Clock wall;
+    double longest = 0;
+    for (int frame = 0; frame < Game::kFramesPerSecond; ++frame) {
+        const double start = wall.monotonic();
+        if (frame == 0) postEvent(event::MenuOpt_OpenView{view});
+        game.frame();
+        longest = std::max(longest, 1e3 * (wall.monotonic() - start));
+    }
     postEvent(event::MenuOpt_ClearVO{});
     for (int frame = 0; frame < Game::kFramesPerSecond; ++frame) game.frame();
     return longest;

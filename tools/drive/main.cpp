@@ -5,6 +5,7 @@
 #include "app/FrameSizeOption.h"
 #include "base/Files.h"
 #include "tools/drive/Commands.h"
+#include "tools/drive/Gallery.h"
 #include "tools/drive/SceneView.h"
 #include "tools/sandbox/CommandLine.h"
 
@@ -14,6 +15,7 @@ namespace {
 struct Options {
     RigOptions rig;
     std::string script;
+    std::filesystem::path gallery;
 };
 
 void declareOptions(CLI::App& app, Options& options) {
@@ -24,6 +26,7 @@ void declareOptions(CLI::App& app, Options& options) {
     app.add_option("--data-dir", options.rig.dataFolder, "Keeps the client's and the sandbox's state between runs");
     app.add_option("--fps", options.rig.framesPerSecond, "Fewer frames a second make a long run cheaper")
         ->check(CLI::Range(1, 240));
+    app.add_option("--gallery", options.gallery, "Saves a screenshot of each screen on the way to this folder");
     app.add_flag("--own-accounts", options.rig.ownAccounts, "Log in with the game's own accounts, not a channel's");
     app.add_flag("--debug", options.rig.debug, "Run a debug build, which prints its log");
     app.add_flag("--keep-going", options.rig.keepGoing, "Go on after a programming error, and fail at the end");
@@ -48,7 +51,8 @@ Result<Script> readScript(const std::string& name) {
 bool runScript(const Commands& commands, Rig& rig, const Script& script, const Options& options) {
     bool clean = true;
     for (const Step& step : script.steps) {
-        const Failure failure = runStep(commands, rig, step);
+        Failure failure = runStep(commands, rig, step);
+        if (!failure && !options.gallery.empty()) failure = addToGallery(rig, options.gallery);
         const std::vector<std::string> errors = rig.takeErrors();
         if (!failure && errors.empty()) continue;
 

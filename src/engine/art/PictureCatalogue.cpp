@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 
 #include "base/Log.h"
 #include "base/Resources.h"
@@ -33,6 +34,25 @@ std::vector<ArtLibrary::Source> readArtFiles(const Resources& resources) {
 
 int pixelsFor(float units, float scale) {
     return std::max(1, static_cast<int>(std::lround(units * scale)));
+}
+
+/// A backdrop takes too long for one frame on one core, so a large picture is drawn in strips, side by side.
+constexpr int kPixelsABand = 100'000;
+constexpr int kMostBands = 4;
+
+Result<Image> rasteriseBands(const std::vector<std::string>& documents, std::string_view name) {
+    std::vector<std::future<Result<Image>>> others;
+    for (std::size_t band = 1; band < documents.size(); ++band) {
+        others.push_back(std::async(std::launch::async, rasteriseSvg, std::string_view(documents[band]), name));
+    }
+    Result<Image> whole = rasteriseSvg(documents.front(), name);
+    for (auto& other : others) {
+        const Result<Image> band = other.get();
+        if (!whole || !band) return whole ? band : whole;
+        whole->height += band->height;
+        whole->pixels.insert(whole->pixels.end(), band->pixels.begin(), band->pixels.end());
+    }
+    return whole;
 }
 
 }  // namespace
@@ -66,10 +86,11 @@ Result<Picture> PictureCatalogue::rasterise(std::string_view name, float scale) 
 
     scale = std::min(scale, kMaxPixelsASide / std::max(metrics->width, metrics->height));
     try {
-        const std::string document = PictureComposer(*library_, *glyphs_)
-                                         .compose(*library_->findPicture(name), pixelsFor(metrics->width, scale),
-                                                  pixelsFor(metrics->height, scale));
-        auto image = rasteriseSvg(document, name);
+        const int width = pixelsFor(metrics->width, scale);
+        const int height = pixelsFor(metrics->height, scale);
+        const int bands = std::clamp(width * height / kPixelsABand, 1, kMostBands);
+        auto image = rasteriseBands(
+            PictureComposer(*library_, *glyphs_).compose(*library_->findPicture(name), width, height, bands), name);
         if (!image) return image.error();
         return Picture{*metrics, std::move(*image)};
     } catch (const ArtError& error) {

@@ -99,12 +99,19 @@ PictureMetrics PictureComposer::measure(const ArtLibrary::Match& match) {
     return enterPicture(match, scope);
 }
 
-std::string PictureComposer::compose(const ArtLibrary::Match& match, int pixelWidth, int pixelHeight) {
+std::vector<std::string> PictureComposer::compose(const ArtLibrary::Match& match, int pixelWidth, int pixelHeight,
+                                                  int bands) {
     ArtParameters scope(&library_.constants());
     const PictureMetrics metrics = enterPicture(match, scope);
     writePicture(match.picture, metrics, scope);
-    return svg_.document(pixelWidth, pixelHeight, static_cast<float>(pixelWidth) / metrics.width,
-                         static_cast<float>(pixelHeight) / metrics.height);
+    std::vector<std::string> documents;
+    for (int band = 0; band < bands; ++band) {
+        const int top = pixelHeight * band / bands;
+        documents.push_back(svg_.document(pixelWidth, top, pixelHeight * (band + 1) / bands - top,
+                                          static_cast<float>(pixelWidth) / metrics.width,
+                                          static_cast<float>(pixelHeight) / metrics.height));
+    }
+    return documents;
 }
 
 void PictureComposer::applyPalette(std::string_view palette, std::string_view key, ArtParameters& scope) const {

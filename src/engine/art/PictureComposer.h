@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/art/ArtLibrary.h"
 #include "engine/art/ArtParameters.h"
@@ -22,7 +23,8 @@ public:
     PictureMetrics measure(const ArtLibrary::Match& match);
 
     /// The document that fills `pixelWidth` by `pixelHeight` with the picture.
-    std::string compose(const ArtLibrary::Match& match, int pixelWidth, int pixelHeight);
+    /// It comes as one document for each of `bands` strips, from the top down.
+    std::vector<std::string> compose(const ArtLibrary::Match& match, int pixelWidth, int pixelHeight, int bands);
 
 private:
     struct Box {

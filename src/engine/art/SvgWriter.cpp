@@ -101,11 +101,11 @@ std::size_t SvgWriter::gradientId(std::string_view gradient) {
     return id;
 }
 
-std::string SvgWriter::document(int width, int height, float scaleX, float scaleY) const {
+std::string SvgWriter::document(int width, int top, int height, float scaleX, float scaleY) const {
     return fmt::format(
         R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{1}" viewBox="0 0 {0} {1}">)svg"
-        R"svg(<defs>{2}</defs><g transform="scale({3},{4})">{5}</g></svg>)svg",
-        width, height, definitions_, scaleX, scaleY, body_);
+        R"svg(<defs>{2}</defs><g transform="translate(0,{6}) scale({3},{4})">{5}</g></svg>)svg",
+        width, height, definitions_, scaleX, scaleY, body_, -top);
 }
 
 }  // namespace zorvy

@@ -18,7 +18,8 @@ public:
     void close(std::string_view element);
 
     /// The whole document, with what was written stretched by the two scales.
-    std::string document(int width, int height, float scaleX, float scaleY) const;
+    /// Of the pixel rows from `top` on.
+    std::string document(int width, int top, int height, float scaleX, float scaleY) const;
 
 private:
     void paint(std::string_view name, std::string_view value);
