@@ -64,14 +64,4 @@ std::string getPlayerSexByIdx(int headIndex) {
     return {};
 }
 
-Head headOfPortraitTag(int tag) {
-    const int place = (tag - 1) % 6;
-    return {place / 2 + 1, place % 2 * 2 + (tag <= 6 ? 2 : 1)};
-}
-
-std::string headIconFile(int headCode) {
-    const Head head = headCode > 100 ? headOfPortraitTag(headCode % 100) : Head{headCode / 10, headCode % 10};
-    return fmt::format("rolehead_icon{}_{}.png", head.camp, head.index);
-}
-
 }  // namespace zorvy::NameCheck

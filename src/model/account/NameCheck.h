@@ -1,6 +1,6 @@
 #pragma once
 
-// The rules for the names that players give, the dice that roll one, and the pictures of their heads.
+// The rules for the names that players give, and the dice that roll one.
 
 #include <optional>
 #include <string>
@@ -26,15 +26,5 @@ std::optional<std::string> checkRoleName(std::string_view typed);
 
 /// A random name. Even heads are men, and odd ones women.
 std::string getPlayerSexByIdx(int headIndex);
-
-/// A head of one camp's art.
-struct Head {
-    int camp = 1;
-    int index = 1;
-};
-/// The portraits of the name-first role creation are tagged 1 to 6 for the men and 7 to 12 for the women.
-Head headOfPortraitTag(int tag);
-/// The icon's file name for a head code: camp * 10 + head, or camp * 100 + portrait tag.
-std::string headIconFile(int headCode);
 
 }  // namespace zorvy::NameCheck

@@ -6,8 +6,8 @@
 #include "core/Tutorial.h"
 #include "core/events/AccountEvents.h"
 #include "core/events/AnalyticsEvents.h"
-#include "model/account/NameCheck.h"
 #include "model/account/ServerChoiceHelper.h"
+#include "model/player/IconInfo.h"
 #include "model/player/PlayerData.h"
 #include "protocol/player.pb.h"
 
@@ -44,7 +44,7 @@ void RoleCreation::onCreateReply(int result) {
     postEvent(event::Statistics_UserFunnel{event::Statistics_UserFunnel::Kind::character_complete});
     postEvent(event::Statistics_CreateRole{});
     postEvent(event::BeName_Close{});
-    ServerChoiceHelper::get().saveRoleNameAndIcon(name, NameCheck::headIconFile(headCode_));
+    ServerChoiceHelper::get().saveRoleNameAndIcon(name, IconInfo::getHeadImage(headCode_));
     goOn();
     SDKManager::get().createPlayer();
     SDKManager::get().doSdkUserInfo(RoleReport::Created);

@@ -8,7 +8,7 @@
 #include "core/Utils.h"
 #include "core/events/PlayerEvents.h"
 #include "model/account/AccountData.h"
-#include "model/account/NameCheck.h"
+#include "model/player/IconInfo.h"
 #include "model/player/PlayerData.h"
 
 namespace zorvy {
@@ -47,7 +47,7 @@ nlohmann::json* findLevel(nlohmann::json& levels, const std::string& openid) {
 
 void ServerChoiceHelper::init() {
     registerEventListener<event::RoleNamed>([this](const event::RoleNamed& role) {
-        if (checkRoleData()) saveRoleNameAndIcon(role.name, NameCheck::headIconFile(PlayerData::get().head));
+        if (checkRoleData()) saveRoleNameAndIcon(role.name, role.icon);
     });
     registerEventListener<event::EventRename>([this] { checkRoleData(); });
     registerEventListener<event::UserDataUpdate>([this] { saveRoleLevel(); });
@@ -64,7 +64,8 @@ std::vector<RegionGroup> ServerChoiceHelper::getRegionShowData() const {
     std::vector<RegionGroup> groups;
     for (const bool special : {true, false}) {
         std::set<int, std::greater<>> numbers;
-        for (const web::Region& region : special ? specialRegionData_ : regionData_) numbers.insert(groupNumberOf(region));
+        for (const web::Region& region : special ? specialRegionData_ : regionData_)
+            numbers.insert(groupNumberOf(region));
         for (const int number : numbers) groups.push_back({number, special});
     }
     return groups;
@@ -125,7 +126,8 @@ void ServerChoiceHelper::writeSlots() const {
 
 std::vector<RoleRecord> ServerChoiceHelper::getRoleData() const {
     std::vector<RoleRecord> own = roleData_;
-    std::erase_if(own, [account = AccountData::currentAccountId()](auto& record) { return !record.belongsTo(account); });
+    std::erase_if(own,
+                  [account = AccountData::currentAccountId()](auto& record) { return !record.belongsTo(account); });
     return own;
 }
 
@@ -139,7 +141,8 @@ void ServerChoiceHelper::saveRoleNameAndIcon(const std::string& name, const std:
 }
 
 void ServerChoiceHelper::changeRoleInfo(const RoleRecord& record) {
-    std::stable_partition(roleData_.begin(), roleData_.end(), [&](const RoleRecord& kept) { return kept.isSameRole(record); });
+    std::stable_partition(roleData_.begin(), roleData_.end(),
+                          [&](const RoleRecord& kept) { return kept.isSameRole(record); });
     writeSlots();
 }
 
@@ -149,7 +152,7 @@ bool ServerChoiceHelper::checkRoleData() {
     for (RoleRecord& record : roleData_) {
         if (!record.belongsTo(account) || record.regionId != regionId) continue;
         record.roleName = PlayerData::get().name;
-        record.icon = NameCheck::headIconFile(PlayerData::get().head);
+        record.icon = IconInfo::getHeadImage();
         writeSlots();
         return false;
     }

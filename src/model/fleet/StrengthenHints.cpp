@@ -13,13 +13,13 @@
 #include "routes/FleetRoutes.h"
 #include "routes/HelperRoutes.h"
 #include "routes/Router.h"
+#include "tables/PartsTables.h"
 
 namespace zorvy::StrengthenHints {
 namespace {
 
 /// Weapon and armour before radar and engine.
 constexpr int kPartSlotOrder[] = {0, 2, 1, 3};
-constexpr std::int64_t kPartLevelsPerPlayerLevel = 3;
 
 /// The owned ships of team 1, in slot order.
 std::vector<const pb::TankData*> teamShips() {
@@ -80,7 +80,7 @@ std::optional<TankHint> getTankStrengthenMethod() {
 std::optional<PartsHint> getPartsStrengthenMethod() {
     const std::vector<const pb::PartsData*> parts = teamParts();
     if (parts.empty()) return std::nullopt;
-    const std::int64_t levelCap = kPartLevelsPerPlayerLevel * PlayerData::get().level;
+    const std::int64_t levelCap = std::int64_t{PlayerData::get().level} * kPartLevelsPerPlayerLevel;
     for (const pb::PartsData* part : parts) {
         if (part->upgradelevel() < levelCap) return PartsHint{PartsHint::Type::Upgrade, part->id()};
     }

@@ -143,8 +143,18 @@ struct CampImages {
 /// For the choice of a camp.
 CampImages getCampImage(int camp);
 
-// Players. A head code is camp * 10 + portrait, where camp 4 holds the computer's commanders. Without one, the
-// player's own is meant. A code out of range gives a valid portrait all the same.
+// Players. A head code is camp * 10 + portrait, where camp 4 holds the computer's commanders, or camp * 100 + tag for a
+// role that was created name first. Without one, the player's own is meant. A code out of range gives a valid portrait
+// all the same.
+
+/// A head of one camp's art. Even ones are men, and odd ones women.
+struct Portrait {
+    int camp = 1;
+    int index = 1;
+};
+/// The tags 1 to 6 are the men of all camps, and 7 to 12 the women.
+Portrait portraitOfTag(int tag);
+Portrait portraitOf(int head);
 
 std::string getHeadImage(std::optional<int> head = {});
 /// The same without any check.

@@ -14,19 +14,23 @@ namespace {
 constexpr int kComputerCamp = 4;
 constexpr int kPlayerPortraits = 4;
 constexpr int kComputerPortraits = 8;
+constexpr int kTagsPerSex = 6;
 constexpr int kHeadFrames = 4;
 constexpr int kGuildBadges = 6;
-
-struct Portrait {
-    int camp;
-    int index;
-};
 
 int withinOr1(int number, int highest) {
     return number >= 1 && number <= highest ? number : 1;
 }
 
+/// Nothing for a head code of the ordinary form.
+std::optional<Portrait> taggedPortrait(int head) {
+    const int tag = head % 100;
+    if (!isCamp(head / 100) || tag < 1 || tag > 2 * kTagsPerSex) return std::nullopt;
+    return portraitOfTag(tag);
+}
+
 Portrait decode(int head, int highestCamp) {
+    if (const auto tagged = taggedPortrait(head)) return *tagged;
     const int camp = withinOr1(head / 10, highestCamp);
     return {camp, withinOr1(head % 10, camp == kComputerCamp ? kComputerPortraits : kPlayerPortraits)};
 }
@@ -35,7 +39,7 @@ Portrait decode(int head, int highestCamp) {
 std::optional<Portrait> ownPortrait() {
     const PlayerData& player = PlayerData::get();
     if (player.head == 0 || player.camp == 0) return std::nullopt;
-    return Portrait{player.camp, player.head % 10};
+    return taggedPortrait(player.head).value_or(Portrait{player.camp, player.head % 10});
 }
 
 std::optional<Portrait> halfBodyOf(std::optional<int> head) {
@@ -74,9 +78,18 @@ CampImages getCampImage(int camp) {
     return {fmt::format("SeletionCamp_wenzi{}.png", camp), fmt::format("channel_personchoose_biaozhi{}.png", camp)};
 }
 
+Portrait portraitOfTag(int tag) {
+    const int place = (tag - 1) % kTagsPerSex;
+    return {place / 2 + 1, place % 2 * 2 + (tag <= kTagsPerSex ? 2 : 1)};
+}
+
+Portrait portraitOf(int head) {
+    return decode(head, kComputerCamp);
+}
+
 std::string getHeadImage(std::optional<int> head) {
     if (head == 0) return "rolehead_icon3_4.png";
-    const Portrait portrait = head ? decode(*head, kComputerCamp) : ownPortrait().value_or(Portrait{1, 1});
+    const Portrait portrait = head ? portraitOf(*head) : ownPortrait().value_or(Portrait{1, 1});
     return getHeadIconImage(portrait.camp, portrait.index);
 }
 

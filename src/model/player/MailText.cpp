@@ -3,6 +3,7 @@
 #include "core/Lang.h"
 #include "core/Platform.h"
 #include "core/Time.h"
+#include "model/player/BroadcastInfo.h"
 #include "model/player/Lookup.h"
 #include "model/player/MailData.h"
 #include "model/player/MessageParams.h"
@@ -28,6 +29,12 @@ void nameRobbedPiece(MessageParams& p) {
     }
 }
 
+/// The attacker's zone comes second, and is shown before the name. The gold lost, if any, takes its place.
+void nameMineAttacker(MessageParams& p) {
+    const std::string zone = p.text(2);
+    p.texts = {(zone.empty() ? "" : BroadcastInfo::zoneTag(zone)) + p.text(1), p.text(3)};
+}
+
 std::string monthAndDay(int time) {
     const Date date = Time::getDeviceDate(time);
     return fmt::format("{}{}{}{}", date.month, getLang("月"), date.day, getLang("日"));
@@ -49,6 +56,10 @@ void convert(int mailid, MessageParams& p) {
         case MailId::PieceRobbed: return nameRobbedPiece(p);
         case MailId::GuildDissolved:
         case MailId::GuildExpelled: return p.set(1, monthAndDay(p.number(1)));
+        case MailId::MineHeld:
+        case MailId::MineHeldByAssistant:
+        case MailId::MineRobbed:
+        case MailId::MineAssistantBeaten: return nameMineAttacker(p);
         case MailId::ArmsRace: return p.set(1, contestName(p.number(1)));
         case MailId::Welcome: return p.set(1, editionGreeting());
         case MailId::GuildBossOpened: return p.set(2, guildBossName(p.number(2)));

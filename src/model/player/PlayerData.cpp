@@ -170,7 +170,7 @@ void PlayerData::checkDay() {
 void PlayerData::reportRole(const pb::DseUserData& record) {
     if (!roleNamed_ && name != userid) {
         roleNamed_ = true;
-        postEvent(event::RoleNamed{name, IconInfo::getHeadIconImage(camp, head)});
+        postEvent(event::RoleNamed{name, IconInfo::getHeadImage()});
     }
     SDKManager::get().uploadRoleInfo();
     Analytics::get().setAppsPlayerInfo(record.has_level() ? std::optional(level) : std::nullopt,

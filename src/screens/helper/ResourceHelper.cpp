@@ -28,7 +28,6 @@ namespace {
 
 constexpr int kBestPlainQuality = 5;
 constexpr int kRedShipReform = 6;
-constexpr int kPartLevelsPerPlayerLevel = 3;
 constexpr int kLevelsPerBand = 20;
 constexpr double kBandUnit = 10000;
 constexpr int kComplete = 100;

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "core/events/AccountEvents.h"
+#include "model/player/IconInfo.h"
 #include "screens/login/BenameView.h"
 #include "screens/login/CampChooseView.h"
 #include "screens/login/NameField.h"
@@ -13,7 +14,7 @@ namespace {
 constexpr int kPortraitsPerSex = 6;
 
 std::string portraitOf(int tag) {
-    const NameCheck::Head head = NameCheck::headOfPortraitTag(tag);
+    const IconInfo::Portrait head = IconInfo::portraitOfTag(tag);
     return fmt::format("role_portrait_{}_{}.png", head.camp, head.index);
 }
 

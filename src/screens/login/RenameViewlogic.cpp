@@ -3,11 +3,12 @@
 #include "core/Lang.h"
 #include "core/Prompts.h"
 #include "core/Wallet.h"
+#include "model/player/IconInfo.h"
 #include "model/player/PlayerData.h"
 #include "model/text/SensitiveWordManager.h"
 #include "protocol/player.pb.h"
-#include "ui/screen/ChannelLayout.h"
 #include "screens/login/NameField.h"
+#include "ui/screen/ChannelLayout.h"
 
 namespace zorvy {
 
@@ -43,7 +44,8 @@ void RenameViewlogic::onOpen() {
     onClick("Button_sure", [this] { confirm(); });
     onClick("Button_random", [this] {
         pulse(node("Button_random"), 1.2f, .2f);
-        node<EditBox>("TextField_input").setText(NameCheck::getPlayerSexByIdx(PlayerData::get().head % 10));
+        const int ownHead = IconInfo::portraitOf(PlayerData::get().head).index;
+        node<EditBox>("TextField_input").setText(NameCheck::getPlayerSexByIdx(ownHead));
     }).setVisible(isPaid() && options_.useRnd);
 }
 
@@ -53,7 +55,8 @@ void RenameViewlogic::confirm() {
     if (!NameCheck::checkNotReserved(typed)) return;
     if (isPaid() && PlayerData::get().cash < kRenameCost) return showPayDlg();
     if (typed.empty()) return showTips(getLang("请输入内容"));
-    if (!NameCheck::checkLength(typed, isPaid() ? NameCheck::kMostNameBytes : kFormationBytes)) return input.setText("");
+    if (!NameCheck::checkLength(typed, isPaid() ? NameCheck::kMostNameBytes : kFormationBytes))
+        return input.setText("");
     const SensitiveWordManager::Verdict verdict = SensitiveWordManager::sensitive(typed);
     if (verdict.found) return;
     if (!isPaid()) return submit(verdict.text);

@@ -76,7 +76,8 @@ TEST_F(AccountTest, InputRules) {
     EXPECT_FALSE(AccountData::checkRegister("abc123", "secret1", "secret2"));
     EXPECT_EQ(prompts.lastToast(), "两次输入不一致");
     for (const char* good : {"a@b.cd", ".a@b.c.d.e"}) EXPECT_TRUE(AccountData::isRightEmail(good)) << good;
-    for (const char* bad : {"a@b.c", "a@bcde", "a@b.c.d.e.f", "a@.bcd", "a@bcd.", "a@b..c", "a b@c.d", "a@b@c.d", "@bc.de"}) {
+    for (const char* bad :
+         {"a@b.c", "a@bcde", "a@b.c.d.e.f", "a@.bcd", "a@bcd.", "a@b..c", "a b@c.d", "a@b@c.d", "@bc.de"}) {
         EXPECT_FALSE(AccountData::isRightEmail(bad)) << bad;
     }
 }
@@ -87,7 +88,6 @@ TEST_F(AccountTest, RolledNamesPassTheRules) {
         EXPECT_TRUE(NameCheck::checkRoleName(name) && NameCheck::checkLength(name)) << name;
     }
     EXPECT_FALSE(NameCheck::checkRoleName(" \n "));
-    EXPECT_EQ(NameCheck::headIconFile(309), "rolehead_icon2_1.png");
 }
 
 TEST_F(AccountTest, ARunLogsInOnce) {

@@ -14,6 +14,7 @@ TEST_F(TankAttributeTest, AttributesGrowByTenthsOfTheirRates) {
     const auto atTen = *getTankAttrByID(10100, 10);
     EXPECT_EQ((std::vector{atTen.hp, atTen.attack(), atTen.fireDef, atTen.explosionDef}),
               (std::vector{6781, 1876, 621, 567}));
+    EXPECT_EQ(getTankAttrByID(10100, 26)->fireDef, 947) << "the rate is divided first, which falls just short of 948";
     EXPECT_EQ(getTankAttrByID(10100, INT_MIN)->hp, 4986);
     EXPECT_EQ(getTankAttrByID(10100, 2)->fire, -2);
     EXPECT_EQ(getTankAttrByID(10100, INT_MAX)->hp, INT_MAX);

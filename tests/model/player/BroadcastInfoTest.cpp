@@ -57,6 +57,13 @@ TEST_F(BroadcastInfoTest, EveryIdSurvivesMissingAndAbsurdParameters) {
     }
 }
 
+TEST_F(BroadcastInfoTest, EverySentenceHasAColourForEachPlace) {
+    for (const BroadcastTemplate& row : BroadcastTemplate::all()) {
+        const std::size_t places = (row.content.size() - replaceAll(row.content, "%s", "").size()) / 2;
+        EXPECT_GE(row.color.size(), places) << row.id;
+    }
+}
+
 TEST_F(BroadcastInfoTest, TheRecordHasItsOwnCampColours) {
     pb::DseBroadcast broadcast;
     broadcast.set_id(10);

@@ -9,6 +9,7 @@
 #include "tables/ItemTables.h"
 #include "tables/MedalTables.h"
 #include "tables/PartsTables.h"
+#include "tables/PlayerTables.h"
 #include "tables/RewardTables.h"
 #include "tables/ShipTables.h"
 #include "tests/support/ModelTest.h"
@@ -79,9 +80,11 @@ TEST_F(VocabularyTest, ABonusIsWrittenByTheRulesOfItsAttribute) {
 
 TEST_F(VocabularyTest, HeadCodesOutOfRangeGiveValidPortraits) {
     const std::tuple<int, const char*, const char*> cases[] = {
-        {23, "rolehead_icon2_3.png", "role_portrait_2_3.png"}, {0, "rolehead_icon3_4.png", "role_portrait_01.png"},
-        {47, "rolehead_icon4_7.png", "role_portrait_1_1.png"}, {49, "rolehead_icon4_1.png", "role_portrait_1_1.png"},
-        {57, "rolehead_icon1_1.png", "role_portrait_1_1.png"}, {-23, "rolehead_icon1_1.png", "role_portrait_1_1.png"},
+        {23, "rolehead_icon2_3.png", "role_portrait_2_3.png"},  {0, "rolehead_icon3_4.png", "role_portrait_01.png"},
+        {47, "rolehead_icon4_7.png", "role_portrait_1_1.png"},  {49, "rolehead_icon4_1.png", "role_portrait_1_1.png"},
+        {57, "rolehead_icon1_1.png", "role_portrait_1_1.png"},  {-23, "rolehead_icon1_1.png", "role_portrait_1_1.png"},
+        {309, "rolehead_icon2_1.png", "role_portrait_2_1.png"}, {106, "rolehead_icon3_4.png", "role_portrait_3_4.png"},
+        {313, "rolehead_icon1_3.png", "role_portrait_1_3.png"},
     };
     for (const auto& [head, small, halfBody] : cases) {
         EXPECT_EQ(IconInfo::getHeadImage(head), small);
@@ -91,6 +94,57 @@ TEST_F(VocabularyTest, HeadCodesOutOfRangeGiveValidPortraits) {
     player.camp = 2;
     player.head = 23;
     EXPECT_EQ(IconInfo::getHeadImage(), "rolehead_icon2_3.png");
+    player.head = 212;
+    EXPECT_EQ(IconInfo::getRolePortrait(), "role_portrait_3_3.png");
+}
+
+TEST_F(VocabularyTest, EveryPictureThatALookUpNamesExists) {
+    using namespace IconInfo;
+    std::vector<std::string> names;
+    const auto add = [&names](std::initializer_list<std::string> more) { names.insert(names.end(), more); };
+    for (int code = 0; code <= static_cast<int>(RewardKind::VipPoint); ++code) {
+        const auto cost = static_cast<CostType>(code);
+        const auto key = static_cast<CostKey>(code);
+        const auto nation = static_cast<Nation>(code);
+        add({getDropTypeSmallIcon(static_cast<RewardKind>(code)), getShopCostIcon(cost), getShopCostBigIcon(cost),
+             getIconByKey(key), getIconByKey(key, IconInfo::Size::Big), getTankTrainCostIcon(code),
+             getSpyCardIcon(code), getGuildRedPacketIcon(code), getGuildMedal(code), getCaptainFlagImage(nation),
+             getTankFlagImage(nation), getTankBigFlagImage(nation), getTankTypeImage(static_cast<ShipType>(code)),
+             getTankAtkTypeImage(static_cast<AttackType>(code)), getShipLevelImg(code), getShipLevelImg(code, true)});
+    }
+    for (int quality = Quality::White; quality <= Quality::Red; ++quality) {
+        for (int mode = 0; mode <= static_cast<int>(QualityBg::Big); ++mode) {
+            add({getTankQualityBgImage(quality, static_cast<QualityBg>(mode))});
+        }
+        add({getSkillQuality(quality), getPartsQulityBgImage(quality), getQualityTitleBgImage(quality),
+             getCaptainBgImage(quality), getSailorFramImage(quality)});
+    }
+    for (int head = 10; head < 50; ++head) {
+        const int camp = head / 10;
+        const int frame = head % 10;
+        add({getHeadImage(head), getRolePortrait(head), getGlobalRolePortrait(head), getCampSmallIcon(camp),
+             getCampBigIcon(camp), getCampBigBg(camp), getLTCampBg(camp), getHeadFrameByCamp(camp),
+             getHeadFrameById(frame), getHeadFrameByCampAndId(camp, frame)});
+    }
+    for (const auto& rank : MilitaryRankTemplate::all()) add({getMilitary(rank.index), getMilitaryEx(rank.index).title});
+
+    std::erase_if(names, [](const std::string& name) { return name.empty() || PictureCatalogue::get().exists(name); });
+    EXPECT_EQ(fmt::format("{}", fmt::join(std::set(names.begin(), names.end()), " ")), "");
+}
+
+TEST_F(VocabularyTest, RedHasItsColourInRichTextToo) {
+    EXPECT_EQ(Color::fromHex(PropertyKey::getHexColor(Quality::Red)), PropertyKey::getColor(Quality::Red));
+}
+
+TEST_F(VocabularyTest, OnlyRareRewardsAreHighlighted) {
+    using enum RewardKind;
+    const std::pair<Reward, bool> cases[] = {
+        {{Diamond, 0, 499}, false}, {{Diamond, 0, 500}, true},    {{Item, 1005}, true},
+        {{Item, 1006}, false},      {{Tank, 10300}, true},        {{Tank, 11300}, false},
+        {{TankPiece, 101}, true},   {{TankPiece, 103}, false},    {{CaptainPiece, 501}, true},
+        {{CaptainPiece, 509}, false}, {{CrewPiece, 510101}, true}, {{PartPiece, 130101}, false},
+    };
+    for (const auto& [reward, rare] : cases) EXPECT_EQ(PropertyKey::isShowFxDrop(reward), rare) << reward.id;
 }
 
 TEST_F(VocabularyTest, GuildBadgesWrapAround) {

@@ -4,6 +4,7 @@
 #include "core/UserDefaultHelper.h"
 #include "core/events/AccountEvents.h"
 #include "engine/widgets/EditBox.h"
+#include "host/VideoPlayer.h"
 #include "model/account/AccountData.h"
 #include "model/account/RoleCreation.h"
 #include "model/account/ServerChoiceHelper.h"
@@ -34,7 +35,9 @@ struct LoginScreensTest : ScreenTest {
         tap(name);
         settle();
     }
-    void type(std::string_view field, std::string_view text) { dynamic_cast<EditBox&>(*findShown(field)).setText(text); }
+    void type(std::string_view field, std::string_view text) {
+        dynamic_cast<EditBox&>(*findShown(field)).setText(text);
+    }
     void recommend(int camp) {
         server.push<pb::DseRecommandCamp>(fmt::format("camp: {}", camp));
         advance(1);
@@ -45,7 +48,8 @@ TEST_F(LoginScreensTest, APickedServerSurvivesALateSuggestion) {
     UserDefaultHelper::get().setString("role_info_1", "-2*珊瑚海=怒涛·亚瑟,rolehead_icon1_2.png");
     open(route::Login{});
     open(route::Login{});
-    reply("/region/find", R"([{"id":1,"name":"中途岛","state":0},{"id":2,"name":"珊瑚海"},{"id":12,"name":"莱特湾","state":1}])");
+    reply("/region/find",
+          R"([{"id":1,"name":"中途岛","state":0},{"id":2,"name":"珊瑚海"},{"id":12,"name":"莱特湾","state":1}])");
     NetLoadingViewLogic::get().closeView();
     press("btn_serverlist");
     screenshot("login_roles");
@@ -186,6 +190,22 @@ TEST_F(LoginScreensTest, AMissingOpeningVideoEndsByItself) {
     open(route::OpeningVideo{});
     advance(1.2);
     EXPECT_FALSE(findShown("Panel_video"));
+}
+
+TEST_F(LoginScreensTest, AVideoSkippedBeforeItBeginsNeverPlays) {
+    struct CountingPlayer : VideoPlayer {
+        std::unique_ptr<Video> open(const std::filesystem::path& file) override {
+            ++opened;
+            return VideoPlayer::open(file);
+        }
+        int opened = 0;
+    };
+    const CountingPlayer& videos = run.provide<VideoPlayer>(std::make_unique<CountingPlayer>());
+    open(route::OpeningVideo{});
+    advance(0.3);
+    tap("Button_1");
+    advance(2);
+    EXPECT_EQ(videos.opened, 0);
 }
 
 }  // namespace
