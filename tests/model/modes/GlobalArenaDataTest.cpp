@@ -1,6 +1,7 @@
 #include "model/modes/GlobalArenaData.h"
 
 #include "core/ServerConfig.h"
+#include "core/BattleStatus.h"
 #include "core/Time.h"
 #include "core/UserDefaultHelper.h"
 #include "core/events/BattleEvents.h"
@@ -37,6 +38,15 @@ TEST_F(GlobalArenaDataTest, TheRecordGivesPricesAndTellsOfALostPlace) {
     EXPECT_TRUE(setbacks.empty());
     server.push<pb::DseGlobalArenaData>("gradeid: 6 graderank: 91");
     EXPECT_EQ(setbacks.size(), 1u);
+}
+
+TEST_F(GlobalArenaDataTest, ARefusedRepeatLeadsOutOfTheBattleScene) {
+    const Heard<event::Battle_Exit> exits;
+    for (const bool sceneIsOpen : {false, true}) {
+        BattleStatus::get().isBattle = sceneIsOpen;
+        server.push<pb::DseGlobalArenaAttack>("res: 4");
+        EXPECT_EQ(exits.size(), sceneIsOpen ? 1u : 0u);
+    }
 }
 
 TEST_F(GlobalArenaDataTest, TheLadderHasOneEntryAPlaceAndTheChosenOneIsFollowed) {

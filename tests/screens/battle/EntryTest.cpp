@@ -4,10 +4,12 @@
 #include "core/Tutorial.h"
 #include "core/UserDefaultHelper.h"
 #include "core/events/AppEvents.h"
+#include "core/events/ExpeditionEvents.h"
 #include "core/events/GrabEvents.h"
 #include "core/events/GuideEvents.h"
 #include "core/events/MineEvents.h"
 #include "model/battle/BattleLogic.h"
+#include "model/modes/ExpeditionData.h"
 #include "model/modes/PveData.h"
 #include "protocol/escort.pb.h"
 #include "protocol/expedition.pb.h"
@@ -226,6 +228,21 @@ TEST_F(EntryTest, ALevelUpWaitsForTheEndOfAStage) {
     enter(shortBattle(BATTLE_TYPE_STAGE));
     playAndLeave();
     EXPECT_EQ(popups.size(), 1u);
+}
+
+TEST_F(EntryTest, AnExpeditionsRepeatIsStillKnownAsOneAfterItsLineUpHasClosed) {
+    const Subscription lineUp = EventSystem::get().registerEventListener<event::Expedition_Formation_Close>(
+        [](const event::Expedition_Formation_Close& request) {
+            ExpeditionData::get().setBattleAgainFlag(false);
+            request.callback();
+        });
+    const Heard<event::Expedition_Win_Close> victoryClosings;
+    ExpeditionData::get().setBattleAgainFlag(true);
+    const auto attack = raidReply<pb::DseExpeditionAttack>(shortBattle());
+    postEvent(event::Battle_Expedition_Start{&attack});
+    ASSERT_TRUE(playToEnd());
+    EXPECT_EQ(victoryClosings.size(), 1u);
+    EXPECT_TRUE(ExpeditionData::get().getBattleAgainFlag());
 }
 
 TEST_F(EntryTest, TheTutorialHoldsTheFirstRoundBack) {
