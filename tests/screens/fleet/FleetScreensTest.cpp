@@ -44,9 +44,10 @@ protected:
         ASSERT_FALSE(offers.empty());
         ASSERT_THAT(offers.back().keys, Contains(step));
         const auto& places = locations.back().locations;
-        const event::GuideArea area = std::ranges::find(places, step, &event::GuideLocation::type)->pos;
+        const event::GuideTarget control = std::ranges::find(places, step, &event::GuideLocation::type)->pos;
+        ASSERT_TRUE(control) << "step " << step;
         const std::size_t exitsBefore = exits.size();
-        Input::get().tap({area.x, area.y});
+        Input::get().tap(control->getWorldBox().center());
         EXPECT_EQ(exits.size(), exitsBefore + 1) << "step " << step;
     }
 

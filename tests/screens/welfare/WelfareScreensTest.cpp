@@ -59,8 +59,8 @@ TEST_F(WelfareScreensTest, TheTutorialIsLedToTheFirstLevelReward) {
     show(WelfareId::TYPE_GROWUP, "level: 0");
     EXPECT_FALSE(claimButton("达到12级可领取").isEnabled());
 
-    const event::GuideArea hole = places.back().locations.front().pos;
-    EXPECT_TRUE(claimButton("达到10级可领取").getWorldBox().contains({hole.x, hole.y}));
+    const event::GuideTarget hole = places.back().locations.front().pos;
+    EXPECT_EQ(hole.get(), &claimButton("达到10级可领取"));
     server.push<pb::DseActivityData>("level: 10");
     server.push<pb::DseActivity>("res: 0 id: 4");
     settle();
