@@ -25,6 +25,11 @@ struct Campaign {
 /// The highest elite stage that the player has won, without the map below it.
 struct LastEliteStage {};
 
+/// The elite stages that drop the pieces of a ship.
+struct TankPieceSources {
+    int pieceId = 0;
+};
+
 /// The areas conquered so far, on a map of the world.
 struct CampaignWorld {};
 

@@ -29,15 +29,7 @@ struct ItemDetail {
 
 /// Where something is to be had.
 struct PopJump {
-    enum Kind {
-        JUMP_TechDot,
-        JUMP_Skill,
-        JUMP_TainBoom,
-        JUMP_TechBook,
-        JUMP_CrewSeek,
-        JUMP_TankPiece,
-        JUMP_CaptainPiece
-    };
+    enum Kind { JUMP_TechDot, JUMP_Skill, JUMP_TainBoom, JUMP_TechBook, JUMP_CrewSeek, JUMP_CaptainPiece };
 
     Kind kind = JUMP_TechDot;
 };

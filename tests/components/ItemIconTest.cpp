@@ -1,6 +1,8 @@
 #include "components/items/Portrait.h"
 #include "components/items/RewardRow.h"
+#include "routes/CampaignRoutes.h"
 #include "routes/RewardRoutes.h"
+#include "routes/Router.h"
 #include "tables/CaptainTables.h"
 #include "tables/CrewTables.h"
 #include "tables/MedalTables.h"
@@ -28,10 +30,10 @@ TEST_F(ItemIconTest, CountGoesIntoTheNameOrOntoTheBadge) {
     };
     const int crew = lastId<CrewDataTemplate>();
     const Case cases[] = {
-        {{Oil, 0, 500}, false, "500点", "", false},   {{ChallengeToken, 0, 2}, false, "2个", "", false},
-        {{Gold, 0, 9000}, true, "9000", "", false},   {{Item, 1005, 0}, true, "", "", false},
-        {{Item, 1005, 3}, false, "", "", true},       {{Item, 1005, 3}, true, "", "x3", false},
-        {{Crew, crew, 1}, true, "", "", false},       {{Crew, crew, 2}, false, "", "x2", false},
+        {{Oil, 0, 500}, false, "500点", "", false}, {{ChallengeToken, 0, 2}, false, "2个", "", false},
+        {{Gold, 0, 9000}, true, "9000", "", false}, {{Item, 1005, 0}, true, "", "", false},
+        {{Item, 1005, 3}, false, "", "", true},     {{Item, 1005, 3}, true, "", "x3", false},
+        {{Crew, crew, 1}, true, "", "", false},     {{Crew, crew, 2}, false, "", "x2", false},
     };
     Comp_ItemIconNode& icon = itemIcon(place({400, 300}));
     for (const Case& c : cases) {
@@ -106,10 +108,17 @@ TEST_F(ItemIconTest, TapOpensTheDetailWithoutTheOfferOfPieces) {
     EXPECT_FALSE(findShown("btn_get"));
     goBack();
 
+    int soughtPiece = 0;
+    Router::get().add<route::TankPieceSources>(
+        [&](const route::TankPieceSources& wanted) { soughtPiece = wanted.pieceId; });
     showItemDetail(piece);
     settle();
     tap("btn_get");
     advance(1);
+    EXPECT_EQ(soughtPiece, piece.id);
+
+    open(route::PopJump{route::PopJump::JUMP_Skill});
+    settle();
     EXPECT_TRUE(shows("精英战役"));
     screenshot("ways");
 }

@@ -6,6 +6,8 @@
 #include "model/player/IconInfo.h"
 #include "model/player/Lookup.h"
 #include "model/player/PropertyKey.h"
+#include "routes/CampaignRoutes.h"
+#include "routes/OpenIfBuilt.h"
 #include "tables/ShipTables.h"
 
 namespace zorvy {
@@ -16,6 +18,11 @@ using enum RewardKind;
 const TankDataTemplate* shipOf(const Reward& reward) {
     if (reward.type == TankPiece) return TankDataTemplate::find(TankPieceDataTemplate::findOrBlank(reward.id).tankId);
     return reward.type == Tank ? TankDataTemplate::find(reward.id) : nullptr;
+}
+
+void showSources(const Reward& piece) {
+    if (piece.type == TankPiece) return openIfBuilt(route::TankPieceSources{piece.id});
+    open(route::PopJump{route::PopJump::JUMP_CaptainPiece});
 }
 
 }  // namespace
@@ -56,8 +63,7 @@ void ItemDetailViewLogic::showShip() {
 void ItemDetailViewLogic::offerPieces() {
     const RewardKind kind = detail_.reward.type;
     node("btn_get").setVisible(detail_.offerPieces && isOneOf(kind, {TankPiece, CaptainPiece}));
-    const route::PopJump ways{kind == TankPiece ? route::PopJump::JUMP_TankPiece : route::PopJump::JUMP_CaptainPiece};
-    onClick("btn_get", [this, ways] { closeView([ways] { open(ways); }); });
+    onClick("btn_get", [this] { closeView([piece = detail_.reward] { showSources(piece); }); });
 }
 
 }  // namespace zorvy

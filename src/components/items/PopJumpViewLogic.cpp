@@ -6,6 +6,7 @@
 
 #include "core/Lang.h"
 #include "core/events/MenuEvents.h"
+#include "routes/MenuDirectory.h"
 
 namespace zorvy {
 namespace {
@@ -21,7 +22,6 @@ constexpr Way kCampaign{MenuJump::CampaignNor, "icon/campaign", "普通战役", 
 constexpr Way kElite{MenuJump::CampaignAdv, "icon/boss", "精英战役", "击败精英舰队，有机会获得"};
 constexpr Way kShop{MenuJump::ShopNor, "icon/shop", "商城", "在商城中直接购买"};
 constexpr Way kGuildShop{MenuJump::GuildShop, "icon/guild", "军团商店", "使用军团贡献兑换"};
-constexpr Way kAgents{MenuJump::ShopSPY, "icon/scout", "特工寻访", "派出特工寻访，有机会获得"};
 constexpr Way kRecruit{MenuJump::CaptainShop, "icon/recruit", "招募将领", "招募到已有的将领时获得"};
 
 struct Sources {
@@ -36,7 +36,6 @@ constexpr Sources kSources[] = {
     {route::PopJump::JUMP_TainBoom, "训练弹", {kCampaign, kShop}},
     {route::PopJump::JUMP_TechBook, "科技图纸", {kElite, kGuildShop}},
     {route::PopJump::JUMP_CrewSeek, "乘员和乘员物资", {kShop, kGuildShop}},
-    {route::PopJump::JUMP_TankPiece, "战舰碎片", {kElite, kAgents}},
     {route::PopJump::JUMP_CaptainPiece, "将领碎片", {kRecruit, kGuildShop}},
 };
 
@@ -57,6 +56,7 @@ void PopJumpViewLogic::onOpen() {
         row.child<Label>("txt_how").setString(getLang(way.hint));
         const event::MenuOpt_JumpView jump{way.target};
         onClick(row.child("btn_go"), [this, jump] { closeView([jump] { postEvent(jump); }); });
+        row.child<Button>("btn_go").setBright(MenuDirectory::get().exists(way.target));
     }
 }
 

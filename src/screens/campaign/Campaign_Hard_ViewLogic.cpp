@@ -9,6 +9,7 @@
 #include "core/events/MenuEvents.h"
 #include "core/events/PlayerEvents.h"
 #include "engine/input/Clickable.h"
+#include "model/modes/LittleViewManage.h"
 #include "model/modes/PveAttribute.h"
 #include "model/modes/PveData.h"
 #include "model/player/PlayerData.h"
@@ -46,6 +47,9 @@ Campaign_Hard_ViewLogic::Campaign_Hard_ViewLogic() : ViewBaseLogic("campaign/Fig
 
 Campaign_Hard_ViewLogic::Campaign_Hard_ViewLogic(const route::LastEliteStage&) : Campaign_Hard_ViewLogic() {
     bTask = true;
+    // As the map would have set them, for the result screen's "again".
+    PveData::get()._curType = StageKind::Elite;
+    LittleViewManage::get()._curType = LittleViewManage::CONST_NONE;
 }
 
 void Campaign_Hard_ViewLogic::initNetListener() {
@@ -78,6 +82,7 @@ void Campaign_Hard_ViewLogic::onOpen() {
 
     PveData::get()._hardCustomIdx = PveData::get()._curCam;
     switchPage(0);
+    if (bTask) PveData::get().checkStar(0, StageKind::Elite);
 }
 
 void Campaign_Hard_ViewLogic::onClose() {
@@ -98,8 +103,8 @@ void Campaign_Hard_ViewLogic::UpdateInfo(int stageId) {
     const bool sameStage = std::exchange(stageId_, stageId) == stageId;
     PveData& pve = PveData::get();
     const int index = pve.switchHardCustom(stageId - kNoEliteStage, 0);
-    node("button_left_lastlevel").setVisible(index > 1);
-    node("button_right_nextlevel").setVisible(index < pve._stageHardMax);
+    node("button_left_lastlevel").setVisible(!bTask && index > 1);
+    node("button_right_nextlevel").setVisible(!bTask && index < pve._stageHardMax);
 
     const StageSpecialDataTemplate& stage = StageSpecialDataTemplate::findOrBlank(stageId);
     const auto attempts = PveAttribute::attempts(StageKind::Elite, stageId);

@@ -7,6 +7,7 @@
 #include "screens/campaign/Campaign_Hard_ViewLogic.h"
 #include "screens/campaign/Campaign_Rank_ViewLogic.h"
 #include "screens/campaign/Campaign_Sweet_ViewLogic.h"
+#include "screens/campaign/TankSeekViewLogic.h"
 #include "ui/screen/ViewStack.h"
 
 namespace zorvy {
@@ -29,6 +30,7 @@ void openCampaign(const route::Campaign& route) {
 void installCampaign() {
     Router::get().add<route::Campaign>(openCampaign);
     addRoute<route::LastEliteStage, Campaign_Hard_ViewLogic>();
+    addRoute<route::TankPieceSources, TankSeekViewLogic>();
     addRoute<route::CampaignWorld, CampaignWorldViewLogic>();
     addRoute<route::CampaignStarRank, Campaign_Rank_ViewLogic>();
     addRoute<route::SweepResult, Campaign_Sweet_ViewLogic>();

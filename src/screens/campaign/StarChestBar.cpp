@@ -74,13 +74,8 @@ void StarChestBar::getStarAwardCal(const pb::DseStageStarResData& reply) {
     const int number = reply.has_awardid() ? reply.awardid() : 1;
     if (number < 1 || number > std::ssize(chests.canGet)) return;
 
-    const int gift = chests.gList[number - 1];
-    const std::string stars = starLine(chests.rList[number - 1]);
-    if (canOpen<route::ActivityRewardInfoPanel>()) {
-        open(route::ActivityRewardInfoPanel{.actID = gift, .isGift = true, .stars = stars});
-    } else {
-        open(route::AwardDetail{DropManager::GetGiftDataByID(gift)});
-    }
+    open(route::ActivityRewardInfoPanel{
+        .actID = chests.gList[number - 1], .isGift = true, .stars = starLine(chests.rList[number - 1])});
 }
 
 }  // namespace zorvy

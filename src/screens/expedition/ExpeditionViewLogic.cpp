@@ -39,10 +39,6 @@ void openLineUp() {
     ExpeditionData::get().showOwnFormation();
 }
 
-void openShop() {
-    openIfBuilt(route::CurrencyShop{kExpeditionShop});
-}
-
 }  // namespace
 
 ExpeditionViewLogic::ExpeditionViewLogic() : ViewBaseLogic("anabasis/anabasisView") {
@@ -60,7 +56,7 @@ void ExpeditionViewLogic::onOpen() {
     onClick("Button_Home", [] { postEvent(event::MenuOpt_BackHome{.home = true}); });
     onClick("Button_Explain", [] { postEvent(event::Explain_Show{EXPLAIN_ID::Expedition}); });
     onClick("Button_Formation", openLineUp);
-    onClick("Button_Shop", openShop);
+    onClick("Button_Shop", [] { openIfBuilt(route::CurrencyShop{kExpeditionShop}); });
     onClick("Button_Detail", [] { openScreen<ExpeditionBuffDetailView>(); });
     onClick("Button_BuyRetry", buyChallenge);
     onClick("Button_Fight", searchOpponents);

@@ -13,7 +13,8 @@
 #include "model/player/PlayerData.h"
 #include "net/NetMessageSystem.h"
 #include "routes/BagRoutes.h"
-#include "routes/RewardRoutes.h"
+#include "routes/CampaignRoutes.h"
+#include "routes/OpenIfBuilt.h"
 #include "routes/Router.h"
 #include "screens/fleet/ShipLook.h"
 #include "tables/ShipTables.h"
@@ -200,7 +201,7 @@ void TankListViewLogic::compose(const ComposeEntry& offer) {
     if (offer.vipLevel > PlayerData::get().viplevel) return showTips(getLang("需要VIP%d", offer.vipLevel));
     if (!price.isCovered()) {
         return offer.ndCharge ? showTips(getLang("%s不足", material))
-                              : open(route::PopJump{route::PopJump::JUMP_TankPiece});
+                              : openIfBuilt(route::TankPieceSources{offer.pieceID});
     }
     if (TankInfo::get().GetMaxTankCount() >= PlayerData::get().vipRow().tankNumber) {
         showTips(getLang("战舰数量已达上限"));

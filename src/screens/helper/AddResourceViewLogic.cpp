@@ -12,6 +12,7 @@
 #include "model/fleet/IllustratedData.h"
 #include "model/player/PlayerData.h"
 #include "protocol/exploits.pb.h"
+#include "routes/MenuDirectory.h"
 #include "tables/HomeTables.h"
 #include "tables/TextTables.h"
 #include "ui/screen/ViewStack.h"
@@ -25,10 +26,15 @@ constexpr int kMostStars = 5;
 constexpr float kTalkSeconds = 1.5f;
 constexpr float kTalkFadeSeconds = 1;
 
+bool leadsSomewhere(const HelpTemplate& row) {
+    return MenuDirectory::get().exists(getSwitchType(row.uiType));
+}
+
 }  // namespace
 
 AddResourceViewLogic::AddResourceViewLogic(const route::AddResource& route)
-    : ViewBaseLogic("helper/Assist", BASE_II_LYAER), chooseIndex_(route.tab == kResourceTab ? kResourceTab : kPowerTab) {}
+    : ViewBaseLogic("helper/Assist", BASE_II_LYAER),
+      chooseIndex_(route.tab == kResourceTab ? kResourceTab : kPowerTab) {}
 
 void AddResourceViewLogic::initEventListener() {
     registerEventListener<event::View_State>([this](const event::View_State& state) {
@@ -71,7 +77,8 @@ void AddResourceViewLogic::update(int tab, int category) {
 
     std::vector<const HelpTemplate*> rows;
     for (const HelpTemplate& row : HelpTemplate::all()) {
-        if (row.tab() == tab && row.group() == category && row.level <= PlayerData::get().level) rows.push_back(&row);
+        const bool inCategory = row.tab() == tab && row.group() == category;
+        if (inCategory && row.level <= PlayerData::get().level && leadsSomewhere(row)) rows.push_back(&row);
     }
     right_->reloadData(std::move(rows));
 }
@@ -82,7 +89,9 @@ std::vector<AddResourceViewLogic::Category> AddResourceViewLogic::categories() c
         if (row.tab() != chooseIndex_ || row.limitLevel > PlayerData::get().level) continue;
         if (found.empty() || found.back().nIndex != row.group()) found.push_back({row.group(), "", row.icon});
         if (found.back().label.empty()) found.back().label = row.type;
+        found.back().isBuilt |= leadsSomewhere(row);
     }
+    std::erase_if(found, std::not_fn(&Category::isBuilt));
     return found;
 }
 
@@ -107,7 +116,8 @@ void AddResourceViewLogic::showRow(ViewBaseLogic& cell, const HelpTemplate& row)
         cell.node<ProgressBar>("bar_progress").setPercent(static_cast<float>(percent));
         cell.text("txt_progress").setString(fmt::format("{}%", percent));
     }
-    for (int star = 1; star <= kMostStars; ++star) cell.node(fmt::format("star_{}", star)).setVisible(star <= row.param);
+    for (int star = 1; star <= kMostStars; ++star)
+        cell.node(fmt::format("star_{}", star)).setVisible(star <= row.param);
 
     const auto jump = [target = getSwitchType(row.uiType)] { postEvent(event::MenuOpt_JumpView{target}); };
     cell.onClick("btn", jump);

@@ -17,6 +17,7 @@ private:
         int nIndex = 0;
         std::string label;
         std::string icon;
+        bool isBuilt = false;  ///< some row leads to a feature that this build has
     };
 
     void initEventListener() override;

@@ -7,10 +7,21 @@
 #include "core/events/ActivityEvents.h"
 #include "core/events/ViewEvents.h"
 #include "model/player/PlayerData.h"
+#include "routes/MenuDirectory.h"
 
 namespace zorvy {
 
+namespace {
+
+class TableDirectory : public MenuDirectory {
+public:
+    bool exists(MenuJump target) const override { return MainUIManager::get().exists(target); }
+};
+
+}  // namespace
+
 void MainUIManager::init() {
+    Run::current().provide<MenuDirectory>(std::make_unique<TableDirectory>());
     registerEventListener<event::MenuOpt_OpenView>(
         [this](const event::MenuOpt_OpenView& request) { enter(request.name, request); });
     registerEventListener<event::MenuOpt_JumpView>([this](const event::MenuOpt_JumpView& jump) {
@@ -20,8 +31,9 @@ void MainUIManager::init() {
         postEvent(event::MenuOpt_ClearVO{});
         postEvent(event::Menu_Show{});
     });
-    registerEventListener<event::Activity_OpenView>(
-        [this](const event::Activity_OpenView& activity) { enter(MenuView::welfare, {.id = activity.id.value_or(0)}); });
+    registerEventListener<event::Activity_OpenView>([this](const event::Activity_OpenView& activity) {
+        enter(MenuView::welfare, {.id = activity.id.value_or(0)});
+    });
     registerEventListener<event::Contend_Open>([this] { enter(MenuView::contend); });
     registerEventListener<event::GoldAndTech_Open>([this] { enter(MenuView::dailyEvents); });
     registerEventListener<event::Tech_Open>([this] { enter(MenuView::tech); });

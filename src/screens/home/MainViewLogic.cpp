@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "components/effects/ButtonGlow.h"
 #include "components/effects/EntryEffects.h"
 #include "components/frame/BaseInfoHelper.h"
 #include "components/items/Portrait.h"
@@ -11,6 +12,7 @@
 #include "core/Prompts.h"
 #include "core/Utils.h"
 #include "core/events/ActivityEvents.h"
+#include "core/events/FleetEvents.h"
 #include "core/events/GuideEvents.h"
 #include "core/events/PlayerEvents.h"
 #include "core/events/SocialEvents.h"
@@ -26,6 +28,7 @@
 #include "routes/SocialRoutes.h"
 #include "screens/home/ActivityBar.h"
 #include "screens/home/BaseScene1ViewLogic.h"
+#include "screens/home/FleetNotices.h"
 #include "screens/home/MainUIManager.h"
 #include "tables/PlayerTables.h"
 #include "ui/screen/ViewStack.h"
@@ -83,6 +86,8 @@ void MainViewLogic::initEventListener() {
     registerEventListener<event::Activity_UpdateDetailData>([this] { showOwnDots(); });
     registerEventListener<event::Friend_Update>([this] { showOwnDots(); });
     registerEventListener<event::Friend_Fix_Update>([this] { showOwnDots(); });
+    registerEventListener<event::TankPieceUpdate>([this] { showOwnDots(); });
+    registerEventListener<event::PartsUpdate>([this] { showOwnDots(); });
     registerEventListener<event::Chat_Action_Open>([this] { node("chat_glow").setVisible(true); });
     registerEventListener<event::Chat_Action_Close>([this] { node("chat_glow").setVisible(false); });
     registerEventListener<event::Notice_MainUI_Update>(
@@ -108,6 +113,8 @@ void MainViewLogic::onOpen() {
     if (canOpen<route::ChatStrip>()) open(route::ChatStrip{&node("panel_chat")});
     CompRollText::createBase(text("txt_marquee"), node("panel_marquee"));
     openChild<ActivityBar>(node("panel_activities"));
+    openChild<ButtonGlow>(node("pve_glow"), ButtonGlow::EffectBtnPve);
+    openChild<ButtonGlow>(node("next_glow"), ButtonGlow::EffectBtnNextFunc);
     openChild<EffectMainAwardItemViewLogic>(node("award_glow"));
     openChild<EffectMainViewItemLogic>(node("chat_glow"), EffectMainViewItemLogic::CHAT);
     refreshView();
@@ -170,6 +177,9 @@ void MainViewLogic::showNotice(const event::Notice_MainUI_Update& notice) {
 }
 
 void MainViewLogic::showOwnDots() {
+    // These walk the whole fleet, so they wait while another screen is in front.
+    if (ViewStack::get().isTopLogic(*this)) announceFleetNotices();
+
     const int awards = AwardCenterData::get().GetAwardNum();
     setDot("btn_award", awards > 0, awards);
     node("award_glow").setVisible(awards > 0);
@@ -189,9 +199,11 @@ void MainViewLogic::offerGuide() {
     using namespace GuideType;
     offerGuideSteps({
         {{MainView_TeamBtn_1, MainView_TeamBtn_2, MainView_TeamBtn_3, MainView_TeamBtn_4, MainView_TeamBtn_5,
-          MainView_TeamBtn_6, MainView_TeamBtn_7, MainView_TeamBtn_8, MainView_TeamBtn_Reserve}, &node("btn_team")},
-        {{MainView_PVEBtn, MainView_PVEBtn_2, MainView_PVEBtn_3, MainView_PVEBtn_4, MainView_PVEBtn_5, MainView_PVEBtn_6,
-          MainView_PVEBtn_7}, &node("btn_pve")},
+          MainView_TeamBtn_6, MainView_TeamBtn_7, MainView_TeamBtn_8, MainView_TeamBtn_Reserve},
+         &node("btn_team")},
+        {{MainView_PVEBtn, MainView_PVEBtn_2, MainView_PVEBtn_3, MainView_PVEBtn_4, MainView_PVEBtn_5,
+          MainView_PVEBtn_6, MainView_PVEBtn_7},
+         &node("btn_pve")},
         {{MainView_ShopBtn}, &node("btn_shop")},
         {{MainView_Activity_1, MainView_Activity_2, MainView_Activity_3}, &node("btn_welfare")},
         {{MainView_Recharge_1}, &node("btn_gold")},

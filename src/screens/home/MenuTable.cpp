@@ -1,8 +1,12 @@
 #include "screens/home/MenuTable.h"
 
+#include "model/arena/ArenaManage.h"
 #include "model/arena/ContendData.h"
+#include "model/arena/GrabTreasureManager.h"
+#include "model/fleet/BattleTankListData.h"
 #include "model/fleet/TalentData.h"
 #include "model/guild/GuildWarData.h"
+#include "model/fleet/TankInfo.h"
 #include "model/modes/ExpeditionData.h"
 #include "model/modes/LittleViewManage.h"
 #include "model/modes/PveData.h"
@@ -30,6 +34,9 @@ using Jump = MenuJump;
 
 constexpr int kAlways = 1;
 constexpr int kOtherServerMode = 4;
+/// Pages of the currency shop.
+constexpr int kArenaShop = 1;
+constexpr int kReputationShop = 3;
 
 template <class Route>
 MenuDestination to(Route route = {}) {
@@ -40,6 +47,26 @@ MenuDestination to(Route route = {}) {
 template <class Route>
 MenuDestination to(Route (*fromRequest)(const Request&)) {
     return {canOpen<Route>, [fromRequest](const Request& request) { open(fromRequest(request)); }};
+}
+
+/// For a mode that its model opens, since it has to ask the server first.
+template <class Route>
+MenuDestination through(void (*enter)()) {
+    return {canOpen<Route>, [enter](const Request&) { enter(); }};
+}
+
+/// One of a ship's pages, on the first ship of the battle line.
+template <class Route>
+MenuDestination toShipPage() {
+    return through<Route>([] {
+        const std::vector<std::string> line = BattleTankListData::get().GetData();
+        const auto first = std::ranges::find_if(line, isPresentId);
+        first == line.end() ? open(route::Team{}) : open(Route{.sid = *first});
+    });
+}
+
+void openShop(const Request& request) {
+    request.type > 0 ? open(route::CurrencyShop{request.type}) : open(route::Shop{route::Shop::Page::Agents});
 }
 
 route::TankShowOne shipKind(const Request& request) {
@@ -85,21 +112,28 @@ std::vector<MenuEntry> makeMenuTable() {
         {{Jump::Contend2}, LittleViewManage::kTechOpenLevel, to(DailyEvents{DailyEvents::Kind::Tech})},
         {{View::guard, Jump::Contend3}, 25, to<route::Guard>()},
         {{View::expedition}, ExpeditionData::getMinLevel(), to<route::Expedition>()},
-        {{View::contend, Jump::Fight2, Jump::Fight11, Jump::Fight12}, ContendData::_OPEN_PVP, to<route::Contend>()},
-        {{View::guildWar}, kAlways, {canOpen<route::GuildWar>, [](const Request&) { GuildWarData::get().openView(); }}},
+        {{View::guildWar}, kAlways, through<route::GuildWar>([] { GuildWarData::get().openView(); })},
+        {{View::contend}, ContendData::_OPEN_PVP, to<route::Contend>()},
+        {{Jump::Fight2}, GrabTreasureManager::LIMIT_LEVEL, through<route::GrabMain>(GrabTreasureManager::OpenMainView)},
+        {{Jump::Fight11}, ArenaManage::kOpenLevel, through<route::Arena>([] { ArenaManage::get().openView(); })},
 
-        {{View::team, Jump::TankTeam, Jump::TankTrain1, Jump::TankUpgrade1, Jump::TankRemould1, Jump::TankSkill1},
-         kAlways,
-         to<route::Team>()},
+        {{View::team, Jump::TankTeam}, kAlways, to<route::Team>()},
+        {{Jump::TankUpgrade1}, kAlways, toShipPage<route::TankUpgrade>()},
+        {{Jump::TankRemould1}, kAlways, toShipPage<route::TankRemould>()},
+        {{Jump::TankSkill1}, kAlways, toShipPage<route::TankSkill>()},
+        {{Jump::TankTrain1}, TankInfo::nTankTrainLevel, toShipPage<route::TankTrain>()},
         {{View::tank, Jump::Tank}, kAlways, to<route::TankList>()},
-        {{View::parts, Jump::Part, Jump::PartBreak}, kAlways, to<route::Parts>()},
+        {{View::parts, Jump::Part}, kAlways, to<route::Parts>()},
+        {{Jump::PartBreak}, kAlways, to<route::PartsViewBreakEquipCommon>()},
         {{View::tech, Jump::TechLevel}, 14, to<Tech>()},
         {{Jump::Solider}, TalentData::getArmyCreditOpenLv(), to(Tech{Tech::Tab::Exploits})},
         {{Jump::Talent}, TalentData::getTalentOpenLv(), to(Tech{Tech::Tab::Talent})},
 
         {{View::bag}, kAlways, to<route::Bag>()},
         {{Jump::ShopNor}, kAlways, to<Shop>()},
-        {{View::shopNew, Jump::ShopSPY}, kAlways, to(Shop{Shop::Page::Agents})},
+        {{View::shopNew, Jump::ShopSPY}, kAlways, {canOpen<Shop>, openShop}},
+        {{Jump::Fight12}, ArenaManage::kOpenLevel, to(route::CurrencyShop{kArenaShop})},
+        {{Jump::changeShop3}, kAlways, to(route::CurrencyShop{kReputationShop})},
         {{View::pay, Jump::ChargeView}, kAlways, to<route::Recharge>()},
         {{View::vip, Jump::Vip}, kAlways, to<route::Vip>()},
         {{View::OilSupply, Jump::OilSupply}, kAlways, to<route::OilSupply>()},

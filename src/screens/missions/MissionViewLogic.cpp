@@ -7,7 +7,6 @@
 #include "core/Lang.h"
 #include "core/Prompts.h"
 #include "core/Utils.h"
-#include "core/events/MenuEvents.h"
 #include "core/events/PlayerEvents.h"
 #include "engine/layout/Layout.h"
 #include "engine/widgets/ProgressBar.h"
@@ -67,8 +66,8 @@ void MissionViewLogic::onOpen() {
     }
     BaseInfoHelper::showTopBar(*this, "任 务");
     BaseInfoHelper::showTabs(
-        *this, {{"每日任务", [this] { return showTab(Tab::daily); }}, {"成就", [this] { return showTab(Tab::achieve); }}},
-        0);
+        *this,
+        {{"每日任务", [this] { return showTab(Tab::daily); }}, {"成就", [this] { return showTab(Tab::achieve); }}}, 0);
     TaskData::get().reqDailyMissionData();
 }
 
@@ -104,17 +103,18 @@ void MissionViewLogic::showRow(ViewBaseLogic& cell, const TaskRow& row) {
     cell.text("txt_activeness").setString(row.activeness > 0 ? getLang("活跃度+%s", row.activeness) : "");
     cell.text("txt_goal").setString(row.goal);
     cell.node<ProgressBar>("bar_progress").setPercent(100.f * reached / target);
-    cell.text("txt_progress").setString(formatNum(reached, "", kLongestCount) + "/" + formatNum(target, "", kLongestCount));
+    cell.text("txt_progress")
+        .setString(formatNum(reached, "", kLongestCount) + "/" + formatNum(target, "", kLongestCount));
     showRewards(cell.node("rewards"), row.rewards, {.names = false, .gap = 6});
 
-    const bool hasPlace = row.place != MenuJump::None;
-    cell.onClick("btn_go", [place = row.place] { postEvent(event::MenuOpt_JumpView{place}); })
-        .setVisible(row.state == State::Open && hasPlace);
-    cell.onClick("btn_get", [this, row] {
-            claimed_ = row.rewards;
-            row.claim();
-        }).setVisible(row.state == State::Claimable);
-    cell.node("txt_open").setVisible(row.state == State::Open && !hasPlace);
+    cell.onClick("btn_go", [go = row.go] { go(); }).setVisible(row.state == State::Open && row.go);
+    cell.onClick("btn_get",
+                 [this, row] {
+                     claimed_ = row.rewards;
+                     row.claim();
+                 })
+        .setVisible(row.state == State::Claimable);
+    cell.node("txt_open").setVisible(row.state == State::Open && !row.go);
     cell.node("txt_done").setVisible(row.state == State::Finished);
     reflow(cell.getView());
 }

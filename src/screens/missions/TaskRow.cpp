@@ -3,7 +3,12 @@
 #include <algorithm>
 
 #include "core/Lang.h"
+#include "core/events/MenuEvents.h"
+#include "model/modes/PveData.h"
 #include "protocol/task.pb.h"
+#include "routes/CampaignRoutes.h"
+#include "routes/MenuDirectory.h"
+#include "routes/OpenIfBuilt.h"
 #include "tables/RewardTables.h"
 #include "tables/TaskTables.h"
 
@@ -30,6 +35,17 @@ MenuJump placeOf(DailyMission mission) {
     }
 }
 
+std::function<void()> wayTo(DailyMission mission) {
+    if (mission == DailyMission::Expedition) return [] { postEvent(event::MenuOpt_OpenView{MenuView::expedition}); };
+    // A stage that has been won is the surest way to a victory.
+    if (mission == DailyMission::EliteStage && PveData::get()._lastHardid > kNoEliteStage) {
+        return [] { openIfBuilt(route::LastEliteStage{}); };
+    }
+    const MenuJump place = placeOf(mission);
+    if (!MenuDirectory::get().exists(place)) return {};
+    return [place] { postEvent(event::MenuOpt_JumpView{place}); };
+}
+
 TaskRow toRow(const DailyMissionTemplate& mission) {
     using State = TaskRow::State;
     const TaskData::MissionState done = TaskData::get().getMissionState(mission.id);
@@ -39,10 +55,12 @@ TaskRow toRow(const DailyMissionTemplate& mission) {
             .title = mission.taskname,
             .goal = formatLang(mission.task, mission.count),
             .progress = {done.times, mission.count},
-            .state = done.reward ? State::Finished : done.times >= mission.count ? State::Claimable : State::Open,
+            .state = done.reward                   ? State::Finished
+                     : done.times >= mission.count ? State::Claimable
+                                                   : State::Open,
             .rewards = giftRewards(mission.giftid),
             .activeness = mission.activeness,
-            .place = placeOf(DailyMission{mission.id}),
+            .go = wayTo(DailyMission{mission.id}),
             .claim = [request] { sendRequest(request); }};
 }
 
@@ -67,6 +85,7 @@ std::vector<TaskRow> dailyRows() {
     for (const DailyMissionTemplate& mission : DailyMissionTemplate::all()) {
         if (TaskData::isOpen(mission)) rows.push_back(toRow(mission));
     }
+    std::erase_if(rows, [](const TaskRow& row) { return row.state == TaskRow::State::Open && !row.go; });
     std::ranges::stable_sort(rows, {}, &TaskRow::state);
     return rows;
 }

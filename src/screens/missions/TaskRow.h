@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "core/events/MenuJump.h"
 #include "model/player/TaskData.h"
 #include "tables/Reward.h"
 
@@ -21,13 +20,14 @@ struct TaskRow {
     State state = State::Open;
     std::vector<Reward> rewards;
     int activeness = 0;
-    /// Where the player can work towards it.
-    MenuJump place = MenuJump::None;
+    /// Opens the place where the player can work towards it; empty when there is none.
+    std::function<void()> go{};
     /// Sends the request for its reward.
     std::function<void()> claim;
 };
 
-/// Today's missions: what can be claimed first, and what has been claimed last.
+/// Today's missions, but for those of features that this build lacks: what can be claimed first, and what has been
+/// claimed last.
 std::vector<TaskRow> dailyRows();
 std::vector<TaskRow> achievementRows();
 

@@ -3,6 +3,7 @@
 #include "components/frame/BaseInfoHelper.h"
 #include "core/Lang.h"
 #include "core/events/FleetEvents.h"
+#include "model/fleet/BattleTankListData.h"
 #include "model/gear/PartsData.h"
 #include "routes/BagRoutes.h"
 #include "routes/FleetRoutes.h"
@@ -28,6 +29,8 @@ void PartsViewLogic::onOpen() {
         [this](ViewBaseLogic& cell, const std::string& sid, int) {
             showPartCell(cell, sid);
             cell.node("btn_equip").setVisible(false);
+            cell.node("red_dot").setVisible(BattleTankListData::get().HasBatPartsByID(sid) &&
+                                            PartsAttribute::CheckShowPartLevel(sid));
             onClick(cell.node("btn_part"), [this, sid] { openPart(sid); });
         },
         ListSettings{.slots = 0, .emptyNote = "txt_empty"});
