@@ -64,6 +64,7 @@ void Campaign_Normal_ViewLogic::onOpen() {
     PveData& pve = PveData::get();
     pve._bEnterSweep = false;
     pve._bShowNewStage = true;
+    pve._bFightNextStage = false;
     UpdateList();
     if (const auto& seek = TankFragmentSeekManager::get(); seek.seeksNormalStage()) {
         pve.checkStar(parserStageID(seek._curSeekPosition).campaign, StageKind::Normal);
@@ -83,17 +84,22 @@ void Campaign_Normal_ViewLogic::UpdateList() {
     if (showSoughtStage()) return;
 
     PveData& pve = PveData::get();
-    if (std::exchange(pve._bEnterSweep, false) || !std::exchange(pve._bShowNewStage, true)) {
-        cards_->refresh();
-        chests_.refresh();
-    } else if (std::exchange(pve._bFightNextStage, false) && pve._lastBattleStageID != 0) {
+    const bool swept = std::exchange(pve._bEnterSweep, false);
+    const bool foughtOldStage = !swept && !std::exchange(pve._bShowNewStage, true);
+    if (std::exchange(pve._bFightNextStage, false) && !swept && pve._lastBattleStageID != 0) {
+        // It may lie in the next campaign, which later updates must then keep to.
         const StageIdParts fought = parserStageID(pve._lastBattleStageID);
+        pve.selectCampaign(fought.campaign);
+        scrolledFor_ = pve._lastStageid;
         showCampaign(fought.area, fought.campaign, false);
         cards_->offsetToIndex(static_cast<float>(fought.stage));
+    } else if (swept || foughtOldStage) {
+        cards_->refresh();
+        chests_.refresh();
     } else {
         // A sweep may bring an update for each run, and none of them may move the strip.
         const bool hasAdvanced = std::exchange(scrolledFor_, pve._lastStageid) != pve._lastStageid;
-        const int cleared = showCampaign(pve._curArea, pve._curCam, !hasAdvanced);
+        const int cleared = showCampaign(areaOfCampaign(pve._curCam), pve._curCam, !hasAdvanced);
         if (hasAdvanced) cards_->offsetToIndex(static_cast<float>(cleared));
     }
 }

@@ -111,8 +111,11 @@ private:
     void fightNextStage() {
         PveData& campaign = PveData::get();
         const int fought = campaign._lastBattleStageID;
-        if (!PveAttribute::checkCanFight(campaign.getNextStageId(StageKind::Normal, fought))) return;
+        const int next = campaign.getNextStageId(StageKind::Normal, fought);
+        if (!PveAttribute::checkCanFight(next)) return;
         postEvent(event::Battle_Battle_NextStage{BATTLE_TYPE_STAGE, fought});
+        // The stage's record, which the stage list follows, may come before the battle's.
+        campaign._lastBattleStageID = next;
         campaign._bFightNextStage = true;
         closeView();
     }

@@ -97,6 +97,19 @@ TEST_F(CampaignTest, AJumpHoldsItsAreaUntilThePlayerTurnsThePage) {
     EXPECT_TRUE(showsArea(13));
 }
 
+TEST_F(CampaignTest, TheStageListFollowsTheNextStageIntoANewAreaAndStaysThere) {
+    progress(100409);
+    openMap(Page::NormalList);
+    server.push<pb::DseStageList>("type: 1 campaignID: 4");
+    server.push<pb::DseStageData>("type: 1 stage { stageID: 100410 star: 3 }");
+    pve._lastBattleStageID = 110501;
+    pve._bFightNextStage = true;
+    server.push<pb::DseStageData>("type: 1 stage { stageID: 110501 star: 3 }");
+    server.push<pb::DseStageList>("type: 1 campaignID: 5");
+    settle();
+    EXPECT_EQ(textOf("text_campaign_name1"), CampaignDataTemplate::nearest(5).name);
+}
+
 TEST_F(CampaignTest, OneKeySweepTakesThreeStarStagesThatTheOilPaysFor) {
     progress(110801, 2);
     OneKeySweep& sweep = OneKeySweep::get();

@@ -79,7 +79,8 @@ TEST_F(ExpeditionTest, ANewDayBehindTheCoverStillLeadsIntoTheBattle) {
 }
 
 TEST_F(ExpeditionTest, HealingGoesOnlyToDamagedShipsThatAreAfloat) {
-    const int heal = ExpeditionBuffTemplate::where(&ExpeditionBuffTemplate::BuffType, ExpeditionBuffType::Heal)[0]->Buffid;
+    const int heal =
+        ExpeditionBuffTemplate::where(&ExpeditionBuffTemplate::BuffType, ExpeditionBuffType::Heal)[0]->Buffid;
     enter("index: 3");
     server.push<pb::DseExpeditionSetFormationData>(kFleet);
     server.push<pb::DseExpeditionBuffData>(
@@ -100,6 +101,24 @@ TEST_F(ExpeditionTest, HealingGoesOnlyToDamagedShipsThatAreAfloat) {
     EXPECT_EQ(request.buffid(), heal);
     ASSERT_EQ(request.tanklist_size(), 1);
     EXPECT_EQ(request.tanklist(0), "1");
+}
+
+TEST_F(ExpeditionTest, RepairsGoOnlyToWrecks) {
+    const int repair =
+        ExpeditionBuffTemplate::where(&ExpeditionBuffTemplate::BuffType, ExpeditionBuffType::Repair)[0]->Buffid;
+    enter("index: 3");
+    server.push<pb::DseExpeditionBuffData>(fmt::format("star: 50 bufflist {{ buffid: {} }}", repair));
+    settle();
+    tap("Panel_Buff_1");
+    server.push<pb::DseExpeditionSetFormationData>(kFleet);
+    settle();
+    for (const char* ship : {"ProjectNode_1", "ProjectNode_2"}) tap(ship);
+    EXPECT_TRUE(shows("请选择已损毁的坦克进行修复"));
+    tap("Button_Expedition_Confirm");
+    settle();
+    if (ExpeditionData::getCanUseBuffNum(repair) > 1) tap("确 认");
+    settle();
+    EXPECT_THAT(server.lastSent<pb::DceExpeditionBuffUse>().tanklist(), testing::ElementsAre("2"));
 }
 
 TEST_F(ExpeditionTest, ANewDayClosesThePickerAndTheChestWithoutASkip) {
