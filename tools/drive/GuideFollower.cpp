@@ -15,7 +15,7 @@ namespace zorvy::drive {
 namespace {
 
 /// The longest that one step, or one level between two steps, may take in seconds of game time.
-constexpr double kLongestStep = 900;
+constexpr double kLongestStep = 400;
 /// Between two looks at the screen.
 constexpr double kGlance = 0.25;
 /// It leaves a screen of its own accord only when the tutorial has been silent for this long.

@@ -39,7 +39,8 @@ constexpr int kKeepKey = 0;
 /// The arrows of a screen opened with this step through the battle line.
 constexpr int kFromLine = 1;
 
-/// The steps that the statistics keys stand for, since the level-up popup stores those over them.
+/// The steps that start a battle. Each victory brings a level, from this one on, and its popup stores a statistics key.
+constexpr int kLevelOfFirstVictory = 2;
 constexpr int kBattleSteps[] = {CampaignNormalView_BattleBtn_1, CampaignNormalView_BattleBtn_2,
                                 CampaignNormalView_BattleBtn_3, CampaignNormalView_BattleBtn_4,
                                 CampaignNormalView_BattleBtn_5};
@@ -125,6 +126,15 @@ bool isBefore(int key, int other) {
     return GuideStepList::getStepByKey(key) < GuideStepList::getStepByKey(other);
 }
 
+/// The step that a stored key stands for.
+int stepOf(int key, int level) {
+    if (key >= StatisticsLevelUp_1 && key <= StatisticsLevelUp_5) return kBattleSteps[key - StatisticsLevelUp_1];
+    // The steps after a battle need its spoils, so one that was begun and not won is pointed at again.
+    const int* battle = std::ranges::find(kBattleSteps, key);
+    const bool unfinished = battle != std::end(kBattleSteps) && level < kLevelOfFirstVictory + (battle - kBattleSteps);
+    return unfinished ? GuideStepList::getKeyByStep(GuideStepList::getStepByKey(key) - 1) : key;
+}
+
 const ResumeRule* findRule(int key, int level) {
     const ResumeRule* rule = std::ranges::find_if(kRules, [=](const ResumeRule& each) {
         return (each.level == kAnyLevel || each.level == level) && !isBefore(key, each.first) &&
@@ -208,7 +218,7 @@ void GuideManager::armOpener(void (*work)()) {
 void GuideManager::onNextGuide(int key) {
     using namespace event;
     using Tab = route::PartsInfo::Tab;
-    if (key >= StatisticsLevelUp_1 && key <= StatisticsLevelUp_5) key = kBattleSteps[key - StatisticsLevelUp_1];
+    key = stepOf(key, PlayerData::get().level);
     const ResumeRule* rule = findRule(key, PlayerData::get().level);
     curKey_ = rule && rule->curKey != kKeepKey ? rule->curKey : key;
     if (GuideStepList::getStepByKey(key) == 0) {

@@ -8,6 +8,7 @@
 #include "model/fleet/TankAttribute.h"
 #include "model/gear/GearReplies.h"
 #include "model/player/PropertyKey.h"
+#include "model/tutorial/GuideFunManager.h"
 #include "tables/ShipTables.h"
 
 namespace zorvy {
@@ -28,8 +29,12 @@ void TankOneKeySale::initEventListener() {
 
 void TankOneKeySale::onOpen() {
     grades_ = make<TabGroup>(*this, std::vector<std::string>{"grade_free", "grade_paid", "grade_restore"},
-                             [this](int) { refreshView(); });
+                             [this](int) {
+        refreshView();
+        if (grade() == ReduceGrade::Restore) GuideFunManager::get().JudgeShowGuide(GuideFunManager::GuideType::GuideTankRestore);
+    });
     BulkSaleViewLogic::onOpen();
+    GuideFunManager::get().JudgeShowGuide(GuideFunManager::GuideType::GuideTankSell);
 }
 
 std::vector<BulkSaleViewLogic::Spare> TankOneKeySale::spares() const {

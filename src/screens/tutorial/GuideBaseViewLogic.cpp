@@ -123,10 +123,10 @@ bool GuideBaseViewLogic::isUsable(const Node& control) {
     probing_ = true;
     const Node* taker = Input::get().hitTest(control.getWorldBox().center());
     probing_ = false;
+    if (isWithin(taker, control)) return true;
     // A disabled control lets the touch through to its own screen, and tapping it still ends the step.
     BaseLogic* top = ViewStack::get().getTopLogic();
-    if (!taker || isWithin(&control, *taker)) return top && isWithin(&control, top->getView());
-    return isWithin(taker, control);
+    return top && isWithin(&control, top->getView()) && (!taker || isWithin(taker, top->getView()));
 }
 
 void GuideBaseViewLogic::showHole(std::optional<Rect> hole) {

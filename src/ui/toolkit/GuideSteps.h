@@ -12,7 +12,7 @@ namespace zorvy {
 /// Some of the tutorial's steps, and the control that they point at.
 struct GuidedControl {
     std::vector<int> steps;
-    /// Its steps are not offered while it is null or hidden.
+    /// Its steps are not offered while it is null or itself hidden; its screen may still be waiting for its entrance.
     const Node* control = nullptr;
 };
 
@@ -28,7 +28,7 @@ inline void offerGuideSteps(const std::vector<GuidedControl>& controls) {
     event::Guide_Set_Location places;
     event::Guide_Wanna offer;
     for (const auto& [steps, control] : controls) {
-        if (!control || !control->isShown()) continue;
+        if (!control || !control->isVisible()) continue;
         for (const int step : steps) {
             places.locations.push_back({step, control});
             offer.keys.push_back(step);
