@@ -4,6 +4,7 @@
 
 #include "engine/input/Input.h"
 #include "model/modes/PveAttribute.h"
+#include "model/modes/PveData.h"
 #include "model/player/PlayerData.h"
 #include "model/tutorial/GuideManager.h"
 #include "tools/drive/Commands.h"
@@ -55,12 +56,14 @@ private:
     bool actUnguided() {
         const GuideData* next = GuideStepList::findRow(GuideStepList::keyAfter(GuideManager::get().getCurKey()));
         if (next && next->demandLevel > PlayerData::get().level) return fightOn();
-        return tap("Battle_PVE_Win_ViewLogic/button_close") || tap("Battle_PVE_Lose_ViewLogic/btn_base") || closePopup();
+        return tap("Battle_PVE_Win_ViewLogic/button_close") || tap("Battle_PVE_Lose_ViewLogic/btn_base") ||
+               closePopup();
     }
 
     bool fightOn() {
         const std::string newestStage = fmt::format("cell[{}]/btn_zhengfu", PveAttribute::get()._hotNormal + 1);
         if (tap("Battle_PVE_Win_ViewLogic/button_battleagain") || tap("btn_base") || tap(newestStage)) return true;
+        if (PveData::get()._curType == StageKind::Elite && tap("cb_pt")) return true;
         // The last campaign of the map that is open is the one to fight in.
         for (const char* campaign : {"Panel4", "Panel3", "Panel2", "Panel1"}) {
             if (!tap(fmt::format("Campaign_Choose_ViewLogic/{}", campaign))) continue;
@@ -107,7 +110,8 @@ Failure followGuide(Rig& rig, const Step& step) {
         const std::pair reached{currentKey(), PlayerData::get().level};
         if (std::exchange(progress, reached) != reached) deadline = rig.clock().monotonic() + kLongestStep;
         if (rig.clock().monotonic() > deadline || rig.hasQuit()) {
-            return Error{fmt::format("the tutorial is stuck after step {}, at level {}", reached.first, reached.second)};
+            return Error{
+                fmt::format("the tutorial is stuck after step {}, at level {}", reached.first, reached.second)};
         }
         if (quitting && quitAfter.insert(currentKey()).second) {
             if (Failure failure = relaunchAndLogIn(rig)) return failure;

@@ -30,7 +30,7 @@ FIRST_DROPS = {
     100204: [["Tank:32700x3", "Tank:42200x1", "GenericParts:100"]],
     100207: [["Part:1202x1", "GenericParts:100"]],
     100210: [["Part:1203x1"], ["TankPiece:113x10"], ["Item:1001x10", "Gold:20000"]],
-    100304: [["Part:1205x1", "Technology:500"]],
+    100304: [["Part:1205x1", "Technology:500", "Item:1007x50"]],
     100307: [["Tank:51600x1"]],
     100310: [["Part:1301x1"], ["TankPiece:113x15"], ["Item:1007x50"]],
     100404: [["Part:1302x1"]],
