@@ -8,9 +8,11 @@
 
 namespace zorvy {
 
-/// The levels of the sciences. Each list from the server raises `TechLevelUpdate`.
+/// The levels of the sciences, and the red dot of their tab. Each list from the server raises `TechLevelUpdate`.
 class ScienceData : public Model<ScienceData> {
 public:
+    static constexpr int kOpenLevel = 14;
+
     void init();
     void reqScienceList();
     /// `automatic` asks for as many levels as are affordable.
@@ -20,6 +22,9 @@ public:
     std::int64_t getTotalLevel() const;
 
 private:
+    bool canUpgrade(Science science) const;
+    void refreshNotice() const;
+
     std::vector<int> levels_;
 };
 

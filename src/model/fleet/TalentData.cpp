@@ -114,6 +114,9 @@ int openLevelOf(TechTab tab) {
 
 void TalentData::init() {
     registerNetListener(&TalentData::onDseTalentData);
+    registerNetListener<pb::DseGetTalent>([](const pb::DseGetTalent& reply) {
+        if (reply.res() == 0) postEvent(event::TalentLevelUp{});
+    });
 }
 
 int TalentData::getTalentIDByRank(int rank) {

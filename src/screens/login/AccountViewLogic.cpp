@@ -2,14 +2,14 @@
 
 #include "core/Digest.h"
 #include "core/Lang.h"
+#include "core/Platform.h"
 #include "core/Prompts.h"
 #include "core/events/AccountEvents.h"
 #include "core/events/AnalyticsEvents.h"
 #include "engine/widgets/EditBox.h"
 #include "model/account/AccountData.h"
-#include "core/Platform.h"
-#include "ui/screen/ChannelLayout.h"
 #include "screens/login/LoginViewLogic.h"
+#include "ui/screen/ChannelLayout.h"
 
 namespace zorvy {
 
@@ -124,6 +124,7 @@ void AccountViewLogic::showAccountNames() {
     text("Text_ZH_03").setString(nameOf(AccountData::firstSlot()));
     text("Text_ZH_04").setString(nameOf(AccountData::firstSlot()));
     text("Text_ZH_05").setString(bySlot ? nameOf(AccountData::secondSlot()) : "");
+    node("Img_srk_07").setVisible(!AccountData::secondSlot().id.empty());
     button("Button_DL_07").setCaption(getLang(AccountData::checkIsVisitor() ? "注册" : "绑定"));
 }
 
@@ -160,14 +161,16 @@ void AccountViewLogic::commitRegistration() {
 
 void AccountViewLogic::findAccount() {
     const web::AccountFind request{typed("content_1"), typed("content_2")};
-    if (AccountData::checkCondition(request.account, AccountData::Field::Account) && AccountData::checkEmail(request.mail)) {
+    if (AccountData::checkCondition(request.account, AccountData::Field::Account) &&
+        AccountData::checkEmail(request.mail)) {
         sendWebRequest(request);
     }
 }
 
 void AccountViewLogic::enterGame() {
     if (!AccountData::checkIsVisitor()) {
-        if (!AccountData::isDeviceBound()) return sendWebRequest(web::TouristBind{currentRegion(), AccountData::guestId()});
+        if (!AccountData::isDeviceBound())
+            return sendWebRequest(web::TouristBind{currentRegion(), AccountData::guestId()});
         showGuestNotice();
     }
     realLand();

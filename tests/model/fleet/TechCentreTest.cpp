@@ -1,9 +1,12 @@
 #include "core/events/MenuEvents.h"
+#include "core/events/PlayerEvents.h"
 #include "core/events/ResearchEvents.h"
 #include "model/fleet/ExploitsData.h"
+#include "model/fleet/ScienceData.h"
 #include "model/fleet/TalentData.h"
 #include "model/player/TaskData.h"
 #include "protocol/exploits.pb.h"
+#include "protocol/science.pb.h"
 #include "protocol/talent.pb.h"
 #include "protocol/task.pb.h"
 #include "tests/model/fleet/FleetTest.h"
@@ -78,6 +81,24 @@ TEST_F(TechCentreTest, TabsThatAreNotOpenLightNoDot) {
     server.push<pb::DseTalentData>("talentlevel: [0, 0, 1]");
     EXPECT_EQ(heard, (Texts{"dark", "tab", "lit"}));
     EXPECT_FALSE(talents.showsHomeSceneNotice());
+}
+
+TEST_F(TechCentreTest, OnlyAGrantedTalentCountsForAchievements) {
+    record<event::TalentLevelUp>("raised");
+    server.push<pb::DseGetTalent>("res: 2");
+    server.push<pb::DseGetTalent>("res: 0");
+    EXPECT_EQ(heard.size(), 1u);
+}
+
+TEST_F(TechCentreTest, AnAffordableScienceLightsTheHomeScenesDot) {
+    ScienceData::get().init();
+    server.push<pb::DseScienceList>("levels: [14, 14, 0, 14, 14]");
+    for (const auto& [level, gold, lit] : {std::tuple{13, 30, false}, {14, 30, true}, {14, 29, false}}) {
+        player.level = level;
+        player.gold = gold;
+        postEvent(event::UserDataUpdate{});
+        EXPECT_EQ(talents.showsHomeSceneNotice(), lit) << level << " " << gold;
+    }
 }
 
 TEST_F(TechCentreTest, EachStepOfTheTrackIsPaidWithItsOwnStars) {
