@@ -20,8 +20,12 @@ constexpr float kTapSlack = 16;
 constexpr float kMargin = 6;
 /// The arrow needs this much room above the middle of the hole.
 constexpr float kArrowRoom = 130;
+/// On a control taller than this the arrow would be lost, so it stands beside it.
+constexpr float kTallControl = 200;
+constexpr float kSpotInset = 32;
 constexpr int kHandAbove = 1;
 constexpr int kHandBelow = 3;
+constexpr int kHandLeft = 4;
 
 bool isWithin(const Node* node, const Node& ancestor) {
     while (node && node != &ancestor) node = node->getParent();
@@ -40,7 +44,10 @@ Rect withMargin(const Rect& box) {
 }  // namespace
 
 GuideBaseViewLogic::GuideBaseViewLogic(Purpose purpose, const event::GuideTarget& target, int maskOpacity)
-    : ViewBaseLogic("guide/NewPlayerBaseView", GUIDE_LYAER), purpose_(purpose), maskOpacity_(maskOpacity), control_(target) {}
+    : ViewBaseLogic("guide/NewPlayerBaseView", GUIDE_LYAER),
+      purpose_(purpose),
+      maskOpacity_(maskOpacity),
+      control_(target) {}
 
 void GuideBaseViewLogic::initEventListener() {
     if (purpose_ != Purpose::Introduction) return;
@@ -138,8 +145,9 @@ void GuideBaseViewLogic::showHole(std::optional<Rect> hole) {
 
     node("guide_outside").setContentSize(withMargin(*hole).size());
     node("guide_outside").setPosition(hole->center());
-    node("guide_arrow").setPosition(hole->center());
-    const int hand = hole->center().y + kArrowRoom > winSize().height ? kHandBelow : kHandAbove;
+    const bool tall = hole->height > kTallControl;
+    node("guide_arrow").setPosition({tall ? hole->x + kSpotInset : hole->center().x, hole->center().y});
+    const int hand = tall ? kHandLeft : hole->center().y + kArrowRoom > winSize().height ? kHandBelow : kHandAbove;
     if (std::exchange(hand_, hand) != hand) pointer_->playAni(hand);
 }
 
