@@ -1,5 +1,7 @@
 #include "screens/home/GoldSupplyViewLogic.h"
 
+#include <cmath>
+
 #include "core/AudioManager.h"
 #include "core/Lang.h"
 #include "core/Prompts.h"
@@ -7,6 +9,7 @@
 #include "core/Wallet.h"
 #include "core/events/GuideEvents.h"
 #include "core/events/ShopEvents.h"
+#include "model/fleet/TalentData.h"
 #include "model/player/PlayerData.h"
 #include "model/player/Timekeeping.h"
 #include "protocol/supply.pb.h"
@@ -19,6 +22,12 @@ namespace zorvy {
 namespace {
 
 constexpr int kGuideStep = 60;
+
+std::int64_t goldPerSupply() {
+    const PlayerData& player = PlayerData::get();
+    const double rate = 1 + player.militaryGoldAdded + TalentData::get().getTalentGoldAdd();
+    return std::llround(player.levelRow().goldsupply * rate);
+}
 
 }  // namespace
 
@@ -55,7 +64,7 @@ void GoldSupplyViewLogic::openActionListener() {
 
 void GoldSupplyViewLogic::onRefresh() {
     const Timekeeping& timers = Timekeeping::get();
-    const std::string amount = formatNum(PlayerData::get().levelRow().goldsupply);
+    const std::string amount = formatNum(goldPerSupply());
     text("txt_free_gold").setString(amount);
     text("txt_paid_gold").setString(amount);
     text("txt_charges").setString(fmt::format("{}/{}", timers.charges(), Timekeeping::kFullCharges));

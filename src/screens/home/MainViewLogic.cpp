@@ -70,6 +70,8 @@ constexpr MenuButton kButtons[] = {
 /// A page has slid in by then, and the harbour behind it need not be drawn.
 constexpr double kPageEntrance = 0.6;
 constexpr int kLargestDotNumber = 99;
+/// The hours of the free oil begin and end without any message.
+constexpr double kClockCheckInterval = 30;
 
 }  // namespace
 
@@ -117,6 +119,8 @@ void MainViewLogic::onOpen() {
     openChild<ButtonGlow>(node("next_glow"), ButtonGlow::EffectBtnNextFunc);
     openChild<EffectMainAwardItemViewLogic>(node("award_glow"));
     openChild<EffectMainViewItemLogic>(node("chat_glow"), EffectMainViewItemLogic::CHAT);
+    oilGlow_ = &openChild<EffectMainViewItemLogic>(node("oil_glow"), EffectMainViewItemLogic::ACTIVE_GetOil);
+    every(kClockCheckInterval, [this] { showOwnDots(); });
     refreshView();
 }
 
@@ -185,6 +189,11 @@ void MainViewLogic::showOwnDots() {
     node("award_glow").setVisible(awards > 0);
     const FriendManage& friends = FriendManage::get();
     setDot("btn_friend", friends.hasGiftToDraw() || !friends.getListDataByIdx(FriendManage::_CONST_INVITE).empty());
+    if (oilGlow_) {
+        oilGlow_->setVisible(std::ranges::any_of(ActivityManager::_oilTimeTab, [](const auto& window) {
+            return ActivityManager::JudgeOilActivityTime(window.id);
+        }));
+    }
     setDot("btn_welfare", std::ranges::any_of(ActivityData::get().GetActivityList(), ActivityManager::GetIsHaveReward,
                                               &ActivityData::Entry::id));
 }

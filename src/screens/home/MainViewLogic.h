@@ -6,6 +6,7 @@
 namespace zorvy {
 
 class BaseScene1ViewLogic;
+class EffectMainViewItemLogic;
 
 /// The menu over the harbour: the player's plate, the buttons of the features with their dots, and the chat strip.
 class MainViewLogic : public ViewBaseLogic {
@@ -30,6 +31,7 @@ private:
     void offerGuide();
 
     Ref<BaseScene1ViewLogic> harbour_;
+    Weak<EffectMainViewItemLogic> oilGlow_;
     TimerId hidingHarbour_{};
 };
 

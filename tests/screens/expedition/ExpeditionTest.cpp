@@ -1,4 +1,5 @@
 #include "components/Install.h"
+#include "core/Lang.h"
 #include "core/events/ExpeditionEvents.h"
 #include "engine/input/Input.h"
 #include "model/modes/ExpeditionData.h"
@@ -107,13 +108,15 @@ TEST_F(ExpeditionTest, RepairsGoOnlyToWrecks) {
     const int repair =
         ExpeditionBuffTemplate::where(&ExpeditionBuffTemplate::BuffType, ExpeditionBuffType::Repair)[0]->Buffid;
     enter("index: 3");
+    server.push<pb::DseExpeditionSetFormationData>(kFleet);
     server.push<pb::DseExpeditionBuffData>(fmt::format("star: 50 bufflist {{ buffid: {} }}", repair));
     settle();
     tap("Panel_Buff_1");
     server.push<pb::DseExpeditionSetFormationData>(kFleet);
     settle();
-    for (const char* ship : {"ProjectNode_1", "ProjectNode_2"}) tap(ship);
-    EXPECT_TRUE(shows("请选择已损毁的坦克进行修复"));
+    tap("ProjectNode_1");
+    EXPECT_TRUE(shows(getLang("请选择已损毁的坦克进行修复")));
+    tap("ProjectNode_2");
     tap("Button_Expedition_Confirm");
     settle();
     if (ExpeditionData::getCanUseBuffNum(repair) > 1) tap("确 认");

@@ -15,6 +15,7 @@ namespace {
 enum GuildScience { StageGold, StageExp };
 constexpr int kNormalExpTalent = 1;
 constexpr int kEliteExpTalent = 5;
+constexpr int kGoldSupplyTalent = 9;
 
 double rankBonus(MilitaryRight kind) {
     return rankRight(kind) / kRatioUnit;
@@ -52,6 +53,10 @@ StageRates normalStageRates() {
 StageRates eliteStageRates() {
     return {1 + rankBonus(MilitaryRight::EliteStageExp) + guildBonus(StageExp) + talentBonus(kEliteExpTalent),
             1 + guildBonus(StageGold)};
+}
+
+double goldSupplyRate() {
+    return 1 + rankBonus(MilitaryRight::SupplyGold) + talentBonus(kGoldSupplyTalent);
 }
 
 }  // namespace zorvy::sandbox

@@ -18,4 +18,7 @@ struct StageRates {
 StageRates normalStageRates();
 StageRates eliteStageRates();
 
+/// The factor on what a gold supply pays.
+double goldSupplyRate();
+
 }  // namespace zorvy::sandbox

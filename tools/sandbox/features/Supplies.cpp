@@ -1,5 +1,6 @@
 // The gold and oil supplies.
 
+#include <cmath>
 #include <numeric>
 
 #include "base/Random.h"
@@ -8,10 +9,11 @@
 #include "tables/ShopTables.h"
 #include "tables/Supplies.h"
 #include "tables/VipTables.h"
-#include "tools/sandbox/core/Holdings.h"
-#include "tools/sandbox/features/Tasks.h"
 #include "tools/sandbox/Feature.h"
+#include "tools/sandbox/core/Holdings.h"
+#include "tools/sandbox/features/Bonuses.h"
 #include "tools/sandbox/features/Player.h"
+#include "tools/sandbox/features/Tasks.h"
 
 namespace zorvy::sandbox {
 namespace {
@@ -53,7 +55,7 @@ SupplyResult supplyGold(const pb::DceGoldSupply& request, pb::DseGoldSupply& rep
         countAchievement(AchieveGroup::StrongGoldSupplies);
     }
     const int multiplier = rollMultiplier();
-    give(gold(std::int64_t{levelRow().goldsupply} * multiplier));
+    give(gold(std::llround(levelRow().goldsupply * goldSupplyRate()) * multiplier));
     reply.add_times(multiplier);
     reply.set_count(1);
     return SupplyResult::Done;
