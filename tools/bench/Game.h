@@ -23,7 +23,7 @@ public:
     double frame();
     std::size_t drawCalls() const { return list_.batches().size(); }
 
-    /// Attacks the strongest of the sandbox's players, ten ships against ten, and waits until the doors are open.
+    /// Attacks the strongest of the sandbox's players with the veteran's fleet, and waits until the doors are open.
     void startBattle();
     static bool isFighting();
     void leaveBattle();

@@ -13,9 +13,10 @@ namespace zorvy {
 namespace {
 
 constexpr std::array kCommonPictures{
-    "battle/marker", "battle/muzzle", "battle/plume", "battle/ribbon", "battle_fire", "battle_torpedo_body",
-    "battle_daodan_new", "battle_feiji1", "battle/flash", "battle/fireball", "battle/foam_ring", "battle/debris",
-    "battle/streak", "battle/wave_0", "battle/wave_1", "battle/wave_2", "fx/smoke", "fx/flame", "fx/drop", "spray_trail", "kit/glow",
+    "battle/marker",     "battle/muzzle", "battle/plume",  "battle/ribbon",   "battle_fire",      "battle_torpedo_body",
+    "battle_daodan_new", "battle_feiji1", "battle/flash",  "battle/fireball", "battle/foam_ring", "battle/debris",
+    "battle/streak",     "battle/wave_0", "battle/wave_1", "battle/wave_2",   "fx/smoke",         "fx/flame",
+    "fx/drop",           "spray_trail",   "kit/glow",
 };
 
 /// Particles show one picture at many sizes at once. Copies that were made one by one in mid-battle would lie on

@@ -4,16 +4,15 @@
 #include "engine/action/Actions.h"
 #include "engine/timeline/Timeline.h"
 #include "model/player/IconInfo.h"
+#include "screens/battle/ReserveBadges.h"
 #include "tables/ShipDesign.h"
 
 namespace zorvy {
 
 namespace {
 
-constexpr FrameRange BattleReserveBar_Show{1, 48};
-constexpr FrameRange BattleReserveBar_Hide{116, 147};
-/// By speed level, from 1.
-constexpr std::array<float, 3> kTimeFactors{1 / .7f, 1.4f / .7f, 2 / .7f};
+/// Of its timeline, at the lowest battle speed.
+constexpr float kPace = .7f;
 constexpr float kSmallScale = .8f;
 constexpr int kDimmestBreath = 59;
 
@@ -24,8 +23,9 @@ BattleReserveBarAnim::BattleReserveBarAnim(bool mirrored)
 
 void BattleReserveBarAnim::initEventListener() {
     registerEventListener<event::Battle_Speed_Set>([this](const event::Battle_Speed_Set& speed) {
-        if (speed.level < 1 || speed.level > std::ssize(kTimeFactors)) return;
-        timeFactor_ = kTimeFactors[speed.level - 1];
+        const auto slowdown = reserveSlowdownAt(speed.level);
+        if (!slowdown) return;
+        timeFactor_ = *slowdown / kPace;
         timeline().setTimeSpeed(1 / timeFactor_);
         playBreath();
     });

@@ -7,7 +7,8 @@
 namespace zorvy {
 
 BattleSkillManager::BattleSkillManager(BattleViewLogic& scene) : scene_(scene) {
-    registerEventListener<event::Battle_Skill_Play>([this](const event::Battle_Skill_Play& news) { play(*news.skill); });
+    registerEventListener<event::Battle_Skill_Play>(
+        [this](const event::Battle_Skill_Play& news) { play(*news.skill); });
     registerEventListener<event::Battle_Skill_End>([this](const event::Battle_Skill_End& news) { end(news.clear); });
 }
 

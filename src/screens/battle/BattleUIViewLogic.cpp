@@ -6,9 +6,9 @@
 #include "core/Prompts.h"
 #include "core/UserDefaultHelper.h"
 #include "core/Utils.h"
+#include "core/events/AppEvents.h"
 #include "core/events/BattleEvents.h"
 #include "core/events/BattleSkillEvents.h"
-#include "core/events/AppEvents.h"
 #include "engine/action/Actions.h"
 #include "model/battle/BattleManager.h"
 #include "model/battle/BattleOpponent.h"
@@ -105,9 +105,8 @@ void BattleUIViewLogic::onOpen() {
     roundFormat_ = text("round").getString();
     speedFormat_ = text("text_speed_player").getString();
     applySavedSpeed();
-    setFrameEventCallFunc([this](const std::string& name) {
-        afterBattleDelay(kIntroEventDelay, [this, name] { onIntroEvent(name); });
-    });
+    setFrameEventCallFunc(
+        [this](const std::string& name) { afterBattleDelay(kIntroEventDelay, [this, name] { onIntroEvent(name); }); });
     rewindIntro();
 }
 
@@ -223,7 +222,8 @@ void BattleUIViewLogic::applySavedSpeed() {
 }
 
 void BattleUIViewLogic::showSpeed() {
-    for (int step = 0; step < MAX_SPEED; ++step) node(fmt::format("sprite_speed_x{}", step + 1)).setVisible(step == speed_);
+    for (int step = 0; step < MAX_SPEED; ++step)
+        node(fmt::format("sprite_speed_x{}", step + 1)).setVisible(step == speed_);
 }
 
 void BattleUIViewLogic::onSpeedClicked() {

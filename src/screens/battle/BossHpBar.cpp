@@ -25,7 +25,8 @@ std::string segmentPicture(int number) {
 
 }  // namespace
 
-BossHpBar::BossHpBar(BossKind kind, std::string name) : ViewBaseLogic("battle/WorldBossHpNode"), kind_(kind), name_(std::move(name)) {}
+BossHpBar::BossHpBar(BossKind kind, std::string name)
+    : ViewBaseLogic("battle/WorldBossHpNode"), kind_(kind), name_(std::move(name)) {}
 
 void BossHpBar::onOpen() {
     hpFormat_ = text("Text_boss_hp").getString();

@@ -92,8 +92,8 @@ void SeaSurface::draw(DrawList& list, const DrawState& state) {
         const float swell = 4 * age * (1 - age);
         const float height = kind_ == Kind::Waves ? mark.size.height * (.5f + .6f * swell) : mark.size.height;
         paint.color.a = static_cast<std::uint8_t>(static_cast<float>(state.color.a) * mark.strength * swell * swell);
-        const Rect box{mark.home.x + mark.drift * (age - .5f) - mark.size.width / 2,
-                       mark.home.y - mark.size.height / 2, mark.size.width, height};
+        const Rect box{mark.home.x + mark.drift * (age - .5f) - mark.size.width / 2, mark.home.y - mark.size.height / 2,
+                       mark.size.width, height};
         list.addFrame(*mark.picture, state.transform, box, paint);
     }
 }

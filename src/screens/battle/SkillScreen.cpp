@@ -133,7 +133,8 @@ void SkillScreen::launchWhenReady() {
         later(kLaunchInterval * static_cast<double>(number), [this] {
             TankLogic& attacker = *skill_->from;
             AudioManager::get().play(ResConfig::AUDIO_BATTLE_SKILL_2_FIRE);
-            pushEffect(attacker.getView(), "fx/fightingskill_fire", attacker.getGunPos()).play(cueOnNextFx({Cue::fire}));
+            pushEffect(attacker.getView(), "fx/fightingskill_fire", attacker.getGunPos())
+                .play(cueOnNextFx({Cue::fire}));
             attacker.playAttackMovement();
             attacker.playRecoil();
         });

@@ -59,6 +59,8 @@ TankLogic::TankLogic(const pb::BattleTank& tankInfo, bool flipped, TankTextLogic
       boss_(boss),
       text_(text) {}
 
+TankLogic::TankLogic(int tankid) : ViewBaseLogic("battle/fighting_node"), design_(designOf(tankid)) {}
+
 TankLogic::~TankLogic() = default;
 
 void TankLogic::initEventListener() {
@@ -69,14 +71,22 @@ void TankLogic::initEventListener() {
 void TankLogic::onOpen() {
     buildShip();
     spray_ = ShipSpray(getView(), design_.modelId);
+    playByName(kSprayFrames, true);
+    node("other_all").setVisible(!isDisplayOnly());
+    if (isDisplayOnly()) return;
+    buildEffects();
     initTitle();
     if (boss_ != BossKind::None) showBossLook();
-    playByName(kSprayFrames, true);
 }
 
 void TankLogic::buildShip() {
     ship_ = make<Armature>(fmt::format("ship/{}", design_.modelId));
     replaceWithNodeByName("tank", ship_);
+    motion_ = make<ShipMotion>();
+    node("tankNode").runAction(motion_);
+}
+
+void TankLogic::buildEffects() {
     ship_->animation().setMovementEventCallFunc([this](Armature&, MovementEvent kind, const std::string& movement) {
         if (kind == MovementEvent::Complete && movement == "hit") onHitMovementEnd();
     });
@@ -84,8 +94,6 @@ void TankLogic::buildShip() {
     centerPos_ = bonePosition("hit_pos");
     centerSpecialPos_ = bonePosition("hit_special_pos");
 
-    motion_ = make<ShipMotion>();
-    node("tankNode").runAction(motion_);
     muzzle_ = BattleEffect::getFireFx(design_.tankType);
     muzzle_->setPosition(gunPos_);
     node("attack_effect").addChild(muzzle_);

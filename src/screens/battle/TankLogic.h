@@ -51,6 +51,8 @@ class TankLogic : public ViewBaseLogic {
 public:
     /// `text` shows what pops up over the slot.
     TankLogic(const pb::BattleTank& tankInfo, bool flipped, TankTextLogic& text, BossKind boss = BossKind::None);
+    /// Only a model to look at: it floats on its wake, and takes no part in a battle.
+    explicit TankLogic(int tankid);
     ~TankLogic() override;
 
     bool isFlipped() const { return flipped_; }
@@ -97,7 +99,9 @@ protected:
     void onClose() override { attack_ = {}; }
 
 private:
+    bool isDisplayOnly() const { return !text_; }
     void buildShip();
+    void buildEffects();
     void initTitle();
     void showBossLook();
     Vec2 bonePosition(std::string_view bone);
@@ -128,11 +132,11 @@ private:
     float fractionOf(double points) const;
 
     ShipDesign design_;
-    int rageSkillId_;
-    int hp_;
-    int maxHp_;
-    bool flipped_;
-    BossKind boss_;
+    int rageSkillId_ = 0;
+    int hp_ = 0;
+    int maxHp_ = 0;
+    bool flipped_ = false;
+    BossKind boss_ = BossKind::None;
 
     Ref<TankTextLogic> text_;
     Ref<Armature> ship_;

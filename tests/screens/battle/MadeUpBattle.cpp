@@ -95,7 +95,8 @@ MadeUpBattle::MadeUpBattle(Options options) {
         action.set_tankid(actor.id());
         const bool rage = random.chance(.35f);
         action.set_skillid(rage ? actor.rageskillid() : actor.skillid());
-        for (int count = rage || random.chance(.15f) ? random.integer(1, 8) : 1; count > 0 && !targets.empty(); --count) {
+        for (int count = rage || random.chance(.15f) ? random.integer(1, 8) : 1; count > 0 && !targets.empty();
+             --count) {
             const auto target = targets.begin() + random.integer(0, static_cast<int>(targets.size()) - 1);
             pb::BattleUnit& struck = *action.add_targetlist();
             struck.set_id((*target)->id());

@@ -1,7 +1,9 @@
 #include "core/UserDefaultHelper.h"
 #include "core/events/BattleSkillEvents.h"
 #include "engine/render/DrawList.h"
+#include "engine/timeline/Timeline.h"
 #include "model/fleet/FirstBattle.h"
+#include "screens/battle/ReserveBadges.h"
 #include "screens/battle/ShipNodeLogic.h"
 #include "screens/battle/TankLogic.h"
 #include "tables/NpcTables.h"
@@ -238,20 +240,48 @@ TEST_F(PlaybackTest, AFullBattleStaysWithinItsDrawCalls) {
 }
 
 TEST_F(PlaybackTest, AStillShipReportsItsHitAndBecomesTheWreckOfItsType) {
-    const auto ship = make<ShipNodeLogic>(60300, ShipType::Destroyer);
+    const auto ship = make<ShipNodeLogic>(60300, ShipType::Destroyer, ShipNodeLogic::Role::Attacker);
     ship->openView(&SceneHelper::get().getLayer(BATTLE_LYAER));
     EXPECT_EQ(ship->getHitPos(SkillAttackKind::Torpedo), Vec2(97, 31));
     int calls = 0;
     ship->playAttack(SkillAttackKind::Missile);
     ship->playHit(SkillAttackKind::Torpedo, [&calls] { ++calls; });
-    ship->showHurt();
-    advance(1);
+    ship->playMiss();
+    ship->showHurt(3);
+    EXPECT_TRUE(ship->isHurt());
+    EXPECT_EQ(ship->curHurt(), nullptr);
+    ship->showHurt(2);
+    EXPECT_NE(ship->curHurt(), nullptr);
+    advance(2);
     EXPECT_EQ(calls, 2);
     ship->shipDeadBomb([&calls] { ++calls; });
     advance(.6);
     EXPECT_EQ(calls, 3);
     EXPECT_NE(findShown("wreck_dd"), nullptr);
     EXPECT_EQ(findShown("ship"), nullptr);
+}
+
+TEST_F(PlaybackTest, AModelToLookAtFloatsWithoutItsTitle) {
+    const auto model = make<TankLogic>(42200);
+    model->openView(&SceneHelper::get().getLayer(BATTLE_LYAER));
+    postEvent(event::Battle_Start_Anim{});
+    advance(1);
+    EXPECT_NE(findShown("spray_trail"), nullptr);
+    EXPECT_EQ(findShown("hp_bar"), nullptr);
+}
+
+TEST_F(PlaybackTest, ReserveBadgesAreHeldBackAgainstTheBattlesSpeed) {
+    const Ref<ReserveBadge> badges[]{make<BattleReserveBar>(), make<BattleReserveIcon>()};
+    for (const auto& badge : badges) {
+        badge->openView(&SceneHelper::get().getLayer(BATTLE_LYAER));
+        badge->hide();
+        postEvent(event::Battle_Speed_Set{3});
+        badge->playShowAnim();
+        advance(.5);
+        EXPECT_TRUE(badge->getView().isVisible());
+        EXPECT_NEAR(badge->timeline().getCurrentFrame(), 16, 2);
+        badge->closeView();
+    }
 }
 
 }  // namespace
