@@ -22,7 +22,8 @@ std::string percentText(int hundredths) {
 }
 
 std::string attributeName(int attribute) {
-    return getLang("BuffType_" + std::to_string(attribute));
+    const std::string key = "BuffType_" + std::to_string(attribute);
+    return hasLang(key) ? getLang(key) : "";
 }
 
 /// Two attributes are always the two defences, raised by the same share.

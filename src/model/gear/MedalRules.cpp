@@ -53,7 +53,8 @@ bool getMedalType(MedalTab tab, MedalType type) {
 }
 
 std::string getBuffName(int attribute) {
-    return getLang("medalType_" + std::to_string(attribute));
+    const std::string key = "medalType_" + std::to_string(attribute);
+    return hasLang(key) ? getLang(key) : "";
 }
 
 MedalBonus getBuffValueNumber(int medalid, int level) {

@@ -112,6 +112,8 @@ void BattleUIViewLogic::onOpen() {
 
 void BattleUIViewLogic::onClose() {
     if (speed_ != savedSpeed_) UserDefaultHelper::get().setInteger(UserDefaultHelper::KEY::BATTLE_SPEED, speed_);
+    // A page that closes takes everything above it along, and the battle cannot play on without its views.
+    if (BattleManager::get().isBattle()) postEvent(event::Battle_Exit{});
 }
 
 void BattleUIViewLogic::showBattle(const pb::DseBattleStart& start) {

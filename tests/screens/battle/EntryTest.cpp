@@ -148,6 +148,11 @@ TEST_F(EntryTest, EveryFailureUncoversTheScreenAndTheNextBattlePlays) {
             postEvent(event::Battle_Exit{});
         },
         [this] {
+            enter(shortBattle());
+            ASSERT_TRUE(runUntilEvent<event::Battle_Start_Anim>());
+            postEvent(event::MenuOpt_ClearVO{});
+        },
+        [this] {
             request(BATTLE_TYPE_TOURNAMENT);
             server.push(shortBattle(BATTLE_TYPE_TOURNAMENT).start);
             advance(2);
