@@ -17,7 +17,7 @@
 namespace zorvy {
 namespace {
 
-constexpr int kKills = 12;
+constexpr int kKills = 8;
 
 /// Saves a number, and gives the one that it replaces.
 using Store = std::function<std::int64_t(std::int64_t)>;

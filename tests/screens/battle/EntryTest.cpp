@@ -8,6 +8,7 @@
 #include "core/events/GrabEvents.h"
 #include "core/events/GuideEvents.h"
 #include "core/events/MineEvents.h"
+#include "core/events/ViewEvents.h"
 #include "model/battle/BattleLogic.h"
 #include "model/modes/ExpeditionData.h"
 #include "model/modes/PveData.h"
