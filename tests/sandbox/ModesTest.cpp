@@ -21,7 +21,7 @@ TEST_F(ModesTest, TheFirstVictoriesKeepPaceWithTheTutorial) {
         EXPECT_EQ(player().level(), stage);
     }
     EXPECT_GE(holding(RewardKind::Part, 1201), 1);
-    EXPECT_GE(holding(RewardKind::GenericParts), 100);
+    EXPECT_GE(holding(RewardKind::Technology), 60);
 
     for (int stage = 1; stage <= 4; ++stage) win(normalStageId(10, 2, stage));
     EXPECT_EQ(player().level(), 8);
