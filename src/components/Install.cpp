@@ -8,11 +8,11 @@
 #include "components/popups/WeChatShareViewLogic.h"
 #include "components/rewards/AwardDetailViewLogic.h"
 #include "components/rewards/GeneralRewardViewLogic.h"
-#include "core/events/GuideEvents.h"
-#include "core/events/LimitActivityEvents.h"
 #include "components/rewards/LA_WolfCaveRewardMoreLogic.h"
 #include "components/rewards/LA_WolfCaveRewardOneLogic.h"
 #include "components/rewards/ZR_RewardPreviewView.h"
+#include "core/events/GuideEvents.h"
+#include "core/events/LimitActivityEvents.h"
 
 namespace zorvy {
 

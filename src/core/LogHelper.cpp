@@ -45,7 +45,8 @@ void LogHelper::setLog() {
 
 std::filesystem::path LogHelper::logFile() {
     Storage& storage = Storage::get();
-    return HostInfo::get().isAndroid() ? storage.externalFolder() / "Zorvy_debug.log" : storage.writableFolder() / "debug_log";
+    return HostInfo::get().isAndroid() ? storage.externalFolder() / "Zorvy_debug.log"
+                                       : storage.writableFolder() / "debug_log";
 }
 
 void LogHelper::logF(std::string_view text, std::string_view file, FileMode mode) {

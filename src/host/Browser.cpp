@@ -10,7 +10,8 @@ constexpr std::array kSchemes{"http://", "https://", "market://", "itms-apps://"
 }
 
 bool Browser::openUrl(const std::string& url) {
-    const bool hasKnownScheme = std::ranges::any_of(kSchemes, [&](const char* scheme) { return url.starts_with(scheme); });
+    const bool hasKnownScheme =
+        std::ranges::any_of(kSchemes, [&](const char* scheme) { return url.starts_with(scheme); });
     const bool hasControlCharacter = std::ranges::any_of(url, [](unsigned char c) { return c < ' '; });
     return hasKnownScheme && !hasControlCharacter && launch(url);
 }

@@ -12,7 +12,8 @@ class Browser : public Service<Browser> {
 public:
     virtual ~Browser() = default;
 
-    /// False when nothing was opened. Addresses come from servers, so only those of the web and the stores are accepted.
+    /// False when nothing was opened. Addresses come from servers, so only those of the web and the stores are
+    /// accepted.
     bool openUrl(const std::string& url);
 
 protected:

@@ -60,8 +60,8 @@ std::optional<std::string> DesktopStore::call(const BridgeCall& call) {
 
 void DesktopStore::askToPay(const BridgeCall& call) {
     showDialog({.title = getLang("确认支付"),
-                .content = getLang("是否支付%d元购买%s？\n（演示支付，不会实际扣费）", argument<std::int64_t>(call, kPrice),
-                                   argument<std::string>(call, kProductName)),
+                .content = getLang("是否支付%d元购买%s？\n（演示支付，不会实际扣费）",
+                                   argument<std::int64_t>(call, kPrice), argument<std::string>(call, kProductName)),
                 .leftCallback = [] { showTips(getLang("支付已取消")); },
                 .rightCallback = [call] { pay(call); },
                 .leftText = getLang("取消"),

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "tables/ArenaTables.h"
 #include "tables/CampWarTables.h"
 #include "tables/CampaignTables.h"
 #include "tables/CaptainTables.h"
@@ -22,7 +23,6 @@
 #include "tables/GuardTables.h"
 #include "tables/GuildTables.h"
 #include "tables/GuildWarTables.h"
-#include "tables/ArenaTables.h"
 #include "tables/HomeTables.h"
 #include "tables/ItemTables.h"
 #include "tables/LuckActivityTables.h"
@@ -35,10 +35,10 @@
 #include "tables/PlunderTables.h"
 #include "tables/ProductTables.h"
 #include "tables/QuizTables.h"
+#include "tables/RankRewardTables.h"
 #include "tables/RechargeActivityTables.h"
 #include "tables/ReminderTables.h"
 #include "tables/ResearchTables.h"
-#include "tables/RankRewardTables.h"
 #include "tables/RewardTables.h"
 #include "tables/ServerGroupTables.h"
 #include "tables/SettingTables.h"

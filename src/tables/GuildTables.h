@@ -12,9 +12,9 @@ namespace zorvy {
 /// The levels of a guild. The row count is the highest.
 struct GuildTemplate : Table<GuildTemplate> {
     COLUMN(int, level);
-    COLUMN(int, exp);            ///< the construction points for reaching this level
-    COLUMN(int, count);          ///< the most members
-    COLUMN(int, viceCommander);  ///< the most deputies
+    COLUMN(int, exp);                   ///< the construction points for reaching this level
+    COLUMN(int, count);                 ///< the most members
+    COLUMN(int, viceCommander);         ///< the most deputies
     COLUMN_SERIES(int, bossReward, 3);  ///< the factor on each boss's rank rewards
     COLUMN_SERIES(int, redbagReward, 3);
 };
@@ -58,7 +58,7 @@ struct ArmygroupBossTemplate : Table<ArmygroupBossTemplate> {
     COLUMN(std::vector<int>, buffid);
     COLUMN(std::vector<int>, format);
     COLUMN(int, ranklevel);
-    COLUMN(int, exTime);    ///< the hours within which a kill is a speed kill
+    COLUMN(int, exTime);                                        ///< the hours within which a kill is a speed kill
     COLUMN(int, exGiftid, refersTo("GiftDataTemplate", "id"));  ///< the gift for a speed kill
     COLUMN(int, giftid, refersTo("GiftDataTemplate", "id"));    ///< the gift for the kill
     COLUMN(std::string, describe);

@@ -67,7 +67,8 @@ constexpr BuffStatus buffStatusOf(int buffId) {
     constexpr int kFirst = 131;
     constexpr int kLast = 180;
     constexpr int kBlock = 10;
-    return buffId < kFirst || buffId > kLast ? BuffStatus::None : static_cast<BuffStatus>((buffId - kFirst) / kBlock + 1);
+    return buffId < kFirst || buffId > kLast ? BuffStatus::None
+                                             : static_cast<BuffStatus>((buffId - kFirst) / kBlock + 1);
 }
 
 struct BuffDataTemplate : Table<BuffDataTemplate> {

@@ -24,7 +24,9 @@ protected:
         tap("d");
     }
 
-    void fill(std::string_view field, std::string_view text) { dynamic_cast<EditBox&>(*findShown(field)).setText(text); }
+    void fill(std::string_view field, std::string_view text) {
+        dynamic_cast<EditBox&>(*findShown(field)).setText(text);
+    }
 
     XDebug& console = XDebug::install();
 };

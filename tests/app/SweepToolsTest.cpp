@@ -27,7 +27,8 @@ protected:
             pb::StageData& record = *list.add_stage();
             record.set_stageid(eliteStageId(campaign));
             record.set_star(campaign == 7 ? 2 : 3);
-            record.set_todaycount(StageSpecialDataTemplate::find(record.stageid())->dayAtkCount - (campaign == 2 ? 0 : 1));
+            record.set_todaycount(StageSpecialDataTemplate::find(record.stageid())->dayAtkCount -
+                                  (campaign == 2 ? 0 : 1));
         }
         server.push(list);
     }

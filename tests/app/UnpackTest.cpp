@@ -33,9 +33,9 @@ protected:
         DecompressViewLogic::show();
         unpack.whenIdle([&] { finished = true; });
         while (!finished) {
- nextFrame();
- std::this_thread::yield();
- }
+            nextFrame();
+            std::this_thread::yield();
+        }
     }
 
     bool isMarkedDone() { return host.settings.getBool(md5Hex("decompress_tag")); }

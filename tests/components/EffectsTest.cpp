@@ -190,7 +190,9 @@ TEST_F(EffectsTest, ABracketTrailArrivesUnlessItIsRemoved) {
         point.setPosition(at);
     }
     int arrived = 0;
-    const auto move = [&] { points.add<BracketMove>(EffectGlobalTournamentMove(26), 2, subject(), [&] { ++arrived; }); };
+    const auto move = [&] {
+        points.add<BracketMove>(EffectGlobalTournamentMove(26), 2, subject(), [&] { ++arrived; });
+    };
     move();
     film("bracket", 1, .15);
     advance(.95);

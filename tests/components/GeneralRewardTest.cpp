@@ -25,8 +25,8 @@ TEST_F(GeneralRewardTest, RowsAreLabelledByRankBandAndScore) {
 }
 
 TEST_F(GeneralRewardTest, EveryTabOfEveryListShowsSomething) {
-    const event::Show_LimitActivity_RewardView lists[] = {{1, 10100}, {2}, {3},        {4, 20100}, {6, 50100},
-                                                          {8},        {11}, {9, 50200}};
+    const event::Show_LimitActivity_RewardView lists[] = {{1, 10100}, {2}, {3},  {4, 20100},
+                                                          {6, 50100}, {8}, {11}, {9, 50200}};
     for (const auto& list : lists) {
         postEvent(list);
         settle();

@@ -9,7 +9,8 @@ class FrameAnimTest : public ScreenTest {
 protected:
     Node& stage = SceneHelper::get().getLayer(BASE_SCENE);
     std::string log;
-    FrameAnimConfig config{.frameName = "zszcm_shuzi_", .frameStart = 1, .frameEnd = 4, .onEnd = [this] { log += "E"; }};
+    FrameAnimConfig config{
+        .frameName = "zszcm_shuzi_", .frameStart = 1, .frameEnd = 4, .onEnd = [this] { log += "E"; }};
 };
 
 TEST_F(FrameAnimTest, PlaysOnceWithItsEventsAndAgainOnRequest) {

@@ -17,7 +17,9 @@ constexpr const char* kStrongestPlayer = "100000000101";
 }
 
 Game::Game(int framesPerSecond)
-    : rig_(std::move(*drive::Rig::start({.player = sandbox::PlayerKind::Veteran, .framesPerSecond = framesPerSecond}))) {}
+    : rig_(
+          std::move(*drive::Rig::start({.player = sandbox::PlayerKind::Veteran, .framesPerSecond = framesPerSecond}))) {
+}
 
 void Game::play(std::string_view text) {
     const Result<drive::Script> script = drive::parseScript(text);

@@ -43,7 +43,8 @@ void DebugCampaignSweetAutoLogic::onOpen() {
     const int lastElite = lastChapter(StageKind::Elite);
     showTips(getLang("普通关卡过到：%d章", lastNormal));
     showTips(getLang("精英关卡过到：%d章", lastElite));
-    text("txt_limits").setString(getLang("扫荡中请勿操作 普通上限:%d(默认-5)|精英上限:%d(默认-8)", lastNormal, lastElite));
+    text("txt_limits")
+        .setString(getLang("扫荡中请勿操作 普通上限:%d(默认-5)|精英上限:%d(默认-8)", lastNormal, lastElite));
     onClick("btn_close", [this] {
         stopRun();
         node("controls").setVisible(false);

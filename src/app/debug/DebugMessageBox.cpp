@@ -12,7 +12,8 @@ constexpr Vec2 kFirstButtonFromCorner{48, -28};
 constexpr float kButtonSpacing = 65;
 }  // namespace
 
-DebugMessageBox::DebugMessageBox(std::string content) : ViewBaseLogic("debug/MessageBox"), content_(std::move(content)) {}
+DebugMessageBox::DebugMessageBox(std::string content)
+    : ViewBaseLogic("debug/MessageBox"), content_(std::move(content)) {}
 
 void DebugMessageBox::onOpen() {
     getView().setZOrder(kAboveTheMenu);

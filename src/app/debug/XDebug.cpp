@@ -109,8 +109,9 @@ void XDebug::build(Node& scene) {
     layer_ = make<Node>();
     layer_->setContentSize(winSize());
     scene.addChild(layer_, kAboveEverything);
-    addConsoleButton(*layer_, "d", {kToggleX, winSize().height - kGridBelowTop}, [this] { swDev(); })
-        .setOpacity(kToggleOpacity);
+    addConsoleButton(*layer_, "d", {kToggleX, winSize().height - kGridBelowTop}, [this] {
+        swDev();
+    }).setOpacity(kToggleOpacity);
 
     menu_ = loadLayout("debug/ConsoleMenu").root;
     layer_->addChild(menu_);

@@ -4,8 +4,8 @@
 
 #include "core/Lang.h"
 #include "core/Platform.h"
-#include "ui/screen/ChannelLayout.h"
 #include "engine/text/Label.h"
+#include "ui/screen/ChannelLayout.h"
 
 namespace zorvy {
 namespace {

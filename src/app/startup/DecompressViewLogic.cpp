@@ -1,11 +1,11 @@
 #include "app/startup/DecompressViewLogic.h"
 
 #include "app/startup/ChannelArt.h"
-#include "ui/screen/ChannelLayout.h"
 #include "app/startup/EffectProgress.h"
 #include "app/startup/FirstStartUnpack.h"
 #include "app/startup/LoadingTips.h"
 #include "core/Lang.h"
+#include "ui/screen/ChannelLayout.h"
 
 namespace zorvy {
 

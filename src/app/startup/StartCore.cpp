@@ -8,8 +8,8 @@
 #include "app/update/DownloadViewLogic.h"
 #include "core/Config.h"
 #include "core/Lang.h"
-#include "routes/LoginRoutes.h"
 #include "core/SDKManager.h"
+#include "routes/LoginRoutes.h"
 #include "tables/AllTables.h"
 #include "ui/screen/KeypadListener.h"
 

@@ -12,7 +12,16 @@
 
 namespace zorvy {
 
-enum class WORK_STATE { READY_CHECK, CHECKING, CHECK_FINISH, READY_DOWNLOAD, DOWNLOADING, DOWNLOAD_ERROR, ALL_FINISH, WAIT };
+enum class WORK_STATE {
+    READY_CHECK,
+    CHECKING,
+    CHECK_FINISH,
+    READY_DOWNLOAD,
+    DOWNLOADING,
+    DOWNLOAD_ERROR,
+    ALL_FINISH,
+    WAIT
+};
 
 struct WorkProgress {
     std::size_t filesDone = 0;

@@ -70,7 +70,8 @@ void checkPackageVersion() {
 
 void updateTime() {
     SettingsStore& settings = SettingsStore::get();
-    if (settings.getInteger(timeKey(), DEFAULT_DOWNLOAD_TIME) == DEFAULT_DOWNLOAD_TIME) settings.setInteger(timeKey(), now());
+    if (settings.getInteger(timeKey(), DEFAULT_DOWNLOAD_TIME) == DEFAULT_DOWNLOAD_TIME)
+        settings.setInteger(timeKey(), now());
 }
 
 void logErrorFile(const std::string& fileName) {

@@ -1,7 +1,6 @@
 #include "app/update/DownloadViewLogic.h"
 
 #include "app/startup/ChannelArt.h"
-#include "ui/screen/ChannelLayout.h"
 #include "app/startup/EffectProgress.h"
 #include "app/startup/LoadingTips.h"
 #include "base/Log.h"
@@ -13,6 +12,7 @@
 #include "host/Browser.h"
 #include "host/MessageBoxHelper.h"
 #include "net/WebInfo.h"
+#include "ui/screen/ChannelLayout.h"
 
 namespace zorvy {
 namespace {

@@ -32,7 +32,8 @@ private:
     bool done_ = false;
 };
 
-/// The burst on the part. It starts shortly after the first `pieceFxPre`, posts `partsCompFxEnd`, and closes on `clear`.
+/// The burst on the part. It starts shortly after the first `pieceFxPre`, posts `partsCompFxEnd`, and closes on
+/// `clear`.
 class EffectPartsCompViewLogic : public EffectView {
 public:
     EffectPartsCompViewLogic();

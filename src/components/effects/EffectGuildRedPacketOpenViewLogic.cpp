@@ -10,7 +10,8 @@ constexpr FrameRange GuildRedPacketOpen{0, 55};
 }
 
 EffectGuildRedPacketOpenViewLogic::EffectGuildRedPacketOpenViewLogic(int kind, Reward award)
-    : EffectView("guild/Effect_GuildRedPacketOpenView", {Playback::Mode::Once, GuildRedPacketOpen}, BATTLE_EFFECT_LYAER),
+    : EffectView("guild/Effect_GuildRedPacketOpenView", {Playback::Mode::Once, GuildRedPacketOpen},
+                 BATTLE_EFFECT_LYAER),
       kind_(kind),
       award_(award) {}
 

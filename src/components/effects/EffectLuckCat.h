@@ -6,7 +6,8 @@
 
 namespace zorvy {
 
-/// The confetti and the chasing lights of the lucky cat's panel: `panel.add<EffectLuckCat>(panel.getContentSize(), places)`.
+/// The confetti and the chasing lights of the lucky cat's panel: `panel.add<EffectLuckCat>(panel.getContentSize(),
+/// places)`.
 class EffectLuckCat : public Node {
 public:
     /// There is a light at each of the places, which are those of the result's digits.

@@ -5,7 +5,8 @@
 namespace zorvy {
 
 /// Waits, hidden, over the picture of something that can be upgraded, and flashes whenever the server reports a
-/// successful upgrade of its kind: `openChild<UpgradeFlash>(node("img_ship"), UpgradeFlash::EffectTankUpgradeViewLogic);`
+/// successful upgrade of its kind: `openChild<UpgradeFlash>(node("img_ship"),
+/// UpgradeFlash::EffectTankUpgradeViewLogic);`
 class UpgradeFlash : public EffectView {
 public:
     enum Kind {

@@ -6,6 +6,7 @@
 #include "core/Prompts.h"
 #include "core/ResConfig.h"
 #include "core/Utils.h"
+#include "core/events/GuideEvents.h"
 #include "core/events/MenuEvents.h"
 #include "core/events/PlayerEvents.h"
 #include "core/events/ShopEvents.h"
@@ -17,7 +18,6 @@
 #include "model/player/PlayerData.h"
 #include "model/player/PropertyKey.h"
 #include "routes/RewardRoutes.h"
-#include "core/events/GuideEvents.h"
 
 namespace zorvy {
 namespace {
@@ -97,9 +97,9 @@ void TopBar::initEventListener() {
 void TopBar::onOpen() {
     getView().setZOrder(kAboveThePage);
     onClick("btn_gold", [] {
- postEvent(event::Guide_Exit{});
- openMenuView<MenuView::GoldSupply>();
- });
+        postEvent(event::Guide_Exit{});
+        openMenuView<MenuView::GoldSupply>();
+    });
     onClick("btn_gem", openMenuView<MenuView::pay>);
     for (const Counter& counter : kCounters) onClick(fmt::format("btn_{}", counter.name), counter.getMore);
 }

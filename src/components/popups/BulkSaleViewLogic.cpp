@@ -20,15 +20,16 @@ void BulkSaleViewLogic::onOpen() {
             guard([this](const std::vector<int>&, const std::vector<int>& ticked) { pickQualities(ticked); })});
     });
     list_ = make<TableViewLogic<Spare>>(
-        *this, "list", "fleet/SpareCell", [this](ViewBaseLogic& cell, const Spare& spare, int) { fillCell(cell, spare); },
+        *this, "list", "fleet/SpareCell",
+        [this](ViewBaseLogic& cell, const Spare& spare, int) { fillCell(cell, spare); },
         ListSettings{.slots = 0, .emptyNote = "txt_empty"});
     refreshView();
 }
 
 void BulkSaleViewLogic::onRefresh() {
     std::vector<Spare> all = spares();
-    std::ranges::stable_sort(
-        all, {}, [](const Spare& spare) { return std::tuple(spare.quality, spare.level, spare.thing.id); });
+    std::ranges::stable_sort(all, {},
+                             [](const Spare& spare) { return std::tuple(spare.quality, spare.level, spare.thing.id); });
     std::erase_if(picked_, [&all](const std::string& sid) { return std::ranges::count(all, sid, &Spare::sid) == 0; });
     list_->reloadData(std::move(all), true);
     text("txt_picked").setString(getLang("已选择 %d", picked_.size()));

@@ -18,7 +18,8 @@ void MilitaryLevelupViewLogic::show() {
 void MilitaryLevelupViewLogic::UpdateList() {
     const MilitaryRankTemplate& rank = MilitaryRankTemplate::nearest(PlayerData::get().militaryrank);
     const IconInfo::MilitaryImages now = IconInfo::getMilitaryEx(rank.index);
-    const IconInfo::MilitaryImages before = IconInfo::getMilitaryEx(MilitaryRankTemplate::nearest(rank.index - 1).index);
+    const IconInfo::MilitaryImages before =
+        IconInfo::getMilitaryEx(MilitaryRankTemplate::nearest(rank.index - 1).index);
     image("militaryicon01").setPicture(before.icon);
     image("pic_text_1").setPicture(before.title);
     image("militaryicon02").setPicture(now.icon);

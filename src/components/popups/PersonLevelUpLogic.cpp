@@ -77,8 +77,8 @@ void PersonLevelUpLogic::onDismissed() {
 }
 
 void PersonLevelUpLogic::onClose() {
-    postEvent(event::Guide_Wanna{
-        {GuideType::ViewCtrl_CloseView_19, GuideType::ViewCtrl_CloseView_22, GuideType::ViewCtrl_CloseView_20, GuideType::ViewCtrl_CloseView_Reserve}});
+    postEvent(event::Guide_Wanna{{GuideType::ViewCtrl_CloseView_19, GuideType::ViewCtrl_CloseView_22,
+                                  GuideType::ViewCtrl_CloseView_20, GuideType::ViewCtrl_CloseView_Reserve}});
     LevelUpPopup::onClose();
     PveData::get()._levelUpViewIsTrue = false;
 }

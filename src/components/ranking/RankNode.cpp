@@ -45,7 +45,8 @@ void RankNode::update(const pb::RankPlayer& player, int kind) {
     // A computer opponent's id is short.
     if (own || !isPresentId(player.uid())) return removeClickEventListener(getView());
     const bool otherServer = kind == RankData::_GLOBAL_CAMPWAR || kind == RankData::_CONST_GLOBAL_ARENA;
-    const route::PlayerCard card{player.uid(), player.name(), player.head(), player.level(), player.power(), otherServer};
+    const route::PlayerCard card{player.uid(),   player.name(),  player.head(),
+                                 player.level(), player.power(), otherServer};
     onClick(getView(), [card] { open(card); });
 }
 

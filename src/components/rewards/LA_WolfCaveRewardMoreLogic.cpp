@@ -61,10 +61,9 @@ void LA_WolfCaveRewardMoreLogic::UpdateInfo(const std::vector<Reward>& list) {
 }
 
 void LA_WolfCaveRewardMoreLogic::fillRow(ViewBaseLogic& cell, const std::vector<Reward>& rewards) const {
-    const auto icons = showRewards(cell.node("Panel_1"), rewards,
-                                   {.align = RewardRowOptions::Align::Left,
-                                    .allowClick = mode_ == Mode::ResultOnly,
-                                    .dropIn = droppingIn_});
+    const auto icons = showRewards(
+        cell.node("Panel_1"), rewards,
+        {.align = RewardRowOptions::Align::Left, .allowClick = mode_ == Mode::ResultOnly, .dropIn = droppingIn_});
     for (std::size_t i = 0; i < icons.size(); ++i) {
         if (rewards[i].type == RewardKind::TankPiece) icons[i]->setAroundEffect(true);
     }

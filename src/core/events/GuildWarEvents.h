@@ -56,7 +56,7 @@ struct GuildWarOpt {
     Type type = Type::PlayerNode_Selected;
     int starTemp = 0;
     int starLast = 0;
-    std::string targetUid{};  ///< The node that War_attack_update_delay is about.
+    std::string targetUid{};                   ///< The node that War_attack_update_delay is about.
     const pb::DseRankList* players = nullptr;  ///< update_RankUI has one of the two rankings.
     const pb::DseGuildRankList* guilds = nullptr;
 };

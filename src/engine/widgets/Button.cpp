@@ -103,7 +103,8 @@ void Button::arrange() {
     const Size box(std::max(1.f, width), size.height);
     if (label_->getDimensions() != box) label_->setDimensions(box);
     label_->setPosition({(size.width + iconRoom) / 2, size.height / 2});
-    if (icon_) icon_->setPosition({(size.width - iconRoom - width + icon_->getContentSize().width) / 2, size.height / 2});
+    if (icon_)
+        icon_->setPosition({(size.width - iconRoom - width + icon_->getContentSize().width) / 2, size.height / 2});
 }
 
 void Button::lookChanged() {

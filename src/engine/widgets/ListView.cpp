@@ -37,7 +37,8 @@ void ListView::arrange() {
     for (const Ref<Node>& item : items_) {
         const Rect box = item->getBoundingBox();
         const float middle = start + lengthOf(box) / 2;
-        const Vec2 center = isHorizontal() ? Vec2(middle, inner.height / 2) : Vec2(inner.width / 2, inner.height - middle);
+        const Vec2 center =
+            isHorizontal() ? Vec2(middle, inner.height / 2) : Vec2(inner.width / 2, inner.height - middle);
         item->setPosition(item->getPosition() + center - box.center());
         start += lengthOf(box) + gap_;
     }

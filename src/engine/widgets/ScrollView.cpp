@@ -123,7 +123,8 @@ void ScrollView::moveContainer(Vec2 offset) {
 Vec2 ScrollView::getFreedom() const {
     const Vec2 range = getMaxOffset() - getMinOffset();
     const bool both = direction_ == ScrollDirection::Both;
-    return {(both || isHorizontal()) && range.x >= 1, (both || direction_ == ScrollDirection::Vertical) && range.y >= 1};
+    return {(both || isHorizontal()) && range.x >= 1,
+            (both || direction_ == ScrollDirection::Vertical) && range.y >= 1};
 }
 
 void ScrollView::beginTouch() {
@@ -155,7 +156,8 @@ void ScrollView::moveTouch(const Touch& touch) {
 void ScrollView::endTouch() {
     held_ = false;
     const Vec2 velocity = std::exchange(velocity_, {});
-    if (std::exchange(dragging_, false)) release(velocity * (kFastestFling / std::max(kFastestFling, velocity.length())));
+    if (std::exchange(dragging_, false))
+        release(velocity * (kFastestFling / std::max(kFastestFling, velocity.length())));
     setUpdating(true);
 }
 

@@ -160,7 +160,8 @@ bool AccountData::isRightEmail(std::string_view address) {
     if (address.size() < 6 || at == address.npos || at == 0) return false;
     const std::string_view domain = address.substr(at + 1);
     const auto dots = std::ranges::count(domain, '.');
-    return std::ranges::all_of(address.substr(0, at), [](char c) { return isLetterOrDigit(c) || c == '_' || c == '.'; }) &&
+    return std::ranges::all_of(address.substr(0, at),
+                               [](char c) { return isLetterOrDigit(c) || c == '_' || c == '.'; }) &&
            dots >= 1 && dots <= 3 && !domain.starts_with('.') && !domain.ends_with('.') &&
            domain.find("..") == domain.npos && domain.find('@') == domain.npos;
 }

@@ -74,7 +74,8 @@ int GlobalArenaManager::getGrabNum(const pb::GlobalArenaPlayerData& opponent) {
     const int ownPower = self && self->record.has_maxpower() ? self->record.maxpower() : PlayerData::get().power;
     const int theirPower = opponent.has_maxpower() ? opponent.maxpower() : opponent.power();
     const double amount = std::max(opponent.score(), 0) * robbedShare(theirPower, std::max(ownPower, 1));
-    return std::min(saturate(amount), band().getRatioInfoByGradeAndRank(opponent.gradeid(), opponent.graderank()).robLimit);
+    return std::min(saturate(amount),
+                    band().getRatioInfoByGradeAndRank(opponent.gradeid(), opponent.graderank()).robLimit);
 }
 
 TextPiece GlobalArenaManager::getGrabText(const pb::GlobalArenaPlayerData& opponent) {
@@ -122,7 +123,9 @@ std::string GlobalArenaManager::getMineSpeedRangeString(int first, int second) {
 }
 
 std::string GlobalArenaManager::getNotInTimeTip() {
-    const auto clockText = [](const std::vector<std::string>& parts) { return fmt::format("{}", fmt::join(parts, ":")); };
+    const auto clockText = [](const std::vector<std::string>& parts) {
+        return fmt::format("{}", fmt::join(parts, ":"));
+    };
     return getLang("每天%s至%s可以发起挑战", clockText(settings().grabstarttime), clockText(settings().grabendtime));
 }
 

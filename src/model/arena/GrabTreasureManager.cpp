@@ -49,7 +49,8 @@ GrabTreasureManager::RobberyCheck GrabTreasureManager::canRobbery() {
 
 int GrabTreasureManager::getLeastPieceNum(int itemID) {
     std::vector<int> counts;
-    for (const int piece : GrabTreasureData::piecesOf(itemID)) counts.push_back(GrabTreasureData::get().GetPieceNum(piece));
+    for (const int piece : GrabTreasureData::piecesOf(itemID))
+        counts.push_back(GrabTreasureData::get().GetPieceNum(piece));
     return counts.empty() ? 0 : std::ranges::min(counts);
 }
 

@@ -57,7 +57,8 @@ void BattleLogic::init() {
         stop();
         restoreSpeedAndMusic();
     });
-    registerEventListener<Battle_Schedule>([this](const Battle_Schedule& timer) { schedule(timer.fInterval, timer.nHandler); });
+    registerEventListener<Battle_Schedule>(
+        [this](const Battle_Schedule& timer) { schedule(timer.fInterval, timer.nHandler); });
     registerEventListener<Battle_Replay>([] { postEvent(Battle_Start{}); });
     registerEventListener<Battle_Start_Anim_End>([this] {
         postEvent(Battle_Speed_Set{_battleSpeed});

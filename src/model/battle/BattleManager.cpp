@@ -59,7 +59,8 @@ void BattleManager::init() {
         }
         fightAgain();
     });
-    registerEventListener<Battle_Replace>([this](const Battle_Replace& entry) { _battleData = Entry{requestOf(entry)}; });
+    registerEventListener<Battle_Replace>(
+        [this](const Battle_Replace& entry) { _battleData = Entry{requestOf(entry)}; });
     registerEventListener<Battle_Exit>([this] { exit(); });
     registerEventListener<Socket_Send_Error>([this] { onSocketFailure(); });
     registerEventListener<Battle_Music_Start>(
@@ -96,9 +97,12 @@ void BattleManager::arm() {
     battleListeners_.clear();
     battleListeners_.push_back(
         EventSystem::get().registerEventListener<event::Battle_Replay>([this] { _replayBattle = true; }));
-    battleListeners_.push_back(net.listen<pb::DseBattleStart>([this](const pb::DseBattleStart& reply) { onDseBattleStart(reply); }));
-    battleListeners_.push_back(net.listen<pb::DseRobMineral>([this](const pb::DseRobMineral& reply) { onDseRobMineral(reply); }));
-    battleListeners_.push_back(net.listen<pb::DseEscortBattle>([this](const pb::DseEscortBattle& reply) { onDseEscortBattle(reply); }));
+    battleListeners_.push_back(
+        net.listen<pb::DseBattleStart>([this](const pb::DseBattleStart& reply) { onDseBattleStart(reply); }));
+    battleListeners_.push_back(
+        net.listen<pb::DseRobMineral>([this](const pb::DseRobMineral& reply) { onDseRobMineral(reply); }));
+    battleListeners_.push_back(
+        net.listen<pb::DseEscortBattle>([this](const pb::DseEscortBattle& reply) { onDseEscortBattle(reply); }));
     // After a reconnection the reply that the cover waits for will never come.
     battleListeners_.push_back(net.listen<pb::DseAuthState>([this](const pb::DseAuthState&) { onSocketFailure(); }));
     BattleLogic::get().init();
@@ -108,7 +112,8 @@ void BattleManager::openViews() {
     const Entry entry = _battleData.value_or(Entry{});
     BattleResultManager::get().init();
     viewsOpen_ = true;
-    BattleStage::get().openViews(chooseScenery(entry.request.value_or(pb::DceBattleStart()), entry.bgId, entry.weather));
+    BattleStage::get().openViews(
+        chooseScenery(entry.request.value_or(pb::DceBattleStart()), entry.bgId, entry.weather));
 }
 
 void BattleManager::closeBattle() {
@@ -183,11 +188,12 @@ void BattleManager::fightAgain() {
 
 void BattleManager::sweep(const event::Battle_Sweep& entry) {
     lastWasSweep_ = true;
-    sweepListener_ = NetMessageSystem::get().listen<pb::DseBattleStartBySweep>([this](const pb::DseBattleStartBySweep& reply) {
-        sweepListener_.cancel();
-        postEvent(event::Battle_Sweep_Result{&reply});
-        countSweepMissions(reply);
-    });
+    sweepListener_ =
+        NetMessageSystem::get().listen<pb::DseBattleStartBySweep>([this](const pb::DseBattleStartBySweep& reply) {
+            sweepListener_.cancel();
+            postEvent(event::Battle_Sweep_Result{&reply});
+            countSweepMissions(reply);
+        });
     Scheduler::get().scheduleOnce([request = requestOf(entry)] { sendRequest(request); }, kNextMoment);
 }
 
@@ -224,7 +230,8 @@ void BattleManager::showStart(BattleStart start) {
 }
 
 void BattleManager::refuse(const pb::DseBattleStart& reply) {
-    const bool bossGone = reply.type() == BATTLE_TYPE_WORLDBOSS && reply.result() == WorldBossData::WORLDBOSS_ERROR_NOTSTART;
+    const bool bossGone =
+        reply.type() == BATTLE_TYPE_WORLDBOSS && reply.result() == WorldBossData::WORLDBOSS_ERROR_NOTSTART;
     if (bossGone && WorldBossData::get().isBossDeadAtActivity()) return giveUp(getLang("活动已结束"));
     const std::string key = fmt::format("battleResult_{}_{}", reply.type(), reply.result());
     const std::string sweepKey = key + "_sweep";

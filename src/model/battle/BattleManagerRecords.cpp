@@ -2,11 +2,11 @@
 #include "core/Scheduler.h"
 #include "core/events/BattlePlaybackEvents.h"
 #include "core/events/ExpeditionEvents.h"
+#include "model/arena/GlobalArenaManager.h"
 #include "model/battle/BattleManager.h"
 #include "model/battle/BattleStage.h"
 #include "model/fleet/FirstBattle.h"
 #include "model/modes/ExpeditionData.h"
-#include "model/arena/GlobalArenaManager.h"
 #include "protocol/expedition.pb.h"
 #include "protocol/replay.pb.h"
 

@@ -44,7 +44,8 @@ void countBattleMissions(const pb::DseBattleStart& battle) {
 }
 
 void countSweepMissions(const pb::DseBattleStartBySweep& sweep) {
-    if (!sweep.battlelist().empty()) count(sweep.battlelist(0).type(), sweep.battlelist_size(), sweep.battlelist_size());
+    if (!sweep.battlelist().empty())
+        count(sweep.battlelist(0).type(), sweep.battlelist_size(), sweep.battlelist_size());
 }
 
 }  // namespace zorvy

@@ -41,7 +41,8 @@ std::string designedName(int type, int target) {
         case BATTLE_TYPE_ROBBERY:
         case BATTLE_TYPE_ROBBERY_MEDAL: return RobNPCDataTemplate::findOrBlank(target).name;
         case BATTLE_TYPE_ARENA: return ArenaNPCDataTemplate::findOrBlank(target).name;
-        case BATTLE_TYPE_GUARD: return NpcDataTemplate::findOrBlank(DefenceStageDataTemplate::findOrBlank(target).model).name;
+        case BATTLE_TYPE_GUARD:
+            return NpcDataTemplate::findOrBlank(DefenceStageDataTemplate::findOrBlank(target).model).name;
         case BATTLE_TYPE_DAILY: return findDailyStage(target) ? findDailyStage(target)->name : "";
         case BATTLE_TYPE_WORLDBOSS:
         case BATTLE_TYPE_GUILDBOSS: return NpcDataTemplate::findOrBlank(target).name;
@@ -70,7 +71,8 @@ int designedHead(const pb::DseBattleStart& start) {
         case BATTLE_TYPE_ARENA: return ArenaNPCDataTemplate::find(target) ? drawHead() : 0;
         case BATTLE_TYPE_GUARD: return DefenceStageDataTemplate::findOrBlank(target).icon;
         case BATTLE_TYPE_GUILDBATTLE:
-        case BATTLE_TYPE_GUILDBATTLE_PVE: return start.defplayer().has_head() ? 0 : guildGuardHead(start.defplayer().uid());
+        case BATTLE_TYPE_GUILDBATTLE_PVE:
+            return start.defplayer().has_head() ? 0 : guildGuardHead(start.defplayer().uid());
         default: return 0;
     }
 }

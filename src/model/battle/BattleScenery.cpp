@@ -20,7 +20,8 @@ constexpr std::array BG_SPECIAL{200001, 200004, 200007, 200010, 200013, 200016};
 template <class Row>
 int backgroundOf(const Row& stage) {
     const std::vector<int>& choices = stage.background;
-    return choices.empty() ? kDefaultBackground : choices[Random::get().integer(0, static_cast<int>(choices.size()) - 1)];
+    return choices.empty() ? kDefaultBackground
+                           : choices[Random::get().integer(0, static_cast<int>(choices.size()) - 1)];
 }
 
 int getBattleBgID(int type, int target) {

@@ -35,7 +35,8 @@ void adjustSide(const pb::BattlePlayer& side, DamageList& damages) {
         const auto dealt = damages.find(ship.id());
         const auto design = findShipDesign(ship.tankid());
         if (ship.id() == "0" || !design || dealt == damages.end() || dealt->second <= 0) continue;
-        (IllustratedData::isSpecialTank(design->modelId) ? special : byQuality[design->quality]).push_back(&dealt->second);
+        (IllustratedData::isSpecialTank(design->modelId) ? special : byQuality[design->quality])
+            .push_back(&dealt->second);
     }
     const Group& purple = byQuality[Quality::Purple];
     const Group& orange = byQuality[Quality::Orange];

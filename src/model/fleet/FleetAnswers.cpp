@@ -34,7 +34,8 @@ TeamSlot describePosition(const pb::BattleTankData& entry) {
         if (const auto* row = CaptainDataTemplate::find(captain->captainid())) slot.captainQuality = row->quality;
     }
     for (const std::string& sid : entry.partslist()) {
-        if (const PartsTemplate* part = PartsAttribute::getPartCfgByID(sid)) slot.partQualities.push_back(part->quality);
+        if (const PartsTemplate* part = PartsAttribute::getPartCfgByID(sid))
+            slot.partQualities.push_back(part->quality);
     }
     for (const std::string& sid : entry.medallist()) {
         if (const pb::MedalData* medal = MedalData::get().GetDataByID(sid)) {

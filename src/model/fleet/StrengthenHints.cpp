@@ -85,7 +85,8 @@ std::optional<PartsHint> getPartsStrengthenMethod() {
         if (part->upgradelevel() < levelCap) return PartsHint{PartsHint::Type::Upgrade, part->id()};
     }
     for (const pb::PartsData* part : parts) {
-        if (part->remouldlevel() < PartsAttribute::kMaxRemouldLevel) return PartsHint{PartsHint::Type::Remould, part->id()};
+        if (part->remouldlevel() < PartsAttribute::kMaxRemouldLevel)
+            return PartsHint{PartsHint::Type::Remould, part->id()};
     }
     return PartsHint{PartsHint::Type::PartsScreen};
 }
@@ -105,7 +106,8 @@ void seekToPartsStrengthen() {
     const std::optional<PartsHint> hint = getPartsStrengthenMethod();
     if (!hint || hint->type == PartsHint::Type::PartsScreen) return open(route::Parts{});
     using Tab = route::PartsInfo::Tab;
-    open(route::PartsInfo{.tab = hint->type == PartsHint::Type::Upgrade ? Tab::Upgrade : Tab::Remould, .partSid = hint->partSid});
+    open(route::PartsInfo{.tab = hint->type == PartsHint::Type::Upgrade ? Tab::Upgrade : Tab::Remould,
+                          .partSid = hint->partSid});
 }
 
 void seekToBattlePowerUp() {

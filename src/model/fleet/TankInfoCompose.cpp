@@ -50,7 +50,8 @@ std::vector<ComposeEntry> TankInfo::getTankChargeList(ComposeKind kind) {
 CompoundInfo TankInfo::GetTankCompoundInfo(ComposeKind kind) {
     const std::vector<ComposeEntry> entries = getTankChargeList(kind);
     if (kind != ComposeKind::Exclusive) {
-        return {std::ranges::any_of(entries, [this](const ComposeEntry& entry) { return canExchange(*entry.ndCharge); })};
+        return {
+            std::ranges::any_of(entries, [this](const ComposeEntry& entry) { return canExchange(*entry.ndCharge); })};
     }
     double ships = 0;
     for (const ComposeEntry& entry : entries) {
@@ -89,7 +90,8 @@ void TankInfo::buildExchangeLists() {
                                  .ndCharge = &offer,
                                  .vipLevel = offer.vipLevel};
         if (offer.type == UniversalParts::Normal && ship->quality == Quality::Purple) normalExchanges_.push_back(entry);
-        if (offer.type == UniversalParts::Advanced && ship->quality == Quality::Orange) advancedExchanges_.push_back(entry);
+        if (offer.type == UniversalParts::Advanced && ship->quality == Quality::Orange)
+            advancedExchanges_.push_back(entry);
     }
 }
 

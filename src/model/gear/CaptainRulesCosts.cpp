@@ -6,8 +6,8 @@
 #include "model/gear/CaptainRules.h"
 #include "model/gear/GearFigures.h"
 #include "model/player/BagData.h"
-#include "tables/VipTables.h"
 #include "model/player/PlayerData.h"
+#include "tables/VipTables.h"
 
 namespace zorvy::CaptainRules {
 namespace {
@@ -69,9 +69,9 @@ std::int64_t getPieceNumberCanGet(PieceRefund refund, const std::string& sid) {
 CaptainSouls getSoulNumberCanGet(bool plainShare) {
     CaptainSouls sum;
     for (const std::string& sid : CaptainData::get().getCheckedList()) {
-        const CaptainSouls souls = getSoulNumberByPieceNumber(getPieceNumberCanGet(PieceRefund::Everything, sid),
-                                                              plainShare ? kPlainShare : 1,
-                                                              CaptainData::get().getCaptainIDBySID(sid));
+        const CaptainSouls souls =
+            getSoulNumberByPieceNumber(getPieceNumberCanGet(PieceRefund::Everything, sid), plainShare ? kPlainShare : 1,
+                                       CaptainData::get().getCaptainIDBySID(sid));
         sum.normal += souls.normal;
         sum.advanced += souls.advanced;
     }

@@ -79,7 +79,8 @@ CrewData::List CrewData::getCrewListForCrewViewByType(CrewType type) const {
 
 CrewData::List CrewData::getCrewListForRetireView() const {
     List list = getCrewListForFireView();
-    std::erase_if(list, [](const CrewItem& item) { return item.crew->level() == 1 && item.crew->militarylevel() == 0; });
+    std::erase_if(list,
+                  [](const CrewItem& item) { return item.crew->level() == 1 && item.crew->militarylevel() == 0; });
     for (CrewItem& item : list) item.itemType = CrewFromType::retire;
     return list;
 }

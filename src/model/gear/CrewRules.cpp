@@ -32,10 +32,13 @@ FramePair both(const std::string& frame) {
 }  // namespace
 
 void showErrorTips(int errorCode) {
-    toastIfRefused(errorCode, {"策划配置出错", "客户端参数错误", "钻石不足", "程序出错", "乘员等级不足", "乘员不存在",
-        "乘员达到最大等级", "金币不足", "士官点不足", "军衔等级最大", "老兵徽章不足", "专长不存在", "重修证书不足", "碎片不足",
-        "碎片不存在", "坦克不存在", "不可装备", "不可卸下", "出阵位置没有坦克", "乘员已经装备于坦克", "乘员数量达到上限",
-        "乘员锁定状态", "vip等级不足", "没有乘员可卸下", "没有乘员可装备", "角色等级不足"});
+    toastIfRefused(
+        errorCode,
+        {"策划配置出错",     "客户端参数错误",     "钻石不足",         "程序出错",     "乘员等级不足", "乘员不存在",
+         "乘员达到最大等级", "金币不足",           "士官点不足",       "军衔等级最大", "老兵徽章不足", "专长不存在",
+         "重修证书不足",     "碎片不足",           "碎片不存在",       "坦克不存在",   "不可装备",     "不可卸下",
+         "出阵位置没有坦克", "乘员已经装备于坦克", "乘员数量达到上限", "乘员锁定状态", "vip等级不足",  "没有乘员可卸下",
+         "没有乘员可装备",   "角色等级不足"});
 }
 
 const CrewDataTemplate* getCrewLocalInfoById(int crewId) {
@@ -103,8 +106,9 @@ std::string getQualityColorText(int quality) {
 }
 
 std::string getSpecialName(const CrewSpecialityDataTemplate& kind) {
-    const std::map<int, const char*> spreadNames{{9, "生    命"},  {10, "生    命"}, {11, "速    度"}, {12, "命    中"},
-                                                 {13, "闪    避"}, {14, "暴    击"}, {15, "坚    韧"}, {43, "压    制"}};
+    const std::map<int, const char*> spreadNames{{9, "生    命"},  {10, "生    命"}, {11, "速    度"},
+                                                 {12, "命    中"}, {13, "闪    避"}, {14, "暴    击"},
+                                                 {15, "坚    韧"}, {43, "压    制"}};
     const auto spread = spreadNames.find(kind.id);
     return spread == spreadNames.end() ? kind.name : getLang(spread->second);
 }

@@ -105,7 +105,9 @@ void MedalData::onDseRemouldMedal(const pb::DseRemouldMedal& reply) {
 
 void MedalData::onDseLockMedal(const pb::DseLockMedal& reply) {
     constexpr int kLock = 0;
-    if (toastIfRefused(reply.res(), {"锁定失败", "已锁定的勋章，不可再锁定", "勋章已装备"}, std::to_string(reply.res()))) return;
+    if (toastIfRefused(reply.res(), {"锁定失败", "已锁定的勋章，不可再锁定", "勋章已装备"},
+                       std::to_string(reply.res())))
+        return;
     showTips(getLang(reply.type() == kLock ? "勋章已被锁定" : "勋章已解锁"));
 }
 

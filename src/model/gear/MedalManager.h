@@ -22,8 +22,9 @@ inline constexpr int MEDAL_NUMBER_MAX = 200;
 /// The player level at which a ship gets its first medal slot.
 inline constexpr int OPEN_MEDAL_LEVEL = 40;
 
-inline constexpr MedalExploration EXPLORE_INDEX_GOLD[] = {
-    MedalExploration::GoldOnce, MedalExploration::GoldTen, MedalExploration::GoldFifty, MedalExploration::GoldFiveHundred};
+inline constexpr MedalExploration EXPLORE_INDEX_GOLD[] = {MedalExploration::GoldOnce, MedalExploration::GoldTen,
+                                                          MedalExploration::GoldFifty,
+                                                          MedalExploration::GoldFiveHundred};
 inline constexpr MedalExploration EXPLORE_INDEX_DIAMOND[] = {
     MedalExploration::DiamondOnce, MedalExploration::DiamondTen, MedalExploration::DiamondFifty};
 

@@ -43,7 +43,8 @@ PartList sortedParts() {
 }
 
 bool passes(const pb::PartsData& part, const PartFilter& filter) {
-    if (filter.types.empty() && filter.qualities.empty() && filter.exceptSids.empty() && filter.showEquipped) return true;
+    if (filter.types.empty() && filter.qualities.empty() && filter.exceptSids.empty() && filter.showEquipped)
+        return true;
     const auto* row = PartsTemplate::find(part.partsid());
     return row && (filter.types.empty() || indexOf(filter.types, row->type)) &&
            (filter.qualities.empty() || indexOf(filter.qualities, row->quality)) &&

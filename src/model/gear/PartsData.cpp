@@ -192,7 +192,8 @@ void PartsData::onDseRemouldParts(const pb::DseRemouldParts& reply) {
 }
 
 void PartsData::onDseAdvancePart(const pb::DseAdvancePart& reply) {
-    if (toastIfRefused(reply.res(), {"非法数据", "未满足条件", "进阶消耗材料不足"}, std::to_string(reply.res()))) return;
+    if (toastIfRefused(reply.res(), {"非法数据", "未满足条件", "进阶消耗材料不足"}, std::to_string(reply.res())))
+        return;
     if (canOpen<route::PartsEvolutionSuccess>()) open(route::PartsEvolutionSuccess{reply.id()});
     AudioManager::get().play(ResConfig::AUDIO_PARTS_REFORM);
 }
@@ -203,7 +204,8 @@ void PartsData::onDseUpgradeParts(const pb::DseUpgradeParts& reply) {
     autoUpgrade_ = reply.all();
     if (reply.res() == kShortOfGold) return showGoldDlg();
     if (reply.res() == kAutoUpgradeLocked) return showTips(getLang("玩家30级或VIP1级开启自动升级"));
-    if (toastIfRefused(reply.res(), {"不存在的配件", "已达到最大等级", "获得升级所需金币失败"}, std::to_string(reply.res()))) {
+    if (toastIfRefused(reply.res(), {"不存在的配件", "已达到最大等级", "获得升级所需金币失败"},
+                       std::to_string(reply.res()))) {
         return;
     }
     showTips(getLang("升级成功"));
@@ -215,7 +217,8 @@ void PartsData::onDseDecomposeParts(const pb::DseDecomposeParts& reply) {
     constexpr int kShortOfGold = 2;
     if (reply.res() == kShortOfGold) return showGoldDlg();
     if (reply.res() != 0) {
-        return showTips(getLang("出售失败") + " " + (reply.res() == kUnknownPart ? "非法id" : std::to_string(reply.res())));
+        return showTips(getLang("出售失败") + " " +
+                        (reply.res() == kUnknownPart ? "非法id" : std::to_string(reply.res())));
     }
     showTips(getLang("出售成功"));
     AudioManager::get().play(ResConfig::AUDIO_PARTS_BREAK);

@@ -136,7 +136,8 @@ void WorkShopData::onDseResetWorkShop(const pb::DseResetWorkShop& reply) {
 }
 
 void WorkShopData::onDseUpgradeWorkShopCenter(const pb::DseUpgradeWorkShopCenter& reply) {
-    if (toastIfRefused(reply.res(), {"非法ID", "车间未开启", "所需前置等级不足", "升级所需资源不足", "已到最高等级"})) return;
+    if (toastIfRefused(reply.res(), {"非法ID", "车间未开启", "所需前置等级不足", "升级所需资源不足", "已到最高等级"}))
+        return;
     showTips(getLang("升级成功"));
 }
 

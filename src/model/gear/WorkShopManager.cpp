@@ -30,7 +30,8 @@ bool WorkShopManager::canUpgradeCommond(int workshopId) const {
     if (!workshops.getIsOpen(workshopId) || !WorkshopTemplate::find(workshopId)) return false;
     int lowest = std::numeric_limits<int>::max();
     for (int slot = 1; slot <= kSubWorkshopSlots; ++slot) {
-        lowest = std::min(lowest, workshops.getSubWorkShopDataByID(workshopId, subWorkshopIdOf(workshopId, slot)).level());
+        lowest =
+            std::min(lowest, workshops.getSubWorkShopDataByID(workshopId, subWorkshopIdOf(workshopId, slot)).level());
     }
     const int level = workshops.getWorkShopDataByID(workshopId).commanderlevel;
     return canLeave(WorkShopData::GetWorkShopCommondUpgradeTempByLevel(level), lowest);

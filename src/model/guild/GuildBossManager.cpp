@@ -92,7 +92,8 @@ void GuildBossManager::startPolling() {
 void GuildBossManager::announceEnd() {
     const auto announce = [] { postEvent(event::endGuildBoss{}); };
     if (!BattleStatus::get().isBattle) return announce();
-    if (viewOpen_ && !battleEnd_) battleEnd_ = EventSystem::get().registerEventListener<event::Battle_CompletelyExit>(announce);
+    if (viewOpen_ && !battleEnd_)
+        battleEnd_ = EventSystem::get().registerEventListener<event::Battle_CompletelyExit>(announce);
 }
 
 void GuildBossManager::unregisterEvent() {

@@ -22,7 +22,8 @@ constexpr int kRenameDiamonds = 200;
 void onTextChanged(int res, std::string_view what, bool& quiet) {
     // A refusal ends the quiet request too, or else the next success would go untold.
     const bool wasQuiet = std::exchange(quiet, false);
-    if (succeeded(res, what, {{3, "不是军团长或副军团长"}}) && !wasQuiet) showTips(getLang(what) + " " + getLang("成功"));
+    if (succeeded(res, what, {{3, "不是军团长或副军团长"}}) && !wasQuiet)
+        showTips(getLang(what) + " " + getLang("成功"));
 }
 
 }  // namespace
@@ -102,7 +103,10 @@ void GuildInfo::reqScienceUpgrade(int scienceId) {
 
 void GuildInfo::onDseGuildScienceUpgrade(const pb::DseGuildScienceUpgrade& reply) {
     if (!succeeded(reply.res(), getLang("军团科技升级") + getLang("失败"),
-                   {{3, "不是军团长或副军团长"}, {4, "未知科技类型"}, {5, "当前科技已经达到最大等级"}, {6, "军团建设度不足"}})) {
+                   {{3, "不是军团长或副军团长"},
+                    {4, "未知科技类型"},
+                    {5, "当前科技已经达到最大等级"},
+                    {6, "军团建设度不足"}})) {
         return;
     }
 
@@ -124,7 +128,8 @@ void GuildInfo::hearProfileReplies() {
     registerNetListener<pb::DseModifyNotify>(
         [this](const pb::DseModifyNotify& reply) { onTextChanged(reply.res(), "修改公告", _notNtfTips); });
     registerNetListener<pb::DseGuildRename>([this](const pb::DseGuildRename& reply) {
-        if (!succeeded(reply.res(), "军团更名", {{3, "不是军团长或副军团长"}, {4, "钻石不足"}, {5, "名字相同"}})) return;
+        if (!succeeded(reply.res(), "军团更名", {{3, "不是军团长或副军团长"}, {4, "钻石不足"}, {5, "名字相同"}}))
+            return;
         if (reply.has_newname()) _pkgGuildData.set_name(reply.newname());
         showTips(getLang("军团更名成功"));
         postEvent(event::GuildData{event::GuildData::Kind::GuildData});

@@ -34,23 +34,28 @@ void GuildInfo::hearMemberReplies() {
         }
     });
     registerNetListener<pb::DseGuildSetDeputy>([this](const pb::DseGuildSetDeputy& reply) {
-        if (reply.has_res() && succeeded(reply.res(), "设为副军团长 失败 ", {{3, "不是军团长"}, {4, deputyCapText()}})) {
+        if (reply.has_res() &&
+            succeeded(reply.res(), "设为副军团长 失败 ", {{3, "不是军团长"}, {4, deputyCapText()}})) {
             tellAndReloadMembers("设为副军团长 成功");
         }
     });
     registerNetListener<pb::DseGuildExpel>([](const pb::DseGuildExpel& reply) {
         if (succeeded(reply.res(), "踢人失败 ",
-                      {{3, "职位不够"}, {5, "不能直接踢除副军团长"}, {6, "预选赛到决赛阶段参赛的军团不能踢除成员"},
+                      {{3, "职位不够"},
+                       {5, "不能直接踢除副军团长"},
+                       {6, "预选赛到决赛阶段参赛的军团不能踢除成员"},
                        {7, expelLimitText()}})) {
             tellAndReloadMembers("踢人成功");
         }
     });
     registerNetListener<pb::DseGuildDemise>([](const pb::DseGuildDemise& reply) {
-        if (succeeded(reply.res(), "让位失败 ", {{3, "不是军团长"}, {4, "对方不是副军团长"}})) showTips(getLang("让位成功"));
+        if (succeeded(reply.res(), "让位失败 ", {{3, "不是军团长"}, {4, "对方不是副军团长"}}))
+            showTips(getLang("让位成功"));
     });
     registerNetListener<pb::DseGuildDismiss>([this](const pb::DseGuildDismiss& reply) {
         if (!succeeded(reply.res(), "解散军团 失败 ",
-                       {{3, "不是军团长"}, {5, "军团只剩军团长1个人时，才能解散军团"},
+                       {{3, "不是军团长"},
+                        {5, "军团只剩军团长1个人时，才能解散军团"},
                         {6, "预选赛到决赛阶段参赛的军团不能解散军团"}})) {
             return;
         }
@@ -120,7 +125,8 @@ void GuildInfo::reqGuildExpel(const std::string& uid) {
 
 void GuildInfo::preGuildDemise(const pb::GuildMemberData& member) const {
     if (!require(isLeader(), "不是军团长")) return;
-    confirm("转让军团长", "您是否要将军团长职务转让给%s?", {member.name()}, [uid = member.uid()] { reqGuildDemise(uid); });
+    confirm("转让军团长", "您是否要将军团长职务转让给%s?", {member.name()},
+            [uid = member.uid()] { reqGuildDemise(uid); });
 }
 
 void GuildInfo::reqGuildDemise(const std::string& uid) {

@@ -47,7 +47,8 @@ TextPiece golden(std::string text) {
 
 TextPiece donation(const pb::GuildLogData& entry) {
     const auto& row = GuildContributeTemplate::findOrBlank(entry.param().empty() ? 1 : checkint(entry.param(0)));
-    return {std::to_string(row.costValue) + getLang(row.costType == CostType::Diamond ? "钻石" : "金币"), colors::green};
+    return {std::to_string(row.costValue) + getLang(row.costType == CostType::Diamond ? "钻石" : "金币"),
+            colors::green};
 }
 
 TextPiece science(const pb::GuildLogData& entry) {
@@ -93,7 +94,8 @@ TextPieces valuesOf(const pb::GuildLogData& entry) {
 TextPieces describe(const pb::GuildLogData& entry) {
     TextPieces line;
     if (const TextPieces values = valuesOf(entry); !values.empty()) {
-        line = getRichKVs(getLang(entry.type() == kJoined ? "guild_log_9a" : fmt::format("guild_log_{}", entry.type())), values);
+        line = getRichKVs(getLang(entry.type() == kJoined ? "guild_log_9a" : fmt::format("guild_log_{}", entry.type())),
+                          values);
     }
     line.insert(line.begin(), {Time::toString(entry.time()) + " ", colors::white});
     return line;

@@ -25,7 +25,8 @@ void confirm(std::string_view title, std::string_view question, std::initializer
              std::function<void()> onConfirm) {
     TextPieces pieces;
     for (const LangValue& value : values) pieces.push_back({formatLangWith("%s", {&value, 1})});
-    createDiagBase({.title = getLang(title), .content = getLang(question), .rightCallback = std::move(onConfirm)}, pieces);
+    createDiagBase({.title = getLang(title), .content = getLang(question), .rightCallback = std::move(onConfirm)},
+                   pieces);
 }
 
 void edit(route::InputBox box, std::function<void(const std::string&)> onEdited) {

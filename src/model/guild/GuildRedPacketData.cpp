@@ -47,13 +47,17 @@ void GuildRedPacketData::init() {
 }
 
 std::string GuildRedPacketData::getCostName(RewardKind kind) {
-    return getLang(nameOf(kind, {{RewardKind::Gold, "金币"}, {RewardKind::Diamond, "钻石"},
-                                 {RewardKind::Technology, "科技点"}, {RewardKind::Exploit, "功勋点"}}));
+    return getLang(nameOf(kind, {{RewardKind::Gold, "金币"},
+                                 {RewardKind::Diamond, "钻石"},
+                                 {RewardKind::Technology, "科技点"},
+                                 {RewardKind::Exploit, "功勋点"}}));
 }
 
 std::string GuildRedPacketData::getCostImg(RewardKind kind) {
-    return std::string(nameOf(kind, {{RewardKind::Gold, "jthb_jb.png"}, {RewardKind::Diamond, "jthb_zs.png"},
-                                     {RewardKind::Technology, "jthb_kjd.png"}, {RewardKind::Exploit, "jthb_gx.png"}}));
+    return std::string(nameOf(kind, {{RewardKind::Gold, "jthb_jb.png"},
+                                     {RewardKind::Diamond, "jthb_zs.png"},
+                                     {RewardKind::Technology, "jthb_kjd.png"},
+                                     {RewardKind::Exploit, "jthb_gx.png"}}));
 }
 
 std::string GuildRedPacketData::getCostIcon(RewardKind kind) {
@@ -70,8 +74,9 @@ std::int64_t GuildRedPacketData::getTotalCount() const {
 }
 
 void GuildRedPacketData::showShare(const pb::DropData& share) const {
-    RewardKind kind = _nSelectType == RedPacketType::Daily ? GuildRedPacketDailyTemplate::findOrBlank(_nSelectTableId).type
-                                                           : GuildRedPacketGiveTemplate::findOrBlank(_nSelectTableId).type;
+    RewardKind kind = _nSelectType == RedPacketType::Daily
+                          ? GuildRedPacketDailyTemplate::findOrBlank(_nSelectTableId).type
+                          : GuildRedPacketGiveTemplate::findOrBlank(_nSelectTableId).type;
     if (kind == RewardKind::None) kind = RewardKind::Gold;
     postEvent(event::GuildRedPacketOpenEffect{static_cast<int>(kind), &share});
     postEvent(event::GuildRedPacketUpdate{});
@@ -104,9 +109,9 @@ void GuildRedPacketData::onDseRedPacketDailyUpdate(const pb::DseRedPacketDailyUp
 }
 
 void GuildRedPacketData::onDailyPacketsChanged() {
-    _guildRedPacketDailyTips = std::ranges::any_of(_pkgtDailyData.redpacketlist(), [](const pb::RedPacketDaily& packet) {
-        return packet.status() == kAvailable && packet.curnums() > 0;
-    });
+    _guildRedPacketDailyTips = std::ranges::any_of(
+        _pkgtDailyData.redpacketlist(),
+        [](const pb::RedPacketDaily& packet) { return packet.status() == kAvailable && packet.curnums() > 0; });
     GuildInfo::get().updateGuildDot();
     postEvent(event::GuildRedPacketDailyData{});
 }
@@ -147,10 +152,19 @@ void GuildRedPacketData::reqRankRob(int id, int tableId) {
 
 void GuildRedPacketData::onDseRedPacketRob(const pb::DseRedPacketRob& reply) {
     if (reply.ret() <= 0) return showShare(reply.dropdata());
-    showRefusal(reply.ret(), {{1, "配表错误"}, {2, "vip等级不足"}, {3, "积分不足"}, {4, "chat_error_3"},
-                              {5, "军团红包数据为空"}, {7, "红包大放送活动关闭"}, {8, "当前红包不存在"},
-                              {9, "该红包已被抢光"}, {10, "参数错误"}, {11, "您已抢过该红包"},
-                              {12, "今日发红包次数已达上限"}, {13, "今日抢红包次数已达上限"}, {14, "该红包已过期"}});
+    showRefusal(reply.ret(), {{1, "配表错误"},
+                              {2, "vip等级不足"},
+                              {3, "积分不足"},
+                              {4, "chat_error_3"},
+                              {5, "军团红包数据为空"},
+                              {7, "红包大放送活动关闭"},
+                              {8, "当前红包不存在"},
+                              {9, "该红包已被抢光"},
+                              {10, "参数错误"},
+                              {11, "您已抢过该红包"},
+                              {12, "今日发红包次数已达上限"},
+                              {13, "今日抢红包次数已达上限"},
+                              {14, "该红包已过期"}});
 }
 
 void GuildRedPacketData::reqSendData() {

@@ -55,7 +55,8 @@ GuildWarSeason GuildWarSeason::of(const Calendar& row) {
             .timeRematch = timeOfDay(row.rematchTime)};
 }
 
-GuildWarClock::GuildWarClock() : WARTIME(GuildWarSeason::of(Calendar::nearest(Calendar::rowCount()))), _curTmpIdx(WARTIME.number) {}
+GuildWarClock::GuildWarClock()
+    : WARTIME(GuildWarSeason::of(Calendar::nearest(Calendar::rowCount()))), _curTmpIdx(WARTIME.number) {}
 
 std::optional<GuildWarSeason> GuildWarClock::getNextTemp(std::int64_t time) {
     const std::int64_t now = Time::getTime();

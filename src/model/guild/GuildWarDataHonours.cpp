@@ -59,7 +59,8 @@ std::string noticeText(const pb::DseGuildBattleNotify& notice) {
     if (!notice.has_notifyname() || !notice.has_time()) return notice.notify() + "\n";
 
     const Date date = Time::getDeviceDate(notice.time());
-    const std::string when = fmt::format("{}{:02}:{:02}", getLang("%d月%d日", date.month, date.day), date.hour, date.min);
+    const std::string when =
+        fmt::format("{}{:02}:{:02}", getLang("%d月%d日", date.month, date.day), date.hour, date.min);
     return notice.notify() + "\n" + getLang("%s部署于%s", notice.notifyname(), when);
 }
 
@@ -170,7 +171,8 @@ void GuildWarData::onDseGuildBattleChampionList(const pb::DseGuildBattleChampion
     const auto& upper = _pkgChampion.championlist();
     const auto& lower = _pkgChampion2.championlist();
     const auto hadHalves = [&](const pb::GuildBattleData& winner) {
-        return std::ranges::any_of(lower, [&](const pb::GuildBattleData& other) { return other.score() == winner.score(); });
+        return std::ranges::any_of(lower,
+                                   [&](const pb::GuildBattleData& other) { return other.score() == winner.score(); });
     };
 
     _pkgChampionList.clear();
@@ -178,8 +180,9 @@ void GuildWarData::onDseGuildBattleChampionList(const pb::DseGuildBattleChampion
         _pkgChampionList.push_back({guild, hadHalves(guild) ? Champion::Of::UpperHalf : Champion::Of::AllServers});
     }
     for (const pb::GuildBattleData& guild : lower) _pkgChampionList.push_back({guild, Champion::Of::LowerHalf});
-    sortOn(_pkgChampionList, SortOrder::Descending, [](const Champion& champion) { return champion.guild.score(); },
-           &Champion::regionIdx);
+    sortOn(
+        _pkgChampionList, SortOrder::Descending, [](const Champion& champion) { return champion.guild.score(); },
+        &Champion::regionIdx);
 
     const bool worshipsLower = !upper.empty() && hadHalves(*upper.rbegin()) && !isUpperHalf(_regionIndex);
     _lastRegionIndex = worshipsLower ? kLowerHalf : kUpperHalf;
@@ -249,7 +252,10 @@ void GuildWarData::showGuildBattleNotify_do() {
 
 void GuildWarData::preModifyNotify() {
     if (!require(GuildInfo::get().isOfficer(), "权限不足")) return;
-    edit({.title = getLang("修改部署"), .titleColor = kEditorTitleColor, .text = _pkgNotify.notify(), .maxLen = kMostNoticeCharacters},
+    edit({.title = getLang("修改部署"),
+          .titleColor = kEditorTitleColor,
+          .text = _pkgNotify.notify(),
+          .maxLen = kMostNoticeCharacters},
          [this](const std::string& text) {
              if (require(!text.empty(), "请输入内容")) reqModifyNotify(text);
          });

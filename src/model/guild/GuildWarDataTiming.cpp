@@ -44,7 +44,8 @@ void GuildWarData::hearClockEvents() {
 }
 
 void GuildWarData::startTita() {
-    if (!Scheduler::get().isScheduled(tickTimer_)) tickTimer_ = Scheduler::get().schedule([this] { tick(); }, kTickInterval);
+    if (!Scheduler::get().isScheduled(tickTimer_))
+        tickTimer_ = Scheduler::get().schedule([this] { tick(); }, kTickInterval);
 }
 
 void GuildWarData::stopTita() {
@@ -141,7 +142,8 @@ void GuildWarData::setQuickIcon(bool show) {
     }
 
     LimitActivityData& activities = LimitActivityData::get();
-    if (activities.getActivityTips(ActivityType::TYPE_GuildWar) != show) activities.setActivityTips(ActivityType::TYPE_GuildWar, show);
+    if (activities.getActivityTips(ActivityType::TYPE_GuildWar) != show)
+        activities.setActivityTips(ActivityType::TYPE_GuildWar, show);
 }
 
 }  // namespace zorvy

@@ -18,7 +18,8 @@ std::optional<GuildWarNode> guardNode(const pb::GuildBattleNpcData& guard) {
     const auto* row = GlobalGuildBattleNPCDataTemplate::find(guard.has_npcid() ? guard.npcid() : checkint(guard.id()));
     if (!row) return std::nullopt;
 
-    GuildWarNode node{._nodeType = GuildWarNode::Type::Guard, .modelId = NpcDataTemplate::findOrBlank(row->pos.front()).modelId};
+    GuildWarNode node{._nodeType = GuildWarNode::Type::Guard,
+                      .modelId = NpcDataTemplate::findOrBlank(row->pos.front()).modelId};
     node.record.set_uid(guard.id());
     node.record.set_name(getLang("军团守卫军"));
     node.record.set_level(row->NPClevel);

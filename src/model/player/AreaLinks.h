@@ -5,9 +5,9 @@
 // The defaults describe a player who has not met that area yet, which is also what a test of this folder wants.
 #pragma once
 
-#include <functional>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>

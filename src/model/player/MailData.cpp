@@ -110,7 +110,8 @@ bool MailData::canReplay(const pb::MailData& mail) const {
 }
 
 void MailData::saveMailBattleLog(const pb::DseMailBattleReply& reply) {
-    const bool isMineReport = std::ranges::count(battleLog(MailKind::Mine).mails, reply.mailid(), &pb::MailData::id) > 0;
+    const bool isMineReport =
+        std::ranges::count(battleLog(MailKind::Mine).mails, reply.mailid(), &pb::MailData::id) > 0;
     if (isMineReport || find(reply.mailid())) replays_[reply.mailid()] = reply;
 }
 

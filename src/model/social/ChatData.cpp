@@ -252,8 +252,8 @@ void ChatData::checkInitialUnread(int label, const Entries& list) {
 
 void ChatData::checkLiveUnread(const ChatEntry& entry, int previousTime) {
     const int label = entry.line.type();
-    const bool idleCall = entry.line.chatid() == GuildNotice::MineAssist &&
-                          (entry.isOwn() || ModeLink::get().mineAssists().assisting);
+    const bool idleCall =
+        entry.line.chatid() == GuildNotice::MineAssist && (entry.isOwn() || ModeLink::get().mineAssists().assisting);
     if (label == LABEL::GUILD && (idleCall || isAssistOther_ || !hasGuildNotice(filterList(lines_[label])))) {
         isAssistOther_ = false;
     } else {

@@ -51,13 +51,16 @@ Feature featureOf(GuideFunManager::GuideType guide) {
             return {KEY::GUIDE_MEDAL_FIRST, hasJustOpened(MedalManager::OPEN_MEDAL_LEVEL),
                     Introduction{.guideStep = 53, .touchTab = {true}, .talkPos = {true, false, true}}, true};
         case GuideCaptain: return {KEY::GUIDE_CAPTAIN_FIRST, hasJustOpened(CaptainData::CAPTAIN_OPEN_LEVEL)};
-        case GuideGlobalArena: return {KEY::GUIDE_GLOBALARENA_FIRST, hasJustOpened(GlobalArenaManager::getLimitLevel())};
-        case GuideArmyGroup: return {KEY::GUIDE_GUILD_FIRST, isLevelWithin(18, 28), Introduction{.guideStep = 56}, true};
+        case GuideGlobalArena:
+            return {KEY::GUIDE_GLOBALARENA_FIRST, hasJustOpened(GlobalArenaManager::getLimitLevel())};
+        case GuideArmyGroup:
+            return {KEY::GUIDE_GUILD_FIRST, isLevelWithin(18, 28), Introduction{.guideStep = 56}, true};
         case GuideRedParts: return {KEY::GUIDE_REDPARTS_FIRST, hasJustOpened(80)};
         case GuideTankSell: return {KEY::GUIDE_TANKSELL_FIRST, isLevelWithin(6, 20), Introduction{.guideStep = 59}};
         case GuideTankRestore: return {KEY::GUIDE_TANKSTORE_FIRST, isLevelWithin(6, 20), Introduction{.guideStep = 58}};
         case GuideGoldMine:
-            return {KEY::GUIDE_GOLDMINE_FIRST, hasJustOpened(MineManager::openLevel), Introduction{.guideStep = 60}, true};
+            return {KEY::GUIDE_GOLDMINE_FIRST, hasJustOpened(MineManager::openLevel), Introduction{.guideStep = 60},
+                    true};
         case GuideCrew: break;
     }
     return {};

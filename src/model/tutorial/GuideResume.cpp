@@ -173,7 +173,8 @@ void openFirstPart() {
     if (!sid) return;
     openFleet();
     const auto& parts = BattleTankListData::get().GetTankByID(*sid).partslist();
-    if (!parts.empty() && PartsData::get().getPartByID(parts[0])) openIfBuilt(route::PartsInfo{kFromLine, kTab, parts[0]});
+    if (!parts.empty() && PartsData::get().getPartByID(parts[0]))
+        openIfBuilt(route::PartsInfo{kFromLine, kTab, parts[0]});
 }
 
 void openSkills() {

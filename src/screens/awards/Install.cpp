@@ -7,8 +7,8 @@
 namespace zorvy {
 
 void installAwards() {
-AwardCenterManager::get().init();
-Router::get().add<route::AwardCenter>(AwardCenterManager::OpenMainView);
+    AwardCenterManager::get().init();
+    Router::get().add<route::AwardCenter>(AwardCenterManager::OpenMainView);
 }
 
 }  // namespace zorvy

@@ -28,7 +28,8 @@ void BagViewLogic::initEventListener() {
 void BagViewLogic::onOpen() {
     clearMenuDot();
     BaseInfoHelper::showTopBar(*this, "仓库");
-    list_ = make<TableViewLogic<Prop, BagViewItem>>(*this, "Panel_2", ListSettings{.gap = 10, .emptyNote = "txt_empty"});
+    list_ =
+        make<TableViewLogic<Prop, BagViewItem>>(*this, "Panel_2", ListSettings{.gap = 10, .emptyNote = "txt_empty"});
     tabs_ = make<TabGroup>(*this, std::vector<std::string>{"cb_all", "cb_box", "cb_cailiao"},
                            [this](int tab) { Switch(kTabFilters[tab]); });
     Switch(BagData::PROP_All);

@@ -37,7 +37,8 @@ void showShipStage(Node& stage, const TankDataTemplate& row, int level) {
     stage.child<Label>("txt_level").setString(fmt::format("Lv.{}", level));
     stage.child<Label>("txt_kind")
         .setString(fmt::format("{} · {} · {}", PropertyKey::getNationName(row.country),
-                               PropertyKey::getTankTypeStr(row.tankType), PropertyKey::getTankAtkTypeName(row.atkType)));
+                               PropertyKey::getTankTypeStr(row.tankType),
+                               PropertyKey::getTankAtkTypeName(row.atkType)));
 }
 
 void showFigure(Node& parent, std::string_view figure, int value, const std::string& gain) {

@@ -17,7 +17,8 @@ namespace zorvy {
 ShipPage::ShipPage(std::string layout, int from, std::string sid)
     : GuidedViewLogic(std::move(layout)), from_(from), sid_(std::move(sid)) {}
 
-ShipPage::ShipPage(std::string layout, pb::TankData ship) : GuidedViewLogic(std::move(layout)), ship_(std::move(ship)) {}
+ShipPage::ShipPage(std::string layout, pb::TankData ship)
+    : GuidedViewLogic(std::move(layout)), ship_(std::move(ship)) {}
 
 void ShipPage::initEventListener() {
     if (!isOwned()) return;

@@ -28,10 +28,10 @@ void TankOneKeySale::initEventListener() {
 }
 
 void TankOneKeySale::onOpen() {
-    grades_ = make<TabGroup>(*this, std::vector<std::string>{"grade_free", "grade_paid", "grade_restore"},
-                             [this](int) {
+    grades_ = make<TabGroup>(*this, std::vector<std::string>{"grade_free", "grade_paid", "grade_restore"}, [this](int) {
         refreshView();
-        if (grade() == ReduceGrade::Restore) GuideFunManager::get().JudgeShowGuide(GuideFunManager::GuideType::GuideTankRestore);
+        if (grade() == ReduceGrade::Restore)
+            GuideFunManager::get().JudgeShowGuide(GuideFunManager::GuideType::GuideTankRestore);
     });
     BulkSaleViewLogic::onOpen();
     GuideFunManager::get().JudgeShowGuide(GuideFunManager::GuideType::GuideTankSell);

@@ -57,7 +57,10 @@ std::vector<Cost> TankRemouldViewLogic::costs() const {
 void TankRemouldViewLogic::showShip() {
     const int stars = TankAttribute::getTankTransformlevel(row().id);
     text("txt_now").setString(getLang("改造 +%d", stars));
-    text("txt_next").setString(isAtLimit() ? "" : isAdvance() ? getLang("→ 红色战舰") : fmt::format("→ +{}", stars + 1));
+    text("txt_next")
+        .setString(isAtLimit()   ? ""
+                   : isAdvance() ? getLang("→ 红色战舰")
+                                 : fmt::format("→ +{}", stars + 1));
     showMainFigures(getView(), ship(), PreviewMode::Remould);
     const std::string bonus = TankAttribute::getTankRemouldAttrTab(row().id);
     text("txt_bonus").setString(bonus.empty() ? "" : getLang("额外获得：%s", bonus));

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "components/items/CostRow.h"
 #include "routes/FleetRoutes.h"
 #include "screens/fleet/ShipPage.h"
-#include "components/items/CostRow.h"
 #include "ui/toolkit/TabGroup.h"
 
 namespace zorvy {

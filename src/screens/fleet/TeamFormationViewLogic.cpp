@@ -68,7 +68,8 @@ void TeamFormationViewLogic::onOpen() {
         });
     }
     for (int place = 0; place < kPlaces; ++place) {
-        onTouch(placeNode(place), [this, place](TouchPhase phase, const Touch& touch) { touched(place, phase, touch); });
+        onTouch(placeNode(place),
+                [this, place](TouchPhase phase, const Touch& touch) { touched(place, phase, touch); });
     }
     refreshView();
 }

@@ -138,7 +138,8 @@ void TeamViewLogic::showPosition(int position) {
 
     const bool reserve = ship ? BattleTankListData::get().isReserveByTankSID(ship->id())
                               : position >= TeamViewManager::TANK_FORMAL_MAX_NUM;
-    const bool improvable = ship ? TankAttribute::CheckTankState(ship->id()) : vacant && TeamViewManager::get().canFillPosition();
+    const bool improvable =
+        ship ? TankAttribute::CheckTankState(ship->id()) : vacant && TeamViewManager::get().canFillPosition();
     slot.child("tag_reserve").setVisible(isOwn() && reserve);
     slot.child("red_dot").setVisible(isOwn() && improvable);
 }

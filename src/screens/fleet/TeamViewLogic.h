@@ -13,7 +13,8 @@ class PartsData;
 
 namespace zorvy {
 
-/// The battle line, the player's own or a scouted one: its ten positions, and the selected ship with all that it carries.
+/// The battle line, the player's own or a scouted one: its ten positions, and the selected ship with all that it
+/// carries.
 class TeamViewLogic : public GuidedViewLogic {
 public:
     explicit TeamViewLogic(TeamViewManager::OpenType type = TeamViewManager::OpenType_Self);

@@ -5,7 +5,7 @@
 namespace zorvy {
 
 void installHelper() {
-addRoute<route::AddResource, AddResourceViewLogic>();
+    addRoute<route::AddResource, AddResourceViewLogic>();
 }
 
 }  // namespace zorvy

@@ -36,9 +36,26 @@ constexpr double kRoundingSlack = 1e-9;
 
 /// The `formula` of HelpTemplate.
 enum Formula {
-    TankLevel = 1, TankQuality, TankTrain, TankReform, SkillLevel, PartLevel, PartQuality, PartReform, MedalLevel,
-    MedalQuality, MedalReform, TechLevel, ExploitLevel, TankCodex, MedalCodex, TalentLevel, CaptainLevel,
-    CaptainQuality, CaptainReform, CaptainCodex,
+    TankLevel = 1,
+    TankQuality,
+    TankTrain,
+    TankReform,
+    SkillLevel,
+    PartLevel,
+    PartQuality,
+    PartReform,
+    MedalLevel,
+    MedalQuality,
+    MedalReform,
+    TechLevel,
+    ExploitLevel,
+    TankCodex,
+    MedalCodex,
+    TalentLevel,
+    CaptainLevel,
+    CaptainQuality,
+    CaptainReform,
+    CaptainCodex,
 };
 
 void add(Development& sums, int level, int quality, int reform) {

@@ -39,8 +39,8 @@ std::vector<Offer> currentOffers() {
     LimitActivityManager& hub = LimitActivityManager::get();
     std::vector<Offer> offers;
     if (isFirstRechargeOnOffer()) {
-        offers.push_back(
-            {ActivityType::TYPE_GET_REWARDS, getLang("首充"), "icon/red_packet", ActivityManager::checkRechargeRange()});
+        offers.push_back({ActivityType::TYPE_GET_REWARDS, getLang("首充"), "icon/red_packet",
+                          ActivityManager::checkRechargeRange()});
     }
     const auto addGift = [&](int type, std::string_view name, const char* icon) {
         offers.push_back({type, getLang(name), icon, !hub.isRunning(type)});
@@ -51,7 +51,8 @@ std::vector<Offer> currentOffers() {
     const LimitActivityData& switches = LimitActivityData::get();
     for (const auto& [type, record] : switches.GetLimitActivityData()) {
         if (!hub.canOpenView(type) || !hub.isRunning(type)) continue;
-        offers.push_back({.type = type, .name = switches.GetLimitActivityNameByGroup(type), .dot = hub.hasRedDot(type)});
+        offers.push_back(
+            {.type = type, .name = switches.GetLimitActivityNameByGroup(type), .dot = hub.hasRedDot(type)});
     }
     std::erase_if(offers, [](const Offer& offer) { return !LimitActivityManager::canOpenView(offer.type); });
     return offers;

@@ -126,7 +126,8 @@ void BaseScene1ViewLogic::bindBuilding(int id, MenuView feature) {
 void BaseScene1ViewLogic::showNotice(const event::Notice_MainUI_Update& notice) {
     const auto* building = std::ranges::find(kBuildings, notice.name, &Building::notice);
     if (building == std::end(kBuildings)) return;
-    node(fmt::format("notice_{}", building->id)).setVisible(MainUIManager::get().exists(building->feature) && isLit(notice));
+    node(fmt::format("notice_{}", building->id))
+        .setVisible(MainUIManager::get().exists(building->feature) && isLit(notice));
     if (notice.name != MenuNotice::supply) return;
     text(fmt::format("Text_notice_{}", building->id)).setString(std::to_string(notice.number.value_or(0)));
 }

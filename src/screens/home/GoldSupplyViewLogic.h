@@ -27,7 +27,6 @@ private:
     void request(GoldSupplyKind kind);
     void onDseGoldSupply(const pb::DseGoldSupply& reply);
 
-
     int boughtToday_ = 0;
     std::int64_t goldBefore_ = 0;
 };

@@ -3,11 +3,11 @@
 #include "routes/HomeRoutes.h"
 #include "routes/Router.h"
 #include "screens/home/GoldSupplyViewLogic.h"
+#include "screens/home/MainScene.h"
+#include "screens/home/MainUIManager.h"
 #include "screens/home/OilSupplyViewLogic.h"
 #include "screens/home/PlayerCardViewLogic.h"
 #include "screens/home/ProfileViewLogic.h"
-#include "screens/home/MainScene.h"
-#include "screens/home/MainUIManager.h"
 
 namespace zorvy {
 

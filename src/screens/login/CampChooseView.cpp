@@ -6,8 +6,8 @@
 #include "model/account/RoleCreation.h"
 #include "protocol/player.pb.h"
 #include "screens/login/BenameView.h"
-#include "ui/screen/ChannelLayout.h"
 #include "screens/login/NameField.h"
+#include "ui/screen/ChannelLayout.h"
 #include "ui/toolkit/CCTween.h"
 #include "ui/toolkit/Decorations.h"
 
@@ -30,15 +30,15 @@ void dropIn(Node& card, const CardMotion& motion) {
     constexpr Vec2 kOvershoot{0, -23};
     const Vec2 home = card.getPosition();
     card.setPosition(home + kAbove);
-    card.runAction(
-        act::sequence(act::delay(motion.delay), act::moveTo(motion.fallTime, home + kOvershoot), act::moveTo(.2f, home)));
+    card.runAction(act::sequence(act::delay(motion.delay), act::moveTo(motion.fallTime, home + kOvershoot),
+                                 act::moveTo(.2f, home)));
 }
 
 void sweepEdge(Node& holder, Vec2 from, Vec2 to) {
     ParticleSystem& spark = holder.add<ParticleSystem>("duobaoqibing/duobaoqibing6");
     spark.setPosition(from);
-    spark.runAction(act::sequence(act::delay(1.5f), act::repeatForever(act::sequence(act::moveTo(2, to), act::delay(2),
-                                                                                     act::moveTo(2, from)))));
+    spark.runAction(act::sequence(
+        act::delay(1.5f), act::repeatForever(act::sequence(act::moveTo(2, to), act::delay(2), act::moveTo(2, from)))));
 }
 
 }  // namespace

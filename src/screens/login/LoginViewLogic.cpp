@@ -3,6 +3,7 @@
 #include "core/Config.h"
 #include "core/DeviceHelper.h"
 #include "core/Lang.h"
+#include "core/Platform.h"
 #include "core/SDKManager.h"
 #include "core/ServerConfig.h"
 #include "core/events/AccountEvents.h"
@@ -11,7 +12,6 @@
 #include "net/Statistics.h"
 #include "protocol/session.pb.h"
 #include "routes/LoginRoutes.h"
-#include "core/Platform.h"
 #include "ui/screen/ChannelLayout.h"
 #include "ui/screen/ViewStack.h"
 
@@ -51,7 +51,8 @@ void LoginViewLogic::initWebListener() {
 
 void LoginViewLogic::initEventListener() {
     registerEventListener<event::Account_Auto_Login>([this] { start(); });
-    registerEventListener<event::TestBundleChosen>([this](const event::TestBundleChosen& test) { bundleId_ = test.bundleId; });
+    registerEventListener<event::TestBundleChosen>(
+        [this](const event::TestBundleChosen& test) { bundleId_ = test.bundleId; });
 }
 
 void LoginViewLogic::onOpen() {
@@ -68,7 +69,8 @@ void LoginViewLogic::onOpen() {
         tab.setSelected(group == selectedGroup_);
         onClick(tab, [this, group] { showGroup(group); });
     };
-    groups_ = make<TableViewLogic<RegionGroup>>(*this, "serverList_panel", channelLayout("login", "Serverbtn"), fillGroup);
+    groups_ =
+        make<TableViewLogic<RegionGroup>>(*this, "serverList_panel", channelLayout("login", "Serverbtn"), fillGroup);
     sendWebRequest(web::GetRegionList{}, {.onRefused = guard([this] { isGetList_ = false; })});
 }
 
@@ -77,8 +79,9 @@ void LoginViewLogic::bindButtons() {
     onClick("btn_serverlist", [this] { openServerList(); });
     onClick("btn_server_last_login", [this] { playByName(Login_Login); });
     onClick("btn_server_recommended", [this] { showRecommended(); });
-    onClick("btn_video", [] { open(route::OpeningVideo{}); })
-        .setVisible(!ServerConfig::get().IOS_REVIEW && Platform::get().isShowCG());
+    onClick("btn_video", [] {
+        open(route::OpeningVideo{});
+    }).setVisible(!ServerConfig::get().IOS_REVIEW && Platform::get().isShowCG());
     onClick("Button_31", [] {
         open(route::TXLoginSelect{});
         SDKManager::get().login([] {});
@@ -103,7 +106,8 @@ void LoginViewLogic::setCurServerInfo(const web::Region& region) {
         SDKManager::get().doSdkUserInfo(RoleReport::ServerChosen);
     }
     const web::Region current = ServerChoiceHelper::getCurrentServer();
-    text("txt_server").setString(formatLang(serverFormat_, ServerChoiceHelper::displayNumber(current.id), current.name));
+    text("txt_server")
+        .setString(formatLang(serverFormat_, ServerChoiceHelper::displayNumber(current.id), current.name));
 }
 
 void LoginViewLogic::onDefaultRegion(const web::Region& region) {

@@ -25,7 +25,8 @@ void SystemNoticeViewLogic::onOpen() {
     });
 }
 
-TXLoginSelectViewLogic::TXLoginSelectViewLogic() : ViewBaseLogic(channelLayout("account", "ApplicationtreasureSignin")) {}
+TXLoginSelectViewLogic::TXLoginSelectViewLogic()
+    : ViewBaseLogic(channelLayout("account", "ApplicationtreasureSignin")) {}
 
 void TXLoginSelectViewLogic::initEventListener() {
     registerEventListener<event::Tx_Login_Close>([this] { closeView(); });

@@ -7,8 +7,8 @@
 #include "model/account/AccountData.h"
 #include "model/account/NameCheck.h"
 #include "net/WebMessages.h"
-#include "ui/screen/ChannelLayout.h"
 #include "screens/login/NameField.h"
+#include "ui/screen/ChannelLayout.h"
 
 namespace zorvy {
 
@@ -26,9 +26,11 @@ struct Farewell {
 
 constexpr Farewell kFarewells[] = {
     {"删除角色", "删除角色时，充值所获得的钻石、该角色的所有资源与物品都消失，无法复原，您确定删除角色么？",
-     "充分了解删除角色时发生的不利益，还是想删除角色的话，请输入DELETE。", "DELETE", event::USER_CHANGE_KR::Kind::remove},
+     "充分了解删除角色时发生的不利益，还是想删除角色的话，请输入DELETE。", "DELETE",
+     event::USER_CHANGE_KR::Kind::remove},
     {"退出会员", "退出会员时，在全服上已充值的钻石、所有角色的所有资源物品都消失，无法复原，您确定退出会员么？",
-     "充分了解退出会员时发生的不利益，还是想退出会员的话，请输入GoodBye。", "GoodBye", event::USER_CHANGE_KR::Kind::exit},
+     "充分了解退出会员时发生的不利益，还是想退出会员的话，请输入GoodBye。", "GoodBye",
+     event::USER_CHANGE_KR::Kind::exit},
 };
 
 }  // namespace

@@ -6,7 +6,7 @@
 namespace zorvy {
 
 void installMissions() {
-addRoute<route::Missions, MissionViewLogic>();
+    addRoute<route::Missions, MissionViewLogic>();
 }
 
 }  // namespace zorvy

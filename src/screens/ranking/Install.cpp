@@ -6,7 +6,7 @@
 namespace zorvy {
 
 void installRanking() {
-addRoute<route::RankView, RankViewLogic>();
+    addRoute<route::RankView, RankViewLogic>();
 }
 
 }  // namespace zorvy

@@ -39,7 +39,8 @@ void RankViewLogic::onOpen() {
         return BaseInfoHelper::showTabs(*this, {{"排行榜", [this, first] { return request(first); }}}, 0);
     }
     std::vector<BaseInfoHelper::Tab> tabs;
-    for (const StandingList& tab : kStandingLists) tabs.push_back({tab.name, [this, tab] { return request(tab.list); }});
+    for (const StandingList& tab : kStandingLists)
+        tabs.push_back({tab.name, [this, tab] { return request(tab.list); }});
     BaseInfoHelper::showTabs(*this, std::move(tabs), static_cast<int>(standing - kStandingLists));
 }
 

@@ -83,7 +83,8 @@ Side sideThatFellSilent(const pb::DseBattleStart& record) {
     const auto& rounds = BattleLogic::get()._battleInfo.roundlist();
     if (rounds.empty() || rounds.rbegin()->actionlist().empty()) return Side::Defender;
     const std::string& lastActor = rounds.rbegin()->actionlist().rbegin()->tankid();
-    const bool defenderActedLast = std::ranges::count(record.defplayer().tanklist(), lastActor, &pb::BattleTank::id) > 0;
+    const bool defenderActedLast =
+        std::ranges::count(record.defplayer().tanklist(), lastActor, &pb::BattleTank::id) > 0;
     return defenderActedLast ? Side::Attacker : Side::Defender;
 }
 

@@ -14,7 +14,9 @@ constexpr double kSecondsPerCharacter = 0.02;
 }
 
 GuideDialogue::GuideDialogue(std::string layout, std::function<void()> cb, int talkId)
-    : ViewBaseLogic(std::move(layout), GUIDE_LYAER), row_(GuideNpcTalkTemplate::findOrBlank(talkId)), cb_(std::move(cb)) {}
+    : ViewBaseLogic(std::move(layout), GUIDE_LYAER),
+      row_(GuideNpcTalkTemplate::findOrBlank(talkId)),
+      cb_(std::move(cb)) {}
 
 void GuideDialogue::onOpen() {
     onClick("Panel_fix", [this] { onNext(); });

@@ -81,7 +81,8 @@ TEST_F(LayoutTest, PlacesANodeInAParentOf400By200) {
     };
     for (const auto& [body, box] : cases) {
         const Rect found = show(fmt::format(R"(<layout size="400,200">{}</layout>)", body)).child("a").getWorldBox();
-        EXPECT_TRUE(found == box) << fmt::format("{} is at {}, {}, {}, {}", body, found.x, found.y, found.width, found.height);
+        EXPECT_TRUE(found == box) << fmt::format("{} is at {}, {}, {}, {}", body, found.x, found.y, found.width,
+                                                 found.height);
     }
 }
 
@@ -150,7 +151,8 @@ TEST_F(LayoutTest, ReportsDeclaredCallbacksAndAPopupKeepsTapsFromWhatIsBelow) {
     Input::get().declaredCallback = [&](const DeclaredCallback& call) {
         reports.push_back(fmt::format("{} {} {}", call.layout, call.sender.getName(), call.code));
     };
-    Node& root = show(R"(<layout template="popup" size="400,300"><button name="btn_close" callback="Touch"/></layout>)");
+    Node& root =
+        show(R"(<layout template="popup" size="400,300"><button name="btn_close" callback="Touch"/></layout>)");
     Input::get().tap(root.child("btn_close").getWorldBox().center());
     EXPECT_THAT(reports, ElementsAre("shown1 btn_close 0", "shown1 btn_close 2"));
     EXPECT_EQ(Input::get().hitTest(root.child("txt_title").getWorldBox().center()), &root);

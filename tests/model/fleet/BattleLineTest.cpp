@@ -106,7 +106,8 @@ TEST_F(BattleLineTest, TheTeamDotShowsForAnAffordableStepOrAPositionToFill) {
 }
 
 TEST_F(BattleLineTest, TheReserveOpensWhereTheLevelTableSays) {
-    const auto* first = LevelDataTemplate::firstWhere(&LevelDataTemplate::posNum, TeamViewManager::TANK_FORMAL_MAX_NUM + 1);
+    const auto* first =
+        LevelDataTemplate::firstWhere(&LevelDataTemplate::posNum, TeamViewManager::TANK_FORMAL_MAX_NUM + 1);
     EXPECT_EQ(first->level, TeamViewManager::RESERVE_TANK_LEVEL);
 }
 

@@ -17,8 +17,8 @@ protected:
     void pushState(int headquarters, int subLevel, int slots = kSubWorkshopSlots) {
         std::string subs;
         for (int slot = 1; slot <= slots; ++slot) {
-            subs += fmt::format("subworkshoplist {{ id: {} level: {} type: 1 tankid: 't{}' }}", subWorkshopIdOf(2, slot),
-                                subLevel, slot);
+            subs += fmt::format("subworkshoplist {{ id: {} level: {} type: 1 tankid: 't{}' }}",
+                                subWorkshopIdOf(2, slot), subLevel, slot);
         }
         server.push<pb::DseWorkShopData>(
             fmt::format("workshopid: 2 workshoplist {{ workshopid: 2 commanderlevel: {} {} }}", headquarters, subs));

@@ -85,7 +85,8 @@ TEST_F(CampaignTest, ListsAreHeldForADay) {
 }
 
 TEST_F(CampaignTest, ChestsFollowTheStarsAndTheClaims) {
-    server.push<pb::DseLastStageID>("stagedatalist { stageID: 100100 star: 13 } stagedatalist { stageID: 100200 star: 20 }");
+    server.push<pb::DseLastStageID>(
+        "stagedatalist { stageID: 100100 star: 13 } stagedatalist { stageID: 100200 star: 20 }");
     server.push<pb::DseStageStarData>("type: 1 stagestar { stageid: 100100 award: [true, false, false] }");
     EXPECT_EQ(pve.getCamStar(kNormal, 10, 2), (PveData::CampaignStars{2, 20}));
     const PveData::ChestStates chests = pve.checkStarReward(kNormal, 100103, Position{10, 1});

@@ -50,7 +50,8 @@ TEST_F(ExpeditionTest, PricesAndRewardsComeFromTheRewardStage) {
 
 TEST_F(ExpeditionTest, AnAttackLeavesAShareOfTheFleetOrFreesTheButton) {
     server.push<pb::DseExpeditionSetFormationData>("formationlist { maxhp: 100 } formationlist { maxhp: 200 }");
-    server.push<pb::DseExpeditionAttack>(R"(ret: 0 battleatk { tanklist { id: "11" hp: 200 } tanklist { id: "0" hp: 9 } })");
+    server.push<pb::DseExpeditionAttack>(
+        R"(ret: 0 battleatk { tanklist { id: "11" hp: 200 } tanklist { id: "0" hp: 9 } })");
     EXPECT_EQ(expedition.getHpPercent(), 66);
 
     Heard<event::Expedition_Formation_Touch_Flag> freed;

@@ -1,7 +1,7 @@
 #include "model/modes/GlobalArenaData.h"
 
-#include "core/ServerConfig.h"
 #include "core/BattleStatus.h"
+#include "core/ServerConfig.h"
 #include "core/Time.h"
 #include "core/UserDefaultHelper.h"
 #include "core/events/BattleEvents.h"

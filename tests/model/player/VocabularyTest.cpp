@@ -126,7 +126,8 @@ TEST_F(VocabularyTest, EveryPictureThatALookUpNamesExists) {
              getCampBigIcon(camp), getCampBigBg(camp), getLTCampBg(camp), getHeadFrameByCamp(camp),
              getHeadFrameById(frame), getHeadFrameByCampAndId(camp, frame)});
     }
-    for (const auto& rank : MilitaryRankTemplate::all()) add({getMilitary(rank.index), getMilitaryEx(rank.index).title});
+    for (const auto& rank : MilitaryRankTemplate::all())
+        add({getMilitary(rank.index), getMilitaryEx(rank.index).title});
 
     std::erase_if(names, [](const std::string& name) { return name.empty() || PictureCatalogue::get().exists(name); });
     EXPECT_EQ(fmt::format("{}", fmt::join(std::set(names.begin(), names.end()), " ")), "");
@@ -139,9 +140,9 @@ TEST_F(VocabularyTest, RedHasItsColourInRichTextToo) {
 TEST_F(VocabularyTest, OnlyRareRewardsAreHighlighted) {
     using enum RewardKind;
     const std::pair<Reward, bool> cases[] = {
-        {{Diamond, 0, 499}, false}, {{Diamond, 0, 500}, true},    {{Item, 1005}, true},
-        {{Item, 1006}, false},      {{Tank, 10300}, true},        {{Tank, 11300}, false},
-        {{TankPiece, 101}, true},   {{TankPiece, 103}, false},    {{CaptainPiece, 501}, true},
+        {{Diamond, 0, 499}, false},   {{Diamond, 0, 500}, true},   {{Item, 1005}, true},
+        {{Item, 1006}, false},        {{Tank, 10300}, true},       {{Tank, 11300}, false},
+        {{TankPiece, 101}, true},     {{TankPiece, 103}, false},   {{CaptainPiece, 501}, true},
         {{CaptainPiece, 509}, false}, {{CrewPiece, 510101}, true}, {{PartPiece, 130101}, false},
     };
     for (const auto& [reward, rare] : cases) EXPECT_EQ(PropertyKey::isShowFxDrop(reward), rare) << reward.id;

@@ -132,9 +132,24 @@ TEST_F(GuideManagerTest, AResumeGoesBackToAStepThatCanBeReached) {
         int stored, level, current;
     };
     guide.init();
-    for (const Case each : {Case{6, 1, 105}, {11, 1, 9}, {12, 2, 106}, {100, 2, 106}, {101, 3, 21}, {21, 2, 18},
-                            {34, 4, 33}, {43, 5, 45}, {54, 6, 53}, {62, 10, 61}, {62, 11, 62}, {73, 13, 74},
-                            {108, 17, 89}, {95, 19, 92}, {60, 74, 99}, {60, 75, 111}, {113, 76, 113}, {60, 80, 114}}) {
+    for (const Case each : {Case{6, 1, 105},
+                            {11, 1, 9},
+                            {12, 2, 106},
+                            {100, 2, 106},
+                            {101, 3, 21},
+                            {21, 2, 18},
+                            {34, 4, 33},
+                            {43, 5, 45},
+                            {54, 6, 53},
+                            {62, 10, 61},
+                            {62, 11, 62},
+                            {73, 13, 74},
+                            {108, 17, 89},
+                            {95, 19, 92},
+                            {60, 74, 99},
+                            {60, 75, 111},
+                            {113, 76, 113},
+                            {60, 80, 114}}) {
         player.level = each.level;
         guide.onNextGuide(each.stored);
         EXPECT_EQ(guide.getCurKey(), each.current) << each.stored << " at level " << each.level;

@@ -29,10 +29,11 @@ protected:
         BattleManager::get().init();
         PlayerData::get().level = 60;
         for (const int type : {1, 2, 3, 4, 5, 6, 8, 9, 11, 12, 13, 14, 15, 16, 17, 19, 20, 100, 101, 102, 110}) {
-            BattleResultManager::get().addResultScreen(static_cast<BATTLE_TYPE>(type), [this](const BattleStart& record, bool won) {
-                results.push_back({record.message.type(), won});
-                return BattleResultManager::BeTopManual();
-            });
+            BattleResultManager::get().addResultScreen(static_cast<BATTLE_TYPE>(type),
+                                                       [this](const BattleStart& record, bool won) {
+                                                           results.push_back({record.message.type(), won});
+                                                           return BattleResultManager::BeTopManual();
+                                                       });
         }
     }
 

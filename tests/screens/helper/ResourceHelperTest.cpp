@@ -17,7 +17,8 @@ HelpTemplate aspect(int formula, int divisor, std::vector<int> bands) {
 }
 
 TEST_F(ResourceHelperTest, AddsUpOnlyTheKnownShipsOfTheLine) {
-    own("10001", 42200, 10, "skillid: 20 rageskillid: 13 passiveskillid: 1 train { hp: 500 attack: 125 firedef: 50 expldef: 50 }");
+    own("10001", 42200, 10,
+        "skillid: 20 rageskillid: 13 passiveskillid: 1 train { hp: 500 attack: 125 firedef: 50 expldef: 50 }");
     own("10002", 42200, 7);
     field({"10001", "0", "99999"});
     const ResourceHelper sums = ResourceHelper::update();

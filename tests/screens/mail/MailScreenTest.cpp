@@ -18,8 +18,9 @@ protected:
     }
 
     void openWithDefeat(int age) {
-        server.push<pb::DseMailList>(fmt::format(
-            R"(type: 0 maillist {{ id: "m" mailid: 2 paramlist: "甲" paramlist: "77" time: {} }})", Time::getTime() - age));
+        server.push<pb::DseMailList>(
+            fmt::format(R"(type: 0 maillist {{ id: "m" mailid: 2 paramlist: "甲" paramlist: "77" time: {} }})",
+                        Time::getTime() - age));
         open(route::Mail{});
         settle();
     }

@@ -123,7 +123,8 @@ TEST_F(GuideScreensTest, EveryPlaceholderOfEveryTalkHasAValueAndAColour) {
     EXPECT_EQ(GuideNpcTalkTemplate::rowCount(), 60);
     for (const GuideNpcTalkTemplate& talk : GuideNpcTalkTemplate::all()) {
         EXPECT_EQ(talk.color.size(), talk.values.size()) << talk.id;
-        for (const std::string& text : talk.content) EXPECT_LE(std::ranges::count(text, '%'), std::ssize(talk.values)) << text;
+        for (const std::string& text : talk.content)
+            EXPECT_LE(std::ranges::count(text, '%'), std::ssize(talk.values)) << text;
     }
 }
 

@@ -115,8 +115,10 @@ void installGuildEvents() {
     publish<pb::DseGuildBattleNotify>(FirstPush::WhenAsked);
     publishView<pb::DseGuildBossStatus>(describeBoss);
     publishView<pb::DseRedPacketDailyData>(describeDailyPackets);
-    publishView<pb::DseRedPacketRobData>([](pb::DseRedPacketRobData& data) { data.set_maxrobtimes(kDailyPacketLimit); });
-    publishView<pb::DseRedPacketSendData>([](pb::DseRedPacketSendData& data) { data.set_maxsendtimes(kDailyPacketLimit); });
+    publishView<pb::DseRedPacketRobData>(
+        [](pb::DseRedPacketRobData& data) { data.set_maxrobtimes(kDailyPacketLimit); });
+    publishView<pb::DseRedPacketSendData>(
+        [](pb::DseRedPacketSendData& data) { data.set_maxsendtimes(kDailyPacketLimit); });
     publish<pb::DseRedPacketReturnData>(FirstPush::WhenAsked);
 
     onLogin(sendWarData);

@@ -119,7 +119,8 @@ Pool poolOf(const pb::DceEngineer& request) {
     const bool firstFree = free && agents().lasttimelist(request.id() - 1) == 0;
     switch (EngineerGrade{request.id()}) {
         case EngineerGrade::Junior: return &Weights::itemRnd1;
-        case EngineerGrade::Middle: return firstFree ? &Weights::firstfreeRnd2 : free ? &Weights::freeRnd2 : &Weights::creditRnd2;
+        case EngineerGrade::Middle:
+            return firstFree ? &Weights::firstfreeRnd2 : free ? &Weights::freeRnd2 : &Weights::creditRnd2;
         case EngineerGrade::Senior:
             if (request.tencount()) return &Weights::creditRnd3Ten;
             return firstFree ? &Weights::firstfreeRnd3 : free ? &Weights::freeRnd3 : &Weights::creditRnd3One;

@@ -3,8 +3,8 @@
 #include "protocol/catalogue.pb.h"
 #include "protocol/task.pb.h"
 #include "tables/ActivenessRewards.h"
-#include "tools/sandbox/core/Holdings.h"
 #include "tools/sandbox/Feature.h"
+#include "tools/sandbox/core/Holdings.h"
 #include "tools/sandbox/features/Player.h"
 
 namespace zorvy::sandbox {

@@ -46,7 +46,8 @@ const Row* pickFor(int position, Type Row::*column, Type type, int Row::*attribu
 
 void fitParts(pb::BattleTankData& loadout, int position) {
     for (int slot = 0; slot < loadout.partslist_size(); ++slot) {
-        const auto* row = pickFor(position, &PartsTemplate::type, static_cast<PartType>(slot + 1), &PartsTemplate::upgradeType);
+        const auto* row =
+            pickFor(position, &PartsTemplate::type, static_cast<PartType>(slot + 1), &PartsTemplate::upgradeType);
         if (!row) continue;
         pb::PartsData& part = addPart(row->id);
         part.set_upgradelevel(120 - 8 * position);
