@@ -4,7 +4,13 @@
 #include <string>
 
 #include "protocol/battle.pb.h"
+#include "protocol/expedition.pb.h"
+#include "protocol/func_switch.pb.h"
 #include "protocol/global_arena.pb.h"
+#include "protocol/global_contest.pb.h"
+#include "protocol/gold_island.pb.h"
+#include "protocol/guild_war.pb.h"
+#include "protocol/invite_code.pb.h"
 #include "protocol/player.pb.h"
 #include "protocol/replay.pb.h"
 #include "protocol/session.pb.h"
@@ -64,6 +70,25 @@ TEST(Schema, NeedsEveryFieldOfTheAuthenticationResult) {
     pb::DseAuthState partial;
     ASSERT_TRUE(partial.ParsePartialFromString(hexBytes("08 01")));
     EXPECT_FALSE(partial.IsInitialized());
+}
+
+// Numbers that a reader could easily shift by one: gaps, fields far down a long message, and the ones that only our
+// own servers agree on.
+TEST(Schema, PlacesTheFieldsThatAreEasyToMiscount) {
+    // No field 2; the daily times are text.
+    EXPECT_EQ(decode<pb::DseGuildBattleData>("18 02 28 A0 9C 01 52 05 32 30 3A 30 30 D0 01 03").ShortDebugString(),
+              R"(attackbuytimes: 2 applyendate: 20000 starttime: "20:00" oldrank: 3)");
+    // The escort invitation sits between the mine's invitation and the unread reports.
+    EXPECT_EQ(decode<pb::DseUpdateMineralData>("40 0A 48 E8 07 50 02").ShortDebugString(),
+              "lastinvitetime: 10 lastinviteEscorttime: 1000 unreadmail: 2");
+    // No field 6; a list of whole numbers is not packed.
+    EXPECT_EQ(decode<pb::DceRecruitDataWorld>("2A 02 41 42 38 01 38 03").ShortDebugString(),
+              R"(beinvitor: "AB" exchanges: 1 exchanges: 3)");
+    EXPECT_EQ(decode<pb::DseExpeditionEnter>("28 64 58 01 58 00 A8 01 01").ShortDebugString(),
+              "attackadd: 100 used: true used: false resettimes: 1");
+    EXPECT_EQ(decode<pb::DseActiveTips>("08 01 A0 01 E8 07 E0 02 01").ShortDebugString(),
+              "friendsys: true guildchat: 1000 newuserseven: true");
+    EXPECT_EQ(decode<pb::DseGlobalContestBattleData>("20 00 28 07").ShortDebugString(), "round: 0 globalid: 7");
 }
 
 TEST(Schema, SwapsScoreAndWinBetweenTheTwoArenaBattles) {
