@@ -28,7 +28,7 @@ Message decode(const std::string& hex) {
 }
 
 TEST(Schema, DecodesABattleRecord) {
-    const auto push = decode<pb::DseBattleInfo>(
+    const std::string bytes =
         "0A 29 0A 27 "              // info, its only round
         "08 01 12 23 "              // roundid 1, its only action
         "0A 01 61 10 E9 07 "        // by "a" with skill 1001
@@ -36,13 +36,19 @@ TEST(Schema, DecodesABattleRecord) {
         "18 00 28 01 30 01 "        // none left after a critical hit
         "38 D8 04 "                 // of 600,
         "42 05 08 83 01 10 02 "     // with buff 131 for two rounds
-        "2A 03 0A 01 63");          // and "c" moves up
+        "2A 03 0A 01 63";           // and "c" moves up
+    const auto push = decode<pb::DseBattleInfo>(bytes);
 
     ASSERT_EQ(push.info().roundlist_size(), 1);
     ASSERT_EQ(push.info().roundlist(0).actionlist_size(), 1);
     EXPECT_EQ(push.info().roundlist(0).actionlist(0).ShortDebugString(),
               R"(tankid: "a" skillid: 1001 targetlist { id: "b" maxhp: 500 hp: 0 cri: true hit: true damage: 600 )"
               R"(bufflist { id: 131 round: 2 } } enemylist { id: "c" })");
+
+    // Shared into chat, the record goes back as it came, the hit points of 0 included.
+    pb::DceBattleRecord share;
+    *share.mutable_info() = push.info();
+    EXPECT_EQ(share.info().SerializeAsString(), hexBytes(bytes).substr(2));
 }
 
 TEST(Schema, SendsASharedSideBackAsItCame) {
