@@ -1,5 +1,6 @@
 #include "tests/support/ScreenTest.h"
 #include "ui/screen/SceneHelper.h"
+#include "ui/screen/ViewBaseLogic.h"
 #include "ui/toolkit/FrameAnimComp.h"
 
 namespace zorvy {
@@ -33,6 +34,37 @@ TEST_F(FrameAnimTest, ClearingFromAnEventEndsEveryAnimation) {
     advance(1);
     EXPECT_EQ(log, "EE");
     EXPECT_TRUE(stage.getChildren().empty());
+}
+
+TEST_F(FrameAnimTest, AStandInClosesTheOneBeforeItAndEndsWithItsScreen) {
+    ViewBaseLogic& screen = openScreen<ViewBaseLogic>("common/MessageView");
+    Node& placeholder = screen.node("txt_name");
+    const auto standIn = [&] {
+        const Ref<FrameAnimComp> effect = make<FrameAnimComp>();
+        effect->addAnim({.frameName = "zszcm_shuzi_", .frameStart = 1, .frameEnd = 4, .loop = true});
+        effect->replaceNode(placeholder, screen);
+        return Weak<FrameAnimComp>(effect);
+    };
+    const Weak<FrameAnimComp> first = standIn();
+    const Weak<FrameAnimComp> second = standIn();
+    nextFrame();
+    EXPECT_FALSE(first);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->getView().getParent(), placeholder.getParent());
+    EXPECT_FALSE(placeholder.isVisible());
+
+    // The screen still holds the placeholder that a logic takes the place of.
+    const Ref<Node> held = placeholder;
+    const Ref<ViewBaseLogic> row = make<ViewBaseLogic>("common/TipsNode");
+    screen.replaceWithLogicByNode(*held, *row);
+    screen.replaceWithLogicByNode(*held, *row);
+    EXPECT_FALSE(held->getParent());
+    EXPECT_TRUE(row->isOpen());
+
+    screen.closeAtOnce();
+    nextFrame();
+    EXPECT_FALSE(second);
+    EXPECT_FALSE(row->isOpen());
 }
 
 }  // namespace

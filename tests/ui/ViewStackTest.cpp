@@ -19,7 +19,10 @@ namespace {
 /// A screen whose hooks a test fills in.
 struct Probe : ViewBaseLogic {
     explicit Probe(LAYER_TYPE layer, std::function<void(Probe&)> opened = {}, std::function<void(Probe&)> closed = {})
-        : ViewBaseLogic("common/MessageView", layer), opened(std::move(opened)), closed(std::move(closed)) {}
+        : ViewBaseLogic("common/MessageView", layer), opened(std::move(opened)), closed(std::move(closed)) {
+        ++alive;
+    }
+    ~Probe() override { --alive; }
 
     std::string_view getCSBName() const override { return viewLevel == BASE_SCENE_UI ? kMainViewLayout : csbName; }
     void initEventListener() override {
@@ -40,6 +43,7 @@ struct Probe : ViewBaseLogic {
 
     std::function<void(Probe&)> opened, closed;
     int heard = 0, closes = 0, timesOnTop = 0, backs = 0;
+    static inline int alive = 0;
 };
 
 struct ViewStackTest : ScreenTest {
@@ -71,6 +75,22 @@ TEST_F(ViewStackTest, APageHidesWhatIsBelowAndTakesItsPopupsAlong) {
     postEvent(event::MenuOpt_ClearVO{});
     EXPECT_EQ(stacked(), 1u);
     EXPECT_EQ(main->timesOnTop, 2);
+}
+
+TEST_F(ViewStackTest, AClosingScreenIsAnnouncedFirstAndLeavesLast) {
+    const Ref<Probe> page = openScreen<Probe>(BASE_II_LYAER);
+    const Ref<Probe> popup = openScreen<Probe>(SECOND_LYAER);
+    std::string events;
+    const Subscription leaving =
+        EventSystem::get().registerEventListener<event::View_State>([&](const event::View_State& state) {
+            if (!state.entered) events += "state ";
+        });
+    const Subscription popped =
+        EventSystem::get().registerEventListener<event::VIEW_STACK_POP>([&](const event::VIEW_STACK_POP& pop) {
+            events += &pop.view->getFramedLogic() == page.get() ? "page " : "popup ";
+        });
+    page->closeAtOnce();
+    EXPECT_EQ(events, "state state popup page ");
 }
 
 TEST_F(ViewStackTest, APopupListensThroughItsExitAndThenCallsBackOnce) {
@@ -222,6 +242,8 @@ private:
 
 TEST_F(ViewStackTest, SurvivesRandomOpeningClosingAndRestarting) {
     for (int seed = 0; seed < 8; ++seed) {
+        // Whatever the churn left open or scheduled goes with its Run.
+        ASSERT_EQ(Probe::alive, 0) << seed;
         FakeHost device;
         zorvy::Run restarted;
         device.install(restarted);
@@ -238,6 +260,7 @@ TEST_F(ViewStackTest, SurvivesRandomOpeningClosingAndRestarting) {
             }
         }
     }
+    EXPECT_EQ(Probe::alive, 0);
 }
 
 }  // namespace
