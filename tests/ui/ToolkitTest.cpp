@@ -120,6 +120,18 @@ TEST_F(ToolkitTest, AGridHidesTheSlotsBeyondItsEntries) {
     EXPECT_FALSE(shows("<4>"));
 }
 
+TEST_F(ToolkitTest, AGridMayBeShortenedWhileItFillsARow) {
+    Ref<TableViewLogic<int>> grid;
+    const auto fill = [&](ViewBaseLogic& cell, const int& value, int) {
+        if (value == 0) grid->reloadData({7});
+        cell.text("value").setString(fmt::format("<{}>", value));
+    };
+    grid = make<TableViewLogic<int>>(*page, "list", "Cell", fill, ListSettings{.slots = 0});
+    grid->reloadData(upTo(6));
+    EXPECT_TRUE(shows("<7>"));
+    for (const int gone : {1, 2, 5}) EXPECT_FALSE(shows(fmt::format("<{}>", gone))) << gone;
+}
+
 TEST_F(ToolkitTest, TabsSwitchOnlyWhenAllowed) {
     std::vector<int> switches;
     const auto tabs =
