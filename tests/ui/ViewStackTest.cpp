@@ -12,6 +12,7 @@
 #include "ui/Install.h"
 #include "ui/screen/KeypadListener.h"
 #include "ui/screen/LevelXViewLogic.h"
+#include "ui/toolkit/CCX.h"
 
 namespace zorvy {
 namespace {
@@ -217,7 +218,7 @@ private:
             if (Random::get().chance(.4f)) step();
         };
         Probe* known = screens_.empty() ? nullptr : screens_[random.bits() % screens_.size()].get();
-        const int choice = random.integer(0, known ? 11 : 5);
+        const int choice = random.integer(0, known ? 13 : 5);
         if (choice < 3) {
             const Ref<Probe> screen = make<Probe>(kLayers[random.bits() % std::size(kLayers)], again, again);
             screen->fullScene = screen->fullScene || random.chance(.2f);
@@ -234,6 +235,9 @@ private:
         if (choice == 9) known->scheduleOnce(again, random.real());
         if (choice == 10 && known->isOpen()) known->openChild<Probe>(known->getView(), BASE_LYAER, again, again);
         if (choice == 11) postEvent(event::MenuOpt_ClearVO{});
+        if (choice == 12) showTips("金币不足");
+        if (choice == 13 && known->isOpen())
+            CCX::transformAsCountdownText(known->text("txt_name"), random.real(), "ss", again);
     }
 
     std::vector<Ref<Probe>> screens_;
@@ -252,7 +256,7 @@ TEST_F(ViewStackTest, SurvivesRandomOpeningClosingAndRestarting) {
         KeypadListener::get().init();
         openScreen<Probe>(BASE_SCENE_UI);
         Churn churn;
-        for (int step = 0; step < 300; ++step) {
+        for (int step = 0; step < 600; ++step) {
             churn.step();
             if (step % 3 == 0) Director::get().update(Random::get().real(0, .2f));
             for (const auto& group : ViewStack::get().getGroups()) {
