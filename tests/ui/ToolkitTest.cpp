@@ -3,6 +3,7 @@
 #include "base/Files.h"
 #include "base/Resources.h"
 #include "core/BroadcastManager.h"
+#include "engine/input/Input.h"
 #include "tests/support/ScreenTest.h"
 #include "tests/support/TemporaryFolder.h"
 #include "ui/toolkit/CCTween.h"
@@ -130,6 +131,29 @@ TEST_F(ToolkitTest, AGridMayBeShortenedWhileItFillsARow) {
     grid->reloadData(upTo(6));
     EXPECT_TRUE(shows("<7>"));
     for (const int gone : {1, 2, 5}) EXPECT_FALSE(shows(fmt::format("<{}>", gone))) << gone;
+}
+
+TEST_F(ToolkitTest, ADragStartsPastAFewPointsAndTellsWhereItEnded) {
+    Sprite& sprite = page->getView().add<Sprite>("icon/gold");
+    sprite.setPosition({100, 100});
+    const Vec2 start = sprite.getWorldBox().center();
+    std::vector<Vec2> hits;
+    std::vector<bool> ends;
+    CCX::addDrag(
+        sprite, [&](Vec2, bool hit) { ends.push_back(hit); }, Rect{start.x + 40, start.y - 20, 40, 40},
+        [&](Vec2 point) { hits.push_back(point); });
+
+    Input& input = Input::get();
+    input.touchBegan(start);
+    input.touchMoved(start + Vec2{5, 3});
+    EXPECT_EQ(sprite.getPosition(), (Vec2{100, 100}));
+    input.touchMoved(start + Vec2{6, 4});
+    EXPECT_EQ(sprite.getPosition(), (Vec2{106, 104}));
+    for (const float x : {50, 60, 90, 60}) input.touchMoved(start + Vec2{x, 0});
+    input.touchEnded(start + Vec2{60, 0});
+    EXPECT_EQ(sprite.getPosition(), (Vec2{160, 100}));
+    EXPECT_EQ(hits, (std::vector{start + Vec2{50, 0}, start + Vec2{60, 0}}));
+    EXPECT_EQ(ends, std::vector{true});
 }
 
 TEST_F(ToolkitTest, TabsSwitchOnlyWhenAllowed) {
