@@ -174,6 +174,24 @@ TEST_F(LoopbackTest, AnUnansweredRequestRebuildsTheConnectionAfterThirtySeconds)
     EXPECT_FALSE(overlay.isShow());
 }
 
+TEST_F(LoopbackTest, RepliesToLaterRequestsDoNotPutOffTheRebuild) {
+    logIn();
+    sendRequest(pb::DceFiveStarJudge{});
+    advance(20);
+    for (int overlap = 0; overlap < 2; ++overlap) {
+        sendRequest(pb::DceFiveStarJudge{});
+        serverSends(judgeReply(overlap));
+        advance(4);
+    }
+    EXPECT_TRUE(overlay.isShow());
+    EXPECT_FALSE(server.accept());
+    advance(2);
+    logIn();
+    EXPECT_FALSE(overlay.isShow());
+    advance(40);
+    EXPECT_FALSE(server.accept());
+}
+
 TEST_F(LoopbackTest, ADroppedConnectionIsNoticedAtTheNextRequestWhichSurvivesIt) {
     logIn();
     serverSends(judgeReply(9).substr(0, 9));
