@@ -2,6 +2,8 @@
 
 #include "base/Random.h"
 #include "core/Prompts.h"
+#include "core/ServerConfig.h"
+#include "core/Tutorial.h"
 #include "core/events/MenuEvents.h"
 #include "core/events/ViewEvents.h"
 #include "engine/input/Input.h"
@@ -199,6 +201,32 @@ TEST_F(ViewStackTest, TheBackKeyClosesTheTopScreenAndThenAsksToLeave) {
     tap("退出");
     settle();
     EXPECT_TRUE(AppLifecycle::get().quitRequested());
+}
+
+TEST_F(ViewStackTest, TheBackKeyIsSilentDuringABattleAndWhileTheTutorialShows) {
+    struct Guiding : Tutorial {
+        bool isShowDialog() const override { return !showing; }
+        bool showing = false;
+    };
+    Guiding& tutorial = run.provide<Tutorial>(std::make_unique<Guiding>());
+    ServerConfig::get().WEB_LOGINED = true;
+    KeypadListener::get().init();
+    openScreen<Probe>(BASE_SCENE_UI);
+    const Ref<Probe> battle = openScreen<Probe>(BATTLE_LYAER);
+    pressBack();
+    settle();
+    EXPECT_EQ(battle->backs, 0);
+
+    const Ref<Probe> popup = openScreen<Probe>(SECOND_LYAER);
+    tutorial.showing = true;
+    pressBack();
+    settle();
+    EXPECT_EQ(popup->backs, 0);
+    tutorial.showing = false;
+    pressBack();
+    settle();
+    EXPECT_EQ(popup->backs, 1);
+    EXPECT_TRUE(battle->isOpen());
 }
 
 /// Opens, closes and goes back at random, also from inside the callbacks of doing so.
