@@ -60,11 +60,15 @@ TEST_F(FrameAnimTest, AStandInClosesTheOneBeforeItAndEndsWithItsScreen) {
     screen.replaceWithLogicByNode(*held, *row);
     EXPECT_FALSE(held->getParent());
     EXPECT_TRUE(row->isOpen());
+    // A logic in a placeholder's place is closed by the next one to take it.
+    const Ref<ViewBaseLogic> next = make<ViewBaseLogic>("common/TipsNode");
+    screen.replaceWithLogicByNode(row->getView(), *next);
+    EXPECT_FALSE(row->isOpen());
 
     screen.closeAtOnce();
     nextFrame();
     EXPECT_FALSE(second);
-    EXPECT_FALSE(row->isOpen());
+    EXPECT_FALSE(next->isOpen());
 }
 
 }  // namespace

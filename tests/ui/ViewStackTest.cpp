@@ -157,6 +157,17 @@ TEST_F(ViewStackTest, AScreenMayCloseItselfInItsOwnHooksAndOpenAgain) {
     }
 }
 
+TEST_F(ViewStackTest, AReopenedScreenListensAgainAndAClosedOneNever) {
+    const Ref<Probe> screen = openScreen<Probe>(BASE_LYAER);
+    for (const bool open : {true, false, true}) {
+        if (open) screen->openView();
+        postEvent(event::EffectLevel{});
+        screen->closeView();
+        settle();
+    }
+    EXPECT_EQ(screen->heard, 2);
+}
+
 TEST_F(ViewStackTest, TimersOutliveClosingUnlessTheyAreTiedToIt) {
     std::string calls;
     Probe& screen = openScreen<Probe>(BASE_LYAER);
