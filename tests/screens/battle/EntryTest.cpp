@@ -9,6 +9,8 @@
 #include "core/events/GuideEvents.h"
 #include "core/events/MineEvents.h"
 #include "core/events/ViewEvents.h"
+#include "model/arena/MineData.h"
+#include "model/arena/MineManager.h"
 #include "model/battle/BattleLogic.h"
 #include "model/modes/ExpeditionData.h"
 #include "model/modes/PveData.h"
@@ -223,6 +225,29 @@ TEST_F(EntryTest, FoughtAndSweptBattlesCountForMissionsButSharedOnesDoNot) {
     ASSERT_EQ(robberies.size(), 2u);
     EXPECT_EQ(robberies[1].count, 2);
     EXPECT_EQ(BattleManager::get()._dseBattleStart.message.defplayer().name(), "海盗");
+}
+
+TEST_F(EntryTest, OnlyAMinesOwnerIsNamedFromTheSearchAndANamelessEscortStaysUnnamed) {
+    pb::DseRecommandMineral search;
+    search.add_recommandlist()->set_name("金矿主");
+    MineData::get().setRecommandData(search);
+    MineManager::get()._cur_rob = 1;
+    const auto raid = [this](auto reply, auto request, const auto& start) {
+        start();
+        awaitSent<decltype(request)>();
+        reply.mutable_dfd()->clear_name();
+        server.push(reply);
+        EXPECT_TRUE(runUntilEvent<event::Battle_Hide_Icon>());
+        const std::string name = textOf("npcname");
+        playAndLeave();
+        return name;
+    };
+    EXPECT_EQ(raid(raidReply<pb::DseRobMineral>(shortBattle()), pb::DceRobMineral{},
+                   [] { postEvent(event::Battle_MineRob_Start{"7"}); }),
+              "金矿主");
+    EXPECT_EQ(raid(raidReply<pb::DseEscortBattle>(shortBattle()), pb::DceEscortBattle{},
+                   [] { postEvent(event::Battle_EscortAttack_Start{"7"}); }),
+              "-");
 }
 
 TEST_F(EntryTest, ALevelUpWaitsForTheEndOfAStage) {
