@@ -74,13 +74,13 @@ protected:
     }
 
     /// Ends a battle with that record, and lets its intro begin.
-    void finish(int type, int star, std::string_view fields = {}, BattleExtras extras = {}) {
+    void finish(int type, int star, std::string_view fields = {}, BattleExtras extras = {}, double settle = .2) {
         BattleStart& record = BattleManager::get()._dseBattleStart = {.extras = extras};
         ASSERT_TRUE(google::protobuf::TextFormat::MergeFromString(
             fmt::format("type: {} star: {} {} {}", type, star, kSides, fields), &record.message));
         postEvent(event::Battle_Start_Info{&record.message});
         postEvent(event::Battle_End{});
-        advance(.2);
+        advance(settle);
         NetLoadingViewLogic::get().closeView();
     }
 
@@ -193,6 +193,17 @@ TEST_F(ResultsTest, AClearedWaveMovesOnOnceHoweverOftenItIsReplayed) {
     EXPECT_TRUE(shows("挑战失败"));
     EXPECT_FALSE(findShown("button_battleagain"));
     EXPECT_EQ(guard.curstage(), 8);
+}
+
+TEST_F(ResultsTest, AGuardsVictoryHoldsTheBackKeyForItsFirstTenthOfASecondOnTheGameClock) {
+    finish(BATTLE_TYPE_GUARD, 3, R"(targetID: "7" condition: 0)", {}, .05);
+    goBack();
+    EXPECT_EQ(screenName(), "Battle_Oil_Win_ViewLogic");
+    EXPECT_TRUE(exits.empty());
+    advance(.1);
+    goBack();
+    EXPECT_EQ(screenName(), "");
+    EXPECT_EQ(exits.size(), 1u);
 }
 
 TEST_F(ResultsTest, AnExpeditionSellsAChallengeAndKeepsTheChestThroughALostRepeat) {
