@@ -206,6 +206,14 @@ TEST_F(ResultsTest, AGuardsVictoryHoldsTheBackKeyForItsFirstTenthOfASecondOnTheG
     EXPECT_EQ(exits.size(), 1u);
 }
 
+TEST_F(ResultsTest, ALostRobberySharedInChatNamesItsOwnAttackerNotTheViewer) {
+    PlayerData::get().name = "旁观者";
+    finish(BATTLE_TYPE_ROBBERY, 0, R"(targetID: "7")", {.isShareBattle = true});
+    EXPECT_EQ(screenName(), "Battle_Grab_Lose_ViewLogic");
+    EXPECT_EQ(textOf("text_name_self"), "沧海提督");
+    EXPECT_FALSE(findShown("shortcuts"));
+}
+
 TEST_F(ResultsTest, AnExpeditionSellsAChallengeAndKeepsTheChestThroughALostRepeat) {
     ExpeditionData::get().init();
     server.push<pb::DseExpeditionEnter>("index: 2 clgtimes: 0 buyclg: 1");
