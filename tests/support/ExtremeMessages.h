@@ -29,16 +29,29 @@ inline void fillNumbers(google::protobuf::Message& message, int value) {
     }
 }
 
-/// Pushes every server message, so filled, of the schemas whose file names begin with one of the prefixes.
-inline void pushExtremeMessages(FakeServer& server, std::initializer_list<std::string> prefixes, int value) {
+/// Calls back with a new message of each server type of the schemas whose file names begin with one of the prefixes.
+template <class Visit>
+void forEachServerMessage(std::initializer_list<std::string> prefixes, Visit visit) {
     for (const pb::PacketType type : ProtocolMgr::packetTypes()) {
         const auto message = ProtocolMgr::newMessage(type);
         const std::string& file = message->GetDescriptor()->file()->name();
         const auto holdsIt = [&](const std::string& prefix) { return file.starts_with("protocol/" + prefix); };
         if (std::ranges::none_of(prefixes, holdsIt) || !message->GetDescriptor()->name().starts_with("Dse")) continue;
-        fillNumbers(*message, value);
-        server.push(type, message->ShortDebugString());
+        visit(type, *message);
     }
+}
+
+/// Pushes every server message, so filled, of the schemas whose file names begin with one of the prefixes.
+inline void pushExtremeMessages(FakeServer& server, std::initializer_list<std::string> prefixes, int value) {
+    forEachServerMessage(prefixes, [&](pb::PacketType type, google::protobuf::Message& message) {
+        fillNumbers(message, value);
+        server.push(type, message.ShortDebugString());
+    });
+}
+
+/// Pushes every server message of those schemas with none of its fields.
+inline void pushEmptyMessages(FakeServer& server, std::initializer_list<std::string> prefixes) {
+    forEachServerMessage(prefixes, [&](pb::PacketType type, google::protobuf::Message&) { server.push(type, ""); });
 }
 
 }  // namespace zorvy

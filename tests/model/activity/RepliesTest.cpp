@@ -158,6 +158,7 @@ TEST_F(RepliesTest, TheDiscountShopListensOnlyWhileItIsOpen) {
 TEST_F(RepliesTest, NoExtremeMessageBreaksAModel) {
     LA_CrazyDiscountData::get().enter();
     player.level = 60;
+    pushEmptyMessages(server, {"activity_", "welfare."});
     for (const int value : {INT_MIN, 0, INT_MAX}) {
         pushExtremeMessages(server, {"activity_", "welfare."}, value);
         pb::FuncSwitchData flip = record(TYPE_CONTINUSOUS);

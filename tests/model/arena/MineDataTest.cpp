@@ -195,6 +195,7 @@ TEST_F(MineDataTest, NoExtremeMessageBreaksAModel) {
     ArenaManage::get().init();
     EscortData::get().init();
     GrabTreasureData::get().init();
+    pushEmptyMessages(server, {"arena.", "escort.", "gold_island.", "ranking.", "robbery."});
     for (const int value : {INT_MIN, 0, INT_MAX}) {
         pushExtremeMessages(server, {"arena.", "escort.", "gold_island.", "ranking.", "robbery."}, value);
         island.setAddCount();

@@ -18,6 +18,7 @@ TEST_F(GuildTest, NoExtremeMessageBreaksAModel) {
     boss.init();
     GuildRedPacketData::get().init();
 
+    pushEmptyMessages(server, {"guild", "red_packet."});
     for (const int value : {INT_MIN, 0, INT_MAX}) {
         pushExtremeMessages(server, {"guild", "red_packet."}, value);
         join(GuildInfo::kLeader,

@@ -1,0 +1,102 @@
+// The shape that the shipped content keeps, since the rules and the tables that are given in full count on it.
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "tables/ArenaTables.h"
+#include "tables/CampaignTables.h"
+#include "tables/CaptainTables.h"
+#include "tables/CrewTables.h"
+#include "tables/GuildTables.h"
+#include "tables/MedalTables.h"
+#include "tables/NpcTables.h"
+#include "tables/PartsTables.h"
+#include "tables/ShipTables.h"
+#include "tables/SkillTables.h"
+#include "tables/StageIds.h"
+#include "tables/VipTables.h"
+#include "tests/support/RunTest.h"
+
+namespace zorvy {
+namespace {
+
+using ContentRulesTest = RunTest;
+
+TEST_F(ContentRulesTest, ShipKindsSpanEveryTypeAndQualityWithRemouldsPiecesAndSkills) {
+    std::set<ShipType> types;
+    std::set<Nation> nations;
+    std::set<int> qualities;
+    int kinds = 0;
+    for (const TankDataTemplate& row : TankDataTemplate::all()) {
+        if (row.transformTankId != row.id) continue;
+        ++kinds;
+        types.insert(row.tankType);
+        nations.insert(row.country);
+        qualities.insert(row.quality);
+        EXPECT_FALSE(row.name.empty()) << row.id;
+        EXPECT_FALSE(row.tankDesc.empty()) << row.id;
+        EXPECT_GT(std::ranges::count(TankDataTemplate::all(), row.id, &TankDataTemplate::transformTankId), 1) << row.id;
+        const TankPieceDataTemplate* piece = TankPieceDataTemplate::find(row.pieceId);
+        ASSERT_TRUE(piece) << row.id;
+        EXPECT_EQ(piece->tankId, row.id);
+        EXPECT_TRUE(SkillDataTemplate::find(row.normalSkill)) << row.id;
+        EXPECT_TRUE(SkillDataTemplate::find(row.rageSkill)) << row.id;
+    }
+    EXPECT_GE(kinds, 40);
+    EXPECT_THAT(types, testing::ElementsAre(ShipType::Cruiser, ShipType::Submarine, ShipType::Carrier,
+                                            ShipType::Battleship, ShipType::Destroyer));
+    EXPECT_GE(nations.size(), 5u);
+    EXPECT_THAT(qualities, testing::IsSupersetOf(
+                               {Quality::White, Quality::Green, Quality::Blue, Quality::Purple, Quality::Orange}));
+}
+
+TEST_F(ContentRulesTest, EveryIdThatAFullyGivenTableNamesIsThere) {
+    EXPECT_EQ(SpecialTankTemplate::rowCount(), 12);
+    std::set<int> commanders;
+    for (const CaptainDataTemplate& row : CaptainDataTemplate::all()) commanders.insert(row.id / 10);
+    EXPECT_GE(commanders.size(), 81u);
+    EXPECT_GE(CrewDataTemplate::rowCount(), 45);
+    const auto medals = std::ranges::count_if(MedalDataTemplate::all(), [](const MedalDataTemplate& row) {
+        return row.id < 10901 || row.id > 10908;  // the experience medals are fodder
+    });
+    EXPECT_GE(medals, 31);
+    EXPECT_EQ(FirstBattleShipDataTemplate::rowCount(), 16);
+    for (const FirstBattleShipDataTemplate& ship : FirstBattleShipDataTemplate::all()) {
+        EXPECT_TRUE(TankDataTemplate::firstWhere(&TankDataTemplate::modelId, ship.modelId)) << ship.id;
+    }
+}
+
+TEST_F(ContentRulesTest, TheCampaignKeepsItsWholeShape) {
+    ASSERT_EQ(AreaDataTemplate::rowCount(), 20);
+    EXPECT_EQ(AreaDataTemplate::all().front().id, kFirstArea);
+    EXPECT_EQ(AreaDataTemplate::all().back().id, 29);
+    ASSERT_EQ(CampaignDataTemplate::rowCount(), 80);
+    for (int campaign = 1; campaign <= 80; ++campaign) {
+        EXPECT_TRUE(CampaignDataTemplate::find(campaign)) << campaign;
+        EXPECT_TRUE(StageDataTemplate::find(normalStageId(areaOfCampaign(campaign), campaign, 1))) << campaign;
+        EXPECT_TRUE(StageSpecialDataTemplate::find(eliteStageId(campaign))) << campaign;
+    }
+    for (const StageDataTemplate& stage : StageDataTemplate::all()) {
+        const StageIdParts parts = parserStageID(stage.id);
+        EXPECT_EQ(parts.area, areaOfCampaign(parts.campaign)) << stage.id;
+        EXPECT_TRUE(CampaignDataTemplate::find(parts.campaign)) << stage.id;
+    }
+    EXPECT_FALSE(StageSpecialDataTemplate::find(eliteStageId(81)));
+}
+
+TEST_F(ContentRulesTest, LaddersHaveTheirRuledLengths) {
+    EXPECT_EQ(TankUpgradeTemplate::rowCount(), 200);
+    EXPECT_EQ(CaptainUpgradeDataTemplate::rowCount(), 200);
+    EXPECT_EQ(CrewUpgradeDataTemplate::rowCount(), 200);
+    EXPECT_EQ(PartsUpgradeDataTemplate::rowCount(), 600);
+    EXPECT_EQ(MedalexpDataTemplate::rowCount(), 100);
+    EXPECT_EQ(VipTemplate::rowCount(), 16);
+    EXPECT_EQ(VipTemplate::all().front().level, 0);
+    EXPECT_EQ(VipTemplate::all().back().level, 15);
+    EXPECT_EQ(GuildTemplate::rowCount(), 30);
+    EXPECT_EQ(ArenaScoreDataTemplate::rowCount(), 221);
+}
+
+}  // namespace
+}  // namespace zorvy
