@@ -187,21 +187,24 @@ TEST_F(GuildBossTest, TheEndWaitsForTheBattle) {
     EXPECT_EQ(ends.size(), 1u);
 }
 
-TEST_F(GuildBossTest, TheStatusSelectsItsBossAndSetsTheDotWithinTheHours) {
-    clock.setUtcOffset(0);
+TEST_F(GuildBossTest, TheStatusSelectsItsBossAndSetsTheDotWithinTheHoursInAnyZoneOfTheDevice) {
     ServerConfig::get().ZONE = 8;
-    const std::string status =
-        fmt::format("status: 1 index: 8 bosshp: 1 clgtimes: 1 buffid: 522 opentime: {}", Time::getTime());
-    server.push<pb::DseGuildBossStatus>(status);
-    EXPECT_EQ(boss.getTableIndexFromIndexAndSubIndex(boss.getGuildBossIndex(), boss.getGuildBossSubIndex()), 8);
-    EXPECT_EQ(boss.getGuildBossLastTime(), 48 * kSecondsPerHour);
-    EXPECT_EQ(boss.getGuildBuff(), ShipType::Battleship);
-    EXPECT_EQ(boss.getGiftDataByIndex(1).at(5)->group, "6-10");
-    EXPECT_EQ(dots.take(MenuNotice::guild), true);
+    for (const int zone : {0, 8}) {
+        clock.setUtcOffset(zone * kSecondsPerHour);
+        server.setServerTime(Time::dateToTime("12:0:0"));
+        const std::string status =
+            fmt::format("status: 1 index: 8 bosshp: 1 clgtimes: 1 buffid: 522 opentime: {}", Time::getTime());
+        server.push<pb::DseGuildBossStatus>(status);
+        EXPECT_EQ(boss.getTableIndexFromIndexAndSubIndex(boss.getGuildBossIndex(), boss.getGuildBossSubIndex()), 8);
+        EXPECT_EQ(boss.getGuildBossLastTime(), 48 * kSecondsPerHour) << zone;
+        EXPECT_EQ(boss.getGuildBuff(), ShipType::Battleship);
+        EXPECT_EQ(boss.getGiftDataByIndex(1).at(5)->group, "6-10");
+        EXPECT_EQ(dots.take(MenuNotice::guild), true) << zone;
 
-    server.setServerTime(Time::dateToTime("22:0:0"));
-    server.push<pb::DseGuildBossStatus>(status);
-    EXPECT_EQ(dots.take(MenuNotice::guild), false);
+        server.setServerTime(Time::dateToTime("22:0:0"));
+        server.push<pb::DseGuildBossStatus>(status);
+        EXPECT_EQ(dots.take(MenuNotice::guild), false) << zone;
+    }
 }
 
 }  // namespace
