@@ -13,6 +13,7 @@
 #include "tables/NpcTables.h"
 #include "tables/PartsTables.h"
 #include "tables/ShipTables.h"
+#include "tables/ShopTables.h"
 #include "tables/SkillTables.h"
 #include "tables/StageIds.h"
 #include "tables/VipTables.h"
@@ -83,6 +84,23 @@ TEST_F(ContentRulesTest, TheCampaignKeepsItsWholeShape) {
         EXPECT_TRUE(CampaignDataTemplate::find(parts.campaign)) << stage.id;
     }
     EXPECT_FALSE(StageSpecialDataTemplate::find(eliteStageId(81)));
+    for (const StageDataStarRewardTemplate& chests : StageDataStarRewardTemplate::all()) {
+        EXPECT_EQ(chests.id, normalStageId(areaOfCampaign(chests.sid), chests.sid, 0)) << chests.id;
+    }
+    EXPECT_TRUE(StageDataStarRewardTemplate::find(110500));
+    EXPECT_FALSE(StageDataStarRewardTemplate::find(110400));
+}
+
+TEST_F(ContentRulesTest, ShopLimitsAreDailyWeeklyOrOnce) {
+    ShopDataTemplate goods;
+    for (const auto& [limit, units, weekly] : {std::tuple{10005, std::optional(5), true},
+                                               {-2, std::optional(1), false},
+                                               {-1, std::optional<int>(), false},
+                                               {3, std::optional(3), false}}) {
+        goods.countLimit = limit;
+        EXPECT_EQ(goods.unitLimit(), units) << limit;
+        EXPECT_EQ(goods.hasWeeklyLimit(), weekly) << limit;
+    }
 }
 
 TEST_F(ContentRulesTest, LaddersHaveTheirRuledLengths) {

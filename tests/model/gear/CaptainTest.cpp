@@ -55,6 +55,14 @@ TEST_F(CaptainTest, SoulCostsRiseWithEachComposeOnceRecomputed) {
     }
 }
 
+TEST_F(CaptainTest, RanksAndQualitiesHaveTheirColours) {
+    EXPECT_EQ(getQualityColor(3), "834EEA");
+    EXPECT_EQ(getQualityColor(4), "834EEA");
+    EXPECT_EQ(getNameColor(4), "834EEA");
+    EXPECT_EQ(getNameColor(5), "FA7E32");
+    EXPECT_EQ(getNameColor(0), std::nullopt);
+}
+
 TEST_F(CaptainTest, FromLevelSixtyOnlyPiecesOfAnUnownedCommanderLightTheDot) {
     bool lit = false;
     on<event::Notice_MainUI_Update>([&](const event::Notice_MainUI_Update& e) { lit = *e.visible; });

@@ -187,6 +187,18 @@ TEST_F(GuildBossTest, TheEndWaitsForTheBattle) {
     EXPECT_EQ(ends.size(), 1u);
 }
 
+TEST_F(GuildBossTest, TheBuffCodeNamesTheFavouredType) {
+    const std::pair<int, std::optional<ShipType>> cases[] = {
+        {521, ShipType::Carrier}, {58, ShipType::Carrier}, {522, ShipType::Battleship}, {59, ShipType::Battleship},
+        {523, ShipType::Cruiser}, {60, ShipType::Cruiser}, {524, ShipType::Submarine},  {61, ShipType::Submarine},
+        {525, std::nullopt},      {531, std::nullopt},     {541, std::nullopt},         {551, std::nullopt},
+        {62, std::nullopt},       {57, std::nullopt},      {0, std::nullopt},           {-522, std::nullopt}};
+    for (const auto& [code, type] : cases) {
+        server.push<pb::DseGuildBossStatus>(fmt::format("status: 1 index: 1 buffid: {}", code));
+        EXPECT_EQ(boss.getGuildBuff(), type) << code;
+    }
+}
+
 TEST_F(GuildBossTest, TheStatusSelectsItsBossAndSetsTheDotWithinTheHoursInAnyZoneOfTheDevice) {
     ServerConfig::get().ZONE = 8;
     for (const int zone : {0, 8}) {
