@@ -13,7 +13,7 @@ struct LimitFightTemplate : Table<LimitFightTemplate> {
     COLUMN(int, id);
     COLUMN(std::string, name);
     COLUMN(int, type);
-    COLUMN(int, stageId);
+    COLUMN(int, stageId, refersTo("StageDataTemplate"));  ///< the normal stage to clear
     COLUMN(int, reward, refersTo("GiftDataTemplate", "id"));
 };
 

@@ -87,6 +87,12 @@ TEST_F(ContentRulesTest, TheCampaignKeepsItsWholeShape) {
     for (const StageDataStarRewardTemplate& chests : StageDataStarRewardTemplate::all()) {
         EXPECT_EQ(chests.id, normalStageId(areaOfCampaign(chests.sid), chests.sid, 0)) << chests.id;
     }
+    for (const GetTankTemplate& sources : GetTankTemplate::all()) {
+        for (std::size_t i = 0; i < sources.dropType.size(); ++i) {
+            if (sources.dropType[i] == 1) EXPECT_TRUE(StageDataTemplate::find(sources.dropId[i])) << sources.ID;
+            if (sources.dropType[i] == 2) EXPECT_TRUE(StageSpecialDataTemplate::find(sources.dropId[i])) << sources.ID;
+        }
+    }
     EXPECT_TRUE(StageDataStarRewardTemplate::find(110500));
     EXPECT_FALSE(StageDataStarRewardTemplate::find(110400));
 }
