@@ -3,6 +3,8 @@
 #include <google/protobuf/message.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 
@@ -11,7 +13,7 @@
 
 namespace zorvy {
 
-/// Sets every number but the result code to the value, with one element in each list.
+/// Sets every whole number but the result code to the value, with one element in each list.
 inline void fillNumbers(google::protobuf::Message& message, int value) {
     using Field = google::protobuf::FieldDescriptor;
     const auto& reflection = *message.GetReflection();
@@ -25,6 +27,10 @@ inline void fillNumbers(google::protobuf::Message& message, int value) {
             const int number =
                 field->name() == "res" || field->name() == "ret" || field->name() == "result" ? 0 : value;
             list ? reflection.AddInt32(&message, field, number) : reflection.SetInt32(&message, field, number);
+        } else if (field->cpp_type() == Field::CPPTYPE_INT64) {
+            // The widest values of the type, where the value is one of the extremes of an int.
+            const std::int64_t number = value == INT_MAX ? INT64_MAX : value == INT_MIN ? INT64_MIN : value;
+            list ? reflection.AddInt64(&message, field, number) : reflection.SetInt64(&message, field, number);
         }
     }
 }

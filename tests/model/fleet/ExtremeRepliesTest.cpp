@@ -97,6 +97,9 @@ TEST_F(ExtremeRepliesTest, NoExtremeMessageBreaksAModel) {
         own("s1", 10100, 60);
         pushExtremeMessages(server, kSchemas, value);
         own("s2", value, value);
+        own("s3", 40100, value,
+            fmt::format("skillid: {0} maxhp: {0} train {{ hp: {0} usepropcount: {0} }} skill {{ skillprof: {0} }}",
+                        value));
         readEverything();
         advance(2);
         EXPECT_FALSE(getTankFinalAttrByID("s2")) << value;
