@@ -97,6 +97,7 @@ void expectTheGuildAndTheActivities() {
 }
 
 using VeteranLoginTest = JourneyTest;
+using NewPlayerLoginTest = JourneyTest;
 
 TEST_F(VeteranLoginTest, FillsEveryModel) {
     start({.player = sandbox::PlayerKind::Veteran, .framesPerSecond = 10});
@@ -104,6 +105,31 @@ TEST_F(VeteranLoginTest, FillsEveryModel) {
     expectThePlayerAndTheFleet();
     expectTheModes();
     expectTheGuildAndTheActivities();
+}
+
+TEST_F(NewPlayerLoginTest, FillsTheModelsOfAPlayerWhoHasJustChosenARole) {
+    start({.player = sandbox::PlayerKind::New, .framesPerSecond = 20});
+    play(R"(login
+follow-guide 4
+wait CampChooseView
+tap Sprite_3
+tap Button_join3
+tap CheckBox_2
+fill TextField_name "破浪者"
+tap btn_Createroles
+wait-closed CampChooseView
+sleep 3)");
+    EXPECT_EQ(TankInfo::get().getTankList().size(), 2u);
+    const FormationData::Team* line = FormationData::get().getTeamDataByFormationID();
+    ASSERT_TRUE(line);
+    EXPECT_GE(std::ranges::count_if(*line, [](const std::string& id) { return TankInfo::get().getTankByID(id); }), 1);
+    EXPECT_EQ(parserStageID(PveData::get().getNextStageId(StageKind::Normal)), (StageIdParts{kFirstArea, 1, 2}))
+        << "the first stage is fought on the way to role creation";
+    EXPECT_EQ(PveData::get()._lastHardid, kNoEliteStage);
+    EXPECT_FALSE(GuildInfo::get()._hasGuild);
+    EXPECT_THAT(PartsData::get().getPartList(), IsEmpty());
+    EXPECT_THAT(MedalData::get().getAllList(), IsEmpty());
+    EXPECT_FALSE(MineData::get().hasMine());
 }
 
 }  // namespace
