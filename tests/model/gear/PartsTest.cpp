@@ -46,6 +46,9 @@ TEST_F(PartsTest, TheListHoldsExactlyWhatIsOwned) {
     EXPECT_EQ(heard.size(), 3u);
     EXPECT_EQ(parts.getPartByID("p3")->partsid(), 1203);
     EXPECT_EQ(idsOf(getPartListForShow()), (Texts{"p2", "p3"}));
+
+    parts.reqComposeParts(1203);
+    EXPECT_EQ(server.lastSent<pb::DceComposeParts>().id(), 1203) << "a compose names the part, not its pieces";
 }
 
 TEST_F(PartsTest, OnlyALuckySingleUpgradeIsCelebrated) {
