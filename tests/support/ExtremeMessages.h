@@ -13,7 +13,8 @@
 
 namespace zorvy {
 
-/// Sets every whole number but the result code to the value, with one element in each list.
+/// Sets every whole number but the result code to the value, and every text to a list of it that a split at "|" finds
+/// hard to read, with one element in each list.
 inline void fillNumbers(google::protobuf::Message& message, int value) {
     using Field = google::protobuf::FieldDescriptor;
     const auto& reflection = *message.GetReflection();
@@ -27,6 +28,9 @@ inline void fillNumbers(google::protobuf::Message& message, int value) {
             const int number =
                 field->name() == "res" || field->name() == "ret" || field->name() == "result" ? 0 : value;
             list ? reflection.AddInt32(&message, field, number) : reflection.SetInt32(&message, field, number);
+        } else if (field->cpp_type() == Field::CPPTYPE_STRING) {
+            const std::string text = std::to_string(value) + "|x||" + std::to_string(value);
+            list ? reflection.AddString(&message, field, text) : reflection.SetString(&message, field, text);
         } else if (field->cpp_type() == Field::CPPTYPE_INT64) {
             // The widest values of the type, where the value is one of the extremes of an int.
             const std::int64_t number = value == INT_MAX ? INT64_MAX : value == INT_MIN ? INT64_MIN : value;
