@@ -1,7 +1,10 @@
 #include "model/arena/MineData.h"
 
 #include <climits>
+#include <filesystem>
+#include <fstream>
 
+#include "base/Resources.h"
 #include "core/Lang.h"
 #include "core/Time.h"
 #include "core/events/BattleEvents.h"
@@ -13,6 +16,7 @@
 #include "protocol/mail.pb.h"
 #include "tests/support/ExtremeMessages.h"
 #include "tests/support/ModelTest.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace zorvy {
 namespace {
@@ -160,6 +164,27 @@ TEST_F(MineDataTest, SearchesGrowDearerUpToTheThirtieth) {
     EXPECT_LT(island.getSearchGoldByID(29), island.getSearchGoldByID(30));
     EXPECT_EQ(island.getSearchGoldByID(99), island.getSearchGoldByID(30));
     EXPECT_EQ(island.getSearchGoldByID(12) % 100, 0);
+}
+
+/// A search-price ladder of two rows, the first of which takes half the level's base price.
+class SearchPriceTest : public MineDataTest {
+protected:
+    SearchPriceTest() {
+        std::filesystem::create_directories(folder.path() / "tables");
+        std::ofstream(folder.path() / "tables/OreRobCostTemplate.csv") << "id,costValue\n1,5000\n2,15000\n";
+        Resources::get().addFolder(folder.path());
+    }
+
+    TemporaryFolder folder;
+};
+
+TEST_F(SearchPriceTest, PricesAreRoundedDownToHundredsFromAThousandAndToTensBelow) {
+    player.level = 41;  // a base price of 1295
+    for (const auto& [search, price] : {std::pair{1, 640}, {0, 640}, {-3, 640}, {2, 1900}, {3, 1900}, {99, 1900}}) {
+        EXPECT_EQ(island.getSearchGoldByID(search), price) << search;
+    }
+    player.level = 21;
+    EXPECT_EQ(island.getSearchGoldByID(2), 0) << "a level without a base price searches for free";
 }
 
 TEST_F(MineDataTest, InvitesTheWholeGuildUnlessSomebodyIsLeftOut) {
