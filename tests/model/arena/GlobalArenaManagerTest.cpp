@@ -92,6 +92,23 @@ TEST_F(GlobalArenaManagerTest, FuelGrowsALittleLateAndStopsAtTheCap) {
     EXPECT_TRUE(full.back().full);
 }
 
+TEST_F(GlobalArenaManagerTest, FuelWaitsForTheServersNextAccrualAndAMargin) {
+    // The cycle is 600 s; a wait above 250 s takes 2 % more, a shorter one 5 s.
+    for (const auto& [accruedAgo, wait] : {std::pair{100, 510.0},
+                                           {400, 205.0},
+                                           {350, 255.0},
+                                           {349, 256.02},
+                                           {700, 612.0},
+                                           {-100, 612.0},
+                                           {600, 612.0}}) {
+        pushRecord(9000, fmt::format("score: 1000 scoretime: {}", Time::getTime() - accruedAgo));
+        advance(wait - 0.05);
+        EXPECT_EQ(GlobalArenaData::get().getMineNumber(), 1000) << accruedAgo;
+        advance(0.1);
+        EXPECT_GT(GlobalArenaData::get().getMineNumber(), 1000) << accruedAgo;
+    }
+}
+
 TEST_F(GlobalArenaManagerTest, TheBandDecidesPlacesAndRates) {
     EXPECT_EQ(rules.getTotalRank(12, 1), 151);
     postEvent(event::GlobalArenaRankData{999});
