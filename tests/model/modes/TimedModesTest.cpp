@@ -127,6 +127,23 @@ TEST_P(TimedModesTest, ABossKilledEarlyEndsTheEventWithTheNextRecord) {
     EXPECT_EQ(boss.getBuffLv(), 0);
 }
 
+TEST_P(TimedModesTest, EachFirepowerStepAfterTheFirstIsPricedByTheLevelHeld) {
+    goTo(at(20, 31, 1));
+    server.push<pb::DseWorldBossStatus>(fmt::format("status: 2 bosshp: 5 starttime: {}", at(20, 30, 45)));
+    for (const auto& [level, price] : {std::pair{0, 0}, {1, 50}, {9, 220}}) {
+        server.push<pb::DseWorldBossJoiner>(fmt::format("intensify: {}", level));
+        server.clearSent();
+        if (price > 0) {
+            player.cash = price - 1;
+            boss.preIntensify();
+            EXPECT_TRUE(server.sent<pb::DceWorldBossIntensify>().empty()) << level;
+        }
+        player.cash = price;
+        boss.preIntensify();
+        EXPECT_EQ(server.sent<pb::DceWorldBossIntensify>().size(), 1u) << level;
+    }
+}
+
 TEST_P(TimedModesTest, TheBossCooldownCountsAStayInTheBackgroundOnceAndIsBoughtOff) {
     server.push<pb::DseWorldBossJoiner>(fmt::format("challengetime: {} relive: 30", Time::getTime() + 600));
     postEvent(event::Notice_MainUI_Check{});
