@@ -113,6 +113,12 @@ std::string getSpecialName(const CrewSpecialityDataTemplate& kind) {
     return spread == spreadNames.end() ? kind.name : getLang(spread->second);
 }
 
+std::string getSpecialValueText(const CrewSpecialityDataTemplate& kind, int value) {
+    if (!kind.Percent) return fmt::format("+{}", value);
+    if (value % 100 == 0) return fmt::format("{}%", value / 100);
+    return fmt::format("{:.1f}%", value / 100.0);
+}
+
 std::string getStyleName(int style) {
     // The same three styles exist in each quality.
     constexpr const char* kKeys[] = {"sailor_Detail_storm", "sailor_Detail_solidity", "sailor_Detail_surprise"};

@@ -42,6 +42,8 @@ int getTankFireCrewUpgradeTypeByTankSId(const std::string& tankSid);
 std::string getQualityColorText(int quality);
 /// Short names are spread to the width of long ones.
 std::string getSpecialName(const CrewSpecialityDataTemplate& kind);
+/// A speciality's value as its slot shows it: "+330" for an amount, "4.2%" or "4%" for a share in 1/100 of a percent.
+std::string getSpecialValueText(const CrewSpecialityDataTemplate& kind, int value);
 std::string getStyleName(int style);
 std::string getCrewTitleName(int upgradeType);
 

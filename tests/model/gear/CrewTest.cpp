@@ -1,6 +1,8 @@
+#include "core/Lang.h"
 #include "core/events/CrewEvents.h"
 #include "model/gear/CrewData.h"
 #include "model/gear/CrewRules.h"
+#include "tables/CrewTables.h"
 #include "tests/model/fleet/FleetTest.h"
 
 namespace zorvy {
@@ -95,6 +97,18 @@ TEST_F(CrewTest, FiguresAndRankLimits) {
     const auto& absurd = hire("13", 3101, "level: 2147483647 militarylevel: 2147483647");
     EXPECT_EQ(CrewRules::getCrewAttributeInfo(absurd).upgradeValue, kBeyondLimit);
     EXPECT_GT(crews.getRetireDropItemsBySID("13")->gold, 0);
+}
+
+TEST_F(CrewTest, SpecialitiesShowTheirNamesAndValuesInTheirUnits) {
+    const CrewSpecialityDataTemplate& hp = *CrewSpecialityDataTemplate::find(9);
+    const CrewSpecialityDataTemplate& hpShare = *CrewSpecialityDataTemplate::find(10);
+    EXPECT_EQ(CrewRules::getSpecialName(hp), "生    命");
+    EXPECT_EQ(CrewRules::getSpecialName(*CrewSpecialityDataTemplate::find(1)), "穿甲攻击");
+    EXPECT_EQ(CrewRules::getSpecialValueText(hp, 330), "+330");
+    EXPECT_EQ(CrewRules::getSpecialValueText(hpShare, 420), "4.2%");
+    EXPECT_EQ(CrewRules::getSpecialValueText(hpShare, 400), "4%");
+    EXPECT_EQ(CrewRules::getStyleName(4), getLang("sailor_Detail_storm"));
+    EXPECT_EQ(CrewRules::getStyleName(99), "");
 }
 
 TEST_F(CrewTest, RetiringReturnsEverythingAndDismissingFourFifths) {
