@@ -109,6 +109,20 @@ TEST_F(ContentRulesTest, ShopLimitsAreDailyWeeklyOrOnce) {
     }
 }
 
+TEST_F(ContentRulesTest, ABuffsStatusFollowsTheBlockOfItsId) {
+    for (const auto& [id, status] : {std::pair{130, BuffStatus::None},
+                                     {131, BuffStatus::RageAdd},
+                                     {140, BuffStatus::RageAdd},
+                                     {141, BuffStatus::RageSub},
+                                     {160, BuffStatus::RageUnabled},
+                                     {161, BuffStatus::RageDisabled},
+                                     {180, BuffStatus::TankDisabled},
+                                     {181, BuffStatus::None},
+                                     {-131, BuffStatus::None}}) {
+        EXPECT_EQ(buffStatusOf(id), status) << id;
+    }
+}
+
 TEST_F(ContentRulesTest, LaddersHaveTheirRuledLengths) {
     EXPECT_EQ(TankUpgradeTemplate::rowCount(), 200);
     EXPECT_EQ(CaptainUpgradeDataTemplate::rowCount(), 200);
