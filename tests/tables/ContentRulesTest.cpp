@@ -8,6 +8,7 @@
 #include "tables/CampaignTables.h"
 #include "tables/CaptainTables.h"
 #include "tables/CrewTables.h"
+#include "tables/GuardTables.h"
 #include "tables/GuildTables.h"
 #include "tables/MedalTables.h"
 #include "tables/NpcTables.h"
@@ -107,6 +108,18 @@ TEST_F(ContentRulesTest, ShopLimitsAreDailyWeeklyOrOnce) {
         EXPECT_EQ(goods.unitLimit(), units) << limit;
         EXPECT_EQ(goods.hasWeeklyLimit(), weekly) << limit;
     }
+}
+
+TEST_F(ContentRulesTest, EachWaveOfTheGuardPaysByItsRule) {
+    ASSERT_EQ(DefenceStageRewardDataTemplate::rowCount(), 170);
+    for (int wave = 1; wave <= 170; ++wave) {
+        const DefenceStageRewardDataTemplate* row = DefenceStageRewardDataTemplate::find(wave);
+        ASSERT_TRUE(row) << wave;
+        EXPECT_EQ(row->gold, wave <= 25 ? 500 + 100 * (wave - 1) : wave <= 100 ? 3000 : 5000) << wave;
+        EXPECT_EQ(row->drop, wave % 5 == 0 ? 125 + wave / 5 : -1) << wave;
+    }
+    EXPECT_FALSE(DefenceStageRewardDataTemplate::find(0));
+    EXPECT_FALSE(DefenceStageRewardDataTemplate::find(171));
 }
 
 TEST_F(ContentRulesTest, ABuffsStatusFollowsTheBlockOfItsId) {
