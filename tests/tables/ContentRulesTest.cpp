@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <set>
 
 #include "tables/ArenaTables.h"
@@ -13,6 +14,7 @@
 #include "tables/MedalTables.h"
 #include "tables/NpcTables.h"
 #include "tables/PartsTables.h"
+#include "tables/PlunderTables.h"
 #include "tables/ShipTables.h"
 #include "tables/ShopTables.h"
 #include "tables/SkillTables.h"
@@ -85,9 +87,6 @@ TEST_F(ContentRulesTest, TheCampaignKeepsItsWholeShape) {
         EXPECT_TRUE(CampaignDataTemplate::find(parts.campaign)) << stage.id;
     }
     EXPECT_FALSE(StageSpecialDataTemplate::find(eliteStageId(81)));
-    for (const StageDataStarRewardTemplate& chests : StageDataStarRewardTemplate::all()) {
-        EXPECT_EQ(chests.id, normalStageId(areaOfCampaign(chests.sid), chests.sid, 0)) << chests.id;
-    }
     for (const GetTankTemplate& sources : GetTankTemplate::all()) {
         for (std::size_t i = 0; i < sources.dropType.size(); ++i) {
             if (sources.dropType[i] == 1) EXPECT_TRUE(StageDataTemplate::find(sources.dropId[i])) << sources.ID;
@@ -96,6 +95,40 @@ TEST_F(ContentRulesTest, TheCampaignKeepsItsWholeShape) {
     }
     EXPECT_TRUE(StageDataStarRewardTemplate::find(110500));
     EXPECT_FALSE(StageDataStarRewardTemplate::find(110400));
+}
+
+TEST_F(ContentRulesTest, TheStarChestsFollowTheirRules) {
+    ASSERT_EQ(StageDataStarRewardTemplate::rowCount(), 80);
+    for (int campaign = 1; campaign <= 80; ++campaign) {
+        const auto* chests = StageDataStarRewardTemplate::find(normalStageId(areaOfCampaign(campaign), campaign, 0));
+        ASSERT_TRUE(chests) << campaign;
+        const int step = campaign == 1 ? 6 : campaign <= 4 ? 10 : 13;
+        EXPECT_THAT(chests->starnum, testing::ElementsAre(step, 2 * step, 3 * step)) << campaign;
+        EXPECT_THAT(chests->staraward, testing::ElementsAre(1351 + campaign, 1511 + campaign, 1431 + campaign));
+        EXPECT_EQ(chests->sid, campaign);
+    }
+    ASSERT_EQ(StageSpecialDataRewardTemplate::rowCount(), 20);
+    for (int k = 1; k <= 20; ++k) {
+        const auto* chests = StageSpecialDataRewardTemplate::find(100 + k);
+        ASSERT_TRUE(chests) << k;
+        EXPECT_THAT(chests->stagelist, testing::ElementsAre(eliteStageId(4 * k - 3), eliteStageId(4 * k - 2),
+                                                            eliteStageId(4 * k - 1), eliteStageId(4 * k)));
+        EXPECT_THAT(chests->starnum, testing::ElementsAre(4, 8, 12));
+        EXPECT_THAT(chests->staraward, testing::ElementsAre(1591 + k, 1631 + k, 1611 + k));
+    }
+}
+
+TEST_F(ContentRulesTest, MatchingBandsCoverEveryLevelFromTheirFirst) {
+    EXPECT_EQ(OreRobLevelLimitTemplate::all().front().level, 28);
+    for (int level = 28; level <= 70; ++level) {
+        const auto* band = OreRobLevelLimitTemplate::find(level);
+        ASSERT_TRUE(band) << level;
+        EXPECT_EQ(band->lowLimit, std::max(28, level - 4)) << level;
+        EXPECT_EQ(band->highLimit, level + 4) << level;
+    }
+    ASSERT_EQ(RobberyLevelLimitTemplate::rowCount(), 182);
+    EXPECT_EQ(RobberyLevelLimitTemplate::all().front().level, 19);
+    EXPECT_EQ(RobberyLevelLimitTemplate::all().back().level, 200);
 }
 
 TEST_F(ContentRulesTest, ShopLimitsAreDailyWeeklyOrOnce) {
