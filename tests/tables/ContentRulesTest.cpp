@@ -48,6 +48,14 @@ TEST_F(ContentRulesTest, ShipKindsSpanEveryTypeAndQualityWithRemouldsPiecesAndSk
         EXPECT_TRUE(SkillDataTemplate::find(row.rageSkill)) << row.id;
     }
     EXPECT_GE(kinds, 40);
+    for (const TankDataTemplate& row : TankDataTemplate::all()) {
+        const TankDataTemplate* base = TankDataTemplate::find(row.transformTankId);
+        ASSERT_TRUE(base) << row.id;
+        EXPECT_EQ(row.modelId, base->modelId) << row.id;
+    }
+    for (const NpcDataTemplate& ship : NpcDataTemplate::all()) {
+        EXPECT_TRUE((ship.fire > 0 && ship.explosion == -1) || (ship.explosion > 0 && ship.fire == -1)) << ship.id;
+    }
     EXPECT_THAT(types, testing::ElementsAre(ShipType::Cruiser, ShipType::Submarine, ShipType::Carrier,
                                             ShipType::Battleship, ShipType::Destroyer));
     EXPECT_GE(nations.size(), 5u);
@@ -58,8 +66,18 @@ TEST_F(ContentRulesTest, ShipKindsSpanEveryTypeAndQualityWithRemouldsPiecesAndSk
 TEST_F(ContentRulesTest, EveryIdThatAFullyGivenTableNamesIsThere) {
     EXPECT_EQ(SpecialTankTemplate::rowCount(), 12);
     std::set<int> commanders;
-    for (const CaptainDataTemplate& row : CaptainDataTemplate::all()) commanders.insert(row.id / 10);
+    for (const CaptainDataTemplate& row : CaptainDataTemplate::all()) {
+        const int rank = row.id % 100;
+        const int first = row.id - rank;
+        commanders.insert(first);
+        EXPECT_EQ(row.defaultcaptainid, first) << row.id;
+        EXPECT_EQ(row.pieceId * 100, first) << row.id;
+        // Below orange a commander stops at rank 5; an orange one turns red at rank 6.
+        const bool promotes = rank < 5 || (rank == 5 && CaptainDataTemplate::find(first)->quality >= Quality::Orange);
+        EXPECT_EQ(row.transformId, promotes ? row.id + 1 : 0) << row.id;
+    }
     EXPECT_GE(commanders.size(), 81u);
+    EXPECT_EQ(std::ssize(commanders) * 7, CaptainDataTemplate::rowCount()) << "ranks 0 to 6 of each";
     EXPECT_GE(CrewDataTemplate::rowCount(), 45);
     const auto medals = std::ranges::count_if(MedalDataTemplate::all(), [](const MedalDataTemplate& row) {
         return row.id < 10901 || row.id > 10908;  // the experience medals are fodder
