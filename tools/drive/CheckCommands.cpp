@@ -2,6 +2,9 @@
 
 #include <google/protobuf/text_format.h>
 
+#include "base/Files.h"
+#include "core/LogHelper.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "protocol/player.pb.h"
 #include "tools/drive/Commands.h"
@@ -60,6 +63,42 @@ Command closedCommand(double seconds) {
 
 Failure expectQuit(Rig& rig, const Step&) {
     return failUnless(rig.passUntil([&rig] { return rig.hasQuit(); }), "the game is still running");
+}
+
+/// The logged lines, the log file and the screen's texts hold no credential of the session. Those named must have
+/// been sent.
+Failure expectNoCredential(Rig& rig, const Step& step) {
+    const std::vector<Rig::Credential> credentials = rig.credentials();
+    for (const std::string& name : step.arguments) {
+        if (std::ranges::find(credentials, name, &Rig::Credential::first) == credentials.end()) {
+            return Error{fmt::format("no {} has been sent", name)};
+        }
+    }
+    std::string seen = rig.log();
+    if (const Result<std::string> file = readFile(LogHelper::logFile())) seen += *file;
+    for (const std::string& text : textsOf(Director::get().getScene())) seen.append(text).push_back('\n');
+    for (const auto& [name, value] : credentials) {
+        if (seen.find(value) != std::string::npos) return Error{fmt::format("the {} is to be seen", name)};
+    }
+    return std::nullopt;
+}
+
+/// The picture of the node has that colour in its middle, or with `shown` false another.
+Command colourCommand(bool shown) {
+    return {"NODE RRGGBB", [shown](Rig& rig, const Step& step) -> Failure {
+                const std::optional<Color> expected = Color::fromHex(step.text(1));
+                if (!expected) return Error{"that is no colour"};
+                const auto colour = [&step]() -> std::optional<Color> {
+                    const std::vector<Node*> found = findOnScreen(step.arguments[0]);
+                    const auto* sprite = found.empty() ? nullptr : dynamic_cast<const Sprite*>(found.front());
+                    if (!sprite) return std::nullopt;
+                    return sprite->getPixel(sprite->getContentSize().center());
+                };
+                if (rig.passUntil([&] { return colour() && (*colour() == *expected) == shown; })) return std::nullopt;
+                if (!colour()) return Error{"no picture of that name is shown"};
+                const Color seen = *colour();
+                return Error{fmt::format("its middle is {:02X}{:02X}{:02X}", seen.r, seen.g, seen.b)};
+            }};
 }
 
 Failure expectNotLogged(Rig& rig, const Step& step) {
@@ -133,6 +172,9 @@ void addCheckCommands(Commands& commands) {
     commands["expect-closed"] = closedCommand(Rig::kPatience);
     commands["expect-quit"] = {"", expectQuit};
     commands["expect-not-logged"] = {"\"text\"", expectNotLogged};
+    commands["expect-no-credential"] = {"[NAME...]", expectNoCredential};
+    commands["expect-colour"] = colourCommand(true);
+    commands["expect-not-colour"] = colourCommand(false);
     commands["remember"] = {"FIGURE...", remember};
     commands["expect-player"] = {"FIGURE VALUE|+N|-N|up|down", expectPlayer};
     commands["tree"] = {"[NODE]", printTree};

@@ -1,6 +1,9 @@
 // Logging in, starting again and letting time pass.
 
+#include <filesystem>
+
 #include "core/AppControl.h"
+#include "host/Storage.h"
 #include "tools/drive/Commands.h"
 #include "tools/drive/Finger.h"
 #include "tools/drive/SceneView.h"
@@ -53,6 +56,17 @@ Failure relaunch(Rig& rig, const Step&) {
     return std::nullopt;
 }
 
+/// The kill comes in the first frame in which some files of the hot update have arrived and others not: they wait
+/// beside the resources until all are there.
+Failure killMidDownload(Rig& rig, const Step&) {
+    rig.relaunchWhen([] {
+        std::error_code error;
+        const std::filesystem::path waiting = Storage::get().writableFolder() / "res.download";
+        return std::filesystem::exists(waiting, error) && !std::filesystem::is_empty(waiting, error);
+    });
+    return std::nullopt;
+}
+
 Failure sleepFor(Rig& rig, const Step& step) {
     if (!step.number(0)) return Error{"the time is no number"};
     rig.pass(*step.number(0));
@@ -66,6 +80,7 @@ void addFlowCommands(Commands& commands) {
     commands["restart"] = {"", restart};
     commands["relaunch"] = {"", relaunch};
     commands["sleep"] = {"SECONDS", sleepFor};
+    commands["kill-mid-download"] = {"", killMidDownload};
 }
 
 }  // namespace zorvy::drive

@@ -7,6 +7,7 @@ OrderedHttp::~OrderedHttp() {
 }
 
 HttpRequestId OrderedHttp::send(HttpRequest request, Completion done) {
+    if (onSend_) onSend_(request);
     Exchange& exchange = exchanges_[++lastId_];
     exchange.done = std::move(done);
     exchange.transportId = transport_.send(std::move(request),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -11,7 +12,9 @@ namespace zorvy::drive {
 /// makes no difference which of two transfers happened to end first.
 class OrderedHttp : public Http {
 public:
-    explicit OrderedHttp(Http& transport) : transport_(transport) {}
+    /// `onSend` hears of each request before it leaves.
+    OrderedHttp(Http& transport, std::function<void(const HttpRequest&)> onSend)
+        : transport_(transport), onSend_(std::move(onSend)) {}
     ~OrderedHttp() override;
 
     HttpRequestId send(HttpRequest request, Completion done) override;
@@ -28,6 +31,7 @@ private:
     };
 
     Http& transport_;
+    std::function<void(const HttpRequest&)> onSend_;
     std::map<HttpRequestId, Exchange> exchanges_;
     HttpRequestId lastId_ = 0;
 };

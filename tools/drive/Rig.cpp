@@ -1,10 +1,12 @@
 #include "tools/drive/Rig.h"
 
+#include <charconv>
 #include <thread>
 
 #include "app/Client.h"
 #include "base/Random.h"
 #include "core/Config.h"
+#include "core/Utils.h"
 #include "host/desktop/DesktopWindow.h"
 #include "net/NetMessageSystem.h"
 #include "protocol/player.pb.h"
@@ -21,6 +23,23 @@ constexpr double kSettleTime = 0.6;
 constexpr std::chrono::microseconds kIoPause{200};
 /// A Wednesday morning within the seasons of the design tables.
 constexpr const char* kDefaultStart = "2017-11-15 10:00";
+/// The fields of the web requests whose values must stay between the client and its servers.
+constexpr std::string_view kCredentialFields[] = {"token", "password", "oldPassword", "newPassword"};
+
+std::string decodeFormValue(std::string_view text) {
+    std::string decoded;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        unsigned byte = 0;
+        if (text[i] == '%' && i + 2 < text.size() &&
+            std::from_chars(&text[i + 1], &text[i + 3], byte, 16).ec == std::errc()) {
+            decoded += static_cast<char>(byte);
+            i += 2;
+        } else {
+            decoded += text[i] == '+' ? ' ' : text[i];
+        }
+    }
+    return decoded;
+}
 
 double startTimeOf(const RigOptions& options) {
     if (options.startTime) return *options.startTime;
@@ -52,7 +71,9 @@ std::optional<Error> Rig::startSandbox() {
     });
     if (!started) return started.error();
     sandbox_ = std::move(*started);
-    sandbox_->visit([this] { secret_ = sandbox::GameServer::get().secret(); });
+    std::string secret;
+    sandbox_->visit([&secret] { secret = sandbox::GameServer::get().secret(); });
+    if (!secret.empty()) credentials_.emplace_back("session secret", std::move(secret));
     sockets_ = std::make_unique<LocalSockets>(*sandbox_);
     return std::nullopt;
 }
@@ -71,7 +92,8 @@ void Rig::relaunch() {
 
 void Rig::prepareRun(Run& run) {
     run.provide<Clock>(clock_);
-    http_ = &run.provide<Http>(std::make_unique<OrderedHttp>(Http::get()));
+    http_ = &run.provide<Http>(
+        std::make_unique<OrderedHttp>(Http::get(), [this](const HttpRequest& request) { noteCredentials(request); }));
     if (sockets_) run.provide<Sockets>(*sockets_);
     Random::get().seed(++runCount_);
     Log::get().lines.connect([this](LogLevel level, std::string_view line) { onLogLine(level, line); }).detach();
@@ -86,7 +108,32 @@ void Rig::prepareRun(Run& run) {
 void Rig::onLogLine(LogLevel level, std::string_view line) {
     log_.append(line).push_back('\n');
     if (level == LogLevel::ProgrammingError) addError(line);
-    if (!secret_.empty() && line.find(secret_) != std::string_view::npos) addError("the session secret is in the log");
+    for (const auto& [name, value] : credentials()) {
+        if (line.find(value) != std::string_view::npos) addError(fmt::format("the {} is in the log", name));
+    }
+}
+
+void Rig::noteCredentials(const HttpRequest& request) {
+    const std::size_t question = request.url.find('?');
+    std::string fields = request.body.value_or("");
+    if (question != std::string::npos) fields += "&" + request.url.substr(question + 1);
+    for (const std::string& field : split(fields, '&')) {
+        const std::size_t equals = field.find('=');
+        const std::string name = field.substr(0, equals);
+        if (equals == std::string::npos || std::ranges::find(kCredentialFields, name) == std::end(kCredentialFields)) {
+            continue;
+        }
+        Credential credential{name, decodeFormValue(std::string_view(field).substr(equals + 1))};
+        const std::lock_guard lock(credentialsMutex_);
+        if (!credential.second.empty() && std::ranges::count(credentials_, credential) == 0) {
+            credentials_.push_back(std::move(credential));
+        }
+    }
+}
+
+std::vector<Rig::Credential> Rig::credentials() const {
+    const std::lock_guard lock(credentialsMutex_);
+    return credentials_;
 }
 
 void Rig::addError(std::string_view error) {
@@ -126,6 +173,10 @@ void Rig::frame(double seconds) {
         clock_.advance(seconds);
     }
     client_->frame(seconds);
+    if (relaunchWhen_ && relaunchWhen_()) {
+        relaunchWhen_ = nullptr;
+        relaunch();
+    }
 }
 
 void Rig::pass(double seconds) {

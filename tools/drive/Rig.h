@@ -11,6 +11,7 @@
 
 #include "base/Clock.h"
 #include "base/Log.h"
+#include "host/Http.h"
 #include "host/Window.h"
 #include "host/desktop/SceneCamera.h"
 #include "protocol/PacketType.h"
@@ -59,6 +60,8 @@ public:
     void settle();
     /// Ends the client without warning, and starts it again on the same data folder.
     void relaunch();
+    /// Relaunches at the end of the first frame in which the condition holds.
+    void relaunchWhen(std::function<bool()> condition) { relaunchWhen_ = std::move(condition); }
     bool hasQuit() const;
 
     ManualClock& clock() { return clock_; }
@@ -71,6 +74,10 @@ public:
     const pb::DseUserData* playerRecord() const { return playerRecord_.get(); }
     /// Every line that the client has logged.
     const std::string& log() const { return log_; }
+    /// What must never be logged or shown: the session's secret, and each password and token that the client has
+    /// sent, by the name of its field.
+    using Credential = std::pair<std::string, std::string>;
+    std::vector<Credential> credentials() const;
     /// The programming errors of client and sandbox since the last call.
     std::vector<std::string> takeErrors();
     /// For a long step: fails it if there has been a programming error, or with `keepGoing` prints when that was.
@@ -85,6 +92,7 @@ private:
     std::optional<Error> startSandbox();
     void prepareRun(Run& run);
     void onLogLine(LogLevel level, std::string_view line);
+    void noteCredentials(const HttpRequest& request);
     void addError(std::string_view error);
     void frame(double seconds);
 
@@ -95,7 +103,8 @@ private:
     std::vector<std::string> errors_;
     std::size_t errorsPrinted_ = 0;
     std::string log_;
-    std::string secret_;
+    mutable std::mutex credentialsMutex_;
+    std::vector<Credential> credentials_;
     std::unique_ptr<pb::DseUserData> playerRecord_;
     int runCount_ = 0;
     /// The current Run's.
@@ -104,6 +113,7 @@ private:
     std::unique_ptr<LocalSockets> sockets_;
     SceneCamera camera_;
     std::unique_ptr<Client> client_;
+    std::function<bool()> relaunchWhen_;
 };
 
 }  // namespace zorvy::drive
