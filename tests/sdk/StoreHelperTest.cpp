@@ -164,6 +164,17 @@ TEST_F(StoreHelperTest, TheOverlayFallsHoweverAStepEnds) {
     EXPECT_FALSE(overlay.isShow()) << "a failed exchange";
 }
 
+TEST_F(StoreHelperTest, PPLogsInWithTheTokenOfTheSettingsAndNotTheStores) {
+    Config::get().ppLoginToken = "24680";
+    SDKManager& sdk = start("PPIosHelper");
+    sdk.login([] {});
+    callBack("login", 0, R"({"token":"STORE"})");
+    EXPECT_THAT(lastWebBody(), HasSubstr("token=STORE"));
+    answerWeb("/ppoenid", R"({"openid":"someone"})");
+    sdk.loginRequest();
+    EXPECT_THAT(lastWebBody(), AllOf(HasSubstr("openid=someone&token=24680"), Not(HasSubstr("STORE"))));
+}
+
 TEST_F(StoreHelperTest, OnePackageVersionPaysThroughTheAppStore) {
     host.bridge.answer("hasIOSVersion", "true");
     host.bridge.answer("getPackageVersion", "1.0.4");
