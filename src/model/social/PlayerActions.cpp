@@ -12,8 +12,8 @@ namespace {
 
 constexpr int kGuildLevel = 18;
 
-void askAboutBlock(std::string question, std::function<void()> onConfirm) {
-    showDialog({.title = getLang("屏蔽"),
+void askAboutBlock(std::string question, std::function<void()> onConfirm, const char* title = "屏蔽") {
+    showDialog({.title = getLang(title),
                 .content = std::move(question),
                 .rightCallback = std::move(onConfirm),
                 .leftText = getLang("取消"),
@@ -42,14 +42,16 @@ void whisper(const std::string& name) {
     postEvent(event::Chat_Open{ChatData::LABEL::PRIVATE, name});
 }
 
-void askToBlock(const std::string& uid, const std::string& name, bool tellIfBlocked) {
-    askAboutBlock(getLang("确认将%s加入屏蔽列表？", name), [uid, tellIfBlocked] {
+void askToBlock(const std::string& uid, const std::string& name, BlockAsker asker) {
+    const bool fromFriends = asker == BlockAsker::FriendMenu;
+    const auto block = [uid, fromFriends] {
         if (!ChatData::get().checkHasBlackListByUID(uid)) {
             ChatData::sendAddBlackList(ChatData::BlockChange::Add, uid);
-        } else if (tellIfBlocked) {
+        } else if (fromFriends) {
             showTips(getLang("blackList_error_3"));
         }
-    });
+    };
+    askAboutBlock(getLang("确认将%s加入屏蔽列表？", name), block, fromFriends ? "温馨提示" : "屏蔽");
 }
 
 void askToUnblock(const std::string& uid, const std::string& name) {

@@ -9,8 +9,10 @@ namespace zorvy::PlayerActions {
 void addFriend(const std::string& uid, const std::string& name, int level);
 /// Opens the chat on the private tab, addressed to that player.
 void whisper(const std::string& name);
-/// Asks first. A player who is blocked already is reported only with `tellIfBlocked`.
-void askToBlock(const std::string& uid, const std::string& name, bool tellIfBlocked = false);
+/// Who asks to block a player: the card that chat lines and portraits open, or the menu of a friend.
+enum class BlockAsker { PlayerCard, FriendMenu };
+/// Asks first. The friend menu asks as every other confirmation does, and reports a player who is blocked already.
+void askToBlock(const std::string& uid, const std::string& name, BlockAsker asker = BlockAsker::PlayerCard);
 void askToUnblock(const std::string& uid, const std::string& name);
 void askToDeleteFriend(const std::string& uid, const std::string& name);
 /// Whether the invitation was sent. A camp that is not known passes.

@@ -29,7 +29,9 @@ void FriendMenuView::onOpen() {
     text("txt_title").setString(info_.name());
     closeThen("btn_1", showLineUp);
     closeThen("btn_2", [](const Friend& info) { PlayerActions::whisper(info.name()); });
-    closeThen("btn_3", [](const Friend& info) { PlayerActions::askToBlock(info.uid(), info.name(), true); });
+    closeThen("btn_3", [](const Friend& info) {
+        PlayerActions::askToBlock(info.uid(), info.name(), PlayerActions::BlockAsker::FriendMenu);
+    });
     closeThen("btn_4", [](const Friend& info) { PlayerActions::askToDeleteFriend(info.uid(), info.name()); });
     closeThen("btn_message", [](const Friend& info) { open(route::WriteMessage{info.uid(), info.name()}); });
     onClick("btn_5", [this] { PlayerActions::inviteToGuild(info_.uid(), info_.camp(), info_.level()); });
