@@ -1,4 +1,5 @@
 #include "components/marquee/CompRollText.h"
+#include "core/Utils.h"
 #include "core/events/SocialEvents.h"
 #include "protocol/broadcast.pb.h"
 #include "tables/MessageTables.h"
@@ -31,6 +32,29 @@ TEST(BroadcastQueueTest, OrdersByPriorityAndKeepsAPlayersRewardsTogether) {
     std::string order;
     while (!queue.empty()) order += plainText(queue.take().text);
     EXPECT_EQ(order, "!AABxBt");
+}
+
+TEST(BroadcastQueueTest, FillsEachKindOfPlaceAndSkipsAValueThatIsMissing) {
+    const std::vector<std::string> colors{"ff0000", "", "00ff00"};
+    const struct {
+        const char* content;
+        std::vector<std::string> values;
+        const char* shown;
+    } cases[] = {
+        {"%s升到了#2#级", {"甲", "9"}, "甲升到了9级"},
+        {"#1#获得%d钻石", {"9", "甲"}, "#1#获得9钻石"},
+        {"#01#与#02#结盟", {"甲", "乙"}, "甲与乙结盟"},
+        {"%s夺得%s", {"甲"}, "甲夺得"},
+        {"无需填写", {"甲"}, "无需填写"},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(plainText(fillBroadcast(each.content, each.values, colors)), each.shown) << each.content;
+    }
+    const TextPieces pieces = fillBroadcast("%s对%s", {"甲", "乙"}, colors);
+    ASSERT_EQ(pieces.size(), 3u);
+    EXPECT_EQ(pieces[0].color, hexToRGB("ff0000"));
+    EXPECT_FALSE(pieces[1].color);
+    EXPECT_EQ(pieces[2].color, palette::white);
 }
 
 TEST_F(MarqueeTest, TipsRollUntilAnOperatorSpeaksAndRestWhileHidden) {

@@ -3,10 +3,18 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/TextPiece.h"
 
 namespace zorvy {
+
+/// Fills a broadcast's sentence for a marquee. The i-th value takes the place of the first "%s" left, or else of the
+/// first "%d", or else of "#i#" or "#0i#"; a sentence has room for ten. Its own words keep the bar's colour; a value
+/// without a colour is white.
+TextPieces fillBroadcast(std::string_view content, const std::vector<std::string>& values,
+                         const std::vector<std::string>& colors);
 
 /// The lines that wait for a marquee: the highest priority first, and within one in the order of their arrival.
 class BroadcastQueue {

@@ -5,7 +5,6 @@
 #include "base/Random.h"
 #include "components/marquee/GlobalRollTextView.h"
 #include "core/Alarm.h"
-#include "core/BroadcastManager.h"
 #include "core/Config.h"
 #include "core/Platform.h"
 #include "core/Scheduler.h"
@@ -16,6 +15,7 @@
 #include "core/events/SocialEvents.h"
 #include "model/player/BroadcastInfo.h"
 #include "model/player/Lookup.h"
+#include "net/NetTrace.h"
 #include "protocol/broadcast.pb.h"
 #include "tables/ChannelTables.h"
 #include "tables/MessageTables.h"
@@ -72,8 +72,7 @@ std::optional<BroadcastQueue::Line> lineOf(int id, const BroadcastInfo::Params& 
         logWarning("CompRollText:pushNorBC  not find id {}", id);
         return std::nullopt;
     }
-    BroadcastQueue::Line line{BroadcastManager::formateContent(row->content, params.color, params.texts), row->priority,
-                              id};
+    BroadcastQueue::Line line{fillBroadcast(row->content, params.texts, params.color), row->priority, id};
     if (isGroupedByPlayer(id) && params.has(1)) line.groupName = params.text(1);
     return line;
 }
@@ -164,7 +163,7 @@ void CompRollText::pushSysBC(int id) {
         const ChannelIDTemplate* channel = getChannelInfo(Platform::get().CHANNEL);
         value = channel ? channel->text(ChannelIDTemplate::Parm::Invitation) : "";
     }
-    pushText({BroadcastManager::formateContent(tip->content, tip->color, {value}), PRIORITY_SYS});
+    pushText({fillBroadcast(tip->content, {value}, tip->color), PRIORITY_SYS});
 }
 
 void CompRollText::tick(float dt) {
@@ -205,6 +204,7 @@ void CompRollText::delayShow(const pb::DseBroadcast& broadcast) {
         return;
     }
     if (isPersonalReport(id)) return;
+    traceMessage("msg_Broadcast base {}", broadcast.ShortDebugString());
     if (broadcast.type() == kOperatorText && broadcast.has_content()) {
         return pushText({{{broadcast.content()}}, kOperatorPriority});
     }
