@@ -120,6 +120,19 @@ TEST_F(PromptsTest, ToastsAndFloatingWordsTakeTurnsAndAllGo) {
     EXPECT_FALSE(shows("攻击") || shows("扫荡完成"));
 }
 
+TEST_F(PromptsTest, AToastPushedPastTheTopOfTheScreenGoes) {
+    for (int failure = 1; failure <= 8; ++failure) showTips(fmt::format("网络请求失败{}", failure));
+    advance(1.5);
+    EXPECT_FALSE(shows("网络请求失败1"));
+    EXPECT_TRUE(shows("网络请求失败6"));
+    for (int failure = 1; failure <= 8; ++failure) {
+        if (const Node* toast = findShown(fmt::format("网络请求失败{}", failure)))
+            EXPECT_LE(toast->getWorldBox().y + toast->getWorldBox().height, winSize().height) << failure;
+    }
+    advance(10);
+    EXPECT_FALSE(shows("网络请求失败"));
+}
+
 TEST_F(PromptsTest, TheLoadingCoverTakesTapsAndWaitsForThePictures) {
     askToConfirm("出击？", note("tapped"));
     Prompts::get().showLoadingCover(note("shut "));

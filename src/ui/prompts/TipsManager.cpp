@@ -57,6 +57,12 @@ void TipsManager::realShow() {
     toast.play();
     for (const Ref<ViewBaseLogic>& shown : tipsPool_)
         shown->setPosition(shown->getPosition() + Vec2{0, TIPS_NODE_HEIGHT});
+    // A toast pushed past the top of the screen could only be half read, so it goes at once.
+    std::erase_if(tipsPool_, [](const Ref<ViewBaseLogic>& shown) {
+        if (shown->getPosition().y + TIPS_NODE_HEIGHT / 2 <= winSize().height) return false;
+        shown->closeView();
+        return true;
+    });
     tipsPool_.emplace_back(toast);
 }
 
