@@ -1,12 +1,17 @@
 #include "host/desktop/DesktopHost.h"
 
+#include <SDL2/SDL.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
 
 #include <thread>
 
 #include "base/Files.h"
+#include "base/Log.h"
 #include "base/Resources.h"
+#include "host/AppLifecycle.h"
+#include "host/MessageBoxHelper.h"
+#include "host/Notifications.h"
 #include "host/VideoPlayer.h"
 #include "host/desktop/FileSettingsStore.h"
 #include "host/desktop/MixerAudio.h"
@@ -60,6 +65,51 @@ TEST_F(DesktopHostTest, ADamagedSettingsFileIsSetAside) {
         EXPECT_FALSE(FileSettingsStore(folder / "other.json").contains("a")) << damaged;
         EXPECT_EQ(*readFile(folder / "other.json.damaged"), damaged);
     }
+}
+
+TEST(DesktopHostStartTest, AClientWithADamagedSettingsFileStartsWithDefaultsAndSavesAfresh) {
+    FakeStorage scratch;
+    const fs::path folder = scratch.writableFolder();
+    ASSERT_TRUE(writeFileAtomically(folder / "settings.json", "{\"volume\": \"0.3\", \"bro"));
+    DesktopHost desktop{{.dataFolder = folder, .interactive = false}};
+    zorvy::Run run;
+    desktop.install(run);
+    EXPECT_FALSE(SettingsStore::get().contains("volume"));
+    EXPECT_EQ(SettingsStore::get().getInteger("volume", 8), 8);
+    SettingsStore::get().setInteger("volume", 5);
+    EXPECT_EQ(FileSettingsStore(folder / "settings.json").getInteger("volume"), 5);
+    EXPECT_TRUE(fs::exists(folder / "settings.json.damaged"));
+}
+
+TEST_F(DesktopHostTest, MinimisingGoesToTheBackgroundAndRemindersAndMessagesComeFromThePoll) {
+    std::string heard;
+    const Subscription background = AppLifecycle::get().enteredBackground.connect([&] { heard += 'b'; });
+    const Subscription foreground = AppLifecycle::get().enteredForeground.connect([&] { heard += 'f'; });
+    std::vector<std::string> lines;
+    const Subscription logging =
+        Log::get().lines.connect([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+    for (const Uint8 event : {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED}) {
+        SDL_Event minimised{.window = {.type = SDL_WINDOWEVENT, .event = event}};
+        SDL_PushEvent(&minimised);
+        desktop.poll(0);
+    }
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    EXPECT_EQ(heard, "bf");
+
+    Notifications::get().schedule({.key = "oil", .title = "油料已满", .body = "舰队可以出航了", .delaySeconds = 2});
+    Notifications::get().schedule({.key = "gift", .title = "礼包", .body = "x", .delaySeconds = 1});
+    Notifications::get().remove("gift");
+    bool pressed = false;
+    MessageBoxHelper::get().show(
+        {.title = "网络异常", .message = "请检查网络", .button = "确定", .onPressed = [&] { pressed = true; }});
+    EXPECT_FALSE(pressed);
+    for (int i = 0; i < 5; ++i) desktop.poll(0.5);
+    EXPECT_TRUE(pressed);
+    EXPECT_EQ(std::ranges::count(lines, "notification: 油料已满 舰队可以出航了"), 1);
+    EXPECT_EQ(
+        std::ranges::count_if(lines, [](const std::string& line) { return line.find("礼包") != std::string::npos; }),
+        0);
+    EXPECT_TRUE(Notifications::get().pending().empty());
 }
 
 TEST_F(DesktopHostTest, OnlyWebAddressesAreOpened) {

@@ -2,6 +2,7 @@
 
 #include "engine/render/ClipNode.h"
 #include "engine/render/ColorPanel.h"
+#include "engine/render/DrawNode.h"
 #include "engine/render/ImageTools.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/StencilClip.h"
@@ -108,6 +109,30 @@ TEST_F(GlDrawingTest, TexturesFollowLaterChanges) {
     // The square's edges lie 24 units from its centre; the outline must stand equally on all sides.
     expectColors(
         {{{5, 5}, kBlue}, {{50, 50}, kGreen}, {{22, 50}, kRed}, {{77, 50}, kRed}, {{50, 22}, kRed}, {{50, 77}, kRed}});
+}
+
+TEST_F(GlDrawingTest, PolygonsAreFilledAlsoWhenMirroredAndSkewed) {
+    auto& triangle = scene.add<DrawNode>();
+    triangle.drawPolygon({{0, 0}, {60, 0}, {0, 60}}, kRed);
+    triangle.setPosition({80, 0});
+    triangle.setScaleX(-1);
+    auto& disc = scene.add<DrawNode>();
+    disc.drawCircle({}, 15, kGreen);
+    disc.setPosition({30, 75});
+    auto& leaning = scene.add<DrawNode>();
+    leaning.drawRect({0, 0, 10, 20}, kBlue);
+    leaning.setPosition({60, 60});
+    leaning.setSkew({45, 0});
+
+    expectColors({{{75, 5}, kRed},
+                  {{30, 5}, kRed},
+                  {{25, 50}, palette::black},
+                  {{30, 75}, kGreen},
+                  {{42, 87}, palette::black},
+                  {{18, 63}, palette::black},
+                  {{65, 62}, kBlue},
+                  {{65, 78}, palette::black},
+                  {{82, 78}, kBlue}});
 }
 
 }  // namespace

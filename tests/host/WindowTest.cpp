@@ -1,10 +1,14 @@
 #include <SDL2/SDL.h>
 
+#include <cstring>
+
 #include "engine/input/Clickable.h"
 #include "engine/input/Input.h"
 #include "engine/render/ColorPanel.h"
 #include "engine/scene/Director.h"
+#include "engine/widgets/EditBox.h"
 #include "host/AppLifecycle.h"
+#include "host/Clipboard.h"
 #include "host/desktop/DesktopWindow.h"
 #include "tests/support/RunTest.h"
 
@@ -67,6 +71,43 @@ TEST_F(WindowTest, MouseAndKeysReachTheScene) {
     EXPECT_EQ(backs, 1);
     EXPECT_TRUE(AppLifecycle::get().quitRequested());
     EXPECT_EQ(window.getDrawList().quadCount(), 1u);
+}
+
+TEST_F(WindowTest, TypingComposingAndPastingReachAnEditBox) {
+    auto opened = DesktopWindow::open({.size = {480, 320}, .offscreen = true});
+    ASSERT_TRUE(opened) << opened.error().message;
+    DesktopWindow& window = **opened;
+    window.install(run);
+    window.setDesignResolution(kDesign, ResolutionPolicy::FixedHeight);
+    auto& edit = Director::get().getScene().add<EditBox>();
+    edit.setMaxLength(6);
+    edit.focus();
+    Clipboard::get().setText("舰队\n出港啦啦");
+
+    const auto push = [](SDL_Event event) { SDL_PushEvent(&event); };
+    const auto typed = [](const char* text) {
+        SDL_Event event{.text = {.type = SDL_TEXTINPUT}};
+        std::strncpy(event.text.text, text, sizeof event.text.text - 1);
+        return event;
+    };
+    const auto composed = [](const char* text) {
+        SDL_Event event{.edit = {.type = SDL_TEXTEDITING}};
+        std::strncpy(event.edit.text, text, sizeof event.edit.text - 1);
+        return event;
+    };
+    push(typed("a"));
+    // While an input method composes, Backspace is its own and the box keeps its text.
+    push(composed("zhan"));
+    push({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_BACKSPACE}}});
+    push(composed(""));
+    push(typed("战"));
+    push({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_v, .mod = KMOD_LCTRL}}});
+    window.pollEvents();
+    EXPECT_EQ(edit.getText(), "a战舰队出港");
+
+    push({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_BACKSPACE}}});
+    window.pollEvents();
+    EXPECT_EQ(edit.getText(), "a战舰队出");
 }
 
 }  // namespace
