@@ -155,6 +155,35 @@ TEST_F(ScrollingTest, ATableReusesItsCellsAndCanKeepItsPlace) {
     EXPECT_THAT(touched, ElementsAre(5000, 1, 0));
 }
 
+TEST_F(ScrollingTest, EachCellHasTheLengthOfItsIndexAlongEitherAxis) {
+    // Cell i is 20 + 10 i long, so it starts at 20 i + 5 i (i - 1).
+    const auto length = [](int index) { return 20.f + 10.f * static_cast<float>(index); };
+    for (const ScrollDirection direction : {ScrollDirection::Vertical, ScrollDirection::Horizontal}) {
+        const bool across = direction == ScrollDirection::Horizontal;
+        TableView& table = addTable(direction);
+        table.cellSize = [&](int index) { return across ? Size(length(index), 200) : Size(200, length(index)); };
+        table.reloadData();
+        // Where each cell begins and ends along the list, measured from the start of the view.
+        const auto span = [&](int index) {
+            const Rect box = table.cellAtIndex(index)->getWorldBox();
+            return across ? std::pair(box.x, box.right()) : std::pair(kView.height - box.top(), kView.height - box.y);
+        };
+        EXPECT_EQ(across ? table.getInnerSize().width : table.getInnerSize().height, 650);
+        EXPECT_EQ(span(0), std::pair(0.f, 20.f));
+        EXPECT_EQ(span(4), std::pair(140.f, 200.f));
+        EXPECT_EQ(table.cellAtIndex(6), nullptr);
+
+        table.jumpToIndex(6);
+        EXPECT_EQ(span(6), std::pair(0.f, 80.f));
+        EXPECT_EQ(span(7), std::pair(80.f, 170.f));
+        EXPECT_EQ(table.cellAtIndex(4), nullptr);
+        EXPECT_EQ(table.cellAtIndex(9), nullptr);
+        input.tap(across ? Vec2{100, 100} : Vec2{100, 70});
+        EXPECT_THAT(std::exchange(touched, {}), ElementsAre(7));
+        table.removeFromParent();
+    }
+}
+
 TEST_F(ScrollingTest, ATableSurvivesAReloadFromInsideItsCellHandler) {
     TableView& table = addTable(ScrollDirection::Vertical);
     onCell = [&](int index) {
