@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "base/Log.h"
 #include "engine/armature/Armature.h"
 #include "engine/input/Input.h"
 #include "engine/layout/Layout.h"
@@ -61,6 +62,7 @@ void SamplePage::showTab(int tab) {
         root_->child(fmt::format("page_{}", each)).setVisible(each == tab);
     }
     root_->child(fmt::format("dot_{}", tab)).setVisible(false);
+    logInfo("tab {} shown", tab);
 }
 
 void SamplePage::bindControls() {
@@ -73,7 +75,10 @@ void SamplePage::bindControls() {
         root_->child<ProgressBar>("bar_hull").setPercent(percent);
         root_->child<Label>("txt_hull").setString(fmt::format("耐久 {:.0f}%", percent));
     };
-    root_->child<CheckBox>("check_grey").onChanged = [this](bool grey) { root_->child("sea").setGrey(grey); };
+    root_->child<CheckBox>("check_grey").onChanged = [this](bool grey) {
+        root_->child("sea").setGrey(grey);
+        logInfo("grey mode {}", grey ? "on" : "off");
+    };
     for (const int speed : {1, 2}) {
         setOnClick(root_->child(fmt::format("radio_{}", speed)), [this, speed] {
             root_->child<CheckBox>("radio_1").setSelected(speed == 1);
@@ -87,6 +92,7 @@ void SamplePage::bindControls() {
         if (event != EditEvent::Return) return;
         Label& log = root_->child<Label>("txt_log");
         log.setString(fmt::format("{} 舰长登舰。\n{}", name.getText(), log.getString()));
+        logInfo("captain {} came aboard", name.getText());
     };
 }
 
@@ -122,11 +128,13 @@ void SamplePage::openPopup() {
     for (const char* name : {"shade", "btn_close", "btn_cancel", "btn_again"}) {
         setOnClick(popup_->child(name), [this] { goBack(); });
     }
+    logInfo("popup opened");
 }
 
 void SamplePage::goBack() {
     if (!popup_) return AppLifecycle::get().quit();
     std::exchange(popup_, nullptr)->removeFromParent();
+    logInfo("popup closed");
 }
 
 }  // namespace zorvy
