@@ -75,6 +75,10 @@ void addStreak(Node& middle) {
 }  // namespace
 
 void addExhibits(Node& page) {
+    // Mirrored by a negative scale rather than by its picture, and leaning.
+    Node& leaning = page.child("img_leaning");
+    leaning.setScaleX(-leaning.getScaleX());
+    leaning.setSkew({0, -20});
     addColors(middleOf(page.child("stage_colors")));
     addStencils(middleOf(page.child("stage_stencil")));
     addReflection(middleOf(page.child("stage_texture")));
