@@ -1,5 +1,5 @@
 // Every shipped content file, cut short or with a stray character, is read as an error or as something sound, and
-// never crashes the reader or leaves it stuck.
+// never crashes the reader.
 
 #include <gmock/gmock.h>
 #include <unistd.h>
@@ -35,7 +35,7 @@ protected:
     ~DamagedFilesTest() override { fs::remove_all(folder_); }
 
     /// Puts the copy in the place of the shipped file, for as long as the check runs. With a `stride`, only every so
-    /// many files are damaged, and the others are left to other seeds of the same damage.
+    /// many files are damaged, which keeps the test quick.
     template <class Check>
     void withEachDamagedCopy(std::string_view folder, std::string_view extension, const Check& check,
                              std::size_t stride = 1) {

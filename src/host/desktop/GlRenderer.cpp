@@ -283,9 +283,11 @@ void GlRenderer::draw(const DrawList& list, const Target& target, float clearAlp
     // Whole pixels of margin keep text, which is snapped to the list's pixels, sharp.
     const float scale = list.scale();
     const Rect& area = list.area();
+    const int marginX = (target.width - list.pixelWidth()) / 2;
+    const int marginY = (target.height - list.pixelHeight()) / 2;
     const Placement placement{scale,
-                              (target.width - list.pixelWidth()) / 2 - area.x * scale,
-                              (target.height - list.pixelHeight()) / 2 - area.y * scale,
+                              static_cast<float>(marginX) - area.x * scale,
+                              static_cast<float>(marginY) - area.y * scale,
                               target.width,
                               target.height,
                               target.topRowFirst};
