@@ -119,14 +119,24 @@ TEST_F(WidgetTest, AnEditBoxLetsGoOfTheKeyboard) {
     EXPECT_EQ(backs, 1);
 }
 
-TEST_F(WidgetTest, APasswordIsInNoLabel) {
+TEST_F(WidgetTest, APasswordIsInNoLabelAndAnEmptyBoxShowsItsPlaceholder) {
     EditBox& edit = scene.add<EditBox>();
+    const Label& shown = dynamic_cast<Label&>(*edit.getChildren()[0]->getChildren()[0]);
     edit.setPassword(true);
+    edit.setPlaceholder("口令");
+    EXPECT_EQ(shown.getString(), "口令");
+    EXPECT_EQ(shown.getColor(), palette::muted);
+    edit.focus();
+    input.textComposed("mi");
+    EXPECT_EQ(shown.getString(), "••");
+    input.textComposed("");
+    EXPECT_EQ(shown.getString(), "口令");
     edit.setText("秘密1");
-    EXPECT_EQ(dynamic_cast<Label&>(*edit.getChildren()[0]->getChildren()[0]).getString(), "•••");
+    EXPECT_EQ(shown.getString(), "•••");
+    EXPECT_EQ(shown.getColor(), palette::text);
     EXPECT_EQ(edit.getText(), "秘密1");
     // The Run must also be able to end in the middle of the typing.
-    edit.focus();
+    input.textComposed("mi");
 }
 
 }  // namespace
