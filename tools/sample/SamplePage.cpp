@@ -107,7 +107,10 @@ void SamplePage::bindLists() {
             const Ref<Node> row = loadLayout("sample/RankingRow").root;
             row->setContentSize({table.getContentSize().width - kScrollBarRoom, row->getContentSize().height});
             row->setPositionY(kRowPitch - row->getContentSize().height);
-            setOnClick(row->child("btn_challenge"), [this] { openPopup(); });
+            setOnClick(row->child("btn_challenge"), [this, shown = cell.get()] {
+                logInfo("captain {} challenged", shown->getIndex() + 1);
+                openPopup();
+            });
             cell->addChild(row);
         }
         fillRankingRow(*cell, index);
