@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -41,6 +42,9 @@ bool writeFileAtomically(const fs::path& path, std::string_view content) {
     const std::string temporary = path.string() + ".tmp";
     const int file = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (file < 0) return false;
+    // A file that a cut-off write or somebody else left there keeps its own permissions through O_TRUNC. Some file
+    // systems know no permissions, and refuse the change; the content still goes in.
+    (void)::fchmod(file, 0600);
     const bool written = writeAll(file, content) && ::fdatasync(file) == 0;
     if (::close(file) == 0 && written && ::rename(temporary.c_str(), path.c_str()) == 0) return true;
     fs::remove(temporary, error);
