@@ -1,0 +1,15 @@
+# Starts the real client on a data folder whose settings file is damaged: the file must be set aside, the login go
+# through on the defaults, and a sound settings file be written afresh.
+file(REMOVE_RECURSE ${FOLDER})
+file(WRITE ${FOLDER}/client/settings.json "{\"09079d55abc914b84fe05d89ef794749\": \"tr")
+file(WRITE ${FOLDER}/login.txt "login\n")
+execute_process(COMMAND ${DRIVE} --data-dir ${FOLDER} ${FOLDER}/login.txt RESULT_VARIABLE failed)
+if(failed)
+    message(FATAL_ERROR "The client did not log in on a damaged settings file.")
+endif()
+file(READ ${FOLDER}/client/settings.json.damaged aside)
+file(READ ${FOLDER}/client/settings.json written)
+string(JSON entries ERROR_VARIABLE damaged LENGTH "${written}")
+if(NOT aside MATCHES "^{" OR damaged OR entries EQUAL 0)
+    message(FATAL_ERROR "The damaged settings file was not set aside and written afresh.")
+endif()
