@@ -187,6 +187,11 @@ TEST_F(ToolkitTest, PicturesAreScaledToTheirFormerBox) {
         CCX::setNodeImg(*sprite, "kit/progress_brass", mode);
         EXPECT_NEAR(sprite->getBoundingBox().width, box.width, .01);
         EXPECT_NEAR(sprite->getBoundingBox().height, box.height, .01);
+        // A missing name leaves picture and scale as they were.
+        const std::string shown = sprite->getPictureName();
+        CCX::setNodeImg(*sprite, "", mode, Size{10, 10});
+        EXPECT_EQ(sprite->getPictureName(), shown);
+        EXPECT_NEAR(sprite->getBoundingBox().width, box.width, .01);
     }
 }
 

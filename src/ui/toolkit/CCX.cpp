@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "base/Files.h"
+#include "base/Log.h"
 #include "engine/input/Clickable.h"
 #include "engine/render/NineSlice.h"
 #include "host/Storage.h"
@@ -25,6 +26,8 @@ struct Drag {
 }  // namespace
 
 void setNodeImg(Sprite& sprite, std::string_view picture, ScaleMode mode, std::optional<Size> box) {
+    // A row without a picture keeps the one that shows.
+    if (picture.empty()) return logError("CCX.setNodeImg not u");
     const Size target = box.value_or(sprite.getBoundingBox().size());
     sprite.setPicture(picture);
     setContentSizeByScale(sprite, target);

@@ -24,7 +24,7 @@ namespace CCX {
 // Pictures and places. An `<image>` with a size keeps later pictures to that box by itself.
 
 enum class ScaleMode { Cover, Fit, Stretch };
-/// Sets the picture and scales the sprite to `box`, or else to the box that it had.
+/// Sets the picture and scales the sprite to `box`, or else to the box that it had. Without a name, nothing changes.
 void setNodeImg(Sprite& sprite, std::string_view picture, ScaleMode mode, std::optional<Size> box = {});
 void setContentSizeByScale(Node& node, Size size);
 /// The position of `from` in the space of `to`.
