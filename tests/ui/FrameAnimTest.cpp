@@ -26,6 +26,62 @@ TEST_F(FrameAnimTest, PlaysOnceWithItsEventsAndAgainOnRequest) {
     EXPECT_EQ(log, "aEaE");
 }
 
+TEST_F(FrameAnimTest, FramesAreNamedPacedAndEndedAsConfigured) {
+    // A range of one frame ends at every tick of the shared clock.
+    int ticks = 0;
+    FrameAnim::createLoop(stage, {.frameName = "zszcm_shuzi_", .onEnd = [&] { ++ticks; }});
+    const auto awaitTick = [&] {
+        const int before = ticks;
+        for (int frame = 0; ticks == before && frame < 60; ++frame) nextFrame();
+    };
+
+    struct Case {
+        bool loop;
+        bool addNullFrame;
+        int frameGap;
+        /// Two digits of each picture shown in turn, "-" while hidden, over nine ticks.
+        std::string shown;
+        /// What shows after the fifth.
+        std::string fifth;
+        int ends;
+    };
+    const Case cases[] = {
+        {false, true, 1, "01 02 03 04 -", "-", 1},
+        {false, false, 1, "01 02 03 04", "04", 1},
+        {false, true, 2, "01 02 03 04 -", "03", 1},
+        {true, true, 1, "01 02 03 04 01 02 03 04 01 02", "02", 2},
+    };
+    for (const Case& c : cases) {
+        int ends = 0;
+        const FrameAnimConfig looks{.frameName = "worldboss_jindutiao",
+                                    .frameStart = 1,
+                                    .frameEnd = 4,
+                                    .onEnd = [&] { ++ends; },
+                                    .frameFixLen = 2,
+                                    .frameGap = c.frameGap,
+                                    .addNullFrame = c.addNullFrame};
+        awaitTick();
+        FrameAnim& anim = c.loop ? FrameAnim::createLoop(stage, looks) : FrameAnim::createOnce(stage, looks);
+        const auto showing = [&] {
+            const std::string& name = anim.getView().getPictureName();
+            return anim.getView().isVisible() ? name.substr(looks.frameName.size(), 2) : "-";
+        };
+        std::string shown = showing();
+        std::string fifth;
+        for (int tick = 1; tick <= 9; ++tick) {
+            awaitTick();
+            if (const std::string now = showing(); !shown.ends_with(now)) shown += " " + now;
+            if (tick == 5) fifth = showing();
+        }
+        SCOPED_TRACE(testing::Message() << "gap " << c.frameGap << ", loop " << c.loop);
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(fifth, c.fifth);
+        EXPECT_EQ(ends, c.ends);
+        EXPECT_EQ(anim.getTimes(), c.ends);
+        anim.closeView();
+    }
+}
+
 TEST_F(FrameAnimTest, ClearingFromAnEventEndsEveryAnimation) {
     FrameAnim::createLoop(stage, config);
     advance(.5);

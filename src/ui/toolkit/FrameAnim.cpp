@@ -50,21 +50,26 @@ FrameAnim::FrameAnim(FrameAnimConfig config) : config_(std::move(config)), sprit
     FrameAnimTicker::get().add(*this);
 }
 
-FrameAnim& FrameAnim::createOnce(Node& parent, FrameAnimConfig config) {
+FrameAnim& FrameAnim::createIn(Node& parent, FrameAnimConfig config) {
     const Ref<FrameAnim> anim = make<FrameAnim>(std::move(config));
     parent.addChild(anim->getView());
     return *anim;
 }
 
+FrameAnim& FrameAnim::createOnce(Node& parent, FrameAnimConfig config) {
+    config.loop = false;
+    return createIn(parent, std::move(config));
+}
+
 FrameAnim& FrameAnim::createLoop(Node& parent, FrameAnimConfig config) {
     config.loop = true;
-    return createOnce(parent, std::move(config));
+    return createIn(parent, std::move(config));
 }
 
 Node& FrameAnim::createComp(Node& parent, Vec2 position, const std::vector<FrameAnimConfig>& configs) {
     Node& group = parent.add();
     group.setPosition(position);
-    for (const FrameAnimConfig& config : configs) createOnce(group, config);
+    for (const FrameAnimConfig& config : configs) createIn(group, config);
     return group;
 }
 

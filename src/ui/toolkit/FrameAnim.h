@@ -47,6 +47,9 @@ public:
 
     explicit FrameAnim(FrameAnimConfig config);
 
+    /// Its sprite goes into the parent, and it plays as the configuration says.
+    static FrameAnim& createIn(Node& parent, FrameAnimConfig config);
+    /// The same, but once, or for ever.
     static FrameAnim& createOnce(Node& parent, FrameAnimConfig config);
     static FrameAnim& createLoop(Node& parent, FrameAnimConfig config);
     /// A node with one animation for each configuration.

@@ -15,7 +15,7 @@ FrameAnimComp::FrameAnimComp() : node_(make<Node>()) {
 }
 
 FrameAnim& FrameAnimComp::addAnim(FrameAnimConfig config) {
-    return *anims_.emplace_back(FrameAnim::createOnce(*node_, std::move(config)));
+    return *anims_.emplace_back(FrameAnim::createIn(*node_, std::move(config)));
 }
 
 void FrameAnimComp::addAnimEvent(FrameAnim::Event event) {
