@@ -193,6 +193,47 @@ TEST_F(GuildWarDataTest, TheBracketAndTheChampionsOfBothHalves) {
     EXPECT_THAT(names, ElementsAre("2/102", "2/101", "1/102", "1/101"));
 }
 
+TEST_F(GuildWarDataTest, TheChampionsOfEveryHalfAreAskedAtMostOnceAMinute) {
+    server.push<pb::DseGuildBattleData>("enable: 1");
+    const auto asked = [this] {
+        std::vector<int> halves;
+        for (const auto& request : server.sent<pb::DceGuildBattleChampionList>()) halves.push_back(request.globalid());
+        return halves;
+    };
+    war.reqGuildBattleChampionList();
+    advance(30);
+    war.reqGuildBattleChampionList();
+    EXPECT_THAT(asked(), ElementsAre(101, 102, 201, 202));
+    advance(31);
+    war.reqGuildBattleChampionList();
+    EXPECT_EQ(asked().size(), 8u);
+}
+
+TEST_F(GuildWarDataTest, SupportIsPaidInGoldAndCountsTheSupporter) {
+    player.init();
+    player.gold = 100000;
+    war.preSupport("33");
+    EXPECT_THAT(prompts.dialogText(), testing::StartsWith("是否花费100000金币支持该军团获胜？"));
+    prompts.pressRight();
+    EXPECT_EQ(server.lastSent<pb::DceGuildBattleSupport>().guildid(), "33");
+
+    server.push<pb::DseGuildBattlePlayoffData>(
+        R"(guilddatalist { guildid: "33" } guilddatalist { guildid: "34" supportnum: 4 })");
+    server.push<pb::DseGuildBattleSupport>("res: 1");
+    server.push<pb::DseGuildBattleSupport>(R"(guildid: "33")");
+    EXPECT_THAT(prompts.toasts, ElementsAre("已支持", "支持成功"));
+    EXPECT_EQ(war._pkgGuildWarData.supportid(), "33");
+    EXPECT_EQ(war._pkgBattlePlayoff.guilddatalist(0).supportnum(), 1);
+    EXPECT_EQ(war._pkgBattlePlayoff.guilddatalist(1).supportnum(), 4);
+
+    arriveAt("2017-10-4 10:0:1");
+    ASSERT_EQ(war._curStep, WARSTEP::BATTLE);
+    prompts.takeToasts();
+    war.preSupport("34");
+    EXPECT_THAT(prompts.toasts, ElementsAre("支持阶段已经结束"));
+    EXPECT_EQ(prompts.dialogText(), "");
+}
+
 TEST_F(GuildWarDataTest, OnlyTheWarsOwnRankingIsKept) {
     Heard<event::GuildWarOpt> shown;
     server.push<pb::DseRankList>("type: 5");

@@ -162,6 +162,40 @@ TEST_P(TimedModesTest, TheBossCooldownCountsAStayInTheBackgroundOnceAndIsBoughtO
     EXPECT_EQ(server.sent<pb::DceWorldBossRelive>().size(), 2u);
 }
 
+TEST_P(TimedModesTest, HostingIsForTheFewAndEndsWithTheBoss) {
+    using Kind = event::WorldBossView::Kind;
+    Heard<event::WorldBossView> news;
+    const auto told = [&](Kind kind) { return std::ranges::count(news, kind, &event::WorldBossView::kind); };
+    player.level = 89;
+    boss.preSetAutoBat();
+    EXPECT_EQ(prompts.lastToast(), "VIP4或90级以上玩家可以进行托管");
+
+    player.level = 90;
+    boss.preSetAutoBat();
+    EXPECT_THAT(prompts.dialogText(), testing::StartsWith("进行托管后"));
+    prompts.pressRight();
+    EXPECT_TRUE(server.lastSent<pb::DceWorldBossAuto>().autos());
+    server.push<pb::DseWorldBossAutoStatus>("autos: true");
+    server.push<pb::DseWorldBossAuto>();
+    server.push<pb::DseWorldBossAutoStatus>("autos: true");
+    EXPECT_THAT(prompts.toasts, ElementsAre("VIP4或90级以上玩家可以进行托管", "设置托管成功"));
+    EXPECT_TRUE(boss._isAutoBat);
+
+    server.clearSent();
+    boss.reqAttackBoss();
+    EXPECT_TRUE(server.sentNames().empty());
+    server.push<pb::DseBattleStart>("type: 12 result: 0 droplist { droplist { type: 3 count: 1500 } }");
+    EXPECT_EQ(boss._autoBatGold, 1500);
+    EXPECT_EQ(told(Kind::autobat_batStart), 1);
+
+    goTo(at(21, 5));
+    server.push<pb::DseWorldBossStatus>("status: 2 bosshp: 5");
+    server.push<pb::DseWorldBossStatus>(R"(status: 3 killer: "x")");
+    EXPECT_EQ(told(Kind::autobat_bossDead), 1);
+    EXPECT_FALSE(boss._isAutoBat);
+    EXPECT_TRUE(boss._isWorldBossEnded);
+}
+
 TEST_P(TimedModesTest, TheQuizScoresBySpeedAndAnswersForALatePlayer) {
     quiz._questionList = {1, 2};
     quiz._curQuestion = 1;
