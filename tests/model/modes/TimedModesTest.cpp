@@ -218,6 +218,25 @@ TEST_P(TimedModesTest, TheQuizScoresBySpeedAndAnswersForALatePlayer) {
     EXPECT_FALSE(quiz.checkActivityStart());
 }
 
+TEST_P(TimedModesTest, TheQuizRunsTenMinutesAndItsTimerResumesWhereItWasLeft) {
+    quiz.handleTime(at(11, 49, 59));
+    EXPECT_TRUE(quiz.checkActivityEnd());
+    quiz.handleTime(at(11, 50));
+    EXPECT_FALSE(quiz.checkActivityEnd());
+    EXPECT_EQ(quiz.getTimePassed(), 600);
+
+    quiz.handleTime(at(11, 59, 15));
+    EXPECT_TRUE(quiz.checkActivityTime());
+    EXPECT_EQ(quiz._curQuestion, 2);
+    EXPECT_EQ(quiz.handleTita(), 14);
+
+    quiz._countdownTime = 12;
+    quiz._outTime = at(11, 59, 55);
+    EXPECT_EQ(quiz.getAnswerTime(), 7);
+    quiz._outTime = at(11, 59, 45);
+    EXPECT_EQ(quiz.getAnswerTime(), 30);
+}
+
 TEST_P(TimedModesTest, TheQuestionOpenAtAnExitIsGivenUp) {
     quiz._questionRank.set_answerindex(4);
     quiz._questionRank.set_answertime(static_cast<int>(at(12, 1)));
