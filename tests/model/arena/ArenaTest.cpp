@@ -120,6 +120,24 @@ TEST_F(TreasureHuntTest, EachListOfPiecesReplacesOnlyItsOwnKind) {
     EXPECT_EQ(hunt.piecesOf(1501).size(), 6u);
 }
 
+TEST_F(TreasureHuntTest, TheHuntOpensAtLevelTenAndTellsPiecesByTheirDigits) {
+    Opened<route::GrabMain> opened;
+    player.level = 9;
+    GrabTreasureManager::OpenMainView();
+    EXPECT_THAT(prompts.toasts, ElementsAre("需要玩家10级解锁夺宝功能"));
+    EXPECT_TRUE(server.sentNames().empty());
+    player.level = 10;
+    GrabTreasureManager::OpenMainView();
+    EXPECT_EQ(opened.size(), 1u);
+    EXPECT_THAT(server.sentNames(), ElementsAre("DcePartPieceList", "DceMedalPieceList"));
+
+    using enum GrabTreasureManager::RequestType;
+    EXPECT_EQ(GrabTreasureManager::getRequestType(1090601, true), kMedal);
+    EXPECT_EQ(GrabTreasureManager::getRequestType(130101, true), kPart);
+    EXPECT_EQ(GrabTreasureManager::getRequestType(10907), kMedal);
+    EXPECT_EQ(GrabTreasureManager::getRequestType(1301), kPart);
+}
+
 TEST_F(TreasureHuntTest, AFullPartStoreLeadsToBreakingUp) {
     Opened<route::PartsViewBreakEquipCommon> breakUp;
     Heard<event::Grab_ComposePiece> composed;
