@@ -120,7 +120,7 @@ TEST_F(TankInfoTest, ASeparatorFollowsTheLikedComments) {
 
 TEST_F(TankInfoTest, ReturnsAreToldInOrderAndZerosLeftOut) {
     showTankReturns({.gold = 801, .tank = 4, .tankTrain = 2});
-    EXPECT_EQ(prompts.takeToasts(), (Texts{"获得:4辆坦克", "获得:801金币", "获得:2训练弹药"}));
+    EXPECT_EQ(prompts.takeToasts(), (Texts{"获得:4艘战舰", "获得:801金币", "获得:2训练弹药"}));
 }
 
 }  // namespace
