@@ -72,6 +72,7 @@ bool GuideManager::onGuideWannaWithNoShow(const std::vector<int>& keys) {
 
 void GuideManager::offer(const std::vector<int>& keys) {
     const std::vector<event::GuideLocation> locations = std::exchange(pendingLocations_, {});
+    if (!shown_) retryUnwonBattle(keys);
     const auto key = std::ranges::find_if(keys, [this](int offered) { return isNext(offered); });
     if (key == keys.end()) return;
     const auto place = std::ranges::find(locations, *key, &event::GuideLocation::type);

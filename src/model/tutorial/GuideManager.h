@@ -80,6 +80,8 @@ private:
 
     void enterFirstStage(std::function<void()> behindCover);
     void jumpToLateChapter();
+    /// A battle of the first chapters that was refused or lost is pointed at again, once the harbour offers it.
+    void retryUnwonBattle(const std::vector<int>& offered);
     template <class Event>
     void armOpener(void (*work)());
 

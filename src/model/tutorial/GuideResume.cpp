@@ -260,6 +260,23 @@ void GuideManager::jumpToLateChapter() {
     }
 }
 
+void GuideManager::retryUnwonBattle(const std::vector<int>& offered) {
+    const int level = PlayerData::get().level;
+    // The first battle's victory is followed by a step of its own, which its defeat screen offers too.
+    const int battle = curKey_ == FirstBattle_CloseView_2 ? CampaignNormalView_BattleBtn_1 : curKey_;
+    const int before = stepOf(battle, level);
+    if (before == battle) return;
+    const ResumeRule* rule = findRule(before, level);
+    if (!rule || rule->curKey == kKeepKey) return;
+    // Only the harbour offers the way back to the campaign, and it is on top once the battle is over.
+    const int retry = GuideStepList::keyAfter(rule->curKey);
+    if (std::ranges::find(offered, retry) == offered.end()) return;
+    for (int step = GuideStepList::getStepByKey(retry); step <= GuideStepList::getStepByKey(curKey_); ++step) {
+        begun_.erase(GuideStepList::getKeyByStep(step));
+    }
+    DceGuideStep(rule->curKey);
+}
+
 void GuideManager::onRoleCreated(const std::function<void()>& closeScreens) {
     if (isFirstBattle()) {
         return enterFirstStage([closeScreens] {

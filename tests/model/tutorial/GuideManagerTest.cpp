@@ -1,6 +1,7 @@
 #include "model/tutorial/GuideManager.h"
 
 #include "core/Config.h"
+#include "core/GuideType.h"
 #include "core/ServerConfig.h"
 #include "core/Tutorial.h"
 #include "core/events/AnalyticsEvents.h"
@@ -155,6 +156,42 @@ TEST_F(GuideManagerTest, AResumeGoesBackToAStepThatCanBeReached) {
         EXPECT_EQ(guide.getCurKey(), each.current) << each.stored << " at level " << each.level;
     }
     EXPECT_THAT(stored(), IsEmpty());
+}
+
+TEST_F(GuideManagerTest, ABattleThatBroughtNoLevelIsPointedAtAgainOnceTheHarbourIsBack) {
+    using namespace GuideType;
+    const std::vector<int> harbour{MainView_TeamBtn_3, MainView_ShopBtn, MainView_PVEBtn_2, MainView_PVEBtn};
+    startAt(TanListView_ChangeBtn, 1);
+    offer({MainView_PVEBtn});
+    stage().read();
+    postEvent(event::Guide_Exit{});
+
+    // The first battle was lost, and its defeat screen led home.
+    guide.DceGuideStep(CampaignNormalView_BattleBtn_1);
+    offer({FirstBattle_CloseView, FirstBattle_CloseView_2});
+    EXPECT_EQ(stage().shown, FirstBattle_CloseView_2);
+    postEvent(event::Guide_Exit{});
+    offer(harbour);
+    stage().read();
+    EXPECT_EQ(stage().shown, MainView_PVEBtn);
+    EXPECT_EQ(stage().talks.back(), 7);
+    postEvent(event::Guide_Exit{});
+
+    // Won, it leads on; the second, refused, is asked for again.
+    guide.DceGuideStep(FirstBattle_CloseView_2);
+    player.level = 2;
+    offer(harbour);
+    EXPECT_EQ(stage().shown, 0);
+    stage().read();
+    EXPECT_EQ(stage().shown, MainView_ShopBtn);
+    postEvent(event::Guide_Exit{});
+    guide.DceGuideStep(CampaignNormalView_BattleBtn_2);
+    offer(harbour);
+    stage().read();
+    EXPECT_EQ(stage().shown, MainView_PVEBtn_2);
+    EXPECT_THAT(stored(), ElementsAre(MainView_PVEBtn, CampaignNormalView_BattleBtn_1, FirstBattle_CloseView_2,
+                                      TanListView_ChangeBtn, MainView_PVEBtn, FirstBattle_CloseView_2, MainView_ShopBtn,
+                                      CampaignNormalView_BattleBtn_2, TanListView_ChangeBtn_2));
 }
 
 TEST_F(GuideManagerTest, WithoutARoleAnEarlyStepStartsAgainFromTheScriptedBattle) {
