@@ -2,6 +2,7 @@
 
 #include "components/frame/BaseInfoHelper.h"
 #include "components/items/RewardRow.h"
+#include "core/GuideType.h"
 #include "core/Lang.h"
 #include "core/Prompts.h"
 #include "core/events/BattleEvents.h"
@@ -13,6 +14,7 @@
 #include "model/modes/PveData.h"
 #include "model/player/IconInfo.h"
 #include "model/player/PlayerData.h"
+#include "model/tutorial/GuideManager.h"
 #include "tables/BattleTypes.h"
 #include "tables/CampaignTables.h"
 #include "tables/RewardTables.h"
@@ -35,11 +37,17 @@ int flagshipOf(const StageSpecialDataTemplate& stage) {
     return last == stage.pos.rend() ? 0 : *last;
 }
 
+/// The tutorial's step for the daily events talks of the raids, which open at its level.
+Daily::Kind kindToShow(route::DailyEvents::Kind wanted) {
+    using Kind = route::DailyEvents::Kind;
+    const bool guided = wanted == Kind::Any && GuideManager::get().getCurKey() == GuideType::Main_Guard;
+    return wanted == Kind::Tech || guided ? Daily::CONST_TECH : Daily::CONST_GOLD;
+}
+
 }  // namespace
 
 DailyEventsViewLogic::DailyEventsViewLogic(const route::DailyEvents& wanted)
-    : ViewBaseLogic("daily/DailyEventsView", BASE_II_LYAER),
-      kind_(wanted.kind == route::DailyEvents::Kind::Tech ? Daily::CONST_TECH : Daily::CONST_GOLD) {}
+    : ViewBaseLogic("daily/DailyEventsView", BASE_II_LYAER), kind_(kindToShow(wanted.kind)) {}
 
 void DailyEventsViewLogic::initEventListener() {
     registerEventListener<event::Update_GoldAndTech>([this] { refreshView(); });
