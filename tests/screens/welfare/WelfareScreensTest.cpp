@@ -6,6 +6,8 @@
 #include "model/activity/ActivityData.h"
 #include "model/activity/ActivityManager.h"
 #include "model/player/PlayerData.h"
+#include "net/WebInfo.h"
+#include "protocol/system.pb.h"
 #include "routes/WelfareRoutes.h"
 #include "screens/welfare/Install.h"
 #include "tests/support/Recorders.h"
@@ -109,6 +111,20 @@ TEST_F(WelfareScreensTest, AGiftOfVipPointsAnnouncesOnlyARealRise) {
     settle();
     EXPECT_TRUE(shows("恭喜您获得200点VIP积分！"));
     EXPECT_EQ(textOf("txt_countdown"), "已领取");
+}
+
+TEST_F(WelfareScreensTest, RatingOpensOnlyAWebAddressOfTheStore) {
+    show(WelfareId::TYPE_EVALUATE, "");
+    for (const char* page :
+         {"file:///etc/passwd", "javascript:alert(1)", "itms-apps://app", "https://store.example/z"}) {
+        WebInfo::get().request({}, {});
+        host.http.answer("/version", 200, fmt::format(R"({{"code":0,"content":{{"update":"{}"}}}})", page));
+        settle();
+        press("btn_go");
+        server.push<pb::DseFiveStarJudge>("");
+    }
+    EXPECT_THAT(host.browser.opened, testing::ElementsAre("https://store.example/z"));
+    EXPECT_EQ(server.sent<pb::DceFiveStarJudge>().size(), 4u);
 }
 
 TEST_F(WelfareScreensTest, EveryTabSurvivesAbsurdFlags) {
