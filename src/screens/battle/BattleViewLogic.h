@@ -78,7 +78,9 @@ private:
     std::vector<Ref<TankLogic>> units_;
     TankBullet bullets_;
     std::optional<BattleSkillManager> skills_;
-    int reservesUnderWay_ = 0;
+    /// The ships of the current reserve step, and how many of them have arrived.
+    int reserveUpNum_ = 0;
+    int reserveCompleteNum_ = 0;
 };
 
 }  // namespace zorvy

@@ -64,12 +64,14 @@ void BattleViewLogic::playReserveUp(const pb::BattleAction& action) {
         afterBattleDelay(kReserveInterval * count++, [reserve] { reserve->tankEnterReserve(); });
     }
     postAfterBattleDelay(kReserveNoticeDelay, event::Tank_Resever_Up{!right, count});
-    reservesUnderWay_ = count;
+    reserveUpNum_ = count;
+    reserveCompleteNum_ = 0;
     if (count == 0) playReserveUpEnd();
 }
 
 void BattleViewLogic::playReserveUpEnd() {
-    if (--reservesUnderWay_ > 0) return;
+    // Only the arrival that completes the step goes on: one more would start a second action beside the next one.
+    if (++reserveCompleteNum_ != std::max(reserveUpNum_, 1)) return;
     afterBattleDelay(kNextMoment, [] {
         postEvent(event::Battle_Resever_Up_All_End{});
         postEvent(event::Battle_Play_Action{});

@@ -163,10 +163,12 @@ void TankLogic::tankEnter() {
 
 void TankLogic::tankEnterReservePre() {
     getView().setPositionX(-kReserveDistance / getView().getParent()->getScaleY());
+    reserveEntryPending_ = true;
     setVisible(false);
 }
 
 void TankLogic::tankEnterReserve() {
+    if (!std::exchange(reserveEntryPending_, false)) return;
     spray_.show(true);
     setVisible(true);
     showTypeIcon(false);

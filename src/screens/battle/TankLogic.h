@@ -152,6 +152,7 @@ private:
     Vec2 centerPos_;
     Vec2 centerSpecialPos_;
     bool entryPending_ = false;
+    bool reserveEntryPending_ = false;
 
     AttackData attack_;
     SkillAttackKind atkType_ = SkillAttackKind::Gunfire;

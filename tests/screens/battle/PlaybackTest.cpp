@@ -270,6 +270,31 @@ TEST_F(PlaybackTest, AModelToLookAtFloatsWithoutItsTitle) {
     EXPECT_EQ(findShown("hp_bar"), nullptr);
 }
 
+TEST_F(PlaybackTest, AReserveStepGoesOnOnceWhenItsShipsHaveArrived) {
+    frameTime = .1f;
+    const MadeUpBattle battle({.seed = 3, .type = BATTLE_TYPE_ARENA, .shipsASide = 4, .actions = 40});
+    int reserveSteps = 0;
+    for (const pb::BattleRound& round : battle.info.roundlist()) {
+        reserveSteps += static_cast<int>(std::ranges::count_if(
+            round.actionlist(), [](const pb::BattleAction& action) { return action.enemylist_size() > 0; }));
+    }
+    ASSERT_GT(reserveSteps, 0);
+
+    const Heard<event::Tank_Resever_Up_End> arrivals;
+    const Heard<event::Battle_Resever_Up_All_End> stepsDone;
+    enter(battle);
+    ASSERT_TRUE(runUntil([&] { return !stepsDone.empty(); }));
+    ASSERT_FALSE(arrivals.empty());
+    // A late arrival, or a reserve told twice to sail in, must not start a second action beside the next one.
+    postEvent(event::Tank_Resever_Up_End{});
+    for (int frames = 0; frames < 3; ++frames) step();
+    EXPECT_EQ(stepsDone.size(), 1u);
+
+    ASSERT_TRUE(playToEnd());
+    EXPECT_EQ(static_cast<int>(stepsDone.size()), reserveSteps);
+    expectHitPointsOf(battle);
+}
+
 TEST_F(PlaybackTest, ReserveBadgesAreHeldBackAgainstTheBattlesSpeed) {
     const Ref<ReserveBadge> badges[]{make<BattleReserveBar>(), make<BattleReserveIcon>()};
     for (const auto& badge : badges) {
