@@ -114,7 +114,7 @@ void TopBar::showLeft(const TopLeft& left) {
 
 void TopBar::showCounters(std::optional<Resource> resource) {
     node("p_top_middle").setVisible(resource.has_value());
-    node("panel_gem").setVisible(resource != JUNGONG && resource != WORKSHOP);
+    node("panel_gem").setVisible(!resource || (*resource != JUNGONG && *resource != WORKSHOP));
     for (const Counter& counter : kCounters) {
         node(fmt::format("panel_{}", counter.name)).setVisible(resource == counter.shownFor);
     }
