@@ -5,6 +5,7 @@
 #include "model/account/LoginHelperLogic.h"
 #include "model/account/NameCheck.h"
 #include "model/account/ServerChoiceHelper.h"
+#include "tables/NameTables.h"
 #include "tests/support/FakePrompts.h"
 #include "tests/support/RunTest.h"
 
@@ -88,6 +89,25 @@ TEST_F(AccountTest, RolledNamesPassTheRules) {
         EXPECT_TRUE(NameCheck::checkRoleName(name) && NameCheck::checkLength(name)) << name;
     }
     EXPECT_FALSE(NameCheck::checkRoleName(" \n "));
+}
+
+TEST_F(AccountTest, EveryPairTheDiceMayJoinFitsTheLengthLimit) {
+    // Random rolls reach few of the pairs; a long part in the table shows only here.
+    const auto& rows = NamePlayerDataTemplate::all();
+    const auto fits = [](NameSex sex, const NamePlayerDataTemplate& row) {
+        return row.sex == sex || row.sex == NameSex::Either;
+    };
+    for (const NameSex sex : {NameSex::Male, NameSex::Female}) {
+        for (const auto& first : rows) {
+            if (first.nametype != NamePart::First || !fits(sex, first)) continue;
+            for (const auto& second : rows) {
+                if (second.nametype != NamePart::Second || !fits(sex, second)) continue;
+                if (first.wordnumber + second.wordnumber > 7) continue;
+                const std::string name = first.name + "·" + second.name;
+                ASSERT_LE(name.size(), NameCheck::kMostNameBytes) << name;
+            }
+        }
+    }
 }
 
 TEST_F(AccountTest, ARunLogsInOnce) {
