@@ -52,6 +52,7 @@ Atlas::Shelf* Atlas::findShelf(Page& page, int width, int height) const {
 
 void Atlas::clear(int pageSize) {
     pageSize_ = pageSize;
+    for (const Page& page : pages_) page.texture->release();
     pages_.clear();
 }
 

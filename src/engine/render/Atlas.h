@@ -13,7 +13,8 @@ public:
     /// An image too large to share a page gets a texture of its own; an empty one gives an empty region.
     TextureRegion add(Image image);
 
-    /// Starts again with no pages. Regions handed out before stay valid, and keep their old page alive.
+    /// Starts again with no pages, and frees the old ones' pixels, which whoever keeps regions must then add anew
+    /// (`TextureCache::getAtlasGeneration` tells when). Only recorded drawings keep drawing from an old page.
     void clear(int pageSize);
 
     int pageSize() const { return pageSize_; }

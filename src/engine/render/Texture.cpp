@@ -12,7 +12,18 @@ namespace zorvy {
 Texture::Texture(Image pixels) : width_(pixels.width), height_(pixels.height), pixels_(std::move(pixels)) {}
 
 Texture::Texture(std::shared_ptr<const DrawList> drawing)
-    : width_(drawing->pixelWidth()), height_(drawing->pixelHeight()), drawing_(std::move(drawing)) {}
+    : width_(drawing->pixelWidth()), height_(drawing->pixelHeight()), drawing_(std::move(drawing)) {
+    for (const Batch& batch : drawing_->batches()) {
+        if (batch.texture) ++batch.texture->drawingsUsing_;
+    }
+}
+
+Texture::~Texture() {
+    if (!drawing_) return;
+    for (const Batch& batch : drawing_->batches()) {
+        if (batch.texture) --batch.texture->drawingsUsing_;
+    }
+}
 
 void Texture::pasteWithBorder(const Image& image, int x, int y) {
     const std::size_t rowBytes = static_cast<std::size_t>(image.width) * 4;
@@ -38,8 +49,15 @@ Texture::Rows Texture::takeChangedRows() {
     return std::exchange(changed_, {});
 }
 
+void Texture::release() {
+    if (drawingsUsing_ > 0 || drawing_) return;
+    pixels_ = {};
+    changed_ = {};
+    released_ = true;
+}
+
 Image TextureRegion::copyPixels() const {
-    if (!texture || texture->drawing()) return {};
+    if (!texture || texture->drawing() || texture->isReleased()) return {};
     const int left = std::lround(u0 * texture->width());
     const int right = std::lround(u1 * texture->width());
     const int top = std::lround(v0 * texture->height());
@@ -48,7 +66,7 @@ Image TextureRegion::copyPixels() const {
 }
 
 Color TextureRegion::colorAt(float shareFromLeft, float shareFromTop) const {
-    if (!texture) return {0, 0, 0, 0};
+    if (!texture || texture->isReleased()) return {0, 0, 0, 0};
     return zorvy::colorAt(texture->pixels(), static_cast<int>(u(shareFromLeft) * texture->width()),
                           static_cast<int>(v(shareFromTop) * texture->height()));
 }

@@ -20,7 +20,11 @@ public:
     };
 
     explicit Texture(Image pixels);
+    /// Keeps the pixels of the textures that the drawing uses, until it is gone.
     explicit Texture(std::shared_ptr<const DrawList> drawing);
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -39,12 +43,20 @@ public:
     /// The rows changed since the last call.
     Rows takeChangedRows();
 
+    /// Frees the pixels of a texture that nothing may draw again, such as a page that its atlas has left, unless a
+    /// recorded drawing still draws from them. A renderer then drops its copy too.
+    void release();
+    bool isReleased() const { return released_; }
+
 private:
     int width_;
     int height_;
     Image pixels_;
     std::shared_ptr<const DrawList> drawing_;
     Rows changed_;
+    /// How many recorded drawings use this texture.
+    int drawingsUsing_ = 0;
+    bool released_ = false;
 };
 
 /// A rectangle of a texture. (u0, v0) is its top left corner and (u1, v1) its bottom right, from 0 to 1.
@@ -58,9 +70,9 @@ struct TextureRegion {
     float u(float share) const { return u0 + (u1 - u0) * share; }
     float v(float shareFromTop) const { return v0 + (v1 - v0) * shareFromTop; }
 
-    /// A copy of the region's pixels; empty for a recorded drawing.
+    /// A copy of the region's pixels; empty for a recorded drawing or a released texture.
     Image copyPixels() const;
-    /// The colour at these shares of the width, and of the height from the top.
+    /// The colour at these shares of the width, and of the height from the top; clear for a released texture.
     Color colorAt(float shareFromLeft, float shareFromTop) const;
 };
 

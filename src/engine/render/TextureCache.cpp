@@ -196,13 +196,17 @@ void TextureCache::restartAtlas() {
 }
 
 void TextureCache::repackAtlas() {
-    std::vector<SpriteFrame*> packed;
+    // The pictures are copied out first, so that the old pages are freed before the new ones are made.
+    std::vector<std::pair<SpriteFrame*, Image>> packed;
     for (const auto& [name, frame] : frames_) {
         frame->levels_ = {frame->levels_[SpriteFrame::Full]};
-        if (atlas_.holds(frame->levels_[SpriteFrame::Full])) packed.push_back(frame.get());
+        if (atlas_.holds(frame->levels_[SpriteFrame::Full])) {
+            packed.emplace_back(frame.get(), frame->levels_[SpriteFrame::Full].copyPixels());
+            frame->levels_ = {};
+        }
     }
     restartAtlas();
-    for (SpriteFrame* frame : packed) store(*frame, frame->levels_[SpriteFrame::Full].copyPixels());
+    for (auto& [frame, pixels] : packed) store(*frame, std::move(pixels));
     pageLimit_ = atlas_.pageCount() + kSparePages;
 }
 

@@ -245,7 +245,8 @@ Image GlRenderer::renderToImage(const DrawList& list, int frameWidth, int frameH
 
 void GlRenderer::dropDeadTextures() {
     std::erase_if(uploads_, [](const auto& entry) {
-        if (!entry.second.source.expired()) return false;
+        const std::shared_ptr<Texture> source = entry.second.source.lock();
+        if (source && !source->isReleased()) return false;
         glDeleteTextures(1, &entry.second.name);
         return true;
     });

@@ -104,6 +104,27 @@ TEST_F(TextureCacheTest, PurgeFreesPagesAndKeepsWhatIsShown) {
     EXPECT_EQ(kept->getPixel({5, 15}), kRed);
 }
 
+// Text keeps regions of the atlas that it adds anew only when it is next drawn: an old page's pixels go at once, unless
+// a recorded drawing still draws from them.
+TEST_F(TextureCacheTest, RepackingFreesOldPagesUnlessARecordedDrawingUsesThem) {
+    TextureCache& cache = TextureCache::get();
+    const auto kept = make<Sprite>("test/corner");
+    const TextureRegion stale = kept->getFrame()->getRegion();
+    for (int i = 0; i < 11; ++i) cache.getFrame(fmt::format("test/tile_{}", i))->getRegion();
+    const TextureRegion drawn = cache.getFrame("test/tile_10")->getRegion();
+    ASSERT_NE(drawn.texture, stale.texture);
+    auto drawing = std::make_shared<DrawList>();
+    drawing->addRegion(drawn, {}, {0, 0, 10, 10}, {});
+    const Texture still(drawing);
+
+    cache.purge();
+    EXPECT_TRUE(stale.texture->isReleased());
+    EXPECT_EQ(stale.copyPixels().width, 0);
+    EXPECT_FALSE(drawn.texture->isReleased());
+    EXPECT_EQ(drawn.copyPixels().width, 1000);
+    EXPECT_EQ(kept->getPixel({5, 15}), kRed);
+}
+
 TEST_F(TextureCacheTest, BackgroundLoadsCallBackOnceAlsoOnFailure) {
     run.provide<Clock>(std::make_unique<Clock>());
     std::map<std::string, std::vector<bool>> results;
