@@ -6,6 +6,7 @@
 
 #include "core/EventSystem.h"
 #include "core/events/BattleEvents.h"
+#include "engine/render/TextureCache.h"
 #include "tables/BattleTypes.h"
 #include "tools/drive/Commands.h"
 #include "tools/drive/SceneView.h"
@@ -33,8 +34,10 @@ void Game::play(std::string_view text) {
 
 double Game::frame() {
     const double start = processorMilliseconds();
+    const double rasterisedBefore = TextureCache::get().getRasterisingTime();
     rig_->pass(0);
     list_.recordScene();
+    lastRasterising_ = 1e3 * (TextureCache::get().getRasterisingTime() - rasterisedBefore);
     return processorMilliseconds() - start;
 }
 

@@ -21,6 +21,8 @@ public:
     void play(std::string_view script);
     /// Runs one frame with its draw list, and gives this thread's processor time for it in milliseconds.
     double frame();
+    /// How much of the last frame's time went into rasterising pictures for their first draw.
+    double lastRasterising() const { return lastRasterising_; }
     std::size_t drawCalls() const { return list_.batches().size(); }
 
     /// Attacks the strongest of the sandbox's players with the veteran's fleet, and waits until the doors are open.
@@ -31,6 +33,7 @@ public:
 private:
     std::unique_ptr<drive::Rig> rig_;
     DrawList list_;
+    double lastRasterising_ = 0;
 };
 
 /// This thread's processor time, which other programs on the machine do not lengthen.

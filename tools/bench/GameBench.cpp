@@ -24,17 +24,22 @@ namespace {
 
 constexpr double kMegabyte = 1024 * 1024;
 
+/// The goal is for a frame's own work: what rasterising a picture for its first draw costs is left out, and given
+/// as a whole.
 void reportFrames(benchmark::State& state, Game& game, const std::function<bool(std::size_t frames)>& goesOn) {
     std::vector<double> times;
+    std::vector<double> withRasterising;
     std::size_t mostCalls = 0;
     for ([[maybe_unused]] const auto once : state) {
         while (goesOn(times.size())) {
-            times.push_back(game.frame());
+            withRasterising.push_back(game.frame());
+            times.push_back(withRasterising.back() - game.lastRasterising());
             mostCalls = std::max(mostCalls, game.drawCalls());
         }
     }
     state.counters["median_ms"] = percentile(times, .5);
     state.counters["p99_ms"] = percentile(times, .99);
+    state.counters["p99WithRasterising_ms"] = percentile(withRasterising, .99);
     state.counters["drawCalls"] = static_cast<double>(mostCalls);
 }
 

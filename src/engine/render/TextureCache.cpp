@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <future>
 
 #include "base/Clock.h"
@@ -21,6 +22,25 @@ constexpr float kLargePageScale = 1.4f;
 /// How many pages may be added to those in use before the atlas is repacked.
 constexpr std::size_t kSparePages = 2;
 constexpr std::size_t kMaxLoadingThreads = 2;
+
+double threadProcessorSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+}
+
+/// Adds the processor time of its lifetime to a total.
+class Stopwatch {
+public:
+    explicit Stopwatch(double& total) : total_(total), start_(threadProcessorSeconds()) {}
+    ~Stopwatch() { total_ += threadProcessorSeconds() - start_; }
+    Stopwatch(const Stopwatch&) = delete;
+    Stopwatch& operator=(const Stopwatch&) = delete;
+
+private:
+    double& total_;
+    double start_;
+};
 
 }  // namespace
 
@@ -65,6 +85,7 @@ Result<std::shared_ptr<SpriteFrame>> TextureCache::findOrMakeFrame(std::string_v
 }
 
 void TextureCache::load(SpriteFrame& frame) {
+    const Stopwatch stopwatch(rasterisingTime_);
     if (const SpriteSheet* sheet = findSheetOf(frame.getName())) return store(frame, sheet->cut(frame.getName()));
     Result<Picture> picture = PictureCatalogue::get().rasterise(frame.getName(), scale_);
     if (!picture) programmingError("{}", picture.error().message);
@@ -72,6 +93,7 @@ void TextureCache::load(SpriteFrame& frame) {
 }
 
 TextureRegion TextureCache::loadDoubled(const SpriteFrame& frame) {
+    const Stopwatch stopwatch(rasterisingTime_);
     if (!findSheetOf(frame.getName())) {
         Result<Picture> picture = PictureCatalogue::get().rasterise(frame.getName(), 2 * scale_);
         // Only a drawing gains pixels; a file has no more to give.

@@ -44,6 +44,10 @@ public:
     /// Drops the pictures that nothing holds, where that frees memory.
     void purge();
 
+    /// The processor time that frames have spent rasterising pictures for their first draw, in seconds, which tells a
+    /// frame's own work from what it costs only once.
+    double getRasterisingTime() const { return rasterisingTime_; }
+
     /// Follows a change of the window's scale and keeps the atlas small. Called before a frame is recorded.
     void prepareToDraw();
     Atlas& getAtlas() { return atlas_; }
@@ -71,6 +75,7 @@ private:
     std::uint32_t atlasGeneration_ = 1;
     std::size_t pageLimit_;
     float scale_;
+    double rasterisingTime_ = 0;
     std::vector<std::unique_ptr<BackgroundLoad>> backgroundLoads_;
     Subscription polling_;
 };
