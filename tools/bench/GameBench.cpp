@@ -16,6 +16,7 @@
 #include "tables/AllTables.h"
 #include "tools/bench/Game.h"
 #include "tools/drive/Finger.h"
+#include "tools/sandbox/Sandbox.h"
 
 #define GAME_BENCHMARK(function) BENCHMARK(function)->Iterations(1)->Unit(benchmark::kMillisecond)
 
@@ -86,20 +87,29 @@ void battleFrames(benchmark::State& state) {
 }
 GAME_BENCHMARK(battleFrames);
 
-/// The longest frame from the request to the end of the entrance, by the wall clock, since other threads
-/// help with the rasterising.
-double longestFrameOfOpening(Game& game, MenuView view) {
+struct Opening {
+    /// By the wall clock, since other threads help with the rasterising.
+    double longestFrame = 0;
+    /// This thread's processor time, less the sandbox's, which load on the machine barely changes.
+    double longestOwnWork = 0;
+};
+
+/// The longest frame from the request to the end of the entrance.
+Opening openScreen(Game& game, MenuView view) {
     const Clock wall;
-    double longest = 0;
+    Opening opening;
     for (int frame = 0; frame < Game::kFramesPerSecond; ++frame) {
         const double start = wall.monotonic();
+        const double serving = sandbox::Sandbox::visitingTime();
         if (frame == 0) postEvent(event::MenuOpt_OpenView{view});
-        game.frame();
-        longest = std::max(longest, 1e3 * (wall.monotonic() - start));
+        const double processor = game.frame();
+        opening.longestFrame = std::max(opening.longestFrame, 1e3 * (wall.monotonic() - start));
+        opening.longestOwnWork =
+            std::max(opening.longestOwnWork, processor - 1e3 * (sandbox::Sandbox::visitingTime() - serving));
     }
     postEvent(event::MenuOpt_ClearVO{});
     for (int frame = 0; frame < Game::kFramesPerSecond; ++frame) game.frame();
-    return longest;
+    return opening;
 }
 
 void opening(benchmark::State& state, MenuView view) {
@@ -107,8 +117,12 @@ void opening(benchmark::State& state, MenuView view) {
     game.play("login");
     game.frame();
     for ([[maybe_unused]] const auto once : state) {
-        state.counters["first_ms"] = longestFrameOfOpening(game, view);
-        state.counters["warm_ms"] = longestFrameOfOpening(game, view);
+        const Opening first = openScreen(game, view);
+        const Opening warm = openScreen(game, view);
+        state.counters["first_ms"] = first.longestFrame;
+        state.counters["firstOwnWork_ms"] = first.longestOwnWork;
+        state.counters["warm_ms"] = warm.longestFrame;
+        state.counters["warmOwnWork_ms"] = warm.longestOwnWork;
     }
 }
 #define OPENING_BENCHMARK(view) \

@@ -1,5 +1,7 @@
 #include "tools/sandbox/Sandbox.h"
 
+#include <ctime>
+
 #include "base/Clock.h"
 #include "base/Log.h"
 #include "base/Random.h"
@@ -83,10 +85,28 @@ void Sandbox::poll(int milliseconds) {
     });
 }
 
+namespace {
+
+thread_local double visitingSeconds = 0;
+
+double threadProcessorSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+}
+
+}  // namespace
+
 void Sandbox::visit(const std::function<void()>& function) {
     const std::lock_guard lock(mutex_);
     const Run::Scope scope(run_.get());
+    const double start = threadProcessorSeconds();
     function();
+    visitingSeconds += threadProcessorSeconds() - start;
+}
+
+double Sandbox::visitingTime() {
+    return visitingSeconds;
 }
 
 void Sandbox::change(const std::function<void()>& function) {

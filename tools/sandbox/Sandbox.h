@@ -51,6 +51,10 @@ public:
     /// The same for one that changes the state, which is then pushed and saved.
     void change(const std::function<void()>& function);
 
+    /// The processor time, in seconds, that the calling thread has spent in visits to any sandbox: in the driver's
+    /// own process, it tells the client's work from the server's.
+    static double visitingTime();
+
 private:
     Sandbox();
 
