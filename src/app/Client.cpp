@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <chrono>
 #include <thread>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "app/StartGame.h"
 #include "base/Log.h"
@@ -30,6 +33,13 @@ Client::Client(ClientOptions options, std::unique_ptr<DesktopWindow> window)
     : options_(std::move(options)),
       host_({.dataFolder = options_.dataFolder, .interactive = window != nullptr}),
       window_(std::move(window)) {
+#ifdef __GLIBC__
+    // Pictures and atlas pages are large, and many live briefly. Once one such block is freed, the C library would
+    // keep the next ones in its heap, where freed space lingers and the peak grows by a third: a fixed size has them
+    // mapped, and handed back to the system as soon as they are freed.
+    constexpr int kLargestHeapBlock = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+#endif
     startRun();
 }
 
