@@ -204,6 +204,44 @@ TEST_F(HuntScreensTest, AOneKeyHuntReportsEveryRewardOrClosesOnItsCode) {
     }
 }
 
+TEST_F(HuntScreensTest, AOneKeyHuntNeedsItsLevelAMissingPieceAndATokenSource) {
+    const auto askOneKeyHunt = [&] {
+        tap("button_go2");
+        settle();
+        return isOpen("GrabAutoOneKeyLayer");
+    };
+    player.viplevel = 6;
+    EXPECT_FALSE(askOneKeyHunt());
+    EXPECT_TRUE(shows("该功能VIP7级或110级开启"));
+    player.level = 110;
+    ASSERT_TRUE(askOneKeyHunt());
+    tap("Button_cancel");
+    settle();
+
+    hold({1, 1, 1, 1});
+    EXPECT_FALSE(askOneKeyHunt());
+    EXPECT_TRUE(shows("您已经拥有足够的碎片"));
+    hold({1, 0, 1, 1});
+
+    // Without a token of its own, the player may still hunt with the friends' gifts, while their list is unknown.
+    player.rob = 0;
+    ASSERT_TRUE(askOneKeyHunt());
+    tap("CheckBox_2");
+    tap("Button_sure");
+    settle();
+    EXPECT_TRUE(shows("挑战令不足")) << "packs are allowed, but none is held";
+    EXPECT_TRUE(isOpen("GrabAutoOneKeyLayer"));
+    tap("CheckBox_1");
+    tap("CheckBox_2");
+    tap("Button_sure");
+    settle();
+    EXPECT_FALSE(isOpen("GrabAutoOneKeyLayer"));
+    const auto sent = server.sent<pb::DceRobberyPiece>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(std::tuple(sent[0].type(), sent[0].id(), sent[0].isauto(), sent[0].isusefriend()),
+              std::tuple(1, 1301, false, true));
+}
+
 TEST_F(HuntScreensTest, TheTokenPanelOffersLargePacksFirst) {
     const auto stock = [&](int packs, int largePacks) {
         server.push<pb::DsePropList>(
