@@ -104,7 +104,7 @@ TEST_F(ShopsTest, TheAwardCentreSpellsOutDatesAndOffersRoomForShips) {
 
     Opened<route::TankOneKeySale> sales;
     for (const char* reply : {"res: 0", "res: 2", "res: 5"}) server.push<pb::DseGetAward>(reply);
-    EXPECT_THAT(prompts.toasts, ElementsAre("坦克数量已达上限"));
+    EXPECT_THAT(prompts.toasts, ElementsAre("战舰数量已达上限"));
     EXPECT_EQ(sales.size(), 1u);
 }
 
