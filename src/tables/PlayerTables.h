@@ -33,6 +33,31 @@ struct LevelDataTemplate : Table<LevelDataTemplate> {
     COLUMN(int, ActivenessGold_1);
     COLUMN(int, ActivenessGold_2);
     COLUMN(int, weaponrygold);
+
+    /// The places of a battle line: eight on the field, then two reserves.
+    static constexpr int kFieldPlaces = 8;
+    static constexpr int kPlaces = 10;
+    /// The first reserve opens early, so that a new player learns of it; the rest open as `posNum` grows.
+    static constexpr int kFirstReserveLevel = 21;
+
+    /// Whether a player of this level may put a ship in a place of the battle line, counted from 0.
+    bool opensPlace(int place) const {
+        if (place == kFieldPlaces && level >= kFirstReserveLevel) return true;
+        return place >= 0 && place < posNum;
+    }
+    /// The places a player of this level may fill.
+    int openPlaces() const {
+        int open = 0;
+        for (int place = 0; place < kPlaces; ++place) open += opensPlace(place) ? 1 : 0;
+        return open;
+    }
+    /// The level that opens a place, or 0 if none does.
+    static int levelOpening(int place) {
+        for (const LevelDataTemplate& row : all()) {
+            if (row.opensPlace(place)) return row.level;
+        }
+        return 0;
+    }
 };
 
 struct MilitaryRankTemplate : Table<MilitaryRankTemplate> {

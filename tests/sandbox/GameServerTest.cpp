@@ -135,7 +135,7 @@ TEST_F(GameServerTest, TimeBringsOilAndANewDayOnce) {
 
 TEST_F(GameServerTest, TheVeteranHasAFullFleetWhoseGearExists) {
     start(PlayerKind::Veteran);
-    EXPECT_EQ(std::ssize(playerAsOther().fleet), levelRow().posNum);
+    EXPECT_EQ(std::ssize(playerAsOther().fleet), levelRow().openPlaces());
     const pb::BattleTankData& flagship = battleLine()[0];
     for (const std::string& id : flagship.partslist()) EXPECT_TRUE(findById(parts(), id));
     for (const std::string& id : flagship.crewlist()) EXPECT_TRUE(findById(crews(), id));

@@ -103,7 +103,7 @@ BattleLineSpeed getBatTankSpeed() {
             ++line.ships;
         }
     }
-    if (const auto* level = LevelDataTemplate::find(PlayerData::get().level)) line.posNum = level->posNum;
+    if (const auto* level = LevelDataTemplate::find(PlayerData::get().level)) line.posNum = level->openPlaces();
     return line;
 }
 

@@ -49,7 +49,7 @@ struct AttributePreview : AttributeRecord<Value> {
 struct BattleLineSpeed {
     int speed = 0;  ///< of all its ships together
     int ships = 0;
-    int posNum = 0;  ///< the positions open at the player's level
+    int posNum = 0;  ///< how many places are open at the player's level
 };
 
 /// What fitting a part or a medal did to a ship, for the floating tip.

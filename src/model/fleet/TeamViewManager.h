@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "net/Model.h"
+#include "tables/PlayerTables.h"
 
 namespace pb {
 class MedalData;
@@ -22,9 +23,10 @@ public:
     /// The positions on the field, and those together with the two reserves.
     static constexpr int TANK_FORMAL_MAX_NUM = 8;
     static constexpr int TANK_MAX_NUM = 10;
+    static_assert(TANK_FORMAL_MAX_NUM == LevelDataTemplate::kFieldPlaces && TANK_MAX_NUM == LevelDataTemplate::kPlaces);
     static constexpr bool RESERVE_OPEN = true;
-    /// The player level at which the level table opens the first reserve position.
-    static constexpr int RESERVE_TANK_LEVEL = 75;
+    /// The player level that opens the first reserve position.
+    static constexpr int RESERVE_TANK_LEVEL = LevelDataTemplate::kFirstReserveLevel;
     static constexpr int kPartSlots = 4;
 
     struct MedalSlot {

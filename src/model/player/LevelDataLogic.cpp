@@ -5,8 +5,7 @@
 namespace zorvy::LevelDataLogic {
 
 int GetNeedLevelByNumber(int number) {
-    const LevelDataTemplate* row = LevelDataTemplate::firstWhere(&LevelDataTemplate::posNum, number);
-    return row ? row->level : 0;
+    return LevelDataTemplate::levelOpening(number - 1);
 }
 
 }  // namespace zorvy::LevelDataLogic

@@ -3,7 +3,7 @@
 
 namespace zorvy::LevelDataLogic {
 
-/// The lowest player level at which exactly that many battle positions are open; 0 when there is none.
+/// The lowest player level that opens the place of the battle line with this number, from 1; 0 when none does.
 int GetNeedLevelByNumber(int number);
 
 }  // namespace zorvy::LevelDataLogic

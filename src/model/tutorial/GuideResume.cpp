@@ -30,6 +30,8 @@ using namespace GuideType;
 
 static_assert(WorkShopManager::OPEN_LIMIT_LEVEL > TeamViewManager::RESERVE_TANK_LEVEL,
               "The jump to the workshop would cut off the steps about the reserve ship");
+static_assert(TeamViewManager::RESERVE_TANK_LEVEL >= 21,
+              "The jump to the reserve ship, a level before it, would cut off the steps of level 19");
 
 constexpr const char* kFirstStage = "100101";
 /// A stored key above this marks an account that skipped the tutorial.

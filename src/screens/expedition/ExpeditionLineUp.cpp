@@ -65,7 +65,7 @@ void ExpeditionLineUp::leaveForNewDay() {
 }
 
 int ExpeditionLineUp::posNum() {
-    return std::clamp(PlayerData::get().levelRow().posNum, kMainPositions, kPositions);
+    return std::clamp(PlayerData::get().levelRow().openPlaces(), kMainPositions, kPositions);
 }
 
 Vec2 ExpeditionLineUp::getPos(int position) {

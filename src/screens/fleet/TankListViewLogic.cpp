@@ -8,6 +8,7 @@
 #include "core/events/PlayerEvents.h"
 #include "model/fleet/BattleTankListData.h"
 #include "model/fleet/FormationData.h"
+#include "model/fleet/TeamViewManager.h"
 #include "model/gear/GearReplies.h"
 #include "model/player/BagData.h"
 #include "model/player/PlayerData.h"
@@ -17,6 +18,7 @@
 #include "routes/OpenIfBuilt.h"
 #include "routes/Router.h"
 #include "screens/fleet/ShipLook.h"
+#include "tables/PlayerTables.h"
 #include "tables/ShipTables.h"
 #include "tables/VipTables.h"
 
@@ -131,7 +133,8 @@ std::vector<TankListViewLogic::Entry> TankListViewLogic::entries() const {
 
 std::optional<int> TankListViewLogic::targetPosition() const {
     if (position_) return position_;
-    for (int position = 0; position < TankAttribute::getBatTankSpeed().posNum; ++position) {
+    for (int position = 0; position < TeamViewManager::TANK_MAX_NUM; ++position) {
+        if (!PlayerData::get().levelRow().opensPlace(position)) continue;
         if (!isPresentId(BattleTankListData::get().GetTankIDByPos(position))) return position;
     }
     return std::nullopt;

@@ -8,10 +8,12 @@
 #include "model/fleet/TankInfo.h"
 #include "model/fleet/TeamViewManager.h"
 #include "model/player/LevelDataLogic.h"
+#include "model/player/PlayerData.h"
 #include "net/NetMessageSystem.h"
 #include "routes/LoginRoutes.h"
 #include "routes/Router.h"
 #include "screens/fleet/ShipLook.h"
+#include "tables/PlayerTables.h"
 #include "tables/ShipTables.h"
 
 namespace zorvy {
@@ -26,7 +28,7 @@ constexpr float kTapSlack = 12;
 
 /// Every place on the field may be used from the start; only the reserves wait for a level.
 bool isLocked(int place) {
-    return place >= std::max(kFieldPlaces, TankAttribute::getBatTankSpeed().posNum);
+    return place >= kFieldPlaces && !PlayerData::get().levelRow().opensPlace(place);
 }
 
 std::string openingTextOf(int place) {

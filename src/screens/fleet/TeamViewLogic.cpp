@@ -21,6 +21,7 @@
 #include "screens/fleet/ShipLook.h"
 #include "screens/fleet/TankDetailView.h"
 #include "screens/fleet/VipRights.h"
+#include "tables/PlayerTables.h"
 
 namespace zorvy {
 
@@ -29,7 +30,7 @@ namespace {
 constexpr int kPositions = TeamViewManager::TANK_MAX_NUM;
 
 bool isOpenPosition(int position) {
-    return position < TankAttribute::getBatTankSpeed().posNum;
+    return PlayerData::get().levelRow().opensPlace(position);
 }
 
 int openingLevelOf(int position) {

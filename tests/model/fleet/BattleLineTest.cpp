@@ -105,10 +105,18 @@ TEST_F(BattleLineTest, TheTeamDotShowsForAnAffordableStepOrAPositionToFill) {
     EXPECT_TRUE(lit);
 }
 
-TEST_F(BattleLineTest, TheReserveOpensWhereTheLevelTableSays) {
-    const auto* first =
-        LevelDataTemplate::firstWhere(&LevelDataTemplate::posNum, TeamViewManager::TANK_FORMAL_MAX_NUM + 1);
-    EXPECT_EQ(first->level, TeamViewManager::RESERVE_TANK_LEVEL);
+TEST_F(BattleLineTest, TheFirstReserveOpensBeforeTheFieldIsFull) {
+    constexpr int kFirstReserve = TeamViewManager::TANK_FORMAL_MAX_NUM;
+    const auto opens = [](int level, int place) { return LevelDataTemplate::find(level)->opensPlace(place); };
+    EXPECT_FALSE(opens(TeamViewManager::RESERVE_TANK_LEVEL - 1, kFirstReserve));
+    EXPECT_TRUE(opens(TeamViewManager::RESERVE_TANK_LEVEL, kFirstReserve));
+    EXPECT_FALSE(opens(TeamViewManager::RESERVE_TANK_LEVEL, kFirstReserve - 1));
+    EXPECT_FALSE(opens(TeamViewManager::RESERVE_TANK_LEVEL, kFirstReserve + 1));
+    EXPECT_EQ(LevelDataTemplate::find(TeamViewManager::RESERVE_TANK_LEVEL)->openPlaces(),
+              LevelDataTemplate::find(TeamViewManager::RESERVE_TANK_LEVEL)->posNum + 1);
+    EXPECT_EQ(LevelDataTemplate::levelOpening(kFirstReserve), TeamViewManager::RESERVE_TANK_LEVEL);
+    EXPECT_EQ(LevelDataTemplate::levelOpening(kFirstReserve - 1), 45);
+    EXPECT_EQ(LevelDataTemplate::levelOpening(kFirstReserve + 1), 90);
 }
 
 class ScoutTest : public FleetTest {

@@ -147,9 +147,9 @@ TEST_F(GuideManagerTest, AResumeGoesBackToAStepThatCanBeReached) {
                             {73, 13, 74},
                             {108, 17, 89},
                             {95, 19, 92},
-                            {60, 74, 99},
-                            {60, 75, 111},
-                            {113, 76, 113},
+                            {60, 20, 99},
+                            {60, 21, 111},
+                            {113, 22, 113},
                             {60, 80, 114}}) {
         player.level = each.level;
         guide.onNextGuide(each.stored);

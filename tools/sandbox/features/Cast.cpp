@@ -33,7 +33,7 @@ std::vector<pb::TankData> makeFleet(int index, int level) {
     for (const TankDataTemplate& row : TankDataTemplate::all()) {
         if (row.id % 100 == 0 && row.quality == qualityAt(level)) kinds.push_back(row.id);
     }
-    const int size = std::min(LevelDataTemplate::nearest(level).posNum, static_cast<int>(kinds.size()));
+    const int size = std::min(LevelDataTemplate::nearest(level).openPlaces(), static_cast<int>(kinds.size()));
     std::vector<pb::TankData> fleet;
     for (int place = 0; place < size; ++place) {
         // Kinds are in the order of their ship types, so even steps through them give a mixed fleet.

@@ -45,7 +45,7 @@ void createLine() {
 }
 
 void makeVeteran() {
-    for (int position = 0; position < levelRow().posNum; ++position) deploy(ships()[position].id(), position);
+    for (int position = 0; position < levelRow().openPlaces(); ++position) deploy(ships()[position].id(), position);
     equipVeteran();
 }
 
@@ -60,7 +60,7 @@ enum class Deploy { Done, NoSuchShip, DeployedAlready, NotOpen };
 Deploy deployShip(const pb::DceSetBattleTank& request, pb::DseSetBattleTank&) {
     if (!findById(ships(), request.tankid())) return Deploy::NoSuchShip;
     if (isDeployed(request.tankid())) return Deploy::DeployedAlready;
-    if (request.pos() < 0 || request.pos() >= levelRow().posNum) return Deploy::NotOpen;
+    if (!levelRow().opensPlace(request.pos())) return Deploy::NotOpen;
     deploy(request.tankid(), request.pos());
     return Deploy::Done;
 }

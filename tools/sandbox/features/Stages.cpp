@@ -26,7 +26,7 @@ constexpr int kEliteMasteryDiamonds = 20;
 /// Keeps a product such as 100 * 1.15 from being rounded down to 114.
 constexpr double kRoundingSlack = .001;
 /// The tutorial's last step waits at this level.
-constexpr int kLastGuidedLevel = 21;
+constexpr int kLastGuidedLevel = LevelDataTemplate::kFirstReserveLevel;
 /// The veteran stands in the middle of this campaign, and two elite stages behind it.
 constexpr int kVeteranCampaign = 30;
 constexpr int kVeteranStage = 5;

@@ -127,7 +127,7 @@ void addPieces(RewardKind kind, int count) {
 }  // namespace
 
 void equipVeteran() {
-    const int positions = levelRow().posNum - 1;
+    const int positions = levelRow().openPlaces() - 1;
     for (int position = 0; position < positions; ++position) {
         fitParts(battleLine()[position], position);
         fitMedals(battleLine()[position], position);
