@@ -129,6 +129,9 @@ void deploy(const std::string& shipId, int position) {
     for (pb::Formation& team : teams()) {
         List<std::string>& places = *team.mutable_tanklist();
         auto place = std::find(places.begin(), places.end(), replaced);
+        // A ship sent to an empty reserve is a reserve in every team, not the first empty place on the field.
+        const bool reserve = position >= LevelDataTemplate::kFieldPlaces && position < places.size();
+        if (replaced == kNoId && reserve && places[position] == kNoId) place = places.begin() + position;
         if (place == places.end()) place = std::find(places.begin(), places.end(), kNoId);
         if (place != places.end()) *place = shipId;
     }
