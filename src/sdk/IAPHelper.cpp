@@ -73,7 +73,7 @@ void IAPHelper::onTransactions(const std::vector<Report>& transactions) {
     Batch batch;
     for (const Report& transaction : transactions) {
         const auto state = toInteger(transaction["state"]);
-        if (state != TRANSACTION_STATE_PURCHASED && state != TRANSACTION_STATE_RESTORED) {
+        if (!state || (*state != TRANSACTION_STATE_PURCHASED && *state != TRANSACTION_STATE_RESTORED)) {
             showTips(getLang("支付失败"), kTipsRed);
         } else if (!isHeld(transaction["transactionId"])) {
             batch.push_back({transaction["transactionId"], transaction["productId"], transaction["receipt"]});

@@ -55,7 +55,9 @@ CompoundInfo TankInfo::GetTankCompoundInfo(ComposeKind kind) {
     }
     double ships = 0;
     for (const ComposeEntry& entry : entries) {
-        if (entry.full && entry.chargeCnt > 0) ships += getTankPieceCountByID(entry.pieceID) / entry.chargeCnt;
+        if (!entry.full || entry.chargeCnt <= 0) continue;
+        const int wholeShips = getTankPieceCountByID(entry.pieceID) / entry.chargeCnt;
+        ships += wholeShips;
     }
     return {ships > 0, saturate(ships)};
 }
