@@ -57,10 +57,12 @@ def path(points):
 
 
 def campaign_spots(dice):
-    """Four spots from west to east, in turn high and low."""
+    """Four spots from west to east, in turn high and low. In a narrow window the first lies under the page's tabs, so
+    it stands lower when high, for its arrow to stay clear of them; the ranges keep their widths, so that the dice
+    throw the same for everything else."""
     high = dice.random() < 0.5
-    return [(395 + 199 * place + dice.randint(-12, 12), dice.randint(225, 275) if high == (place % 2 == 0)
-             else dice.randint(395, 440)) for place in range(4)]
+    return [(395 + 199 * place + dice.randint(-12, 12), dice.randint(*(265, 315) if place == 0 else (225, 275))
+             if high == (place % 2 == 0) else dice.randint(395, 440)) for place in range(4)]
 
 
 def leg(start, end):
