@@ -9,6 +9,7 @@
 #include "ui/toolkit/CCTween.h"
 #include "ui/toolkit/CCX.h"
 #include "ui/toolkit/Decorations.h"
+#include "ui/toolkit/PropgressBarForHP.h"
 #include "ui/toolkit/TabGroup.h"
 #include "ui/toolkit/TableViewLogic.h"
 
@@ -226,6 +227,54 @@ TEST_F(ToolkitTest, DecorationsComeAndGo) {
     CCX::removeRenderCache(panel);
     EXPECT_TRUE(panel.isVisible());
     EXPECT_EQ(page->getView().getChildren().size(), siblings);
+}
+
+// A hit on a ship waits for its bar, so the bar must call back exactly once for each change that it finishes.
+TEST_F(ToolkitTest, AHitPointBarCallsBackOnceForEachChangeThatItFinishes) {
+    Sprite& sprite = page->getView().add<Sprite>("icon/gold");
+    sprite.setContentSize({100, 10});
+    sprite.setPositionX(20);
+    PropgressBarForHP bar(sprite, PropgressBarForHP::Direction::R);
+    EXPECT_EQ(sprite.getAnchorPoint(), (Vec2{1, .5f}));
+    EXPECT_EQ(sprite.getPosition().x, 120);
+
+    int done = 0;
+    const auto count = [&done] { ++done; };
+    const struct {
+        std::optional<float> from;
+        float to, seconds, startsAt, endsAt, takes;
+    } changes[] = {
+        {.8f, .8f, 0, .8f, .8f, 0},               // at once
+        {std::nullopt, .5f, .2f, .8f, .5f, .2f},  // from where the last change ended
+        {.3f, 0, 0, .3f, 0, .1f},                 // emptying always takes a moment
+        {1.2f, -.1f, .2f, 1, 0, .1f},             // bounded to the bar
+    };
+    for (const auto& change : changes) {
+        done = 0;
+        bar.setPercentage(change.from, change.to, count, change.seconds);
+        if (change.takes > 0) {
+            EXPECT_FLOAT_EQ(sprite.getScaleX(), change.startsAt);
+            advance(change.takes * .5);
+            EXPECT_EQ(done, 0);
+            advance(change.takes * .5 + .05);
+        }
+        EXPECT_FLOAT_EQ(sprite.getScaleX(), change.endsAt);
+        EXPECT_EQ(done, 1);
+    }
+
+    // A change that is cut short never calls back, and the next one starts where the last finished one ended.
+    done = 0;
+    bar.setPercentage(.6f, .4f, count);
+    advance(.1);
+    bar.setPercentage(std::nullopt, .9f, count);
+    EXPECT_FLOAT_EQ(sprite.getScaleX(), 0);
+    advance(.3);
+    EXPECT_EQ(done, 1);
+
+    bar.clear();
+    bar.setPercentage(std::nullopt, .2f, count, 0);
+    EXPECT_EQ(done, 1);
+    EXPECT_FLOAT_EQ(sprite.getScaleX(), .9f);
 }
 
 }  // namespace
