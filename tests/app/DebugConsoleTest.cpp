@@ -9,6 +9,8 @@
 #include "engine/widgets/EditBox.h"
 #include "net/NetLoadingViewLogic.h"
 #include "protocol/system.pb.h"
+#include "routes/HelperRoutes.h"
+#include "routes/Router.h"
 #include "tests/support/ScreenTest.h"
 
 namespace zorvy {
@@ -65,6 +67,15 @@ TEST_F(DebugConsoleTest, AReleaseBuildHasOnlyAForcedAndSmallerConsole) {
     tap("d");
     EXPECT_TRUE(findShown("showSkip"));
     EXPECT_FALSE(findShown("InputServer"));
+    EXPECT_FALSE(findShown("showHelper"));
+}
+
+TEST_F(DebugConsoleTest, TheHelperEntryOpensTheLittleHelperOnItsFirstTab) {
+    std::vector<int> tabs;
+    Router::get().add<route::AddResource>([&](const route::AddResource& helper) { tabs.push_back(helper.tab); });
+    tap("showHelper");
+    EXPECT_EQ(tabs, std::vector<int>{1});
+    EXPECT_FALSE(findShown("stats"));
 }
 
 TEST_F(DebugConsoleTest, AManualLoginNeedsAnAddressAndAUid) {

@@ -19,6 +19,7 @@
 #include "core/events/SdkEvents.h"
 #include "engine/layout/Layout.h"
 #include "host/Window.h"
+#include "routes/HelperRoutes.h"
 #include "routes/LoginRoutes.h"
 #include "ui/toolkit/CCX.h"
 
@@ -150,6 +151,10 @@ void XDebug::addDebugBuildButtons() {
     addButton("bundleId", [] { raiseFuncTest(TestTools::kBundleId); });
     addButton("WeChat", [] { postEvent(event::WECHAT_SHARE{}); });
     addButton("swLog", swLog);
+    addButton("showHelper", [this] {
+        closeMenu();
+        if (canOpen<route::AddResource>()) open(route::AddResource{.tab = 1});
+    });
 }
 
 void XDebug::addButton(const std::string& caption, std::function<void()> action) {
