@@ -60,8 +60,7 @@ void ExpeditionViewLogic::onOpen() {
     onClick("Button_Detail", [] { openScreen<ExpeditionBuffDetailView>(); });
     onClick("Button_BuyRetry", buyChallenge);
     onClick("Button_Fight", searchOpponents);
-    for (const Ref<Node>& emitter : node("Panel_fireworks").getChildren()) emitter->setVisible(false);
-
+    clearSchedule();
     refreshInfo();
     if (expedition.isNeedShowBoxOrBuffView()) expedition.showBoxOrBuffView();
 }
@@ -84,6 +83,7 @@ void ExpeditionViewLogic::refreshInfo() {
     node("Sprite_Congrats").setVisible(run.isend());
     if (run.isend()) return showEnding();
     clearSchedule();
+    gotoFrameAndPause(1);
 }
 
 void ExpeditionViewLogic::showRoute() {
@@ -115,8 +115,13 @@ void ExpeditionViewLogic::setEffect() {
     }
 }
 
+// A new day may reopen the run while the sky is still lit, so the rockets go out with their timers.
 void ExpeditionViewLogic::clearSchedule() {
     for (TimerId& timer : std::exchange(fireworks_, {})) unschedule(timer);
+    for (const Ref<Node>& emitter : node("Panel_fireworks").getChildren()) {
+        emitter->setVisible(false);
+        if (auto* rocket = dynamic_cast<ParticleSystem*>(emitter.get())) rocket->stopSystem();
+    }
 }
 
 // The outermost emitters have a companion.

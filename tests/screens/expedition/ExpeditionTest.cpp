@@ -153,5 +153,27 @@ TEST_F(ExpeditionTest, AFinishedRunIsCelebratedOnce) {
     EXPECT_EQ(ExpeditionData::fireworks(), ExpeditionData::Fireworks::Played);
 }
 
+TEST_F(ExpeditionTest, ANewRunPutsOutTheFireworksAtOnce) {
+    std::string run = "index: 15 isend: true";
+    for (int stage = 0; stage < kExpeditionStages; ++stage) run += " used: true";
+    enter(run);
+    advance(2.5);
+    const auto lit = [this] {
+        int shown = 0;
+        for (const Ref<Node>& rocket : findShown("Panel_fireworks")->getChildren()) shown += rocket->isVisible();
+        return shown;
+    };
+    ASSERT_GT(lit(), 0);
+
+    server.push<pb::DseExpeditionEnter>("open: true clgtimes: 3 macth: true index: 1");
+    settle();
+    EXPECT_EQ(lit(), 0);
+    advance(5);
+    screenshot("new_run");
+    EXPECT_EQ(lit(), 0);
+    EXPECT_TRUE(findShown("Button_Fight"));
+    EXPECT_FALSE(findShown("Sprite_Congrats"));
+}
+
 }  // namespace
 }  // namespace zorvy
