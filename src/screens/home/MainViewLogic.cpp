@@ -4,6 +4,7 @@
 
 #include "components/effects/ButtonGlow.h"
 #include "components/effects/EntryEffects.h"
+#include "components/effects/Sparkles.h"
 #include "components/frame/BaseInfoHelper.h"
 #include "components/items/Portrait.h"
 #include "components/marquee/CompRollText.h"
@@ -120,6 +121,7 @@ void MainViewLogic::onOpen() {
     openChild<EffectMainAwardItemViewLogic>(node("award_glow"));
     openChild<EffectMainViewItemLogic>(node("chat_glow"), EffectMainViewItemLogic::CHAT);
     oilGlow_ = &openChild<EffectMainViewItemLogic>(node("oil_glow"), EffectMainViewItemLogic::ACTIVE_GetOil);
+    EffectBtnShop(node("btn_shop").child("img_icon"));
     every(kClockCheckInterval, [this] { showOwnDots(); });
     refreshView();
 }

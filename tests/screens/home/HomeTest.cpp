@@ -1,6 +1,7 @@
 #include "components/Install.h"
 #include "core/events/MenuEvents.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Sprite.h"
 #include "model/player/PlayerData.h"
 #include "protocol/player.pb.h"
 #include "routes/BagRoutes.h"
@@ -8,6 +9,7 @@
 #include "routes/FleetRoutes.h"
 #include "routes/HomeRoutes.h"
 #include "routes/Router.h"
+#include "routes/ShopRoutes.h"
 #include "screens/home/Install.h"
 #include "tests/support/ScreenTest.h"
 
@@ -68,6 +70,30 @@ TEST_F(HomeTest, ChecksTheMeritsOnEveryFifthPlayerRecord) {
     EXPECT_EQ(checksAfter(1), 1);
     EXPECT_EQ(checksAfter(4), 1);
     EXPECT_EQ(checksAfter(1), 2);
+}
+
+TEST_F(HomeTest, StarsTwinkleOnTheShopButtonAndGoWithIt) {
+    Router::get().add<route::Shop>([] {});
+    showHome(30);
+    Node* shop = findShown("btn_shop");
+    ASSERT_TRUE(shop);
+    // The stars are a group of lights inside the button, so that they hide and move with it.
+    const auto shownStars = [shop] {
+        int count = 0;
+        for (const Ref<Node>& group : std::vector(shop->getChildren())) {
+            for (const Ref<Node>& child : std::vector(group->getChildren())) {
+                const auto* star = dynamic_cast<const Sprite*>(child.get());
+                count += star && star->isVisible() && star->getBlend() == kBlendAdditive;
+            }
+        }
+        return count;
+    };
+    int most = 0;
+    for (int step = 0; step < 30; ++step) {
+        advance(.1);
+        most = std::max(most, shownStars());
+    }
+    EXPECT_GT(most, 0);
 }
 
 TEST_F(HomeTest, DrawsInFewerThanFortyCalls) {
