@@ -1,5 +1,6 @@
 #include "components/ranking/RankNode.h"
 
+#include "components/effects/Effects.h"
 #include "components/items/Portrait.h"
 #include "core/Lang.h"
 #include "core/Utils.h"
@@ -13,6 +14,7 @@ namespace zorvy {
 namespace {
 
 constexpr int kPlacesWithBadge = 3;
+constexpr Effect kShines[kPlacesWithBadge] = {Effect::frame_rank1, Effect::frame_rank2, Effect::frame_rank3};
 
 bool showsPower(int kind) {
     return kind == RankData::_CONST_POWER || kind == RankData::_CONST_PVP;
@@ -33,6 +35,7 @@ void RankNode::update(const pb::RankPlayer& player, int kind) {
     const bool own = player.uid() == PlayerData::get().userid;
     node("img_place").setVisible(hasBadge);
     if (hasBadge) image("img_place").setPicture(fmt::format("badge/place_{}", player.rank()));
+    showShine(hasBadge ? player.rank() : 0);
     text("txt_place").setString(hasBadge ? "" : std::to_string(player.rank()));
     node("img_own").setVisible(own);
 
@@ -48,6 +51,13 @@ void RankNode::update(const pb::RankPlayer& player, int kind) {
     const route::PlayerCard card{player.uid(),   player.name(),  player.head(),
                                  player.level(), player.power(), otherServer};
     onClick(getView(), [card] { open(card); });
+}
+
+void RankNode::showShine(int place) {
+    if (place == shinePlace_ && (shine_ || place == 0)) return;
+    if (shine_) shine_->closeView();
+    shinePlace_ = place;
+    if (place > 0) shine_ = &openEffect(getView(), kShines[place - 1]);
 }
 
 }  // namespace zorvy

@@ -10,6 +10,8 @@ class RankPlayer;
 
 namespace zorvy {
 
+class EffectView;
+
 /// One player's row in a ranking. A tap on another player's opens that player's card.
 class RankNode : public ViewBaseLogic {
 public:
@@ -19,6 +21,13 @@ public:
     void update(const pb::RankPlayer& player, int kind);
     /// What a list of that kind is ordered by.
     static std::string scoreName(int kind);
+
+private:
+    /// The first three places shine, each in its own colour. A row that is refilled for another place changes with it.
+    void showShine(int place);
+
+    Weak<EffectView> shine_;
+    int shinePlace_ = 0;
 };
 
 }  // namespace zorvy
