@@ -114,7 +114,7 @@ void MainViewLogic::onOpen() {
         showTips(getLang("%s级开启%s：%s", next.getNextFuncLevel(), next.getNextFuncName1(), next.getNextFuncDes1()));
     });
     if (canOpen<route::ChatStrip>()) open(route::ChatStrip{&node("panel_chat")});
-    CompRollText::createBase(text("txt_marquee"), node("panel_marquee"));
+    marquee_ = &CompRollText::createBase(text("txt_marquee"), node("panel_marquee"));
     openChild<ActivityBar>(node("panel_activities"));
     openChild<ButtonGlow>(node("pve_glow"), ButtonGlow::EffectBtnPve);
     openChild<ButtonGlow>(node("next_glow"), ButtonGlow::EffectBtnNextFunc);
@@ -150,6 +150,8 @@ void MainViewLogic::setCovered(bool visible, std::optional<LAYER_TYPE> by) {
     const auto showHarbour = [this, visible] {
         harbour_->setVisible(visible);
         harbour_->showShipFloat(visible, false);
+        // Behind a page the marquee stands still, so that no broadcast passes unseen.
+        if (marquee_) marquee_->setVisible(visible);
     };
     unschedule(hidingHarbour_);
     if (visible) return showHarbour();

@@ -6,6 +6,7 @@
 namespace zorvy {
 
 class BaseScene1ViewLogic;
+class CompRollText;
 class EffectMainViewItemLogic;
 
 /// The menu over the harbour: the player's plate, the buttons of the features with their dots, and the chat strip.
@@ -32,6 +33,7 @@ private:
 
     Ref<BaseScene1ViewLogic> harbour_;
     Weak<EffectMainViewItemLogic> oilGlow_;
+    Weak<CompRollText> marquee_;
     TimerId hidingHarbour_{};
 };
 

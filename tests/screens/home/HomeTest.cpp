@@ -1,4 +1,5 @@
 #include "components/Install.h"
+#include "components/marquee/CompRollText.h"
 #include "core/events/MenuEvents.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
@@ -12,6 +13,7 @@
 #include "routes/ShopRoutes.h"
 #include "screens/home/Install.h"
 #include "tests/support/ScreenTest.h"
+#include "ui/screen/ViewBaseLogic.h"
 
 namespace zorvy {
 namespace {
@@ -94,6 +96,19 @@ TEST_F(HomeTest, StarsTwinkleOnTheShopButtonAndGoWithIt) {
         most = std::max(most, shownStars());
     }
     EXPECT_GT(most, 0);
+}
+
+TEST_F(HomeTest, TheMarqueeWaitsBehindAPageAndGoesOnWhenItCloses) {
+    showHome(30);
+    CompRollText::pushTextBrodcast("维护公告");
+    const Ref<ViewBaseLogic> page = make<ViewBaseLogic>("sample/FramedPage", BASE_II_LYAER);
+    page->openView();
+    advance(60);
+    page->closeView();
+    settle();
+    EXPECT_TRUE(shows("维护公告"));
+    advance(60);
+    EXPECT_FALSE(shows("维护公告"));
 }
 
 TEST_F(HomeTest, DrawsInFewerThanFortyCalls) {
