@@ -39,6 +39,9 @@ Client::Client(ClientOptions options, std::unique_ptr<DesktopWindow> window)
     // mapped, and handed back to the system as soon as they are freed.
     constexpr int kLargestHeapBlock = 256 * 1024;
     mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+    // Pictures are rasterised on every core at once, and each thread would otherwise keep a heap of its own.
+    constexpr int kHeaps = 2;
+    mallopt(M_ARENA_MAX, kHeaps);
 #endif
     startRun();
 }

@@ -48,9 +48,16 @@ void DrawList::reset(const Rect& area, float scale) {
 
 void DrawList::recordScene() {
     Director& director = Director::get();
-    reset(director.getScene().getLocalBox(), director.getPixelScale());
-    TextureCache::get().prepareToDraw();
-    director.getScene().visit(*this, {});
+    TextureCache& cache = TextureCache::get();
+    cache.prepareToDraw();
+    // A picture that appears for the first time may want a double-sized copy once it has pixels: a second round.
+    constexpr int kGatheringRounds = 2;
+    for (int round = 0;; ++round) {
+        reset(director.getScene().getLocalBox(), director.getPixelScale());
+        if (round < kGatheringRounds) cache.beginGathering();
+        director.getScene().visit(*this, {});
+        if (!cache.endGathering()) break;
+    }
 }
 
 int DrawList::pixelWidth() const {

@@ -20,7 +20,7 @@ SpriteFrame::SpriteFrame(std::string name, Size size, std::optional<SliceInsets>
     : name_(std::move(name)), size_(size), slice_(slice) {}
 
 const TextureRegion& SpriteFrame::getRegion(float zoom) {
-    if (!loaded_) TextureCache::get().load(*this);
+    if (!loaded_ && !TextureCache::get().gather(*this, false)) TextureCache::get().load(*this);
     if (name_.empty() || !levels_[Full].texture) return levels_[Full];
     if (zoom > kDoubleSizeZoom && std::max(size_.width, size_.height) <= kLargestToDouble) return getLevel(Double);
     return getLevel(zoom > kHalfSizeZoom ? Full : zoom > kQuarterSizeZoom ? Half : Quarter);
@@ -31,6 +31,7 @@ const TextureRegion& SpriteFrame::getLevel(Level level) {
     if (region.texture) return region;
     TextureCache& cache = TextureCache::get();
     if (level == Double) {
+        if (cache.gather(*this, true)) return levels_[Full];
         region = cache.loadDoubled(*this);
     } else {
         region = cache.getAtlas().add(halveImage(getLevel(level == Half ? Full : Half).copyPixels()));

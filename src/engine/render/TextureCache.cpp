@@ -1,9 +1,12 @@
 #include "engine/render/TextureCache.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <ctime>
 #include <future>
+#include <thread>
+#include <utility>
 
 #include "base/Clock.h"
 #include "base/Log.h"
@@ -94,17 +97,83 @@ void TextureCache::load(SpriteFrame& frame) {
 
 TextureRegion TextureCache::loadDoubled(const SpriteFrame& frame) {
     const Stopwatch stopwatch(rasterisingTime_);
-    if (!findSheetOf(frame.getName())) {
-        Result<Picture> picture = PictureCatalogue::get().rasterise(frame.getName(), 2 * scale_);
-        // Only a drawing gains pixels; a file has no more to give.
-        if (picture && picture->image.width > picture->width) return atlas_.add(std::move(picture->image));
-    }
+    if (findSheetOf(frame.getName())) return frame.levels_[SpriteFrame::Full];
+    return doubledRegion(frame, PictureCatalogue::get().rasterise(frame.getName(), 2 * scale_));
+}
+
+TextureRegion TextureCache::doubledRegion(const SpriteFrame& frame, Result<Picture> picture) {
+    // Only a drawing gains pixels; a file has no more to give.
+    if (picture && picture->image.width > picture->width) return atlas_.add(std::move(picture->image));
     return frame.levels_[SpriteFrame::Full];
 }
 
 void TextureCache::store(SpriteFrame& frame, Image pixels) {
     frame.levels_ = {atlas_.add(std::move(pixels))};
     frame.loaded_ = true;
+}
+
+bool TextureCache::gather(SpriteFrame& frame, bool doubled) {
+    if (!gathering_) return false;
+    gathered_.emplace_back(&frame, doubled);
+    return true;
+}
+
+namespace {
+
+/// Rasterises each of `names` at its scale on every core, this thread included, and gives the pictures in order.
+std::vector<Result<Picture>> rasteriseSideBySide(const std::vector<std::pair<std::string_view, float>>& pictures) {
+    std::vector<Result<Picture>> results(pictures.size(), Result<Picture>(Error{}));
+    const PictureCatalogue& catalogue = PictureCatalogue::get();
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t at = next++; at < pictures.size(); at = next++) {
+            results[at] = catalogue.rasterise(pictures[at].first, pictures[at].second);
+        }
+    };
+    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    std::vector<std::jthread> helpers;
+    for (std::size_t helper = 1; helper < std::min(cores, pictures.size()); ++helper) helpers.emplace_back(work);
+    work();
+    return results;
+}
+
+}  // namespace
+
+bool TextureCache::endGathering() {
+    if (!std::exchange(gathering_, false) || gathered_.empty()) return false;
+    const Stopwatch stopwatch(rasterisingTime_);
+
+    // Each picture once, at each size that it was asked for, in the order of the scene; the plain ones first, since a
+    // double-sized copy may fall back on its frame's own pixels.
+    std::vector<SpriteFrame*> plain;
+    std::vector<SpriteFrame*> doubled;
+    for (const auto& [frame, wantsDouble] : gathered_) {
+        if (const SpriteSheet* sheet = findSheetOf(frame->getName())) {
+            if (!frame->loaded_) store(*frame, sheet->cut(frame->getName()));
+        } else if (!wantsDouble && !frame->loaded_ && std::ranges::find(plain, frame) == plain.end()) {
+            plain.push_back(frame);
+        } else if (wantsDouble && !frame->levels_[SpriteFrame::Double].texture &&
+                   std::ranges::find(doubled, frame) == doubled.end()) {
+            doubled.push_back(frame);
+        }
+    }
+    gathered_.clear();
+
+    std::vector<std::pair<std::string_view, float>> pictures;
+    for (const SpriteFrame* frame : plain) pictures.emplace_back(frame->getName(), scale_);
+    for (const SpriteFrame* frame : doubled) pictures.emplace_back(frame->getName(), 2 * scale_);
+    std::vector<Result<Picture>> results = rasteriseSideBySide(pictures);
+
+    for (std::size_t at = 0; at < plain.size(); ++at) {
+        if (!results[at]) programmingError("{}", results[at].error().message);
+        store(*plain[at], results[at] ? std::move(results[at]->image) : Image());
+    }
+    for (std::size_t at = 0; at < doubled.size(); ++at) {
+        SpriteFrame& frame = *doubled[at];
+        if (!frame.loaded_) load(frame);
+        frame.levels_[SpriteFrame::Double] = doubledRegion(frame, std::move(results[plain.size() + at]));
+    }
+    return true;
 }
 
 void TextureCache::loadInBackground(std::string_view name, std::function<void(std::shared_ptr<SpriteFrame>)> done) {

@@ -11,6 +11,7 @@
 #include "base/Result.h"
 #include "base/Run.h"
 #include "base/Signal.h"
+#include "engine/art/Picture.h"
 #include "engine/render/Atlas.h"
 
 namespace zorvy {
@@ -50,6 +51,12 @@ public:
 
     /// Follows a change of the window's scale and keeps the atlas small. Called before a frame is recorded.
     void prepareToDraw();
+
+    /// While a scene is recorded, a picture that has no pixels yet is only noted, and draws nothing. Ending the
+    /// gathering rasterises all that were noted side by side, on every core, and says whether there were any: then
+    /// the scene is recorded again. A screen's first frame thus costs its largest picture rather than all of them.
+    void beginGathering() { gathering_ = true; }
+    bool endGathering();
     Atlas& getAtlas() { return atlas_; }
     /// Changes whenever the atlas starts again, which tells those who keep regions of it to add them anew.
     std::uint32_t getAtlasGeneration() const { return atlasGeneration_; }
@@ -62,10 +69,13 @@ private:
     Result<std::shared_ptr<SpriteFrame>> findOrMakeFrame(std::string_view name);
     void load(SpriteFrame& frame);
     TextureRegion loadDoubled(const SpriteFrame& frame);
+    TextureRegion doubledRegion(const SpriteFrame& frame, Result<Picture> picture);
     void store(SpriteFrame& frame, Image pixels);
     void restartAtlas();
     void repackAtlas();
     void finishBackgroundLoads();
+    /// True when the frame has been noted to be loaded with the others.
+    bool gather(SpriteFrame& frame, bool doubled);
     /// True when the load is over.
     bool advance(BackgroundLoad& load, bool mayStartThread);
 
@@ -77,6 +87,9 @@ private:
     float scale_;
     double rasterisingTime_ = 0;
     std::vector<std::unique_ptr<BackgroundLoad>> backgroundLoads_;
+    bool gathering_ = false;
+    /// The frames noted while gathering, and whether each wants its double-sized copy rather than its pixels.
+    std::vector<std::pair<SpriteFrame*, bool>> gathered_;
     Subscription polling_;
 };
 

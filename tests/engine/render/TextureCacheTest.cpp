@@ -7,6 +7,7 @@
 
 #include "base/Files.h"
 #include "base/Resources.h"
+#include "engine/art/PictureCatalogue.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrame.h"
@@ -25,6 +26,7 @@ constexpr Color kBlue = Color::rgb(0x0000FF);
 constexpr const char* kArt = R"(<art>
   <picture name="test/corner" size="40,20"><rect width="20" height="10" fill="#FF0000"/></picture>
   <picture name="test/tile_{n}" size="1000,400"><rect width="10" height="10" fill="#0000FF"/></picture>
+  <picture name="test/bar_{n}" size="10,10"><rect width="{n}" height="10" fill="#0000FF"/></picture>
 </art>)";
 
 /// Four by two pixels: red on the left, blue on the right.
@@ -65,6 +67,27 @@ TEST_F(TextureCacheTest, APictureIsRasterisedWhenFirstDrawnAndAgainAtANewScale) 
         EXPECT_EQ(sprite.getFrame()->getRegion(0.4f).copyPixels().width, 20 * scale);
         EXPECT_EQ(sprite.getFrame()->getRegion(1.5f).copyPixels().width, 80 * scale);
     }
+}
+
+TEST_F(TextureCacheTest, AFramesNewPicturesAreRasterisedTogetherAndAllDrawnInThatFrame) {
+    auto& scene = Director::get().getScene();
+    std::vector<Sprite*> bars;
+    for (int bar = 1; bar <= 6; ++bar) bars.push_back(&scene.add<Sprite>(fmt::format("test/bar_{}", bar)));
+    auto& zoomed = scene.add<Sprite>("test/corner");
+    zoomed.setScale(2);
+
+    list.recordScene();
+    EXPECT_EQ(list.quadCount(), 7u);
+    for (int bar = 1; bar <= 6; ++bar) {
+        const auto alone = PictureCatalogue::get().rasterise(fmt::format("test/bar_{}", bar), 1);
+        ASSERT_TRUE(alone);
+        EXPECT_EQ(bars[bar - 1]->getFrame()->getRegion().copyPixels().pixels, alone->image.pixels) << bar;
+    }
+    EXPECT_EQ(zoomed.getFrame()->getRegion(2).copyPixels().width, 80);
+    const double rasterised = TextureCache::get().getRasterisingTime();
+    list.recordScene();
+    EXPECT_EQ(list.quadCount(), 7u);
+    EXPECT_EQ(TextureCache::get().getRasterisingTime(), rasterised);
 }
 
 TEST_F(TextureCacheTest, PixelAtAPointFollowsFlipAndStretch) {
