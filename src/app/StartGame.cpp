@@ -1,5 +1,7 @@
 #include "app/StartGame.h"
 
+#include <array>
+
 #include "app/debug/FrameStats.h"
 #include "app/debug/XDebug.h"
 #include "app/startup/DecompressViewLogic.h"
@@ -17,6 +19,8 @@
 #include "core/Platform.h"
 #include "core/Scheduler.h"
 #include "core/ServerConfig.h"
+#include "engine/art/PictureCatalogue.h"
+#include "engine/scene/Director.h"
 #include "host/HostInfo.h"
 #include "host/MessageBoxHelper.h"
 #include "host/SettingsStore.h"
@@ -90,6 +94,15 @@ void notice() {
     settings.setInteger(kVideoSeenKey, 1);
 }
 
+/// The art of the screens that a player opens first, whose large drawings are prepared while the game starts.
+constexpr std::array<std::string_view, 5> kCommonArt{"backdrops", "harbour", "fleet", "cover", "expedition"};
+
+void keepCommonPictures() {
+    PictureCatalogue& catalogue = PictureCatalogue::get();
+    catalogue.keepLargePicturesIn(Storage::get().writableFolder() / "pictures");
+    catalogue.prepareAhead({kCommonArt.begin(), kCommonArt.end()}, Director::get().getPixelScale());
+}
+
 void requestWebInfo() {
     if (NetWorkHandler::get().isWorking()) return WebInfo::get().request(startCore, notice);
     MessageBoxHelper::get().show({.title = getWebLang("account_update_tip23"),
@@ -108,6 +121,7 @@ void gameStart() {
     if (HostInfo::get().isDesktop()) DesktopStore::install();
     ChannelAnalytics::install();
     setResolution();
+    keepCommonPictures();
     NetWorkHandler::get().init();
     installUi();
     FrameStats::get().setShown(Config::get().DisplayStats);

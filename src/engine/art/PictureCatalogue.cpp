@@ -5,7 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <future>
+#ifdef __linux__
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
 
+#include "base/Clock.h"
 #include "base/Log.h"
 #include "base/Resources.h"
 #include "engine/art/ArtError.h"
@@ -13,12 +19,25 @@
 #include "engine/art/GlyphOutlines.h"
 #include "engine/art/ImageDecoding.h"
 #include "engine/art/PictureComposer.h"
+#include "engine/art/PictureStore.h"
 
 namespace zorvy {
 namespace {
 
 /// The largest texture that every graphics driver of interest takes.
 constexpr float kMaxPixelsASide = 4096;
+
+/// Changes whenever the way pictures are kept does, so that none kept the old way is read.
+constexpr std::uint64_t kStoreFormat = 1;
+
+std::uint64_t editionOf(const std::vector<ArtLibrary::Source>& sources) {
+    std::uint64_t edition = PictureStore::kFirstHash ^ kStoreFormat;
+    for (const auto& [name, text] : sources) {
+        // The end of each is marked, so that moving text from one file to the next still changes the edition.
+        edition = PictureStore::hash(text, PictureStore::hash(name, edition) ^ 1) ^ 2;
+    }
+    return edition;
+}
 
 std::vector<ArtLibrary::Source> readArtFiles(const Resources& resources) {
     std::vector<ArtLibrary::Source> sources;
@@ -36,9 +55,28 @@ int pixelsFor(float units, float scale) {
     return std::max(1, static_cast<int>(std::lround(units * scale)));
 }
 
+struct PixelSize {
+    int width;
+    int height;
+};
+
+/// A drawing's pixels at a scale, but never more than a texture takes.
+PixelSize pixelSizeOf(const PictureMetrics& metrics, float scale) {
+    scale = std::min(scale, kMaxPixelsASide / std::max(metrics.width, metrics.height));
+    return {pixelsFor(metrics.width, scale), pixelsFor(metrics.height, scale)};
+}
+
 /// A backdrop takes too long for one frame on one core, so a large picture is drawn in strips, side by side.
 constexpr int kPixelsABand = 100'000;
 constexpr int kMostBands = 4;
+
+/// Gives the calling thread the lowest priority, where the system allows one thread a priority of its own.
+void yieldToOthers() {
+#ifdef __linux__
+    constexpr int kLowestPriority = 19;
+    (void)setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), kLowestPriority);
+#endif
+}
 
 Result<Image> rasteriseBands(const std::vector<std::string>& documents, std::string_view name) {
     std::vector<std::future<Result<Image>>> others;
@@ -57,14 +95,48 @@ Result<Image> rasteriseBands(const std::vector<std::string>& documents, std::str
 
 }  // namespace
 
-PictureCatalogue::PictureCatalogue()
-    : resources_(Resources::get()),
-      library_(std::make_unique<ArtLibrary>(readArtFiles(resources_))),
-      glyphs_(std::make_unique<GlyphOutlines>()) {
+PictureCatalogue::PictureCatalogue() : resources_(Resources::get()), glyphs_(std::make_unique<GlyphOutlines>()) {
+    std::vector<ArtLibrary::Source> sources = readArtFiles(resources_);
+    edition_ = editionOf(sources);
+    library_ = std::make_unique<ArtLibrary>(std::move(sources));
     for (const std::string& error : library_->errors()) programmingError("{}", error);
 }
 
 PictureCatalogue::~PictureCatalogue() = default;
+
+void PictureCatalogue::keepLargePicturesIn(const std::filesystem::path& folder) {
+    auto store = std::make_shared<const PictureStore>(folder, edition_);
+    const std::lock_guard lock(storeLock_);
+    store_ = std::move(store);
+}
+
+std::shared_ptr<const PictureStore> PictureCatalogue::store() const {
+    const std::lock_guard lock(storeLock_);
+    return store_;
+}
+
+void PictureCatalogue::prepareAhead(std::vector<std::string> files, float scale) {
+    if (dynamic_cast<const ManualClock*>(&Clock::get()) || !store()) return;
+    preparing_ = std::jthread([this, files = std::move(files), scale](const std::stop_token& stop) {
+        yieldToOthers();
+        prepare(stop, files, scale);
+    });
+}
+
+void PictureCatalogue::prepare(const std::stop_token& stop, const std::vector<std::string>& files, float scale) const {
+    const std::shared_ptr<const PictureStore> kept = store();
+    for (const std::string& file : files) {
+        for (const std::string& name : library_->exampleNames(file)) {
+            if (stop.stop_requested()) return;
+            const auto metrics = measureDrawing(name);
+            if (!metrics || findFile(name)) continue;
+            const auto [width, height] = pixelSizeOf(*metrics, scale);
+            if (!PictureStore::isWorthKeeping(width, height) || kept->holds(name, width, height)) continue;
+            // One band: this thread should take one core, and a low share of it.
+            (void)rasteriseDrawing(name, scale, 1);
+        }
+    }
+}
 
 bool PictureCatalogue::exists(std::string_view name) const {
     return library_->findPicture(name) || findFile(name);
@@ -80,18 +152,25 @@ Result<PictureMetrics> PictureCatalogue::measure(std::string_view name) const {
 
 Result<Picture> PictureCatalogue::rasterise(std::string_view name, float scale) const {
     if (const auto file = findFile(name)) return loadFile(*file);
+    return rasteriseDrawing(name, scale, kMostBands);
+}
+
+Result<Picture> PictureCatalogue::rasteriseDrawing(std::string_view name, float scale, int mostBands) const {
     if (!(scale > 0)) return Error{fmt::format("{}: cannot be drawn at scale {}", name, scale)};
     const auto metrics = measureDrawing(name);
     if (!metrics) return metrics.error();
 
-    scale = std::min(scale, kMaxPixelsASide / std::max(metrics->width, metrics->height));
+    const auto [width, height] = pixelSizeOf(*metrics, scale);
+    const std::shared_ptr<const PictureStore> kept = PictureStore::isWorthKeeping(width, height) ? store() : nullptr;
+    if (kept) {
+        if (auto image = kept->read(name, width, height)) return Picture{*metrics, std::move(*image)};
+    }
     try {
-        const int width = pixelsFor(metrics->width, scale);
-        const int height = pixelsFor(metrics->height, scale);
-        const int bands = std::clamp(width * height / kPixelsABand, 1, kMostBands);
+        const int bands = std::clamp(width * height / kPixelsABand, 1, mostBands);
         auto image = rasteriseBands(
             PictureComposer(*library_, *glyphs_).compose(*library_->findPicture(name), width, height, bands), name);
         if (!image) return image.error();
+        if (kept) kept->write(name, *image);
         return Picture{*metrics, std::move(*image)};
     } catch (const ArtError& error) {
         return Error{fmt::format("{} (drawing {})", error.what(), name)};

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "base/Result.h"
@@ -14,6 +17,7 @@ namespace zorvy {
 
 class ArtLibrary;
 class GlyphOutlines;
+class PictureStore;
 class Resources;
 
 /// Gives the picture for a name: a real file of that name in a `res` folder, or else the drawing that the files of
@@ -35,14 +39,29 @@ public:
     /// Names that between them reach every picture of the art files whose name contains `file`.
     std::vector<std::string> exampleNames(std::string_view file = {}) const;
 
+    /// From now on large drawings, once rasterised, are kept in `folder` for later runs.
+    void keepLargePicturesIn(const std::filesystem::path& folder);
+    /// Rasterises the large drawings of the art files whose names contain one of `files` that are not kept yet, on a
+    /// thread of low priority, one after the other, and keeps them: the common backdrops are then ready before a
+    /// screen first wants them. Not under a ManualClock, whose tests never race a thread.
+    void prepareAhead(std::vector<std::string> files, float scale);
+
 private:
     std::optional<std::string> findFile(std::string_view name) const;
     Result<Picture> loadFile(const std::string& file) const;
     Result<PictureMetrics> measureDrawing(std::string_view name) const;
+    Result<Picture> rasteriseDrawing(std::string_view name, float scale, int mostBands) const;
+    std::shared_ptr<const PictureStore> store() const;
+    void prepare(const std::stop_token& stop, const std::vector<std::string>& files, float scale) const;
 
     const Resources& resources_;
+    std::uint64_t edition_ = 0;
     std::unique_ptr<const ArtLibrary> library_;
     std::unique_ptr<const GlyphOutlines> glyphs_;
+    mutable std::mutex storeLock_;
+    std::shared_ptr<const PictureStore> store_;
+    /// Last, so that it stops before anything that it uses goes.
+    std::jthread preparing_;
 };
 
 }  // namespace zorvy

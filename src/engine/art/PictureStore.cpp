@@ -1,0 +1,141 @@
+#include "engine/art/PictureStore.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <array>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+
+#include "base/Log.h"
+
+namespace zorvy {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::array<char, 4> kMagic{'Z', 'P', 'X', '1'};
+constexpr int kSmallestKept = 256 * 256;
+
+struct Header {
+    std::array<char, 4> magic = kMagic;
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    std::uint32_t unused = 0;
+    /// Tells a file that a crash cut short or the disk damaged from a whole one.
+    std::uint64_t checksum = 0;
+};
+static_assert(sizeof(Header) == 24);
+
+constexpr std::uint64_t kPrime = 0x100000001b3;
+
+std::uint64_t checksumOf(const std::vector<std::uint8_t>& pixels) {
+    std::uint64_t sum = PictureStore::kFirstHash;
+    std::size_t at = 0;
+    for (; at + 8 <= pixels.size(); at += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, pixels.data() + at, 8);
+        sum = (sum ^ word) * kPrime;
+    }
+    for (; at < pixels.size(); ++at) sum = (sum ^ pixels[at]) * kPrime;
+    return sum;
+}
+
+bool writeAll(int file, const void* data, std::size_t size) {
+    const auto* bytes = static_cast<const char*>(data);
+    while (size > 0) {
+        const ssize_t written = ::write(file, bytes, size);
+        if (written < 0 && errno != EINTR) return false;
+        if (written > 0) bytes += written, size -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+bool readAll(int file, void* data, std::size_t size) {
+    auto* bytes = static_cast<char*>(data);
+    while (size > 0) {
+        const ssize_t got = ::read(file, bytes, size);
+        if (got == 0 || (got < 0 && errno != EINTR)) return false;
+        if (got > 0) bytes += got, size -= static_cast<std::size_t>(got);
+    }
+    return true;
+}
+
+std::uintmax_t sizeOfFolder(const fs::path& folder) {
+    std::uintmax_t size = 0;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        if (entry.is_regular_file(error)) size += entry.file_size(error);
+    }
+    return size;
+}
+
+}  // namespace
+
+PictureStore::PictureStore(const fs::path& folder, std::uint64_t edition, std::uintmax_t mostBytes)
+    : folder_(folder / fmt::format("{:016x}", edition)) {
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        if (entry.path() != folder_) fs::remove_all(entry.path(), error);
+    }
+    if (sizeOfFolder(folder_) > mostBytes) fs::remove_all(folder_, error);
+    fs::create_directories(folder_, error);
+    if (error) logWarning("{}: {}", folder_.string(), error.message());
+}
+
+std::uint64_t PictureStore::hash(std::string_view text, std::uint64_t seed) {
+    for (const char c : text) seed = (seed ^ static_cast<unsigned char>(c)) * kPrime;
+    return seed;
+}
+
+bool PictureStore::isWorthKeeping(int width, int height) {
+    return static_cast<long long>(width) * height >= kSmallestKept;
+}
+
+fs::path PictureStore::fileFor(std::string_view name, int width, int height) const {
+    // Names come from tables and the server, so they never become a path of their own.
+    return folder_ / fmt::format("{:016x}_{}x{}.px", hash(name), width, height);
+}
+
+bool PictureStore::holds(std::string_view name, int width, int height) const {
+    std::error_code error;
+    return fs::is_regular_file(fileFor(name, width, height), error);
+}
+
+std::optional<Image> PictureStore::read(std::string_view name, int width, int height) const {
+    const int file = ::open(fileFor(name, width, height).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (file < 0) return std::nullopt;
+    Header header;
+    Image image{width, height};
+    image.pixels.resize(static_cast<std::size_t>(width) * height * 4);
+    const bool whole =
+        readAll(file, &header, sizeof header) && header.magic == kMagic &&
+        header.width == static_cast<std::uint32_t>(width) && header.height == static_cast<std::uint32_t>(height) &&
+        readAll(file, image.pixels.data(), image.pixels.size()) && header.checksum == checksumOf(image.pixels);
+    ::close(file);
+    if (!whole) return std::nullopt;
+    return image;
+}
+
+void PictureStore::write(std::string_view name, const Image& image) const {
+    static std::atomic<unsigned> writings = 0;
+    const fs::path path = fileFor(name, image.width, image.height);
+    // Two threads may keep the same picture at once: each writes a file of its own, and the last rename wins.
+    const std::string temporary = fmt::format("{}.{}.{}", path.string(), ::getpid(), writings++);
+    const int file = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (file < 0) return;
+    const Header header{.width = static_cast<std::uint32_t>(image.width),
+                        .height = static_cast<std::uint32_t>(image.height),
+                        .checksum = checksumOf(image.pixels)};
+    // No flush: a file that a crash cuts short fails its checksum, and is drawn again.
+    const bool written =
+        writeAll(file, &header, sizeof header) && writeAll(file, image.pixels.data(), image.pixels.size());
+    if (::close(file) == 0 && written && ::rename(temporary.c_str(), path.c_str()) == 0) return;
+    std::error_code error;
+    fs::remove(temporary, error);
+}
+
+}  // namespace zorvy

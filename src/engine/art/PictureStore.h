@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+#include "engine/render/Image.h"
+
+namespace zorvy {
+
+/// Large drawings as rasterised, kept on disk between runs: reading a backdrop back takes a millisecond or two, where
+/// drawing it takes a tenth of a second. Each edition of the art has a folder of its own, so that nothing drawn from
+/// art that an update has changed is ever shown again. Its functions work on any thread.
+class PictureStore {
+public:
+    /// Past this the folder starts again, rather than fill the disk with the sizes of every window the game has had.
+    static constexpr std::uintmax_t kMostBytes = 256u << 20;
+
+    /// Removes the folders of other editions, and starts this one's again when it holds more than `mostBytes`.
+    PictureStore(const std::filesystem::path& folder, std::uint64_t edition, std::uintmax_t mostBytes = kMostBytes);
+
+    /// Small pictures are drawn about as fast as they are read.
+    static bool isWorthKeeping(int width, int height);
+    /// A quick hash of text, going on from `seed`, such as the hash of the text before it.
+    static std::uint64_t hash(std::string_view text, std::uint64_t seed = kFirstHash);
+    static constexpr std::uint64_t kFirstHash = 0xcbf29ce484222325;
+
+    /// Nothing when it was never kept, or when the file is damaged.
+    std::optional<Image> read(std::string_view name, int width, int height) const;
+    bool holds(std::string_view name, int width, int height) const;
+    void write(std::string_view name, const Image& image) const;
+
+private:
+    std::filesystem::path fileFor(std::string_view name, int width, int height) const;
+
+    std::filesystem::path folder_;
+};
+
+}  // namespace zorvy

@@ -1,0 +1,132 @@
+#include "engine/art/PictureStore.h"
+
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "base/Resources.h"
+#include "engine/art/PictureCatalogue.h"
+#include "tests/support/RunTest.h"
+#include "tests/support/TemporaryFolder.h"
+
+namespace zorvy {
+namespace {
+
+namespace fs = std::filesystem;
+
+Image gradient(int width, int height, std::uint8_t seed) {
+    Image image{width, height};
+    image.pixels.resize(static_cast<std::size_t>(width) * height * 4);
+    for (std::size_t at = 0; at < image.pixels.size(); ++at) image.pixels[at] = static_cast<std::uint8_t>(at * seed);
+    return image;
+}
+
+std::vector<fs::path> filesBelow(const fs::path& folder) {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) files.push_back(entry.path());
+    }
+    return files;
+}
+
+TEST(PictureStoreTest, AKeptPictureComesBackWholeAndOnlyAtItsOwnSize) {
+    const TemporaryFolder folder;
+    const PictureStore store(folder.path(), 7);
+    const Image picture = gradient(300, 250, 3);
+    EXPECT_FALSE(store.read("backdrop/war", 300, 250));
+
+    store.write("backdrop/war", picture);
+    EXPECT_TRUE(store.holds("backdrop/war", 300, 250));
+    const auto read = store.read("backdrop/war", 300, 250);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->pixels, picture.pixels);
+    EXPECT_FALSE(store.read("backdrop/war", 250, 300));
+    EXPECT_FALSE(store.read("backdrop/night", 300, 250));
+    // A name from outside never reaches beyond the folder.
+    store.write("../../escape", picture);
+    EXPECT_EQ(filesBelow(folder.path()).size(), 2u);
+    for (const fs::path& file : filesBelow(folder.path())) EXPECT_EQ(file.parent_path().parent_path(), folder.path());
+}
+
+TEST(PictureStoreTest, ADamagedOrCutShortFileIsDrawnAgain) {
+    const TemporaryFolder folder;
+    const PictureStore store(folder.path(), 7);
+    store.write("backdrop/war", gradient(300, 250, 3));
+    const fs::path file = filesBelow(folder.path()).at(0);
+
+    {
+        std::fstream damaged(file, std::ios::in | std::ios::out | std::ios::binary);
+        damaged.seekp(1000);
+        damaged.put('\x55');
+    }
+    EXPECT_FALSE(store.read("backdrop/war", 300, 250));
+
+    store.write("backdrop/war", gradient(300, 250, 3));
+    fs::resize_file(file, fs::file_size(file) - 1);
+    EXPECT_FALSE(store.read("backdrop/war", 300, 250));
+}
+
+TEST(PictureStoreTest, AnotherEditionOfTheArtStartsAgainAndAnOverfullFolderIsEmptied) {
+    const TemporaryFolder folder;
+    PictureStore(folder.path(), 7).write("backdrop/war", gradient(300, 250, 3));
+    EXPECT_TRUE(PictureStore(folder.path(), 7).holds("backdrop/war", 300, 250));
+    EXPECT_FALSE(PictureStore(folder.path(), 8).holds("backdrop/war", 300, 250));
+    EXPECT_EQ(filesBelow(folder.path()).size(), 0u);
+
+    constexpr std::uintmax_t kMostBytes = 1'000'000;
+    const PictureStore store(folder.path(), 8, kMostBytes);
+    for (int picture = 0; picture < 3; ++picture) store.write(fmt::format("big/{}", picture), gradient(300, 250, 1));
+    EXPECT_TRUE(PictureStore(folder.path(), 8, kMostBytes).holds("big/0", 300, 250));
+    store.write("big/3", gradient(300, 250, 1));
+    EXPECT_FALSE(PictureStore(folder.path(), 8, kMostBytes).holds("big/0", 300, 250));
+}
+
+class KeptDrawingsTest : public RunTest {
+protected:
+    KeptDrawingsTest() { Resources::get().addFolder(res.path()); }
+
+    void writeArt(std::string_view colour) {
+        fs::create_directories(res.path() / "art");
+        std::ofstream(res.path() / "art/test.xml")
+            << fmt::format(R"(<art><picture name="test/wide" size="400,200"><rect width="400" height="200" fill="{}"/>)"
+                           R"(</picture><picture name="test/small" size="40,20"/></art>)",
+                           colour);
+    }
+    /// A new catalogue, as a new run makes, that keeps its drawings in the same folder.
+    PictureCatalogue& newCatalogue() {
+        PictureCatalogue& catalogue = Run::current().provide<PictureCatalogue>(std::make_unique<PictureCatalogue>());
+        catalogue.keepLargePicturesIn(kept.path());
+        return catalogue;
+    }
+
+    TemporaryFolder res;
+    TemporaryFolder kept;
+};
+
+TEST_F(KeptDrawingsTest, ALargeDrawingIsReadBackInALaterRunUntilTheArtChanges) {
+    writeArt("#FF0000");
+    const auto drawn = newCatalogue().rasterise("test/wide", 1);
+    ASSERT_TRUE(drawn);
+    ASSERT_TRUE(newCatalogue().rasterise("test/small", 1));
+    ASSERT_EQ(filesBelow(kept.path()).size(), 1u);
+
+    // What the later run reads is what was kept, not drawn again: the kept file is given other pixels to show it.
+    const Image marked = gradient(400, 200, 5);
+    PictureStore(filesBelow(kept.path()).at(0).parent_path().parent_path(),
+                 std::stoull(filesBelow(kept.path()).at(0).parent_path().filename().string(), nullptr, 16))
+        .write("test/wide", marked);
+    const auto read = newCatalogue().rasterise("test/wide", 1);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->image.pixels, marked.pixels);
+    EXPECT_EQ(read->width, 400);
+
+    writeArt("#0000FF");
+    const auto redrawn = newCatalogue().rasterise("test/wide", 1);
+    ASSERT_TRUE(redrawn);
+    EXPECT_EQ(redrawn->image.pixels.at(2), 255);
+    EXPECT_EQ(redrawn->image.pixels.at(0), 0);
+}
+
+}  // namespace
+}  // namespace zorvy
