@@ -17,10 +17,10 @@ namespace {
 constexpr const char* kStrongestPlayer = "100000000101";
 }
 
-Game::Game(int framesPerSecond)
-    : rig_(
-          std::move(*drive::Rig::start({.player = sandbox::PlayerKind::Veteran, .framesPerSecond = framesPerSecond}))) {
-}
+Game::Game(int framesPerSecond, std::filesystem::path dataFolder)
+    : rig_(std::move(*drive::Rig::start({.player = sandbox::PlayerKind::Veteran,
+                                         .dataFolder = std::move(dataFolder),
+                                         .framesPerSecond = framesPerSecond}))) {}
 
 void Game::play(std::string_view text) {
     const Result<drive::Script> script = drive::parseScript(text);

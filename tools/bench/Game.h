@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -14,7 +15,7 @@ class Game {
 public:
     static constexpr int kFramesPerSecond = 60;
 
-    explicit Game(int framesPerSecond = kFramesPerSecond);
+    explicit Game(int framesPerSecond = kFramesPerSecond, std::filesystem::path dataFolder = {});
 
     drive::Rig& rig() { return *rig_; }
     /// A step that fails ends the program, since the figures would be of something else.

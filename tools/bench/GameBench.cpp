@@ -8,12 +8,14 @@
 #include "core/EventSystem.h"
 #include "core/events/MenuEvents.h"
 #include "core/events/ViewEvents.h"
+#include "host/Storage.h"
 #include "model/battle/BattleLogic.h"
 #include "net/NetMessageSystem.h"
 #include "protocol/FrameCodec.h"
 #include "protocol/ProtocolMgr.h"
 #include "protocol/battle.pb.h"
 #include "tables/AllTables.h"
+#include "tests/support/TemporaryFolder.h"
 #include "tools/bench/Game.h"
 #include "tools/drive/Finger.h"
 #include "tools/sandbox/Sandbox.h"
@@ -112,17 +114,31 @@ Opening openScreen(Game& game, MenuView view) {
     return opening;
 }
 
+/// `first` on a new installation; `kept` the first time in a later run, which finds the large pictures that the
+/// earlier one kept; `warm` the second time in a run.
 void opening(benchmark::State& state, MenuView view) {
-    Game game;
-    game.play("login");
-    game.frame();
+    const TemporaryFolder later;
     for ([[maybe_unused]] const auto once : state) {
-        const Opening first = openScreen(game, view);
-        const Opening warm = openScreen(game, view);
-        state.counters["first_ms"] = first.longestFrame;
-        state.counters["firstOwnWork_ms"] = first.longestOwnWork;
-        state.counters["warm_ms"] = warm.longestFrame;
-        state.counters["warmOwnWork_ms"] = warm.longestOwnWork;
+        {
+            Game game;
+            game.play("login");
+            game.frame();
+            const Opening first = openScreen(game, view);
+            const Opening warm = openScreen(game, view);
+            state.counters["first_ms"] = first.longestFrame;
+            state.counters["firstOwnWork_ms"] = first.longestOwnWork;
+            state.counters["warm_ms"] = warm.longestFrame;
+            state.counters["warmOwnWork_ms"] = warm.longestOwnWork;
+            std::filesystem::create_directories(later.path() / "client");
+            std::filesystem::copy(Storage::get().writableFolder() / "pictures", later.path() / "client" / "pictures",
+                                  std::filesystem::copy_options::recursive);
+        }
+        Game game(Game::kFramesPerSecond, later.path());
+        game.play("login");
+        game.frame();
+        const Opening kept = openScreen(game, view);
+        state.counters["kept_ms"] = kept.longestFrame;
+        state.counters["keptOwnWork_ms"] = kept.longestOwnWork;
     }
 }
 #define OPENING_BENCHMARK(view) \
