@@ -91,7 +91,7 @@ void ChatData::onDseChatMsgLog(const pb::DseChatMsgLog& log) {
     lines_ = {};
     isAssistOther_ = log.isassistother();
     const auto append = [this](int label, const auto& messages) {
-        for (const pb::DseChatMsg& message : messages) lines_[label].emplace_back(message, label);
+        for (const pb::DseChatMsg& message : messages) addLine(label, ChatEntry(message, label));
     };
     append(LABEL::WORLD, log.msglist());
     append(LABEL::CAMP, log.campmsglist());
@@ -115,6 +115,12 @@ void ChatData::rebuildStrip() {
     keepNewest(_allmsgList, kStripLength);
 }
 
+void ChatData::addLine(int label, ChatEntry entry) {
+    Entries& channel = lines_[label];
+    if (channel.size() >= kMostLines) channel.erase(channel.begin(), channel.end() - (kMostLines - 1));
+    channel.push_back(std::move(entry));
+}
+
 void ChatData::addToStrip(ChatEntry entry) {
     if (_allmsgList.size() >= kStripLength) _allmsgList.erase(_allmsgList.begin());
     _allmsgList.push_back(std::move(entry));
@@ -124,9 +130,9 @@ void ChatData::onDseChatMsg(const pb::DseChatMsg& message) {
     const int label = message.type();
     const ChatEntry entry(message, label);
     if (label >= 0 && label < kChannels) {
-        Entries& channel = lines_[label];
+        const Entries& channel = lines_[label];
         const int previousTime = channel.empty() ? 0 : channel.back().time();
-        channel.push_back(entry);
+        addLine(label, entry);
         if (label != LABEL::WORLD && !checkHasBlackListByUID(message.uid())) checkLiveUnread(entry, previousTime);
     }
     if (label == LABEL::PRIVATE) postEvent(event::Chat_Action_Open{});
@@ -143,7 +149,7 @@ void ChatData::onDseChatBattleMsg(const pb::DseChatBattleMsg& record) {
 }
 
 void ChatData::onBroadcast(const event::Chat_Broadcast& news) {
-    lines_[LABEL::WORLD].emplace_back(news);
+    addLine(LABEL::WORLD, ChatEntry(news));
     _allmsgList.emplace_back(news);
     keepNewest(_allmsgList, kStripLength);
     if (news.groupName) regroupBroadcasts(_allmsgList, news._bcid);

@@ -28,6 +28,8 @@ public:
 
     static constexpr int BATTLE_RECORD_LIMIT = 5;
     static constexpr int WORLD_CHAT_LIMIT_LVL = 45;
+    /// The most lines a channel keeps; the oldest give way, so a long game never piles them up.
+    static constexpr std::size_t kMostLines = 200;
     static constexpr std::size_t kMostBytes = 90;
     /// The level needed to chat at all.
     static int LIMIT_LVL();
@@ -97,6 +99,7 @@ private:
     void onDseChatBattleMsg(const pb::DseChatBattleMsg& record);
     void onDseBlackList(const pb::DseBlackList& list);
     void onBroadcast(const event::Chat_Broadcast& news);
+    void addLine(int label, ChatEntry entry);
     void addToStrip(ChatEntry entry);
     void rebuildStrip();
     Entries filterList(const Entries& list) const;

@@ -162,6 +162,31 @@ TEST_F(ChatTest, ABurstRefreshesOnceAtOnceAndOnceAfterIt) {
     EXPECT_EQ(panel.refreshes, 2);
 }
 
+TEST_F(ChatTest, AChannelKeepsOnlyItsNewestLinesHoweverLongTheGameRuns) {
+    const int extra = 30;
+    const int total = static_cast<int>(ChatData::kMostLines) + extra;
+    std::string log;
+    for (int i = 0; i < extra; ++i) log += fmt::format(" guildmsglist {{ {} }}", line(5, std::to_string(i), total - i));
+    server.push<pb::DseChatMsgLog>(log);
+    for (int i = extra; i < total; ++i) {
+        hear(LABEL::GUILD, line(5, std::to_string(i), total - i));
+        hear(LABEL::WORLD, line(5, std::to_string(i), total - i));
+        postEvent(event::Chat_Broadcast{7, i, {{"乙"}}, "乙"});
+    }
+    const Texts guild = tab(LABEL::GUILD);
+    ASSERT_EQ(guild.size(), ChatData::kMostLines);
+    EXPECT_EQ(guild.front(), std::to_string(extra));
+    EXPECT_EQ(guild.back(), std::to_string(total - 1));
+
+    // Lines and broadcasts take turns, so the world keeps the newest half of each.
+    const Texts world = tab(LABEL::WORLD);
+    ASSERT_EQ(world.size(), ChatData::kMostLines);
+    const std::string firstKept = std::to_string(total - ChatData::kMostLines / 2);
+    EXPECT_EQ(std::ranges::count(world, firstKept), 1);
+    EXPECT_EQ(std::ranges::count(world, std::to_string(total - ChatData::kMostLines / 2 - 1)), 0);
+    EXPECT_EQ(contents(chat.getAllChatDataByIdx()).size(), 3u);
+}
+
 TEST_F(ChatTest, TheStripWordsEachKindOfLineAndGroupsBroadcastsByPlayer) {
     const auto strip = [this] {
         Texts texts;
