@@ -1,5 +1,6 @@
 #include "net/NetLoadingViewLogic.h"
 
+#include "base/Log.h"
 #include "core/Lang.h"
 #include "core/Scheduler.h"
 #include "net/NetMessageSystem.h"
@@ -15,7 +16,8 @@ constexpr int kMaxDots = 3;
 }  // namespace
 
 void NetLoadingViewLogic::show() {
-    if (++count_ > 1) return;
+    logDebug(" show   _count = {}", ++count_);
+    if (count_ > 1) return;
     Scheduler& scheduler = Scheduler::get();
     scheduler.unschedule(hideDelay_);
     showDelay_ = scheduler.scheduleOnce([this] { showSpinner(); }, kShowDelay);
@@ -25,6 +27,8 @@ void NetLoadingViewLogic::show() {
 }
 
 void NetLoadingViewLogic::hide() {
+    if (count_ == 0) return;
+    logDebug(" hide   _count = {}", count_ - 1);
     if (count_ > 1) {
         --count_;
     } else {
