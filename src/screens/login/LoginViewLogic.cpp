@@ -136,10 +136,13 @@ void LoginViewLogic::showRecommended() {
     selectedGroup_.reset();
     web::Region last = ServerChoiceHelper::getRegionIDByOpenID();
     last.state = ServerChoiceHelper::get().checkRecommendRegion(last.id);
+    // Before any role of this account has entered the game, the server is the one that the web server recommends.
+    const std::vector<RoleRecord> roles = ServerChoiceHelper::get().getRoleData();
+    text("text_last_title").setString(getLang(roles.empty() ? "推荐服务器" : "上次登录"));
     text("text_name").setString(serverText(last));
     text("text_tenserver").setString("");
     showServers({last});
-    setRoleView(ServerChoiceHelper::get().getRoleData());
+    setRoleView(roles);
 }
 
 void LoginViewLogic::showGroup(RegionGroup group) {
