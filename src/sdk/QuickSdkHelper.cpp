@@ -48,6 +48,11 @@ void QuickSdkHelper::buy(const Order& order) {
 }
 
 bool QuickSdkHelper::exit(const std::function<void()>&) {
+    // The back key that asked to leave also answers the question with 取消, as it does for the game's own dialog.
+    if (Prompts::get().isDialogOpen(exitDialog_)) {
+        Prompts::get().closeDialog(exitDialog_);
+        return true;
+    }
     callNative("toExit");
     return true;
 }

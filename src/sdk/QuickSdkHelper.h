@@ -17,6 +17,7 @@ public:
     void login(std::function<void()> loginCB) override;
     void loginOut() override;
     void buy(const Order& order) override;
+    /// Asks the SDK to offer leaving; with its exit dialog already open, closes that instead.
     bool exit(const std::function<void()>& gameAlert) override;
     void doSdkUserInfo(RoleReport kind) override;
 

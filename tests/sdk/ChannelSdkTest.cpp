@@ -123,6 +123,12 @@ TEST_F(ChannelSdkTest, TheDesktopStoreLogsInPaysAndAsksBeforeLeaving) {
     sdk.exit({});
     advance(0.1);
     EXPECT_EQ(prompts.dialogsOpened, 1);
+    // The back key again, with the question showing, closes it; the next asks anew.
+    sdk.exit({});
+    EXPECT_TRUE(prompts.dialogs.empty());
+    sdk.exit({});
+    advance(0.1);
+    EXPECT_EQ(prompts.dialogsOpened, 2);
     prompts.dismiss();
     sdk.exit({});
     advance(0.1);
