@@ -1,5 +1,7 @@
 #include "tools/drive/Gallery.h"
 
+#include <unistd.h>
+
 #include <set>
 
 #include "core/Digest.h"
@@ -20,7 +22,14 @@ std::optional<Error> addToGallery(Rig& rig, const std::filesystem::path& folder)
     const std::filesystem::path file = folder / fmt::format("{}-{}.png", screen.getClassName(), variant);
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    return std::filesystem::exists(file, error) ? std::nullopt : rig.camera().save(file);
+    if (std::filesystem::exists(file, error)) return std::nullopt;
+    // Drivers run side by side and reach the same screens: each writes its own file and puts it in place whole.
+    std::filesystem::path part = file;
+    part += fmt::format(".{}.part", getpid());
+    if (std::optional<Error> failure = rig.camera().save(part)) return failure;
+    std::filesystem::rename(part, file, error);
+    if (error) return Error{fmt::format("{} could not be saved: {}", file.string(), error.message())};
+    return std::nullopt;
 }
 
 }  // namespace zorvy::drive
