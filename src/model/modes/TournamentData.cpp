@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Log.h"
 #include "core/Lang.h"
 #include "core/Prompts.h"
 #include "core/Utils.h"
@@ -221,7 +222,7 @@ void TournamentData::reqClearCD_PickupB() {
 void TournamentData::reqSupport(SupportKind kind, const std::string& uid) {
     if (_curMode == MODE::review) return;
     if (kind != SupportKind::Back) return reqSupportB(kind, uid);
-    if (uid.size() < 2) return;
+    if (uid.size() < 2) return logWarning("reqSupport: no player to back: \"{}\"", uid);
     if (_curStep != STEP::chipin) return showTips(getLang("不在竞猜时间内"));
     if (_pkgSelfSupported.size() > 1) return showTips(getLang("已支持"));
     if (_selfIsV4) return showTips(getLang("4强玩家无法参与支持"));
