@@ -127,6 +127,7 @@ TEST_F(MailDataTest, CodesInAMailBecomeWords) {
     EXPECT_EQ(describe(0, {"维护%s", "补偿%d"}), "维护%s/补偿%d");
     EXPECT_EQ(describe(5, {"远航", "1", "买外挂吗"}), "玩家远航留言/买**吗");
     EXPECT_EQ(describe(8, {"1515988800", "远航"}), "离开军团/您于1月15日被远航请出了军团。");
+    EXPECT_EQ(describe(11, {"远航", "北海", "10001"}), "军团邀请/玩家远航邀请您加入本阵营的北海军团，是否同意？");
     EXPECT_EQ(describe(13, {"远航"}), "金矿防守成功/远航袭击了您的金矿，被您击退了。");
     EXPECT_EQ(describe(15, {"远航", "7", "900"}), "金矿防守失败/[7区]远航袭击了您的金矿，抢走了900金币。");
     EXPECT_EQ(describe(40, {"2", "3"}), "周年大阅兵排名奖励/您在周年大阅兵中获得第3名，奖励已发往领奖中心。");
