@@ -42,6 +42,8 @@ constexpr float kFlightTime = .8f;
 constexpr float kRewardDelay = kFlightTime + .1f;
 constexpr float kSparksGoneDelay = kRewardDelay + .1f;
 constexpr float kReadyDelay = kSparksGoneDelay + .4f;
+/// Lets the frame of the tap be drawn before the request raises the busy overlay.
+constexpr float kOpeningDelay = .02f;
 
 int openingsLeft() {
     return ExpeditionData::get().getBoxOpeningsLeft();
@@ -157,7 +159,7 @@ void ExpeditionTreasureView::openOnce() {
     ExpeditionData& expedition = ExpeditionData::get();
     expedition.setTreasureBoxCanTouch(false);
     expedition.setBoxOpenType(BoxOpenType::One);
-    expedition.openBox(1);
+    after(kOpeningDelay, [] { ExpeditionData::get().openBox(1); });
 }
 
 void ExpeditionTreasureView::openSeveral() {
