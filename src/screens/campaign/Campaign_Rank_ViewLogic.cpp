@@ -43,7 +43,13 @@ void Campaign_Rank_ViewLogic::onOpen() {
     tabs_ = make<TabGroup>(*this, std::vector<std::string>{"button_normal", "button_hard"},
                            [this](int tab) { SwitchMenu(tab == kEliteTab ? StageKind::Elite : StageKind::Normal); });
     tabs_->mayEnter = [](int tab) { return tab != kEliteTab || checkEliteLevel(); };
-    tabs_->select(PveData::get()._curType == StageKind::Elite && checkEliteLevel() ? kEliteTab : 0);
+    tabs_->retap = true;
+    // Below the elite level the screen opens on the normal tab, but asks for nothing until the player taps it.
+    if (PveData::get()._curType != StageKind::Elite) {
+        tabs_->select(0);
+    } else if (checkEliteLevel()) {
+        tabs_->select(kEliteTab);
+    }
 }
 
 const char* Campaign_Rank_ViewLogic::starPicture() const {

@@ -7,7 +7,7 @@ TabGroup::TabGroup(ViewBaseLogic& screen, const std::vector<std::string>& names,
     for (const std::string& name : names) {
         const int index = static_cast<int>(tabs_.size());
         screen.onClick(*tabs_.emplace_back(screen.button(name)), [this, index] {
-            if (index != selected_ && (!mayEnter || mayEnter(index))) return select(index);
+            if ((retap || index != selected_) && (!mayEnter || mayEnter(index))) return select(index);
             show(selected_);
         });
     }

@@ -22,6 +22,8 @@ public:
 
     /// Asked before a tap switches; false keeps the present tab.
     std::function<bool(int)> mayEnter;
+    /// Whether a tap on the selected tab calls `onSelected` again, as for a list that a tap fetches anew.
+    bool retap = false;
 
 private:
     void show(int index);

@@ -1,10 +1,12 @@
 #include "components/Install.h"
 #include "core/events/BattleEvents.h"
+#include "engine/widgets/Button.h"
 #include "model/modes/OneKeySweep.h"
 #include "model/modes/PveData.h"
 #include "model/modes/TankFragmentSeekManager.h"
 #include "model/player/PlayerData.h"
 #include "protocol/battle.pb.h"
+#include "protocol/ranking.pb.h"
 #include "routes/CampaignRoutes.h"
 #include "routes/Router.h"
 #include "screens/campaign/Install.h"
@@ -133,6 +135,21 @@ TEST_F(CampaignTest, OneKeySweepTakesThreeStarStagesThatTheOilPaysFor) {
     EXPECT_TRUE(findShown("button_ok"));
     EXPECT_FALSE(findShown("button_again"));
     EXPECT_EQ(pve._sweeptimes, 5);
+}
+
+TEST_F(CampaignTest, TheStarRankingBelowTheEliteLevelOpensEmptyAndAsksForNothing) {
+    player.level = 16;
+    pve._curType = StageKind::Elite;
+    open(route::CampaignStarRank{});
+    settle();
+    EXPECT_TRUE(shows("精英关卡17级开启"));
+    EXPECT_TRUE(server.sent<pb::DceRankList>().empty());
+    EXPECT_TRUE(dynamic_cast<Button&>(*findShown("button_normal")).isSelected());
+    EXPECT_FALSE(dynamic_cast<Button&>(*findShown("button_hard")).isSelected());
+    EXPECT_TRUE(shows("当前排名 0"));
+
+    tap("button_normal");
+    EXPECT_EQ(server.lastSent<pb::DceRankList>().type(), 1);
 }
 
 }  // namespace
