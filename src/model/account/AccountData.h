@@ -60,6 +60,8 @@ public:
     bool hasChange = false;
     /// A new guest goes straight into the game.
     bool autoLogin = false;
+    /// The account screen's list of accounts stays open or closed from one opening to the next.
+    bool menuOpen = false;
 
 private:
     void onBound(const std::string& openid);

@@ -6,6 +6,7 @@
 #include "core/Prompts.h"
 #include "core/events/AccountEvents.h"
 #include "core/events/AnalyticsEvents.h"
+#include "engine/widgets/CheckBox.h"
 #include "engine/widgets/EditBox.h"
 #include "model/account/AccountData.h"
 #include "screens/login/LoginViewLogic.h"
@@ -83,6 +84,7 @@ void AccountViewLogic::onOpen() {
 }
 
 void AccountViewLogic::bindCurrentAccountPanel() {
+    showMenu(AccountData::get().menuOpen);
     onClick("CheckBox_xlj_01", [this] { toggleMenu(); });
     onClick("Img_srk_06", [this] { toggleMenu(); });
     onClick("Img_srk_07", [this] {
@@ -129,11 +131,17 @@ void AccountViewLogic::showAccountNames() {
 }
 
 void AccountViewLogic::toggleMenu() {
-    const bool opening = !node("Panel_xlt_01").isVisible();
-    node("Panel_xlt_01").setVisible(opening);
-    node("Button_DL_06").setVisible(!opening);
-    node("Button_DL_07").setVisible(!opening);
-    node("CheckBox_xlj_01").setRotation(opening ? 180 : 0);
+    bool& open = AccountData::get().menuOpen;
+    open = !open;
+    showMenu(open);
+}
+
+void AccountViewLogic::showMenu(bool open) {
+    node("Panel_xlt_01").setVisible(open);
+    node("Button_DL_06").setVisible(!open);
+    node("Button_DL_07").setVisible(!open);
+    // Set last, so that a tap on the box itself ends with the box as the menu is.
+    node<CheckBox>("CheckBox_xlj_01").setSelected(open);
 }
 
 std::string AccountViewLogic::typed(std::string_view field) {

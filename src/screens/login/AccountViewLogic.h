@@ -25,6 +25,7 @@ private:
     void goBack();
     void showAccountNames();
     void toggleMenu();
+    void showMenu(bool open);
 
     std::string typed(std::string_view field);
     void logIn();

@@ -3,6 +3,7 @@
 #include "core/ServerConfig.h"
 #include "core/UserDefaultHelper.h"
 #include "core/events/AccountEvents.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/EditBox.h"
 #include "host/VideoPlayer.h"
 #include "model/account/AccountData.h"
@@ -83,6 +84,29 @@ TEST_F(LoginScreensTest, AGuestBecomesAnAccountWithoutItsPasswordOnTheWire) {
     screenshot("account_current");
     EXPECT_EQ(textOf("Text_ZH_03"), "admiral");
     EXPECT_TRUE(AccountData::checkIsVisitor());
+}
+
+TEST_F(LoginScreensTest, TheAccountMenuStaysAsItWasLeftAndItsBoxShowsWhetherItIsOpen) {
+    AccountData::saveUser("a", "ann");
+    const auto boxTicked = [this] { return dynamic_cast<Button&>(*findShown("CheckBox_xlj_01")).isSelected(); };
+    open(route::OwnAccount{});
+    reply("/region/get", R"({"id":1,"name":"中途岛"})");
+    press("CheckBox_xlj_01");
+    EXPECT_TRUE(findShown("Panel_xlt_01"));
+    EXPECT_FALSE(findShown("Button_DL_06"));
+    EXPECT_TRUE(boxTicked());
+    press("Img_srk_06");
+    EXPECT_FALSE(findShown("Panel_xlt_01"));
+    EXPECT_FALSE(boxTicked());
+
+    press("CheckBox_xlj_01");
+    ViewStack::get().getTopLogic()->closeView();
+    settle();
+    open(route::OwnAccount{});
+    settle();
+    EXPECT_TRUE(findShown("Panel_xlt_01"));
+    EXPECT_FALSE(findShown("Button_DL_06"));
+    EXPECT_TRUE(boxTicked());
 }
 
 TEST_F(LoginScreensTest, TheMailMarkBelongsToOneAccount) {

@@ -71,7 +71,7 @@ WebPage guestLogin(const Form& form) {
     const Guest kind = guest.has_name() ? Guest::Bound : known ? Guest::Known : Guest::New;
     return webReply(WebCode::Done, {{"new", static_cast<int>(kind)},
                                     {"openid", guest.openid()},
-                                    {"nickname", "游客" + guest.openid().substr(2)},
+                                    {"nickname", guest.openid().substr(2)},
                                     {"account", guest.name()}});
 }
 
