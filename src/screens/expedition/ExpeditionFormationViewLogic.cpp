@@ -29,6 +29,7 @@ void ExpeditionFormationViewLogic::initEventListener() {
 }
 
 void ExpeditionFormationViewLogic::onOpen() {
+    // The drag hint is for the line-up alone, not for the own side of an attack.
     node("Text_middle").setVisible(!_enemyInfo);
     ExpeditionLineUp::onOpen();
     if (!_enemyInfo) return;
@@ -50,7 +51,6 @@ void ExpeditionFormationViewLogic::Update() {
     const ExpeditionData& expedition = ExpeditionData::get();
     showFleet(showsEnemy() ? expedition.getEnemyFormationList() : expedition.getOwnFormationList(), showsEnemy());
     node("Panel_expedition_top").setVisible(showsEnemy());
-    node("Text_middle").setVisible(!showsEnemy());
 }
 
 void ExpeditionFormationViewLogic::touchHandle(ExpeditionTankItem& ship, TouchPhase phase, const Touch& touch) {

@@ -56,6 +56,7 @@ protected:
 TEST_F(ExpeditionTest, ASwapOutlastsALookAtTheEnemy) {
     faceOpponent();
     tap("btn_switch1");
+    EXPECT_FALSE(shows("拖动战舰可交换位置")) << "the hint belongs to the line-up alone";
     drag("ProjectNode_1", placeOf("berth_7"));
     EXPECT_TRUE(server.sent<pb::DceExpeditionSetFormation>().empty()) << "that position is beyond the line-up";
 
