@@ -1,5 +1,7 @@
 #include "screens/campaign/Campaign_Sweet_ViewLogic.h"
 
+#include <algorithm>
+
 #include "core/Lang.h"
 #include "core/Utils.h"
 #include "core/events/CampaignEvents.h"
@@ -17,6 +19,10 @@ constexpr double kShortStep = .2;
 /// After a row with rewards.
 constexpr double kLongStep = .4;
 constexpr float kScrollTime = .4f;
+/// The list is at least this tall, and follows the reveal from the third row on once this much of it is revealed.
+constexpr float kLeastContentHeight = 400;
+constexpr float kFollowFromHeight = 380;
+constexpr std::size_t kFollowFromRow = 3;
 
 }  // namespace
 
@@ -66,7 +72,7 @@ void Campaign_Sweet_ViewLogic::addRows() {
     const Size view = list().getContentSize();
     float height = 0;
     for (const auto& row : rows_) height += row->getHeight();
-    list().setInnerSize({view.width, std::max(height, view.height)});
+    list().setInnerSize({view.width, std::max({height, kLeastContentHeight, view.height})});
 
     float top = list().getInnerSize().height;
     for (const auto& row : rows_) {
@@ -82,8 +88,10 @@ void Campaign_Sweet_ViewLogic::revealNext() {
     if (revealed_ == rows_.size()) return setButtonVisible();
     Campaign_Sweet_Node_ViewLogic& row = *rows_[revealed_++];
     revealedHeight_ += row.getHeight();
-    if (const float hidden = revealedHeight_ - list().getContentSize().height; hidden > 0) {
-        list().scrollTo({0, list().getMinOffset().y + hidden}, kScrollTime);
+    if (revealedHeight_ >= kFollowFromHeight && revealed_ >= kFollowFromRow) {
+        // The revealed share of the content is how far down the list goes.
+        const float share = std::min(revealedHeight_ / list().getInnerSize().height, 1.f);
+        list().scrollTo({0, list().getMinOffset().y * (1 - share)}, kScrollTime);
     }
     row.PlayItemAction();
     nextStep_ = after(row.hasRewards() ? kLongStep : kShortStep, [this] { revealNext(); });

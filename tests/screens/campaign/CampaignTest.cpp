@@ -1,6 +1,7 @@
 #include "components/Install.h"
 #include "core/events/BattleEvents.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/ScrollView.h"
 #include "model/modes/OneKeySweep.h"
 #include "model/modes/PveData.h"
 #include "model/modes/TankFragmentSeekManager.h"
@@ -150,6 +151,29 @@ TEST_F(CampaignTest, TheStarRankingBelowTheEliteLevelOpensEmptyAndAsksForNothing
 
     tap("button_normal");
     EXPECT_EQ(server.lastSent<pb::DceRankList>().type(), 1);
+}
+
+TEST_F(CampaignTest, TheSweepResultFollowsItsRevealFromTheThirdRowOn) {
+    struct Case {
+        int runs;
+        bool rewards;
+        bool scrolled;
+    };
+    for (const Case& each : {Case{2, true, false}, Case{3, true, true}, Case{8, false, false}}) {
+        std::vector<pb::DseBattleStart> runs(each.runs);
+        if (each.rewards) {
+            for (pb::DseBattleStart& run : runs) run.mutable_droplist()->add_droplist()->set_type(3);
+        }
+        route::SweepResult result;
+        for (const pb::DseBattleStart& run : runs) result.runs.push_back(&run);
+        open(result);
+        advance(0.2 + 0.4 * each.runs + 0.5);
+        const auto& list = dynamic_cast<ScrollView&>(*findShown("Panel_cc"));
+        EXPECT_FLOAT_EQ(list.getContentOffset().y, each.scrolled ? list.getMaxOffset().y : list.getMinOffset().y)
+            << each.runs << " runs";
+        tap("Panel_6");
+        settle();
+    }
 }
 
 }  // namespace
