@@ -11,7 +11,7 @@ namespace {
 
 constexpr double kFireInterval = .08;
 constexpr double kBomberLead = .5;
-constexpr Vec2 kBomberPass{250, 120};
+constexpr Vec2 kBomberPass{250, 90};
 /// In the scene the ships stand between these two.
 constexpr int kBelowShips = 0;
 constexpr int kAboveShips = 20;

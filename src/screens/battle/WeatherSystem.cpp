@@ -15,9 +15,12 @@ constexpr int kLongestLull = 10;
 constexpr int kMostFlashes = 3;
 constexpr float kFlashTime = .2f;
 constexpr int kFlashOpacity = 100;
+/// The bolt strikes from one place in the sky, leaning by up to a right angle.
+constexpr Vec2 kBoltPlace{-250, 300};
+constexpr int kMostLean = 90;
 
 void strike(Node& thunder, Node& flash) {
-    thunder.setRotation(static_cast<float>(Random::get().integer(-30, 30)));
+    thunder.setRotation(static_cast<float>(Random::get().integer(0, kMostLean)));
     thunder.setOpacity(255);
     thunder.runAction(act::fadeOut(kFlashTime));
     flash.setOpacity(kFlashOpacity);
@@ -27,8 +30,7 @@ void strike(Node& thunder, Node& flash) {
 void startBurst(Node& thunder, Node& flash) {
     const act::Step oneFlash = act::after(kFlashTime, [&thunder, &flash] { strike(thunder, flash); });
     Random& random = Random::get();
-    const act::Step moveBolt = act::call([&thunder] { thunder.setPositionX(Random::get().real(-380, 380)); });
-    flash.runAction(act::sequence(act::delay(static_cast<float>(random.integer(0, kLongestLull))), moveBolt,
+    flash.runAction(act::sequence(act::delay(static_cast<float>(random.integer(0, kLongestLull))),
                                   act::repeat(oneFlash, random.integer(1, kMostFlashes))));
 }
 
@@ -57,7 +59,7 @@ void WeatherSystem::showLayer(std::string_view layout) {
 
 void WeatherSystem::addLightning() {
     auto& thunder = shown_->add<Sprite>("battle_shandian.png");
-    thunder.setPositionY(300);
+    thunder.setPosition(kBoltPlace);
     thunder.setOpacity(0);
     auto& flash = shown_->add<Sprite>("kit/white");
     flash.setContentSize(winSize() * 1.2f);
