@@ -24,6 +24,8 @@ public:
     std::size_t count() const;
 
     void update(double dt);
+    /// The seconds that the loop's clock has moved on so far.
+    double getTime() const { return time_; }
 
 private:
     struct Timer {

@@ -1,7 +1,7 @@
 // The ship unit as the attacker.
-#include "base/Clock.h"
 #include "core/events/BattleSkillEvents.h"
 #include "engine/armature/Armature.h"
+#include "engine/scene/Director.h"
 #include "model/battle/BattleTimer.h"
 #include "screens/battle/EffectLayout.h"
 #include "screens/battle/ShipMotion.h"
@@ -13,7 +13,8 @@ namespace zorvy {
 
 namespace {
 
-/// The hits of one attack are at least this many real seconds apart.
+/// The hits of one attack are at least this many seconds of game time apart, so that the battle speed scales the
+/// spacing as it scales the delays that keep it, and a pause holds both.
 constexpr double DELTA = .1;
 
 /// The pause before the shot at a target, counted from the shot before it.
@@ -90,7 +91,7 @@ void TankLogic::deliverHit(const AttackTarget& target) {
     const auto deliver = [target, shot = IncomingShot{design_.tankType, firesSalvo_}] {
         target.unit->beHit(shot, target.battleUnit);
     };
-    const double now = Clock::get().monotonic();
+    const double now = Director::get().getScheduler().getTime();
     if (now - lastHitTime_ > DELTA) {
         lastHitTime_ = now;
         return deliver();
