@@ -29,7 +29,9 @@ BossHpBar::BossHpBar(BossKind kind, std::string name)
     : ViewBaseLogic("battle/WorldBossHpNode"), kind_(kind), name_(std::move(name)) {}
 
 void BossHpBar::onOpen() {
-    hpFormat_ = text("Text_boss_hp").getString();
+    Label& figures = text("Text_boss_hp");
+    hpFormat_ = figures.getString();
+    figures.setString("");
     if (kind_ == BossKind::Guild) text("Text_boss_name").setString(name_);
     bar_ = PropgressBarForHP(node("Sprite_1"));
 }
