@@ -53,9 +53,14 @@ void ChatMenuLogic::showRecord() {
     if (hasCamp) image("Image_5").setPicture(IconInfo::getCampBigIcon(camp));
     image("pic_military").setPicture(IconInfo::getMilitary(MilitaryRankTemplate::nearest(other_.militaryrank).index));
     text("Text_name").setString(other_.name);
-    text("Text_level").setString(std::to_string(other_.level));
-    text("Text_combat").setString(formatNum(other_.power));
-    text("Text_guild").setString(other_.guildname.empty() ? getLang("无") : other_.guildname);
+    // The layout's texts of these three are their formats.
+    const auto fill = [this](std::string_view name, const std::string& value) {
+        Label& label = text(name);
+        label.setString(formatLang(label.getString(), value));
+    };
+    fill("Text_level", std::to_string(other_.level));
+    fill("Text_combat", formatNum(other_.power));
+    fill("Text_guild", other_.guildname.empty() ? getLang("无") : other_.guildname);
     text("Text_service").setString(getLang("%s区", other_.region));
     text("Text_9").setString(other_.uid);
 

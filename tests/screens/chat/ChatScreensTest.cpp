@@ -58,8 +58,10 @@ TEST_F(ChatScreensTest, TheSideButtonOpensThePanelOnlyWhileAScreenAsksForIt) {
 }
 
 TEST_F(ChatScreensTest, TheCardRevealsTheUidAfterTapsInTurn) {
-    open(route::ChatMenu{.uid = "4711", .name = "甲", .head = -3, .militaryrank = 999, .camp = 9});
+    open(route::ChatMenu{.uid = "4711", .name = "甲", .head = -3, .level = 36, .militaryrank = 999, .camp = 9});
     settle();
+    screenshot("chat_card");
+    EXPECT_EQ(textOf("Text_guild"), "无");
     for (const char* panel : {"Panel_A", "Panel_B", "Panel_B", "Panel_A", "Panel_B", "Panel_A"}) tap(panel);
     EXPECT_FALSE(shows("4711"));
     tap("Panel_B");
