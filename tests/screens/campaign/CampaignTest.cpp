@@ -151,6 +151,12 @@ TEST_F(CampaignTest, TheStarRankingBelowTheEliteLevelOpensEmptyAndAsksForNothing
 
     tap("button_normal");
     EXPECT_EQ(server.lastSent<pb::DceRankList>().type(), 1);
+    server.push<pb::DseRankList>(R"(type: 1 rank: 0 score: 12 data {
+        list { rank: 1 name: "甲" level: 60 score: 90 power: 123456 }
+        list { rank: 7 score: 40 } })");
+    settle();
+    screenshot("star_rank");
+    EXPECT_TRUE(shows("当前排名 未上榜"));
 }
 
 TEST_F(CampaignTest, TheSweepResultFollowsItsRevealFromTheThirdRowOn) {
