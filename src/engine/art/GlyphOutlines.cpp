@@ -76,6 +76,11 @@ struct GlyphOutlines::Typeface {
 GlyphOutlines::GlyphOutlines() = default;
 GlyphOutlines::~GlyphOutlines() = default;
 
+void GlyphOutlines::open() const {
+    const std::scoped_lock lock(mutex_);
+    if (!typeface_) typeface_ = std::make_unique<Typeface>();
+}
+
 std::string GlyphOutlines::pathOf(std::string_view text, double size) const {
     const std::vector<FcChar32> characters = charactersOf(text);
     const std::scoped_lock lock(mutex_);

@@ -16,6 +16,8 @@ public:
 
     /// Path data for one line of `size` to the em, centred on the origin. Throws ArtError without a font.
     std::string pathOf(std::string_view text, double size) const;
+    /// Finds and opens the font now, rather than at the first lettering.
+    void open() const;
 
 private:
     struct Typeface;

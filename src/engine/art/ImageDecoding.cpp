@@ -50,4 +50,9 @@ Result<Image> rasteriseSvg(std::string_view document, std::string_view name) {
     return load(document, name, IMG_LoadSVG_RW);
 }
 
+std::string rasteriserVersion() {
+    const SDL_version* version = IMG_Linked_Version();
+    return fmt::format("{}.{}.{}", version->major, version->minor, version->patch);
+}
+
 }  // namespace zorvy

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <future>
 #ifdef __linux__
 #include <sys/resource.h>
@@ -30,8 +31,17 @@ constexpr float kMaxPixelsASide = 4096;
 /// Changes whenever the way pictures are kept does, so that none kept the old way is read.
 constexpr std::uint64_t kStoreFormat = 1;
 
+/// What drew the pictures: this program, which a new build or an update replaces, and the SVG rasteriser it uses.
+std::string identityOfProgram() {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    const auto size = std::filesystem::file_size(program, error);
+    const auto time = std::filesystem::last_write_time(program, error).time_since_epoch().count();
+    return fmt::format("{}|{}|{}|{}", program.string(), size, time, rasteriserVersion());
+}
+
 std::uint64_t editionOf(const std::vector<ArtLibrary::Source>& sources) {
-    std::uint64_t edition = PictureStore::kFirstHash ^ kStoreFormat;
+    std::uint64_t edition = PictureStore::hash(identityOfProgram(), PictureStore::kFirstHash ^ kStoreFormat);
     for (const auto& [name, text] : sources) {
         // The end of each is marked, so that moving text from one file to the next still changes the edition.
         edition = PictureStore::hash(text, PictureStore::hash(name, edition) ^ 1) ^ 2;
@@ -117,6 +127,8 @@ std::shared_ptr<const PictureStore> PictureCatalogue::store() const {
 
 void PictureCatalogue::prepareAhead(std::vector<std::string> files, float scale) {
     if (dynamic_cast<const ManualClock*>(&Clock::get()) || !store()) return;
+    // Opened here, so that a thread of low priority never holds the font while a frame waits for it.
+    glyphs_->open();
     preparing_ = std::jthread([this, files = std::move(files), scale](const std::stop_token& stop) {
         yieldToOthers();
         prepare(stop, files, scale);
@@ -132,8 +144,9 @@ void PictureCatalogue::prepare(const std::stop_token& stop, const std::vector<st
             if (!metrics || findFile(name)) continue;
             const auto [width, height] = pixelSizeOf(*metrics, scale);
             if (!PictureStore::isWorthKeeping(width, height) || kept->holds(name, width, height)) continue;
-            // One band: this thread should take one core, and a low share of it.
-            (void)rasteriseDrawing(name, scale, 1);
+            // In as many bands as a frame would draw it, so that the pixels are the same whoever draws them first.
+            // The bands' threads take this one's low priority.
+            (void)rasteriseDrawing(name, scale);
         }
     }
 }
@@ -152,10 +165,10 @@ Result<PictureMetrics> PictureCatalogue::measure(std::string_view name) const {
 
 Result<Picture> PictureCatalogue::rasterise(std::string_view name, float scale) const {
     if (const auto file = findFile(name)) return loadFile(*file);
-    return rasteriseDrawing(name, scale, kMostBands);
+    return rasteriseDrawing(name, scale);
 }
 
-Result<Picture> PictureCatalogue::rasteriseDrawing(std::string_view name, float scale, int mostBands) const {
+Result<Picture> PictureCatalogue::rasteriseDrawing(std::string_view name, float scale) const {
     if (!(scale > 0)) return Error{fmt::format("{}: cannot be drawn at scale {}", name, scale)};
     const auto metrics = measureDrawing(name);
     if (!metrics) return metrics.error();
@@ -166,7 +179,7 @@ Result<Picture> PictureCatalogue::rasteriseDrawing(std::string_view name, float 
         if (auto image = kept->read(name, width, height)) return Picture{*metrics, std::move(*image)};
     }
     try {
-        const int bands = std::clamp(width * height / kPixelsABand, 1, mostBands);
+        const int bands = std::clamp(width * height / kPixelsABand, 1, kMostBands);
         auto image = rasteriseBands(
             PictureComposer(*library_, *glyphs_).compose(*library_->findPicture(name), width, height, bands), name);
         if (!image) return image.error();

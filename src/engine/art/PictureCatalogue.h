@@ -50,7 +50,7 @@ private:
     std::optional<std::string> findFile(std::string_view name) const;
     Result<Picture> loadFile(const std::string& file) const;
     Result<PictureMetrics> measureDrawing(std::string_view name) const;
-    Result<Picture> rasteriseDrawing(std::string_view name, float scale, int mostBands) const;
+    Result<Picture> rasteriseDrawing(std::string_view name, float scale) const;
     std::shared_ptr<const PictureStore> store() const;
     void prepare(const std::stop_token& stop, const std::vector<std::string>& files, float scale) const;
 

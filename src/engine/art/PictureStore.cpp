@@ -64,11 +64,30 @@ bool readAll(int file, void* data, std::size_t size) {
     return true;
 }
 
-std::uintmax_t sizeOfFolder(const fs::path& folder) {
+constexpr std::string_view kExtension = ".px";
+
+/// Removes what a cut-off write left behind, then the oldest pictures until the rest fill at most `mostBytes`, and
+/// gives the size of what is left.
+std::uintmax_t trim(const fs::path& folder, std::uintmax_t mostBytes) {
+    struct Kept {
+        fs::path path;
+        fs::file_time_type time;
+        std::uintmax_t size;
+    };
+    std::vector<Kept> kept;
     std::uintmax_t size = 0;
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(folder, error)) {
-        if (entry.is_regular_file(error)) size += entry.file_size(error);
+        if (!entry.is_regular_file(error) || entry.path().extension() != kExtension) {
+            fs::remove_all(entry.path(), error);
+        } else {
+            kept.push_back({entry.path(), entry.last_write_time(error), entry.file_size(error)});
+            size += kept.back().size;
+        }
+    }
+    std::ranges::sort(kept, {}, &Kept::time);
+    for (auto oldest = kept.begin(); size > mostBytes && oldest != kept.end(); ++oldest) {
+        if (fs::remove(oldest->path, error)) size -= oldest->size;
     }
     return size;
 }
@@ -76,12 +95,14 @@ std::uintmax_t sizeOfFolder(const fs::path& folder) {
 }  // namespace
 
 PictureStore::PictureStore(const fs::path& folder, std::uint64_t edition, std::uintmax_t mostBytes)
-    : folder_(folder / fmt::format("{:016x}", edition)) {
+    : folder_(folder / fmt::format("{:016x}", edition)), mostBytes_(mostBytes) {
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(folder, error)) {
         if (entry.path() != folder_) fs::remove_all(entry.path(), error);
     }
-    if (sizeOfFolder(folder_) > mostBytes) fs::remove_all(folder_, error);
+    // Room for a run's new pictures, which are refused once the folder is full.
+    constexpr std::uintmax_t kKeptAtStart = 4;
+    bytes_ = trim(folder_, mostBytes / 4 * (kKeptAtStart - 1));
     fs::create_directories(folder_, error);
     if (error) logWarning("{}: {}", folder_.string(), error.message());
 }
@@ -97,7 +118,7 @@ bool PictureStore::isWorthKeeping(int width, int height) {
 
 fs::path PictureStore::fileFor(std::string_view name, int width, int height) const {
     // Names come from tables and the server, so they never become a path of their own.
-    return folder_ / fmt::format("{:016x}_{}x{}.px", hash(name), width, height);
+    return folder_ / fmt::format("{:016x}_{}x{}{}", hash(name), width, height, kExtension);
 }
 
 bool PictureStore::holds(std::string_view name, int width, int height) const {
@@ -121,11 +142,20 @@ std::optional<Image> PictureStore::read(std::string_view name, int width, int he
 }
 
 void PictureStore::write(std::string_view name, const Image& image) const {
+    const std::uintmax_t size = sizeof(Header) + image.pixels.size();
+    if (bytes_ += size; bytes_ > mostBytes_) {
+        bytes_ -= size;
+        return;
+    }
     static std::atomic<unsigned> writings = 0;
     const fs::path path = fileFor(name, image.width, image.height);
     // Two threads may keep the same picture at once: each writes a file of its own, and the last rename wins.
-    const std::string temporary = fmt::format("{}.{}.{}", path.string(), ::getpid(), writings++);
-    const int file = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    int file = -1;
+    std::string temporary;
+    for (int attempt = 0; file < 0 && attempt < 3; ++attempt) {
+        temporary = fmt::format("{}.{}.{}", path.string(), ::getpid(), writings++);
+        file = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    }
     if (file < 0) return;
     const Header header{.width = static_cast<std::uint32_t>(image.width),
                         .height = static_cast<std::uint32_t>(image.height),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -14,10 +15,11 @@ namespace zorvy {
 /// art that an update has changed is ever shown again. Its functions work on any thread.
 class PictureStore {
 public:
-    /// Past this the folder starts again, rather than fill the disk with the sizes of every window the game has had.
+    /// The most that the folder holds, rather than fill the disk with pictures of every size the window has had.
     static constexpr std::uintmax_t kMostBytes = 256u << 20;
 
-    /// Removes the folders of other editions, and starts this one's again when it holds more than `mostBytes`.
+    /// Removes the folders of other editions, and the oldest pictures of this one beyond three quarters of
+    /// `mostBytes`. Pictures that would take it past `mostBytes` are not kept.
     PictureStore(const std::filesystem::path& folder, std::uint64_t edition, std::uintmax_t mostBytes = kMostBytes);
 
     /// Small pictures are drawn about as fast as they are read.
@@ -35,6 +37,9 @@ private:
     std::filesystem::path fileFor(std::string_view name, int width, int height) const;
 
     std::filesystem::path folder_;
+    std::uintmax_t mostBytes_;
+    /// What the folder holds, or will once the writes under way are done.
+    mutable std::atomic<std::uintmax_t> bytes_ = 0;
 };
 
 }  // namespace zorvy

@@ -50,6 +50,8 @@ void DrawList::recordScene() {
     Director& director = Director::get();
     TextureCache& cache = TextureCache::get();
     cache.prepareToDraw();
+    static std::uint64_t recordings = 0;
+    recording_ = ++recordings;
     // A picture that appears for the first time may want a double-sized copy once it has pixels: a second round.
     constexpr int kGatheringRounds = 2;
     for (int round = 0;; ++round) {

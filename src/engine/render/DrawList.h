@@ -82,6 +82,9 @@ public:
     void reset(const Rect& area, float scale);
     /// Makes the list the Director's scene as it is now.
     void recordScene();
+    /// Tells one recording of the scene from the next; 0 for a list that records something else. A scene whose
+    /// new pictures were rasterised in the middle is visited twice with the same number.
+    std::uint64_t getRecording() const { return recording_; }
 
     /// Stretches a picture over `box`, whose width or height may be negative to mirror it.
     void addFrame(SpriteFrame& frame, const Transform& transform, const Rect& box, const Paint& paint);
@@ -123,6 +126,7 @@ private:
     float scale_ = 1;
     std::vector<Vertex> vertices_;
     std::size_t quadCount_ = 0;
+    std::uint64_t recording_ = 0;
     std::vector<Batch> batches_;
 
     Rect clip_;

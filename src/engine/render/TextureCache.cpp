@@ -5,6 +5,7 @@
 #include <chrono>
 #include <ctime>
 #include <future>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -120,22 +121,48 @@ bool TextureCache::gather(SpriteFrame& frame, bool doubled) {
 
 namespace {
 
-/// Rasterises each of `names` at its scale on every core, this thread included, and gives the pictures in order.
-std::vector<Result<Picture>> rasteriseSideBySide(const std::vector<std::pair<std::string_view, float>>& pictures) {
-    std::vector<Result<Picture>> results(pictures.size(), Result<Picture>(Error{}));
-    const PictureCatalogue& catalogue = PictureCatalogue::get();
-    std::atomic<std::size_t> next = 0;
-    const auto work = [&] {
-        for (std::size_t at = next++; at < pictures.size(); at = next++) {
-            results[at] = catalogue.rasterise(pictures[at].first, pictures[at].second);
+/// Pictures of at least this many pixels are drawn one at a time, each in bands on several cores, and go into the
+/// atlas at once: side by side, a frame of new backdrops would hold all their pixels together.
+constexpr float kLargePixels = 200'000;
+
+using PictureAtScale = std::pair<std::string_view, float>;
+
+/// Rasterises pictures on the other cores, and on this one once it joins in.
+class SideBySide {
+public:
+    explicit SideBySide(std::vector<PictureAtScale> pictures)
+        : catalogue_(PictureCatalogue::get()), pictures_(std::move(pictures)), results_(pictures_.size(), Error{}) {
+        const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+        try {
+            while (helpers_.size() + 1 < std::min(cores, pictures_.size())) helpers_.emplace_back([this] { work(); });
+        } catch (const std::system_error&) {
+            // The threads that could be had share the work.
         }
-    };
-    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
-    std::vector<std::jthread> helpers;
-    for (std::size_t helper = 1; helper < std::min(cores, pictures.size()); ++helper) helpers.emplace_back(work);
-    work();
-    return results;
-}
+    }
+    SideBySide(const SideBySide&) = delete;
+    SideBySide& operator=(const SideBySide&) = delete;
+
+    /// Helps until every picture is done, and gives them in their order.
+    std::vector<Result<Picture>> finish() {
+        work();
+        helpers_.clear();
+        return std::move(results_);
+    }
+
+private:
+    void work() {
+        for (std::size_t at = next_++; at < pictures_.size(); at = next_++) {
+            results_[at] = catalogue_.rasterise(pictures_[at].first, pictures_[at].second);
+        }
+    }
+
+    const PictureCatalogue& catalogue_;
+    const std::vector<PictureAtScale> pictures_;
+    std::vector<Result<Picture>> results_;
+    std::atomic<std::size_t> next_ = 0;
+    /// Last, so that they are joined before what they use goes.
+    std::vector<std::jthread> helpers_;
+};
 
 }  // namespace
 
@@ -159,19 +186,32 @@ bool TextureCache::endGathering() {
     }
     gathered_.clear();
 
-    std::vector<std::pair<std::string_view, float>> pictures;
-    for (const SpriteFrame* frame : plain) pictures.emplace_back(frame->getName(), scale_);
+    const auto isLarge = [this](const SpriteFrame* frame) {
+        return frame->getSize().width * frame->getSize().height * scale_ * scale_ >= kLargePixels;
+    };
+    std::vector<SpriteFrame*> small;
+    std::vector<PictureAtScale> pictures;
+    for (SpriteFrame* frame : plain) {
+        if (!isLarge(frame)) {
+            small.push_back(frame);
+            pictures.emplace_back(frame->getName(), scale_);
+        }
+    }
     for (const SpriteFrame* frame : doubled) pictures.emplace_back(frame->getName(), 2 * scale_);
-    std::vector<Result<Picture>> results = rasteriseSideBySide(pictures);
+    SideBySide others(std::move(pictures));
 
-    for (std::size_t at = 0; at < plain.size(); ++at) {
+    for (SpriteFrame* frame : plain) {
+        if (isLarge(frame)) load(*frame);
+    }
+    std::vector<Result<Picture>> results = others.finish();
+    for (std::size_t at = 0; at < small.size(); ++at) {
         if (!results[at]) programmingError("{}", results[at].error().message);
-        store(*plain[at], results[at] ? std::move(results[at]->image) : Image());
+        store(*small[at], results[at] ? std::move(results[at]->image) : Image());
     }
     for (std::size_t at = 0; at < doubled.size(); ++at) {
         SpriteFrame& frame = *doubled[at];
         if (!frame.loaded_) load(frame);
-        frame.levels_[SpriteFrame::Double] = doubledRegion(frame, std::move(results[plain.size() + at]));
+        frame.levels_[SpriteFrame::Double] = doubledRegion(frame, std::move(results[small.size() + at]));
     }
     return true;
 }

@@ -35,7 +35,11 @@ void TextMesh::draw(DrawList& list, const DrawState& state) {
     const float zoom = std::sqrt(transform.c * transform.c + transform.d * transform.d);
     const float shownDensity = list.scale() * std::clamp(zoom, kMinZoom, kMaxZoom);
     // While a text is zooming its quads are stretched; they are made anew once it stands still.
-    const bool standsStill = std::exchange(lastShownDensity_, shownDensity) == shownDensity;
+    if (const std::uint64_t recording = list.getRecording(); recording == 0 || recording != lastRecording_) {
+        lastRecording_ = recording;
+        stoodStill_ = std::exchange(lastShownDensity_, shownDensity) == shownDensity;
+    }
+    const bool standsStill = stoodStill_;
     const std::uint32_t generation = TextureCache::get().getAtlasGeneration();
     if (generation != atlasGeneration_ || (standsStill && shownDensity != density_)) {
         atlasGeneration_ = generation;

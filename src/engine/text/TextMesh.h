@@ -48,6 +48,9 @@ private:
     /// Pixels to a unit of the node's space: in the quads, and as the text was last shown.
     float density_ = 0;
     float lastShownDensity_ = 0;
+    /// Whether it stood still in the scene's last recording, which a second visit of that recording keeps.
+    std::uint64_t lastRecording_ = 0;
+    bool stoodStill_ = false;
     std::uint32_t atlasGeneration_ = 0;
 };
 

@@ -67,19 +67,28 @@ TEST(PictureStoreTest, ADamagedOrCutShortFileIsDrawnAgain) {
     EXPECT_FALSE(store.read("backdrop/war", 300, 250));
 }
 
-TEST(PictureStoreTest, AnotherEditionOfTheArtStartsAgainAndAnOverfullFolderIsEmptied) {
+TEST(PictureStoreTest, AnotherEditionStartsAgainAndAFullFolderKeepsItsNewestPictures) {
     const TemporaryFolder folder;
     PictureStore(folder.path(), 7).write("backdrop/war", gradient(300, 250, 3));
     EXPECT_TRUE(PictureStore(folder.path(), 7).holds("backdrop/war", 300, 250));
     EXPECT_FALSE(PictureStore(folder.path(), 8).holds("backdrop/war", 300, 250));
     EXPECT_EQ(filesBelow(folder.path()).size(), 0u);
 
+    // Room for three pictures of 300 by 250.
     constexpr std::uintmax_t kMostBytes = 1'000'000;
-    const PictureStore store(folder.path(), 8, kMostBytes);
-    for (int picture = 0; picture < 3; ++picture) store.write(fmt::format("big/{}", picture), gradient(300, 250, 1));
-    EXPECT_TRUE(PictureStore(folder.path(), 8, kMostBytes).holds("big/0", 300, 250));
-    store.write("big/3", gradient(300, 250, 1));
-    EXPECT_FALSE(PictureStore(folder.path(), 8, kMostBytes).holds("big/0", 300, 250));
+    {
+        const PictureStore store(folder.path(), 8, kMostBytes);
+        for (int picture = 0; picture < 4; ++picture)
+            store.write(fmt::format("big/{}", picture), gradient(300, 250, 1));
+        EXPECT_TRUE(store.holds("big/2", 300, 250));
+        EXPECT_FALSE(store.holds("big/3", 300, 250));
+    }
+    const fs::path edition = filesBelow(folder.path()).at(0).parent_path();
+    std::ofstream(edition / "left_by_a_cut_off_write.px.123.4") << "part";
+    const PictureStore later(folder.path(), 8, kMostBytes);
+    EXPECT_FALSE(later.holds("big/0", 300, 250));
+    EXPECT_TRUE(later.holds("big/1", 300, 250) && later.holds("big/2", 300, 250));
+    EXPECT_EQ(filesBelow(folder.path()).size(), 2u);
 }
 
 class KeptDrawingsTest : public RunTest {

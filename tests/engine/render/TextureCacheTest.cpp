@@ -75,9 +75,12 @@ TEST_F(TextureCacheTest, AFramesNewPicturesAreRasterisedTogetherAndAllDrawnInTha
     for (int bar = 1; bar <= 6; ++bar) bars.push_back(&scene.add<Sprite>(fmt::format("test/bar_{}", bar)));
     auto& zoomed = scene.add<Sprite>("test/corner");
     zoomed.setScale(2);
+    // Large enough to be drawn on its own, in bands.
+    auto& large = scene.add<Sprite>("test/tile_1");
 
     list.recordScene();
-    EXPECT_EQ(list.quadCount(), 7u);
+    EXPECT_EQ(list.quadCount(), 8u);
+    EXPECT_EQ(large.getPixel({5, 395}), kBlue);
     for (int bar = 1; bar <= 6; ++bar) {
         const auto alone = PictureCatalogue::get().rasterise(fmt::format("test/bar_{}", bar), 1);
         ASSERT_TRUE(alone);
@@ -86,7 +89,7 @@ TEST_F(TextureCacheTest, AFramesNewPicturesAreRasterisedTogetherAndAllDrawnInTha
     EXPECT_EQ(zoomed.getFrame()->getRegion(2).copyPixels().width, 80);
     const double rasterised = TextureCache::get().getRasterisingTime();
     list.recordScene();
-    EXPECT_EQ(list.quadCount(), 7u);
+    EXPECT_EQ(list.quadCount(), 8u);
     EXPECT_EQ(TextureCache::get().getRasterisingTime(), rasterised);
 }
 
