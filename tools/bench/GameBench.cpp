@@ -90,7 +90,8 @@ void battleFrames(benchmark::State& state) {
 GAME_BENCHMARK(battleFrames);
 
 struct Opening {
-    /// By the wall clock, since other threads help with the rasterising.
+    /// By the wall clock, since other threads help with the rasterising, less the sandbox's serving of the screen's
+    /// requests in this thread, which a remote server does on its own machine.
     double longestFrame = 0;
     /// This thread's processor time, less the sandbox's, which load on the machine barely changes.
     double longestOwnWork = 0;
@@ -105,9 +106,9 @@ Opening openScreen(Game& game, MenuView view) {
         const double serving = sandbox::Sandbox::visitingTime();
         if (frame == 0) postEvent(event::MenuOpt_OpenView{view});
         const double processor = game.frame();
-        opening.longestFrame = std::max(opening.longestFrame, 1e3 * (wall.monotonic() - start));
-        opening.longestOwnWork =
-            std::max(opening.longestOwnWork, processor - 1e3 * (sandbox::Sandbox::visitingTime() - serving));
+        const double served = 1e3 * (sandbox::Sandbox::visitingTime() - serving);
+        opening.longestFrame = std::max(opening.longestFrame, 1e3 * (wall.monotonic() - start) - served);
+        opening.longestOwnWork = std::max(opening.longestOwnWork, processor - served);
     }
     postEvent(event::MenuOpt_ClearVO{});
     for (int frame = 0; frame < Game::kFramesPerSecond; ++frame) game.frame();
