@@ -1,5 +1,6 @@
 // Donations, levels and sciences, and what a guild says about itself.
 
+#include "core/Analytics.h"
 #include "core/Wallet.h"
 #include "core/events/GuildEvents.h"
 #include "model/guild/GuildInfo.h"
@@ -18,6 +19,16 @@ namespace {
 using namespace GuildPrompts;
 
 constexpr int kRenameDiamonds = 200;
+
+// What the analytics call each of the three donations.
+std::string_view donationReportName(int type) {
+    switch (type) {
+        case 1: return "初级捐献(金币)";
+        case 2: return "中级捐献(钻石)";
+        case 3: return "高级捐献(钻石)";
+        default: return {};
+    }
+}
 
 void onTextChanged(int res, std::string_view what, bool& quiet) {
     // A refusal ends the quiet request too, or else the next success would go untold.
@@ -48,7 +59,10 @@ void GuildInfo::reqGuildDonate(int type) {
 
     const bool affordable = donation->costType == CostType::Gold ? canEnoughToPay(donation->costValue)
                                                                  : canEnoughToPay(std::nullopt, donation->costValue);
-    if (affordable) sendWithType<pb::DceGuildDonate>(type);
+    if (!affordable) return;
+    sendWithType<pb::DceGuildDonate>(type);
+    if (const std::string_view name = donationReportName(type); !name.empty())
+        Analytics::get().setEconomyData(name, donation->costValue, 1);
 }
 
 void GuildInfo::preGuildUpgrade() {

@@ -1,3 +1,4 @@
+#include "core/Analytics.h"
 #include "core/BattleStatus.h"
 #include "core/ServerConfig.h"
 #include "core/events/BattleEvents.h"
@@ -154,6 +155,24 @@ TEST_F(GuildInfoTest, AMissingNameOrDonationChangesNothing) {
     EXPECT_EQ(guild.getGuildName(), "甲");
     guild.reqGuildDonate(4);
     EXPECT_THAT(server.sentNames(), IsEmpty());
+}
+
+struct EconomyRecorder : Analytics {
+    void setEconomyData(std::string_view itemName, std::int64_t totalPrice, int amount) override {
+        spent.push_back(fmt::format("{} {} {}", itemName, totalPrice, amount));
+    }
+    std::vector<std::string> spent;
+};
+
+TEST_F(GuildInfoTest, EachDonationThatIsSentIsReportedAsSpendingOnce) {
+    auto& analytics = Run::current().provide<Analytics>(std::make_unique<EconomyRecorder>());
+    player.init();
+    join(GuildInfo::kMember);
+    player.gold = 50000;
+    player.cash = 20;
+    for (const int type : {1, 2, 3}) guild.reqGuildDonate(type);
+    EXPECT_EQ(server.sent<pb::DceGuildDonate>().size(), 2u);
+    EXPECT_THAT(analytics.spent, ElementsAre("初级捐献(金币) 50000 1", "中级捐献(钻石) 20 1"));
 }
 
 class GuildBossTest : public GuildTest {
