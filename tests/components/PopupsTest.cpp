@@ -74,6 +74,17 @@ TEST_F(PopupsTest, LevelUpIgnoresEarlyTapsAndReportsToTheTutorial) {
     EXPECT_EQ(server.sent<pb::DceGuide>().size(), 1u);
 }
 
+TEST_F(PopupsTest, ALevelUpWithNewsKeepsItsWayOnClearOfTheResultButtons) {
+    // The result screens beneath keep their buttons in a band this high along the bottom.
+    constexpr float kResultButtonsTop = 96;
+    player.level = 8;  // a new feature, and the one at the next level
+    player.oil = 50;
+    open(route::PersonLevelUp{});
+    advance(1.5);
+    ASSERT_TRUE(findShown("P_LV_4") && findShown("Panel_9"));
+    EXPECT_GT(findShown("Button_close")->getWorldBox().y, kResultButtonsTop);
+}
+
 TEST_F(PopupsTest, ARankIsCelebratedFromTheSecondOn) {
     player.militaryrank = 1;
     open(route::MilitaryLevelup{});
