@@ -1,16 +1,20 @@
 #include "components/Install.h"
 #include "components/marquee/CompRollText.h"
+#include "components/marquee/GlobalRollTextView.h"
 #include "core/events/MenuEvents.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
 #include "model/player/PlayerData.h"
 #include "protocol/player.pb.h"
+#include "routes/ArenaRoutes.h"
 #include "routes/BagRoutes.h"
 #include "routes/CampaignRoutes.h"
 #include "routes/FleetRoutes.h"
+#include "routes/HelperRoutes.h"
 #include "routes/HomeRoutes.h"
 #include "routes/Router.h"
 #include "routes/ShopRoutes.h"
+#include "routes/SocialRoutes.h"
 #include "screens/home/Install.h"
 #include "tests/support/ScreenTest.h"
 #include "ui/screen/ViewBaseLogic.h"
@@ -109,6 +113,24 @@ TEST_F(HomeTest, TheMarqueeWaitsBehindAPageAndGoesOnWhenItCloses) {
     EXPECT_TRUE(shows("维护公告"));
     advance(60);
     EXPECT_FALSE(shows("维护公告"));
+}
+
+TEST_F(HomeTest, TheBannerForEverybodyScrollsClearOfTheMenuButtons) {
+    Router::get().add<route::Missions>([] {});
+    Router::get().add<route::Mail>([] {});
+    Router::get().add<route::RankView>([] {});
+    Router::get().add<route::AddResource>([] {});
+    Router::get().add<route::AwardCenter>([] {});
+    Router::get().add<route::Recharge>([] {});
+    showHome(20);
+    GlobalRollTextView::pushGlobalBC({.text = {{"午间原油补给已经送达"}}}, palette::white);
+    advance(1);
+    const Rect banner = findShown("banner")->getWorldBox();
+    for (const char* name : {"btn_mission", "btn_mail", "btn_rank", "btn_helper", "btn_award", "btn_pay", "btn_next",
+                             "panel_activities"}) {
+        ASSERT_TRUE(findShown(name)) << name;
+        EXPECT_TRUE(findShown(name)->getWorldBox().intersection(banner).empty()) << name;
+    }
 }
 
 TEST_F(HomeTest, DrawsInFewerThanFortyCalls) {
