@@ -11,8 +11,8 @@ constexpr int kStoryTalk = 3;
 constexpr double kLineInterval = 1.5;
 constexpr float kFadeTime = 2;
 constexpr float kFontSize = 30;
-constexpr float kLineHeight = 52;
-constexpr float kLastLineDrop = 3 * kLineHeight;
+constexpr float kLineSpacing = 40;
+constexpr float kLastLineDrop = 90;
 
 void endStory() {
     postEvent(event::Guide_Next{});
@@ -30,7 +30,7 @@ void GuideTyperViewLogic::onOpen() {
 }
 
 void GuideTyperViewLogic::tick() {
-    if (shown_ + 1 < lines_.size()) return addLine(node("Text_1").getPosition() - Vec2{0, kLineHeight * (shown_ + 1)});
+    if (shown_ + 1 < lines_.size()) return addLine(node("Text_1").getPosition() - Vec2{0, kLineSpacing * (shown_ + 1)});
     unschedule(ticking_);
     if (shown_ == lines_.size()) return fadeOutThen(endStory);
     fadeOutThen([this] { showLastLine(); });
