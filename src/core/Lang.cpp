@@ -159,8 +159,4 @@ bool hasLang(std::string_view key) {
     return Lang::get().has(Lang::Table::Game, key);
 }
 
-bool hasWebLang(std::string_view key) {
-    return Lang::get().has(Lang::Table::Web, key);
-}
-
 }  // namespace zorvy

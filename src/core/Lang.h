@@ -77,6 +77,5 @@ std::string formatLang(std::string_view text, const Args&... args) {
 
 /// Whether the key has a text. Ask first when it holds a code from a server.
 bool hasLang(std::string_view key);
-bool hasWebLang(std::string_view key);
 
 }  // namespace zorvy

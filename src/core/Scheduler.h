@@ -22,7 +22,6 @@ public:
     bool isScheduled(TimerId id) const;
 
     void onRestart() { restarting_ = true; }
-    bool isRestarting() const { return restarting_; }
 
 private:
     bool restarting_ = false;

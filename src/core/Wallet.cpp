@@ -16,10 +16,6 @@ void showPayDlg(std::function<void()> onConfirm) {
     askToConfirm(getLang("钻石不足，是否前往充值？"), std::move(onConfirm));
 }
 
-void showPayTips() {
-    showTips(getLang("钻石不足"), kTipsRed);
-}
-
 bool canEnoughToPay(std::optional<std::int64_t> gold, std::optional<std::int64_t> diamonds) {
     if (gold && *gold > Wallet::get().getGold()) {
         showGoldDlg();

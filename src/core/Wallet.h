@@ -23,8 +23,6 @@ public:
 void showGoldDlg();
 /// Offers the recharge screen, or runs `onConfirm` in its place.
 void showPayDlg(std::function<void()> onConfirm = {});
-/// The red toast, for places where the dialog would be in the way.
-void showPayTips();
 /// Whether the player holds both costs. If not, opens the dialog for what is short, gold first.
 bool canEnoughToPay(std::optional<std::int64_t> gold, std::optional<std::int64_t> diamonds = {});
 

@@ -1,7 +1,6 @@
 #include "host/HostBridge.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace zorvy {
 
@@ -12,13 +11,6 @@ const BridgeValue* BridgeCall::find(std::string_view name) const {
 
 std::optional<std::string> HostBridge::call(const BridgeCall&) {
     return std::nullopt;
-}
-
-std::optional<std::int64_t> HostBridge::callForInteger(const BridgeCall& call) {
-    const std::string text = this->call(call).value_or("");
-    std::int64_t value = 0;
-    if (std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc()) return std::nullopt;
-    return value;
 }
 
 }  // namespace zorvy

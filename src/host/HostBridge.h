@@ -47,9 +47,6 @@ public:
 
     /// The method's result as text (empty when it has none), or nothing when the call failed.
     virtual std::optional<std::string> call(const BridgeCall& call);
-
-    /// The same, for a method that returns a whole number.
-    std::optional<std::int64_t> callForInteger(const BridgeCall& call);
 };
 
 }  // namespace zorvy

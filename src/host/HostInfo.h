@@ -20,7 +20,6 @@ public:
 
     /// The number of the installed program, which an update index must match.
     int versionNumber() const { return versionNumber_; }
-    void setVersionNumber(int number) { versionNumber_ = number; }
 
 private:
     PlatformKind platform_ = PlatformKind::Desktop;

@@ -57,17 +57,12 @@ Step moveTo(float seconds, Vec2 position);
 Step moveBy(float seconds, Vec2 offset);
 /// Along a cubic Bézier curve.
 Step curveTo(float seconds, Vec2 control1, Vec2 control2, Vec2 end);
-Step curveBy(float seconds, Vec2 control1, Vec2 control2, Vec2 end);
-/// In `jumps` arcs of that height.
-Step jumpBy(float seconds, Vec2 offset, float height, int jumps = 1);
 
 Step scaleTo(float seconds, float scale);
 Step scaleTo(float seconds, float x, float y);
-Step scaleBy(float seconds, float factor);
 /// Through every angle between, not the shorter way round.
 Step rotateTo(float seconds, float degrees);
 Step rotateBy(float seconds, float degrees);
-Step skewTo(float seconds, Vec2 degrees);
 
 Step fadeTo(float seconds, int opacity);
 /// From the node's present opacity to 255.
@@ -82,12 +77,7 @@ Step animate(std::vector<std::string> pictures, float secondsEach);
 // Easing. On a sequence, spawn or repeat it shapes each of the steps.
 
 Step ease(Ease curve, Step step);
-Step easeIn(Step step);
-Step easeOut(Step step);
-Step easeInOut(Step step);
-Step easeSineInOut(Step step);
 Step easeCubicOut(Step step);
-Step easeBackIn(Step step);
 Step easeBackOut(Step step);
 
 }  // namespace zorvy::act

@@ -172,28 +172,8 @@ Step ease(Ease curve, Step step) {
     return step;
 }
 
-Step easeIn(Step step) {
-    return ease(Ease::In, std::move(step));
-}
-
-Step easeOut(Step step) {
-    return ease(Ease::Out, std::move(step));
-}
-
-Step easeInOut(Step step) {
-    return ease(Ease::InOut, std::move(step));
-}
-
-Step easeSineInOut(Step step) {
-    return ease(Ease::SineInOut, std::move(step));
-}
-
 Step easeCubicOut(Step step) {
     return ease(Ease::CubicOut, std::move(step));
-}
-
-Step easeBackIn(Step step) {
-    return ease(Ease::BackIn, std::move(step));
 }
 
 Step easeBackOut(Step step) {

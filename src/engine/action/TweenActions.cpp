@@ -112,17 +112,6 @@ Step curveTo(float seconds, Vec2 control1, Vec2 control2, Vec2 end) {
     return absoluteMove(seconds, [=](Vec2 start, float t) { return bezier(start, control1, control2, end, t); });
 }
 
-Step curveBy(float seconds, Vec2 control1, Vec2 control2, Vec2 end) {
-    return relativeMove(seconds, [=](Vec2 start, float t) { return start + bezier({}, control1, control2, end, t); });
-}
-
-Step jumpBy(float seconds, Vec2 offset, float height, int jumps) {
-    return relativeMove(seconds, [=](Vec2 start, float t) {
-        const float arc = std::fmod(t * static_cast<float>(jumps), 1.f);
-        return start + offset * t + Vec2(0, 4 * height * arc * (1 - arc));
-    });
-}
-
 Step scaleTo(float seconds, float scale) {
     return scaleTo(seconds, scale, scale);
 }
@@ -131,23 +120,12 @@ Step scaleTo(float seconds, float x, float y) {
     return make<Tween>(seconds, [=](Node& node) { return scaling(node, {x, y}); });
 }
 
-Step scaleBy(float seconds, float factor) {
-    return make<Tween>(seconds,
-                       [=](Node& node) { return scaling(node, Vec2(node.getScaleX(), node.getScaleY()) * factor); });
-}
-
 Step rotateTo(float seconds, float degrees) {
     return make<Tween>(seconds, [=](Node& node) { return turning(node, degrees); });
 }
 
 Step rotateBy(float seconds, float degrees) {
     return make<Tween>(seconds, [=](Node& node) { return turning(node, node.getRotation() + degrees); });
-}
-
-Step skewTo(float seconds, Vec2 degrees) {
-    return make<Tween>(seconds, [=](Node& node) {
-        return [&node, from = node.getSkew(), degrees](float t) { node.setSkew(mix(from, degrees, t)); };
-    });
 }
 
 Step fadeTo(float seconds, int opacity) {

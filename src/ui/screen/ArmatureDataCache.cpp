@@ -18,14 +18,6 @@ void ArmatureDataCache::addArmatureFileInfo(const std::string& file) {
     if (const auto loaded = ArmatureLibrary::get().load(file); !loaded) logError("{}", loaded.error().message);
 }
 
-void ArmatureDataCache::addArmatureFileInfoAsync(const std::string& file, std::function<void()> callback) {
-    if (countUse(file)) {
-        ArmatureLibrary::get().loadInBackground(file, std::move(callback));
-    } else {
-        callback();
-    }
-}
-
 void ArmatureDataCache::removeArmatureFileInfo(const std::string& file, bool instant) {
     const auto entry = uses_.find(file);
     if (entry == uses_.end()) return;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <map>
 #include <string>
 
@@ -13,8 +12,6 @@ namespace zorvy {
 class ArmatureDataCache : public Service<ArmatureDataCache> {
 public:
     void addArmatureFileInfo(const std::string& file);
-    /// The callback runs at once for a file that is counted already.
-    void addArmatureFileInfoAsync(const std::string& file, std::function<void()> callback);
     /// With `instant`, the last use unloads it.
     void removeArmatureFileInfo(const std::string& file, bool instant = false);
     void removeUnusedArmatureInfo();

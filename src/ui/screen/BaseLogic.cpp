@@ -175,7 +175,7 @@ void BaseLogic::unschedule(TimerId& id) {
 
 void BaseLogic::setCovered(bool visible, std::optional<LAYER_TYPE> by) {
     cover_.uncovered = visible;
-    cover_.pending = cover_.touched = true;
+    cover_.pending = true;
     if (visible || !delayCoverd || by != BASE_II_LYAER) realSetCovered();
 }
 

@@ -157,7 +157,6 @@ public:
     /// Applies a cover that `delayCoverd` has held back.
     void realSetCovered();
     bool isCovered() const { return !cover_.uncovered; }
-    bool wasEverCovered() const { return cover_.touched; }
 
 protected:
     /// A screen registers its listeners here. They hear until it closes.
@@ -189,7 +188,6 @@ private:
     struct Cover {
         bool uncovered = true;
         bool pending = false;
-        bool touched = false;
         /// While it is hidden by a cover, the visibility to go back to.
         std::optional<bool> restoredVisibility;
     };

@@ -46,16 +46,6 @@ void remove(Node& node) {
     node.stopAllActions();
 }
 
-void removeScale(Node& node) {
-    remove(node);
-    node.setScale(1);
-}
-
-void removeTint(Node& node) {
-    remove(node);
-    node.setColor(palette::white);
-}
-
 void FormOutToIn(Node& node, float time, float delay) {
     node.setOpacity(0);
     node.runAction(act::sequence(act::delay(delay), act::fadeIn(time)));

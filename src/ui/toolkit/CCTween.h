@@ -14,9 +14,6 @@ namespace CCTween {
 
 /// Stops every action of the node.
 void remove(Node& node);
-/// The same, and puts back the scale of `CCScaleTo` or the colour of a disabled tint.
-void removeScale(Node& node);
-void removeTint(Node& node);
 
 /// Transparent, and after the delay fading in.
 void FormOutToIn(Node& node, float time = .2f, float delay = .2f);
