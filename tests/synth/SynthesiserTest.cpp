@@ -23,7 +23,7 @@ TEST(SynthesiserTest, NotesHaveTheirPitchLengthAndPeak) {
     EXPECT_NEAR(samples.size(), kSampleRate, 2);
     EXPECT_NEAR(risingCrossings(samples), 233, 1);
     EXPECT_NEAR(*std::ranges::max_element(samples), 0.5, 0.001);
-    EXPECT_NEAR(renderText(recipe, 2).size(), kSampleRate / 2, 2);
+    EXPECT_NEAR(renderText(recipe, 2).size(), kSampleRate / 2.0, 2);
 }
 
 TEST(SynthesiserTest, ALoopHasItsExactLengthAndCarriesItsTailToItsStart) {
