@@ -1,5 +1,6 @@
 #include "screens/campaign/Campaign_Rank_ViewLogic.h"
 
+#include "components/effects/Effects.h"
 #include "core/Lang.h"
 #include "core/events/MenuEvents.h"
 #include "core/events/ViewEvents.h"
@@ -12,9 +13,18 @@ namespace {
 
 constexpr int kEliteTab = 1;
 constexpr int kPlacesWithMedal = 3;
+constexpr Effect kShines[kPlacesWithMedal] = {Effect::frame_rank1, Effect::frame_rank2, Effect::frame_rank3};
 
 std::string numberOrDash(bool present, int number) {
     return present ? std::to_string(number) : "-";
+}
+
+/// The first three places shine, each in its own colour; a row refilled for another place drops its former shine.
+void showShine(ViewBaseLogic& row, int place) {
+    for (const Ref<Node>& child : std::vector(row.getView().getChildren())) {
+        if (auto* shine = dynamic_cast<EffectView*>(child->getOwner())) shine->closeView();
+    }
+    if (place >= 1 && place <= kPlacesWithMedal) openEffect(row.getView(), kShines[place - 1]);
 }
 
 }  // namespace
@@ -76,6 +86,7 @@ void Campaign_Rank_ViewLogic::showRow(ViewBaseLogic& row, const pb::RankPlayer& 
     const bool hasMedal = player.rank() >= 1 && player.rank() <= kPlacesWithMedal;
     row.image("img_place").setPicture(hasMedal ? fmt::format("badge/place_{}", player.rank()) : "");
     row.text("text_rank").setString(hasMedal ? "" : std::to_string(player.rank()));
+    showShine(row, player.rank());
     row.text("text_name").setString(player.has_name() ? player.name() : "-");
     row.text("text_lv").setString(getLang("等级 %s", numberOrDash(player.has_level(), player.level())));
     row.text("text_battlepower").setString(getLang("战力 %s", numberOrDash(player.has_power(), player.power())));

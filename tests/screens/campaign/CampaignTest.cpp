@@ -1,4 +1,7 @@
+#include <set>
+
 #include "components/Install.h"
+#include "components/effects/EffectView.h"
 #include "core/events/BattleEvents.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ScrollView.h"
@@ -157,6 +160,31 @@ TEST_F(CampaignTest, TheStarRankingBelowTheEliteLevelOpensEmptyAndAsksForNothing
     settle();
     screenshot("star_rank");
     EXPECT_TRUE(shows("当前排名 未上榜"));
+}
+
+TEST_F(CampaignTest, TheFirstThreePlacesOfTheStarRankingShineAndRefilledRowsFollowTheirPlaces) {
+    const auto shines = [this] {
+        std::set<const EffectView*> effects;
+        const std::function<void(Node&)> walk = [&](Node& node) {
+            if (const auto* effect = dynamic_cast<const EffectView*>(node.getOwner())) effects.insert(effect);
+            for (const Ref<Node>& child : node.getChildren()) walk(*child);
+        };
+        walk(*findShown("Panel_cc"));
+        std::vector<std::string> layouts;
+        for (const EffectView* effect : effects) layouts.emplace_back(effect->getCSBName());
+        std::ranges::sort(layouts);
+        return layouts;
+    };
+    using Shines = std::vector<std::string>;
+    open(route::CampaignStarRank{});
+    server.push<pb::DseRankList>(R"(type: 1 rank: 1 data {
+        list { rank: 1 name: "甲" } list { rank: 3 name: "乙" } list { rank: 7 name: "丙" } })");
+    settle();
+    EXPECT_EQ(shines(), (Shines{"effect/frame_rank1", "effect/frame_rank3"}));
+
+    server.push<pb::DseRankList>(R"(type: 1 rank: 0 data { list { rank: 5 name: "丁" } list { rank: 2 name: "戊" } })");
+    settle();
+    EXPECT_EQ(shines(), Shines{"effect/frame_rank2"});
 }
 
 TEST_F(CampaignTest, TheSweepResultFollowsItsRevealFromTheThirdRowOn) {
