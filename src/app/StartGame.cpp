@@ -1,7 +1,5 @@
 #include "app/StartGame.h"
 
-#include <array>
-
 #include "app/debug/FrameStats.h"
 #include "app/debug/XDebug.h"
 #include "app/startup/DecompressViewLogic.h"
@@ -94,13 +92,10 @@ void notice() {
     settings.setInteger(kVideoSeenKey, 1);
 }
 
-/// The art of the screens that a player opens first, whose large drawings are prepared while the game starts.
-constexpr std::array<std::string_view, 5> kCommonArt{"backdrops", "harbour", "fleet", "cover", "expedition"};
-
 void keepCommonPictures() {
     PictureCatalogue& catalogue = PictureCatalogue::get();
     catalogue.keepLargePicturesIn(Storage::get().writableFolder() / "pictures");
-    catalogue.prepareAhead({kCommonArt.begin(), kCommonArt.end()}, Director::get().getPixelScale());
+    catalogue.prepareAhead(commonArt(), Director::get().getPixelScale());
 }
 
 void requestWebInfo() {
@@ -112,6 +107,10 @@ void requestWebInfo() {
 }
 
 }  // namespace
+
+std::vector<std::string> commonArt() {
+    return {"backdrops", "harbour", "fleet", "cover", "expedition", "campaign_charts"};
+}
 
 void gameStart() {
     // What updates have brought wins over what was shipped.

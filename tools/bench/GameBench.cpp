@@ -5,9 +5,12 @@
 
 #include <fstream>
 
+#include "app/StartGame.h"
 #include "core/EventSystem.h"
 #include "core/events/MenuEvents.h"
 #include "core/events/ViewEvents.h"
+#include "engine/art/PictureCatalogue.h"
+#include "engine/scene/Director.h"
 #include "host/Storage.h"
 #include "model/battle/BattleLogic.h"
 #include "net/NetMessageSystem.h"
@@ -115,8 +118,9 @@ Opening openScreen(Game& game, MenuView view) {
     return opening;
 }
 
-/// `first` on a new installation; `kept` the first time in a later run, which finds the large pictures that the
-/// earlier one kept; `warm` the second time in a run.
+/// `first` on a new installation, the moment it has started; `prepared` once its start has drawn the common art ahead;
+/// `kept` the first time in a later run, which finds the large pictures that the earlier one kept; `warm` the second
+/// time in a run.
 void opening(benchmark::State& state, MenuView view) {
     const TemporaryFolder later;
     for ([[maybe_unused]] const auto once : state) {
@@ -133,6 +137,14 @@ void opening(benchmark::State& state, MenuView view) {
             std::filesystem::create_directories(later.path() / "client");
             std::filesystem::copy(Storage::get().writableFolder() / "pictures", later.path() / "client" / "pictures",
                                   std::filesystem::copy_options::recursive);
+        }
+        {
+            Game game;
+            PictureCatalogue::get().prepare(commonArt(), Director::get().getPixelScale());
+            game.play("login");
+            game.frame();
+            const Opening prepared = openScreen(game, view);
+            state.counters["prepared_ms"] = prepared.longestFrame;
         }
         Game game(Game::kFramesPerSecond, later.path());
         game.play("login");

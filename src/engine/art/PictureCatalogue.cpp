@@ -144,6 +144,8 @@ void PictureCatalogue::prepare(const std::stop_token& stop, const std::vector<st
             if (!metrics || findFile(name)) continue;
             const auto [width, height] = pixelSizeOf(*metrics, scale);
             if (!PictureStore::isWorthKeeping(width, height) || kept->holds(name, width, height)) continue;
+            // What is drawn ahead never pushes out what screens have kept.
+            if (!kept->hasRoomAhead(width, height)) return;
             // In as many bands as a frame would draw it, so that the pixels are the same whoever draws them first.
             // The bands' threads take this one's low priority.
             (void)rasteriseDrawing(name, scale);

@@ -43,8 +43,11 @@ public:
     void keepLargePicturesIn(const std::filesystem::path& folder);
     /// Rasterises the large drawings of the art files whose names contain one of `files` that are not kept yet, on a
     /// thread of low priority, one after the other, and keeps them: the common backdrops are then ready before a
-    /// screen first wants them. Not under a ManualClock, whose tests never race a thread.
+    /// screen first wants them. It stops where they would take more than three quarters of the folder's room. Not
+    /// under a ManualClock, whose tests never race a thread.
     void prepareAhead(std::vector<std::string> files, float scale);
+    /// The same on this thread, at once.
+    void prepare(const std::vector<std::string>& files, float scale) const { prepare({}, files, scale); }
 
 private:
     std::optional<std::string> findFile(std::string_view name) const;

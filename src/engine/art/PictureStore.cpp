@@ -101,8 +101,7 @@ PictureStore::PictureStore(const fs::path& folder, std::uint64_t edition, std::u
         if (entry.path() != folder_) fs::remove_all(entry.path(), error);
     }
     // Room for a run's new pictures, which are refused once the folder is full.
-    constexpr std::uintmax_t kKeptAtStart = 4;
-    bytes_ = trim(folder_, mostBytes / 4 * (kKeptAtStart - 1));
+    bytes_ = trim(folder_, mostBytes / 4 * 3);
     fs::create_directories(folder_, error);
     if (error) logWarning("{}: {}", folder_.string(), error.message());
 }
@@ -124,6 +123,10 @@ fs::path PictureStore::fileFor(std::string_view name, int width, int height) con
 bool PictureStore::holds(std::string_view name, int width, int height) const {
     std::error_code error;
     return fs::is_regular_file(fileFor(name, width, height), error);
+}
+
+bool PictureStore::hasRoomAhead(int width, int height) const {
+    return bytes_ + sizeof(Header) + static_cast<std::uintmax_t>(width) * height * 4 <= mostBytes_ / 4 * 3;
 }
 
 std::optional<Image> PictureStore::read(std::string_view name, int width, int height) const {

@@ -31,6 +31,8 @@ public:
     /// Nothing when it was never kept, or when the file is damaged.
     std::optional<Image> read(std::string_view name, int width, int height) const;
     bool holds(std::string_view name, int width, int height) const;
+    /// Whether a picture of that size, drawn ahead of need, would leave the room that a run's own pictures want.
+    bool hasRoomAhead(int width, int height) const;
     void write(std::string_view name, const Image& image) const;
 
 private:

@@ -82,6 +82,7 @@ TEST(PictureStoreTest, AnotherEditionStartsAgainAndAFullFolderKeepsItsNewestPict
             store.write(fmt::format("big/{}", picture), gradient(300, 250, 1));
         EXPECT_TRUE(store.holds("big/2", 300, 250));
         EXPECT_FALSE(store.holds("big/3", 300, 250));
+        EXPECT_FALSE(store.hasRoomAhead(10, 10));
     }
     const fs::path edition = filesBelow(folder.path()).at(0).parent_path();
     std::ofstream(edition / "left_by_a_cut_off_write.px.123.4") << "part";
@@ -89,6 +90,8 @@ TEST(PictureStoreTest, AnotherEditionStartsAgainAndAFullFolderKeepsItsNewestPict
     EXPECT_FALSE(later.holds("big/0", 300, 250));
     EXPECT_TRUE(later.holds("big/1", 300, 250) && later.holds("big/2", 300, 250));
     EXPECT_EQ(filesBelow(folder.path()).size(), 2u);
+    EXPECT_TRUE(later.hasRoomAhead(200, 150));
+    EXPECT_FALSE(later.hasRoomAhead(300, 250));
 }
 
 class KeptDrawingsTest : public RunTest {
