@@ -23,8 +23,9 @@ namespace {
 constexpr int kSmallPageSize = 2048;
 constexpr int kLargePageSize = 4096;
 constexpr float kLargePageScale = 1.4f;
-/// How many pages may be added to those in use before the atlas is repacked.
-constexpr std::size_t kSparePages = 2;
+/// How many pages may be added to those in use before the atlas is repacked. Each page costs 16 MB or more, and the
+/// graphics driver keeps a copy of it; a repack costs a frame of some 10 to 30 ms, once a screen or two.
+constexpr std::size_t kSparePages = 1;
 constexpr std::size_t kMaxLoadingThreads = 2;
 
 double threadProcessorSeconds() {
