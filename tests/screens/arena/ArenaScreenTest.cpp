@@ -4,7 +4,9 @@
 #include "core/GuideType.h"
 #include "core/Time.h"
 #include "core/events/BattleEvents.h"
+#include "core/events/ContestEvents.h"
 #include "core/events/GuideEvents.h"
+#include "core/events/ShopEvents.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/TableView.h"
 #include "model/arena/ArenaManage.h"
@@ -116,6 +118,18 @@ TEST_F(ArenaScreenTest, TheCountdownFollowsTheClockAndEndsAtTheSettlement) {
     clock.advance(200);
     advance(3);
     EXPECT_EQ(textOf("txt_fajiangshijian_new"), Time::gap(0, Time::GapForm::Full));
+}
+
+// A token item used, or a battle ended, changes the tokens without a new arena record.
+TEST_F(ArenaScreenTest, TheTokensLeftFollowWhatChangesThemWhileOpen) {
+    enter();
+    EXPECT_EQ(textOf("text_lefttimes"), "1");
+    player.rob = 11;
+    postEvent(event::Bag_UseSuccess{});
+    EXPECT_EQ(textOf("text_lefttimes"), "11");
+    player.rob = 10;
+    postEvent(event::Update_Arena_Rob{});
+    EXPECT_EQ(textOf("text_lefttimes"), "10");
 }
 
 TEST_F(ArenaScreenTest, TheChallengeListRefusesAModeBelowItsLevel) {
