@@ -103,6 +103,24 @@ TEST_F(HuntScreensTest, ComposesAsManyAsThePiecesMakeAndShowsOnlySeveralInAPopup
     EXPECT_FALSE(isOpen("GrabMainViewLogic"));
 }
 
+TEST_F(HuntScreensTest, TheComposedPopupIgnoresTapsUntilTheAnimationHasSettled) {
+    hold({2, 2, 2, 2});
+    tap("button_go");
+    server.push<pb::DseComposeParts>("res: 0");
+    advance(kUncoverTime);
+    tap("btn_close");
+    goBack();
+    for (double waited = 0; !isOpen("GrabSuccessViewLogic") && waited < kComposeTime; waited += 0.05) advance(0.05);
+    ASSERT_TRUE(isOpen("GrabSuccessViewLogic"));
+    tap("txt_xingji");
+    EXPECT_TRUE(isOpen("GrabSuccessViewLogic"));
+    advance(0.35);
+    tap("txt_xingji");
+    settle();
+    EXPECT_FALSE(isOpen("GrabSuccessViewLogic"));
+    EXPECT_TRUE(isOpen("GrabMainViewLogic"));
+}
+
 TEST_F(HuntScreensTest, NoLostReplyLocksThePlayerIn) {
     const auto waitsThenCloses = [&](std::string_view screen) {
         server.push<pb::DseUpdateRobTimes>("res: true");  // any message lifts the busy overlay
