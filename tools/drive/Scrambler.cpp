@@ -10,6 +10,8 @@ using google::protobuf::Message;
 
 constexpr int kDeepest = 5;
 constexpr int kListLengths[] = {1, 1, 2, 3, 12};
+// Longer than any row of slots on a screen; only at the top, as lists of lists of it would be too many.
+constexpr int kLongList = 64;
 // Ids of a ship, an item, a stage and a part, and a time, get past the first look-up and reach the code behind it.
 constexpr int kNumbers[] = {0,  0,     0,    1,      1,   2,          3,      -1,        -1000,
                             99, 10100, 1005, 100101, 101, 1510711200, 987654, INT32_MAX, INT32_MIN};
@@ -22,6 +24,8 @@ constexpr const char* kTexts[] = {"",
                                   "99999999999999999999",
                                   "%s%n%d",
                                   "\xFF\xFE\xE6",
+                                  "\xED\xA0\x80\xC0\xAF",
+                                  "舰队\xE8\x88",
                                   "../../x",
                                   "a,b|c",
                                   "1,2,3",
@@ -70,7 +74,8 @@ void fill(Message& message, Random& random, float density, int depth) {
     for (int i = 0; i < message.GetDescriptor()->field_count(); ++i) {
         const FieldDescriptor* field = message.GetDescriptor()->field(i);
         if (!field->is_required() && !random.chance(density)) continue;
-        const int count = field->is_repeated() && depth < 3 ? anyOf(kListLengths, random) : 1;
+        int count = field->is_repeated() && depth < 3 ? anyOf(kListLengths, random) : 1;
+        if (field->is_repeated() && depth == 0 && random.chance(.1f)) count = kLongList;
         for (int added = 0; added < count; ++added) addValue(message, field, random, density, depth);
     }
 }
