@@ -6,6 +6,7 @@
 #include "core/LogHelper.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
+#include "engine/widgets/Button.h"
 #include "protocol/player.pb.h"
 #include "tools/drive/Commands.h"
 #include "tools/drive/SceneView.h"
@@ -52,6 +53,19 @@ Failure failUnless(bool condition, const char* reason) {
 
 Failure expectNot(Rig& rig, const Step& step) {
     return failUnless(rig.passUntil([&step] { return !isMet(step); }), "it is still shown");
+}
+
+/// A check box or tab that is on the screen shows itself chosen, or not.
+Command selectedCommand(bool selected) {
+    return {"NODE", [selected](Rig& rig, const Step& step) {
+                const auto isAsExpected = [&] {
+                    return std::ranges::any_of(findOnScreen(step.arguments[0]), [&](Node* node) {
+                        const auto* button = dynamic_cast<const Button*>(node);
+                        return button && button->isSelected() == selected;
+                    });
+                };
+                return failUnless(rig.passUntil(isAsExpected), selected ? "it is not chosen" : "it is chosen");
+            }};
 }
 
 Command closedCommand(double seconds) {
@@ -170,6 +184,8 @@ void addCheckCommands(Commands& commands) {
     commands["expect"] = {condition, [](Rig& rig, const Step& step) { return await(rig, step, Rig::kPatience); }};
     commands["expect-not"] = {condition, expectNot};
     commands["expect-closed"] = closedCommand(Rig::kPatience);
+    commands["expect-selected"] = selectedCommand(true);
+    commands["expect-not-selected"] = selectedCommand(false);
     commands["expect-quit"] = {"", expectQuit};
     commands["expect-not-logged"] = {"\"text\"", expectNotLogged};
     commands["expect-no-credential"] = {"[NAME...]", expectNoCredential};
