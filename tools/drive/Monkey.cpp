@@ -101,16 +101,18 @@ Failure carryOn(Rig& rig, const std::string& when) {
 Failure findWayHome(Rig& rig) {
     constexpr int kMostTries = 400;
     Monkey monkey(rig, 1);
-    // A screen may answer the key with a question of its own, which the next press dismisses again.
+    // A screen may answer the key with a question of its own, which the next press dismisses again. Once it has done
+    // so, the question that comes up after the next press is answered at random.
     const BaseLogic* asked = nullptr;
+    bool answer = false;
     for (int tries = 0; tries < kMostTries; ++tries) {
         if (isAtHome()) return std::nullopt;
         const BaseLogic* top = ViewStack::get().getTopLogic();
         if (!ViewStack::get().isMainViewLogic()) Input::get().keyPressed(Key::Back);
         rig.settle();
         const BaseLogic* now = ViewStack::get().getTopLogic();
-        const bool stuck = now == top || now == std::exchange(asked, top);
-        if (stuck && !isAtHome()) monkey.act();
+        const bool toggled = now != top && now == std::exchange(asked, top);
+        if ((now == top || std::exchange(answer, toggled)) && !isAtHome()) monkey.act();
         if (Failure failure = carryOn(rig, "on the way home")) return failure;
     }
     return Error{"there is no way back to the main view"};
