@@ -43,6 +43,15 @@ Failure logInAfresh(Rig& rig) {
     return runStep(allCommands(), rig, {.verb = "login"});
 }
 
+/// Whatever the messages have left open can be left. One of them may have had the game start afresh, which ends at
+/// the way in.
+Failure leaveForHome(Rig& rig) {
+    Failure failure = findWayHome(rig);
+    if (!failure || (rig.playerRecord() && isOnline(rig))) return failure;
+    if (Failure notIn = runStep(allCommands(), rig, {.verb = "login"})) return notIn;
+    return findWayHome(rig);
+}
+
 /// The steps in the braces open a screen, and open it again whenever a message has closed it.
 Failure pushEveryMessage(Rig& rig, const Step& step) {
     const std::optional<double> seed = step.number(0);
@@ -69,7 +78,7 @@ Failure pushEveryMessage(Rig& rig, const Step& step) {
         if (Failure failure = logInAfresh(rig)) return failure;
         if (Failure failure = runBody(rig, step)) return failure;
     }
-    return std::nullopt;
+    return leaveForHome(rig);
 }
 
 /// Unlike a push out of the blue, a reply finds the screen that asked for it open and waiting.
