@@ -2,6 +2,8 @@
 
 #include <google/protobuf/stubs/logging.h>
 
+#include <limits>
+
 #include "net/NetMessageSystem.h"
 #include "protocol/ProtocolMgr.h"
 #include "protocol/session.pb.h"
@@ -116,12 +118,21 @@ Failure reconnectAndGoHome(Rig& rig) {
     return isOnline(rig) ? findWayHome(rig) : Error{"the client stays without a connection"};
 }
 
-/// Each round gets one request further, and so proves that the cut before it has left nothing stuck.
+/// Each round gets one request further, and so proves that the cut before it has left nothing stuck. A long journey
+/// may be shared out by the requests to begin and end with.
 Failure cutEachRequest(Rig& rig, const Step& step) {
     if (!rig.sockets()) return Error{"this step needs the driver's own sandbox"};
+    const int first = static_cast<int>(step.number(0).value_or(1));
+    const int last = static_cast<int>(step.number(1).value_or(std::numeric_limits<int>::max() / 2));
+    if (first < 1 || last < first) return Error{"the requests are counted from 1, the first before the last"};
     std::optional<LocalSockets::Cut>& cut = rig.sockets()->cut;
-    for (int round = 0;; ++round) {
+    const int start = 2 * (first - 1);
+    for (int round = start;; ++round) {
         const LocalSockets::Cut planned{.writesBefore = round / 2, .arrives = round % 2 == 1};
+        if (planned.writesBefore >= last) {
+            fmt::print("the connection was cut {} times\n", round - start);
+            return std::nullopt;
+        }
         cut = planned;
         Failure failure = runBody(rig, step, [&] { return !cut; });
         const bool happened = !std::exchange(cut, std::nullopt);
@@ -131,8 +142,8 @@ Failure cutEachRequest(Rig& rig, const Step& step) {
                                      planned.writesBefore + 1, failure->message)};
         }
         if (happened) continue;
-        fmt::print("the connection was cut {} times\n", round);
-        return round > 0 ? Failure() : Error{"the steps send no request"};
+        fmt::print("the connection was cut {} times\n", round - start);
+        return round > start ? Failure() : Error{"the steps send no request"};
     }
 }
 
@@ -141,7 +152,7 @@ Failure cutEachRequest(Rig& rig, const Step& step) {
 void addHostileCommands(Commands& commands) {
     commands["hostile"] = {"SEED [ACTIONS] {steps}", pushEveryMessage};
     commands["garble"] = {"SEED {steps}", garbleMessages};
-    commands["cut-each-request"] = {"{steps}", cutEachRequest};
+    commands["cut-each-request"] = {"[FIRST] [LAST] {steps}", cutEachRequest};
 }
 
 }  // namespace zorvy::drive
