@@ -76,7 +76,12 @@ Failure pushEveryMessage(Rig& rig, const Step& step) {
         for (int done = 0; done < actions; ++done) monkey.act();
         if (Failure failure = carryOn(rig, fmt::format("after {}", ProtocolMgr::nameOf(type)))) return failure;
 
-        if (isOnline(rig) && rig.playerRecord() && (step.body.empty() || isScreenOpen(screen))) continue;
+        if (isOnline(rig) && rig.playerRecord()) {
+            if (step.body.empty() || isScreenOpen(screen)) continue;
+            // Something has closed the screen: the way home is open, and from there the screen opens again.
+            if (Failure failure = leaveForHome(rig)) return failure;
+            if (!runBody(rig, step)) continue;
+        }
         if (Failure failure = logInAfresh(rig)) return failure;
         if (Failure failure = runBody(rig, step)) return failure;
     }
