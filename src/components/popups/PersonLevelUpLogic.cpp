@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "core/GuideType.h"
 #include "core/Lang.h"
 #include "core/Tutorial.h"
@@ -48,8 +50,9 @@ void PersonLevelUpLogic::UpdateList() {
 }
 
 void PersonLevelUpLogic::showOil(int level) {
-    const int oil = PlayerData::get().oil;
-    const int before = oil - LevelDataTemplate::findOrBlank(level - 1).oilRestore;
+    // Figures from the server are wide of the table's in either direction.
+    const std::int64_t oil = PlayerData::get().oil;
+    const std::int64_t before = oil - LevelDataTemplate::findOrBlank(std::max(level, 1) - 1).oilRestore;
     text("Text_oil_1").setString(std::to_string(before));
     text("Text_oil_2").setString(std::to_string(oil));
     node("row_oil").setVisible(before >= 0);

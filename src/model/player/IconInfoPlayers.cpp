@@ -39,7 +39,8 @@ Portrait decode(int head, int highestCamp) {
 std::optional<Portrait> ownPortrait() {
     const PlayerData& player = PlayerData::get();
     if (player.head == 0 || player.camp == 0) return std::nullopt;
-    return taggedPortrait(player.head).value_or(Portrait{player.camp, player.head % 10});
+    const Portrait plain{withinOr1(player.camp, CAMP_ID::BLOOD), withinOr1(player.head % 10, kPlayerPortraits)};
+    return taggedPortrait(player.head).value_or(plain);
 }
 
 std::optional<Portrait> halfBodyOf(std::optional<int> head) {
