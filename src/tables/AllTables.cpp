@@ -310,6 +310,7 @@ std::vector<TableEntry> allTables() {
     tables.push_back(entry<CrewStyleTemplate>());
     tables.push_back(entry<CrewTitleDataTemplate>());
     tables.push_back(entry<CrewUpgradeDataTemplate>());
+    tables.push_back(entry<CrewRefreshCostTemplate>());
 
     tables.push_back(entry<PartsTemplate>());
     tables.push_back(entry<PartsUpgradeDataTemplate>());
