@@ -17,6 +17,7 @@
 #include "screens/login/Install.h"
 #include "screens/mail/Install.h"
 #include "screens/missions/Install.h"
+#include "screens/crew/Install.h"
 #include "screens/parts/Install.h"
 #include "screens/ranking/Install.h"
 #include "screens/results/Install.h"
@@ -38,6 +39,7 @@ void installFeatures() {
     installExpedition();
     installFleet();
     installParts();
+    installCrew();
     installChat();
     installFriends();
     installHome();

@@ -6,6 +6,7 @@
 #include "model/fleet/BattleTankListData.h"
 #include "model/fleet/TalentData.h"
 #include "model/fleet/TankInfo.h"
+#include "model/gear/CrewData.h"
 #include "model/guild/GuildWarData.h"
 #include "model/modes/ExpeditionData.h"
 #include "model/modes/LittleViewManage.h"
@@ -13,6 +14,7 @@
 #include "routes/ArenaRoutes.h"
 #include "routes/BagRoutes.h"
 #include "routes/CampaignRoutes.h"
+#include "routes/CrewRoutes.h"
 #include "routes/DailyRoutes.h"
 #include "routes/ExpeditionRoutes.h"
 #include "routes/FleetRoutes.h"
@@ -124,6 +126,7 @@ std::vector<MenuEntry> makeMenuTable() {
         {{Jump::TankTrain1}, TankInfo::nTankTrainLevel, toShipPage<route::TankTrain>()},
         {{View::tank, Jump::Tank}, kAlways, to<route::TankList>()},
         {{View::parts, Jump::Part}, kAlways, to<route::Parts>()},
+        {{View::crew}, CrewData::OPENLEVELLIMIT, to<route::Crew>()},
         {{Jump::PartBreak}, kAlways, to<route::PartsViewBreakEquipCommon>()},
         {{View::tech, Jump::TechLevel}, 14, to<Tech>()},
         {{Jump::Solider}, TalentData::getArmyCreditOpenLv(), to(Tech{Tech::Tab::Exploits})},
