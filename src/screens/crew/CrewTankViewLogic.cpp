@@ -204,6 +204,14 @@ void CrewTankViewLogic::initEventListener() {
 }
 
 void CrewTankViewLogic::onOpen() {
+    // Inside a node of the line-up, the panel takes that node's room.
+    if (Node* parent = getCustomParent()) {
+        Node& view = getView();
+        view.setAnchorPoint({0, 0});
+        view.setContentSize(parent->getContentSize());
+        view.setPosition({0, 0});
+        reflow(view);
+    }
     source_ = make<CrewSource>();
     source_->where = CrewFromType::tank;
     driverAttributeName_ = text("Text_CrewTotleAttri4T").getString();
