@@ -6,7 +6,9 @@
 #include "screens/bag/Install.h"
 #include "screens/battle/Install.h"
 #include "screens/campaign/Install.h"
+#include "screens/catalogue/Install.h"
 #include "screens/chat/Install.h"
+#include "screens/crew/Install.h"
 #include "screens/daily/Install.h"
 #include "screens/expedition/Install.h"
 #include "screens/fleet/Install.h"
@@ -17,7 +19,6 @@
 #include "screens/login/Install.h"
 #include "screens/mail/Install.h"
 #include "screens/missions/Install.h"
-#include "screens/crew/Install.h"
 #include "screens/parts/Install.h"
 #include "screens/ranking/Install.h"
 #include "screens/results/Install.h"
@@ -40,6 +41,7 @@ void installFeatures() {
     installFleet();
     installParts();
     installCrew();
+    installCatalogue();
     installChat();
     installFriends();
     installHome();

@@ -6,6 +6,7 @@
 #include "model/fleet/BattleTankListData.h"
 #include "model/fleet/TalentData.h"
 #include "model/fleet/TankInfo.h"
+#include "model/gear/CaptainData.h"
 #include "model/gear/CrewData.h"
 #include "model/guild/GuildWarData.h"
 #include "model/modes/ExpeditionData.h"
@@ -14,6 +15,7 @@
 #include "routes/ArenaRoutes.h"
 #include "routes/BagRoutes.h"
 #include "routes/CampaignRoutes.h"
+#include "routes/CatalogueRoutes.h"
 #include "routes/CrewRoutes.h"
 #include "routes/DailyRoutes.h"
 #include "routes/ExpeditionRoutes.h"
@@ -127,6 +129,9 @@ std::vector<MenuEntry> makeMenuTable() {
         {{View::tank, Jump::Tank}, kAlways, to<route::TankList>()},
         {{View::parts, Jump::Part}, kAlways, to<route::Parts>()},
         {{View::crew}, CrewData::OPENLEVELLIMIT, to<route::Crew>()},
+        {{Jump::Illustrate}, kAlways, to(route::Catalogue{.openType = 1})},
+        {{Jump::MedalIllustrate}, kAlways, to(route::Catalogue{.openType = 2})},
+        {{Jump::CaptainIllustrate}, CaptainData::CAPTAIN_OPEN_LEVEL, to(route::Catalogue{.openType = 3})},
         {{Jump::PartBreak}, kAlways, to<route::PartsViewBreakEquipCommon>()},
         {{View::tech, Jump::TechLevel}, 14, to<Tech>()},
         {{Jump::Solider}, TalentData::getArmyCreditOpenLv(), to(Tech{Tech::Tab::Exploits})},
