@@ -184,7 +184,11 @@ void IllustratedViewLogic::onOpen() {
     if (isLink_) excludedShips_.insert(kLinkedShip);
     for (const int id : IllustratedData::specialCaptainList()) excludedCaptains_.insert(id);
     excludedCaptains_.insert(kHiddenCaptain);
-    for (const char* name : {"panel_bottom", "Panel_medal", "img_captain"}) node(name).setVisible(false);
+    // No grid exists, nor takes touches, until the first rebuild of its tab.
+    for (const char* name : {"panel_bottom", "Panel_medal", "img_captain", "panel_tankList", "Panel_captainList",
+                             "panel_medalList"}) {
+        node(name).setVisible(false);
+    }
     for (const char* name : {"check_tank", "check_general", "check_medal"}) node(name).setVisible(false);
     resetFilters();
 }
