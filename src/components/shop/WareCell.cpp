@@ -1,12 +1,12 @@
-#include "screens/shop/WareCell.h"
+#include "components/shop/WareCell.h"
 
 #include "components/items/Comp_ItemIconNode.h"
 #include "components/picker/LASelectNumberViewLogic.h"
+#include "components/shop/PurchaseViewLogic.h"
 #include "core/Lang.h"
 #include "model/player/BagData.h"
 #include "model/player/IconInfo.h"
 #include "model/player/PropertyKey.h"
-#include "screens/shop/PurchaseViewLogic.h"
 
 namespace zorvy {
 
