@@ -96,8 +96,8 @@ TEST_F(CrewsTest, ARebuildIsPaidAndItsCandidatesWaitUntilOneIsKept) {
     ASSERT_EQ(candidates.specialid_size(), 2);
     EXPECT_EQ(findById(crews(), id)->rebuildtimes(), 1);
 
-    request("DceCrewRebuildSave", R"(id: ")" + id + R"(" index: 1 order: 2 specialid: )" +
-                                      std::to_string(candidates.specialid(1)));
+    request("DceCrewRebuildSave",
+            R"(id: ")" + id + R"(" index: 1 order: 2 specialid: )" + std::to_string(candidates.specialid(1)));
     EXPECT_EQ(last<pb::DseCrewRebuildSave>().res(), kDone);
     const pb::CrewData& kept = *findById(crews(), id);
     EXPECT_EQ(kept.specialid1(), candidates.specialid(1));

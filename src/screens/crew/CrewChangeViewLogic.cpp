@@ -51,9 +51,9 @@ void CrewChangeViewLogic::onOpen() {
 void CrewChangeViewLogic::rebuild(bool holdPosition) {
     std::vector<CrewEntry> entries;
     for (const CrewItem& item : CrewData::get().getChangeCrewList({.crewType = static_cast<CrewType>(type_),
-                                                                    .includeAssemble = includeAssembled_,
-                                                                    .exceptId = exceptId_,
-                                                                    .upgradeType = gunnerAttribute_})) {
+                                .includeAssemble = includeAssembled_,
+                                .exceptId = exceptId_,
+                                .upgradeType = gunnerAttribute_})) {
         entries.push_back(entryOf(item));
     }
     text("txt_num2").setString(fmt::format("{}", entries.size()));

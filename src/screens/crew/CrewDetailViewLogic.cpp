@@ -6,8 +6,8 @@
 
 #include "components/frame/BaseInfoHelper.h"
 #include "core/Lang.h"
-#include "engine/layout/Layout.h"
 #include "core/events/CrewEvents.h"
+#include "engine/layout/Layout.h"
 #include "model/fleet/BattleTankListData.h"
 #include "model/gear/CrewRules.h"
 #include "model/player/PropertyKey.h"
@@ -261,11 +261,12 @@ void CrewDetailViewLogic::showStyleSet(const pb::CrewData& crew) {
 }
 
 void CrewDetailViewLogic::showBonusLines(const CrewStyleTemplate& set, int members, int quality) {
-    text("txt_set").setString(CrewRules::getStyleName(set.id).empty() ? set.name + getLang("：")
-                                                                       : CrewRules::getStyleName(set.id) + getLang("："));
+    text("txt_set").setString(CrewRules::getStyleName(set.id).empty()
+                                  ? set.name + getLang("：")
+                                  : CrewRules::getStyleName(set.id) + getLang("："));
     text("txt_set").setColor(PropertyKey::getColor(quality));
-    const std::pair<int, int> bonuses[] = {{set.attrID2, set.attrNum2}, {set.attrID3, set.attrNum3},
-                                           {set.attrID4, set.attrNum4}};
+    const std::pair<int, int> bonuses[] = {
+        {set.attrID2, set.attrNum2}, {set.attrID3, set.attrNum3}, {set.attrID4, set.attrNum4}};
     int line = 1;
     for (int n = 2; n <= 4; ++n) {
         const auto [attribute, value] = bonuses[n - 2];

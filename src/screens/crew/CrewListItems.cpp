@@ -96,16 +96,16 @@ void CrewListBigItem::retire() {
     if (PlayerData::get().cash < kRetireDiamonds) return showTips(getLang("钻石不足"));
     const std::optional<CrewReturns> returns = CrewData::get().getRetireDropItemsBySID(entry_.sid);
     if (!returns) return;
-    open(route::PopTankOptConfirm{
-        .title = getLang("乘员退役"),
-        .question = getLang("花费%d钻石退役该乘员，返还培养消耗的全部资源：", kRetireDiamonds),
-        .ret = crewReturnRewards(*returns),
-        .cbYes = [sid = entry_.sid] {
-            pb::DceCrewReduce request;
-            request.add_id(sid);
-            request.set_type(kRetire);
-            sendRequest(request);
-        }});
+    open(
+        route::PopTankOptConfirm{.title = getLang("乘员退役"),
+                                 .question = getLang("花费%d钻石退役该乘员，返还培养消耗的全部资源：", kRetireDiamonds),
+                                 .ret = crewReturnRewards(*returns),
+                                 .cbYes = [sid = entry_.sid] {
+                                     pb::DceCrewReduce request;
+                                     request.add_id(sid);
+                                     request.set_type(kRetire);
+                                     sendRequest(request);
+                                 }});
 }
 
 CrewListSmallItem::CrewListSmallItem() : ViewBaseLogic("sailor/sailorNodeS") {}

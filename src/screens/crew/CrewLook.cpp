@@ -102,9 +102,9 @@ void showCrewHead(Node& head, int crewid, bool large) {
 void showCrewName(Label& label, int crewid, int rank) {
     const CrewDataTemplate& row = CrewDataTemplate::findOrBlank(crewid);
     const CrewTitleDataTemplate* title = CrewRules::getMilitaryLocalInfo(rank);
-    CCX::transformTextWithKVs(label, {{row.name, PropertyKey::getColor(row.quality)},
-                                      {fmt::format("[{}]", title ? title->Name : ""),
-                                       PropertyKey::getColor(title ? title->Quality : 1)}});
+    CCX::transformTextWithKVs(
+        label, {{row.name, PropertyKey::getColor(row.quality)},
+                {fmt::format("[{}]", title ? title->Name : ""), PropertyKey::getColor(title ? title->Quality : 1)}});
 }
 
 std::string specialValueText(int specialId, int value) {

@@ -5,13 +5,13 @@
 #include "components/frame/BaseInfoHelper.h"
 #include "core/ExplainId.h"
 #include "core/Lang.h"
-#include "engine/layout/Layout.h"
 #include "core/Prompts.h"
 #include "core/Utils.h"
 #include "core/events/CrewEvents.h"
 #include "core/events/GuideEvents.h"
 #include "core/events/PlayerEvents.h"
 #include "core/events/ShopEvents.h"
+#include "engine/layout/Layout.h"
 #include "engine/widgets/ProgressBar.h"
 #include "model/gear/CrewRules.h"
 #include "model/player/BagData.h"
@@ -64,7 +64,7 @@ void CrewSpecialItem::UpdateInfo(const SpecialRow& row, int idx) {
     auto& bar = node<ProgressBar>("bar");
     if (row.specialType == SpecialType::poolSpecial) {
         text("txt_value").setString(specialRangeText(row.specialId));
-                bar.setPercent(100);
+        bar.setPercent(100);
         return;
     }
     text("txt_value").setString(specialValueText(row.specialId, row.specialValue));
@@ -153,7 +153,9 @@ CrewSpecialRebuildBoard::Price CrewSpecialRebuildBoard::priceOf(const pb::CrewDa
     const CrewRefreshCostTemplate* row = CrewRefreshCostTemplate::find(crew.rebuildtimes() + 1);
     if (!row) row = CrewRefreshCostTemplate::find(CrewRefreshCostTemplate::rowCount());
     if (!row || slot < 1 || slot > 3) return {};
-    const auto at = [slot](const std::vector<int>& column) { return slot <= std::ssize(column) ? column[slot - 1] : 0; };
+    const auto at = [slot](const std::vector<int>& column) {
+        return slot <= std::ssize(column) ? column[slot - 1] : 0;
+    };
     return {at(row->Gold), at(row->Diamond), at(row->GoldRePaper), at(row->DiamondRePaper)};
 }
 
@@ -175,7 +177,8 @@ void CrewSpecialRebuildBoard::initNetListener() {
 void CrewSpecialRebuildBoard::initEventListener() {
     registerEventListener<event::CrewSpecialAttReChoice>([this](const event::CrewSpecialAttReChoice& chosen) {
         for (int place = 0; place < std::ssize(entries_); ++place) {
-            if (entries_[place].specialType == SpecialType::reGetSpecial) entries_[place].selected = place + 1 == chosen.index;
+            if (entries_[place].specialType == SpecialType::reGetSpecial)
+                entries_[place].selected = place + 1 == chosen.index;
         }
         showCandidates();
     });

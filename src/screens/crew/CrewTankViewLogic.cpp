@@ -4,13 +4,13 @@
 
 #include "base/Log.h"
 #include "core/Lang.h"
-#include "engine/layout/Layout.h"
 #include "core/Prompts.h"
 #include "core/events/CrewEvents.h"
 #include "core/events/FleetEvents.h"
 #include "engine/action/Actions.h"
-#include "model/fleet/OwnedId.h"
+#include "engine/layout/Layout.h"
 #include "model/fleet/BattleTankListData.h"
+#include "model/fleet/OwnedId.h"
 #include "model/fleet/ScoutPlayerData.h"
 #include "model/fleet/TankAttribute.h"
 #include "model/fleet/TeamViewManager.h"
@@ -43,7 +43,8 @@ std::vector<CrewEntry> crewsAboard(const std::string& tankId, bool own) {
         return entries;
     }
     for (const ScoutedCrew& crew : ScoutPlayerData::get().getCrewListByTankSid(tankId)) {
-        if (crew.crew) entries.push_back({.itemType = CrewFromType::tank, .crewid = crew.crew->crewid(), .scouted = *crew.crew});
+        if (crew.crew)
+            entries.push_back({.itemType = CrewFromType::tank, .crewid = crew.crew->crewid(), .scouted = *crew.crew});
     }
     return entries;
 }
@@ -74,8 +75,10 @@ void CrewAttributeItem::UpdateInfo(const CrewEntry& entry, int) {
         Label& lock = text(fmt::format("txt_lock_{}", slot));
         desc.setVisible(id != 0);
         lock.setVisible(id == 0);
-        if (id != 0) desc.setString(specialSlotText(id, specialValueIn(crew, slot)));
-        else lock.setString(getLang("晋升达到%s解锁", "[" + slotRankName(crew.crewid(), slot) + "]"));
+        if (id != 0)
+            desc.setString(specialSlotText(id, specialValueIn(crew, slot)));
+        else
+            lock.setString(getLang("晋升达到%s解锁", "[" + slotRankName(crew.crewid(), slot) + "]"));
     }
 }
 
@@ -106,10 +109,10 @@ void CrewTankItem::UpdateInfo(const CrewEntry* crew, int slot, int gunnerAttribu
     node("red_dot").setVisible(false);
     if (!crew) {
         if (!own) return;
-        const bool candidates = !CrewData::get()
-                                     .getChangeCrewList({.crewType = static_cast<CrewType>(slot),
-                                                         .upgradeType = gunnerAttribute})
-                                     .empty();
+        const bool candidates =
+            !CrewData::get()
+                 .getChangeCrewList({.crewType = static_cast<CrewType>(slot), .upgradeType = gunnerAttribute})
+                 .empty();
         node("red_dot").setVisible(candidates);
         if (candidates) startBlinking();
         return;
@@ -126,7 +129,8 @@ void CrewTankItem::startBlinking() {
     if (blinking_) return;
     blinking_ = true;
     Node& plus = node("img_plus");
-    plus.runAction(act::tagged(kBlink, act::repeatForever(act::sequence(act::fadeTo(0.5f, 0), act::fadeTo(0.5f, 255)))));
+    plus.runAction(
+        act::tagged(kBlink, act::repeatForever(act::sequence(act::fadeTo(0.5f, 0), act::fadeTo(0.5f, 255)))));
 }
 
 void CrewTankItem::stopBlinking() {
@@ -156,12 +160,10 @@ void CrewTankViewLogic::initNetListener() {
         redraw();
     };
     registerNetListener<pb::DseCrewEquip>([report](const pb::DseCrewEquip& reply) { report(reply.res()); });
-    registerNetListener<pb::DseAutoEquipBattleTank>([report](const pb::DseAutoEquipBattleTank& reply) {
-        report(reply.res());
-    });
-    registerNetListener<pb::DseAutoUnEquipBattleTank>([report](const pb::DseAutoUnEquipBattleTank& reply) {
-        report(reply.res());
-    });
+    registerNetListener<pb::DseAutoEquipBattleTank>(
+        [report](const pb::DseAutoEquipBattleTank& reply) { report(reply.res()); });
+    registerNetListener<pb::DseAutoUnEquipBattleTank>(
+        [report](const pb::DseAutoUnEquipBattleTank& reply) { report(reply.res()); });
     registerNetListener<pb::DseCrewUnEquip>([this, report](const pb::DseCrewUnEquip& reply) {
         if (reply.res() != 0) return report(reply.res());
         redraw();
@@ -228,7 +230,8 @@ void CrewTankViewLogic::onOpen() {
         sendRequest(request);
     });
     onClick("Button_medal_off", [this] {
-        if (CrewData::get().getTankCrewListByTankSid(tankId_).empty()) return showTips(getLang("当前坦克没有可卸下乘员"));
+        if (CrewData::get().getTankCrewListByTankSid(tankId_).empty())
+            return showTips(getLang("当前坦克没有可卸下乘员"));
         pb::DceAutoUnEquipBattleTank request;
         request.set_pos(position());
         request.set_type(kCrewKind);

@@ -70,9 +70,8 @@ void CrewViewLogic::initNetListener() {
 void CrewViewLogic::initEventListener() {
     registerEventListener<event::ShowCrewDetail>(
         [this](const event::ShowCrewDetail& shown) { openFromList(shown.index, shown.where, std::nullopt); });
-    registerEventListener<event::ShowCrewRankAndLevelUp>([this](const event::ShowCrewRankAndLevelUp& shown) {
-        openFromList(shown.index, shown.where, shown.upType);
-    });
+    registerEventListener<event::ShowCrewRankAndLevelUp>(
+        [this](const event::ShowCrewRankAndLevelUp& shown) { openFromList(shown.index, shown.where, shown.upType); });
     registerEventListener<event::CrewInfoUpdate>([this] { refreshPanel(); });
     registerEventListener<event::CrewPieceInfoUpdate>([this] { refreshPanel(); });
     registerEventListener<event::CrewTypeClear>([this] { refreshPanel(); });
@@ -87,8 +86,9 @@ void CrewViewLogic::initEventListener() {
 void CrewViewLogic::onOpen() {
     BaseInfoHelper::showTopBar(*this, "乘 员", std::nullopt);
     onClick("btn_help", [this] {
-        const int topic = panel_ == kCrews ? EXPLAIN_ID::CrewList : panel_ == kRetire ? EXPLAIN_ID::CrewRetire
-                                                                                        : EXPLAIN_ID::CrewFire;
+        const int topic = panel_ == kCrews    ? EXPLAIN_ID::CrewList
+                          : panel_ == kRetire ? EXPLAIN_ID::CrewRetire
+                                              : EXPLAIN_ID::CrewFire;
         postEvent(event::Explain_Show{topic});
     });
     showDiamonds();
