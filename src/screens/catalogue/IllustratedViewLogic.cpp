@@ -280,7 +280,7 @@ std::vector<CatalogueEntry> IllustratedViewLogic::narrow(std::vector<CatalogueEn
     return narrowed;
 }
 
-std::vector<CatalogueEntry> IllustratedViewLogic::shipList() const {
+std::vector<CatalogueEntry> IllustratedViewLogic::listShips() const {
     const IllustratedData& data = IllustratedData::get();
     const std::vector<int> qualities(ticks_[kQuality].begin(), ticks_[kQuality].end());
     std::vector<CatalogueEntry> all = data.GetTankDataList(qualities);
@@ -313,7 +313,7 @@ std::vector<CatalogueEntry> IllustratedViewLogic::shipList() const {
     return ordered;
 }
 
-std::vector<CatalogueEntry> IllustratedViewLogic::captainList() const {
+std::vector<CatalogueEntry> IllustratedViewLogic::listCaptains() const {
     const IllustratedData& data = IllustratedData::get();
     const std::vector<int> qualities(ticks_[kQuality].begin(), ticks_[kQuality].end());
     std::vector<CatalogueEntry> all = data.GetCaptainDataList(qualities);
@@ -347,36 +347,49 @@ std::vector<CatalogueEntry> IllustratedViewLogic::captainList() const {
     return ordered;
 }
 
-std::vector<CatalogueEntry> IllustratedViewLogic::medalList() const {
+std::vector<CatalogueEntry> IllustratedViewLogic::listMedals() const {
     const std::vector<int> qualities(ticks_[kQuality].begin(), ticks_[kQuality].end());
     std::vector<CatalogueEntry> list = narrow(IllustratedData::get().GetMedalDataList(qualities), kMedalType);
     sortDescending(list);
     return list;
 }
 
-void IllustratedViewLogic::Update() {
-    IllustratedData& data = IllustratedData::get();
-    if (tab_ == kShips) {
-        list_ = shipList();
-        data._tankDetailData = list_;
-        if (!ships_)
-            ships_ = make<TableViewLogic<CatalogueEntry, IllustratedTankItem>>(*this, "panel_tankList",
-                                                                               ListSettings{.slots = 3});
-        ships_->reloadData(list_);
-    } else if (tab_ == kCaptains) {
-        list_ = captainList();
-        data._captainDetailData = list_;
-        if (!captains_) {
-            captains_ = make<TableViewLogic<CatalogueEntry, IllustratedCaptainItem>>(*this, "Panel_captainList",
-                                                                                     ListSettings{.slots = 3});
-        }
-        captains_->reloadData(list_);
-    } else {
-        list_ = medalList();
-        if (!medals_)
-            medals_ = make<TableViewLogic<CatalogueEntry, IllustratedMedalItem>>(*this, "panel_medalList",
+void IllustratedViewLogic::updateTank() {
+    list_ = listShips();
+    IllustratedData::get()._tankDetailData = list_;
+    if (!ships_) {
+        ships_ = make<TableViewLogic<CatalogueEntry, IllustratedTankItem>>(*this, "panel_tankList",
+                                                                           ListSettings{.slots = 3});
+    }
+    ships_->reloadData(list_);
+}
+
+void IllustratedViewLogic::updateCaptain() {
+    list_ = listCaptains();
+    IllustratedData::get()._captainDetailData = list_;
+    if (!captains_) {
+        captains_ = make<TableViewLogic<CatalogueEntry, IllustratedCaptainItem>>(*this, "Panel_captainList",
                                                                                  ListSettings{.slots = 3});
-        medals_->reloadData(list_);
+    }
+    captains_->reloadData(list_);
+}
+
+void IllustratedViewLogic::updateMedal() {
+    list_ = listMedals();
+    if (!medals_) {
+        medals_ = make<TableViewLogic<CatalogueEntry, IllustratedMedalItem>>(*this, "panel_medalList",
+                                                                             ListSettings{.slots = 3});
+    }
+    medals_->reloadData(list_);
+}
+
+void IllustratedViewLogic::Update() {
+    if (tab_ == kShips) {
+        updateTank();
+    } else if (tab_ == kCaptains) {
+        updateCaptain();
+    } else {
+        updateMedal();
     }
     showFigures();
     text("txt_name_7").setString(getLang(tab_ == kCaptains ? "medalType_19" : "medalType_17"));

@@ -44,7 +44,7 @@ void CrewChangeViewLogic::onOpen() {
         rebuild(false);
     });
     node<CheckBox>("CheckBox_1").setSelected(false);
-    list_ = make<TableViewLogic<CrewEntry, CrewListBigItem>>(*this, "Panel_12");
+    list_ = make<TableViewLogic<CrewEntry, CrewListBIgItemViewLogic>>(*this, "Panel_12");
     rebuild(false);
 }
 

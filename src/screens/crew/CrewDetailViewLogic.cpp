@@ -37,19 +37,19 @@ std::string bonusValueText(int attribute, int value) {
 
 }  // namespace
 
-CrewGroupItem::CrewGroupItem(CrewFromType where, int idx)
+CrewGroupItemViewLogic::CrewGroupItemViewLogic(CrewFromType where, int idx)
     : ViewBaseLogic("sailor/sailorGroupNode"), where_(where), idx_(idx) {}
 
-void CrewGroupItem::onOpen() {
+void CrewGroupItemViewLogic::onOpen() {
     onClick("head", [this] { postEvent(event::GroupCrewClick{idx_, static_cast<int>(where_)}); });
 }
 
-void CrewGroupItem::setInBattle(bool present, std::string sid) {
+void CrewGroupItemViewLogic::setInBattle(bool present, std::string sid) {
     present_ = present;
     sid_ = std::move(sid);
 }
 
-void CrewGroupItem::UpdateInfo(int crewid) {
+void CrewGroupItemViewLogic::UpdateInfo(int crewid) {
     crewid_ = crewid;
     const CrewDataTemplate& row = CrewDataTemplate::findOrBlank(crewid);
     Node& head = node("head");
@@ -95,7 +95,7 @@ void CrewDetailViewLogic::onOpen() {
     BaseInfoHelper::showTopLeft(*this, {.title = "乘员详情", .home = true});
     BaseInfoHelper::showTopRight(*this);
     for (int idx = 1; idx <= 4; ++idx) {
-        heads_.push_back(&openChild<CrewGroupItem>(node(fmt::format("IconNode{}", idx)), mode(), idx));
+        heads_.push_back(&openChild<CrewGroupItemViewLogic>(node(fmt::format("IconNode{}", idx)), mode(), idx));
     }
     const bool crewMode = mode() == CrewFromType::crew;
     const bool tankMode = mode() == CrewFromType::tank;
@@ -218,7 +218,7 @@ void CrewDetailViewLogic::showStyleSet(const pb::CrewData& crew) {
 
     if (mode() == CrewFromType::group) {
         for (int k = 0; k < 4; ++k) {
-            const int member = k < std::ssize(data_.source->entries) ? data_.source->entries[k].crewid : 0;
+            const int member = k < std::ssize(data_.sourceList->entries) ? data_.sourceList->entries[k].crewid : 0;
             const auto held = data_.sidList.find(member);
             heads_[k]->setInBattle(held != data_.sidList.end(), held != data_.sidList.end() ? held->second : "");
             heads_[k]->UpdateInfo(member);
@@ -288,7 +288,7 @@ void CrewDetailViewLogic::openSetView(int index) {
     Ref<CrewSource> members = make<CrewSource>();
     members->where = CrewFromType::group;
     std::map<int, std::string> sidList;
-    for (const Ref<CrewGroupItem>& head : heads_) {
+    for (const Ref<CrewGroupItemViewLogic>& head : heads_) {
         if (!head->sid().empty()) {
             members->entries.push_back({.itemType = CrewFromType::group, .sid = head->sid(), .crewid = head->crewid()});
             sidList[head->crewid()] = head->sid();
@@ -297,7 +297,7 @@ void CrewDetailViewLogic::openSetView(int index) {
         }
     }
     openScreen<CrewDetailViewLogic>(
-        CrewScreenData{.where = CrewFromType::group, .index = index, .source = members, .sidList = sidList});
+        CrewScreenData{.where = CrewFromType::group, .index = index, .sourceList = members, .sidList = sidList});
 }
 
 }  // namespace zorvy

@@ -45,16 +45,16 @@ void showFigure(Label& label, std::int64_t price, std::int64_t held) {
 
 // The speciality row.
 
-CrewSpecialItem::CrewSpecialItem() : ViewBaseLogic("sailor/sailorSpecialityAttriNode") {}
+CrewSpecialItemViewLogic::CrewSpecialItemViewLogic() : ViewBaseLogic("sailor/sailorSpecialityAttriNode") {}
 
-void CrewSpecialItem::onOpen() {
+void CrewSpecialItemViewLogic::onOpen() {
     node("panel_effect").setVisible(false);
     onClick("Panel_1", [this] {
         if (row_.specialType == SpecialType::reGetSpecial) postEvent(event::CrewSpecialAttReChoice{idx_});
     });
 }
 
-void CrewSpecialItem::UpdateInfo(const SpecialRow& row, int idx) {
+void CrewSpecialItemViewLogic::UpdateInfo(const SpecialRow& row, int idx) {
     row_ = row;
     idx_ = idx;
     node("panel_effect").setVisible(false);
@@ -196,12 +196,12 @@ void CrewSpecialRebuildBoard::onOpen() {
     for (int slot = 1; slot <= 3; ++slot) {
         if (specialIdIn(opened, slot) != 0) activeSlots_.push_back(slot);
     }
-    current_ = &openChild<CrewSpecialItem>(node("node_current"));
+    current_ = &openChild<CrewSpecialItemViewLogic>(node("node_current"));
     for (int place = 0; place < kCandidateRows; ++place) {
-        candidates_[place] = &openChild<CrewSpecialItem>(node(fmt::format("node_candidate_{}", place + 1)));
+        candidates_[place] = &openChild<CrewSpecialItemViewLogic>(node(fmt::format("node_candidate_{}", place + 1)));
         candidates_[place]->setVisible(false);
     }
-    pool_ = make<TableViewLogic<SpecialRow, CrewSpecialItem>>(*this, "Panel_PoolList");
+    pool_ = make<TableViewLogic<SpecialRow, CrewSpecialItemViewLogic>>(*this, "Panel_PoolList");
     onClick("btn_left", [this] { changeSlot(-1); });
     onClick("btn_right", [this] { changeSlot(1); });
     onClick("panel_gold", [this] {
@@ -244,7 +244,7 @@ void CrewSpecialRebuildBoard::refresh(bool reveal) {
         }
         if (reveal) {
             stopReveal();
-            for (const Ref<CrewSpecialItem>& row : candidates_) row->setVisible(false);
+            for (const Ref<CrewSpecialItemViewLogic>& row : candidates_) row->setVisible(false);
             revealed_ = 0;
             revealNext();
             reveal_ = every(kRevealInterval, [this] { revealNext(); });
@@ -258,7 +258,7 @@ void CrewSpecialRebuildBoard::refresh(bool reveal) {
         if (slot_ >= 1 && slot_ <= std::ssize(row.SpecialityRndF)) {
             for (const int id : row.SpecialityRndF[slot_ - 1]) entries_.push_back({SpecialType::poolSpecial, id});
         }
-        for (const Ref<CrewSpecialItem>& candidate : candidates_) candidate->setVisible(false);
+        for (const Ref<CrewSpecialItemViewLogic>& candidate : candidates_) candidate->setVisible(false);
         stopReveal();
         pool_->reloadData(entries_);
     }

@@ -60,9 +60,9 @@ const CrewEntry* ofType(const std::vector<CrewEntry>& crews, int slot) {
 
 // The speciality card.
 
-CrewAttributeItem::CrewAttributeItem() : ViewBaseLogic("sailor/sailorAttriNode") {}
+CrewAttributeItemViewLogic::CrewAttributeItemViewLogic() : ViewBaseLogic("sailor/sailorAttriNode") {}
 
-void CrewAttributeItem::UpdateInfo(const CrewEntry& entry, int) {
+void CrewAttributeItemViewLogic::UpdateInfo(const CrewEntry& entry, int) {
     const pb::CrewData crew = recordOf(entry);
     const CrewDataTemplate& row = CrewDataTemplate::findOrBlank(crew.crewid());
     constexpr const char* kTitles[] = {"", "炮手专长", "通讯员专长", "装填手专长", "驾驶员专长"};
@@ -84,9 +84,9 @@ void CrewAttributeItem::UpdateInfo(const CrewEntry& entry, int) {
 
 // The slot.
 
-CrewTankItem::CrewTankItem() : ViewBaseLogic("sailor/sailorViewIconNode") {}
+CrewTankItemViewLogic::CrewTankItemViewLogic() : ViewBaseLogic("sailor/sailorViewIconNode") {}
 
-void CrewTankItem::onOpen() {
+void CrewTankItemViewLogic::onOpen() {
     onClick("panel_crew", [this] {
         if (crew_ && TeamViewManager::get()._openType == TeamViewManager::OpenType_Self) {
             postEvent(event::ShowCrewDetail{0, static_cast<int>(CrewFromType::tank), crew_->sid});
@@ -99,7 +99,7 @@ void CrewTankItem::onOpen() {
     });
 }
 
-void CrewTankItem::UpdateInfo(const CrewEntry* crew, int slot, int gunnerAttribute) {
+void CrewTankItemViewLogic::UpdateInfo(const CrewEntry* crew, int slot, int gunnerAttribute) {
     slot_ = slot;
     crew_ = crew ? std::optional(*crew) : std::nullopt;
     const bool own = TeamViewManager::get()._openType == TeamViewManager::OpenType_Self;
@@ -125,7 +125,7 @@ void CrewTankItem::UpdateInfo(const CrewEntry* crew, int slot, int gunnerAttribu
     text("txt_level").setString(fmt::format("{}", record.level()));
 }
 
-void CrewTankItem::startBlinking() {
+void CrewTankItemViewLogic::startBlinking() {
     if (blinking_) return;
     blinking_ = true;
     Node& plus = node("img_plus");
@@ -133,7 +133,7 @@ void CrewTankItem::startBlinking() {
         act::tagged(kBlink, act::repeatForever(act::sequence(act::fadeTo(0.5f, 0), act::fadeTo(0.5f, 255)))));
 }
 
-void CrewTankItem::stopBlinking() {
+void CrewTankItemViewLogic::stopBlinking() {
     if (!blinking_) return;
     blinking_ = false;
     Node& plus = node("img_plus");
@@ -188,7 +188,8 @@ void CrewTankViewLogic::initEventListener() {
         source_->entries = crewsAboard(tankId_, true);
         const int index = source_->indexOf({.sid = shown.sid});
         if (index == 0) return;
-        openScreen<CrewDetailViewLogic>(CrewScreenData{.where = CrewFromType::tank, .index = index, .source = source_});
+        openScreen<CrewDetailViewLogic>(
+            CrewScreenData{.where = CrewFromType::tank, .index = index, .sourceList = source_});
     });
     registerEventListener<event::ShowCrewChangView>([this](const event::ShowCrewChangView& wanted) {
         openScreen<CrewChangeViewLogic>(wanted.type, wanted.exceptId, tankId_);
@@ -218,9 +219,9 @@ void CrewTankViewLogic::onOpen() {
     source_->where = CrewFromType::tank;
     driverAttributeName_ = text("Text_CrewTotleAttri4T").getString();
     for (int slot = 1; slot <= 4; ++slot) {
-        slots_.push_back(&openChild<CrewTankItem>(node(fmt::format("Node_Crew{}", slot))));
+        slots_.push_back(&openChild<CrewTankItemViewLogic>(node(fmt::format("Node_Crew{}", slot))));
     }
-    cards_ = make<TableViewLogic<CrewEntry, CrewAttributeItem>>(*this, "Panel_CrewAttriList");
+    cards_ = make<TableViewLogic<CrewEntry, CrewAttributeItemViewLogic>>(*this, "Panel_CrewAttriList");
     node("Button_medal_on").setVisible(isOwn());
     node("Button_medal_off").setVisible(isOwn());
     onClick("Button_medal_on", [this] {
