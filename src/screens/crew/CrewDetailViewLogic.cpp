@@ -69,7 +69,7 @@ void CrewDetailViewLogic::initNetListener() {
     registerNetListener<pb::DseCrewLock>([](const pb::DseCrewLock& reply) { CrewRules::showErrorTips(reply.res()); });
     registerNetListener<pb::DseCrewUnEquip>([this](const pb::DseCrewUnEquip& reply) {
         if (reply.res() != 0) return CrewRules::showErrorTips(reply.res());
-        if (mode() == CrewFromType::tank) closeView();
+        closeView();
     });
 }
 
