@@ -301,8 +301,8 @@ void CrewSpecialRebuildBoard::showPrices() {
     button("panel_gold").setSelected(curCostChoice_ == 1);
     button("panel_diamond").setSelected(curCostChoice_ == 2);
     text("txt_own_book").setString(fmt::format("{}", books));
-    text("txt_own_gold").setString(formatNum(player.gold));
-    text("txt_own_diamond").setString(formatNum(player.cash));
+    text("txt_own_gold").setString(formatNum(player.gold, ",", 6));
+    text("txt_own_diamond").setString(formatNum(player.cash, ",", 6));
 }
 
 void CrewSpecialRebuildBoard::rebuild() {
