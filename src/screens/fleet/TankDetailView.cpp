@@ -52,8 +52,9 @@ void TankDetailView::bindControls() {
     onGuidedClick(node("btn_train"), [this] { train(); });
     onClick("btn_skill", [this] { open(route::TankSkill{ship().id(), from()}); });
     onClick("btn_lock", [this] { toggleLock(); }).setVisible(isOwned());
-    onClick("btn_history", [this] { open(route::TankHistory{ship().tankid()}); })
-        .setVisible(fromCatalogue_ && canOpen<route::TankHistory>());
+    onClick("btn_history", [this] {
+        open(route::TankHistory{ship().tankid()});
+    }).setVisible(fromCatalogue_ && canOpen<route::TankHistory>());
 }
 
 void TankDetailView::showShip() {
