@@ -31,4 +31,9 @@ struct CaptainChange {
 /// The commanders appointed across the battle line, with their activation bonuses.
 struct CaptainOverview {};
 
+/// The recruiting menu: 1 junior recruits for orders, 2 senior recruits for diamonds.
+struct CaptainRecruit {
+    int viewType = 1;
+};
+
 }  // namespace zorvy::route

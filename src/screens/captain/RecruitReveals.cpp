@@ -16,7 +16,7 @@
 #include "net/NetMessageSystem.h"
 #include "protocol/activity_draw.pb.h"
 #include "routes/CaptainRoutes.h"
-#include "screens/captain/RecruitOffers.h"
+#include "model/gear/RecruitOffers.h"
 #include "ui/toolkit/CCX.h"
 #include "ui/toolkit/Motions.h"
 

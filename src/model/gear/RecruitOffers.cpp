@@ -1,5 +1,8 @@
-#include "screens/captain/RecruitOffers.h"
+#include "model/gear/RecruitOffers.h"
 
+#include "core/Lang.h"
+#include "core/Prompts.h"
+#include "core/Wallet.h"
 #include "model/gear/CaptainRules.h"
 #include "model/player/PlayerData.h"
 #include "model/player/Shop.h"
@@ -63,6 +66,29 @@ void send(CaptainData::RecruitType kind, RecruitId id, Mode mode, bool ten) {
     request.set_mode(mode);
     request.set_bten(ten);
     sendRequest(request);
+}
+
+bool recruitMiddle() {
+    using Kind = CaptainData::RecruitType;
+    if (isFree(kMiddle)) {
+        send(Kind::Middle, kMiddle, kFree, false);
+        return true;
+    }
+    if (PlayerData::get().cash < onceDiamonds(kMiddle)) {
+        showPayDlg();
+        return false;
+    }
+    send(Kind::Middle, kMiddle, kDiamonds, false);
+    return true;
+}
+
+bool recruitAce() {
+    if (ordersHeld(kAce) <= 0) {
+        showTips(getLang("王牌招募令不足"), kTipsRed);
+        return false;
+    }
+    send(CaptainData::RecruitType::Ace, kAce, kOrder, false);
+    return true;
 }
 
 }  // namespace zorvy::RecruitOffers

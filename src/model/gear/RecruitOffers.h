@@ -25,4 +25,11 @@ int goldOf(CaptainData::RecruitType kind);
 /// Records the kind, then asks the server.
 void send(CaptainData::RecruitType kind, RecruitId id, Mode mode, bool ten);
 
+// The recruits that the shop's commander page starts, after their checks; false when nothing was sent.
+
+/// Free once a day, else for diamonds.
+bool recruitMiddle();
+/// For an ace recruit order.
+bool recruitAce();
+
 }  // namespace zorvy::RecruitOffers
