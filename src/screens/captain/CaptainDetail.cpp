@@ -11,7 +11,6 @@
 #include "core/events/FleetEvents.h"
 #include "core/events/GuideEvents.h"
 #include "core/events/ViewEvents.h"
-#include "engine/layout/Layout.h"
 #include "engine/widgets/ProgressBar.h"
 #include "model/fleet/BattleTankListData.h"
 #include "model/fleet/IllustratedData.h"
@@ -296,17 +295,23 @@ void CaptainDetail::showMatchedShips() {
     Node& line = node("Panel_46");
     line.removeAllChildren();
     const std::vector<const TankDataTemplate*> ships = CaptainRules::getMatchTankByCaptainID(_id);
+    float x = 0;
+    const auto place = [&line, &x](Label& label) {
+        label.setAnchorPoint({0, 0.5F});
+        label.setPosition({x, line.getContentSize().height / 2});
+        x += label.getContentSize().width;
+    };
     if (ships.empty()) {
-        Label& none = line.add<Label>(getLang("无"), kMatchedFontSize);
-        none.setColor(palette::white);
+        Label& none = line.add<Label>(getLang("无"), kMatchedFontSize, palette::white);
+        place(none);
         return;
     }
     for (std::size_t index = 0; index < ships.size(); ++index) {
-        if (index > 0) line.add<Label>("、", kMatchedFontSize);
+        if (index > 0) place(line.add<Label>("、", kMatchedFontSize));
         const TankDataTemplate& ship = *ships[index];
-        Label& name = line.add<Label>(ship.name, kMatchedFontSize);
-        name.setColor(PropertyKey::getColor(ship.quality));
+        Label& name = line.add<Label>(ship.name, kMatchedFontSize, PropertyKey::getColor(ship.quality));
         name.setUnderline(true);
+        place(name);
         onClick(name, [this, id = ship.id] {
             CaptainData& model = CaptainData::get();
             if (!model.getCanJumpTo() || isScout()) return;
@@ -314,7 +319,6 @@ void CaptainDetail::showMatchedShips() {
             open(route::TankShowOne{.id = id, .isBook = true});
         });
     }
-    reflow(line);
 }
 
 void CaptainDetail::showPieces(const CaptainDataTemplate& row, int rank) {
