@@ -1,5 +1,6 @@
 #include "screens/fleet/TeamViewLogic.h"
 
+#include "components/fleet/ShipLook.h"
 #include "components/items/Comp_ItemIconNode.h"
 #include "core/GuideType.h"
 #include "core/Lang.h"
@@ -20,7 +21,6 @@
 #include "net/NetMessageSystem.h"
 #include "routes/CaptainRoutes.h"
 #include "routes/Router.h"
-#include "screens/fleet/ShipLook.h"
 #include "screens/fleet/TankDetailView.h"
 #include "screens/fleet/VipRights.h"
 #include "tables/PlayerTables.h"
