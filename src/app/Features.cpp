@@ -6,6 +6,7 @@
 #include "screens/bag/Install.h"
 #include "screens/battle/Install.h"
 #include "screens/campaign/Install.h"
+#include "screens/captain/Install.h"
 #include "screens/chat/Install.h"
 #include "screens/daily/Install.h"
 #include "screens/expedition/Install.h"
@@ -37,6 +38,7 @@ void installFeatures() {
     installCampaign();
     installExpedition();
     installFleet();
+    installCaptain();
     installParts();
     installChat();
     installFriends();

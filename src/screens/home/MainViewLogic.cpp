@@ -66,6 +66,7 @@ constexpr MenuButton kButtons[] = {
     {"btn_helper", MenuView::helper},
     {"btn_profile", MenuView::profile, MenuNotice::military},
     {"btn_chat", MenuView::chat, MenuNotice::chat},
+    {"btn_captain", MenuView::captain, MenuNotice::captain},
 };
 
 /// A page has slid in by then, and the harbour behind it need not be drawn.
