@@ -27,4 +27,7 @@ struct GuildWar_ChooseMember {
     std::function<void(const std::vector<std::string>& uids)> onChosen{};
 };
 
+/// The participants of the champion guild.
+struct GuildWar_WorshipJoinList {};
+
 }  // namespace zorvy::route
