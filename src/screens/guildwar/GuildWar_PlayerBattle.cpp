@@ -53,6 +53,16 @@ constexpr std::array<Place, GuildWar_PlayerBattle::kPlaces> kPlacePositions{{
     {1735, 335}, {1904, 522}, {1940, 392}, {1941, 234}, {2100, 501}, {2160, 308},
 }};
 constexpr float kPlacesTop = 720;
+/// The heights of the places run from 199 to 495; they are fitted between the bars at the top and the bottom.
+constexpr float kLowestPlace = 199;
+constexpr float kPlaceSpan = 296;
+constexpr float kFirstRow = 72;
+constexpr float kRowsRoom = 300;
+
+Vec2 positionOf(std::size_t place) {
+    const float height = kPlacesTop - kPlacePositions[place].y;
+    return {kPlacePositions[place].x - 75, kFirstRow + (height - kLowestPlace) / kPlaceSpan * kRowsRoom};
+}
 
 GuildWarData& war() {
     return GuildWarData::get();
@@ -225,8 +235,7 @@ void GuildWar_PlayerBattle::updateNode() {
         if (place >= _voList.size()) {
             Ref<GuildWar_PlayerNode> fresh = make<GuildWar_PlayerNode>(*this);
             fresh->openView(&sea, this);
-            fresh->setPosition({kPlacePositions[place].x, kPlacesTop - kPlacePositions[place].y});
-            fresh->getView().setPosition({kPlacePositions[place].x, kPlacesTop - kPlacePositions[place].y});
+            fresh->getView().setPosition(positionOf(place));
             _voList.push_back(fresh);
         }
         _voList[place]->setVisible(true);

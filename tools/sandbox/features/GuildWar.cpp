@@ -546,12 +546,18 @@ bool replayGuildWarBattle(const std::string& battleId, pb::DseBattleReply& reply
 }
 
 void installGuildWar() {
-    publishView<pb::DseGuildBattleData>(describeWar);
-    publishView<pb::DseGuildBattleMemberData>(describeOwnSide);
-    publishView<pb::DseGuildBattleEnemyData>(describeEnemy);
+    // Answered only when asked: the client keeps its own count of an attack's effects until it asks again.
+    handle([](const pb::DceGuildBattleData&, pb::DseGuildBattleData& war) { describeWar(war); });
+    handle([](const pb::DceGuildBattleMemberData&, pb::DseGuildBattleMemberData& side) { describeOwnSide(side); });
+    handle([](const pb::DceGuildBattleEnemyData&, pb::DseGuildBattleEnemyData& side) { describeEnemy(side); });
     publishView<pb::DseGuildBattlePlayoffData>(describeBracket, FirstPush::WhenAsked);
     publish<pb::DseGuildBattleNotify>(FirstPush::WhenAsked);
     onNewDay([] { state().set_worships(0); });
+    onLogin([] {
+        pb::DseGuildBattleData war;
+        describeWar(war);
+        GameServer::get().sendAsIs(war);
+    });
     handle(apply);
     handle(changeList);
     handle(cancel);
