@@ -137,7 +137,7 @@ void GuildWar_BattleLog::onOpen() {
 }
 
 void GuildWar_BattleLog::SwitchMenu(int idx) {
-    for (int tab = 1; tab <= 2; ++tab) node<CheckBox>(fmt::format("CheckBox_{}", tab)).setSelected(tab == idx);
+    for (int tab = 1; tab <= 2; ++tab) button(fmt::format("CheckBox_{}", tab)).setSelected(tab == idx);
     if (std::exchange(tab_, idx) != idx) UpdateList();
 }
 

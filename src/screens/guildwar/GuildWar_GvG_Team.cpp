@@ -102,7 +102,7 @@ void GuildWar_GvG_Team::chooseDefaultTab(int day) {
             }
         }
     }
-    for (int tab = 1; tab <= kGroups; ++tab) node<CheckBox>(fmt::format("CheckBox_{}", tab)).setSelected(tab == _label);
+    for (int tab = 1; tab <= kGroups; ++tab) button(fmt::format("CheckBox_{}", tab)).setSelected(tab == _label);
 }
 
 int GuildWar_GvG_Team::slotOf(int position) const {
@@ -293,7 +293,7 @@ void GuildWar_GvG_Team::showDecided() {
 
 void GuildWar_GvG_Team::tapLabel(int idx) {
     _label = idx;
-    for (int tab = 1; tab <= kGroups; ++tab) node<CheckBox>(fmt::format("CheckBox_{}", tab)).setSelected(tab == idx);
+    for (int tab = 1; tab <= kGroups; ++tab) button(fmt::format("CheckBox_{}", tab)).setSelected(tab == idx);
     UpdateInfo(_isReview);
 }
 

@@ -44,6 +44,7 @@ constexpr int kWorshipDiamonds[] = {20, 200};
 constexpr int kWorshipGifts[] = {553, 554};
 /// The round that the player's guild loses: the semi-final.
 constexpr int kLostRound = 3;
+constexpr int kLeaderStrength = 8;
 constexpr const char* kFixtureNames[] = {"北海舰队", "南洋舰队", "东海舰队", "西风舰队", "长风舰队", "怒涛舰队",
                                          "雷霆舰队", "海狼舰队", "远航舰队", "碧波舰队", "星辰舰队", "猎鲨舰队",
                                          "铁锚舰队"};
@@ -391,6 +392,15 @@ int attack(const pb::DceGuildBattleAttack& request, pb::DseGuildBattleAttack& re
     if (defender) {
         enemySide = sideOf(*defender);
         defenderName = defender->name;
+        // The rival guild's leader holds his node with a fleet far above his rank, so that an attack can fail.
+        const std::vector<OtherPlayer> rivals = membersOfCamp(nextCamp(1));
+        if (!rivals.empty() && rivals.front().uid == defender->uid) {
+            for (pb::BattleTank& ship : *enemySide.mutable_tanklist()) {
+                ship.set_hp(ship.hp() * kLeaderStrength);
+                ship.set_maxhp(ship.maxhp() * kLeaderStrength);
+                ship.set_attack(ship.attack() * kLeaderStrength);
+            }
+        }
     } else {
         const auto& guard = GlobalGuildBattleNPCDataTemplate::nearest(toNumber(request.uid()));
         enemySide = npcSide(guard.pos);
