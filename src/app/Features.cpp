@@ -12,6 +12,7 @@
 #include "screens/expedition/Install.h"
 #include "screens/fleet/Install.h"
 #include "screens/friends/Install.h"
+#include "screens/guildwar/Install.h"
 #include "screens/helper/Install.h"
 #include "screens/home/Install.h"
 #include "screens/hunt/Install.h"
@@ -55,6 +56,7 @@ void installFeatures() {
     installShop();
     installScience();
     installDaily();
+    installGuildWar();
 }
 
 }  // namespace zorvy

@@ -34,6 +34,7 @@ void installCast();
 void installPlunder();
 void installGuild();
 void installGuildEvents();
+void installGuildWar();
 void installRankings();
 void installBattles();
 void installBattleFixtures();
@@ -83,6 +84,7 @@ void installFeatures() {
     installPlunder();
     installGuild();
     installGuildEvents();
+    installGuildWar();
     installRankings();
     installBattles();
     installBattleFixtures();
