@@ -7,7 +7,9 @@
 #include "screens/battle/Install.h"
 #include "screens/campaign/Install.h"
 #include "screens/captain/Install.h"
+#include "screens/catalogue/Install.h"
 #include "screens/chat/Install.h"
+#include "screens/crew/Install.h"
 #include "screens/daily/Install.h"
 #include "screens/expedition/Install.h"
 #include "screens/fleet/Install.h"
@@ -41,6 +43,8 @@ void installFeatures() {
     installFleet();
     installCaptain();
     installParts();
+    installCrew();
+    installCatalogue();
     installChat();
     installFriends();
     installHome();

@@ -53,6 +53,7 @@ constexpr MenuButton kButtons[] = {
     {"btn_team", MenuView::team, MenuNotice::team},
     {"btn_tank", MenuView::tank, MenuNotice::tankfactory},
     {"btn_parts", MenuView::parts, MenuNotice::parts},
+    {"btn_crew", MenuView::crew, MenuNotice::crew},
     {"btn_tech", MenuView::tech, MenuNotice::tech},
     {"btn_bag", MenuView::bag, MenuNotice::bag},
     {"btn_shop", MenuView::shopNew, MenuNotice::shop},
