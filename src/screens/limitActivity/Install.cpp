@@ -1,0 +1,12 @@
+#include "screens/limitActivity/Install.h"
+
+#include "routes/ActivityRoutes.h"
+#include "screens/limitActivity/LA_WolfCaveViewLogic.h"
+
+namespace zorvy {
+
+void installLimitActivity() {
+    addRoute<route::LA_WolfCave, LA_WolfCaveViewLogic>();
+}
+
+}  // namespace zorvy
