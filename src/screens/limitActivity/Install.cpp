@@ -1,12 +1,14 @@
 #include "screens/limitActivity/Install.h"
 
 #include "routes/ActivityRoutes.h"
+#include "screens/limitActivity/LA_TrumpCaptainViewLogic.h"
 #include "screens/limitActivity/LA_WolfCaveViewLogic.h"
 
 namespace zorvy {
 
 void installLimitActivity() {
     addRoute<route::LA_WolfCave, LA_WolfCaveViewLogic>();
+    addRoute<route::LA_TrumpCaptain, LA_TrumpCaptainViewLogic>();
 }
 
 }  // namespace zorvy

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/Install.h"
 #include "core/events/LimitActivityEvents.h"
 #include "model/activity/LimitActivityData.h"
 #include "model/activity/LimitActivityManager.h"
@@ -20,6 +21,7 @@ protected:
         LimitActivityData::get().init();
         LimitActivityManager::get().init();
         LuckActivities::get().init();
+        installComponents();
         installLimitActivity();
         player.userid = "me";
         player.level = 80;
