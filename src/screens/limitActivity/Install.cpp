@@ -1,6 +1,7 @@
 #include "screens/limitActivity/Install.h"
 
 #include "routes/ActivityRoutes.h"
+#include "screens/limitActivity/LA_Thinksgb.h"
 #include "screens/limitActivity/LA_TrumpCaptainViewLogic.h"
 #include "screens/limitActivity/LA_WolfCaveViewLogic.h"
 
@@ -9,6 +10,7 @@ namespace zorvy {
 void installLimitActivity() {
     addRoute<route::LA_WolfCave, LA_WolfCaveViewLogic>();
     addRoute<route::LA_TrumpCaptain, LA_TrumpCaptainViewLogic>();
+    addRoute<route::LA_Thinksgb, LA_Thinksgb>();
 }
 
 }  // namespace zorvy

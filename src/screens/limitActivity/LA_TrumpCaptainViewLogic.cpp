@@ -98,9 +98,8 @@ void LA_TrumpCaptainViewLogic::onOpen() {
     onClick("Button_1", [this] { drawPaid(kOne); });
     onClick("Button_2", [this] { drawPaid(kTen); });
     onClick("Button_3", [this] { drawPaid(kFifty); });
-    onClick("Button_reward", [this] {
-        postEvent(event::Show_LimitActivity_RewardView{.type = 9, .param = captainId_});
-    });
+    onClick("Button_reward",
+            [this] { postEvent(event::Show_LimitActivity_RewardView{.type = 9, .param = captainId_}); });
     onClick("Panel_detail", [this] {
         if (captainId_ == 0) return;
         postEvent(event::MenuOpt_OpenView{
@@ -155,8 +154,9 @@ void LA_TrumpCaptainViewLogic::onDraw(const pb::DseAceCaptain& reply) {
                 .again = {.cbL = again(kFifty), .strL = getLang("mjfy_Reward_fifty"), .cost = kFiftyCost}});
             break;
         case kTen:
-            open(route::RewardMore{.list = std::move(rewards),
-                                   .again = {.cbL = again(kTen), .strL = getLang("mjfy_Reward_ten"), .cost = kTenCost}});
+            open(
+                route::RewardMore{.list = std::move(rewards),
+                                  .again = {.cbL = again(kTen), .strL = getLang("mjfy_Reward_ten"), .cost = kTenCost}});
             break;
         default:
             open(route::RewardOne{.data = rewards.front(),
