@@ -1,6 +1,7 @@
 #include "screens/limitActivity/Install.h"
 
 #include "routes/ActivityRoutes.h"
+#include "screens/limitActivity/LA_ArmorArsenalViewLogic.h"
 #include "screens/limitActivity/LA_Thinksgb.h"
 #include "screens/limitActivity/LA_TrumpCaptainViewLogic.h"
 #include "screens/limitActivity/LA_WolfCaveViewLogic.h"
@@ -11,6 +12,7 @@ void installLimitActivity() {
     addRoute<route::LA_WolfCave, LA_WolfCaveViewLogic>();
     addRoute<route::LA_TrumpCaptain, LA_TrumpCaptainViewLogic>();
     addRoute<route::LA_Thinksgb, LA_Thinksgb>();
+    addRoute<route::LA_ArmorArsenal, LA_ArmorArsenalViewLogic>();
 }
 
 }  // namespace zorvy

@@ -20,7 +20,6 @@ protected:
     DrawScreenTest() {
         LimitActivityData::get().init();
         LimitActivityManager::get().init();
-        LuckActivities::get().init();
         installComponents();
         installLimitActivity();
         player.userid = "me";
