@@ -2,6 +2,7 @@
 
 #include "routes/ActivityRoutes.h"
 #include "screens/limitActivity/LA_ArmorArsenalViewLogic.h"
+#include "screens/limitActivity/LA_LimitTankView.h"
 #include "screens/limitActivity/LA_Thinksgb.h"
 #include "screens/limitActivity/LA_TrumpCaptainViewLogic.h"
 #include "screens/limitActivity/LA_WolfCaveViewLogic.h"
@@ -13,6 +14,7 @@ void installLimitActivity() {
     addRoute<route::LA_TrumpCaptain, LA_TrumpCaptainViewLogic>();
     addRoute<route::LA_Thinksgb, LA_Thinksgb>();
     addRoute<route::LA_ArmorArsenal, LA_ArmorArsenalViewLogic>();
+    addRoute<route::LA_LimitTank, LA_LimitTankView>();
 }
 
 }  // namespace zorvy
