@@ -2,6 +2,7 @@
 
 #include "routes/ActivityRoutes.h"
 #include "screens/limitActivity/LA_ArmorArsenalViewLogic.h"
+#include "screens/limitActivity/LA_LimitCaptainView.h"
 #include "screens/limitActivity/LA_LimitTankView.h"
 #include "screens/limitActivity/LA_Thinksgb.h"
 #include "screens/limitActivity/LA_TrumpCaptainViewLogic.h"
@@ -15,6 +16,7 @@ void installLimitActivity() {
     addRoute<route::LA_Thinksgb, LA_Thinksgb>();
     addRoute<route::LA_ArmorArsenal, LA_ArmorArsenalViewLogic>();
     addRoute<route::LA_LimitTank, LA_LimitTankView>();
+    addRoute<route::LA_LimitCaptain, LA_LimitCaptainView>();
 }
 
 }  // namespace zorvy
