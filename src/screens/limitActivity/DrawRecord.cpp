@@ -7,6 +7,7 @@
 #include "core/Time.h"
 #include "core/Utils.h"
 #include "model/activity/LimitActivityData.h"
+#include "ui/screen/ViewBaseLogic.h"
 
 namespace zorvy {
 
@@ -41,6 +42,11 @@ std::string periodText(const pb::FuncSwitchData* record, std::string_view format
     if (!record) return "~";
     return BroadcastManager::concatStr(format, {Time::formatSec(record->start_time(), Time::DateForm::MonthDay),
                                                 Time::formatSec(record->end_time(), Time::DateForm::MonthToMinute)});
+}
+
+void showActivityTitle(ViewBaseLogic& page, int type) {
+    if (!drawRecord(type)) return;
+    page.text("txt_title").setString(LimitActivityData::get().GetLimitActivityNameByGroup(type));
 }
 
 void reportSpend(std::string_view item, std::int64_t diamonds, int amount) {

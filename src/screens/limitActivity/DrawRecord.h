@@ -12,6 +12,8 @@ class FuncSwitchData;
 
 namespace zorvy {
 
+class ViewBaseLogic;
+
 /// The open record of the activity type, or null.
 const pb::FuncSwitchData* drawRecord(int type);
 /// The record of that id in the whole switch list, wherever it stands; null without one.
@@ -24,6 +26,8 @@ int numericField(const std::vector<std::string>& fields, int position);
 std::string periodText(const pb::FuncSwitchData* record);
 /// The same, put into the layout's format where it has a "%s" for each end.
 std::string periodText(const pb::FuncSwitchData* record, std::string_view format);
+/// Titles the page with the name that the switch list gives the activity, where it gives one.
+void showActivityTitle(ViewBaseLogic& page, int type);
 /// Reports a spend of diamonds to the analytics bridge.
 void reportSpend(std::string_view item, std::int64_t diamonds, int amount);
 

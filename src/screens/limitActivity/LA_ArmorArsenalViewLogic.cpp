@@ -67,6 +67,7 @@ void LA_ArmorArsenalViewLogic::initEventListener() {
 }
 
 void LA_ArmorArsenalViewLogic::onOpen() {
+    showActivityTitle(*this, ActivityType::TYPE_ARMOR_ARSENAL);
     tokensFormat_ = text("Text_111").getString();
     rankFormat_ = text("Text_my_rank").getString();
     pointsFormat_ = text("Text_points").getString();

@@ -55,6 +55,7 @@ void LA_LimitCaptainView::initEventListener() {
 }
 
 void LA_LimitCaptainView::onOpen() {
+    showActivityTitle(*this, ActivityType::TYPE_LIMIT_CAPTAIN);
     const pb::FuncSwitchData* record = drawRecord(ActivityType::TYPE_LIMIT_CAPTAIN);
     captainId_ = numericField(drawParameters(record), 1);
     rankFormat_ = text("Text_my_rank").getString();

@@ -61,6 +61,7 @@ void LA_LimitTankView::initEventListener() {
 }
 
 void LA_LimitTankView::onOpen() {
+    showActivityTitle(*this, ActivityType::TYPE_LIMIT_TANK);
     tankId_ = featuredShip();
     rankFormat_ = text("Text_my_rank").getString();
     pointsFormat_ = text("Text_points").getString();

@@ -10,6 +10,7 @@
 #include "model/activity/LuckActivities.h"
 #include "model/player/PlayerData.h"
 #include "protocol/activity_spending.pb.h"
+#include "screens/limitActivity/DrawRecord.h"
 #include "tables/RewardTables.h"
 
 namespace zorvy {
@@ -34,6 +35,7 @@ void LA_Thinksgb::initEventListener() {
 }
 
 void LA_Thinksgb::onOpen() {
+    showActivityTitle(*this, ActivityType::TYPE_THINKSGB);
     sendRequest(pb::DceTomorrowGiveData{});
     for (int slot = 1; slot <= kSlots; ++slot) {
         node(fmt::format("img_xuanzhong{}", slot)).setVisible(false);

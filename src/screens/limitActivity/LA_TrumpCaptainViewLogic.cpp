@@ -70,6 +70,7 @@ std::string LA_TrumpCaptainViewLogic::captainName() const {
 }
 
 void LA_TrumpCaptainViewLogic::onOpen() {
+    showActivityTitle(*this, ActivityType::TYPE_TRUMPCAPTAIN);
     captainId_ = numericField(getCurActivityParam(), 1);
     description_ = text("Text_des").getString();
     scoreFormat_ = text("Text_num").getString();

@@ -62,6 +62,7 @@ void LA_WolfCaveViewLogic::initEventListener() {
 }
 
 void LA_WolfCaveViewLogic::onOpen() {
+    showActivityTitle(*this, ActivityType::TYPE_WOLF_CAVE);
     tankId_ = numericField(getCurActivityParam(), 1);
     description_ = text("Text_des").getString();
     scoreFormat_ = text("Text_num").getString();
