@@ -18,6 +18,7 @@
 #include "screens/helper/Install.h"
 #include "screens/home/Install.h"
 #include "screens/hunt/Install.h"
+#include "screens/limitActivity/Install.h"
 #include "screens/login/Install.h"
 #include "screens/mail/Install.h"
 #include "screens/missions/Install.h"
@@ -61,6 +62,7 @@ void installFeatures() {
     installScience();
     installDaily();
     installGuildWar();
+    installLimitActivity();
 }
 
 }  // namespace zorvy
