@@ -304,6 +304,7 @@ std::vector<TableEntry> allTables() {
     tables.push_back(entry<CaptainUpgradeDataTemplate>());
     tables.push_back(entry<CaptainRecruitDataTemplate>());
     tables.push_back(entry<SpecialCaptainTemplate>());
+    tables.push_back(entry<GetCaptainTemplate>());
 
     tables.push_back(entry<CrewDataTemplate>());
     tables.push_back(entry<CrewPiecesDataTemplate>());

@@ -36,6 +36,7 @@ enum class MenuView {
     helper,
     profile,
     vip,
+    captain,
     crew,
 };
 

@@ -6,6 +6,7 @@
 #include "core/Lang.h"
 #include "core/Prompts.h"
 #include "core/Utils.h"
+#include "core/events/CaptainEvents.h"
 #include "core/events/CrewEvents.h"
 #include "core/events/FleetEvents.h"
 #include "core/events/MedalEvents.h"
@@ -19,6 +20,7 @@
 #include "model/player/LevelDataLogic.h"
 #include "model/player/PlayerData.h"
 #include "net/NetMessageSystem.h"
+#include "routes/CaptainRoutes.h"
 #include "routes/CrewRoutes.h"
 #include "routes/Router.h"
 #include "screens/fleet/TankDetailView.h"
@@ -64,6 +66,7 @@ void TeamViewLogic::initEventListener() {
     registerEventListener<event::MedalListUpdate>(refresh);
     registerEventListener<event::FormationChanged>(refresh);
     registerEventListener<event::UserDataUpdate>(refresh);
+    registerEventListener<event::refreshTeamViewCaptain>(refresh);
     registerEventListener<event::Team_SetBattleTank>([this](const event::Team_SetBattleTank& deployed) {
         selected_ = deployed.position;
         refreshView();
@@ -85,6 +88,9 @@ void TeamViewLogic::onOpen() {
     onClick("btn_previous", [this] { step(-1); });
     onClick("btn_next", [this] { step(1); });
     onClick("btn_change", [this] { open(route::TankList{selected_}); });
+    onClick("btn_captains", [] {
+        if (canOpen<route::CaptainOverview>()) open(route::CaptainOverview{});
+    }).setVisible(canOpen<route::CaptainOverview>());
     onClick("btn_formation", [] { open(route::TeamFormation{}); });
     onClick("btn_upgrade_all", [this] { upgradeAll(); });
     onClick("btn_equip_all", [this] { PartsData::get().quickEquip(selected_); });

@@ -15,6 +15,7 @@
 #include "routes/ArenaRoutes.h"
 #include "routes/BagRoutes.h"
 #include "routes/CampaignRoutes.h"
+#include "routes/CaptainRoutes.h"
 #include "routes/CatalogueRoutes.h"
 #include "routes/CrewRoutes.h"
 #include "routes/DailyRoutes.h"
@@ -80,6 +81,14 @@ route::TankShowOne shipKind(const Request& request) {
 template <RewardKind kKind>
 route::ItemDetail itemDetail(const Request& request) {
     return {.reward = {kKind, request.id, 1}};
+}
+
+/// From a reward or a pack, a commander's first row with nothing to act on, unless the request says otherwise.
+route::CaptainDetail captainKind(const Request& request) {
+    return {.captainId = request.id,
+            .openType = request.openType > 0 ? request.openType : 3,
+            .showBottomType = request.showBottomType > 0 ? request.showBottomType : 4,
+            .quick = request.bQuick};
 }
 
 route::Welfare welfare(const Request& request) {
@@ -157,7 +166,11 @@ std::vector<MenuEntry> makeMenuTable() {
         {{View::profile, Jump::Military}, kAlways, to<route::Profile>()},
         {{View::helper, Jump::AddRecource}, kAlways, to<route::AddResource>()},
 
+        {{View::captain, Jump::Captain}, CaptainData::CAPTAIN_OPEN_LEVEL, to<route::Captain>()},
+        {{Jump::CaptainShop}, CaptainData::CAPTAIN_OPEN_LEVEL, to(Shop{Shop::Page::Captains})},
+
         {{View::tank_showOne}, kAlways, to(shipKind)},
+        {{View::captain_showOne}, kAlways, to(captainKind)},
         {{View::parts_showOne}, kAlways, to(itemDetail<RewardKind::Part>)},
         {{View::item_showOne}, kAlways, to(itemDetail<RewardKind::Item>)},
         {{View::RewardMore}, kAlways, to(manyRewards)},
