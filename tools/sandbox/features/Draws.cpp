@@ -246,9 +246,9 @@ void placeInRankings() {
 
 void setUpVeteran() {
     switchOn(WolfDen, 7, "10200|60101|60102|172|1150");
-    switchOn(GeneralsGlory, 7, "10200|1|2|486|1151");
+    switchOn(GeneralsGlory, 7, "50200|1|2|486|1151");
     switchOn(Arsenal, 7);
-    switchOn(LimitedCaptain, 7, "10200|1|2|486|1151");
+    switchOn(LimitedCaptain, 7, "50100|1|2|486|1151");
     switchOn(Thanks, 7);
     give(item(kLowGradeSupply, 3));
 }
