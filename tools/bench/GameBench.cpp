@@ -190,6 +190,7 @@ void activityOpening(benchmark::State& state, int type) {
         const Opening first = openScreen(game, ask);
         const Opening warm = openScreen(game, ask);
         state.counters["first_ms"] = first.longestFrame;
+        state.counters["firstOwnWork_ms"] = first.longestOwnWork;
         state.counters["warm_ms"] = warm.longestFrame;
         state.counters["warmOwnWork_ms"] = warm.longestOwnWork;
     }
