@@ -6,11 +6,15 @@
 #include "screens/bag/Install.h"
 #include "screens/battle/Install.h"
 #include "screens/campaign/Install.h"
+#include "screens/captain/Install.h"
+#include "screens/catalogue/Install.h"
 #include "screens/chat/Install.h"
+#include "screens/crew/Install.h"
 #include "screens/daily/Install.h"
 #include "screens/expedition/Install.h"
 #include "screens/fleet/Install.h"
 #include "screens/friends/Install.h"
+#include "screens/guildwar/Install.h"
 #include "screens/helper/Install.h"
 #include "screens/home/Install.h"
 #include "screens/hunt/Install.h"
@@ -38,7 +42,10 @@ void installFeatures() {
     installCampaign();
     installExpedition();
     installFleet();
+    installCaptain();
     installParts();
+    installCrew();
+    installCatalogue();
     installChat();
     installFriends();
     installHome();
@@ -54,6 +61,7 @@ void installFeatures() {
     installShop();
     installScience();
     installDaily();
+    installGuildWar();
     installLimitActivity();
 }
 

@@ -35,6 +35,7 @@ void installCast();
 void installPlunder();
 void installGuild();
 void installGuildEvents();
+void installGuildWar();
 void installRankings();
 void installBattles();
 void installBattleFixtures();
@@ -85,6 +86,7 @@ void installFeatures() {
     installPlunder();
     installGuild();
     installGuildEvents();
+    installGuildWar();
     installRankings();
     installBattles();
     installBattleFixtures();

@@ -196,7 +196,7 @@ GeneralRewardRow matchRow(int result, const char* label, Color color) {
     GeneralRewardRow row{.desc = getLang(label), .descColor = color};
     if (award.contribute > 0) row.itemList.push_back({RewardKind::GuildContribution, 0, award.contribute});
     const std::int64_t levelGold = PlayerData::get().levelRow().guildBattleGold;
-    row.itemList.push_back({RewardKind::Gold, 0, static_cast<std::int64_t>(award.goldCount * levelGold / kRatioUnit)});
+    row.itemList.push_back({RewardKind::Gold, 0, mulDiv(award.goldCount, levelGold, kRatioWhole)});
     return row;
 }
 
