@@ -19,6 +19,7 @@
 #include "screens/missions/Install.h"
 #include "screens/parts/Install.h"
 #include "screens/ranking/Install.h"
+#include "screens/recharge/Install.h"
 #include "screens/results/Install.h"
 #include "screens/science/Install.h"
 #include "screens/shop/Install.h"
@@ -53,6 +54,7 @@ void installFeatures() {
     installShop();
     installScience();
     installDaily();
+    installRechargeActivities();
 }
 
 }  // namespace zorvy

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "tables/RechargeActivityTables.h"
+#include "ui/toolkit/TableViewLogic.h"
+
+namespace zorvy {
+
+/// Recharge for gifts: two ladders of gifts, one for each recharge of a tier's price, and the points that come with
+/// them. The server counts the recharges and hands out the gifts.
+class ChargeGetNiceGiftViewLogic : public ViewBaseLogic {
+public:
+    ChargeGetNiceGiftViewLogic();
+
+    /// The steps of a tier, in rising order.
+    static std::vector<RechargeGiftTemplate> ladderOf(int group);
+
+private:
+    void initEventListener() override;
+    void onOpen() override;
+    void initUI();
+    void Update();
+    void onSwitch(int tab);
+    void offTbViewPos();
+    void showCounts();
+    void showTab();
+    std::vector<RechargeGiftTemplate> ladderOfTab() const;
+
+    int tab_ = 1;
+    std::string countFormat39_;
+    std::string countFormat40_;
+    std::string tradeFormat_;
+    Ref<TableViewLogic<RechargeGiftTemplate>> list_;
+};
+
+/// The notice that a recharge has just been counted, with the gift that it brought.
+class ChargeGetNiceGiftFind : public ViewBaseLogic {
+public:
+    ChargeGetNiceGiftFind();
+
+private:
+    void onOpen() override;
+};
+
+}  // namespace zorvy

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "tables/RechargeActivityTables.h"
+#include "ui/toolkit/TableViewLogic.h"
+
+namespace zorvy {
+
+/// The recharge streak of the first ten days: a reward for each of seven days recharged, and a ship for all seven.
+class ContinusousChargeViewLogic : public ViewBaseLogic {
+public:
+    ContinusousChargeViewLogic();
+
+private:
+    void initEventListener() override;
+    void onOpen() override;
+    void onClose() override;
+    void tick();
+    void updateList();
+    void updateCanGet();
+
+    std::string timeFormat_;
+    Ref<TableViewLogic<RechargeEverydayTemplate>> list_;
+};
+
+}  // namespace zorvy
