@@ -24,6 +24,7 @@ void installSupplies();
 void installMilitaryRank();
 void installRecharge();
 void installActivities();
+void installRechargeActivities();
 void installWelfare();
 void installAwards();
 void installMail();
@@ -73,6 +74,7 @@ void installFeatures() {
     installMilitaryRank();
     installRecharge();
     installActivities();
+    installRechargeActivities();
     installWelfare();
     installAwards();
     installMail();
