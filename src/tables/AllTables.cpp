@@ -17,6 +17,7 @@
 #include "tables/DrawTables.h"
 #include "tables/DrawWeightTables.h"
 #include "tables/EventActivityTables.h"
+#include "tables/ExchangeTables.h"
 #include "tables/ExpeditionTables.h"
 #include "tables/GlobalArenaRuleTables.h"
 #include "tables/GlobalArenaTables.h"
@@ -113,7 +114,6 @@ std::vector<TableEntry> allTables() {
     tables.push_back(entry<RechargeRewardTemplate>());
     tables.push_back(entry<RechargeGiftTemplate>());
     tables.push_back(entry<RechargeConfigTemplate>());
-    tables.push_back(entry<RechargeExchangeTemplate>());
     tables.push_back(entry<EverydaychargeTemplate>());
     tables.push_back(entry<RechargeEverydayTemplate>());
     tables.push_back(entry<RechargeMannersTemplate>());
@@ -345,6 +345,9 @@ std::vector<TableEntry> allTables() {
     tables.push_back(entry<ExploitsDataTemplate>());
 
     tables.push_back(entry<VipTemplate>());
+
+    tables.push_back(entry<RechargeExchangeTemplate>());
+    tables.push_back(entry<TreasureExchangeTemplate>());
 
     std::ranges::sort(tables, loadsBefore);
     return tables;

@@ -96,21 +96,6 @@ struct RechargeConfigTemplate : Table<RechargeConfigTemplate> {
     Reward reward() const { return {type, item, count}; }
 };
 
-/// What the points of recharge for gifts buy, by the piece.
-struct RechargeExchangeTemplate : Table<RechargeExchangeTemplate> {
-    COLUMN(int, id);
-    COLUMN(int, costscore);
-    COLUMN(RewardKind, type);
-    COLUMN(int, item, rewardIdOf("type"));
-    COLUMN(int, count);
-    COLUMN(int, timeslimit);  ///< 0 or less for no limit
-    COLUMN(std::string, desc);
-    COLUMN(bool, bling);
-    COLUMN(bool, isbroadcast);
-
-    Reward reward() const { return {type, item, count}; }
-};
-
 /// The daily recharge: the day chests, and today's gift, which every row repeats.
 struct EverydaychargeTemplate : Table<EverydaychargeTemplate> {
     COLUMN(int, id);  ///< the day, 1 to 7

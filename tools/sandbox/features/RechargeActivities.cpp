@@ -11,6 +11,7 @@
 #include "protocol/recharge.pb.h"
 #include "protocol/welfare.pb.h"
 #include "tables/ProductTables.h"
+#include "tables/ExchangeTables.h"
 #include "tables/RechargeActivityTables.h"
 #include "tables/RewardTables.h"
 #include "tables/SpendingActivityTables.h"
