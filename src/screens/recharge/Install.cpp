@@ -6,6 +6,7 @@
 #include "screens/recharge/CostSuppliesViewLogic.h"
 #include "screens/recharge/DailyRechargeViewLogic.h"
 #include "screens/recharge/ExpenseReturnViewLogic.h"
+#include "screens/recharge/LA_ChargeGoToCreditsViewLogic.h"
 #include "screens/recharge/LA_RechargeView.h"
 #include "screens/recharge/PackOffersViewLogic.h"
 #include "screens/recharge/RechargeNoticeViews.h"
@@ -32,6 +33,7 @@ void installRechargeActivities() {
     addRoute<route::LA_ChargeGetNiceGift, ChargeGetNiceGiftViewLogic>();
     addRoute<route::LA_ChargeGetNiceGiftFind, ChargeGetNiceGiftFind>();
     addRoute<route::LA_Recharge, LA_RechargeView>();
+    addRoute<route::LA_ChargeGoToCredits, LA_ChargeGoToCreditsViewLogic>();
 }
 
 }  // namespace zorvy
