@@ -138,6 +138,8 @@ void ChargeGetNiceGiftViewLogic::initUI() {
                                   {std::to_string(priceOf(HundredNinetyEight)), {}, {}}});
     countFormat39_ = text("Text_39_count").getString();
     countFormat40_ = text("Text_40_count").getString();
+    text("Text_39_count").setString(formatLang(countFormat39_, "-", "-"));
+    text("Text_40_count").setString(formatLang(countFormat40_, "-", "-"));
     tradeFormat_ = text("Text_trade").getString();
     play(true);
 }

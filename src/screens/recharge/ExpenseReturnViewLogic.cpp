@@ -86,11 +86,11 @@ void ExpenseReturnViewLogic::fillRow(ViewBaseLogic& row, const CostRewardTemplat
     row.text("Text_9").setString(getLang("消费%d钻石", tier.cashCount));
     const bool claimed = SpendingActivities::get().GetExpenseRewardByID(id);
     Button& button = row.button("Button_receive");
+    row.onClick(button, [id, tier] { claim(id, tier); });
     row.text("Text_btn").setString(getLang(claimed ? "已领取" : "领取"));
     button.setVisible(!claimed);
     button.setEnabled(!claimed && isReached(tier));
     row.node("sprite_get").setVisible(claimed);
-    row.onClick(button, [id, tier] { claim(id, tier); });
 }
 
 }  // namespace zorvy

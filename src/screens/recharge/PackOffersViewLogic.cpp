@@ -145,6 +145,7 @@ void PackOffersViewLogic::fillRow(ViewBaseLogic& row, const Offer& offer) const 
     for (const char* price : {"txt_yuanjia", "txt_xianjia", "Image_6"}) row.node(price).setVisible(!bought);
     row.node("txt_get").setVisible(bought);
     Button& button = row.button("btn_goumai");
+    row.onClick(button, [this, offer] { press(offer); });
     button.setEnabled(true);
     button.setBright(true);
     row.setButtonName("btn_goumai", bought ? "领 取" : "购 买");
@@ -153,7 +154,6 @@ void PackOffersViewLogic::fillRow(ViewBaseLogic& row, const Offer& offer) const 
         button.setEnabled(state->awarded != 1);
         button.setBright(state->awarded != 1);
     }
-    row.onClick(button, [this, offer] { press(offer); });
 }
 
 void PackOffersViewLogic::press(const Offer& offer) const {

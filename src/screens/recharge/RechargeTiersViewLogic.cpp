@@ -111,11 +111,11 @@ void RechargeTiersViewLogic::fillRow(ViewBaseLogic& row, const Tier& tier) const
     fillIcons(row, "ProjectNode_", 4, giftRewards(tier.reward),
               kind_ == Kind::Cumulative ? GlowRule::Tiers : GlowRule::Rebate);
     row.text("Text_9").setString(getLang("累计充值%d元", tier.cashCount / kTenthsPerYuan));
+    row.onClick("Button_receive", [this, tier] { claim(tier); });
     const bool claimed = isClaimed(tier.id);
     row.node("Sprite_get").setVisible(claimed);
     row.button("Button_receive").setVisible(!claimed);
     row.button("Button_receive").setEnabled(total() >= tier.cashCount);
-    row.onClick("Button_receive", [this, tier] { claim(tier); });
 }
 
 void RechargeTiersViewLogic::claim(const Tier& tier) const {

@@ -6,7 +6,6 @@
 #include "core/events/GuideEvents.h"
 #include "core/events/LimitActivityEvents.h"
 #include "core/events/ViewEvents.h"
-#include "engine/layout/Layout.h"
 #include "model/activity/LimitActivityData.h"
 #include "model/activity/LimitActivityManager.h"
 #include "model/activity/SpendingActivities.h"
@@ -23,6 +22,7 @@ namespace {
 
 constexpr int kCards = 4;
 constexpr int kSpendingDays = 4;
+constexpr float kCardGap = 16;
 
 template <class List>
 std::int64_t entryOf(const List& list, int day) {
@@ -140,12 +140,16 @@ void RedPaperBagFlyViewLogic::onOpen() {
     onClick("Button_fanhuijidi", [] { postEvent(event::MenuOpt_ClearVO{}); });
     leftDayFormat_ = text("Text_leftDay").getString();
     text("Text_leftDay").setString(formatLang(leftDayFormat_, 0));
+    Node& row = node("Panel_list");
     for (int card = 1; card <= kCards; ++card) {
-        auto& view = openChild<RedPacketCardView>(node("Panel_list"), card);
+        auto& view = openChild<RedPacketCardView>(row, card);
         view.setVisible(false);
+        const Size size = view.getContentSize();
+        const float start = (row.getContentSize().width - kCards * size.width - (kCards - 1) * kCardGap) / 2;
+        view.setPosition({start + static_cast<float>(card - 1) * (size.width + kCardGap),
+                          (row.getContentSize().height - size.height) / 2});
         cards_.emplace_back(&view);
     }
-    reflow(node("Panel_list"));
     const std::int64_t left = LimitActivityManager::get().GetLaCDByID(ActivityType::TYPE_REDPAPERFLY);
     after(static_cast<double>(std::max<std::int64_t>(left, 0)), [this] { closeView(); });
     if (const pb::FuncSwitchData* record =
