@@ -29,9 +29,9 @@ void exchange(const RechargeExchangeTemplate& row) {
     openScreen<LASelectNumberViewLogic>(PointsOffer::of(row), SelectType::RechargeExchange);
 }
 
-class ExchangeRow : public ViewBaseLogic {
+class LA_ChargeGoToCreditsNode : public ViewBaseLogic {
 public:
-    ExchangeRow() : ViewBaseLogic("recharge/LimitActivity_BoxScoreExchangeNodeView") {}
+    LA_ChargeGoToCreditsNode() : ViewBaseLogic("recharge/LimitActivity_BoxScoreExchangeNodeView") {}
 
     void UpdateInfo(const RechargeExchangeTemplate& row, int) {
         text("Text_name").setString(row.desc);
@@ -81,7 +81,7 @@ void LA_ChargeGoToCreditsViewLogic::onOpen() {
     scoreFormat_ = text("Text_score").getString();
     updateScore();
     closeOnClick("Button_1");
-    auto list = make<TableViewLogic<RechargeExchangeTemplate, ExchangeRow>>(*this, "Panel_list", ListSettings{.gap = 4});
+    auto list = make<TableViewLogic<RechargeExchangeTemplate, LA_ChargeGoToCreditsNode>>(*this, "Panel_list", ListSettings{.gap = 4});
     const auto rows = RechargeExchangeTemplate::all();
     list->reloadData({rows.begin(), rows.end()});
     list_ = list;

@@ -28,9 +28,9 @@ void backHome() {
 
 }  // namespace
 
-ChargeRebateViewLogic::ChargeRebateViewLogic() : ViewBaseLogic("recharge/LimitActivity_ChargeRebateView", BASE_II_LYAER) {}
+LA_ChargeRebateViewLogic::LA_ChargeRebateViewLogic() : ViewBaseLogic("recharge/LimitActivity_ChargeRebateView", BASE_II_LYAER) {}
 
-void ChargeRebateViewLogic::onOpen() {
+void LA_ChargeRebateViewLogic::onOpen() {
     onClick("Button_1", openRechargePage);
     closeOnClick("Button_2");
     onClick("btn_fanhuijidi", backHome);
@@ -39,9 +39,9 @@ void ChargeRebateViewLogic::onOpen() {
     }
 }
 
-RechargeFeastViewLogic::RechargeFeastViewLogic() : ViewBaseLogic("recharge/Activity_rechargefeast", BASE_II_LYAER) {}
+LA_RechargeFeastViewLogic::LA_RechargeFeastViewLogic() : ViewBaseLogic("recharge/Activity_rechargefeast", BASE_II_LYAER) {}
 
-void RechargeFeastViewLogic::onOpen() {
+void LA_RechargeFeastViewLogic::onOpen() {
     onClick("go_recharge", [this] { closeView(openRechargePage); });
     closeOnClick("Button_Close");
     onClick("btn_fanhuijidi", backHome);
@@ -51,10 +51,10 @@ void RechargeFeastViewLogic::onOpen() {
     }
 }
 
-ConcernsGetGiftViewLogic::ConcernsGetGiftViewLogic()
+LA_ConcernsGetGift::LA_ConcernsGetGift()
     : ViewBaseLogic("recharge/LimitActivity_WechatFocus", SECOND_LYAER) {}
 
-void ConcernsGetGiftViewLogic::onOpen() {
+void LA_ConcernsGetGift::onOpen() {
     closeOnClick("Button_3");
     CCX::transformTextWithParams(text("tips_Copy"),
                                  getLang("您可关注微信公众号[Tarnholm]-[福利活动]-[%s]，\n领取专属微信大礼包"),

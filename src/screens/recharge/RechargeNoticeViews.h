@@ -6,27 +6,27 @@
 namespace zorvy {
 
 /// The diamond giveaway: extra diamonds on repeat recharges during its period.
-class ChargeRebateViewLogic : public ViewBaseLogic {
+class LA_ChargeRebateViewLogic : public ViewBaseLogic {
 public:
-    ChargeRebateViewLogic();
+    LA_ChargeRebateViewLogic();
 
 private:
     void onOpen() override;
 };
 
 /// The first-recharge reset: the server resets everybody's first recharges.
-class RechargeFeastViewLogic : public ViewBaseLogic {
+class LA_RechargeFeastViewLogic : public ViewBaseLogic {
 public:
-    RechargeFeastViewLogic();
+    LA_RechargeFeastViewLogic();
 
 private:
     void onOpen() override;
 };
 
 /// The gift for following the game's official account, which is taken outside the game.
-class ConcernsGetGiftViewLogic : public ViewBaseLogic {
+class LA_ConcernsGetGift : public ViewBaseLogic {
 public:
-    ConcernsGetGiftViewLogic();
+    LA_ConcernsGetGift();
 
 private:
     void onOpen() override;

@@ -6,9 +6,9 @@
 namespace zorvy {
 
 /// The recharge streak of the first ten days: a reward for each of seven days recharged, and a ship for all seven.
-class ContinusousChargeViewLogic : public ViewBaseLogic {
+class LA_ContinusousChargeViewLogic : public ViewBaseLogic {
 public:
-    ContinusousChargeViewLogic();
+    LA_ContinusousChargeViewLogic();
 
 private:
     void initEventListener() override;

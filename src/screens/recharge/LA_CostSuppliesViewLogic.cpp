@@ -1,4 +1,4 @@
-#include "screens/recharge/CostSuppliesViewLogic.h"
+#include "screens/recharge/LA_CostSuppliesViewLogic.h"
 
 #include "core/Lang.h"
 #include "core/Time.h"
@@ -23,13 +23,13 @@ std::vector<std::string> settings() {
 
 }  // namespace
 
-CostSuppliesViewLogic::CostSuppliesViewLogic() : ViewBaseLogic("recharge/LimitActivity_ExpenseSupplyView", BASE_II_LYAER) {}
+LA_CostSuppliesViewLogic::LA_CostSuppliesViewLogic() : ViewBaseLogic("recharge/LimitActivity_ExpenseSupplyView", BASE_II_LYAER) {}
 
-void CostSuppliesViewLogic::initEventListener() {
+void LA_CostSuppliesViewLogic::initEventListener() {
     registerEventListener<event::CostSupplies_Limit>([this] { refresh(); });
 }
 
-void CostSuppliesViewLogic::onOpen() {
+void LA_CostSuppliesViewLogic::onOpen() {
     closeOnClick("Button_close");
     onClick("Button_1", openRechargePage);
     onClick("Button_fanhuijidi", [] { postEvent(event::MenuOpt_ClearVO{}); });
@@ -50,7 +50,7 @@ void CostSuppliesViewLogic::onOpen() {
     fillIcons(*this, "ProjectNode_", kPlaces, giftRewards(gift), GlowRule::Showcase, kIconRow);
 }
 
-void CostSuppliesViewLogic::refresh() {
+void LA_CostSuppliesViewLogic::refresh() {
     if (!LimitActivityData::get().GetLimitActivityDataByID(ActivityType::TYPE_COSTSUPPLIES)) return;
     const std::vector<std::string> fields = settings();
     const std::int64_t threshold = fields.empty() ? 0 : toInteger(fields[0]).value_or(0);

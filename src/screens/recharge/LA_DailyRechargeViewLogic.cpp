@@ -1,4 +1,4 @@
-#include "screens/recharge/DailyRechargeViewLogic.h"
+#include "screens/recharge/LA_DailyRechargeViewLogic.h"
 
 #include "core/Lang.h"
 #include "core/Prompts.h"
@@ -32,6 +32,10 @@ std::vector<Reward> giftRows(int first, int last) {
     return rewards;
 }
 
+void openRechargeView() {
+    openRechargePage();
+}
+
 std::vector<Reward> getCurGiftData() {
     const EverydaychargeTemplate& day = EverydaychargeTemplate::findOrBlank(1);
     return giftRows(day.beginid2, day.endid2);
@@ -42,7 +46,7 @@ std::vector<Reward> getDayGiftData(int day) {
     return giftRows(row.beginid1, row.endid1);
 }
 
-void claim(int type, int day) {
+void sendDceEveryDayCharge(int type, int day) {
     pb::DceEveryDayCharge request;
     request.set_type(type);
     request.set_getdays(day);
@@ -67,21 +71,21 @@ std::optional<std::string> description() {
 
 }  // namespace
 
-DailyRechargeViewLogic::DailyRechargeViewLogic()
+LA_DailyRechargeViewLogic::LA_DailyRechargeViewLogic()
     : ViewBaseLogic("recharge/LimitActivity_Dailyrecharge", BASE_II_LYAER) {}
 
-void DailyRechargeViewLogic::initEventListener() {
+void LA_DailyRechargeViewLogic::initEventListener() {
     registerEventListener<event::EveryDayChargeData>(
         [this](const event::EveryDayChargeData& news) { updateViewByData(*news.reply); });
     registerEventListener<event::EveryDayChargeCallback>(
         [](const event::EveryDayChargeCallback& news) { dayChargeCallback(*news.reply); });
 }
 
-void DailyRechargeViewLogic::onOpen() {
+void LA_DailyRechargeViewLogic::onOpen() {
     closeOnClick("btn_close");
     for (const char* name : {"btn_chongzhi", "btn_lingqu", "img_yilingqu"}) node(name).setVisible(false);
-    onClick("btn_chongzhi", openRechargePage);
-    onClick("btn_lingqu", [] { claim(1, 0); });
+    onClick("btn_chongzhi", openRechargeView);
+    onClick("btn_lingqu", [] { sendDceEveryDayCharge(1, 0); });
     tick();
     countdown_ = every(1, [this] { tick(); });
     for (int day = 1; day <= kDays; ++day) {
@@ -90,14 +94,14 @@ void DailyRechargeViewLogic::onOpen() {
             node(name).setVisible(false);
         }
         onClick(fmt::format("img_baoxiang{}_1", day), [day] { open(route::RewardPreview{getDayGiftData(day)}); });
-        onClick(fmt::format("img_baoxiang{}_2", day), [day] { claim(2, day); });
+        onClick(fmt::format("img_baoxiang{}_2", day), [day] { sendDceEveryDayCharge(2, day); });
     }
     if (const std::optional<std::string> about = description()) text("txt_miaoshu1").setString(*about);
     fillIcons(*this, "ProjectNode_", 4, getCurGiftData(), GlowRule::Rebate);
     play(true);
 }
 
-void DailyRechargeViewLogic::tick() {
+void LA_DailyRechargeViewLogic::tick() {
     const std::int64_t left = LimitActivityManager::get().GetLaCDByID(ActivityType::TYPE_DAILY_RECHARGE);
     if (left < 0) {
         unschedule(countdown_);
@@ -106,7 +110,7 @@ void DailyRechargeViewLogic::tick() {
     showTimeLeft(text("txt_time"), left);
 }
 
-void DailyRechargeViewLogic::updateViewByData(const pb::DseEveryDayChargeData& state) {
+void LA_DailyRechargeViewLogic::updateViewByData(const pb::DseEveryDayChargeData& state) {
     node("btn_chongzhi").setVisible(false);
     Button& claimButton = button("btn_lingqu");
     claimButton.setVisible(false);
@@ -136,7 +140,7 @@ void DailyRechargeViewLogic::updateViewByData(const pb::DseEveryDayChargeData& s
     node<ProgressBar>("lb_1").setPercent(std::max(0.f, 100.f / 6 * static_cast<float>(reached - 1)));
 }
 
-void DailyRechargeViewLogic::dayChargeCallback(const pb::DseEveryDayCharge& reply) {
+void LA_DailyRechargeViewLogic::dayChargeCallback(const pb::DseEveryDayCharge& reply) {
     if (reply.res() > 0) {
         static const std::array kRefusals = {"非法id", "无法领取", "已经领取过"};
         if (reply.res() <= std::ssize(kRefusals)) showTips(getLang(kRefusals[reply.res() - 1]));

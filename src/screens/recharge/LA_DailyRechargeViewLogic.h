@@ -6,9 +6,9 @@
 namespace zorvy {
 
 /// The daily recharge: a gift for each day recharged, and seven chests that the server marks as it likes.
-class DailyRechargeViewLogic : public ViewBaseLogic {
+class LA_DailyRechargeViewLogic : public ViewBaseLogic {
 public:
-    DailyRechargeViewLogic();
+    LA_DailyRechargeViewLogic();
 
 private:
     void initEventListener() override;

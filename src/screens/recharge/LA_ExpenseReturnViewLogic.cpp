@@ -1,4 +1,4 @@
-#include "screens/recharge/ExpenseReturnViewLogic.h"
+#include "screens/recharge/LA_ExpenseReturnViewLogic.h"
 
 #include "core/Lang.h"
 #include "core/Prompts.h"
@@ -30,14 +30,14 @@ void claim(int tier, const CostRewardTemplate& row) {
 
 }  // namespace
 
-ExpenseReturnViewLogic::ExpenseReturnViewLogic()
+LA_ExpenseReturnViewLogic::LA_ExpenseReturnViewLogic()
     : ViewBaseLogic("recharge/LimitActivity_ExpenseReturnView", BASE_II_LYAER) {}
 
-void ExpenseReturnViewLogic::initEventListener() {
+void LA_ExpenseReturnViewLogic::initEventListener() {
     registerEventListener<event::LA_ExpenseReward_Update>([this] { refresh(); });
 }
 
-void ExpenseReturnViewLogic::onOpen() {
+void LA_ExpenseReturnViewLogic::onOpen() {
     closeOnClick("Button_12");
     onClick("Button_charge", openRechargePage);
     const int version = LimitActivityData::get().getConsumberType();
@@ -50,7 +50,7 @@ void ExpenseReturnViewLogic::onOpen() {
     countdown_ = every(1, [this] { tick(); });
 }
 
-void ExpenseReturnViewLogic::tick() {
+void LA_ExpenseReturnViewLogic::tick() {
     const std::int64_t left = LimitActivityManager::get().GetLaCDByID(ActivityType::TYPE_CONSUMBER_REBATE);
     text("Text_time_2")
         .setString(formatLang(countdownFormat_, Time::gap(left, Time::GapForm::Short, Time::GapUnits::WordsWithMinutes)));
@@ -60,7 +60,7 @@ void ExpenseReturnViewLogic::tick() {
     }
 }
 
-void ExpenseReturnViewLogic::refresh() {
+void LA_ExpenseReturnViewLogic::refresh() {
     if (!list_) {
         list_ = make<TableViewLogic<CostRewardTemplate>>(*this, "Panel_list", "recharge/LimitActivity_ExpenseReturnNode",
                                                          fillRow);
@@ -80,7 +80,7 @@ void ExpenseReturnViewLogic::refresh() {
     text("Text_pay_num").setString(std::to_string(spending._expenseRewardData.costcount()));
 }
 
-void ExpenseReturnViewLogic::fillRow(ViewBaseLogic& row, const CostRewardTemplate& tier, int index) {
+void LA_ExpenseReturnViewLogic::fillRow(ViewBaseLogic& row, const CostRewardTemplate& tier, int index) {
     const int id = index + 1;
     fillIcons(row, "ProjectNode_", 4, giftRewards(tier.reward), GlowRule::Showcase);
     row.text("Text_9").setString(getLang("消费%d钻石", tier.cashCount));

@@ -5,9 +5,9 @@
 namespace zorvy {
 
 /// The spending supplies: a gift that the server hands out on each day whose spending reaches the threshold.
-class CostSuppliesViewLogic : public ViewBaseLogic {
+class LA_CostSuppliesViewLogic : public ViewBaseLogic {
 public:
-    CostSuppliesViewLogic();
+    LA_CostSuppliesViewLogic();
 
 private:
     void initEventListener() override;

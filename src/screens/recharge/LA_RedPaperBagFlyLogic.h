@@ -5,9 +5,9 @@
 namespace zorvy {
 
 /// The red packets fly: four days of spending, and on each of the four days after them a packet of a fifth of it.
-class RedPaperBagFlyViewLogic : public ViewBaseLogic {
+class LA_RedPaperBagFlyLogic : public ViewBaseLogic {
 public:
-    RedPaperBagFlyViewLogic();
+    LA_RedPaperBagFlyLogic();
 
 private:
     void initEventListener() override;

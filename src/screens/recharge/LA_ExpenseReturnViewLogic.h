@@ -6,9 +6,9 @@
 namespace zorvy {
 
 /// The spending rebate: a ladder of diamond totals spent during the activity, each with a gift claimed once.
-class ExpenseReturnViewLogic : public ViewBaseLogic {
+class LA_ExpenseReturnViewLogic : public ViewBaseLogic {
 public:
-    ExpenseReturnViewLogic();
+    LA_ExpenseReturnViewLogic();
 
 private:
     void initEventListener() override;

@@ -1,4 +1,4 @@
-#include "screens/recharge/ContinusousChargeViewLogic.h"
+#include "screens/recharge/LA_ContinusousChargeViewLogic.h"
 
 #include "components/items/Comp_ItemIconNode.h"
 #include "components/items/Tank_Big_Node.h"
@@ -70,14 +70,14 @@ void fillDay(ViewBaseLogic& cell, const RechargeEverydayTemplate& row, int) {
 
 }  // namespace
 
-ContinusousChargeViewLogic::ContinusousChargeViewLogic()
+LA_ContinusousChargeViewLogic::LA_ContinusousChargeViewLogic()
     : ViewBaseLogic("recharge/LimitActivity_ContinusousChargeView", BASE_II_LYAER) {}
 
-void ContinusousChargeViewLogic::initEventListener() {
+void LA_ContinusousChargeViewLogic::initEventListener() {
     registerEventListener<event::LA_EveryDayRecharge_Update>([this] { updateList(); });
 }
 
-void ContinusousChargeViewLogic::onOpen() {
+void LA_ContinusousChargeViewLogic::onOpen() {
     closeOnClick("Button_2");
     closeOnClick("Button_3");
     button("Button_1").setEnabled(false);
@@ -92,17 +92,17 @@ void ContinusousChargeViewLogic::onOpen() {
     updateList();
 }
 
-void ContinusousChargeViewLogic::onClose() {
+void LA_ContinusousChargeViewLogic::onClose() {
     LimitActivityManager::get()._rechargeCurDay = 0;
 }
 
-void ContinusousChargeViewLogic::tick() {
+void LA_ContinusousChargeViewLogic::tick() {
     const std::int64_t left = LimitActivityManager::get().GetLaCDByID(ActivityType::TYPE_CONTINUSOUS_RECHARGE);
     text("Text_time").setString(
         formatLang(timeFormat_, Time::gap(left, Time::GapForm::Short, Time::GapUnits::WordsWithMinutes)));
 }
 
-void ContinusousChargeViewLogic::updateList() {
+void LA_ContinusousChargeViewLogic::updateList() {
     const RechargeActivities& streak = RechargeActivities::get();
     const int paid = streak.getRechargeDays();
     LimitActivityManager::get()._rechargeCurDay = paid;
@@ -126,7 +126,7 @@ void ContinusousChargeViewLogic::updateList() {
     updateCanGet();
 }
 
-void ContinusousChargeViewLogic::updateCanGet() {
+void LA_ContinusousChargeViewLogic::updateCanGet() {
     const RechargeActivities& streak = RechargeActivities::get();
     const bool allPaid = streak.getRechargeDays() == kDays;
     const bool bonusClaimed = allPaid && streak.GetIsReward(kBonus);

@@ -1,4 +1,4 @@
-#include "screens/recharge/RedPaperBagFlyViewLogic.h"
+#include "screens/recharge/LA_RedPaperBagFlyLogic.h"
 
 #include "core/ExplainId.h"
 #include "core/Lang.h"
@@ -50,9 +50,9 @@ void claim() {
 }
 
 /// A day's card, 1 to 4 from the left.
-class RedPacketCardView : public ViewBaseLogic {
+class LA_RedPaperBagNode : public ViewBaseLogic {
 public:
-    explicit RedPacketCardView(int card) : ViewBaseLogic("recharge/LimitActivity_guildGloryNode"), card_(card) {}
+    explicit LA_RedPaperBagNode(int card) : ViewBaseLogic("recharge/LimitActivity_guildGloryNode"), card_(card) {}
 
     void UpdateInfo() {
         const pb::DseMoneyFlyData& state = SpendingActivities::get()._redPaperFlyData;
@@ -122,16 +122,16 @@ private:
 
 }  // namespace
 
-RedPaperBagFlyViewLogic::RedPaperBagFlyViewLogic()
+LA_RedPaperBagFlyLogic::LA_RedPaperBagFlyLogic()
     : ViewBaseLogic("recharge/LimitActivity_guildGloryView", BASE_II_LYAER) {}
 
-void RedPaperBagFlyViewLogic::initEventListener() {
+void LA_RedPaperBagFlyLogic::initEventListener() {
     registerEventListener<event::Another_Day>([] { sendRequest(pb::DceMoneyFlyData{}); });
     registerEventListener<event::RedPaperFly_Update>([this] { refresh(); });
     registerEventListener<event::RedPaperFly_Success>([this] { showPacket(); });
 }
 
-void RedPaperBagFlyViewLogic::onOpen() {
+void LA_RedPaperBagFlyLogic::onOpen() {
     if (const VipTemplate* vip = VipTemplate::find(PlayerData::get().viplevel); vip && vip->RedCoinLimit > 0) {
         LimitActivityManager::get().MAX_REDPAPER_GOLD = vip->RedCoinLimit;
     }
@@ -142,7 +142,7 @@ void RedPaperBagFlyViewLogic::onOpen() {
     text("Text_leftDay").setString(formatLang(leftDayFormat_, 0));
     Node& row = node("Panel_list");
     for (int card = 1; card <= kCards; ++card) {
-        auto& view = openChild<RedPacketCardView>(row, card);
+        auto& view = openChild<LA_RedPaperBagNode>(row, card);
         view.setVisible(false);
         const Size size = view.getContentSize();
         const float start = (row.getContentSize().width - kCards * size.width - (kCards - 1) * kCardGap) / 2;
@@ -158,9 +158,9 @@ void RedPaperBagFlyViewLogic::onOpen() {
     }
 }
 
-void RedPaperBagFlyViewLogic::refresh() {
+void LA_RedPaperBagFlyLogic::refresh() {
     for (const Ref<ViewBaseLogic>& card : cards_) {
-        static_cast<RedPacketCardView&>(*card).UpdateInfo();
+        static_cast<LA_RedPaperBagNode&>(*card).UpdateInfo();
         card->setVisible(true);
     }
     const int index = SpendingActivities::get()._redPaperFlyData.index();
@@ -168,7 +168,7 @@ void RedPaperBagFlyViewLogic::refresh() {
         .setString(index <= kSpendingDays ? formatLang(leftDayFormat_, kSpendingDays + 1 - index) : getLang("礼包已到达"));
 }
 
-void RedPaperBagFlyViewLogic::showPacket() const {
+void LA_RedPaperBagFlyLogic::showPacket() const {
     const int index = SpendingActivities::get()._redPaperFlyData.index();
     const RedPacket packet = packetOf(index - kSpendingDays);
     std::vector<Reward> rewards;

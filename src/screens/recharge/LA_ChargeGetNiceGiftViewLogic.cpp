@@ -1,4 +1,4 @@
-#include "screens/recharge/ChargeGetNiceGiftViewLogic.h"
+#include "screens/recharge/LA_ChargeGetNiceGiftViewLogic.h"
 
 #include "components/items/Comp_ItemIconNode.h"
 #include "core/Lang.h"
@@ -21,6 +21,8 @@ namespace {
 enum Group { Thirty = 1, HundredNinetyEight = 2 };
 constexpr int kCellIcons = 4;
 constexpr float kPopupRow = 528;
+/// The featured ship's movement, over and over.
+constexpr FrameRange RechargeGift_show{0, 375};
 
 const pb::DseDailyRechargeData& tiers() {
     return RechargeActivities::get()._limitChargeGiftCaptain;
@@ -36,17 +38,17 @@ int groupOfTab(int tab) {
 }
 
 int priceOf(int group) {
-    const std::vector<RechargeGiftTemplate> ladder = ChargeGetNiceGiftViewLogic::ladderOf(group);
+    const std::vector<RechargeGiftTemplate> ladder = LA_ChargeGetNiceGiftViewLogic::ladderOf(group);
     return ladder.empty() ? 0 : ladder.front().rechargeprice;
 }
 
 int pointsOf(int group) {
-    const std::vector<RechargeGiftTemplate> ladder = ChargeGetNiceGiftViewLogic::ladderOf(group);
+    const std::vector<RechargeGiftTemplate> ladder = LA_ChargeGetNiceGiftViewLogic::ladderOf(group);
     return ladder.empty() ? 0 : ladder.front().score;
 }
 
 int lengthOf(int group) {
-    return static_cast<int>(ChargeGetNiceGiftViewLogic::ladderOf(group).size());
+    return static_cast<int>(LA_ChargeGetNiceGiftViewLogic::ladderOf(group).size());
 }
 
 void fillStep(ViewBaseLogic& cell, const RechargeGiftTemplate& step, int) {
@@ -69,7 +71,7 @@ void showDescription(Label& label, int group, bool withoutCards) {
 
 }  // namespace
 
-std::vector<RechargeGiftTemplate> ChargeGetNiceGiftViewLogic::ladderOf(int group) {
+std::vector<RechargeGiftTemplate> LA_ChargeGetNiceGiftViewLogic::ladderOf(int group) {
     std::vector<RechargeGiftTemplate> ladder;
     for (const RechargeGiftTemplate& step : RechargeGiftTemplate::all()) {
         if (step.rechargeGroup == group) ladder.push_back(step);
@@ -77,10 +79,10 @@ std::vector<RechargeGiftTemplate> ChargeGetNiceGiftViewLogic::ladderOf(int group
     return ladder;
 }
 
-ChargeGetNiceGiftViewLogic::ChargeGetNiceGiftViewLogic()
+LA_ChargeGetNiceGiftViewLogic::LA_ChargeGetNiceGiftViewLogic()
     : ViewBaseLogic("recharge/LimitActivity_ChargeGift", BASE_II_LYAER) {}
 
-void ChargeGetNiceGiftViewLogic::initEventListener() {
+void LA_ChargeGetNiceGiftViewLogic::initEventListener() {
     registerEventListener<event::UpdataBaseChargeData>([this] {
         showCounts();
         tab_ = tiers().times30() > 0 && tiers().times98() == 0 ? 2 : 1;
@@ -93,13 +95,13 @@ void ChargeGetNiceGiftViewLogic::initEventListener() {
     });
 }
 
-void ChargeGetNiceGiftViewLogic::onOpen() {
+void LA_ChargeGetNiceGiftViewLogic::onOpen() {
     ExchangeActivities::requestBaseScoreData();
     initUI();
     Update();
 }
 
-void ChargeGetNiceGiftViewLogic::initUI() {
+void LA_ChargeGetNiceGiftViewLogic::initUI() {
     const RechargeConfigTemplate& featured = RechargeConfigTemplate::findOrBlank(1);
     Comp_ItemIconNode& prize = itemIcon(node("item_bg"));
     prize.UpdateInfo(featured.reward());
@@ -141,30 +143,30 @@ void ChargeGetNiceGiftViewLogic::initUI() {
     text("Text_39_count").setString(formatLang(countFormat39_, "-", "-"));
     text("Text_40_count").setString(formatLang(countFormat40_, "-", "-"));
     tradeFormat_ = text("Text_trade").getString();
-    play(true);
+    playByName(RechargeGift_show, true);
 }
 
-std::vector<RechargeGiftTemplate> ChargeGetNiceGiftViewLogic::ladderOfTab() const {
+std::vector<RechargeGiftTemplate> LA_ChargeGetNiceGiftViewLogic::ladderOfTab() const {
     std::vector<RechargeGiftTemplate> ladder = ladderOf(groupOfTab(tab_));
     std::ranges::reverse(ladder);
     return ladder;
 }
 
-void ChargeGetNiceGiftViewLogic::Update() {
+void LA_ChargeGetNiceGiftViewLogic::Update() {
     showTab();
     list_->reloadData(ladderOfTab());
     showCounts();
     offTbViewPos();
 }
 
-void ChargeGetNiceGiftViewLogic::showTab() {
+void LA_ChargeGetNiceGiftViewLogic::showTab() {
     node("Text_charge_des_1").setVisible(tab_ == 1);
     node("Text_charge_des_2").setVisible(tab_ == 2);
     button("CheckBox_1").setSelected(tab_ == 1);
     button("CheckBox_2").setSelected(tab_ == 2);
 }
 
-void ChargeGetNiceGiftViewLogic::showCounts() {
+void LA_ChargeGetNiceGiftViewLogic::showCounts() {
     if (tiers().has_times98()) {
         const int steps = lengthOf(HundredNinetyEight);
         text("Text_39_count").setString(formatLang(countFormat39_, steps - tiers().times98(), steps));
@@ -175,27 +177,27 @@ void ChargeGetNiceGiftViewLogic::showCounts() {
     }
 }
 
-void ChargeGetNiceGiftViewLogic::onSwitch(int tab) {
+void LA_ChargeGetNiceGiftViewLogic::onSwitch(int tab) {
     if (tab == tab_) return;
     tab_ = tab;
     Update();
 }
 
-void ChargeGetNiceGiftViewLogic::offTbViewPos() {
+void LA_ChargeGetNiceGiftViewLogic::offTbViewPos() {
     const int group = groupOfTab(tab_);
     const int got = countOf(group);
     if (got > 0) bringRowIntoView(*list_, lengthOf(group) - got - 2);
 }
 
-ChargeGetNiceGiftFind::ChargeGetNiceGiftFind() : ViewBaseLogic("recharge/LimitActivity_ChargeGiftLayer", SECOND_LYAER) {}
+LA_ChargeGetNiceGiftFind::LA_ChargeGetNiceGiftFind() : ViewBaseLogic("recharge/LimitActivity_ChargeGiftLayer", SECOND_LYAER) {}
 
-void ChargeGetNiceGiftFind::onOpen() {
+void LA_ChargeGetNiceGiftFind::onOpen() {
     node("Button_2").setVisible(false);
     closeOnClick("Button_3");
     for (int place = 1; place <= kCellIcons; ++place) node(fmt::format("ProjectNode_{}", place)).setVisible(false);
     const int group = tiers().type();
     const int got = group == Thirty ? tiers().times30() : group == HundredNinetyEight ? tiers().times98() : 0;
-    const std::vector<RechargeGiftTemplate> ladder = ChargeGetNiceGiftViewLogic::ladderOf(group);
+    const std::vector<RechargeGiftTemplate> ladder = LA_ChargeGetNiceGiftViewLogic::ladderOf(group);
     if (group == Thirty || group == HundredNinetyEight) {
         Label& tips = text("tips");
         tips.setString(formatLang(tips.getString(), priceOf(group), static_cast<int>(ladder.size()) - got));

@@ -7,9 +7,9 @@ namespace zorvy {
 
 /// Recharge for gifts: two ladders of gifts, one for each recharge of a tier's price, and the points that come with
 /// them. The server counts the recharges and hands out the gifts.
-class ChargeGetNiceGiftViewLogic : public ViewBaseLogic {
+class LA_ChargeGetNiceGiftViewLogic : public ViewBaseLogic {
 public:
-    ChargeGetNiceGiftViewLogic();
+    LA_ChargeGetNiceGiftViewLogic();
 
     /// The steps of a tier, in rising order.
     static std::vector<RechargeGiftTemplate> ladderOf(int group);
@@ -33,9 +33,9 @@ private:
 };
 
 /// The notice that a recharge has just been counted, with the gift that it brought.
-class ChargeGetNiceGiftFind : public ViewBaseLogic {
+class LA_ChargeGetNiceGiftFind : public ViewBaseLogic {
 public:
-    ChargeGetNiceGiftFind();
+    LA_ChargeGetNiceGiftFind();
 
 private:
     void onOpen() override;
