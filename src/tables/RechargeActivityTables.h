@@ -78,7 +78,7 @@ struct RechargeGiftTemplate : Table<RechargeGiftTemplate> {
     COLUMN(int, id);
     COLUMN(int, rechargeCount, refersTo("CashDataTemplate"));  ///< the tier's product
     COLUMN(int, giftid, refersTo("GiftDataTemplate", "id"));
-    COLUMN(int, score);  ///< points that come with the gift
+    COLUMN(int, score);                             ///< points that come with the gift
     COLUMN_AS(int, rechargeTime, "Recharge_time");  ///< the step, from 1
     COLUMN_AS(int, rechargeGroup, "Recharge_group");
     COLUMN(int, rechargeprice);  ///< in yuan

@@ -2,16 +2,16 @@
 
 #include "routes/ActivityRoutes.h"
 #include "screens/recharge/LA_ChargeGetNiceGiftViewLogic.h"
+#include "screens/recharge/LA_ChargeGoToCreditsViewLogic.h"
 #include "screens/recharge/LA_ContinusousChargeViewLogic.h"
 #include "screens/recharge/LA_CostSuppliesViewLogic.h"
 #include "screens/recharge/LA_DailyRechargeViewLogic.h"
 #include "screens/recharge/LA_ExpenseReturnViewLogic.h"
-#include "screens/recharge/LA_ChargeGoToCreditsViewLogic.h"
 #include "screens/recharge/LA_RechargeView.h"
+#include "screens/recharge/LA_RedPaperBagFlyLogic.h"
 #include "screens/recharge/PackOffersViewLogic.h"
 #include "screens/recharge/RechargeNoticeViews.h"
 #include "screens/recharge/RechargeTiersViewLogic.h"
-#include "screens/recharge/LA_RedPaperBagFlyLogic.h"
 
 namespace zorvy {
 

@@ -91,7 +91,8 @@ void LA_ChargeGetNiceGiftViewLogic::initEventListener() {
         offTbViewPos();
     });
     registerEventListener<event::UpdataScoreChargeData>([this] {
-        text("Text_trade").setString(formatLang(tradeFormat_, ExchangeActivities::get()._limitChargeGiftScoreCaptain.score));
+        text("Text_trade")
+            .setString(formatLang(tradeFormat_, ExchangeActivities::get()._limitChargeGiftScoreCaptain.score));
     });
 }
 
@@ -189,7 +190,8 @@ void LA_ChargeGetNiceGiftViewLogic::offTbViewPos() {
     if (got > 0) bringRowIntoView(*list_, lengthOf(group) - got - 2);
 }
 
-LA_ChargeGetNiceGiftFind::LA_ChargeGetNiceGiftFind() : ViewBaseLogic("recharge/LimitActivity_ChargeGiftLayer", SECOND_LYAER) {}
+LA_ChargeGetNiceGiftFind::LA_ChargeGetNiceGiftFind()
+    : ViewBaseLogic("recharge/LimitActivity_ChargeGiftLayer", SECOND_LYAER) {}
 
 void LA_ChargeGetNiceGiftFind::onOpen() {
     node("Button_2").setVisible(false);

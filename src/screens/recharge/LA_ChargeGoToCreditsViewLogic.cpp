@@ -81,14 +81,16 @@ void LA_ChargeGoToCreditsViewLogic::onOpen() {
     scoreFormat_ = text("Text_score").getString();
     updateScore();
     closeOnClick("Button_1");
-    auto list = make<TableViewLogic<RechargeExchangeTemplate, LA_ChargeGoToCreditsNode>>(*this, "Panel_list", ListSettings{.gap = 4});
+    auto list = make<TableViewLogic<RechargeExchangeTemplate, LA_ChargeGoToCreditsNode>>(*this, "Panel_list",
+                                                                                         ListSettings{.gap = 4});
     const auto rows = RechargeExchangeTemplate::all();
     list->reloadData({rows.begin(), rows.end()});
     list_ = list;
 }
 
 void LA_ChargeGoToCreditsViewLogic::updateScore() {
-    text("Text_score").setString(formatLang(scoreFormat_, ExchangeActivities::get()._limitChargeGiftScoreCaptain.score));
+    text("Text_score")
+        .setString(formatLang(scoreFormat_, ExchangeActivities::get()._limitChargeGiftScoreCaptain.score));
 }
 
 }  // namespace zorvy

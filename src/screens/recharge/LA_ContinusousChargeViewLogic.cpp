@@ -98,8 +98,8 @@ void LA_ContinusousChargeViewLogic::onClose() {
 
 void LA_ContinusousChargeViewLogic::tick() {
     const std::int64_t left = LimitActivityManager::get().GetLaCDByID(ActivityType::TYPE_CONTINUSOUS_RECHARGE);
-    text("Text_time").setString(
-        formatLang(timeFormat_, Time::gap(left, Time::GapForm::Short, Time::GapUnits::WordsWithMinutes)));
+    text("Text_time")
+        .setString(formatLang(timeFormat_, Time::gap(left, Time::GapForm::Short, Time::GapUnits::WordsWithMinutes)));
 }
 
 void LA_ContinusousChargeViewLogic::updateList() {

@@ -23,7 +23,8 @@ std::vector<std::string> settings() {
 
 }  // namespace
 
-LA_CostSuppliesViewLogic::LA_CostSuppliesViewLogic() : ViewBaseLogic("recharge/LimitActivity_ExpenseSupplyView", BASE_II_LYAER) {}
+LA_CostSuppliesViewLogic::LA_CostSuppliesViewLogic()
+    : ViewBaseLogic("recharge/LimitActivity_ExpenseSupplyView", BASE_II_LYAER) {}
 
 void LA_CostSuppliesViewLogic::initEventListener() {
     registerEventListener<event::CostSupplies_Limit>([this] { refresh(); });
@@ -37,13 +38,14 @@ void LA_CostSuppliesViewLogic::onOpen() {
     expenseFormat_ = text("Text_expense").getString();
     for (int place = 1; place <= kPlaces; ++place) node(fmt::format("ProjectNode_{}", place)).setVisible(false);
 
-    const pb::FuncSwitchData* record = LimitActivityData::get().GetLimitActivityDataByID(ActivityType::TYPE_COSTSUPPLIES);
+    const pb::FuncSwitchData* record =
+        LimitActivityData::get().GetLimitActivityDataByID(ActivityType::TYPE_COSTSUPPLIES);
     if (!record) return;
     const std::vector<std::string> fields = settings();
     Label& period = text("Text_time");
-    period.setString(formatLang(period.getString(), Time::formatSec(record->start_time(), Time::DateForm::MonthDay) +
-                                                        "~" +
-                                                        Time::formatSec(record->end_time(), Time::DateForm::MonthToMinute)));
+    period.setString(
+        formatLang(period.getString(), Time::formatSec(record->start_time(), Time::DateForm::MonthDay) + "~" +
+                                           Time::formatSec(record->end_time(), Time::DateForm::MonthToMinute)));
     Label& threshold = text("Text_des_1");
     threshold.setString(formatLang(threshold.getString(), fields.empty() ? std::string() : fields[0]));
     const int gift = fields.size() > 1 ? static_cast<int>(toInteger(fields[1]).value_or(0)) : 0;

@@ -3,8 +3,8 @@
 #include "core/Lang.h"
 #include "core/Prompts.h"
 #include "core/Utils.h"
-#include "engine/widgets/ProgressBar.h"
 #include "core/events/LimitActivityEvents.h"
+#include "engine/widgets/ProgressBar.h"
 #include "model/activity/LimitActivityManager.h"
 #include "net/NetMessageSystem.h"
 #include "routes/RewardRoutes.h"
@@ -62,9 +62,8 @@ std::optional<std::string> description() {
     if (*product >= kDearestProduct) {
         return getLang("everyDay_recharge_2", CashDataTemplate::findOrBlank(kDearestProduct).sale);
     }
-    const CashDataTemplate* row = *product >= 1 && *product <= kTopCheapProduct
-                                      ? CashDataTemplate::find(static_cast<int>(*product))
-                                      : nullptr;
+    const CashDataTemplate* row =
+        *product >= 1 && *product <= kTopCheapProduct ? CashDataTemplate::find(static_cast<int>(*product)) : nullptr;
     if (!row) return std::nullopt;
     return getLang("everyDay_recharge_1", row->sale);
 }

@@ -53,7 +53,8 @@ void LA_ExpenseReturnViewLogic::onOpen() {
 void LA_ExpenseReturnViewLogic::tick() {
     const std::int64_t left = LimitActivityManager::get().GetLaCDByID(ActivityType::TYPE_CONSUMBER_REBATE);
     text("Text_time_2")
-        .setString(formatLang(countdownFormat_, Time::gap(left, Time::GapForm::Short, Time::GapUnits::WordsWithMinutes)));
+        .setString(
+            formatLang(countdownFormat_, Time::gap(left, Time::GapForm::Short, Time::GapUnits::WordsWithMinutes)));
     if (left < 0) {
         unschedule(countdown_);
         closeView();
@@ -62,8 +63,8 @@ void LA_ExpenseReturnViewLogic::tick() {
 
 void LA_ExpenseReturnViewLogic::refresh() {
     if (!list_) {
-        list_ = make<TableViewLogic<CostRewardTemplate>>(*this, "Panel_list", "recharge/LimitActivity_ExpenseReturnNode",
-                                                         fillRow);
+        list_ = make<TableViewLogic<CostRewardTemplate>>(*this, "Panel_list",
+                                                         "recharge/LimitActivity_ExpenseReturnNode", fillRow);
     }
     list_->reloadData(tiers_, true);
     const SpendingActivities& spending = SpendingActivities::get();

@@ -30,7 +30,8 @@ std::int64_t entryOf(const List& list, int day) {
 }
 
 std::int64_t dayStart(int day) {
-    const pb::FuncSwitchData* record = LimitActivityData::get().GetLimitActivityDataByID(ActivityType::TYPE_REDPAPERFLY);
+    const pb::FuncSwitchData* record =
+        LimitActivityData::get().GetLimitActivityDataByID(ActivityType::TYPE_REDPAPERFLY);
     return (record ? record->start_time() : 0) + std::int64_t{day - 1} * kSecondsPerDay;
 }
 
@@ -60,7 +61,8 @@ public:
         const std::int64_t cash = entryOf(state.costcash(), card_);
         const RedPacket packet = packetOf(card_);
         const bool claimed = card_ <= state.draw_size() && state.draw(card_ - 1);
-        const RedPacketCard shown = redPacketCard(card_, state.index(), gold > 0 || cash > 0, claimed, packet.isEmpty());
+        const RedPacketCard shown =
+            redPacketCard(card_, state.index(), gold > 0 || cash > 0, claimed, packet.isEmpty());
 
         using Panel = RedPacketCard::Panel;
         node("Panel_waitCost").setVisible(shown.panel == Panel::Today);
@@ -68,8 +70,7 @@ public:
         node("Image_overdue").setVisible(shown.panel == Panel::Closed);
         node("Text_3_1").setVisible(shown.packetPhase);
         node("Text_date_1_1").setVisible(!shown.packetPhase);
-        text("Text_date_3").setString(
-            shown.packetPhase ? getLang("未开启") : formatLang(closedFormat_, dateOf(card_)));
+        text("Text_date_3").setString(shown.packetPhase ? getLang("未开启") : formatLang(closedFormat_, dateOf(card_)));
         if (shown.panel == Panel::Closed) return;
 
         const std::string n = shown.panel == Panel::Today ? "1" : "2";
@@ -79,7 +80,8 @@ public:
         node(fmt::format("Sprite_{}_2", n)).setVisible(shown.stamp == RedPacketCard::Stamp::Expired);
 
         const bool spendingToday = !shown.packetPhase && shown.current;
-        text(named("Text_cost_date")).setString(formatLang(costFormat_, spendingToday ? getLang("今日") : dateOf(card_)));
+        text(named("Text_cost_date"))
+            .setString(formatLang(costFormat_, spendingToday ? getLang("今日") : dateOf(card_)));
         text(named("Text_gold")).setString(std::to_string(gold));
         text(named("Text_cash")).setString(std::to_string(cash));
 
@@ -165,7 +167,8 @@ void LA_RedPaperBagFlyLogic::refresh() {
     }
     const int index = SpendingActivities::get()._redPaperFlyData.index();
     text("Text_leftDay")
-        .setString(index <= kSpendingDays ? formatLang(leftDayFormat_, kSpendingDays + 1 - index) : getLang("礼包已到达"));
+        .setString(index <= kSpendingDays ? formatLang(leftDayFormat_, kSpendingDays + 1 - index)
+                                          : getLang("礼包已到达"));
 }
 
 void LA_RedPaperBagFlyLogic::showPacket() const {

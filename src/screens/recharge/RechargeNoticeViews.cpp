@@ -28,7 +28,8 @@ void backHome() {
 
 }  // namespace
 
-LA_ChargeRebateViewLogic::LA_ChargeRebateViewLogic() : ViewBaseLogic("recharge/LimitActivity_ChargeRebateView", BASE_II_LYAER) {}
+LA_ChargeRebateViewLogic::LA_ChargeRebateViewLogic()
+    : ViewBaseLogic("recharge/LimitActivity_ChargeRebateView", BASE_II_LYAER) {}
 
 void LA_ChargeRebateViewLogic::onOpen() {
     onClick("Button_1", openRechargePage);
@@ -39,7 +40,8 @@ void LA_ChargeRebateViewLogic::onOpen() {
     }
 }
 
-LA_RechargeFeastViewLogic::LA_RechargeFeastViewLogic() : ViewBaseLogic("recharge/Activity_rechargefeast", BASE_II_LYAER) {}
+LA_RechargeFeastViewLogic::LA_RechargeFeastViewLogic()
+    : ViewBaseLogic("recharge/Activity_rechargefeast", BASE_II_LYAER) {}
 
 void LA_RechargeFeastViewLogic::onOpen() {
     onClick("go_recharge", [this] { closeView(openRechargePage); });
@@ -51,8 +53,7 @@ void LA_RechargeFeastViewLogic::onOpen() {
     }
 }
 
-LA_ConcernsGetGift::LA_ConcernsGetGift()
-    : ViewBaseLogic("recharge/LimitActivity_WechatFocus", SECOND_LYAER) {}
+LA_ConcernsGetGift::LA_ConcernsGetGift() : ViewBaseLogic("recharge/LimitActivity_WechatFocus", SECOND_LYAER) {}
 
 void LA_ConcernsGetGift::onOpen() {
     closeOnClick("Button_3");

@@ -13,8 +13,8 @@
 #include "protocol/func_switch.pb.h"
 #include "routes/Router.h"
 #include "routes/ShopRoutes.h"
-#include "ui/toolkit/TableViewLogic.h"
 #include "ui/screen/ViewBaseLogic.h"
+#include "ui/toolkit/TableViewLogic.h"
 
 namespace zorvy {
 namespace {

@@ -40,7 +40,8 @@ RedPacketCard redPacketCard(int card, int index, bool paid, bool claimed, bool e
 double critProgress(const std::vector<int>& thresholds, std::int64_t total) {
     if (thresholds.empty()) return 0;
     const double step = 1.0 / static_cast<double>(thresholds.size());
-    const double capped = static_cast<double>(std::min<std::int64_t>(std::max<std::int64_t>(total, 0), thresholds.back()));
+    const double capped =
+        static_cast<double>(std::min<std::int64_t>(std::max<std::int64_t>(total, 0), thresholds.back()));
     double below = 0;
     for (std::size_t part = 0; part < thresholds.size(); ++part) {
         const double top = thresholds[part];

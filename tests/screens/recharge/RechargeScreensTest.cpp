@@ -1,5 +1,8 @@
 #include "components/Install.h"
 #include "core/events/LimitActivityEvents.h"
+#include "engine/input/Input.h"
+#include "engine/text/Label.h"
+#include "engine/widgets/Button.h"
 #include "model/activity/ActivityData.h"
 #include "model/activity/ActivityManager.h"
 #include "model/activity/ExchangeActivities.h"
@@ -12,9 +15,6 @@
 #include "routes/ActivityRoutes.h"
 #include "screens/recharge/Install.h"
 #include "screens/recharge/RechargeRules.h"
-#include "engine/input/Input.h"
-#include "engine/text/Label.h"
-#include "engine/widgets/Button.h"
 #include "tests/support/FakePrompts.h"
 #include "tests/support/ScreenTest.h"
 
@@ -185,8 +185,8 @@ TEST_F(RechargeScreensTest, AReachedCritBoxIsClaimedOnlyInTheDearerGroup) {
 
 // The description names the price of the switch's product: its own up to the fifth, the dearest from the sixth.
 TEST_F(RechargeScreensTest, TheDailyRechargeNamesOnlyAProductThatExists) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"3", "98元"}, {"6", "648元"}, {"8", "648元"}, {"0", "今日礼包"}, {"-2", "今日礼包"}, {"x", "今日礼包"}};
+    const std::pair<std::string, std::string> cases[] = {{"3", "98元"},     {"6", "648元"},     {"8", "648元"},
+                                                         {"0", "今日礼包"}, {"-2", "今日礼包"}, {"x", "今日礼包"}};
     for (const auto& [para, named] : cases) {
         switchOn({{TYPE_DAILY_RECHARGE, para}});
         openActivity(TYPE_DAILY_RECHARGE);
@@ -251,7 +251,8 @@ TEST_F(RechargeScreensTest, TheExchangeRefusesWhatCannotBeBoughtBeforeThePicker)
 TEST_F(RechargeScreensTest, ABoughtPackTurnsIntoItsDailyClaim) {
     switchOn({{TYPE_SINGLE_RECHARGE, ""}});
     openActivity(TYPE_SINGLE_RECHARGE);
-    server.push<pb::DseSpecialSupplyData>("data { id: 2 canBuy: false awarded: 2 } data { id: 3 canBuy: false awarded: 1 }");
+    server.push<pb::DseSpecialSupplyData>(
+        "data { id: 2 canBuy: false awarded: 2 } data { id: 3 canBuy: false awarded: 1 }");
     settle();
     tapInRow("目标，红舰！", "btn_goumai");
     EXPECT_EQ(server.lastSent<pb::DceSpecialSupplyAward>().id(), 2);

@@ -10,8 +10,8 @@
 #include "protocol/func_switch.pb.h"
 #include "protocol/recharge.pb.h"
 #include "protocol/welfare.pb.h"
-#include "tables/ProductTables.h"
 #include "tables/ExchangeTables.h"
+#include "tables/ProductTables.h"
 #include "tables/RechargeActivityTables.h"
 #include "tables/RewardTables.h"
 #include "tables/SpendingActivityTables.h"
@@ -242,7 +242,8 @@ pb::DseRechargeRewardData& rebate() {
 
 void countTotals(const CashDataTemplate& product) {
     const int tenths = product.sale * kTenthsPerYuan;
-    if (openRecord(CumulativeRecharge)) cumulative().set_rechargemannerscount(cumulative().rechargemannerscount() + tenths);
+    if (openRecord(CumulativeRecharge))
+        cumulative().set_rechargemannerscount(cumulative().rechargemannerscount() + tenths);
     if (runsSinceRegistration(kRebateDays)) rebate().set_rechargecount(rebate().rechargecount() + tenths);
 }
 
@@ -438,7 +439,8 @@ PacketClaim claimPacket(const pb::DceMoneyFly&, pb::DseMoneyFly&) {
 
 Claim claimSpendingTier(const pb::DceCostReward& request, pb::DseCostReward&) {
     const int version = numberIn(openRecord(SpendingRebate), 0, 1);
-    const std::vector<const CostRewardTemplate*> tiers = CostRewardTemplate::where(&CostRewardTemplate::version, version);
+    const std::vector<const CostRewardTemplate*> tiers =
+        CostRewardTemplate::where(&CostRewardTemplate::version, version);
     if (request.id() < 1 || request.id() > std::ssize(tiers)) return Claim::Invalid;
     const CostRewardTemplate& tier = *tiers[request.id() - 1];
     if (spendingRebate().costcount() < tier.cashCount) return Claim::NotReached;
@@ -468,7 +470,8 @@ void onPurchase(const CashDataTemplate& product) {
     countDailyRecharge();
     countStreakDay();
     countTotals(product);
-    if (openRecord(SingleRecharge)) buyPack<pb::DseSpecialSupplyData, SpecialsupplyTemplate>(saved<pb::DseSpecialSupplyData>(), product);
+    if (openRecord(SingleRecharge))
+        buyPack<pb::DseSpecialSupplyData, SpecialsupplyTemplate>(saved<pb::DseSpecialSupplyData>(), product);
     if (runsSinceRegistration(kRecruitDays)) {
         buyPack<pb::DseNewUserSpecialData, NewuserspecialTemplate>(saved<pb::DseNewUserSpecialData>(), product);
     }
