@@ -71,6 +71,12 @@ void showDescription(Label& label, int group, bool withoutCards) {
 
 }  // namespace
 
+LA_ChargeGetNiceGiftNode::LA_ChargeGetNiceGiftNode() : ViewBaseLogic("recharge/LimitActivity_ChargeGiftNode") {}
+
+void LA_ChargeGetNiceGiftNode::UpdateInfo(const RechargeGiftTemplate& step, int index) {
+    fillStep(*this, step, index);
+}
+
 std::vector<RechargeGiftTemplate> LA_ChargeGetNiceGiftViewLogic::ladderOf(int group) {
     std::vector<RechargeGiftTemplate> ladder;
     for (const RechargeGiftTemplate& step : RechargeGiftTemplate::all()) {
@@ -128,8 +134,8 @@ void LA_ChargeGetNiceGiftViewLogic::initUI() {
     onClick("touch_2", [this] { onSwitch(2); });
     onClick("CheckBox_1", [this] { onSwitch(1); });
     onClick("CheckBox_2", [this] { onSwitch(2); });
-    list_ = make<TableViewLogic<RechargeGiftTemplate>>(*this, "Panel_list", "recharge/LimitActivity_ChargeGiftNode",
-                                                       fillStep, ListSettings{.gap = 4});
+    list_ = make<TableViewLogic<RechargeGiftTemplate, LA_ChargeGetNiceGiftNode>>(*this, "Panel_list",
+                                                                                 ListSettings{.gap = 4});
     showDescription(text("Text_charge_des_1"), HundredNinetyEight, false);
     showDescription(text("Text_charge_des_2"), Thirty, true);
     Label& dear = text("Text_39");

@@ -5,6 +5,13 @@
 
 namespace zorvy {
 
+/// A step of a ladder: its gift, and whether it has been got.
+class LA_ChargeGetNiceGiftNode : public ViewBaseLogic {
+public:
+    LA_ChargeGetNiceGiftNode();
+    void UpdateInfo(const RechargeGiftTemplate& step, int index);
+};
+
 /// Recharge for gifts: two ladders of gifts, one for each recharge of a tier's price, and the points that come with
 /// them. The server counts the recharges and hands out the gifts.
 class LA_ChargeGetNiceGiftViewLogic : public ViewBaseLogic {
@@ -29,7 +36,7 @@ private:
     std::string countFormat39_;
     std::string countFormat40_;
     std::string tradeFormat_;
-    Ref<TableViewLogic<RechargeGiftTemplate>> list_;
+    Ref<TableViewLogic<RechargeGiftTemplate, LA_ChargeGetNiceGiftNode>> list_;
 };
 
 /// The notice that a recharge has just been counted, with the gift that it brought.

@@ -70,6 +70,12 @@ void fillDay(ViewBaseLogic& cell, const RechargeEverydayTemplate& row, int) {
 
 }  // namespace
 
+LA_ContinusousChargeNode::LA_ContinusousChargeNode() : ViewBaseLogic("recharge/LimitActivity_ContinusousChargeNode") {}
+
+void LA_ContinusousChargeNode::UpdateInfo(const RechargeEverydayTemplate& row, int index) {
+    fillDay(*this, row, index);
+}
+
 LA_ContinusousChargeViewLogic::LA_ContinusousChargeViewLogic()
     : ViewBaseLogic("recharge/LimitActivity_ContinusousChargeView", BASE_II_LYAER) {}
 
@@ -112,8 +118,7 @@ void LA_ContinusousChargeViewLogic::updateList() {
         return closeView();
     }
     if (!list_) {
-        list_ = make<TableViewLogic<RechargeEverydayTemplate>>(*this, "Panel_listView",
-                                                               "recharge/LimitActivity_ContinusousChargeNode", fillDay);
+        list_ = make<TableViewLogic<RechargeEverydayTemplate, LA_ContinusousChargeNode>>(*this, "Panel_listView");
     }
     std::vector<RechargeEverydayTemplate> days;
     for (const RechargeEverydayTemplate& row : RechargeEverydayTemplate::all()) {

@@ -5,6 +5,13 @@
 
 namespace zorvy {
 
+/// A day of the streak: its reward, and a claim or recharge button as its state asks.
+class LA_ContinusousChargeNode : public ViewBaseLogic {
+public:
+    LA_ContinusousChargeNode();
+    void UpdateInfo(const RechargeEverydayTemplate& row, int index);
+};
+
 /// The recharge streak of the first ten days: a reward for each of seven days recharged, and a ship for all seven.
 class LA_ContinusousChargeViewLogic : public ViewBaseLogic {
 public:
@@ -19,7 +26,7 @@ private:
     void updateCanGet();
 
     std::string timeFormat_;
-    Ref<TableViewLogic<RechargeEverydayTemplate>> list_;
+    Ref<TableViewLogic<RechargeEverydayTemplate, LA_ContinusousChargeNode>> list_;
 };
 
 }  // namespace zorvy

@@ -63,8 +63,7 @@ void LA_ExpenseReturnViewLogic::tick() {
 
 void LA_ExpenseReturnViewLogic::refresh() {
     if (!list_) {
-        list_ = make<TableViewLogic<CostRewardTemplate>>(*this, "Panel_list",
-                                                         "recharge/LimitActivity_ExpenseReturnNode", fillRow);
+        list_ = make<TableViewLogic<CostRewardTemplate, LA_ExpenseReturnNodeViewLogic>>(*this, "Panel_list");
     }
     list_->reloadData(tiers_, true);
     const SpendingActivities& spending = SpendingActivities::get();
@@ -81,7 +80,11 @@ void LA_ExpenseReturnViewLogic::refresh() {
     text("Text_pay_num").setString(std::to_string(spending._expenseRewardData.costcount()));
 }
 
-void LA_ExpenseReturnViewLogic::fillRow(ViewBaseLogic& row, const CostRewardTemplate& tier, int index) {
+LA_ExpenseReturnNodeViewLogic::LA_ExpenseReturnNodeViewLogic()
+    : ViewBaseLogic("recharge/LimitActivity_ExpenseReturnNode") {}
+
+void LA_ExpenseReturnNodeViewLogic::UpdateInfo(const CostRewardTemplate& tier, int index) {
+    ViewBaseLogic& row = *this;
     const int id = index + 1;
     fillIcons(row, "ProjectNode_", 4, giftRewards(tier.reward), GlowRule::Showcase);
     row.text("Text_9").setString(getLang("消费%d钻石", tier.cashCount));

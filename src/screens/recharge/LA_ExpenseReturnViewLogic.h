@@ -5,6 +5,13 @@
 
 namespace zorvy {
 
+/// A tier of the spending rebate, numbered from 1 within the running version.
+class LA_ExpenseReturnNodeViewLogic : public ViewBaseLogic {
+public:
+    LA_ExpenseReturnNodeViewLogic();
+    void UpdateInfo(const CostRewardTemplate& tier, int index);
+};
+
 /// The spending rebate: a ladder of diamond totals spent during the activity, each with a gift claimed once.
 class LA_ExpenseReturnViewLogic : public ViewBaseLogic {
 public:
@@ -15,12 +22,11 @@ private:
     void onOpen() override;
     void tick();
     void refresh();
-    static void fillRow(ViewBaseLogic& row, const CostRewardTemplate& tier, int index);
 
     std::string countdownFormat_;
     std::string periodFormat_;
     std::vector<CostRewardTemplate> tiers_;
-    Ref<TableViewLogic<CostRewardTemplate>> list_;
+    Ref<TableViewLogic<CostRewardTemplate, LA_ExpenseReturnNodeViewLogic>> list_;
     TimerId countdown_{};
 };
 
