@@ -261,5 +261,67 @@ TEST_F(RechargeScreensTest, ABoughtPackTurnsIntoItsDailyClaim) {
     EXPECT_TRUE(inRow<Button>("超值！超值！", "btn_goumai")->isEnabled());
 }
 
+// Each state picks the tab: the cheaper tier only while it alone has counted recharges.
+TEST_F(RechargeScreensTest, EachGiftStateSelectsTheTierItCounts) {
+    switchOn({{TYPE_GETGIFT_CHARGE, ""}});
+    openActivity(TYPE_GETGIFT_CHARGE);
+    server.push<pb::DseDailyRechargeData>("times30: 2 times98: 0");
+    server.push<pb::DseDailyRechargeExchangeData>("score: 0");
+    settle();
+    ASSERT_TRUE(findShown("CheckBox_2"));
+    EXPECT_TRUE(static_cast<Button*>(findShown("CheckBox_2"))->isSelected());
+    EXPECT_EQ(textOf("Text_40_count"), "剩余2/4");
+    server.push<pb::DseDailyRechargeData>("times30: 2 times98: 1");
+    settle();
+    EXPECT_TRUE(static_cast<Button*>(findShown("CheckBox_1"))->isSelected());
+    EXPECT_EQ(textOf("Text_39_count"), "剩余3/4");
+}
+
+TEST_F(RechargeScreensTest, ACountedRechargeShowsItsStepsGiftInANotice) {
+    server.push<pb::DseDailyRechargeData>("notify: true type: 2 times98: 1 cash: 1980");
+    settle();
+    EXPECT_EQ(textOf("tips"), "充值198元成功，该档位还可领取3次");
+    EXPECT_EQ(textOf("tips_Copy"), "获得1980钻石");
+    EXPECT_TRUE(findShown("ProjectNode_1"));
+    EXPECT_FALSE(findShown("ProjectNode_4"));
+    screenshot("recharge_gift_notice");
+}
+
+TEST_F(RechargeScreensTest, TheStreakEndsForTheHubOnceEveryRewardIsClaimed) {
+    PlayerData::get().regtime = kNow;
+    postEvent(event::LimitActivity_UpdateData{});
+    openActivity(TYPE_CONTINUSOUS_RECHARGE);
+    server.push<pb::DseRechargeEverydayData>(
+        "rechargelist: [true, true, true, true, true, true, true] "
+        "rewardlist: [true, true, true, true, true, true, true, false]");
+    settle();
+    ASSERT_TRUE(findShown("Button_1"));
+    tap("Button_1");
+    EXPECT_EQ(server.lastSent<pb::DceRechargeEveryday>().id(), 8);
+    server.push<pb::DseRechargeEverydayData>(
+        "rechargelist: [true, true, true, true, true, true, true] "
+        "rewardlist: [true, true, true, true, true, true, true, true]");
+    settle();
+    EXPECT_LT(LimitActivityManager::get().GetLaCDByID(TYPE_CONTINUSOUS_RECHARGE), 0);
+    EXPECT_FALSE(findShown("Panel_listView"));
+}
+
+TEST_F(RechargeScreensTest, AClaimedRedPacketListsWhatCameBack) {
+    switchOn({{TYPE_REDPAPERFLY, ""}});
+    openActivity(TYPE_REDPAPERFLY);
+    server.push<pb::DseMoneyFlyData>("index: 5 costgold: [4, 0, 0, 0] costcash: [24, 0, 0, 0] draw: [false]");
+    settle();
+    EXPECT_EQ(textOf("Text_packet_cash_1"), "4");
+    EXPECT_EQ(textOf("Text_leftDay"), "礼包已到达");
+    tap("Button_1");
+    EXPECT_FALSE(server.sent<pb::DceMoneyFly>().empty());
+    server.push<pb::DseMoneyFly>("res: 0");
+    settle();
+    EXPECT_TRUE(shows("恭喜获得"));
+    EXPECT_TRUE(shows("4钻石"));
+    EXPECT_FALSE(shows("0金币"));
+    screenshot("recharge_packets");
+}
+
 }  // namespace
 }  // namespace zorvy
