@@ -1,6 +1,7 @@
 #include "protocol/activity_exchange.pb.h"
 #include "protocol/activity_recharge.pb.h"
 #include "protocol/activity_spending.pb.h"
+#include "protocol/func_switch.pb.h"
 #include "tests/sandbox/SandboxTest.h"
 #include "tools/sandbox/core/Holdings.h"
 #include "tools/sandbox/features/Player.h"
@@ -17,6 +18,10 @@ TEST_F(RechargeActivitiesTest, ARechargeLiftsEveryActivityThatCountsIt) {
     player().set_regtime(now());
     recharge(6);
     commit();
+    // The dots of what waits to be claimed.
+    EXPECT_TRUE(last<pb::DseActiveTips>().everydaycharge());
+    EXPECT_TRUE(last<pb::DseActiveTips>().rechargemanners());
+    EXPECT_TRUE(last<pb::DseActiveTips>().specialsupply());
     request("DceEveryDayChargeData");
     EXPECT_TRUE(last<pb::DseEveryDayChargeData>().todaycharge());
     EXPECT_TRUE(last<pb::DseEveryDayChargeData>().hisdata(0).canreward());

@@ -2,6 +2,7 @@
 // purchases and exchanges.
 #include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <limits>
 
 #include "protocol/activity_exchange.pb.h"
@@ -450,9 +451,57 @@ Claim claimSpendingTier(const pb::DceCostReward& request, pb::DseCostReward&) {
     return Claim::Done;
 }
 
+template <class Tiers, class Total, class Claimed>
+bool hasTierToClaim(const Tiers& tiers, Total total, Claimed claimed) {
+    return std::ranges::any_of(tiers, [&](const auto& tier) { return total >= tier.cashCount && !claimed(tier); });
+}
+
+template <class Data>
+bool hasPackGift(const Data& packs) {
+    return std::ranges::any_of(packs.data(), [](const auto& pack) { return !pack.canbuy() && pack.awarded() == 2; });
+}
+
+/// The red dots of the activities that the player has not yet looked at today.
+void showDots() {
+    pb::DseActiveTips& tips = saved<pb::DseActiveTips>();
+    const bool chest =
+        std::ranges::any_of(daily().hisdata(), [](const auto& day) { return day.canreward() && !day.isreward(); });
+    tips.set_everydaycharge((daily().todaycharge() && !daily().todayisaward()) || chest);
+    bool streakReward = paidDays() == kStreakLength && !flagAt(streak().rewardlist(), kStreakBonus);
+    for (int day = 1; day <= kStreakLength; ++day) {
+        streakReward = streakReward || (flagAt(streak().rechargelist(), day) && !flagAt(streak().rewardlist(), day));
+    }
+    tips.set_rechargeeveryday(streakReward);
+    const int set = numberIn(openRecord(CumulativeRecharge), 0, 0);
+    std::vector<RechargeMannersTemplate> running;
+    std::ranges::copy_if(RechargeMannersTemplate::all(), std::back_inserter(running),
+                         [set](const RechargeMannersTemplate& tier) { return tier.gifttype == set; });
+    tips.set_rechargemanners(hasTierToClaim(running, cumulative().rechargemannerscount(), [](const auto& tier) {
+        return flagAt(cumulative().rechargemannersrewardlist(), tier.id);
+    }));
+    tips.set_rechargereward(hasTierToClaim(RechargeRewardTemplate::all(), rebate().rechargecount(),
+                                           [](const auto& tier) { return flagAt(rebate().rewardlist(), tier.id); }));
+    tips.set_specialsupply(hasPackGift(saved<pb::DseSpecialSupplyData>()));
+    tips.set_newuserspecial(hasPackGift(saved<pb::DseNewUserSpecialData>()));
+    const int version = numberIn(openRecord(SpendingRebate), 0, 1);
+    int tierId = 0;
+    bool spendingTier = false;
+    for (const CostRewardTemplate* tier : CostRewardTemplate::where(&CostRewardTemplate::version, version)) {
+        ++tierId;
+        spendingTier = spendingTier || (spendingRebate().costcount() >= tier->cashCount &&
+                                        std::ranges::count(spendingRebate().drawlist(), tierId) == 0);
+    }
+    tips.set_costreward(spendingTier);
+    const int packet = packetDay() - kSpendingDays;
+    const auto spentOn = [packet](const auto& amounts) { return packet <= amounts.size() && amounts[packet - 1] > 0; };
+    tips.set_moneyfly(packet >= 1 && !flagAt(packets().draw(), packet) &&
+                      (spentOn(packets().costgold()) || spentOn(packets().costcash())));
+}
+
 void recompute() {
     const int day = packetDay();
     if (day > 0 && packets().index() != day) packets().set_index(day);
+    showDots();
 }
 
 void renewDays() {
