@@ -4,6 +4,7 @@
 #include "protocol/func_switch.pb.h"
 #include "tests/sandbox/SandboxTest.h"
 #include "tools/sandbox/core/Holdings.h"
+#include "tools/sandbox/features/Activities.h"
 #include "tools/sandbox/features/Player.h"
 #include "tools/sandbox/features/Recharge.h"
 
@@ -95,6 +96,8 @@ TEST_F(RechargeActivitiesTest, PointsBuyUpToTheRowsLimit) {
 
 TEST_F(RechargeActivitiesTest, SpendingLiftsTheRebateTheSuppliesAndTheRedPackets) {
     start(PlayerKind::Veteran);
+    constexpr int kRedPackets = 18;
+    switchOn(kRedPackets, 8);
     ASSERT_TRUE(pay(diamonds(250)));
     commit();
     request("DceCostRewardData");

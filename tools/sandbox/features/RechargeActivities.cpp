@@ -544,9 +544,8 @@ void setUpNewPlayer() {
 
 void setUpVeteran() {
     for (const int product : saved<pb::DseFirstChargeList>().firstchargelist()) memory().add_bought(product);
-    switchOn(Giveaway, 7);
-    switchOn(FirstRechargeReset, 7);
-    switchOn(RedPackets, 8);
+    // The giveaway, the first-recharge reset and the red packets are switched on by the journeys that need them, so
+    // that the draws keep their places at the front of the activity bar.
     switchOn(RechargeGifts, 7);
     switchOn(FollowGift, 7, "1|" + std::to_string(kFollowGift));
     switchOn(SpendingSupplies, 7, "200|1652");
