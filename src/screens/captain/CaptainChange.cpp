@@ -104,6 +104,8 @@ void CaptainChangeItem::show() {
         node(name).setVisible(false);
     }
     node("Panel_renminggenghuan").setVisible(true);
+    node("txt_active_lv1").setVisible(false);
+    node("txt_active_lv2").setVisible(false);
     const CaptainDataTemplate* row = CaptainDataTemplate::find(captain.captainid());
     if (!row) return;
     CaptainLook::showHead(node("head"), captain.captainid());
@@ -120,7 +122,8 @@ void CaptainChangeItem::show() {
     onClick("btn_renming", [sid = captain.id(), tankid = tankid_] {
         pb::DceEquipCaptain request;
         request.set_captainid(sid);
-        request.set_pos(BattleTankListData::get().GetTankPosByTankID(tankid).value_or(0) - 1);
+        // Counted from 0; a ship off the battle line gives -1, which the server refuses.
+        request.set_pos(BattleTankListData::get().GetTankPosByTankID(tankid).value_or(-1));
         sendRequest(request);
     });
 }
@@ -211,6 +214,8 @@ void CaptainInfoItem::UpdateInfo(const InfoEntry& entry, int) {
     CaptainLook::showBonuses(getView(), captain.captainid(),
                              CaptainLook::bonusStates(CaptainRules::getConditionByCaptainID(captain.captainid())));
     node("btn_change").setVisible(!scout);
+    node("txt_active_lv1").setVisible(false);
+    node("txt_active_lv2").setVisible(false);
     onClick("btn_change", [this] {
         if (!tankSid_.empty()) openScreen<CaptainChange>(tankSid_);
     });
