@@ -111,8 +111,9 @@ void CaptainChangeItem::show() {
     CaptainLook::showHead(node("head"), captain.captainid());
     CCX::transformTextWithKVs(text("txt_name"), CaptainLook::nameLine(captain.captainid()));
     text("txt_lv2").setString(std::to_string(captain.level()));
-    text("txt_piece2").setString(
-        fmt::format("{}/{}", CaptainData::get().getPieceCountByCaptainID(captain.captainid()), row->pieceNum));
+    text("txt_piece2")
+        .setString(
+            fmt::format("{}/{}", CaptainData::get().getPieceCountByCaptainID(captain.captainid()), row->pieceNum));
     const pb::TankData* ship = CaptainData::get().getTankByCaptainID(captain.captainid());
     showCommanded(*this, ship ? ship->tankid() : 0, ship ? ship->id() : "", "2");
     node("mark_tuijian").setVisible(CaptainRules::getIsMatch(captain.captainid(), tankid_));
@@ -130,7 +131,8 @@ void CaptainChangeItem::show() {
 
 // The appointment screen.
 
-CaptainChange::CaptainChange(std::string tankid) : ViewBaseLogic("shipmaster/shipmasterchange"), tankid_(std::move(tankid)) {
+CaptainChange::CaptainChange(std::string tankid)
+    : ViewBaseLogic("shipmaster/shipmasterchange"), tankid_(std::move(tankid)) {
     fullScene = true;
 }
 
@@ -189,11 +191,13 @@ void CaptainInfoItem::UpdateInfo(const InfoEntry& entry, int) {
     const bool scout = TeamViewManager::get().isScouting();
     const CaptainData& model = CaptainData::get();
     CaptainLook::showHead(node("head"), captain.captainid());
-    CCX::transformTextWithKVs(text("txt_name"),
-                              CaptainLook::nameLine(row->name, row->quality, captain.militaryrank(),
-                                                    CaptainRules::getMilitaryByMilitaryID(captain.militaryrank()).value_or("")));
-    text("txt_level").setString(getLang("等级：%d/%d", model.getLevelByCaptainID(captain.captainid()),
-                                        scout ? model.getOtherPlayerLv() : PlayerData::get().level));
+    CCX::transformTextWithKVs(
+        text("txt_name"),
+        CaptainLook::nameLine(row->name, row->quality, captain.militaryrank(),
+                              CaptainRules::getMilitaryByMilitaryID(captain.militaryrank()).value_or("")));
+    text("txt_level")
+        .setString(getLang("等级：%d/%d", model.getLevelByCaptainID(captain.captainid()),
+                           scout ? model.getOtherPlayerLv() : PlayerData::get().level));
     int tankid = 0;
     tankSid_.clear();
     if (scout) {
@@ -265,7 +269,8 @@ void CaptainInfoHelper::reload(bool holdPos) {
     // Recounted on every reload, so that an appointment made from here shows at once.
     int active = 0;
     for (const InfoEntry& entry : entries) {
-        active += CaptainLook::bonusStates(CaptainRules::getConditionByCaptainID(entry.record.captainid())).activeCount();
+        active +=
+            CaptainLook::bonusStates(CaptainRules::getConditionByCaptainID(entry.record.captainid())).activeCount();
     }
     text("txt_num_jihuo2").setString(fmt::format("{}/{}", active, 2 * entries.size()));
     list_->reloadData(std::move(entries), holdPos);

@@ -11,8 +11,8 @@
 #include "screens/captain/Install.h"
 #include "screens/captain/RecruitReveals.h"
 #include "tests/support/FakePrompts.h"
-#include "ui/screen/BaseLogic.h"
 #include "tests/support/ScreenTest.h"
+#include "ui/screen/BaseLogic.h"
 
 namespace zorvy {
 namespace {
@@ -68,8 +68,9 @@ TEST_F(CaptainScreensTest, EveryRefusalFreesTheRevealAndANationWithoutBannerStil
 }
 
 TEST_F(CaptainScreensTest, ARevealClosedWhileLockedLeavesNoTimerBehind) {
-    recruit("res: 0 idlist: 41700 idlist: 40100 idlist: 30400 idlist: 30300 idlist: 42900 idlist: 42700 "
-            "idlist: 42100 idlist: 10100 idlist: 10200 idlist: 20300 ispiecelist: false");
+    recruit(
+        "res: 0 idlist: 41700 idlist: 40100 idlist: 30400 idlist: 30300 idlist: 42900 idlist: 42700 "
+        "idlist: 42100 idlist: 10100 idlist: 10200 idlist: 20300 ispiecelist: false");
     ASSERT_TRUE(revealOpen());
     // Closed while it is locked, as the back key does, before the relay's refill comes due.
     server.push<pb::DseRecruitCaptain>("res: 0 idlist: 41700 ispiecelist: false");
