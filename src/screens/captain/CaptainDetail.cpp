@@ -193,7 +193,9 @@ void CaptainDetail::refreshInfo() {
         showMatchedShips();
         showPieces(*row, rank);
     }
+    node("txt_piece_caption").setVisible(node("LoadingBar_1").isVisible());
     if (isScout()) {
+        node("txt_piece_caption").setVisible(false);
         for (const char* name : {"btn_clock", "Panel_bottom", "img_yirenming", "txt_yirenming", "img_reserve",
                                  "txt_reserve", "LoadingBar_1", "btn_shuoming", "btn_sellpiece"}) {
             node(name).setVisible(false);
