@@ -1,5 +1,7 @@
 #include "components/Install.h"
 #include "core/events/CaptainEvents.h"
+#include "model/modes/PveData.h"
+#include "protocol/stage.pb.h"
 #include "model/fleet/BattleTankListData.h"
 #include "model/fleet/TankInfo.h"
 #include "model/gear/CaptainData.h"
@@ -8,6 +10,8 @@
 #include "routes/CaptainRoutes.h"
 #include "routes/Router.h"
 #include "routes/ShopRoutes.h"
+#include "screens/captain/CaptainPieceSellViewLogic.h"
+#include "screens/captain/CaptainSeekViewLogic.h"
 #include "screens/captain/Install.h"
 #include "screens/captain/RecruitReveals.h"
 #include "tests/support/FakePrompts.h"
@@ -26,6 +30,7 @@ protected:
         BattleTankListData::get().init();
         CaptainData::get().init();
         Shop::get().init();
+        PveData::get().init();
         PlayerData::get().level = 60;
         PlayerData::get().cash = 1000;
         server.push<pb::DseTankList>(R"(tanklist { id: "s1" tankid: 42200 level: 1 }
@@ -153,6 +158,35 @@ TEST_F(CaptainScreensTest, ATemplateViewShowsTheFirstRowAtLevelOneWithoutAShip) 
     settle();
     EXPECT_FALSE(findShown("txt_nation"));
     EXPECT_EQ(CaptainData::get().getLevelByCaptainID(42100), 50);  // the detail mode ends with the screen
+}
+
+TEST_F(CaptainScreensTest, OnlyWholeSetsOfPiecesAreSoldAndTheirSoulsShownAtTheRateOfTheSale) {
+    server.push<pb::DseCaptainPieceList>("isall: true captainpiecelist { captainpieceid: 501 count: 65 }");
+    openScreen<CaptainPieceSellViewLogic>(50100);
+    settle();
+    EXPECT_EQ(textOf("txt_des2"), "当前拥有65个多余的将领碎片，本次可出售60个");
+    screenshot("captain_piece_sale");
+    for (const auto& [button, souls] : {std::pair{"btn_sellpro", "40"}, {"btn_sell", "32"}}) {
+        tap(button);
+        settle();
+        EXPECT_EQ(textOf("txt_special_soul"), souls) << button;
+        tap("btn_cancel");
+        settle();
+    }
+}
+
+TEST_F(CaptainScreensTest, PieceSourcesEndAtTheFirstEmptySlotAndShareOneShopRow) {
+    const std::vector<CaptainSource> sources = CaptainSeekViewLogic::buildSources(41700);
+    std::vector<int> types;
+    for (const CaptainSource& source : sources) types.push_back(source.type);
+    EXPECT_EQ(types, (std::vector{2, 2, 3}));
+    openScreen<CaptainSeekViewLogic>(41700);
+    server.push<pb::DseStageList>("type: 2");
+    settle();
+    EXPECT_EQ(textOf("txt_other"), "兑换商店");
+    EXPECT_EQ(textOf("txt_state"), "(未开启)");
+    EXPECT_FALSE(findShown("Button_1") && findShown("Button_1")->getParent() == findShown("txt_state")->getParent());
+    screenshot("captain_piece_sources");
 }
 
 }  // namespace
