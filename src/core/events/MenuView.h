@@ -37,6 +37,7 @@ enum class MenuView {
     profile,
     vip,
     captain,
+    crew,
 };
 
 }  // namespace zorvy

@@ -7,6 +7,7 @@
 #include "core/Prompts.h"
 #include "core/Utils.h"
 #include "core/events/CaptainEvents.h"
+#include "core/events/CrewEvents.h"
 #include "core/events/FleetEvents.h"
 #include "core/events/MedalEvents.h"
 #include "core/events/PlayerEvents.h"
@@ -20,6 +21,7 @@
 #include "model/player/PlayerData.h"
 #include "net/NetMessageSystem.h"
 #include "routes/CaptainRoutes.h"
+#include "routes/CrewRoutes.h"
 #include "routes/Router.h"
 #include "screens/fleet/TankDetailView.h"
 #include "screens/fleet/VipRights.h"
@@ -42,6 +44,10 @@ int openingLevelOf(int position) {
 }  // namespace
 
 TeamViewLogic::TeamViewLogic(TeamViewManager::OpenType type) : GuidedViewLogic("fleet/TeamView"), type_(type) {}
+
+TeamViewLogic::TeamViewLogic(const route::Team& wanted) : TeamViewLogic() {
+    crews_ = wanted.crews;
+}
 
 void TeamViewLogic::initNetListener() {
     if (!isOwn()) return;
@@ -90,11 +96,15 @@ void TeamViewLogic::onOpen() {
     onClick("btn_equip_all", [this] { PartsData::get().quickEquip(selected_); });
     for (const char* name : {"actions", "btn_equip_all", "btn_skill", "medal_actions", "power"})
         node(name).setVisible(isOwn());
+    node("btn_crews").setVisible(canOpen<route::CrewTank>());
+    onClick("btn_crews", [this] { setCrewMode(true); });
+    onClick("btn_crews_back", [this] { setCrewMode(false); });
     if (!shipAt(selected_)) step(1);
     refreshView();
 }
 
 void TeamViewLogic::onClose() {
+    crewShip_.clear();
     TeamViewManager::get()._openType = previousType_;
     TeamViewManager::get()._isOpen = false;
 }
@@ -113,8 +123,9 @@ void TeamViewLogic::onRefresh() {
     text("txt_power").setString(formatNum(PlayerData::get().power));
 
     const std::optional<pb::TankData> ship = shipAt(selected_);
-    node("selection").setVisible(ship.has_value());
+    node("selection").setVisible(ship.has_value() && !crews_);
     node("txt_empty").setVisible(!ship);
+    showCrews(ship);
     if (!ship) return;
     showShipStage(node("stage"), TankDataTemplate::findOrBlank(ship->tankid()), ship->level());
     showMainFigures(getView(), *ship);
@@ -186,6 +197,26 @@ void TeamViewLogic::openDetail() {
     if (!ship) return;
     if (isOwn()) return open(route::TankDetail{.sid = ship->id()});
     openScreen<TankDetailView>(*ship);
+}
+
+void TeamViewLogic::setCrewMode(bool crews) {
+    crews_ = crews;
+    if (!crews_) {
+        postEvent(event::CrewTankViewClose{});
+        crewShip_.clear();
+    }
+    refreshView();
+}
+
+void TeamViewLogic::showCrews(const std::optional<pb::TankData>& ship) {
+    node("panel_crews").setVisible(crews_ && ship);
+    if (!crews_ || !ship || !canOpen<route::CrewTank>()) return;
+    if (crewShip_.empty() || node("panel_crews_body").getChildren().empty()) {
+        open(route::CrewTank{ship->id(), &node("panel_crews_body"), this});
+    } else if (crewShip_ != ship->id()) {
+        postEvent(event::TeamTankSelect{ship->id()});
+    }
+    crewShip_ = ship->id();
 }
 
 void TeamViewLogic::upgradeAll() {

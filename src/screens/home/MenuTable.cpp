@@ -7,6 +7,7 @@
 #include "model/fleet/TalentData.h"
 #include "model/fleet/TankInfo.h"
 #include "model/gear/CaptainData.h"
+#include "model/gear/CrewData.h"
 #include "model/guild/GuildWarData.h"
 #include "model/modes/ExpeditionData.h"
 #include "model/modes/LittleViewManage.h"
@@ -15,6 +16,8 @@
 #include "routes/BagRoutes.h"
 #include "routes/CampaignRoutes.h"
 #include "routes/CaptainRoutes.h"
+#include "routes/CatalogueRoutes.h"
+#include "routes/CrewRoutes.h"
 #include "routes/DailyRoutes.h"
 #include "routes/ExpeditionRoutes.h"
 #include "routes/FleetRoutes.h"
@@ -134,6 +137,10 @@ std::vector<MenuEntry> makeMenuTable() {
         {{Jump::TankTrain1}, TankInfo::nTankTrainLevel, toShipPage<route::TankTrain>()},
         {{View::tank, Jump::Tank}, kAlways, to<route::TankList>()},
         {{View::parts, Jump::Part}, kAlways, to<route::Parts>()},
+        {{View::crew}, CrewData::OPENLEVELLIMIT, to<route::Crew>()},
+        {{Jump::Illustrate}, kAlways, to(route::Catalogue{.openType = 1})},
+        {{Jump::MedalIllustrate}, kAlways, to(route::Catalogue{.openType = 2})},
+        {{Jump::CaptainIllustrate}, CaptainData::CAPTAIN_OPEN_LEVEL, to(route::Catalogue{.openType = 3})},
         {{Jump::PartBreak}, kAlways, to<route::PartsViewBreakEquipCommon>()},
         {{View::tech, Jump::TechLevel}, 14, to<Tech>()},
         {{Jump::Solider}, TalentData::getArmyCreditOpenLv(), to(Tech{Tech::Tab::Exploits})},

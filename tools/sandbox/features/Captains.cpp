@@ -66,9 +66,6 @@ constexpr int kRedAdvanceSouls = 100;
 constexpr int kRedAdvanceMedals = 150;
 constexpr int kMedalOfValour = 1167;
 // The limited-captain draw.
-constexpr int kLimitDrawDiamonds = 280;
-constexpr int kLimitFreeSeconds = 72000;
-constexpr int kLimitPointsPerDraw = 10;
 
 enum RecruitId { kJunior = 1, kMiddle = 2, kSenior = 3, kAce = 4 };
 enum RecruitMode { kFree = 1, kDiamonds = 2, kOrder = 3 };
@@ -414,42 +411,6 @@ Recruiting recruitCaptains(const pb::DceRecruitCaptain& request, pb::DseRecruitC
     return Recruiting::Done;
 }
 
-/// The limited-captain activity's draw: the senior pool, points for each draw and a piece of its commander besides.
-enum class LimitDraw { Done, NoDraws = 3, TooMany = 6, LevelTooLow = 7 };
-
-LimitDraw drawLimitCaptain(const pb::DceLimitCaptain& request, pb::DseLimitCaptain& reply) {
-    if (player().level() < kOpenLevel) return LimitDraw::LevelTooLow;
-    const int count = request.ten() ? kBatch : 1;
-    if (captains().size() + count > kMostCaptains) return LimitDraw::TooMany;
-    auto& state = saved<pb::DseLimitCaptainData>();
-    if (request.mode() == 1) {
-        if (request.ten() || (state.lastfreetime() != 0 && now() < state.lastfreetime() + kLimitFreeSeconds))
-            return LimitDraw::NoDraws;
-        state.set_lastfreetime(now());
-    } else if (!pay(diamonds(std::int64_t{kLimitDrawDiamonds} * count))) {
-        return LimitDraw::NoDraws;
-    }
-    const LimitCaptainTemplate* prize =
-        LimitCaptainTemplate::all().empty() ? nullptr : &LimitCaptainTemplate::all().front();
-    const CaptainDataTemplate& special = CaptainDataTemplate::findOrBlank(prize ? prize->captainid : 0);
-    for (int draw = 1; draw <= count; ++draw) {
-        const int drawn = drawCaptain(request.ten() ? &Weights::creditRnd3Ten : &Weights::creditRnd3One);
-        if (owns(drawn)) reply.add_captainid(drawn);
-        pb::DropData& main = *reply.mutable_maindrop()->add_droplist();
-        main.set_type(static_cast<int>(RewardKind::Captain));
-        main.set_id(drawn);
-        main.set_count(1);
-        receive(drawn);
-        pb::DropData& piece = *reply.mutable_seconddrop()->add_droplist();
-        piece.set_type(static_cast<int>(RewardKind::CaptainPiece));
-        piece.set_id(special.pieceId);
-        piece.set_count(1);
-        if (special.pieceId > 0) give({RewardKind::CaptainPiece, special.pieceId, 1});
-    }
-    state.set_score(state.score() + kLimitPointsPerDraw * count);
-    reply.set_score(kLimitPointsPerDraw * count);
-    return LimitDraw::Done;
-}
 
 }  // namespace
 
@@ -482,7 +443,6 @@ void installCaptains() {
     handle(retireCaptains);
     handle(sellPieces);
     handle(recruitCaptains);
-    handle(drawLimitCaptain);
     onNewDay([] {
         recruiting().mutable_vipchargedaylist()->Clear();
         recruiting().mutable_vipchargedaylist()->Resize(4, false);
