@@ -11,6 +11,7 @@
 #include "screens/expedition/Install.h"
 #include "screens/fleet/Install.h"
 #include "screens/friends/Install.h"
+#include "screens/guild/Install.h"
 #include "screens/helper/Install.h"
 #include "screens/home/Install.h"
 #include "screens/hunt/Install.h"
@@ -53,6 +54,7 @@ void installFeatures() {
     installShop();
     installScience();
     installDaily();
+    installGuild();
 }
 
 }  // namespace zorvy
