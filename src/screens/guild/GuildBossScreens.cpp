@@ -63,7 +63,7 @@ void openRanking(const char* emptyText) {
 
 // The choice of boss.
 
-GuildBossChooseViewLogic::GuildBossChooseViewLogic() : ViewBaseLogic("guild/guildBossChooseView") {}
+GuildBossChooseViewLogic::GuildBossChooseViewLogic() : ViewBaseLogic("guild/guildBossChooseView", BASE_II_LYAER) {}
 
 std::string GuildBossChooseViewLogic::openRefusal() {
     const GuildBossManager& boss = GuildBossManager::get();
@@ -197,7 +197,7 @@ void GuildBossDamageRow::UpdateInfo(const pb::RankPlayer* player, int position) 
     text("txt_damage").setString(player ? formatNum(player->damage(), ",", 6) : "");
 }
 
-GuildBossAttackViewLogic::GuildBossAttackViewLogic() : ViewBaseLogic("guild/guildBossView") {}
+GuildBossAttackViewLogic::GuildBossAttackViewLogic() : ViewBaseLogic("guild/guildBossView", BASE_II_LYAER) {}
 
 std::string GuildBossAttackViewLogic::difficultyName(int difficulty) {
     switch (difficulty) {
@@ -333,7 +333,7 @@ void GuildBossAttackViewLogic::refresh() {
 
 // The end.
 
-GuildBossEndViewLogic::GuildBossEndViewLogic() : ViewBaseLogic("guild/guildBossEndLayer") {}
+GuildBossEndViewLogic::GuildBossEndViewLogic() : ViewBaseLogic("guild/guildBossEndLayer", BASE_III_LYAER) {}
 
 void GuildBossEndViewLogic::initEventListener() {
     registerEventListener<event::WorldBossView>([this](const event::WorldBossView& news) {
@@ -444,7 +444,7 @@ struct AwardSelection : Service<AwardSelection> {
 };
 }  // namespace
 
-GuildBossAwardViewLogic::GuildBossAwardViewLogic() : ViewBaseLogic("guild/guildBossRewardView") {
+GuildBossAwardViewLogic::GuildBossAwardViewLogic() : ViewBaseLogic("guild/guildBossRewardView", BASE_II_LYAER) {
     const GuildBossManager& boss = GuildBossManager::get();
     if (boss.isGuildBossAttack()) {
         boss_ = boss.getGuildBossIndex();

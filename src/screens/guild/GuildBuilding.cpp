@@ -121,7 +121,7 @@ void Guild_TechItem::UpdateInfo(int scienceId, int /*index*/) {
     button("Button_1").setEnabled(guild.isOfficer() && level < kScienceTop);
 }
 
-Guild_Tech::Guild_Tech() : ViewBaseLogic("guild/guild_TechView") {}
+Guild_Tech::Guild_Tech() : ViewBaseLogic("guild/guild_TechView", BASE_II_LYAER) {}
 
 void Guild_Tech::resetRequestTime() {
     TechRequests::get().last.reset();

@@ -162,7 +162,7 @@ void Guild_Mgr::choose(int entry) {
     }
 }
 
-Guild_ReviewJoin::Guild_ReviewJoin() : ViewBaseLogic("guild/guild_ExamineListView") {}
+Guild_ReviewJoin::Guild_ReviewJoin() : ViewBaseLogic("guild/guild_ExamineListView", BASE_II_LYAER) {}
 
 void Guild_ReviewJoin::sortApplicants(std::vector<pb::GuildApplyData>& list) {
     std::stable_sort(list.begin(), list.end(), [](const pb::GuildApplyData& a, const pb::GuildApplyData& b) {

@@ -122,7 +122,7 @@ void LA_GuildRedPacket_robNode::showTime() {
 }
 
 LA_GuildRedPacketViewLogic::LA_GuildRedPacketViewLogic(std::optional<int> tab)
-    : ViewBaseLogic("guild/guild_DailyGiftView"), tab_(tab) {}
+    : ViewBaseLogic("guild/guild_DailyGiftView", BASE_II_LYAER), tab_(tab) {}
 
 void LA_GuildRedPacketViewLogic::sortGrabs(std::vector<pb::RedPacketRob>& packets) {
     const auto key = [](const pb::RedPacketRob& packet) {

@@ -7,6 +7,7 @@
 #include "core/events/GuildEvents.h"
 #include "core/events/MenuEvents.h"
 #include "core/events/ViewEvents.h"
+#include "engine/layout/Layout.h"
 #include "model/guild/GuildBossManager.h"
 #include "model/guild/GuildInfo.h"
 #include "model/guild/GuildRedPacketData.h"
@@ -115,7 +116,15 @@ ViewBaseLogic& GuildViewLogic::tabScreen(int idx) {
         case kShop: tab = make<Guild_ShopView>(); break;
         default: tab = make<GuildView_Group>(); break;
     }
-    tab->openView(&node(kContainers[idx - 1]), this);
+    Node& container = node(kContainers[idx - 1]);
+    reflow(getView());
+    // The tab takes the whole container before its lists are made.
+    Node& view = tab->getView();
+    view.setAnchorPoint({0, 0});
+    view.setContentSize(container.getContentSize());
+    reflow(view);
+    tab->setPosition({0, 0});
+    tab->openView(&container, this);
     return *tab;
 }
 
