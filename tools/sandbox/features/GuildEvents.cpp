@@ -306,8 +306,8 @@ BossRefusal openBoss(const pb::DceGuildBossOpen& request, pb::DseGuildBossOpen&)
     return kBossDone;
 }
 
-void rankDamage(const std::string& uid, const std::string& name, std::int64_t damage) {
-    auto& ranking = *boss().mutable_player();
+void rankDamage(pb::DseGuildBossStatus& status, const std::string& uid, const std::string& name, std::int64_t damage) {
+    auto& ranking = *status.mutable_player();
     pb::RankPlayer* found = nullptr;
     for (pb::RankPlayer& entry : ranking) {
         if (entry.uid() == uid) found = &entry;
@@ -319,11 +319,36 @@ void rankDamage(const std::string& uid, const std::string& name, std::int64_t da
     }
     found->set_damage(static_cast<int>(std::min<std::int64_t>(std::int64_t{found->damage()} + damage, INT32_MAX)));
     std::stable_sort(ranking.begin(), ranking.end(),
-                     [](const pb::RankPlayer& a, const pb::RankPlayer& b) { return a.damage() > b.damage(); });
+                     [](const pb::RankPlayer& x, const pb::RankPlayer& y) { return x.damage() > y.damage(); });
     for (int place = 0; place < ranking.size(); ++place) {
         ranking[place].set_rank(place + 1);
-        if (ranking[place].uid() == playerUid()) boss().set_rank(place + 1);
+        if (ranking[place].uid() == playerUid()) status.set_rank(place + 1);
     }
+}
+
+void fightBoss(pb::DseGuildBossStatus& status, const Fight& fight) {
+    status.set_damage(status.damage() + fight.damageDealt);
+    rankDamage(status, playerUid(), player().name(), fight.damageDealt);
+    std::int64_t left = status.bosshp() - fight.damageDealt;
+    const std::vector<OtherPlayer> members = membersOfOwnGuild();
+    const std::int64_t others = status.bosshpmax() / kMembersShare;
+    const auto helpers = std::ranges::count_if(members, [](const OtherPlayer& other) { return other.uid != playerUid(); });
+    for (const OtherPlayer& other : members) {
+        if (other.uid == playerUid() || left <= 0) continue;
+        const std::int64_t hit = std::min<std::int64_t>(left, others / std::max<std::int64_t>(1, helpers));
+        rankDamage(status, other.uid, other.name, hit);
+        left -= hit;
+        if (left <= 0) {
+            status.set_killer(other.name);
+            status.set_killeruid(other.uid);
+        }
+    }
+    if (left <= 0 && !status.has_killer()) {
+        status.set_killer(player().name());
+        status.set_killeruid(playerUid());
+    }
+    status.set_bosshp(static_cast<int>(std::max<std::int64_t>(0, left)));
+    if (left <= 0) status.set_status(kEnded);
 }
 
 int meetGuildBoss(const pb::DceBattleStart&, pb::DseBattleStart& battle) {
@@ -339,29 +364,17 @@ int meetGuildBoss(const pb::DceBattleStart&, pb::DseBattleStart& battle) {
 
 void settleGuildBoss(const pb::DceBattleStart&, const Fight& fight, pb::DseBattleStart&) {
     boss().set_clgtimes(boss().clgtimes() - 1);
-    boss().set_damage(boss().damage() + fight.damageDealt);
-    rankDamage(playerUid(), player().name(), fight.damageDealt);
-    std::int64_t left = boss().bosshp() - fight.damageDealt;
-    const std::vector<OtherPlayer> members = membersOfOwnGuild();
-    const std::int64_t others = boss().bosshpmax() / kMembersShare;
-    int helpers = 0;
-    for (const OtherPlayer& other : members) helpers += other.uid != playerUid() ? 1 : 0;
-    for (const OtherPlayer& other : members) {
-        if (other.uid == playerUid() || left <= 0) continue;
-        const std::int64_t hit = std::min(left, others / std::max(1, helpers));
-        rankDamage(other.uid, other.name, hit);
-        left -= hit;
-        if (left <= 0) {
-            boss().set_killer(other.name);
-            boss().set_killeruid(other.uid);
-        }
-    }
-    if (left <= 0 && !boss().has_killer()) {
-        boss().set_killer(player().name());
-        boss().set_killeruid(playerUid());
-    }
-    boss().set_bosshp(static_cast<int>(std::max<std::int64_t>(0, left)));
-    if (left <= 0) boss().set_status(kEnded);
+    // The rest is told with the next request, once the battle has been shown.
+    pb::DseGuildBossStatus& after = *saved<save::BossAfterFight>().mutable_status();
+    after.CopyFrom(boss());
+    fightBoss(after, fight);
+}
+
+void applyFight() {
+    save::BossAfterFight& pending = saved<save::BossAfterFight>();
+    if (!pending.has_status()) return;
+    boss().CopyFrom(pending.status());
+    pending.clear_status();
 }
 
 void rankGuilds(const pb::DceGuildRankList&, pb::DseGuildRankList& reply) {
@@ -391,6 +404,7 @@ void installGuildEvents() {
     });
     publish<pb::DseRedPacketReturnData>(FirstPush::WhenAsked);
     onVeteran([] { saved<pb::DseRedPacketReturnData>().set_curown(kPacketPoints); });
+    onCatchUp(applyFight);
     onRecompute([] {
         keepPacketsWithGuild();
         keepBossWithGuild();
