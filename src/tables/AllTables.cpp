@@ -17,6 +17,7 @@
 #include "tables/DrawTables.h"
 #include "tables/DrawWeightTables.h"
 #include "tables/EventActivityTables.h"
+#include "tables/ExchangeTables.h"
 #include "tables/ExpeditionTables.h"
 #include "tables/GlobalArenaRuleTables.h"
 #include "tables/GlobalArenaTables.h"
@@ -339,6 +340,9 @@ std::vector<TableEntry> allTables() {
     tables.push_back(entry<ExploitsDataTemplate>());
 
     tables.push_back(entry<VipTemplate>());
+
+    tables.push_back(entry<RechargeExchangeTemplate>());
+    tables.push_back(entry<TreasureExchangeTemplate>());
 
     std::ranges::sort(tables, loadsBefore);
     return tables;

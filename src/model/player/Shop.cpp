@@ -3,6 +3,8 @@
 #include "core/Lang.h"
 #include "core/Prompts.h"
 #include "core/events/ShopEvents.h"
+#include "model/activity/ExchangeActivities.h"
+#include "model/arena/ArenaManage.h"
 #include "model/player/BagData.h"
 #include "model/player/Lookup.h"
 #include "model/player/PlayerData.h"
@@ -16,7 +18,21 @@ namespace {
 constexpr int kJuniorAgentOrder = 1002;
 constexpr int kAceAgentOrder = 1005;
 
+/// Arena_error_ codes.
+enum ArenaRefusal : int { kArenaBuys = 0, kArenaLevel = 1, kArenaRank = 2, kArenaSoldOut = 3, kArenaCourage = 4 };
+
 }  // namespace
+
+std::optional<SelectType> selectTypeOf(ShopType shop) {
+    switch (shop) {
+        case ShopType::Guild: return SelectType::GuildShop;
+        case ShopType::Arena: return SelectType::ArenaShop;
+        case ShopType::CampWar: return SelectType::CampWarShop;
+        case ShopType::GuildWar: return SelectType::PrestigeShop;
+        case ShopType::GlobalArena: return SelectType::GlobalArena_Mine;
+        default: return std::nullopt;
+    }
+}
 
 void Shop::init() {
     ShopData::get().init();
@@ -47,6 +63,65 @@ int Shop::getCountById(int goodsId) const {
     return found == boughtCounts_.end() ? 0 : found->second;
 }
 
+std::optional<int> Shop::remainingOf(const ShopDataTemplate& goods) const {
+    const std::optional<int> limit = goods.unitLimit();
+    if (!limit) return std::nullopt;
+    return *limit - std::clamp(getCountById(goods.id), 0, *limit);
+}
+
+DropInfo Shop::getShopItemInfo(const ShopDataTemplate& goods) {
+    return BagData::getDropInfo(goods.reward());
+}
+
+int Shop::timesExchanged(SelectType type, int id) {
+    const ExchangeActivities& exchanges = ExchangeActivities::get();
+    switch (type) {
+        case SelectType::SuperExchange: return exchanges.GetExchangeTimesByID(id);
+        case SelectType::BoxExchange: return exchanges.getBoxExchangeTimes(id);
+        case SelectType::CaptainExchange: return exchanges.GetCaptainExchangeTimesByID(id);
+        case SelectType::RechargeExchange: return exchanges.GetRechargeExchangeTimesByID(id);
+        default: return 0;
+    }
+}
+
+int Shop::checkBuyLimit(const SelectOffer& offer, int wanted, SelectType type) const {
+    const auto atLeastOne = [wanted](int left) { return std::clamp(wanted, 1, std::max(1, left)); };
+    if (const auto* points = std::get_if<PointsOffer>(&offer)) {
+        if (points->timeslimit <= 0) return wanted;
+        return atLeastOne(points->timeslimit - timesExchanged(type, points->id));
+    }
+    if (const auto* goods = std::get_if<const ShopDataTemplate*>(&offer); goods && *goods) {
+        if (const std::optional<int> left = remainingOf(**goods)) return atLeastOne(*left);
+    }
+    return wanted;
+}
+
+int Shop::handleArenaBuy(const ShopDataTemplate& goods, int count) const {
+    const std::optional<pb::DseArenaData>& arena = ArenaManage::get().ownArenaData;
+    if (goods.reqLevel > PlayerData::get().level) return kArenaLevel;
+    if (goods.reqArenaRank > 0 && (!arena || arena->rank() <= 0 || arena->rank() > goods.reqArenaRank)) {
+        return kArenaRank;
+    }
+    if (const std::optional<int> left = remainingOf(goods); left && *left <= 0) return kArenaSoldOut;
+    const std::int64_t price = ExchangeActivities::get().priceOf(goods);
+    if (count < 1 || price * count > (arena ? arena->score() : 0)) return kArenaCourage;
+    return kArenaBuys;
+}
+
+bool Shop::checkCampWar(const ShopDataTemplate& goods, int count) const {
+    const std::int64_t price = ExchangeActivities::get().priceOf(goods);
+    if (goods.reqLevel > PlayerData::get().level) {
+        showTips(getLang("buy_error_2"), kTipsRed);
+    } else if (const std::optional<int> left = remainingOf(goods); left && *left <= 0) {
+        showTips(getLang("Arena_error_3"), kTipsRed);
+    } else if (count < 1 || price * count > PlayerData::get().reputation) {
+        showTips(getLang("声望不足"), kTipsRed);
+    } else {
+        return true;
+    }
+    return false;
+}
+
 void Shop::setShopData(const pb::ShopData& record) {
     boughtOnce_ = std::set<int>(record.oncebuyid().begin(), record.oncebuyid().end());
     boughtCounts_.clear();
@@ -61,6 +136,7 @@ void Shop::handleBuy(const pb::DseBuy& reply) {
         return showTips(getLang(key.empty() ? "购买失败" : key), kTipsRed);
     }
     showTips(getLang("购买成功"));
+    if (const auto closePicker = std::exchange(_buyAlertLogic, nullptr)) closePicker();
     postEvent(event::Shop_BuySuccess{reply.id()});
 }
 

@@ -1,5 +1,6 @@
 #include "screens/fleet/Install.h"
 
+#include "components/formation/TeamFormationViewLogic.h"
 #include "components/popups/PopTankOptConfirm.h"
 #include "core/EventSystem.h"
 #include "core/events/FleetEvents.h"
@@ -15,7 +16,6 @@
 #include "screens/fleet/TankSkillViewLogic.h"
 #include "screens/fleet/TankTrainViewLogic.h"
 #include "screens/fleet/TankUpgradeViewLogic.h"
-#include "screens/fleet/TeamFormationViewLogic.h"
 #include "screens/fleet/TeamViewLogic.h"
 
 namespace zorvy {

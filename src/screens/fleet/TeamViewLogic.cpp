@@ -1,5 +1,6 @@
 #include "screens/fleet/TeamViewLogic.h"
 
+#include "components/fleet/ShipLook.h"
 #include "components/items/Comp_ItemIconNode.h"
 #include "core/GuideType.h"
 #include "core/Lang.h"
@@ -18,7 +19,6 @@
 #include "model/player/PlayerData.h"
 #include "net/NetMessageSystem.h"
 #include "routes/Router.h"
-#include "screens/fleet/ShipLook.h"
 #include "screens/fleet/TankDetailView.h"
 #include "screens/fleet/VipRights.h"
 #include "tables/PlayerTables.h"

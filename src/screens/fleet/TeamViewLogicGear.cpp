@@ -1,4 +1,5 @@
 // TeamViewLogic: what the selected ship carries.
+#include "components/fleet/ShipLook.h"
 #include "components/items/Comp_ItemIconNode.h"
 #include "components/items/RewardRow.h"
 #include "core/Lang.h"
@@ -14,7 +15,6 @@
 #include "protocol/ship.pb.h"
 #include "routes/FleetRoutes.h"
 #include "routes/Router.h"
-#include "screens/fleet/ShipLook.h"
 #include "screens/fleet/TeamViewLogic.h"
 #include "tables/PlayerTables.h"
 #include "tables/ShipTables.h"

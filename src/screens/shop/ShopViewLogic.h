@@ -3,7 +3,7 @@
 #include "components/frame/GuidedViewLogic.h"
 #include "routes/ShopRoutes.h"
 #include "screens/shop/FlashCardViewLogic.h"
-#include "screens/shop/WareCell.h"
+#include "components/shop/WareCell.h"
 #include "tables/DrawTables.h"
 
 namespace zorvy {

@@ -1,5 +1,6 @@
-#include "screens/fleet/TeamFormationViewLogic.h"
+#include "components/formation/TeamFormationViewLogic.h"
 
+#include "components/fleet/ShipLook.h"
 #include "components/frame/BaseInfoHelper.h"
 #include "core/Lang.h"
 #include "core/Prompts.h"
@@ -12,7 +13,6 @@
 #include "net/NetMessageSystem.h"
 #include "routes/LoginRoutes.h"
 #include "routes/Router.h"
-#include "screens/fleet/ShipLook.h"
 #include "tables/PlayerTables.h"
 #include "tables/ShipTables.h"
 
@@ -43,7 +43,10 @@ std::string teamName(int teamId) {
 }  // namespace
 
 TeamFormationViewLogic::TeamFormationViewLogic(const route::TeamFormation& wanted)
-    : ViewBaseLogic("fleet/TeamFormationView", BASE_II_LYAER), formationId_(wanted.formationId) {}
+    : TeamFormationViewLogic("fleet/TeamFormationView", wanted.formationId) {}
+
+TeamFormationViewLogic::TeamFormationViewLogic(std::string layout, int formationId)
+    : ViewBaseLogic(std::move(layout), BASE_II_LYAER), formationId_(formationId) {}
 
 void TeamFormationViewLogic::initNetListener() {
     registerNetListener<pb::DseSetFormation>([this](const pb::DseSetFormation& reply) {
@@ -61,22 +64,64 @@ void TeamFormationViewLogic::initEventListener() {
 }
 
 void TeamFormationViewLogic::onOpen() {
+    chosenTeam_.reset();
+    lifted_.reset();
+    initPanelType();
+    setMember();
+    initUI();
+    Update();
+}
+
+void TeamFormationViewLogic::onRefresh() {
+    Update();
+}
+
+void TeamFormationViewLogic::initPanelType() {
+    panelTypes = {Panel_Team};
+    panelType = Panel_Team;
+}
+
+void TeamFormationViewLogic::setMember() {
+    _itemListData.assign(kPlaces, {});
+    _tankList.clear();
+    for (int place = 0; place < kPlaces; ++place) {
+        _itemListData[place].idx = place;
+        _tankList.push_back(&placeNode(place));
+    }
+    reserve1Lock = &placeNode(kFieldPlaces).child("img_lock");
+    reserve2Lock = &placeNode(kFieldPlaces + 1).child("img_lock");
+}
+
+void TeamFormationViewLogic::initUI() {
     BaseInfoHelper::showTopBar(*this, "布 阵");
     onClick("btn_rename", [this] { rename(); });
     onClick("btn_team", [] { open(route::Team{}); }).setVisible(!TeamViewManager::get()._isOpen);
     for (int team = 1; team <= kTeamTabs; ++team) {
         onClick(fmt::format("team_{}", team), [this, team] {
-            if (team != teamId()) FormationData::get().sendRequestSetTeam(formationId_, team);
+            chosenTeam_ = team;
+            sendSelectIndexToServer();
         });
     }
     for (int place = 0; place < kPlaces; ++place) {
         onTouch(placeNode(place),
                 [this, place](TouchPhase phase, const Touch& touch) { touched(place, phase, touch); });
     }
-    refreshView();
 }
 
-void TeamFormationViewLogic::onRefresh() {
+void TeamFormationViewLogic::switchToType(int type) {
+    panelType = type;
+}
+
+bool TeamFormationViewLogic::canMoveTank() const {
+    return true;
+}
+
+void TeamFormationViewLogic::sendSelectIndexToServer() {
+    if (chosenTeam_ && *chosenTeam_ != teamId()) FormationData::get().sendRequestSetTeam(formationId_, *chosenTeam_);
+    chosenTeam_.reset();
+}
+
+void TeamFormationViewLogic::Update() {
     FormationData& formations = FormationData::get();
     formations._formationSelectIndex = teamId();
     for (int team = 1; team <= kTeamTabs; ++team) {
@@ -86,38 +131,56 @@ void TeamFormationViewLogic::onRefresh() {
         tab.setCaption(teamName(team));
     }
     const FormationData::Team* team = formations.GetData(teamId());
-    places_ = team ? *team : FormationData::Team{};
-    places_.resize(kPlaces, kNoId);
     lifted_.reset();
-    for (int place = 0; place < kPlaces; ++place) showPlace(place);
+    for (int place = 0; place < kPlaces; ++place) {
+        ItemData& item = _itemListData[place];
+        const std::string id = team && place < std::ssize(*team) ? (*team)[place] : std::string(kNoId);
+        const pb::TankData* ship = TankInfo::get().getTankByID(id);
+        item.data = ship ? std::optional(*ship) : std::nullopt;
+        item.isEnemy = item.isNpc = false;
+        showPlace(place);
+    }
+}
+
+FormationData::Team TeamFormationViewLogic::shipIds() const {
+    FormationData::Team ids(kPlaces, kNoId);
+    for (int place = 0; place < kPlaces; ++place) {
+        if (_itemListData[place].data) ids[place] = _itemListData[place].data->id();
+    }
+    return ids;
 }
 
 void TeamFormationViewLogic::showPlace(int place) {
-    Node& view = placeNode(place);
-    const pb::TankData* ship = TankInfo::get().getTankByID(places_[place]);
-    const TankDataTemplate* row = ship ? TankDataTemplate::find(ship->tankid()) : nullptr;
+    const ItemData& item = _itemListData[place];
+    Node& view = *_tankList[item.idx];
+    const TankDataTemplate* row = item.data ? TankDataTemplate::find(item.data->tankid()) : nullptr;
     view.child("card").setVisible(row != nullptr);
     view.child("card").setOpacity(255);
-    if (row) showShipCard(view, *row, ship->level());
-    view.child<Label>("txt_vacant").setString(row ? "" : isLocked(place) ? openingTextOf(place) : getLang("空位"));
+    if (row) showShipCard(view, *row, item.isNpc ? std::nullopt : std::optional(item.data->level()));
+    const bool locked = !item.isEnemy && isLocked(place);
+    view.child<Label>("txt_vacant").setString(row || locked ? "" : getLang("空位"));
+    view.child("img_lock").setVisible(locked);
+    view.child<Label>("txt_lock").setString(locked ? openingTextOf(place) : "");
     view.child("img_selected").setVisible(place == lifted_);
 }
 
 std::optional<int> TeamFormationViewLogic::placeAt(Vec2 point) {
     for (int place = 0; place < kPlaces; ++place) {
-        if (placeNode(place).getWorldBox().contains(point)) return place;
+        if (_tankList[_itemListData[place].idx]->getWorldBox().contains(point)) return place;
     }
     return std::nullopt;
 }
 
 void TeamFormationViewLogic::touched(int place, TouchPhase phase, const Touch& touch) {
     constexpr int kLeftBehindOpacity = 90;
-    const bool dragged = isPresentId(places_[place]) && (touch.location - touch.start).length() > kTapSlack;
+    if (!canMoveTank()) return;
+    Node& cell = *_tankList[_itemListData[place].idx];
+    const bool dragged = _itemListData[place].data && (touch.location - touch.start).length() > kTapSlack;
     Sprite& carried = image("img_carried");
     carried.setVisible(dragged && phase == TouchPhase::Moved);
-    placeNode(place).child("card").setOpacity(carried.isVisible() ? kLeftBehindOpacity : 255);
+    cell.child("card").setOpacity(carried.isVisible() ? kLeftBehindOpacity : 255);
     if (carried.isVisible()) {
-        carried.setPicture(placeNode(place).child<Sprite>("img_ship").getPictureName());
+        carried.setPicture(cell.child<Sprite>("img_ship").getPictureName());
         carried.setPosition(carried.getParent()->convertToNodeSpace(touch.location));
     }
     if (phase == TouchPhase::Began || phase == TouchPhase::Moved) return;
@@ -130,22 +193,23 @@ void TeamFormationViewLogic::touched(int place, TouchPhase phase, const Touch& t
 
 void TeamFormationViewLogic::tapped(int place) {
     if (lifted_) return swap(*lifted_, place);
-    if (isPresentId(places_[place])) lifted_ = place;
+    if (_itemListData[place].data) lifted_ = place;
     showPlace(place);
 }
 
 void TeamFormationViewLogic::swap(int from, int to) {
-    FormationData::Team changed = places_;
+    const FormationData::Team before = shipIds();
+    FormationData::Team changed = before;
     std::swap(changed[from], changed[to]);
     if (isLocked(to)) {
         showTips(openingTextOf(to));
     } else if (std::none_of(changed.begin(), changed.begin() + kFieldPlaces, isPresentId)) {
         showTips(getLang("至少要有一艘战舰出战"));
-    } else if (changed != places_) {
-        places_ = changed;
+    } else if (changed != before) {
+        std::swap(_itemListData[from].data, _itemListData[to].data);
         pb::DceSetFormation request;
         request.set_teamid(teamId());
-        request.mutable_tanklist()->Assign(places_.begin(), places_.end());
+        request.mutable_tanklist()->Assign(changed.begin(), changed.end());
         sendRequest(request);
     }
     lifted_.reset();

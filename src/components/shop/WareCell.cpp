@@ -1,11 +1,12 @@
-#include "screens/shop/WareCell.h"
+#include "components/shop/WareCell.h"
 
 #include "components/items/Comp_ItemIconNode.h"
+#include "components/picker/LASelectNumberViewLogic.h"
+#include "components/shop/PurchaseViewLogic.h"
 #include "core/Lang.h"
 #include "model/player/BagData.h"
 #include "model/player/IconInfo.h"
 #include "model/player/PropertyKey.h"
-#include "screens/shop/PurchaseViewLogic.h"
 
 namespace zorvy {
 
@@ -25,7 +26,15 @@ void WareCell::UpdateInfo(const Ware& ware, int) {
     setButtonName("btn_buy", ware.left == 0 ? "已售罄" : "购买");
     button("btn_buy").setBright(!locked && ware.left != 0);
     onClick("btn_buy", [ware] {
-        if (checkCanBuy(ware)) openScreen<PurchaseViewLogic>(ware);
+        if (!checkCanBuy(ware)) return;
+        const ShopDataTemplate* goods = ware.drawn ? nullptr : ShopDataTemplate::find(ware.id);
+        const std::optional<SelectType> batches =
+            goods && ware.inBatches ? selectTypeOf(goods->shopType) : std::nullopt;
+        if (batches) {
+            openScreen<LASelectNumberViewLogic>(goods, *batches);
+        } else {
+            openScreen<PurchaseViewLogic>(ware);
+        }
     });
 }
 

@@ -1,4 +1,4 @@
-#include "screens/fleet/ShipLook.h"
+#include "components/fleet/ShipLook.h"
 
 #include "core/Lang.h"
 #include "engine/render/Sprite.h"

@@ -1,4 +1,4 @@
-#include "screens/shop/PurchaseViewLogic.h"
+#include "components/shop/PurchaseViewLogic.h"
 
 #include <algorithm>
 

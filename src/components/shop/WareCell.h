@@ -1,11 +1,11 @@
 #pragma once
 
-#include "screens/shop/Wares.h"
+#include "components/shop/Wares.h"
 #include "ui/toolkit/TableViewLogic.h"
 
 namespace zorvy {
 
-/// One thing on sale, with its price, its limit and the button that buys it.
+/// One thing on sale, with its price, its limit and the button that buys it: the goods cell of every shop page.
 class WareCell : public ViewBaseLogic {
 public:
     WareCell();

@@ -1,4 +1,4 @@
-#include "screens/shop/Wares.h"
+#include "components/shop/Wares.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/shop/Wares.h"
+#include "components/shop/Wares.h"
 #include "ui/screen/ViewBaseLogic.h"
 
 namespace zorvy {
