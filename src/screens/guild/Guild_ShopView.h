@@ -1,11 +1,9 @@
 #pragma once
 
+#include "components/shop/WareCell.h"
 #include "ui/screen/ViewBaseLogic.h"
-#include "ui/toolkit/TableViewLogic.h"
 
 namespace zorvy {
-
-struct ShopDataTemplate;
 
 /// The hub's exchange: the guild shop's goods, bought with the player's guild contribution.
 class Guild_ShopView : public ViewBaseLogic {
@@ -17,6 +15,9 @@ public:
 protected:
     void initEventListener() override;
     void onOpen() override;
+
+private:
+    Ref<WareList> list_;
 };
 
 }  // namespace zorvy
