@@ -115,7 +115,8 @@ void GuildBossChooseViewLogic::onOpen() {
 
 void GuildBossChooseViewLogic::tick(int boss) {
     ticked_ = boss >= 1 && boss <= kBosses ? boss : 1;
-    for (int box = 1; box <= kBosses; ++box) node<CheckBox>(fmt::format("CheckBox_{}", box)).setSelected(box == ticked_);
+    for (int box = 1; box <= kBosses; ++box)
+        node<CheckBox>(fmt::format("CheckBox_{}", box)).setSelected(box == ticked_);
     GuildBossManager::get().setGuildBossIndex(ticked_);
 }
 
@@ -156,8 +157,8 @@ std::string GuildBossDifficultyViewLogic::description(int difficulty) {
 void GuildBossDifficultyViewLogic::onOpen() {
     // A status reply that came after the tap has put the manager back on the running row; the tick is what counts.
     GuildBossManager::get().setGuildBossIndex(boss_);
-    text("Text_name").setString(formatLang(text("Text_name").getString(),
-                                           GuildBossManager::get().getGuildBossNameAndImg().name));
+    text("Text_name")
+        .setString(formatLang(text("Text_name").getString(), GuildBossManager::get().getGuildBossNameAndImg().name));
     node("Text_3").setVisible(!GuildBossManager::isGuildBossOpen());
     for (int difficulty = 1; difficulty <= kBosses; ++difficulty) {
         node<CheckBox>(fmt::format("CheckBox_{}", difficulty)).onChanged = [this, difficulty](bool) {
@@ -279,7 +280,8 @@ void GuildBossAttackViewLogic::tickCountdown() {
     if (left <= GuildBossManager::nGuildBossDoubleReward) {
         if (!blinking_) {
             blinking_ = true;
-            countdown.runAction(act::tagged(kBlinkTag, act::repeatForever(act::sequence(act::fadeIn(1), act::fadeOut(1)))));
+            countdown.runAction(
+                act::tagged(kBlinkTag, act::repeatForever(act::sequence(act::fadeIn(1), act::fadeOut(1)))));
         }
         countdown.setColor(kRed);
     } else if (left <= GuildBossManager::nYellowTime) {
@@ -397,7 +399,8 @@ std::vector<Reward> GuildBossAwardNodeView::rewardsOf(const GuildBossRewardLine&
     for (const GiftDataTemplate* gift : BagData::getGiftList(line.giftid)) {
         if (static_cast<int>(rewards.size()) == kSlots) break;
         Reward reward = gift->reward();
-        const double scaled = rank ? static_cast<double>(reward.count) * factor / 10000 : static_cast<double>(reward.count);
+        const double scaled =
+            rank ? static_cast<double>(reward.count) * factor / 10000 : static_cast<double>(reward.count);
         reward.count = roundDown(reward.type, scaled);
         rewards.push_back(reward);
     }
@@ -545,7 +548,7 @@ void GuildBossRankViewLogic::onOpen() {
     const NpcDataTemplate* npc = NpcDataTemplate::find(ArmygroupBossTemplate::findOrBlank(index).bossid);
     text("Text_boss_name").setString(formatLang(text("Text_boss_name").getString(), npc ? npc->name : "-"));
     list_ = make<TableViewLogic<pb::RankPlayer, GuildBossRankNodeViewLogic>>(*this, "Panel_2",
-                                                                              ListSettings{.emptyNote = "txt_empty"});
+                                                                             ListSettings{.emptyNote = "txt_empty"});
 }
 
 }  // namespace zorvy

@@ -56,7 +56,9 @@ void Guild_Donation::onOpen() {
     closeOnClick("Button_exit");
     log_ = make<TableViewLogic<TextPieces>>(
         *this, "Panel_12", "guild/guild_logRow",
-        [](ViewBaseLogic& cell, const TextPieces& line, int) { CCX::transformTextWithKVs(cell.text("txt_line"), line); },
+        [](ViewBaseLogic& cell, const TextPieces& line, int) {
+            CCX::transformTextWithKVs(cell.text("txt_line"), line);
+        },
         ListSettings{.gap = 0, .emptyNote = "txt_empty"});
     text("txt_now_new").setString(getLang("当前："));
     text("txt_goldnum_new").setString(formatNum(PlayerData::get().gold, ",", 6));
@@ -113,8 +115,9 @@ void Guild_TechItem::UpdateInfo(int scienceId, int /*index*/) {
     text("name_tech").setString(science.name);
     text("lv_tech").setString(formatLang(levelFormat_, fmt::format("{}/{}", level, cap)));
     text("desc_1").setString(science.desc1);
-    CCX::transformTextWithKVs(text("desc_2"), {{science.desc2, palette::white, {}},
-                                               {bonusText(scienceId, level), PropertyKey::getColor(kBonusQuality), {}}});
+    CCX::transformTextWithKVs(
+        text("desc_2"),
+        {{science.desc2, palette::white, {}}, {bonusText(scienceId, level), PropertyKey::getColor(kBonusQuality), {}}});
     const TextPiece cost = costText(scienceId, level, cap);
     text("num_cost").setString(cost.str);
     text("num_cost").setColor(cost.color.value_or(palette::white));

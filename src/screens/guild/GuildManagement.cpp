@@ -79,8 +79,8 @@ void Guild_MemInfo::UpdateInfo(const pb::GuildMemberData& member) {
     text("txt_level").setString(formatLang(levelFormat_, orDashes(member.has_level(), member.level())));
     text("txt_power").setString(formatLang(powerFormat_, orDashes(member.has_power(), member.power())));
     text("txt_today").setString(formatLang(todayFormat_, donatedPoints(member.donatetype())));
-    text("txt_total").setString(
-        formatLang(totalFormat_, orDashes(member.has_totalcontribute(), member.totalcontribute())));
+    text("txt_total")
+        .setString(formatLang(totalFormat_, orDashes(member.has_totalcontribute(), member.totalcontribute())));
 
     const bool own = member.uid() == PlayerData::get().userid;
     node("Panel_action").setVisible(!own);
@@ -90,7 +90,7 @@ void Guild_MemInfo::UpdateInfo(const pb::GuildMemberData& member) {
     button("Button_B_01_01").setEnabled(selfPos == GuildInfo::kLeader);
     button("Button_B_01_02").setEnabled(selfPos == GuildInfo::kLeader || selfPos == GuildInfo::kDeputy);
     node("Button_B_01_05").setVisible(selfPos == GuildInfo::kLeader && member.pos() == GuildInfo::kDeputy);
-    first_ = member.pos() >= GuildInfo::kMember  ? FirstAction::Appoint
+    first_ = member.pos() >= GuildInfo::kMember   ? FirstAction::Appoint
              : member.pos() == GuildInfo::kDeputy ? FirstAction::Dismiss
                                                   : FirstAction::None;
     button("Button_B_01_01").setCaption(getLang(first_ == FirstAction::Dismiss ? "解除副军团长" : "任命副军团长"));

@@ -1,8 +1,8 @@
 #include "screens/guild/GuildNewView.h"
 
+#include "base/Log.h"
 #include "components/frame/BaseInfoHelper.h"
 #include "core/Lang.h"
-#include "base/Log.h"
 #include "core/Prompts.h"
 #include "core/Time.h"
 #include "core/Utils.h"

@@ -126,7 +126,9 @@ LA_GuildRedPacketViewLogic::LA_GuildRedPacketViewLogic(std::optional<int> tab)
 
 void LA_GuildRedPacketViewLogic::sortGrabs(std::vector<pb::RedPacketRob>& packets) {
     const auto key = [](const pb::RedPacketRob& packet) {
-        return packet.status() == GuildRedPacketData::kAvailable ? 3 : packet.status() == GuildRedPacketData::kEmpty ? 2 : 1;
+        return packet.status() == GuildRedPacketData::kAvailable ? 3
+               : packet.status() == GuildRedPacketData::kEmpty   ? 2
+                                                                 : 1;
     };
     std::stable_sort(packets.begin(), packets.end(), [&](const auto& a, const auto& b) { return key(a) > key(b); });
 }
@@ -139,9 +141,8 @@ void LA_GuildRedPacketViewLogic::initEventListener() {
     registerEventListener<event::GuildRedPacketDailyData>(redraw);
     registerEventListener<event::GuildRedPacketUpdate>(redraw);
     registerEventListener<event::guildRedPacketPointsUpdate>([this] { UpdateInfo(); });
-    registerEventListener<event::GuildRedPacketDailyRankUpdate>([] {
-        openScreen<LA_GuildRedPacket_rank>().updateInfo(GuildRedPacketData::get()._pkgRankList);
-    });
+    registerEventListener<event::GuildRedPacketDailyRankUpdate>(
+        [] { openScreen<LA_GuildRedPacket_rank>().updateInfo(GuildRedPacketData::get()._pkgRankList); });
     registerEventListener<event::GuildRedPacketOpenEffect>([this](const event::GuildRedPacketOpenEffect& opened) {
         const Reward award = opened.data ? toReward(*opened.data) : Reward{};
         openChild<EffectGuildRedPacketOpenViewLogic>(getView(), opened.type, award);
@@ -171,12 +172,13 @@ void LA_GuildRedPacketViewLogic::onOpen() {
     });
     for (int card = 1; card <= 2 * kTabs; ++card) {
         const bool daily = card <= kTabs;
-        auto logic = make<LA_GuildRedPacket_node>(daily ? LA_GuildRedPacket_node::kDaily : LA_GuildRedPacket_node::kSend);
+        auto logic =
+            make<LA_GuildRedPacket_node>(daily ? LA_GuildRedPacket_node::kDaily : LA_GuildRedPacket_node::kSend);
         replaceWithLogicByName(fmt::format("ProjectNode_{}", card), *logic);
         (daily ? daily_ : send_).push_back(logic);
     }
     grabs_ = make<TableViewLogic<pb::RedPacketRob, LA_GuildRedPacket_robNode>>(*this, "Panel_list",
-                                                                                ListSettings{.emptyNote = "Text_empty"});
+                                                                               ListSettings{.emptyNote = "Text_empty"});
     const GuildRedPacketData& packets = GuildRedPacketData::get();
     int first = packets._guildRedPacketDailyTips ? kDaily : packets._guildRedPacketRobTips ? kGrab : kDaily;
     if (tab_ && *tab_ >= 1 && *tab_ <= kTabs) first = *tab_;
@@ -199,8 +201,9 @@ void LA_GuildRedPacketViewLogic::updatePoints() {
     const GuildRedPacketData& packets = GuildRedPacketData::get();
     const pb::DseRedPacketSendData& send = packets._pkgSendData;
     if (send.has_maxsendtimes()) {
-        text("Text_times").setString(formatLang(
-            timesFormat_, fmt::format("{}/{}", send.maxsendtimes() - send.cursendtimes(), send.maxsendtimes())));
+        text("Text_times")
+            .setString(formatLang(
+                timesFormat_, fmt::format("{}/{}", send.maxsendtimes() - send.cursendtimes(), send.maxsendtimes())));
         text("Text_points").setString(formatLang(pointsFormat_, send.curown()));
     }
     const pb::DseRedPacketRobData& rob = packets._pkgRobData;
@@ -320,7 +323,7 @@ RewardKind LA_GuildRedPacket_rank::selectedKind() {
 void LA_GuildRedPacket_rank::onOpen() {
     closeOnClick("Button_close");
     list_ = make<TableViewLogic<pb::RankPlayer, LA_GuildRedPacket_rankNode>>(*this, "Panel_list",
-                                                                              ListSettings{.emptyNote = "Text_empty"});
+                                                                             ListSettings{.emptyNote = "Text_empty"});
 }
 
 void LA_GuildRedPacket_rank::updateInfo(std::vector<pb::RankPlayer> rows) {

@@ -36,7 +36,8 @@ protected:
     }
 
     void joinAs(int position, int level = 12) {
-        server.push<pb::DseGuildData>(fmt::format(R"(id: "10001" name: "深蓝舰队" level: {} pos: {})", level, position));
+        server.push<pb::DseGuildData>(
+            fmt::format(R"(id: "10001" name: "深蓝舰队" level: {} pos: {})", level, position));
         settle();
     }
 
@@ -53,10 +54,11 @@ TEST_F(GuildScreenTest, AGuildNameIsCheckedAsTypedAndSentCleaned) {
         std::string refusal;
         std::string sent;
     };
-    for (const Case& c : {Case{"请输入军团名称", "请先设置军团名称", ""}, Case{"海", "军团名称不能少于2个字符", ""},
-                          Case{"a", "军团名称不能少于2个字符", ""}, Case{"  ", "军团名称不能少于2个字符", ""},
-                          Case{"\n\n", "军团名称不能少于2个字符", ""}, Case{"一二三四五六七八九", "军团名称不能大于8个字符", ""},
-                          Case{"海军", "", "海军"}, Case{"X ", "", "X"}}) {
+    for (const Case& c :
+         {Case{"请输入军团名称", "请先设置军团名称", ""}, Case{"海", "军团名称不能少于2个字符", ""},
+          Case{"a", "军团名称不能少于2个字符", ""}, Case{"  ", "军团名称不能少于2个字符", ""},
+          Case{"\n\n", "军团名称不能少于2个字符", ""}, Case{"一二三四五六七八九", "军团名称不能大于8个字符", ""},
+          Case{"海军", "", "海军"}, Case{"X ", "", "X"}}) {
         std::string cleaned;
         EXPECT_EQ(GuildNewViewLogic::checkName(c.typed, cleaned), c.refusal) << c.typed;
         if (c.refusal.empty()) EXPECT_EQ(cleaned, c.sent);
@@ -199,7 +201,8 @@ TEST_F(GuildScreenTest, TheTickedBossIsOpenedThoughAStatusReplyCameInBetween) {
     settle();
     tap("Button_2");
     settle();
-    EXPECT_EQ(server.lastSent<pb::DceGuildBossOpen>().index(), GuildBossManager::getTableIndexFromIndexAndSubIndex(3, 2));
+    EXPECT_EQ(server.lastSent<pb::DceGuildBossOpen>().index(),
+              GuildBossManager::getTableIndexFromIndexAndSubIndex(3, 2));
 }
 
 TEST_F(GuildScreenTest, OnlyOfficersWithOpeningsLeftMayOpenABossThatIsNotRunning) {

@@ -30,8 +30,18 @@ constexpr int kApplicants = 2;
 constexpr int kDailyExpulsions = 2;
 constexpr int kPageSize = 50;
 
-enum LogKind { kDonated = 0, kApproved = 1, kLeft = 3, kExpelled = 4, kAppointed = 5, kDismissed = 6, kHandedOver = 7,
-               kUpgraded = 8, kJoined = 9, kScience = 11 };
+enum LogKind {
+    kDonated = 0,
+    kApproved = 1,
+    kLeft = 3,
+    kExpelled = 4,
+    kAppointed = 5,
+    kDismissed = 6,
+    kHandedOver = 7,
+    kUpgraded = 8,
+    kJoined = 9,
+    kScience = 11
+};
 
 save::GuildLife& life() {
     return saved<save::GuildLife>();
@@ -408,9 +418,8 @@ bool isInGuild() {
 std::vector<OtherPlayer> membersOfCamp(int camp) {
     std::vector<OtherPlayer> members = cast();
     if (isInGuild() && !life().has_founded()) members.push_back(playerAsOther());
-    std::erase_if(members, [camp](const OtherPlayer& other) {
-        return other.camp != camp || contains(life().gone(), other.uid);
-    });
+    std::erase_if(
+        members, [camp](const OtherPlayer& other) { return other.camp != camp || contains(life().gone(), other.uid); });
     return members;
 }
 
@@ -458,7 +467,8 @@ std::string guildNameOf(const OtherPlayer& other) {
 void installGuild() {
     publishView<pb::DseGuildData>(describeOwnGuild);
     publishView<pb::DseGuildMemberList>(describeMembers);
-    publishView<pb::DseGuildTip>([](pb::DseGuildTip& tip) { tip.set_apply(isOfficer() && life().applicants_size() > 0); });
+    publishView<pb::DseGuildTip>(
+        [](pb::DseGuildTip& tip) { tip.set_apply(isOfficer() && life().applicants_size() > 0); });
     onNewPlayer([] { player().set_guildid("0"); });
     onVeteran([] { enter(guildOfCamp(player().camp()), kDeputy); });
     onNewDay([] {

@@ -6,10 +6,10 @@
 #include "tables/GuildTables.h"
 #include "tables/GuildWarTables.h"
 #include "tables/RewardTables.h"
+#include "tools/sandbox/Feature.h"
 #include "tools/sandbox/core/Calendar.h"
 #include "tools/sandbox/core/Holdings.h"
 #include "tools/sandbox/features/Battles.h"
-#include "tools/sandbox/Feature.h"
 #include "tools/sandbox/features/Guild.h"
 #include "tools/sandbox/features/Player.h"
 #include "tools/sandbox/save/guild.pb.h"
@@ -177,7 +177,8 @@ void keepPacketsWithGuild() {
     int sent = 0;
     for (const OtherPlayer& other : members) {
         if (other.uid == playerUid() || sent == kSeededPackets) continue;
-        const GuildRedPacketGiveTemplate& row = GuildRedPacketGiveTemplate::all()[sent * 3 % GuildRedPacketGiveTemplate::rowCount()];
+        const GuildRedPacketGiveTemplate& row =
+            GuildRedPacketGiveTemplate::all()[sent * 3 % GuildRedPacketGiveTemplate::rowCount()];
         sendPacket(row, other.name).set_sendtime(now() - sent * 3600);
         ++sent;
     }
@@ -185,9 +186,12 @@ void keepPacketsWithGuild() {
 
 /// The player's status for a sent packet.
 void markForPlayer(pb::RedPacketRob& packet) {
-    if (hasTaken(packet.allocateid(), playerUid())) packet.set_status(kTaken);
-    else if (packet.surplusnums() <= 0) packet.set_status(kNoneLeft);
-    else packet.set_status(kCanTake);
+    if (hasTaken(packet.allocateid(), playerUid()))
+        packet.set_status(kTaken);
+    else if (packet.surplusnums() <= 0)
+        packet.set_status(kNoneLeft);
+    else
+        packet.set_status(kCanTake);
 }
 
 void openDailyPacket(const pb::DceRedPacketDailyOpen& request) {
@@ -292,7 +296,8 @@ BossRefusal openBoss(const pb::DceGuildBossOpen& request, pb::DseGuildBossOpen&)
     const int weeknums = boss().weeknums() - 1;
     int hpmax = 0;
     for (const ArmygroupBossLevelTemplate& level : ArmygroupBossLevelTemplate::all()) {
-        if (level.type == row->index && (hpmax == 0 || level.level == saved<pb::DseGuildData>().level())) hpmax = level.hpmax;
+        if (level.type == row->index && (hpmax == 0 || level.level == saved<pb::DseGuildData>().level()))
+            hpmax = level.hpmax;
     }
     boss().Clear();
     boss().set_status(kRunning);
@@ -332,7 +337,8 @@ void fightBoss(pb::DseGuildBossStatus& status, const Fight& fight) {
     std::int64_t left = status.bosshp() - fight.damageDealt;
     const std::vector<OtherPlayer> members = membersOfOwnGuild();
     const std::int64_t others = status.bosshpmax() / kMembersShare;
-    const auto helpers = std::ranges::count_if(members, [](const OtherPlayer& other) { return other.uid != playerUid(); });
+    const auto helpers =
+        std::ranges::count_if(members, [](const OtherPlayer& other) { return other.uid != playerUid(); });
     for (const OtherPlayer& other : members) {
         if (other.uid == playerUid() || left <= 0) continue;
         const std::int64_t hit = std::min<std::int64_t>(left, others / std::max<std::int64_t>(1, helpers));
@@ -413,7 +419,8 @@ void installGuildEvents() {
         saved<pb::DseRedPacketRobData>().set_currobtimes(0);
         saved<pb::DseRedPacketSendData>().set_cursendtimes(0);
         fillDailyPackets();
-        boss().set_clgtimes(boss().status() == kRunning ? ArmygroupBossTemplate::nearest(boss().index()).challengetimes : 0);
+        boss().set_clgtimes(boss().status() == kRunning ? ArmygroupBossTemplate::nearest(boss().index()).challengetimes
+                                                        : 0);
     });
     setBattleMode(BATTLE_TYPE_GUILDBOSS, {.formation = 4, .begin = meetGuildBoss, .settle = settleGuildBoss});
 
