@@ -19,6 +19,7 @@
 #include "model/guild/GuildInfo.h"
 #include "model/player/BagData.h"
 #include "model/player/IconInfo.h"
+#include "model/player/Lookup.h"
 #include "model/player/PlayerData.h"
 #include "model/player/PropertyKey.h"
 #include "protocol/guild_boss.pb.h"
@@ -437,7 +438,14 @@ void GuildBossAwardNodeView::UpdateInfo(const GuildBossRewardLine& line, int /*i
     for (int slot = 0; slot < kSlots; ++slot) {
         Node& place = node(fmt::format("ProjectNode_{}", slot + 1));
         place.setVisible(slot < static_cast<int>(rewards.size()));
-        if (slot < static_cast<int>(rewards.size())) itemIcon(place).UpdateInfo(rewards[slot]);
+        if (slot >= static_cast<int>(rewards.size())) continue;
+        const Reward& reward = rewards[slot];
+        Comp_ItemIconNode& icon = itemIcon(place);
+        icon.UpdateInfo(reward);
+        // Currencies tell their amount in the name; a count of one needs no badge.
+        const bool currency = isOneOf(reward.type, {RewardKind::Gold, RewardKind::Diamond, RewardKind::Technology,
+                                                    RewardKind::GuildContribution, RewardKind::Prestige});
+        icon.setNumBGVisible(!currency && reward.count > 1);
     }
 }
 
