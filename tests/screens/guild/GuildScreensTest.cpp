@@ -1,4 +1,6 @@
 #include "components/Install.h"
+#include "core/Analytics.h"
+#include "engine/widgets/Widget.h"
 #include "model/guild/GuildBossManager.h"
 #include "model/guild/GuildInfo.h"
 #include "model/guild/GuildRedPacketData.h"
@@ -47,6 +49,36 @@ protected:
         return count;
     }
 };
+
+struct EconomyRecorder : Analytics {
+    void setEconomyData(std::string_view itemName, std::int64_t totalPrice, int amount) override {
+        spent.push_back(fmt::format("{} {} {}", itemName, totalPrice, amount));
+    }
+    std::vector<std::string> spent;
+};
+
+TEST_F(GuildScreenTest, ADonationIsReportedOnceAndOnlyWhenItIsSent) {
+    auto& analytics = Run::current().provide<Analytics>(std::make_unique<EconomyRecorder>());
+    joinAs(GuildInfo::kMember);
+    PlayerData::get().gold = 100;
+    PlayerData::get().cash = 20;
+    openScreen<Guild_Donation>();
+    settle();
+    tap("Button_M");
+    settle();
+    EXPECT_EQ(server.sent<pb::DceGuildDonate>().size(), 1U);
+    server.push<pb::DseGuildData>(R"(id: "10001" level: 12 pos: 2 donatetimes: 1)");
+    settle();
+    EXPECT_FALSE(dynamic_cast<Widget&>(*findShown("Button_R")).isEnabled());
+
+    // The next day's gold donation goes no further than the shortage dialog.
+    server.push<pb::DseGuildData>(R"(id: "10001" level: 12 pos: 2 donatetimes: 0)");
+    settle();
+    tap("Button_L");
+    settle();
+    EXPECT_EQ(server.sent<pb::DceGuildDonate>().size(), 1U);
+    EXPECT_EQ(analytics.spent, std::vector<std::string>{"中级捐献(钻石) 20 1"});
+}
 
 TEST_F(GuildScreenTest, AGuildNameIsCheckedAsTypedAndSentCleaned) {
     struct Case {
