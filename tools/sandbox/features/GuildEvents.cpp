@@ -1,10 +1,9 @@
-// What goes on in the player's guild: its war, its boss and its red packets.
+// What goes on in the player's guild: its boss, its red packets and the guild-war ranking.
 
 #include "protocol/guild_boss.pb.h"
 #include "protocol/guild_war.pb.h"
 #include "protocol/red_packet.pb.h"
 #include "tables/GuildTables.h"
-#include "tables/GuildWarTables.h"
 #include "tables/RewardTables.h"
 #include "tools/sandbox/Feature.h"
 #include "tools/sandbox/core/Calendar.h"
@@ -17,12 +16,7 @@
 namespace zorvy::sandbox {
 namespace {
 
-constexpr int kFreeAttacks = 2;
 constexpr int kDailyPacketLimit = 10;
-
-int enemyCamp() {
-    return player().camp() % kCamps + 1;
-}
 
 pb::GuildBattleData warRecordOf(int camp) {
     const pb::GuildData guild = guildOfCamp(camp);
@@ -35,43 +29,6 @@ pb::GuildBattleData warRecordOf(int camp) {
     record.set_rank(camp);
     record.set_score(1500 - 100 * camp);
     return record;
-}
-
-template <class Members, class Guards>
-void lineUp(int camp, Members& members, Guards& guards) {
-    const GlobalGuildBattleBaseDataTemplate& settings = GlobalGuildBattleBaseDataTemplate::nearest(1);
-    for (const OtherPlayer& other : membersOfCamp(camp)) {
-        if (other.level < settings.memberLevelLimit) continue;
-        pb::GuildBattleMemberData& member = *members.Add();
-        describe(other, member);
-        member.set_attacktimes(kFreeAttacks);
-        member.set_allattacktimes(kFreeAttacks);
-    }
-    for (int row = 1; members.size() + guards.size() < settings.memberApplyCount; ++row) {
-        pb::GuildBattleNpcData& guard = *guards.Add();
-        guard.set_id(std::to_string(row));
-        guard.set_npcid(row);
-    }
-}
-
-// Without dates, so that the client keeps to the calendar of its table. Written as zeros, they would replace it.
-void sendWarData() {
-    pb::DseGuildBattleData war;
-    war.set_enable(1);
-    war.set_attacktimes(kFreeAttacks);
-    war.set_attackbuytimes(0);
-    if (isInGuild()) *war.mutable_guilddata() = warRecordOf(player().camp());
-    GameServer::get().sendAsIs(war);
-}
-
-void describeOwnSide(pb::DseGuildBattleMemberData& side) {
-    if (isInGuild()) lineUp(player().camp(), *side.mutable_memberlist(), *side.mutable_npclist());
-}
-
-void describeEnemy(pb::DseGuildBattleEnemyData& side) {
-    if (!isInGuild()) return;
-    *side.mutable_guilddata() = warRecordOf(enemyCamp());
-    lineUp(enemyCamp(), *side.mutable_enemylist(), *side.mutable_npclist());
 }
 
 // Red packets.
@@ -394,10 +351,6 @@ void rankGuilds(const pb::DceGuildRankList&, pb::DseGuildRankList& reply) {
 }  // namespace
 
 void installGuildEvents() {
-    publishView<pb::DseGuildBattleMemberData>(describeOwnSide);
-    publishView<pb::DseGuildBattleEnemyData>(describeEnemy);
-    publish<pb::DseGuildBattlePlayoffData>(FirstPush::WhenAsked);
-    publish<pb::DseGuildBattleNotify>(FirstPush::WhenAsked);
     publish<pb::DseGuildBossStatus>();
     publish<pb::DseRedPacketDailyData>();
     publishView<pb::DseRedPacketRobData>([](pb::DseRedPacketRobData& data) {
@@ -430,8 +383,6 @@ void installGuildEvents() {
     handle(sendOwnPacket);
     handle(openBoss);
 
-    onLogin(sendWarData);
-    handle([](const pb::DceGuildBattleData&) { sendWarData(); });
     handle(rankGuilds);
 }
 
