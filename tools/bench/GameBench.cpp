@@ -181,6 +181,7 @@ OPENING_BENCHMARK(friends);
 OPENING_BENCHMARK(rank);
 OPENING_BENCHMARK(profile);
 OPENING_BENCHMARK(captain);
+OPENING_BENCHMARK(guild);
 
 /// An activity's page, which the activity hub opens, the first time and the second time in a run.
 void activityOpening(benchmark::State& state, int type) {
