@@ -173,6 +173,7 @@ OPENING_BENCHMARK(mail);
 OPENING_BENCHMARK(friends);
 OPENING_BENCHMARK(rank);
 OPENING_BENCHMARK(profile);
+OPENING_BENCHMARK(guildWar);
 
 // A frame lasts its sixtieth of a second, or as long as its work.
 void launchToServerList(benchmark::State& state) {
