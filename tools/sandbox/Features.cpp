@@ -24,6 +24,7 @@ void installSupplies();
 void installMilitaryRank();
 void installRecharge();
 void installActivities();
+void installDraws();
 void installWelfare();
 void installAwards();
 void installMail();
@@ -74,6 +75,7 @@ void installFeatures() {
     installMilitaryRank();
     installRecharge();
     installActivities();
+    installDraws();
     installWelfare();
     installAwards();
     installMail();

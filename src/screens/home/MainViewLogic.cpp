@@ -53,6 +53,7 @@ constexpr MenuButton kButtons[] = {
     {"btn_team", MenuView::team, MenuNotice::team},
     {"btn_tank", MenuView::tank, MenuNotice::tankfactory},
     {"btn_parts", MenuView::parts, MenuNotice::parts},
+    {"btn_crew", MenuView::crew, MenuNotice::crew},
     {"btn_tech", MenuView::tech, MenuNotice::tech},
     {"btn_bag", MenuView::bag, MenuNotice::bag},
     {"btn_shop", MenuView::shopNew, MenuNotice::shop},
@@ -70,6 +71,7 @@ constexpr MenuButton kButtons[] = {
     {"btn_helper", MenuView::helper},
     {"btn_profile", MenuView::profile, MenuNotice::military},
     {"btn_chat", MenuView::chat, MenuNotice::chat},
+    {"btn_captain", MenuView::captain, MenuNotice::captain},
 };
 
 /// A page has slid in by then, and the harbour behind it need not be drawn.
