@@ -52,6 +52,9 @@ struct GuildWar_ChooseMember {
     std::function<void(const std::vector<std::string>& uids)> onChosen{};
 };
 
+/// The goods paid with prestige.
+struct GuildWar_Shop {};
+
 /// The guild war's rankings of players and of guilds.
 struct GuildWar_Rank {};
 
