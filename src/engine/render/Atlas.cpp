@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/render/ImageTools.h"
-
 namespace zorvy {
 namespace {
 
@@ -23,7 +21,7 @@ TextureRegion Atlas::add(Image image) {
     // Only the newest page is filled: what is loaded together is mostly drawn together.
     Shelf* shelf = pages_.empty() ? nullptr : findShelf(pages_.back(), width, height);
     if (!shelf) {
-        pages_.push_back({std::make_shared<Texture>(blankImage(pageSize_, pageSize_)), {}});
+        pages_.push_back({Texture::blank(pageSize_, pageSize_), {}});
         shelf = findShelf(pages_.back(), width, height);
     }
 
@@ -31,9 +29,10 @@ TextureRegion Atlas::add(Image image) {
     const int y = shelf->top + kBorder;
     shelf->used += width;
     const std::shared_ptr<Texture>& texture = pages_.back().texture;
-    texture->pasteWithBorder(image, x, y);
     const float size = static_cast<float>(pageSize_);
-    return {texture, x / size, y / size, (x + image.width) / size, (y + image.height) / size};
+    TextureRegion region{texture, x / size, y / size, (x + image.width) / size, (y + image.height) / size};
+    texture->pasteWithBorder(std::move(image), x, y);
+    return region;
 }
 
 Atlas::Shelf* Atlas::findShelf(Page& page, int width, int height) const {

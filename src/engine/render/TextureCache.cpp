@@ -328,14 +328,25 @@ void TextureCache::restartAtlas() {
 }
 
 void TextureCache::repackAtlas() {
-    // The pictures are copied out first, so that the old pages are freed before the new ones are made.
+    // The pictures are copied out a page at a time, so that only one page's pixels are read back into main memory
+    // at once, and the old pages are freed before the new ones are made. They go back in the order of their names.
+    std::map<Texture*, std::vector<std::size_t>> onPage;
     std::vector<std::pair<SpriteFrame*, Image>> packed;
     for (const auto& [name, frame] : frames_) {
         frame->levels_ = {frame->levels_[SpriteFrame::Full]};
-        if (atlas_.holds(frame->levels_[SpriteFrame::Full])) {
-            packed.emplace_back(frame.get(), frame->levels_[SpriteFrame::Full].copyPixels());
-            frame->levels_ = {};
+        if (const TextureRegion& full = frame->levels_[SpriteFrame::Full]; atlas_.holds(full)) {
+            onPage[full.texture.get()].push_back(packed.size());
+            packed.emplace_back(frame.get(), Image{});
         }
+    }
+    for (const auto& [page, indices] : onPage) {
+        page->holdPixels();
+        for (const std::size_t index : indices) {
+            SpriteFrame& frame = *packed[index].first;
+            packed[index].second = frame.levels_[SpriteFrame::Full].copyPixels();
+            frame.levels_ = {};
+        }
+        page->dropHeldPixels();
     }
     restartAtlas();
     for (auto& [frame, pixels] : packed) store(*frame, std::move(pixels));

@@ -103,6 +103,28 @@ GLuint createTexture(int width, int height, const void* pixels) {
     return name;
 }
 
+/// A framebuffer of the texture alone, bound.
+GLuint bindFramebuffer(GLuint texture) {
+    GLuint name = 0;
+    glGenFramebuffers(1, &name);
+    glBindFramebuffer(GL_FRAMEBUFFER, name);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    return name;
+}
+
+/// Makes a new texture transparent without its pixels in main memory.
+void clearTexture(GLuint texture, int width, int height) {
+    const GLuint framebuffer = bindFramebuffer(texture);
+    glViewport(0, 0, width, height);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &framebuffer);
+    glBindTexture(GL_TEXTURE_2D, texture);
+}
+
 /// While it lives, drawing goes into a texture, with a stencil buffer.
 class Framebuffer {
 public:
@@ -212,6 +234,12 @@ GlRenderer::GlRenderer(Program colorProgram, Program maskProgram)
 }
 
 GlRenderer::~GlRenderer() {
+    // Whatever may still be drawn gets its pixels back.
+    for (const auto& [texture, upload] : uploads_) {
+        if (const std::shared_ptr<Texture> source = upload.source.lock(); source && source->device() == this) {
+            source->takeBack(*this, read(*source, 0, 0, source->width(), source->height()));
+        }
+    }
     for (const auto& [texture, upload] : uploads_) glDeleteTextures(1, &upload.name);
     glDeleteBuffers(1, &vertexBuffer_);
     glDeleteBuffers(1, &indexBuffer_);
@@ -259,25 +287,52 @@ void GlRenderer::uploadTextures(const DrawList& list) {
 }
 
 void GlRenderer::upload(Texture& texture) {
-    const Texture::Rows changed = texture.takeChangedRows();
-    if (const auto known = uploads_.find(&texture); known != uploads_.end()) {
-        if (changed.begin == changed.end) return;
-        glBindTexture(GL_TEXTURE_2D, known->second.name);
-        const size_t offset = static_cast<size_t>(changed.begin) * texture.width() * 4;
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, changed.begin, texture.width(), changed.end - changed.begin, GL_RGBA,
-                        GL_UNSIGNED_BYTE, texture.pixels().pixels.data() + offset);
-        return;
-    }
-
-    const DrawList* drawing = texture.drawing();
-    const GLuint name =
-        createTexture(texture.width(), texture.height(), drawing ? nullptr : texture.pixels().pixels.data());
-    uploads_[&texture] = {texture.weak_from_this(), name};
-    if (drawing) {
+    const auto known = uploads_.find(&texture);
+    if (const DrawList* drawing = texture.drawing()) {
+        if (known != uploads_.end()) return;
+        const GLuint name = createTexture(texture.width(), texture.height(), nullptr);
+        uploads_[&texture] = {texture.weak_from_this(), name};
         uploadTextures(*drawing);
         const Framebuffer framebuffer(name, texture.width(), texture.height());
         draw(*drawing, {texture.width(), texture.height(), true}, 0);
+        return;
     }
+
+    const Texture::Changes changes = texture.takeChanges(*this);
+    const Image* held = changes.held;
+    if (known == uploads_.end()) {
+        const GLuint name =
+            createTexture(texture.width(), texture.height(), changes.whole ? held->pixels.data() : nullptr);
+        uploads_[&texture] = {texture.weak_from_this(), name};
+        if (!changes.whole) clearTexture(name, texture.width(), texture.height());
+    } else {
+        glBindTexture(GL_TEXTURE_2D, known->second.name);
+        if (changes.whole) {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.width(), texture.height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                            held->pixels.data());
+        }
+    }
+    if (const Texture::Rows rows = changes.rows; held && rows.begin != rows.end) {
+        const size_t offset = static_cast<size_t>(rows.begin) * texture.width() * 4;
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.begin, texture.width(), rows.end - rows.begin, GL_RGBA,
+                        GL_UNSIGNED_BYTE, held->pixels.data() + offset);
+    }
+    for (const Texture::Paste& paste : changes.pastes) {
+        const Image bordered = withBorder(paste.image);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, paste.x - 1, paste.y - 1, bordered.width, bordered.height, GL_RGBA,
+                        GL_UNSIGNED_BYTE, bordered.pixels.data());
+    }
+    texture.handOver(*this);
+}
+
+Image GlRenderer::read(Texture& texture, int x, int y, int width, int height) {
+    upload(texture);
+    Image image = blankImage(width, height);
+    const GLuint framebuffer = bindFramebuffer(uploads_.at(&texture).name);
+    glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &framebuffer);
+    return image;
 }
 
 void GlRenderer::draw(const DrawList& list, const Target& target, float clearAlpha) {
