@@ -155,6 +155,15 @@ TEST_F(GlDrawingTest, DrawnPixelsLeaveMainMemoryAndAreReadBackForWhatNeedsThem) 
     EXPECT_FALSE(red.texture->holdsPixels());
     onPage.setFrame(std::make_shared<SpriteFrame>(blue, Size{8, 8}));
     expectColors({{{80, 80}, kBlue}});
+
+    // Repacking copies from page to page in the driver; the old page goes once the copy is made.
+    std::vector<TextureRegion> repacked{red};
+    atlas.repack(repacked, 256);
+    EXPECT_FALSE(red.texture->isReleased());
+    onPage.setFrame(std::make_shared<SpriteFrame>(repacked[0], Size{8, 8}));
+    expectColors({{{80, 80}, kRed}});
+    EXPECT_TRUE(red.texture->isReleased());
+    EXPECT_EQ(repacked[0].copyPixels().pixels, solid(kRed, 8, 8).pixels);
 }
 
 TEST_F(GlDrawingTest, PolygonsAreFilledAlsoWhenMirroredAndSkewed) {

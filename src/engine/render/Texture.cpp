@@ -19,6 +19,7 @@ Texture::Texture(std::shared_ptr<const DrawList> drawing)
 }
 
 Texture::~Texture() {
+    dropPastes();
     if (!drawing_) return;
     for (const Batch& batch : drawing_->batches()) {
         if (batch.texture) --batch.texture->drawingsUsing_;
@@ -29,6 +30,8 @@ std::shared_ptr<Texture> Texture::blank(int width, int height) {
     auto texture = std::make_shared<Texture>(Image{});
     texture->width_ = width;
     texture->height_ = height;
+    // With no driver to hold them, the pixels are made at once, and pastes go straight in.
+    if (!TextureDevice::current()) texture->pixels_ = blankImage(width, height);
     return texture;
 }
 
@@ -50,25 +53,78 @@ Image withBorder(const Image& image) {
 }
 
 void Texture::pasteWithBorder(Image image, int x, int y) {
-    if (!holdsPixels()) return pastes_.push_back({std::move(image), x, y});
-    zorvy::pasteWithBorder(image, pixels_, x, y);
-    const Rows pasted{y - 1, y + image.height + 1};
+    pastes_.push_back({.image = std::move(image), .x = x, .y = y});
+    if (holdsPixels()) applyPastes();
+}
+
+void Texture::copyFrom(std::shared_ptr<Texture> source, int fromX, int fromY, int width, int height, int x, int y) {
+    if (!source->device_ && TextureDevice::current()) TextureDevice::current()->take(*source);
+    if (!source->device_) {
+        pastes_.push_back({.image = source->readPixels(fromX, fromY, width, height), .x = x, .y = y, .bordered = true});
+        if (holdsPixels()) applyPastes();
+        return;
+    }
+    ++source->copiesWaiting_;
+    pastes_.push_back({.x = x,
+                       .y = y,
+                       .source = std::move(source),
+                       .fromX = fromX,
+                       .fromY = fromY,
+                       .width = width,
+                       .height = height});
+    if (holdsPixels()) applyPastes();
+}
+
+void Texture::copied() {
+    if (--copiesWaiting_ == 0 && std::exchange(releaseWhenCopied_, false)) release();
+}
+
+void Texture::applyPastes() {
+    for (const Paste& paste : std::exchange(pastes_, {})) {
+        if (!paste.source && !paste.bordered) {
+            zorvy::pasteWithBorder(paste.image, pixels_, paste.x, paste.y);
+            markChanged({paste.y - 1, paste.y + paste.image.height + 1});
+            continue;
+        }
+        const Image part = paste.bordered
+                               ? paste.image
+                               : paste.source->readPixels(paste.fromX, paste.fromY, paste.width, paste.height);
+        if (paste.source) paste.source->copied();
+        for (int row = 0; row < part.height; ++row) {
+            std::copy_n(&part.pixels[static_cast<std::size_t>(row) * part.width * 4],
+                        static_cast<std::size_t>(part.width) * 4,
+                        &pixels_.pixels[(static_cast<std::size_t>(paste.y + row) * width_ + paste.x) * 4]);
+        }
+        markChanged({paste.y, paste.y + part.height});
+    }
+}
+
+void Texture::dropPastes() {
+    for (const Paste& paste : std::exchange(pastes_, {})) {
+        if (paste.source) paste.source->copied();
+    }
+}
+
+void Texture::markChanged(Rows rows) {
     changed_ = changed_.begin == changed_.end
-                   ? pasted
-                   : Rows{std::min(changed_.begin, pasted.begin), std::max(changed_.end, pasted.end)};
+                   ? rows
+                   : Rows{std::min(changed_.begin, rows.begin), std::max(changed_.end, rows.end)};
 }
 
 void Texture::replacePixels(Image pixels) {
     pixels_ = std::move(pixels);
-    pastes_.clear();
+    dropPastes();
     changed_ = {};
     replaced_ = true;
 }
 
 Image Texture::readPixels(int x, int y, int width, int height) {
     if (drawing_ || released_) return {};
-    if (!holdsPixels() && device_) return device_->read(*this, x, y, width, height);
-    if (!holdsPixels()) bringBack();
+    if (holdsPixels()) return cropImage(pixels_, x, y, width, height);
+    // A new page goes to the driver rather than be made whole in main memory for a part of it.
+    if (!device_ && TextureDevice::current()) TextureDevice::current()->take(*this);
+    if (device_) return device_->read(*this, x, y, width, height);
+    bringBack();
     return cropImage(pixels_, x, y, width, height);
 }
 
@@ -88,15 +144,19 @@ void Texture::bringBack() {
         return;
     }
     pixels_ = blankImage(width_, height_);
-    for (const Paste& paste : std::exchange(pastes_, {}))
-        zorvy::pasteWithBorder(paste.image, pixels_, paste.x, paste.y);
+    applyPastes();
+    changed_ = {};
     replaced_ = true;
 }
 
 void Texture::release() {
     if (drawingsUsing_ > 0 || drawing_) return;
+    if (copiesWaiting_ > 0) {
+        releaseWhenCopied_ = true;
+        return;
+    }
     pixels_ = {};
-    pastes_.clear();
+    dropPastes();
     changed_ = {};
     released_ = true;
 }
@@ -126,7 +186,7 @@ void Texture::takeBack(const TextureDevice& device, Image pixels) {
     device_ = nullptr;
     if (released_ || drawing_) return;
     if (!holdsPixels()) pixels_ = std::move(pixels);
-    pastes_.clear();
+    dropPastes();
     changed_ = {};
     replaced_ = true;
 }

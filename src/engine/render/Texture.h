@@ -17,6 +17,18 @@ public:
     virtual ~TextureDevice() = default;
     /// The device's copy of that rectangle, `y` counted from the top, with every change that it has not taken yet.
     virtual Image read(Texture& texture, int x, int y, int width, int height) = 0;
+    /// Takes its copy at once, rather than when the texture is next drawn, so that a frame that makes several large
+    /// pictures holds only one of them in main memory at a time.
+    virtual void take(Texture& texture) = 0;
+
+    /// The device that new pictures go to at once; null when there is none yet.
+    static TextureDevice* current() { return current_; }
+
+protected:
+    static void setCurrent(TextureDevice* device) { current_ = device; }
+
+private:
+    static inline TextureDevice* current_ = nullptr;
 };
 
 /// What a quad is filled from: either pixels, or a recorded drawing that the renderer turns into pixels on first use.
@@ -30,11 +42,19 @@ public:
         int end = 0;
     };
 
-    /// An image to be copied to (x, y), with its edge pixels repeated once around it.
+    /// An image to be copied to (x, y), with its edge pixels repeated once around it; or else a rectangle of
+    /// another texture, border and all, whose top left pixel `from` gives.
     struct Paste {
         Image image;
         int x = 0;
         int y = 0;
+        std::shared_ptr<Texture> source;
+        int fromX = 0;
+        int fromY = 0;
+        int width = 0;
+        int height = 0;
+        /// The image has its border already, and goes to (x, y) as it is.
+        bool bordered = false;
     };
 
     explicit Texture(Image pixels);
@@ -55,6 +75,11 @@ public:
     /// Copies `image` to (x, y) and repeats its edge pixels once around it, so that filtering never picks up a
     /// neighbour. The image and that border must fit.
     void pasteWithBorder(Image image, int x, int y);
+
+    /// Copies that rectangle of another texture to (x, y), in the graphics driver when the source is there:
+    /// repacking an atlas thus never brings its pages back into main memory. The source is kept until the copy is
+    /// made.
+    void copyFrom(std::shared_ptr<Texture> source, int fromX, int fromY, int width, int height, int x, int y);
 
     /// Takes new pixels of the same size.
     void replacePixels(Image pixels);
@@ -92,10 +117,16 @@ public:
     /// The device goes away, and gives its copy back.
     void takeBack(const TextureDevice& device, Image pixels);
     TextureDevice* device() const { return device_; }
+    /// The device has made a copy of this texture that a paste asked for.
+    void copied();
 
 private:
     /// Makes the pixels in main memory from the pastes, or from the device.
     void bringBack();
+    /// Into the held pixels.
+    void applyPastes();
+    void dropPastes();
+    void markChanged(Rows rows);
 
     int width_;
     int height_;
@@ -108,9 +139,11 @@ private:
     /// Whether the device's copy must be made afresh from the held pixels.
     bool replaced_ = true;
     TextureDevice* device_ = nullptr;
-    /// How many recorded drawings use this texture.
+    /// How many recorded drawings use this texture, and how many copies into other textures wait to be made.
     int drawingsUsing_ = 0;
+    int copiesWaiting_ = 0;
     bool released_ = false;
+    bool releaseWhenCopied_ = false;
 };
 
 /// Copies the image into the target at (x, y) and repeats its edge pixels once around it.

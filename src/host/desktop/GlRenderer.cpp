@@ -6,6 +6,8 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -112,17 +114,12 @@ GLuint bindFramebuffer(GLuint texture) {
     return name;
 }
 
-/// Makes a new texture transparent without its pixels in main memory.
-void clearTexture(GLuint texture, int width, int height) {
-    const GLuint framebuffer = bindFramebuffer(texture);
-    glViewport(0, 0, width, height);
-    glDisable(GL_SCISSOR_TEST);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glClearColor(0, 0, 0, 0);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glDeleteFramebuffers(1, &framebuffer);
-    glBindTexture(GL_TEXTURE_2D, texture);
+/// A transparent texture. Its pixels come from memory that the system maps on demand: zeros that are only read take
+/// no room.
+GLuint createBlankTexture(int width, int height) {
+    const std::unique_ptr<void, decltype(&std::free)> zeros(std::calloc(static_cast<size_t>(width) * height, 4),
+                                                            &std::free);
+    return createTexture(width, height, zeros.get());
 }
 
 /// While it lives, drawing goes into a texture, with a stencil buffer.
@@ -218,6 +215,7 @@ Result<GlRenderer::Program> GlRenderer::link(const char* defines) {
 
 GlRenderer::GlRenderer(Program colorProgram, Program maskProgram)
     : colorProgram_(colorProgram), maskProgram_(maskProgram) {
+    setCurrent(this);
     std::vector<GLushort> indices;
     indices.reserve(kQuadsPerCall * 6);
     for (size_t quad = 0; quad < kQuadsPerCall; ++quad) {
@@ -234,6 +232,7 @@ GlRenderer::GlRenderer(Program colorProgram, Program maskProgram)
 }
 
 GlRenderer::~GlRenderer() {
+    if (current() == this) setCurrent(nullptr);
     // Whatever may still be drawn gets its pixels back.
     for (const auto& [texture, upload] : uploads_) {
         if (const std::shared_ptr<Texture> source = upload.source.lock(); source && source->device() == this) {
@@ -250,12 +249,15 @@ GlRenderer::~GlRenderer() {
 void GlRenderer::render(const DrawList& list, int frameWidth, int frameHeight) {
     dropDeadTextures();
     uploadTextures(list);
+    // The pages that a repack has just copied from.
+    dropDeadTextures();
     draw(list, {frameWidth, frameHeight, false}, 1);
 }
 
 Image GlRenderer::renderToImage(const DrawList& list, int frameWidth, int frameHeight) {
     dropDeadTextures();
     uploadTextures(list);
+    dropDeadTextures();
 
     Image image = blankImage(frameWidth, frameHeight);
     const GLuint canvas = createTexture(frameWidth, frameHeight, nullptr);
@@ -300,13 +302,14 @@ void GlRenderer::upload(Texture& texture) {
 
     const Texture::Changes changes = texture.takeChanges(*this);
     const Image* held = changes.held;
+    GLuint name = 0;
     if (known == uploads_.end()) {
-        const GLuint name =
-            createTexture(texture.width(), texture.height(), changes.whole ? held->pixels.data() : nullptr);
+        name = changes.whole ? createTexture(texture.width(), texture.height(), held->pixels.data())
+                             : createBlankTexture(texture.width(), texture.height());
         uploads_[&texture] = {texture.weak_from_this(), name};
-        if (!changes.whole) clearTexture(name, texture.width(), texture.height());
     } else {
-        glBindTexture(GL_TEXTURE_2D, known->second.name);
+        name = known->second.name;
+        glBindTexture(GL_TEXTURE_2D, name);
         if (changes.whole) {
             glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.width(), texture.height(), GL_RGBA, GL_UNSIGNED_BYTE,
                             held->pixels.data());
@@ -318,11 +321,38 @@ void GlRenderer::upload(Texture& texture) {
                         GL_UNSIGNED_BYTE, held->pixels.data() + offset);
     }
     for (const Texture::Paste& paste : changes.pastes) {
-        const Image bordered = withBorder(paste.image);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, paste.x - 1, paste.y - 1, bordered.width, bordered.height, GL_RGBA,
-                        GL_UNSIGNED_BYTE, bordered.pixels.data());
+        if (paste.source) {
+            copy(paste, name);
+            continue;
+        }
+        const Image bordered = paste.bordered ? Image{} : withBorder(paste.image);
+        const Image& image = paste.bordered ? paste.image : bordered;
+        const int border = paste.bordered ? 0 : 1;
+        glBindTexture(GL_TEXTURE_2D, name);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, paste.x - border, paste.y - border, image.width, image.height, GL_RGBA,
+                        GL_UNSIGNED_BYTE, image.pixels.data());
     }
     texture.handOver(*this);
+}
+
+void GlRenderer::copy(const Texture::Paste& paste, GLuint into) {
+    Texture& source = *paste.source;
+    upload(source);
+    const GLuint framebuffer = bindFramebuffer(uploads_.at(&source).name);
+    glBindTexture(GL_TEXTURE_2D, into);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, paste.x, paste.y, paste.fromX, paste.fromY, paste.width, paste.height);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &framebuffer);
+    source.copied();
+    // An old page goes as soon as the last of its pictures has moved, before the next new page is made.
+    if (source.isReleased()) {
+        glDeleteTextures(1, &uploads_.at(&source).name);
+        uploads_.erase(&source);
+    }
+}
+
+void GlRenderer::take(Texture& texture) {
+    upload(texture);
 }
 
 Image GlRenderer::read(Texture& texture, int x, int y, int width, int height) {

@@ -24,6 +24,7 @@ public:
     void render(const DrawList& list, int frameWidth, int frameHeight) override;
     Image renderToImage(const DrawList& list, int frameWidth, int frameHeight) override;
     Image read(Texture& texture, int x, int y, int width, int height) override;
+    void take(Texture& texture) override;
 
 private:
     /// The device's copy of a texture.
@@ -52,6 +53,8 @@ private:
     void dropDeadTextures();
     void uploadTextures(const DrawList& list);
     void upload(Texture& texture);
+    /// Makes a paste that copies from another texture.
+    void copy(const Texture::Paste& paste, unsigned into);
     void draw(const DrawList& list, const Target& target, float clearAlpha);
     void drawQuads(const Batch& batch) const;
 
