@@ -71,6 +71,24 @@ constexpr Integer saturate(double value) {
     return value == value ? static_cast<Integer>(value) : 0;
 }
 
+/// floor(value × numerator ÷ denominator), computed exactly, for a denominator above 0. A result out of range gives
+/// the nearest limit. Figures that the player sees take their ratios this way, never through a double.
+constexpr std::int64_t mulDiv(std::int64_t value, std::int64_t numerator, std::int64_t denominator) {
+    const __int128 product = static_cast<__int128>(value) * numerator;
+    __int128 quotient = product / denominator;
+    if (product % denominator != 0 && product < 0) --quotient;
+    using Limits = std::numeric_limits<std::int64_t>;
+    if (quotient > Limits::max()) return Limits::max();
+    if (quotient < Limits::min()) return Limits::min();
+    return static_cast<std::int64_t>(quotient);
+}
+
+/// The same, rounded up.
+constexpr std::int64_t mulDivUp(std::int64_t value, std::int64_t numerator, std::int64_t denominator) {
+    const std::int64_t down = mulDiv(-value, numerator, denominator);
+    return down == std::numeric_limits<std::int64_t>::min() ? std::numeric_limits<std::int64_t>::max() : -down;
+}
+
 /// Halves go towards plus infinity: 2.5 gives 3, and -2.5 gives -2.
 double roundHalfUp(double value, int digits = 0);
 

@@ -40,6 +40,7 @@ std::string_view getPath(WebMessageType type) {
         case WebMessageType::PLATFORM_IOS_PP_TOKEN: return "/ppoenid";
         case WebMessageType::PLATFORM_IOS_PP_BILLNO: return "/pp/billno";
         case WebMessageType::PLATFORM_IOS_KY_BILLNO: return "/kueiyong/billno";
+        case WebMessageType::DESKTOP_PAY: return "/desktop/pay";
     }
     programmingError("the web message {} has no path", static_cast<int>(type));
     return {};

@@ -34,6 +34,8 @@ enum class WebMessageType {
     PLATFORM_IOS_PP_TOKEN,
     PLATFORM_IOS_PP_BILLNO,
     PLATFORM_IOS_KY_BILLNO,
+    /// A purchase confirmed in the desktop store, which no store has checked.
+    DESKTOP_PAY,
 };
 
 }  // namespace zorvy

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "protocol/guild.pb.h"
+
 namespace zorvy::route {
 
 /// The choice of a badge.
@@ -16,6 +18,20 @@ struct Guild_ChgIcon {
 /// The choice of whether applications are reviewed.
 struct Guild_Examine {};
 
+/// The guild's hub, for a member.
+struct Guild {};
+
+/// Where a player without a guild finds or founds one.
+struct Guild_NoGuild {};
+
+/// A member's card, with what an officer may do about the member.
+struct Guild_MemInfo {
+    pb::GuildMemberData member;
+};
+
+/// The guild's red packets: the daily ones, those to grab, and sending.
+struct GuildRedPacket {};
+
 /// The guild war's main screen. Enter it by `GuildWarData::openView`.
 struct GuildWar {};
 
@@ -26,5 +42,11 @@ struct GuildWar_ChooseMember {
     Mode mode = Mode::ViewOnly;
     std::function<void(const std::vector<std::string>& uids)> onChosen{};
 };
+
+/// The guild war's rankings of players and of guilds.
+struct GuildWar_Rank {};
+
+/// The participants of the champion guild.
+struct GuildWar_WorshipJoinList {};
 
 }  // namespace zorvy::route

@@ -23,10 +23,14 @@ struct CurrencyShop {
     int page = 0;
 };
 
-/// What a commander recruit gave. It opens the reveal for one card or for ten, by the number of ids.
+/// What a commander recruit gave. It opens the reveal for one card or for ten, by the number of ids. The open reveal
+/// stands in `Shop::_bRecuritView` until it closes, so that the opener can show the next result in it.
 struct RecruitResult {
     std::vector<int> idlist{};
     std::vector<bool> ispiecelist{};  ///< parallel: the commander was owned already and came as pieces
+    /// Parallel, for a draw of the limited-captain activity only: the piece (a CaptainPieceDataTemplate id) that came
+    /// with each commander. A non-empty list shows the reveal in its limited form.
+    std::vector<int> secondDroplist{};
 };
 
 }  // namespace zorvy::route

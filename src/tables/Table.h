@@ -17,6 +17,8 @@ namespace zorvy {
 
 /// Ratios in tables are whole numbers in 1/10000, unless their column says otherwise.
 inline constexpr double kRatioUnit = 10000;
+/// The same, for integer arithmetic.
+inline constexpr std::int64_t kRatioWhole = 10000;
 
 /// The rows of one table in the current run, read from its file on first use.
 template <class Row>

@@ -59,6 +59,16 @@ TEST_F(UtilsTest, ReadsAndRoundsNumbers) {
     EXPECT_EQ(*arrayNear(steps, 25), 20);
 }
 
+TEST_F(UtilsTest, ScalesByRatiosExactly) {
+    EXPECT_EQ(mulDiv(1000, 31 * 10050, 10000), 31155);
+    EXPECT_EQ(mulDiv(29, 100, 100), 29);
+    EXPECT_EQ(mulDiv(-7, 1, 2), -4);
+    EXPECT_EQ(mulDivUp(7, 4, 5), 6);
+    EXPECT_EQ(mulDivUp(5, 4, 5), 4);
+    EXPECT_EQ(mulDiv(INT64_MAX, 3, 2), INT64_MAX);
+    EXPECT_EQ(mulDiv(INT64_MIN, 3, 2), INT64_MIN);
+}
+
 TEST_F(UtilsTest, CountsCharactersAndSkipsStrayBytes) {
     const WordCount count = checkWord(
         "\x80"

@@ -55,7 +55,7 @@ TEST_F(WebTest, AGuestBindsChangesItsPasswordAndLogsInAgain) {
 TEST_F(WebTest, OnlyTheFirstPurchaseOfAProductHasItsBonus) {
     const auto buy = [this](const std::string& uid) {
         const std::int64_t before = player().cash();
-        post("/sandbox/pay", {{"uid", uid}, {"productId", "2"}});
+        post("/desktop/pay", {{"uid", uid}, {"productId", "2"}});
         commit();
         return player().cash() - before;
     };

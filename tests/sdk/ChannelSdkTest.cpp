@@ -112,10 +112,10 @@ TEST_F(ChannelSdkTest, TheDesktopStoreLogsInPaysAndAsksBeforeLeaving) {
     sdk.buy(3);
     prompts.pressRight();
     EXPECT_EQ(lastWebBody(), "uid=100000001234&productId=3&amount=98&orderId=1234988800");
-    host.http.answer("http://web.test/sandbox/pay", 404);
+    host.http.answer("http://web.test/desktop/pay", 404);
     sdk.buy(3);
     prompts.pressRight();
-    answerWeb("/sandbox/pay", "{}");
+    answerWeb("/desktop/pay", "{}");
     EXPECT_THAT(prompts.toasts, ElementsAre("支付失败", "支付成功"));
 
     prompts.dialogsOpened = 0;

@@ -129,7 +129,8 @@ std::vector<Reward> drawPrizes(const Draw& draw, int tab, int featured) {
     switch (draw.type) {
         case SlotMachine: return slotMachinePrizes(tab);
         case Arsenal: return prizes(&RealArsenalDisplayTemplate::donatetype, tab == 2 ? 2 : 1);
-        case Parade: return prizes(&ParadeViewDisplayTemplate::activity, fieldOf(draw.activity, 1, 1));
+        // Without a parade, no variant is known and no prize is listed.
+        case Parade: return prizes(&ParadeViewDisplayTemplate::activity, fieldOf(draw.activity, 1, 0));
         case WolfDen:
             if (const auto* row = TankPieceDataTemplate::firstWhere(&TankPieceDataTemplate::tankId, featured)) {
                 piece.push_back({RewardKind::TankPiece, row->id, 1});
@@ -195,7 +196,7 @@ GeneralRewardRow matchRow(int result, const char* label, Color color) {
     GeneralRewardRow row{.desc = getLang(label), .descColor = color};
     if (award.contribute > 0) row.itemList.push_back({RewardKind::GuildContribution, 0, award.contribute});
     const std::int64_t levelGold = PlayerData::get().levelRow().guildBattleGold;
-    row.itemList.push_back({RewardKind::Gold, 0, static_cast<std::int64_t>(award.goldCount * levelGold / kRatioUnit)});
+    row.itemList.push_back({RewardKind::Gold, 0, mulDiv(award.goldCount, levelGold, kRatioWhole)});
     return row;
 }
 

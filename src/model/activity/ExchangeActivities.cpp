@@ -101,7 +101,7 @@ bool ExchangeActivities::checkShopSale(ShopType shop, int goodsId) const {
 
 int ExchangeActivities::priceOf(const ShopDataTemplate& goods) const {
     if (!checkShopSale(goods.shopType, goods.id)) return goods.costValue;
-    return std::max(0, saturate(static_cast<double>(goods.costValue) * _shopSale / kFullPrice));
+    return static_cast<int>(std::clamp<std::int64_t>(mulDiv(goods.costValue, _shopSale, kFullPrice), 0, INT_MAX));
 }
 
 std::vector<const ShopDataTemplate*> ExchangeActivities::getShopSaleData() const {

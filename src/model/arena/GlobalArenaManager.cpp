@@ -206,8 +206,9 @@ void GlobalArenaManager::onMineChange() {
     if (!isOpen() || mine.scoretime == 0) return;
 
     mineTimer_ = Scheduler::get().scheduleOnce([this] { growFuel(); }, secondsToNextGrowth(mine.scoretime));
-    const double fullShare = GlobalArenaBaseDataTemplate::nearest(1).shopNoticeLimit / 100.0;
-    postEvent(event::GlobalArenaMineFull{.full = mine.score >= ownRatio().gatherLimit * fullShare});
+    // The notice limit is in hundredths of the store's size.
+    const std::int64_t fullShare = GlobalArenaBaseDataTemplate::nearest(1).shopNoticeLimit;
+    postEvent(event::GlobalArenaMineFull{.full = std::int64_t{mine.score} * 100 >= ownRatio().gatherLimit * fullShare});
 }
 
 void GlobalArenaManager::growFuel() {

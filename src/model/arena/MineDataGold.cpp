@@ -96,8 +96,8 @@ double MineData::getNPCGold() {
 }
 
 std::int64_t MineData::getSearchGoldByID(int n) {
-    const double base = PlayerData::get().levelRow().orerob_cost;
-    const std::int64_t price = wholeGold(base * OreRobCostTemplate::nearest(n).costValue / kRatioUnit);
+    const std::int64_t price =
+        mulDiv(PlayerData::get().levelRow().orerob_cost, OreRobCostTemplate::nearest(n).costValue, kRatioWhole);
     return price - price % (price >= 1000 ? 100 : 10);
 }
 

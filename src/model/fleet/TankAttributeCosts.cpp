@@ -14,7 +14,8 @@
 namespace zorvy::TankAttribute {
 namespace {
 
-constexpr double kShareKept = 0.8;
+/// Four fifths.
+constexpr std::pair<std::int64_t, std::int64_t> kShareKept{4, 5};
 
 /// An owned ship together with its row; false when either is unknown.
 struct OwnedShip {
@@ -57,7 +58,7 @@ bool hasMaterialFor(const TankDataTemplate& row, const std::string& sid) {
 }
 
 std::int64_t reduced(std::int64_t amount) {
-    return saturate<std::int64_t>(std::ceil(static_cast<double>(amount) * kShareKept));
+    return mulDivUp(amount, kShareKept.first, kShareKept.second);
 }
 
 std::int64_t levelUpGoldSpent(int quality, int level) {

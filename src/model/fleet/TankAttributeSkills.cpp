@@ -61,7 +61,9 @@ SkillProficiency getSkillProfByIdx(const pb::TankData& tank, SkillSlot slot) {
     if (!row) return {};
     const pb::SkillData& skills = tank.skill();
     const int prof = pick(slot, skills.skillprof(), skills.rageskillprof(), skills.passiveskillprof());
-    const int percent = row->profMax > 0 ? saturate(std::floor(static_cast<double>(prof) / row->profMax * 100)) : 0;
+    const int percent =
+        row->profMax > 0 ? static_cast<int>(std::clamp<std::int64_t>(mulDiv(prof, 100, row->profMax), INT_MIN, INT_MAX))
+                         : 0;
     return {percent, prof, row->profMax};
 }
 

@@ -12,8 +12,6 @@
 namespace zorvy {
 namespace {
 
-constexpr double kPriceFactorUnit = 10000;
-
 std::int64_t stockOf(UniversalParts grade) {
     const PlayerData& player = PlayerData::get();
     return grade == UniversalParts::Advanced ? player.advgenericparts : player.genericparts;
@@ -69,7 +67,8 @@ int TankInfo::getTankChargeTimes(int tankid) const {
 
 int TankInfo::getExchangePrice(const TankChargeDataTemplate& offer) const {
     const auto* factor = TankChargeCountDataTemplate::findOrLast(std::int64_t{getTankChargeTimes(offer.id)} + 1);
-    return factor ? saturate(offer.count * (factor->per / kPriceFactorUnit)) : offer.count;
+    if (!factor) return offer.count;
+    return static_cast<int>(std::clamp<std::int64_t>(mulDiv(offer.count, factor->per, kRatioWhole), INT_MIN, INT_MAX));
 }
 
 bool TankInfo::canExchange(const TankChargeDataTemplate& offer) const {

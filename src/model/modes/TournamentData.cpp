@@ -141,8 +141,8 @@ int TournamentData::getTeamIdxByPos(int seat) {
 
 std::int64_t TournamentData::goldOf(int rewardId) {
     const PlayerData& player = PlayerData::get();
-    const double levelFactor = player.level * (player.levelRow().contest / kRatioUnit);
-    return saturate<std::int64_t>(ContestRewardTemplate::findOrBlank(rewardId).gold * levelFactor);
+    return mulDiv(ContestRewardTemplate::findOrBlank(rewardId).gold,
+                  std::int64_t{player.level} * player.levelRow().contest, kRatioWhole);
 }
 
 void TournamentData::clearData() {

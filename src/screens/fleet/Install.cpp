@@ -1,5 +1,6 @@
 #include "screens/fleet/Install.h"
 
+#include "components/formation/TeamFormationViewLogic.h"
 #include "components/popups/PopTankOptConfirm.h"
 #include "core/EventSystem.h"
 #include "core/events/FleetEvents.h"
@@ -15,7 +16,6 @@
 #include "screens/fleet/TankSkillViewLogic.h"
 #include "screens/fleet/TankTrainViewLogic.h"
 #include "screens/fleet/TankUpgradeViewLogic.h"
-#include "screens/fleet/TeamFormationViewLogic.h"
 #include "screens/fleet/TeamViewLogic.h"
 
 namespace zorvy {
@@ -23,6 +23,7 @@ namespace zorvy {
 namespace {
 
 constexpr int kFormationMode = 3;
+constexpr int kCrewMode = 5;
 constexpr int kScoutOtherServer = 1;
 
 void scout(const event::TeamView_OpenView& wanted) {
@@ -36,7 +37,7 @@ void scout(const event::TeamView_OpenView& wanted) {
 void openTeamView(const event::TeamView_OpenView& wanted) {
     if (!wanted.playerID.empty()) return scout(wanted);
     if (wanted.mT == kFormationMode) return open(route::TeamFormation{wanted.formationID.value_or(0)});
-    open(route::Team{});
+    open(route::Team{.crews = wanted.mT == kCrewMode});
 }
 
 }  // namespace

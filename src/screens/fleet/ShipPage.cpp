@@ -1,6 +1,7 @@
 #include "screens/fleet/ShipPage.h"
 
 #include "components/effects/UpgradeFlash.h"
+#include "components/fleet/ShipLook.h"
 #include "core/AudioManager.h"
 #include "core/Lang.h"
 #include "core/Prompts.h"
@@ -10,7 +11,6 @@
 #include "engine/layout/Layout.h"
 #include "model/fleet/TankInfo.h"
 #include "model/gear/GearReplies.h"
-#include "screens/fleet/ShipLook.h"
 
 namespace zorvy {
 

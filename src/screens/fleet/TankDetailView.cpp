@@ -1,5 +1,6 @@
 #include "screens/fleet/TankDetailView.h"
 
+#include "components/fleet/ShipLook.h"
 #include "core/GuideType.h"
 #include "core/Lang.h"
 #include "core/Prompts.h"
@@ -8,7 +9,6 @@
 #include "model/player/PropertyKey.h"
 #include "net/NetMessageSystem.h"
 #include "routes/Router.h"
-#include "screens/fleet/ShipLook.h"
 
 namespace zorvy {
 

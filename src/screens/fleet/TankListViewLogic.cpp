@@ -1,5 +1,6 @@
 #include "screens/fleet/TankListViewLogic.h"
 
+#include "components/fleet/ShipLook.h"
 #include "components/items/CostRow.h"
 #include "core/GuideType.h"
 #include "core/Lang.h"
@@ -17,7 +18,6 @@
 #include "routes/CampaignRoutes.h"
 #include "routes/OpenIfBuilt.h"
 #include "routes/Router.h"
-#include "screens/fleet/ShipLook.h"
 #include "tables/PlayerTables.h"
 #include "tables/ShipTables.h"
 #include "tables/VipTables.h"

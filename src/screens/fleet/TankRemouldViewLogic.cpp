@@ -1,5 +1,6 @@
 #include "screens/fleet/TankRemouldViewLogic.h"
 
+#include "components/fleet/ShipLook.h"
 #include "core/GuideType.h"
 #include "core/Lang.h"
 #include "core/Prompts.h"
@@ -10,7 +11,6 @@
 #include "model/player/PlayerData.h"
 #include "model/player/PropertyKey.h"
 #include "net/NetMessageSystem.h"
-#include "screens/fleet/ShipLook.h"
 
 namespace zorvy {
 

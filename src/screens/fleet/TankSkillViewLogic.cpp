@@ -1,6 +1,7 @@
 #include "screens/fleet/TankSkillViewLogic.h"
 
 #include "components/effects/UpgradeFlash.h"
+#include "components/fleet/ShipLook.h"
 #include "components/items/CostRow.h"
 #include "core/GuideType.h"
 #include "core/Lang.h"
@@ -10,7 +11,6 @@
 #include "net/NetMessageSystem.h"
 #include "routes/RewardRoutes.h"
 #include "routes/Router.h"
-#include "screens/fleet/ShipLook.h"
 
 namespace zorvy {
 

@@ -1,5 +1,6 @@
 #include "screens/fleet/TankUpgradeViewLogic.h"
 
+#include "components/fleet/ShipLook.h"
 #include "components/items/CostRow.h"
 #include "core/GuideType.h"
 #include "core/Lang.h"
@@ -8,7 +9,6 @@
 #include "model/player/PlayerData.h"
 #include "model/player/PropertyKey.h"
 #include "net/NetMessageSystem.h"
-#include "screens/fleet/ShipLook.h"
 #include "screens/fleet/VipRights.h"
 
 namespace zorvy {

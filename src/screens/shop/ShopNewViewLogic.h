@@ -1,7 +1,7 @@
 #pragma once
 
 #include "routes/ShopRoutes.h"
-#include "screens/shop/WareCell.h"
+#include "components/shop/WareCell.h"
 
 namespace zorvy {
 

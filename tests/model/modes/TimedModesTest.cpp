@@ -6,6 +6,8 @@
 #include "model/modes/AnswerData.h"
 #include "model/modes/TournamentData.h"
 #include "model/modes/WorldBossData.h"
+#include "model/player/PlayerData.h"
+#include "tables/ContestTables.h"
 #include "tests/support/ModelTest.h"
 
 namespace zorvy {
@@ -80,6 +82,12 @@ TEST_P(TimedModesTest, AnUnfinishedRoundIsAskedForTwiceMore) {
         advance(2.1);
     }
     EXPECT_EQ(server.sent<pb::DceContestFight>().size(), 2u);
+}
+
+TEST_P(TimedModesTest, TheKnockoutsPricesGrowWithTheLevelInWholeGold) {
+    // 1000 gold at a factor of 1.0050 a level: 31 levels make 31155 exactly, where a product of doubles falls short.
+    PlayerData::get().level = 31;
+    EXPECT_EQ(TournamentData::goldOf(ContestRewardTemplate::kChallengeCost), 31155);
 }
 
 TEST_P(TimedModesTest, TheBossAppearsAgainOnALaterDay) {

@@ -91,7 +91,7 @@ void installWebServices() {
     web.addService("/region/find", regionList);
     web.addService("/mix/login", login);
     web.addService("/union/login/common", login);
-    web.addService("/sandbox/pay", payment);
+    web.addService("/desktop/pay", payment);
     for (const char* report : {"/client/loss", "/client/exception", "/client/cdn/failed"}) {
         web.addService(report, [](const Form&) { return webReply(WebCode::Done); });
     }
