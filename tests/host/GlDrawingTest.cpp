@@ -1,10 +1,12 @@
 // Real pixels, from the graphics driver with no display.
 
+#include "engine/render/Atlas.h"
 #include "engine/render/ClipNode.h"
 #include "engine/render/ColorPanel.h"
 #include "engine/render/DrawNode.h"
 #include "engine/render/ImageTools.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/SpriteFrame.h"
 #include "engine/render/StencilClip.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
@@ -109,6 +111,59 @@ TEST_F(GlDrawingTest, TexturesFollowLaterChanges) {
     // The square's edges lie 24 units from its centre; the outline must stand equally on all sides.
     expectColors(
         {{{5, 5}, kBlue}, {{50, 50}, kGreen}, {{22, 50}, kRed}, {{77, 50}, kRed}, {{50, 22}, kRed}, {{50, 77}, kRed}});
+}
+
+Image solid(Color color, int width, int height) {
+    Image image = blankImage(width, height);
+    for (std::size_t at = 0; at < image.pixels.size(); at += 4) {
+        image.pixels[at] = color.r;
+        image.pixels[at + 1] = color.g;
+        image.pixels[at + 2] = color.b;
+        image.pixels[at + 3] = color.a;
+    }
+    return image;
+}
+
+TEST_F(GlDrawingTest, DrawnPixelsLeaveMainMemoryAndAreReadBackForWhatNeedsThem) {
+    auto& picture = scene.add<Sprite>();
+    picture.setImage({2, 1, {255, 0, 0, 255, 0, 0, 0, 0}});
+    picture.setAnchorPoint({0, 0});
+    picture.setScale(20);
+    Atlas atlas;
+    atlas.clear(256);
+    const TextureRegion red = atlas.add(solid(kRed, 8, 8));
+    auto& onPage = scene.add<Sprite>();
+    onPage.setFrame(std::make_shared<SpriteFrame>(red, Size{8, 8}));
+    onPage.setPosition({80, 80});
+    expectColors({{{3, 10}, kRed}, {{80, 80}, kRed}});
+
+    const std::shared_ptr<Texture>& own = picture.getFrame()->getRegion().texture;
+    EXPECT_FALSE(own->holdsPixels());
+    EXPECT_FALSE(red.texture->holdsPixels());
+    // Hit tests on transparent pixels, halving and repacking read them back.
+    EXPECT_EQ(picture.getPixel({0.5f, 0.5f}), kRed);
+    EXPECT_EQ(picture.getPixel({1.5f, 0.5f}).a, 0);
+    EXPECT_EQ(picture.getFrame()->getRegion().copyPixels().pixels,
+              (std::vector<std::uint8_t>{255, 0, 0, 255, 0, 0, 0, 0}));
+    // A picture pasted into a page that the driver holds is read with the rest, and drawn.
+    const TextureRegion blue = atlas.add(solid(kBlue, 8, 8));
+    EXPECT_EQ(blue.copyPixels().pixels, solid(kBlue, 8, 8).pixels);
+    EXPECT_EQ(red.copyPixels().pixels, solid(kRed, 8, 8).pixels);
+    red.texture->holdPixels();
+    EXPECT_TRUE(red.texture->holdsPixels());
+    red.texture->dropHeldPixels();
+    EXPECT_FALSE(red.texture->holdsPixels());
+    onPage.setFrame(std::make_shared<SpriteFrame>(blue, Size{8, 8}));
+    expectColors({{{80, 80}, kBlue}});
+
+    // Repacking copies from page to page in the driver; the old page goes once the copy is made.
+    std::vector<TextureRegion> repacked{red};
+    atlas.repack(repacked, 256);
+    EXPECT_FALSE(red.texture->isReleased());
+    onPage.setFrame(std::make_shared<SpriteFrame>(repacked[0], Size{8, 8}));
+    expectColors({{{80, 80}, kRed}});
+    EXPECT_TRUE(red.texture->isReleased());
+    EXPECT_EQ(repacked[0].copyPixels().pixels, solid(kRed, 8, 8).pixels);
 }
 
 TEST_F(GlDrawingTest, PolygonsAreFilledAlsoWhenMirroredAndSkewed) {

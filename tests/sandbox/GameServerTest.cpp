@@ -1,5 +1,6 @@
 #include "base/Files.h"
 #include "protocol/bag.pb.h"
+#include "protocol/military_rank.pb.h"
 #include "protocol/session.pb.h"
 #include "tables/PlayerTables.h"
 #include "tables/RewardTables.h"
@@ -31,6 +32,33 @@ TEST_F(GameServerTest, LoginPushesTheRecordFirstAndTheLineAfterItsShipsAndParts)
     EXPECT_EQ(record.name(), playerUid());
     EXPECT_TRUE(record.has_createrole() && !record.createrole());
     EXPECT_GT(record.power(), 0);
+}
+
+TEST_F(GameServerTest, APublicationIsDescribedAgainOnlyOnceWhatItReadHasChanged) {
+    start(PlayerKind::New);
+    int described = 0;
+    bool readsClock = false;
+    publishView<pb::DseHeartbeat>(
+        [&](pb::DseHeartbeat&) {
+            ++described;
+            (void)saved<pb::DseMilitaryRankData>().hasreward();
+            if (readsClock) (void)now();
+        },
+        FirstPush::WhenAsked);
+    resend<pb::DseHeartbeat>();
+    EXPECT_EQ(described, 1);
+
+    request("DceGuide", "step: 3");
+    EXPECT_EQ(described, 1);
+    readsClock = true;
+    saved<pb::DseMilitaryRankData>().set_hasreward(true);
+    commit();
+    EXPECT_EQ(described, 2);
+    request("DceGuide", "step: 4");
+    EXPECT_EQ(described, 2);
+    clock.advance(1);
+    request("DceGuide", "step: 5");
+    EXPECT_EQ(described, 3);
 }
 
 TEST_F(GameServerTest, AWrongSecretGetsNothingButTheRefusal) {

@@ -33,7 +33,7 @@ namespace {
 constexpr double kMegabyte = 1024 * 1024;
 
 /// The goal is for a frame's own work: what rasterising a picture for its first draw costs is left out, and given
-/// as a whole.
+/// as a whole; `longest_ms` is the longest frame with everything, repacks and first draws included.
 void reportFrames(benchmark::State& state, Game& game, const std::function<bool(std::size_t frames)>& goesOn) {
     std::vector<double> times;
     std::vector<double> withRasterising;
@@ -48,6 +48,7 @@ void reportFrames(benchmark::State& state, Game& game, const std::function<bool(
     state.counters["median_ms"] = percentile(times, .5);
     state.counters["p99_ms"] = percentile(times, .99);
     state.counters["p99WithRasterising_ms"] = percentile(withRasterising, .99);
+    state.counters["longest_ms"] = percentile(withRasterising, 1);
     state.counters["drawCalls"] = static_cast<double>(mostCalls);
 }
 

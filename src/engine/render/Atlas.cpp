@@ -1,8 +1,9 @@
 #include "engine/render/Atlas.h"
 
 #include <algorithm>
-
-#include "engine/render/ImageTools.h"
+#include <cmath>
+#include <numeric>
+#include <utility>
 
 namespace zorvy {
 namespace {
@@ -17,23 +18,42 @@ TextureRegion Atlas::add(Image image) {
     if (image.width > pageSize_ / 2 || image.height > pageSize_ / 5) {
         return {std::make_shared<Texture>(std::move(image))};
     }
+    TextureRegion region = place(image.width, image.height);
+    region.texture->pasteWithBorder(std::move(image), std::lround(region.u0 * static_cast<float>(pageSize_)),
+                                    std::lround(region.v0 * static_cast<float>(pageSize_)));
+    return region;
+}
 
-    const int width = image.width + 2 * kBorder;
-    const int height = image.height + 2 * kBorder;
+TextureRegion Atlas::addCopy(const TextureRegion& region) {
+    const Texture& source = *region.texture;
+    const int left = std::lround(region.u0 * static_cast<float>(source.width()));
+    const int top = std::lround(region.v0 * static_cast<float>(source.height()));
+    const int width = std::lround(region.u1 * static_cast<float>(source.width())) - left;
+    const int height = std::lround(region.v1 * static_cast<float>(source.height())) - top;
+    if (width <= 0 || height <= 0) return {};
+    TextureRegion copy = place(width, height);
+    const int x = std::lround(copy.u0 * static_cast<float>(pageSize_));
+    const int y = std::lround(copy.v0 * static_cast<float>(pageSize_));
+    copy.texture->copyFrom(region.texture, left - kBorder, top - kBorder, width + 2 * kBorder, height + 2 * kBorder,
+                           x - kBorder, y - kBorder);
+    return copy;
+}
+
+TextureRegion Atlas::place(int imageWidth, int imageHeight) {
+    const int width = imageWidth + 2 * kBorder;
+    const int height = imageHeight + 2 * kBorder;
     // Only the newest page is filled: what is loaded together is mostly drawn together.
     Shelf* shelf = pages_.empty() ? nullptr : findShelf(pages_.back(), width, height);
     if (!shelf) {
-        pages_.push_back({std::make_shared<Texture>(blankImage(pageSize_, pageSize_)), {}});
+        pages_.push_back({Texture::blank(pageSize_, pageSize_), {}});
         shelf = findShelf(pages_.back(), width, height);
     }
 
     const int x = shelf->used + kBorder;
     const int y = shelf->top + kBorder;
     shelf->used += width;
-    const std::shared_ptr<Texture>& texture = pages_.back().texture;
-    texture->pasteWithBorder(image, x, y);
     const float size = static_cast<float>(pageSize_);
-    return {texture, x / size, y / size, (x + image.width) / size, (y + image.height) / size};
+    return {pages_.back().texture, x / size, y / size, (x + imageWidth) / size, (y + imageHeight) / size};
 }
 
 Atlas::Shelf* Atlas::findShelf(Page& page, int width, int height) const {
@@ -54,6 +74,29 @@ void Atlas::clear(int pageSize) {
     pageSize_ = pageSize;
     for (const Page& page : pages_) page.texture->release();
     pages_.clear();
+}
+
+void Atlas::repack(std::vector<TextureRegion>& regions, int pageSize) {
+    const std::vector<Page> old = std::exchange(pages_, {});
+    pageSize_ = pageSize;
+    // Page by page, so that the driver can let each old page go once the new ones have its pictures; on each, the
+    // tallest first, so that the shelves are filled with pictures of about their height.
+    const auto pageOf = [&old](const TextureRegion& region) {
+        return std::ranges::find(old, region.texture, &Page::texture) - old.begin();
+    };
+    const auto heightOf = [](const TextureRegion& region) {
+        return std::lround((region.v1 - region.v0) * static_cast<float>(region.texture->height()));
+    };
+    std::vector<std::size_t> order(regions.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, [&](std::size_t left, std::size_t right) {
+        const auto leftPage = pageOf(regions[left]);
+        const auto rightPage = pageOf(regions[right]);
+        if (leftPage != rightPage) return leftPage < rightPage;
+        return heightOf(regions[left]) > heightOf(regions[right]);
+    });
+    for (const std::size_t at : order) regions[at] = addCopy(regions[at]);
+    for (const Page& page : old) page.texture->release();
 }
 
 bool Atlas::holds(const TextureRegion& region) const {

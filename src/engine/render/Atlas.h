@@ -12,10 +12,15 @@ class Atlas {
 public:
     /// An image too large to share a page gets a texture of its own; an empty one gives an empty region.
     TextureRegion add(Image image);
+    /// The same pixels as a region of another page, which the graphics driver copies when it can.
+    TextureRegion addCopy(const TextureRegion& region);
 
     /// Starts again with no pages, and frees the old ones' pixels, which whoever keeps regions must then add anew
     /// (`TextureCache::getAtlasGeneration` tells when). Only recorded drawings keep drawing from an old page.
     void clear(int pageSize);
+    /// Starts again with those regions alone, each copied from its old page to a new one, and lets the old pages go
+    /// once the copies are made.
+    void repack(std::vector<TextureRegion>& regions, int pageSize);
 
     int pageSize() const { return pageSize_; }
     std::size_t pageCount() const { return pages_.size(); }
@@ -35,6 +40,8 @@ private:
     };
 
     Shelf* findShelf(Page& page, int width, int height) const;
+    /// Where the pixels of a picture of that size go, its border left out; on a new page if need be.
+    TextureRegion place(int width, int height);
 
     int pageSize_ = 0;
     std::vector<Page> pages_;

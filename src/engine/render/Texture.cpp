@@ -19,41 +19,176 @@ Texture::Texture(std::shared_ptr<const DrawList> drawing)
 }
 
 Texture::~Texture() {
+    dropPastes();
     if (!drawing_) return;
     for (const Batch& batch : drawing_->batches()) {
         if (batch.texture) --batch.texture->drawingsUsing_;
     }
 }
 
-void Texture::pasteWithBorder(const Image& image, int x, int y) {
+std::shared_ptr<Texture> Texture::blank(int width, int height) {
+    auto texture = std::make_shared<Texture>(Image{});
+    texture->width_ = width;
+    texture->height_ = height;
+    // With no driver to hold them, the pixels are made at once, and pastes go straight in.
+    if (!TextureDevice::current()) texture->pixels_ = blankImage(width, height);
+    return texture;
+}
+
+void pasteWithBorder(const Image& image, Image& target, int x, int y) {
     const std::size_t rowBytes = static_cast<std::size_t>(image.width) * 4;
     for (int row = -1; row <= image.height; ++row) {
         const std::uint8_t* from = &image.pixels[std::clamp(row, 0, image.height - 1) * rowBytes];
-        std::uint8_t* to = &pixels_.pixels[(static_cast<std::size_t>(y + row) * width_ + x) * 4];
+        std::uint8_t* to = &target.pixels[(static_cast<std::size_t>(y + row) * target.width + x) * 4];
         std::copy_n(from, 4, to - 4);
         std::copy_n(from, rowBytes, to);
         std::copy_n(from + rowBytes - 4, 4, to + rowBytes);
     }
-    const Rows pasted{y - 1, y + image.height + 1};
+}
+
+Image withBorder(const Image& image) {
+    Image bordered = blankImage(image.width + 2, image.height + 2);
+    pasteWithBorder(image, bordered, 1, 1);
+    return bordered;
+}
+
+void Texture::pasteWithBorder(Image image, int x, int y) {
+    pastes_.push_back({.image = std::move(image), .x = x, .y = y});
+    if (holdsPixels()) applyPastes();
+}
+
+void Texture::copyFrom(std::shared_ptr<Texture> source, int fromX, int fromY, int width, int height, int x, int y) {
+    if (!source->device_ && TextureDevice::current()) TextureDevice::current()->take(*source);
+    if (!source->device_) {
+        pastes_.push_back({.image = source->readPixels(fromX, fromY, width, height), .x = x, .y = y, .bordered = true});
+        if (holdsPixels()) applyPastes();
+        return;
+    }
+    ++source->copiesWaiting_;
+    pastes_.push_back({.x = x,
+                       .y = y,
+                       .source = std::move(source),
+                       .fromX = fromX,
+                       .fromY = fromY,
+                       .width = width,
+                       .height = height});
+    if (holdsPixels()) applyPastes();
+}
+
+void Texture::copied() {
+    if (--copiesWaiting_ == 0 && std::exchange(releaseWhenCopied_, false)) release();
+}
+
+void Texture::applyPastes() {
+    for (const Paste& paste : std::exchange(pastes_, {})) {
+        if (!paste.source && !paste.bordered) {
+            zorvy::pasteWithBorder(paste.image, pixels_, paste.x, paste.y);
+            markChanged({paste.y - 1, paste.y + paste.image.height + 1});
+            continue;
+        }
+        const Image part = paste.bordered
+                               ? paste.image
+                               : paste.source->readPixels(paste.fromX, paste.fromY, paste.width, paste.height);
+        if (paste.source) paste.source->copied();
+        for (int row = 0; row < part.height; ++row) {
+            std::copy_n(&part.pixels[static_cast<std::size_t>(row) * part.width * 4],
+                        static_cast<std::size_t>(part.width) * 4,
+                        &pixels_.pixels[(static_cast<std::size_t>(paste.y + row) * width_ + paste.x) * 4]);
+        }
+        markChanged({paste.y, paste.y + part.height});
+    }
+}
+
+void Texture::dropPastes() {
+    for (const Paste& paste : std::exchange(pastes_, {})) {
+        if (paste.source) paste.source->copied();
+    }
+}
+
+void Texture::markChanged(Rows rows) {
     changed_ = changed_.begin == changed_.end
-                   ? pasted
-                   : Rows{std::min(changed_.begin, pasted.begin), std::max(changed_.end, pasted.end)};
+                   ? rows
+                   : Rows{std::min(changed_.begin, rows.begin), std::max(changed_.end, rows.end)};
 }
 
 void Texture::replacePixels(Image pixels) {
     pixels_ = std::move(pixels);
-    changed_ = {0, height_};
+    dropPastes();
+    changed_ = {};
+    replaced_ = true;
 }
 
-Texture::Rows Texture::takeChangedRows() {
-    return std::exchange(changed_, {});
+Image Texture::readPixels(int x, int y, int width, int height) {
+    if (drawing_ || released_) return {};
+    if (holdsPixels()) return cropImage(pixels_, x, y, width, height);
+    // A new page goes to the driver rather than be made whole in main memory for a part of it.
+    if (!device_ && TextureDevice::current()) TextureDevice::current()->take(*this);
+    if (device_) return device_->read(*this, x, y, width, height);
+    bringBack();
+    return cropImage(pixels_, x, y, width, height);
+}
+
+void Texture::holdPixels() {
+    if (!drawing_ && !released_ && !holdsPixels()) bringBack();
+}
+
+void Texture::dropHeldPixels() {
+    if (device_ && !replaced_ && changed_.begin == changed_.end) pixels_ = {};
+}
+
+void Texture::bringBack() {
+    if (device_) {
+        pixels_ = device_->read(*this, 0, 0, width_, height_);
+        changed_ = {};
+        replaced_ = false;
+        return;
+    }
+    pixels_ = blankImage(width_, height_);
+    applyPastes();
+    changed_ = {};
+    replaced_ = true;
 }
 
 void Texture::release() {
     if (drawingsUsing_ > 0 || drawing_) return;
+    if (copiesWaiting_ > 0) {
+        releaseWhenCopied_ = true;
+        return;
+    }
     pixels_ = {};
+    dropPastes();
     changed_ = {};
     released_ = true;
+}
+
+Texture::Changes Texture::takeChanges(TextureDevice& device) {
+    if (device_ && device_ != &device) {
+        holdPixels();
+        device_ = nullptr;
+    }
+    if (!device_) replaced_ = true;
+    Changes changes{.held = holdsPixels() ? &pixels_ : nullptr,
+                    .whole = replaced_ && holdsPixels(),
+                    .rows = replaced_ ? Rows{} : changed_,
+                    .pastes = std::exchange(pastes_, {})};
+    changed_ = {};
+    replaced_ = false;
+    return changes;
+}
+
+void Texture::handOver(TextureDevice& device) {
+    device_ = &device;
+    pixels_ = {};
+}
+
+void Texture::takeBack(const TextureDevice& device, Image pixels) {
+    if (device_ != &device) return;
+    device_ = nullptr;
+    if (released_ || drawing_) return;
+    if (!holdsPixels()) pixels_ = std::move(pixels);
+    dropPastes();
+    changed_ = {};
+    replaced_ = true;
 }
 
 Image TextureRegion::copyPixels() const {
@@ -62,13 +197,15 @@ Image TextureRegion::copyPixels() const {
     const int right = std::lround(u1 * texture->width());
     const int top = std::lround(v0 * texture->height());
     const int bottom = std::lround(v1 * texture->height());
-    return cropImage(texture->pixels(), left, top, right - left, bottom - top);
+    return texture->readPixels(left, top, right - left, bottom - top);
 }
 
 Color TextureRegion::colorAt(float shareFromLeft, float shareFromTop) const {
-    if (!texture || texture->isReleased()) return {0, 0, 0, 0};
-    return zorvy::colorAt(texture->pixels(), static_cast<int>(u(shareFromLeft) * texture->width()),
-                          static_cast<int>(v(shareFromTop) * texture->height()));
+    if (!texture || texture->isReleased() || texture->drawing()) return {0, 0, 0, 0};
+    const int x = std::clamp(static_cast<int>(u(shareFromLeft) * texture->width()), 0, texture->width() - 1);
+    const int y = std::clamp(static_cast<int>(v(shareFromTop) * texture->height()), 0, texture->height() - 1);
+    const Image pixel = texture->readPixels(x, y, 1, 1);
+    return zorvy::colorAt(pixel, 0, 0);
 }
 
 }  // namespace zorvy

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <ctime>
 #include <future>
 #include <system_error>
@@ -105,13 +106,25 @@ TextureRegion TextureCache::loadDoubled(const SpriteFrame& frame) {
 
 TextureRegion TextureCache::doubledRegion(const SpriteFrame& frame, Result<Picture> picture) {
     // Only a drawing gains pixels; a file has no more to give.
-    if (picture && picture->image.width > picture->width) return atlas_.add(std::move(picture->image));
+    if (picture && picture->image.width > picture->width) {
+        TextureRegion region = atlas_.add(std::move(picture->image));
+        handOverAtOnce(region);
+        return region;
+    }
     return frame.levels_[SpriteFrame::Full];
 }
 
 void TextureCache::store(SpriteFrame& frame, Image pixels) {
     frame.levels_ = {atlas_.add(std::move(pixels))};
     frame.loaded_ = true;
+    handOverAtOnce(frame.levels_[SpriteFrame::Full]);
+}
+
+void TextureCache::handOverAtOnce(const TextureRegion& region) const {
+    // A picture with a texture of its own is large: the frame that makes several holds one at a time.
+    if (TextureDevice* device = TextureDevice::current(); device && region.texture && !atlas_.holds(region)) {
+        device->take(*region.texture);
+    }
 }
 
 bool TextureCache::gather(SpriteFrame& frame, bool doubled) {
@@ -306,7 +319,27 @@ void TextureCache::purge() {
         return entry.second.use_count() == 1 &&
                (hasSeveralPages || !atlas_.holds(entry.second->levels_[SpriteFrame::Full]));
     });
-    if (hasSeveralPages) repackAtlas();
+    if (hasSeveralPages && repackingFreesAPage()) {
+        repackAtlas();
+    } else {
+        pageLimit_ = atlas_.pageCount() + kSparePages;
+    }
+}
+
+bool TextureCache::repackingFreesAPage() const {
+    // While the copies are made, the graphics driver holds the old pages and the new: a repack that would need as
+    // many pages again only costs memory. Text adds its glyphs anew, and shelves leave gaps, so a page is taken to
+    // hold three quarters of its area.
+    double area = 0;
+    for (const auto& [name, frame] : frames_) {
+        const TextureRegion& region = frame->levels_[SpriteFrame::Full];
+        if (!atlas_.holds(region)) continue;
+        const double width = (region.u1 - region.u0) * static_cast<double>(atlas_.pageSize()) + 2;
+        const double height = (region.v1 - region.v0) * static_cast<double>(atlas_.pageSize()) + 2;
+        area += width * height;
+    }
+    const double page = static_cast<double>(atlas_.pageSize()) * atlas_.pageSize();
+    return std::ceil(area / (0.75 * page)) < static_cast<double>(atlas_.pageCount());
 }
 
 void TextureCache::prepareToDraw() {
@@ -328,17 +361,20 @@ void TextureCache::restartAtlas() {
 }
 
 void TextureCache::repackAtlas() {
-    // The pictures are copied out first, so that the old pages are freed before the new ones are made.
-    std::vector<std::pair<SpriteFrame*, Image>> packed;
+    // The pictures are copied from page to page by the graphics driver, and go back in the order of their names.
+    std::vector<SpriteFrame*> packed;
+    std::vector<TextureRegion> regions;
     for (const auto& [name, frame] : frames_) {
         frame->levels_ = {frame->levels_[SpriteFrame::Full]};
         if (atlas_.holds(frame->levels_[SpriteFrame::Full])) {
-            packed.emplace_back(frame.get(), frame->levels_[SpriteFrame::Full].copyPixels());
+            packed.push_back(frame.get());
+            regions.push_back(std::move(frame->levels_[SpriteFrame::Full]));
             frame->levels_ = {};
         }
     }
-    restartAtlas();
-    for (auto& [frame, pixels] : packed) store(*frame, std::move(pixels));
+    atlas_.repack(regions, atlas_.pageSize());
+    ++atlasGeneration_;
+    for (std::size_t at = 0; at < packed.size(); ++at) packed[at]->levels_ = {std::move(regions[at])};
     pageLimit_ = atlas_.pageCount() + kSparePages;
 }
 

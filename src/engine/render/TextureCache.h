@@ -71,8 +71,10 @@ private:
     TextureRegion loadDoubled(const SpriteFrame& frame);
     TextureRegion doubledRegion(const SpriteFrame& frame, Result<Picture> picture);
     void store(SpriteFrame& frame, Image pixels);
+    void handOverAtOnce(const TextureRegion& region) const;
     void restartAtlas();
     void repackAtlas();
+    bool repackingFreesAPage() const;
     void finishBackgroundLoads();
     /// True when the frame has been noted to be loaded with the others.
     bool gather(SpriteFrame& frame, bool doubled);

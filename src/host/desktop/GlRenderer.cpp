@@ -6,6 +6,8 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -103,6 +105,23 @@ GLuint createTexture(int width, int height, const void* pixels) {
     return name;
 }
 
+/// A framebuffer of the texture alone, bound.
+GLuint bindFramebuffer(GLuint texture) {
+    GLuint name = 0;
+    glGenFramebuffers(1, &name);
+    glBindFramebuffer(GL_FRAMEBUFFER, name);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    return name;
+}
+
+/// A transparent texture. Its pixels come from memory that the system maps on demand: zeros that are only read take
+/// no room.
+GLuint createBlankTexture(int width, int height) {
+    const std::unique_ptr<void, decltype(&std::free)> zeros(std::calloc(static_cast<size_t>(width) * height, 4),
+                                                            &std::free);
+    return createTexture(width, height, zeros.get());
+}
+
 /// While it lives, drawing goes into a texture, with a stencil buffer.
 class Framebuffer {
 public:
@@ -196,6 +215,7 @@ Result<GlRenderer::Program> GlRenderer::link(const char* defines) {
 
 GlRenderer::GlRenderer(Program colorProgram, Program maskProgram)
     : colorProgram_(colorProgram), maskProgram_(maskProgram) {
+    setCurrent(this);
     std::vector<GLushort> indices;
     indices.reserve(kQuadsPerCall * 6);
     for (size_t quad = 0; quad < kQuadsPerCall; ++quad) {
@@ -212,6 +232,13 @@ GlRenderer::GlRenderer(Program colorProgram, Program maskProgram)
 }
 
 GlRenderer::~GlRenderer() {
+    if (current() == this) setCurrent(nullptr);
+    // Whatever may still be drawn gets its pixels back.
+    for (const auto& [texture, upload] : uploads_) {
+        if (const std::shared_ptr<Texture> source = upload.source.lock(); source && source->device() == this) {
+            source->takeBack(*this, read(*source, 0, 0, source->width(), source->height()));
+        }
+    }
     for (const auto& [texture, upload] : uploads_) glDeleteTextures(1, &upload.name);
     glDeleteBuffers(1, &vertexBuffer_);
     glDeleteBuffers(1, &indexBuffer_);
@@ -222,12 +249,15 @@ GlRenderer::~GlRenderer() {
 void GlRenderer::render(const DrawList& list, int frameWidth, int frameHeight) {
     dropDeadTextures();
     uploadTextures(list);
+    // The pages that a repack has just copied from.
+    dropDeadTextures();
     draw(list, {frameWidth, frameHeight, false}, 1);
 }
 
 Image GlRenderer::renderToImage(const DrawList& list, int frameWidth, int frameHeight) {
     dropDeadTextures();
     uploadTextures(list);
+    dropDeadTextures();
 
     Image image = blankImage(frameWidth, frameHeight);
     const GLuint canvas = createTexture(frameWidth, frameHeight, nullptr);
@@ -259,25 +289,80 @@ void GlRenderer::uploadTextures(const DrawList& list) {
 }
 
 void GlRenderer::upload(Texture& texture) {
-    const Texture::Rows changed = texture.takeChangedRows();
-    if (const auto known = uploads_.find(&texture); known != uploads_.end()) {
-        if (changed.begin == changed.end) return;
-        glBindTexture(GL_TEXTURE_2D, known->second.name);
-        const size_t offset = static_cast<size_t>(changed.begin) * texture.width() * 4;
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, changed.begin, texture.width(), changed.end - changed.begin, GL_RGBA,
-                        GL_UNSIGNED_BYTE, texture.pixels().pixels.data() + offset);
-        return;
-    }
-
-    const DrawList* drawing = texture.drawing();
-    const GLuint name =
-        createTexture(texture.width(), texture.height(), drawing ? nullptr : texture.pixels().pixels.data());
-    uploads_[&texture] = {texture.weak_from_this(), name};
-    if (drawing) {
+    const auto known = uploads_.find(&texture);
+    if (const DrawList* drawing = texture.drawing()) {
+        if (known != uploads_.end()) return;
+        const GLuint name = createTexture(texture.width(), texture.height(), nullptr);
+        uploads_[&texture] = {texture.weak_from_this(), name};
         uploadTextures(*drawing);
         const Framebuffer framebuffer(name, texture.width(), texture.height());
         draw(*drawing, {texture.width(), texture.height(), true}, 0);
+        return;
     }
+
+    const Texture::Changes changes = texture.takeChanges(*this);
+    const Image* held = changes.held;
+    GLuint name = 0;
+    if (known == uploads_.end()) {
+        name = changes.whole ? createTexture(texture.width(), texture.height(), held->pixels.data())
+                             : createBlankTexture(texture.width(), texture.height());
+        uploads_[&texture] = {texture.weak_from_this(), name};
+    } else {
+        name = known->second.name;
+        glBindTexture(GL_TEXTURE_2D, name);
+        if (changes.whole) {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.width(), texture.height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                            held->pixels.data());
+        }
+    }
+    if (const Texture::Rows rows = changes.rows; held && rows.begin != rows.end) {
+        const size_t offset = static_cast<size_t>(rows.begin) * texture.width() * 4;
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.begin, texture.width(), rows.end - rows.begin, GL_RGBA,
+                        GL_UNSIGNED_BYTE, held->pixels.data() + offset);
+    }
+    for (const Texture::Paste& paste : changes.pastes) {
+        if (paste.source) {
+            copy(paste, name);
+            continue;
+        }
+        const Image bordered = paste.bordered ? Image{} : withBorder(paste.image);
+        const Image& image = paste.bordered ? paste.image : bordered;
+        const int border = paste.bordered ? 0 : 1;
+        glBindTexture(GL_TEXTURE_2D, name);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, paste.x - border, paste.y - border, image.width, image.height, GL_RGBA,
+                        GL_UNSIGNED_BYTE, image.pixels.data());
+    }
+    texture.handOver(*this);
+}
+
+void GlRenderer::copy(const Texture::Paste& paste, GLuint into) {
+    Texture& source = *paste.source;
+    upload(source);
+    const GLuint framebuffer = bindFramebuffer(uploads_.at(&source).name);
+    glBindTexture(GL_TEXTURE_2D, into);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, paste.x, paste.y, paste.fromX, paste.fromY, paste.width, paste.height);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &framebuffer);
+    source.copied();
+    // An old page goes as soon as the last of its pictures has moved, before the next new page is made.
+    if (source.isReleased()) {
+        glDeleteTextures(1, &uploads_.at(&source).name);
+        uploads_.erase(&source);
+    }
+}
+
+void GlRenderer::take(Texture& texture) {
+    upload(texture);
+}
+
+Image GlRenderer::read(Texture& texture, int x, int y, int width, int height) {
+    upload(texture);
+    Image image = blankImage(width, height);
+    const GLuint framebuffer = bindFramebuffer(uploads_.at(&texture).name);
+    glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &framebuffer);
+    return image;
 }
 
 void GlRenderer::draw(const DrawList& list, const Target& target, float clearAlpha) {

@@ -5,14 +5,15 @@
 
 #include "base/Result.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 
 namespace zorvy {
 
-class Texture;
 struct Batch;
 
-/// Draws draw lists with OpenGL ES 2. Its context must be current for as long as it lives.
-class GlRenderer : public Renderer {
+/// Draws draw lists with OpenGL ES 2. Its context must be current for as long as it lives. Once it has a texture's
+/// pixels, main memory no longer holds them; it reads them back on request, and gives them back when it goes.
+class GlRenderer : public Renderer, public TextureDevice {
 public:
     static Result<std::unique_ptr<GlRenderer>> create();
     ~GlRenderer() override;
@@ -22,6 +23,8 @@ public:
 
     void render(const DrawList& list, int frameWidth, int frameHeight) override;
     Image renderToImage(const DrawList& list, int frameWidth, int frameHeight) override;
+    Image read(Texture& texture, int x, int y, int width, int height) override;
+    void take(Texture& texture) override;
 
 private:
     /// The device's copy of a texture.
@@ -50,6 +53,8 @@ private:
     void dropDeadTextures();
     void uploadTextures(const DrawList& list);
     void upload(Texture& texture);
+    /// Makes a paste that copies from another texture.
+    void copy(const Texture::Paste& paste, unsigned into);
     void draw(const DrawList& list, const Target& target, float clearAlpha);
     void drawQuads(const Batch& batch) const;
 

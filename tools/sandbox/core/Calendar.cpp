@@ -4,10 +4,12 @@
 #include <limits>
 
 #include "base/Clock.h"
+#include "tools/sandbox/core/SavedState.h"
 
 namespace zorvy::sandbox {
 
 int now() {
+    SavedState::get().noteClock();
     return static_cast<int>(Clock::get().now());
 }
 

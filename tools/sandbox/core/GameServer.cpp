@@ -4,6 +4,7 @@
 #include "base/Log.h"
 #include "protocol/ProtocolMgr.h"
 #include "protocol/session.pb.h"
+#include "tools/sandbox/core/Calendar.h"
 #include "tools/sandbox/core/Crypto.h"
 #include "tools/sandbox/core/SavedState.h"
 
@@ -120,8 +121,15 @@ void GameServer::sendAsIs(const Message& message) {
 void GameServer::pushChanges() {
     recomputing.emit();
     if (!isOnline()) return;
+    const std::set<const Message*> changed = SavedState::get().takeChanges();
+    const int time = now();
+    const auto mayHaveChanged = [&](const Publication& publication) {
+        const Reads& reads = publication.reads;
+        return reads.records.empty() || (reads.clock && publication.describedAt != time) ||
+               std::ranges::any_of(reads.records, [&](const Message* record) { return changed.contains(record); });
+    };
     for (Publication& publication : publications_) {
-        if (publication.sent) push(publication, true);
+        if (publication.sent && mayHaveChanged(publication)) push(publication, true);
     }
 }
 
@@ -138,7 +146,12 @@ bool GameServer::resend(std::string_view messageName) {
 
 void GameServer::push(Publication& publication, bool onlyChanges) {
     const std::unique_ptr<Message> current(publication.prototype->New());
-    publication.describe(*current);
+    publication.reads = {};
+    {
+        const SavedState::Noting noting(publication.reads);
+        publication.describe(*current);
+    }
+    publication.describedAt = now();
     const std::optional<std::string> before = std::exchange(publication.sent, toBytes(*current));
     if (onlyChanges && before == publication.sent) return;
 

@@ -10,6 +10,7 @@
 #include "base/Signal.h"
 #include "protocol/FrameCodec.h"
 #include "tools/sandbox/core/Messages.h"
+#include "tools/sandbox/core/SavedState.h"
 
 namespace zorvy::sandbox {
 
@@ -30,6 +31,9 @@ struct Publication {
     bool atLogin = true;
     /// What the client has; nothing until it has been sent on this connection.
     std::optional<std::string> sent;
+    /// What `describe` read the last time, and when: it is described again only once some of that has changed.
+    Reads reads;
+    int describedAt = 0;
 };
 
 /// The game server: authenticates a connection, hands its requests to their handlers, and keeps the client's data up

@@ -18,17 +18,32 @@ std::optional<Error> SavedState::open(std::filesystem::path file) {
     return std::nullopt;
 }
 
-void SavedState::save() {
-    if (file_.empty()) return;
-    std::map<std::string, std::string> current = stored_;
-    for (const auto& [name, record] : records_) current[name] = toBytes(*record);
-    if (current == stored_) return;
+std::set<const Message*> SavedState::takeChanges() {
+    std::set<const Message*> changed;
+    for (Message* record : touched_) {
+        std::string bytes = toBytes(*record);
+        std::string& before = compared_[record];
+        if (bytes == before) continue;
+        before = std::move(bytes);
+        changed.insert(record);
+        unsaved_ = true;
+    }
+    return changed;
+}
 
+void SavedState::save() {
+    takeChanges();
+    touched_.clear();
+    if (file_.empty() || !std::exchange(unsaved_, false)) return;
+
+    std::map<std::string, std::string> current = stored_;
+    for (const auto& [name, record] : records_) current[name] = compared_[record.get()];
     save::File content;
     content.mutable_records()->insert(current.begin(), current.end());
     if (writeFileAtomically(file_, toBytes(content))) {
         stored_ = std::move(current);
     } else {
+        unsaved_ = true;
         logError("sandbox: {} cannot be written", file_.string());
     }
 }
@@ -38,10 +53,26 @@ Message& SavedState::record(const Message& prototype) {
     std::unique_ptr<Message>& record = records_[name];
     if (!record) {
         record.reset(prototype.New());
-        if (const auto found = stored_.find(name); found != stored_.end())
+        if (const auto found = stored_.find(name); found != stored_.end()) {
             record->ParsePartialFromString(found->second);
+            compared_[record.get()] = found->second;
+        } else {
+            compared_[record.get()] = {};
+        }
     }
+    touched_.insert(record.get());
+    if (noting_) noting_->records.insert(record.get());
     return *record;
+}
+
+SavedState::Noting::Noting(Reads& reads) : outer_(std::exchange(SavedState::get().noting_, &reads)) {}
+
+SavedState::Noting::~Noting() {
+    SavedState::get().noting_ = outer_;
+}
+
+void SavedState::noteClock() {
+    if (noting_) noting_->clock = true;
 }
 
 std::string newId() {
