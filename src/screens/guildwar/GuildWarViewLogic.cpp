@@ -78,7 +78,7 @@ void GuildWarViewLogic::hear(News kind) {
         case News::time_update: return TickSec();
         case News::synctime: return SwitchStep(model._curStage, model._curStep);
         case News::update_Worship_Success:
-            if (!GuildInfo::get()._hasGuild) return goHome();
+            if (!GuildInfo::get()._hasGuild) return leaveWithoutGuild();
             return SwitchStep(model._curStage, model._curStep);
         case News::War_apply_update: return showRegistration();
         case News::close_uiWaring: _uiBattle = nullptr; return;
@@ -88,7 +88,7 @@ void GuildWarViewLogic::hear(News kind) {
             [[fallthrough]];
         case News::EnemyData_update: updateTitle_S1(model._curStep); return updateAward();
         case News::updgrade_enterBattle:
-            if (!GuildInfo::get()._hasGuild) return goHome();
+            if (!GuildInfo::get()._hasGuild) return leaveWithoutGuild();
             return updateBattle(false);
         case News::update_champion:
             if (model._isWorship && model._curStage == WARSTEP::FREE) updateTitle_P4();
@@ -106,6 +106,11 @@ void GuildWarViewLogic::onOpen() {
     for (const char* stamp : {"Sprite_lose", "Sprite_win"}) node(stamp).setVisible(false);
     updateTitle_S1_null();
     SwitchStep(war()._curStage, war()._curStep);
+}
+
+void GuildWarViewLogic::leaveWithoutGuild() {
+    showTips(getLang("没有加入军团"));
+    goHome();
 }
 
 void GuildWarViewLogic::guarded(std::string_view name, std::function<void()> action) {

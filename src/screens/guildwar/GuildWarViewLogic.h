@@ -30,6 +30,8 @@ private:
     /// Runs the action only for a member of a guild; otherwise sends the player home.
     void guarded(std::string_view name, std::function<void()> action);
     void goHome();
+    /// A player who has left the guild is told so and sent home.
+    void leaveWithoutGuild();
 
     void SwitchStep(WARSTEP stage, WARSTEP step);
     void TickSec();

@@ -135,7 +135,11 @@ void GuildWar_PlayerBattle::hear(News kind) {
             nodeRefresh_ = after(kNodeRefreshDelay, [this] { updateNode(); });
             return;
         case News::War_buyCnt: return showBuyButton();
-        case News::War_attack_update: _isWarAttackUpdate = true; return updateTitle();
+        case News::War_attack_update:
+            // The titles keep their stars until the flight that the result screen's end starts has landed.
+            _isWarAttackUpdate = true;
+            text("Text_add_time_max").setString(formatLang(attacksFormat_, war().getBattleCnt().left));
+            return;
         case News::notify_md5_Update: node("notice_deploy").setVisible(war()._hasNewNotice); return;
         default: return;
     }
