@@ -10,6 +10,7 @@
 #include "screens/catalogue/Install.h"
 #include "screens/chat/Install.h"
 #include "screens/crew/Install.h"
+#include "screens/crossarena/Install.h"
 #include "screens/daily/Install.h"
 #include "screens/expedition/Install.h"
 #include "screens/fleet/Install.h"
@@ -63,6 +64,7 @@ void installFeatures() {
     installDaily();
     installGuildWar();
     installLimitActivity();
+    installCrossArena();
 }
 
 }  // namespace zorvy

@@ -31,6 +31,7 @@ void installMail();
 void installShop();
 void installRandomShop();
 void installModes();
+void installGlobalArena();
 void installCast();
 void installPlunder();
 void installGuild();
@@ -82,6 +83,7 @@ void installFeatures() {
     installShop();
     installRandomShop();
     installModes();
+    installGlobalArena();
     installCast();
     installPlunder();
     installGuild();
