@@ -84,9 +84,8 @@ void GlobalArenaMainLogic::onOpen() {
     BaseInfoHelper::showTopLeft(*this, {.home = true, .func = [] { postEvent(event::MenuOpt_ClearVO{}); }});
     closeOnClick("btn_exit");
     onClick("btn_explain", [] { postEvent(event::Explain_Show{EXPLAIN_ID::GlobalArena}); });
-    onClick("btn_formation", [] {
-        postEvent(event::TeamView_OpenView{.mT = kFormationMode, .formationID = FORMATION_ID_5});
-    });
+    onClick("btn_formation",
+            [] { postEvent(event::TeamView_OpenView{.mT = kFormationMode, .formationID = FORMATION_ID_5}); });
     onClick("CheckBox_battle", [this] {
         challengeTap(true);
         button("CheckBox_battle").setSelected(true);
@@ -190,8 +189,9 @@ void GlobalArenaMainLogic::refreshPlayerData() {
     const GlobalArenaGrade grade = rules.band().getGradeInfo(record.gradeid());
     image("txt_divisionname").setPicture(IconInfo::getEnergywarDanImg(grade.id));
     text("txt_divisionrank_num").setString(std::to_string(record.graderank()));
-    text("txt_ratio_num").setString(
-        GlobalArenaManager::getMineSpeedString(rules.getMineSpeedByGradeAndRank(record.gradeid(), record.graderank())));
+    text("txt_ratio_num")
+        .setString(GlobalArenaManager::getMineSpeedString(
+            rules.getMineSpeedByGradeAndRank(record.gradeid(), record.graderank())));
 
     const bool promote = canPromote(record.graderank(), grade.topnum);
     Label& hint = text("txt_nexdivisiondes");
@@ -233,8 +233,8 @@ void GlobalArenaMainLogic::refreshGradeIcon(const GlobalArenaGrade& grade, bool 
     if (promote) {
         flashing.setVisible(true);
         flashing.setColor(palette::white);
-        flashing.runAction(act::repeatForever(
-            act::sequence(act::tintTo(0.2F, kRed), act::fadeOut(0.4F), act::tintTo(0.01F, palette::white), act::fadeIn(0.3F))));
+        flashing.runAction(act::repeatForever(act::sequence(act::tintTo(0.2F, kRed), act::fadeOut(0.4F),
+                                                            act::tintTo(0.01F, palette::white), act::fadeIn(0.3F))));
     }
     const bool topGrade = std::ranges::find(kTopGrades, grade.icon) != std::end(kTopGrades);
     if (promote && !topGrade) {

@@ -31,9 +31,9 @@ protected:
     /// The player's record within a running season.
     void pushRecord(std::string_view more) {
         const std::int64_t now = Time::getTime();
-        server.push<pb::DseGlobalArenaData>(fmt::format(
-            "gradelevelid: 201 starttime: {} endtime: {} worshipendtime: {} flushtime: 2 {}", now - 9000,
-            now + 90000, now + 99000, more));
+        server.push<pb::DseGlobalArenaData>(
+            fmt::format("gradelevelid: 201 starttime: {} endtime: {} worshipendtime: {} flushtime: 2 {}", now - 9000,
+                        now + 90000, now + 99000, more));
     }
 
     GlobalArenaMainLogic& openArena() {

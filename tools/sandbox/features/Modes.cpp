@@ -12,10 +12,10 @@
 #include "tables/ExpeditionTables.h"
 #include "tables/GlobalArenaRuleTables.h"
 #include "tables/GlobalArenaTables.h"
-#include "tools/sandbox/features/GlobalArena.h"
 #include "tables/WorldBossTables.h"
 #include "tools/sandbox/Feature.h"
 #include "tools/sandbox/features/Cast.h"
+#include "tools/sandbox/features/GlobalArena.h"
 #include "tools/sandbox/features/Player.h"
 #include "tools/sandbox/features/Tasks.h"
 
