@@ -15,6 +15,7 @@
 #include "screens/expedition/Install.h"
 #include "screens/fleet/Install.h"
 #include "screens/friends/Install.h"
+#include "screens/guild/Install.h"
 #include "screens/guildwar/Install.h"
 #include "screens/helper/Install.h"
 #include "screens/home/Install.h"
@@ -25,6 +26,7 @@
 #include "screens/missions/Install.h"
 #include "screens/parts/Install.h"
 #include "screens/ranking/Install.h"
+#include "screens/recharge/Install.h"
 #include "screens/results/Install.h"
 #include "screens/science/Install.h"
 #include "screens/shop/Install.h"
@@ -62,6 +64,8 @@ void installFeatures() {
     installShop();
     installScience();
     installDaily();
+    installRechargeActivities();
+    installGuild();
     installGuildWar();
     installLimitActivity();
     installCrossArena();
