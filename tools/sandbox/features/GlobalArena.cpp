@@ -14,6 +14,7 @@
 #include "tools/sandbox/features/Cast.h"
 #include "tools/sandbox/features/Fight.h"
 #include "tools/sandbox/features/GlobalArena.h"
+#include "tools/sandbox/features/Mail.h"
 #include "tools/sandbox/features/Player.h"
 #include "tools/sandbox/features/Sides.h"
 
@@ -118,8 +119,33 @@ int attack(const pb::DceGlobalArenaAttack& request, pb::DseGlobalArenaAttack& re
     own.set_attacktime(own.attacktime() - 1);
     own.set_attackcd(now() + settings().AttackCD);
     const int robbed = outcome.won ? settings().grabnpcnum : 0;
+    const int before = own.graderank();
     if (outcome.won && request.graderank() < own.graderank()) own.set_graderank(request.graderank());
     own.set_score(own.score() + robbed);
+    // The report names the attacker first in each pair, and leads with whether the attacker won.
+    const auto text = [](auto value) { return std::to_string(value); };
+    postMail(0,
+             {outcome.won ? "1" : "0",
+              player().name(),
+              defender.name,
+              playerUid(),
+              defender.uid,
+              text(player().head()),
+              text(defender.head),
+              "1",
+              text(1 + request.graderank() % 9),
+              text(own.gradeid()),
+              text(before),
+              text(own.gradeid()),
+              text(own.graderank()),
+              text(robbed),
+              text(player().level()),
+              text(defender.level),
+              text(outcome.attacker.power()),
+              text(defender.power),
+              "0",
+              "0"},
+             MailBox::GlobalArena);
 
     pb::DseBattleStart& start = *reply.mutable_battlestart();
     start.set_type(BATTLE_TYPE_GLOBALARENA);
