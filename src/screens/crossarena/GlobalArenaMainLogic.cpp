@@ -169,10 +169,7 @@ void GlobalArenaMainLogic::refreshEnterData() {
         if (isInFirstTab()) switchPanel(Panel_None);
         return;
     }
-    if (enter->isfirst()) {
-        arena.clearFirstVisit();
-        showTips(getLang("欢迎来到跨服竞技场"));
-    }
+    if (enter->isfirst()) arena.clearFirstVisit();
     if (isInFirstTab()) challengeTap(false);
     const bool worship = GlobalArenaManager::get().getOpenStatus() == GlobalArenaManager::OpenStatus_Worship;
     text("txt_battle").setString(!enter->isopen() && worship ? "膜 拜" : "挑 战");
