@@ -10,6 +10,7 @@
 #include "screens/catalogue/Install.h"
 #include "screens/chat/Install.h"
 #include "screens/crew/Install.h"
+#include "screens/crossarena/Install.h"
 #include "screens/daily/Install.h"
 #include "screens/expedition/Install.h"
 #include "screens/fleet/Install.h"
@@ -67,6 +68,7 @@ void installFeatures() {
     installGuild();
     installGuildWar();
     installLimitActivity();
+    installCrossArena();
 }
 
 }  // namespace zorvy

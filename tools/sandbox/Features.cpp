@@ -32,6 +32,7 @@ void installMail();
 void installShop();
 void installRandomShop();
 void installModes();
+void installGlobalArena();
 void installCast();
 void installPlunder();
 void installGuild();
@@ -84,6 +85,7 @@ void installFeatures() {
     installShop();
     installRandomShop();
     installModes();
+    installGlobalArena();
     installCast();
     installPlunder();
     installGuild();

@@ -106,6 +106,12 @@ void MainViewLogic::initEventListener() {
     registerEventListener<event::Guide_MainBeTop>([this] { offerGuide(); });
     registerEventListener<event::GuildWar_Icon_Show>([this] { node("btn_guildwar").setVisible(true); });
     registerEventListener<event::GuildWar_Icon_Hide>([this] { node("btn_guildwar").setVisible(false); });
+    registerEventListener<event::Activity_Icon_Show>([this](const event::Activity_Icon_Show& icon) {
+        if (icon.activityType == ActivityType::TYPE_GlobalArena) node("btn_globalarena").setVisible(true);
+    });
+    registerEventListener<event::Activity_Icon_Hide>([this](const event::Activity_Icon_Hide& icon) {
+        if (icon.activityType == ActivityType::TYPE_GlobalArena) node("btn_globalarena").setVisible(false);
+    });
 }
 
 void MainViewLogic::onOpen() {
@@ -118,6 +124,7 @@ void MainViewLogic::onOpen() {
         });
     }
     onClick("btn_guildwar", [] { postEvent(event::LimitActivity_OpenView{ActivityType::TYPE_GuildWar}); });
+    onClick("btn_globalarena", [] { postEvent(event::LimitActivity_OpenView{ActivityType::TYPE_GlobalArena}); });
     onClick("btn_next", [] {
         const NextFunctionData& next = NextFunctionData::get();
         showTips(getLang("%s级开启%s：%s", next.getNextFuncLevel(), next.getNextFuncName1(), next.getNextFuncDes1()));
@@ -134,6 +141,8 @@ void MainViewLogic::onOpen() {
     every(kClockCheckInterval, [this] { showOwnDots(); });
     refreshView();
     GuildWarData::get().checkShowQuickTime();
+    // The special activities' buttons are in place: their models may now show or hide them.
+    postEvent(event::SpecialActivityButtonInited{});
 }
 
 void MainViewLogic::onClose() {

@@ -15,6 +15,7 @@
 #include "tables/WorldBossTables.h"
 #include "tools/sandbox/Feature.h"
 #include "tools/sandbox/features/Cast.h"
+#include "tools/sandbox/features/GlobalArena.h"
 #include "tools/sandbox/features/Player.h"
 #include "tools/sandbox/features/Tasks.h"
 
@@ -76,6 +77,7 @@ void resetGlobalArena() {
 // A season lasts a week: the fighting from Monday on, and the worship on Sunday.
 void describeGlobalArena(pb::DseGlobalArenaData& arena) {
     arena = saved<pb::DseGlobalArenaData>();
+    describeCooldown(arena);
     arena.set_isopen(true);
     arena.set_starttime(startOfDay() - (weekday() + 6) % 7 * kDay);
     arena.set_endtime(arena.starttime() + 6 * kDay);

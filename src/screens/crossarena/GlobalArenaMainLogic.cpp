@@ -1,0 +1,374 @@
+#include "screens/crossarena/GlobalArenaMainLogic.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "components/frame/BaseInfoHelper.h"
+#include "core/ExplainId.h"
+#include "core/Lang.h"
+#include "core/Prompts.h"
+#include "core/Time.h"
+#include "core/Wallet.h"
+#include "core/events/FleetEvents.h"
+#include "core/events/GuideEvents.h"
+#include "core/events/ViewEvents.h"
+#include "engine/action/Actions.h"
+#include "model/arena/GlobalArenaManager.h"
+#include "model/fleet/FormationData.h"
+#include "model/modes/GlobalArenaData.h"
+#include "model/player/IconInfo.h"
+#include "model/player/PlayerData.h"
+#include "tables/GlobalArenaRuleTables.h"
+#include "tables/GlobalArenaTables.h"
+#include "ui/toolkit/CCX.h"
+
+namespace zorvy {
+namespace {
+
+constexpr int kFormationMode = 3;
+constexpr double kCooldownTick = 0.1;
+constexpr double kCloseDelay = 0.1;
+constexpr Color kRed{255, 0, 0};
+constexpr const char* kTopGrades[] = {"Energywar_duanwei12.png", "Energywar_duanwei13.png"};
+
+const std::vector<std::string>& nodesOf(GlobalArenaMainLogic::Panel_Type type) {
+    static const std::vector<std::string> none;
+    static const std::vector<std::string> challenge{"Panel_arenaleft", "Panel_arenaright", "Panel_bottom",
+                                                    "Panel_arenabg", "Panel_arenafront"};
+    static const std::vector<std::string> coming{"Panel_coming"};
+    switch (type) {
+        case GlobalArenaMainLogic::Panel_Challenge: return challenge;
+        case GlobalArenaMainLogic::Panel_Worship:
+        case GlobalArenaMainLogic::Panel_Coming: return coming;
+        default: return none;
+    }
+}
+
+const GlobalArenaBaseDataTemplate& settings() {
+    return GlobalArenaBaseDataTemplate::nearest(1);
+}
+
+}  // namespace
+
+GlobalArenaMainLogic::GlobalArenaMainLogic() : ViewBaseLogic("Energywar/Energywar") {
+    fullScene = true;
+}
+
+bool GlobalArenaMainLogic::canPromote(int graderank, int topnum) {
+    return topnum > 0 && graderank >= 1 && graderank <= topnum;
+}
+
+bool GlobalArenaMainLogic::isInFirstTab() const {
+    return panelType_ == Panel_None || panelType_ == Panel_Challenge || panelType_ == Panel_Worship ||
+           panelType_ == Panel_Coming;
+}
+
+void GlobalArenaMainLogic::initNetListener() {
+    registerNetListener(&GlobalArenaMainLogic::onBuyReply);
+}
+
+void GlobalArenaMainLogic::initEventListener() {
+    registerEventListener<event::GlobalArenaEnterChange>([this] { refreshEnterData(); });
+    registerEventListener<event::GlobalArenaPlayerChange>([this] { refreshPlayerData(); });
+    registerEventListener<event::GlobalArenaEnemyListChange>([this] { refreshEnemyList(); });
+    registerEventListener<event::GlobalArenaMineChange>([this] { refreshMineData(); });
+    registerEventListener<event::GlobalArenaChallenge>([this] { onChallenge(); });
+    registerEventListener<event::GlobalArenaUnreadBattleLog>(
+        [this](const event::GlobalArenaUnreadBattleLog& news) { refreshBattlelogNotice(&news); });
+}
+
+void GlobalArenaMainLogic::onOpen() {
+    mineColor_ = text("txt_heranliao_num").getColor();
+    cooldownColor_ = text("txt_battlecooldown").getColor();
+    cooldownFormat_ = text("txt_battlecooldown").getString();
+    BaseInfoHelper::showTopLeft(*this, {.home = true, .func = [] { postEvent(event::MenuOpt_ClearVO{}); }});
+    closeOnClick("btn_exit");
+    onClick("btn_explain", [] { postEvent(event::Explain_Show{EXPLAIN_ID::GlobalArena}); });
+    onClick("btn_formation",
+            [] { postEvent(event::TeamView_OpenView{.mT = kFormationMode, .formationID = FORMATION_ID_5}); });
+    onClick("CheckBox_battle", [this] {
+        challengeTap(true);
+        button("CheckBox_battle").setSelected(true);
+    });
+    onClick("btn_battletimes", [this] { buyAttack(false); });
+    onClick("btn_battlecooldown", [this] { clearCooldown(false); });
+    onClick("btn_refresh", [this] { refreshEnemies(); });
+    onClick("img_division", [] {
+        const GlobalArenaPlayer* own = GlobalArenaData::get().getPlayerData();
+        if (!own) return;
+        const GlobalArenaGrade grade = GlobalArenaManager::get().band().getGradeInfo(own->record.gradeid());
+        showTips(getLang(canPromote(own->record.graderank(), grade.topnum) ? "可挑战晋级" : "段位前%s名可挑战晋级",
+                         grade.topnum));
+    });
+
+    GlobalArenaData& arena = GlobalArenaData::get();
+    arena.enter();
+    ladder_ = make<TableViewLogic<GlobalArenaEntry, GlobalArenaEnemyCard>>(
+        *this, "ListView_enemy", ListSettings{.emptyNote = "txt_enemy_empty"});
+    startSeasonCountdown();
+    switchPanel(Panel_None);
+    for (const Panel_Type type : {Panel_Challenge, Panel_Coming}) {
+        for (const std::string& name : nodesOf(type)) node(name).setVisible(false);
+    }
+    refreshEnterData();
+    refreshPlayerData();
+    refreshEnemyList();
+    refreshBattlelogNotice();
+    refreshMineData();
+    arena.requestEnterData();
+}
+
+void GlobalArenaMainLogic::onClose() {
+    unschedule(cooldownTimer_);
+    GlobalArenaData::get().exit();
+}
+
+void GlobalArenaMainLogic::switchPanel(Panel_Type type) {
+    if (type == panelType_ && type != Panel_None) return;
+    panelType_ = type;
+    for (const Panel_Type other : {Panel_Challenge, Panel_Coming}) {
+        for (const std::string& name : nodesOf(other)) node(name).setVisible(false);
+    }
+    for (const std::string& name : nodesOf(type)) node(name).setVisible(true);
+    button("CheckBox_battle").setSelected(isInFirstTab() && type != Panel_None);
+}
+
+void GlobalArenaMainLogic::challengeTap(bool withRequests) {
+    GlobalArenaData& arena = GlobalArenaData::get();
+    const pb::DseEnterGlobalArena* enter = arena.getEnterData();
+    if (enter && enter->isopen()) {
+        switchPanel(Panel_Challenge);
+        if (withRequests) {
+            arena.requestPlayerData(true);
+            arena.requestEnemyList(true);
+        }
+        return;
+    }
+    const bool worship = GlobalArenaManager::get().getOpenStatus() == GlobalArenaManager::OpenStatus_Worship;
+    switchPanel(worship ? Panel_Worship : Panel_Coming);
+}
+
+void GlobalArenaMainLogic::startSeasonCountdown() {
+    Label& label = text("txt_lefttime_day_num");
+    const std::int64_t end = GlobalArenaManager::get().getSeasonEndTime();
+    const std::int64_t remaining = end - Time::getTime();
+    if (end <= 0 || remaining <= 0) {
+        label.getParent()->setVisible(false);
+        return;
+    }
+    CountDownNode& countdown =
+        CCX::transformAsCountdownText(label, static_cast<double>(remaining), "dd" + getLang("天") + "HH:mm:ss");
+    countdown.setMode(COUNTDOWN_SHOW_MODE::SHOW_THREE);
+    countdown.setAutoHide(true);
+}
+
+void GlobalArenaMainLogic::refreshEnterData() {
+    GlobalArenaData& arena = GlobalArenaData::get();
+    const pb::DseEnterGlobalArena* enter = arena.getEnterData();
+    if (!enter) {
+        if (isInFirstTab()) switchPanel(Panel_None);
+        return;
+    }
+    if (enter->isfirst()) arena.clearFirstVisit();
+    if (isInFirstTab()) challengeTap(false);
+    const bool worship = GlobalArenaManager::get().getOpenStatus() == GlobalArenaManager::OpenStatus_Worship;
+    text("txt_battle").setString(!enter->isopen() && worship ? "膜 拜" : "挑 战");
+    text("txt_lvgroup_des").setString(GlobalArenaManager::get().getLevelRangeString());
+}
+
+void GlobalArenaMainLogic::refreshPlayerData() {
+    const GlobalArenaPlayer* own = GlobalArenaData::get().getPlayerData();
+    const int opacity = own ? 255 : 0;
+    for (const std::string& name : nodesOf(Panel_Challenge)) node(name).setOpacity(opacity);
+    if (!own) return;
+    const pb::DseGlobalArenaData& record = own->record;
+    GlobalArenaManager& rules = GlobalArenaManager::get();
+    const GlobalArenaGrade grade = rules.band().getGradeInfo(record.gradeid());
+    image("txt_divisionname").setPicture(IconInfo::getEnergywarDanImg(grade.id));
+    text("txt_divisionrank_num").setString(std::to_string(record.graderank()));
+    text("txt_ratio_num")
+        .setString(GlobalArenaManager::getMineSpeedString(
+            rules.getMineSpeedByGradeAndRank(record.gradeid(), record.graderank())));
+
+    const bool promote = canPromote(record.graderank(), grade.topnum);
+    Label& hint = text("txt_nexdivisiondes");
+    if (grade.topnum <= 0) {
+        hint.setString(getLang("已达最高段位"));
+    } else {
+        hint.setString(getLang("段位前%s名可挑战晋级", grade.topnum));
+    }
+    refreshAttempts();
+    refreshGradeIcon(grade, promote);
+    refreshCooldown();
+    refreshRefreshCounter();
+
+    if (record.has_isopen() && !record.isopen() && !shouldClose_) closeSwitchedOff();
+}
+
+void GlobalArenaMainLogic::closeSwitchedOff() {
+    shouldClose_ = true;
+    showTips("该功能暂时关闭");
+    after(kCloseDelay, [this] { closeView(); });
+}
+
+void GlobalArenaMainLogic::refreshGradeIcon(const GlobalArenaGrade& grade, bool promote) {
+    if (shownGrade_ && grade.icon == lastIcon_ && promote == lastPromote_) return;
+    shownGrade_ = true;
+    lastIcon_ = grade.icon;
+    lastPromote_ = promote;
+
+    Node& glow = node("img_division_highlight_2");
+    glow.stopAllActions();
+    glow.setVisible(false);
+    node("img_division_highlight").setVisible(false);
+    Label& flashing = text("txt_promotion_effet");
+    flashing.stopAllActions();
+    flashing.setVisible(false);
+    node("txt_nexdivisiondes").setVisible(!promote);
+
+    image("img_division").setPicture(grade.icon);
+    if (promote) {
+        flashing.setVisible(true);
+        flashing.setColor(palette::white);
+        flashing.runAction(act::repeatForever(act::sequence(act::tintTo(0.2F, kRed), act::fadeOut(0.4F),
+                                                            act::tintTo(0.01F, palette::white), act::fadeIn(0.3F))));
+    }
+    const bool topGrade = std::ranges::find(kTopGrades, grade.icon) != std::end(kTopGrades);
+    if (promote && !topGrade) {
+        for (const char* name : {"img_division_highlight", "img_division_highlight_2"}) {
+            image(name).setPicture(grade.icon);
+            node(name).setVisible(true);
+        }
+        glow.runAction(act::repeatForever(act::sequence(act::fadeTo(0.8F, 0), act::fadeTo(0.8F, 255))));
+    }
+}
+
+void GlobalArenaMainLogic::refreshMineData() {
+    GlobalArenaData& arena = GlobalArenaData::get();
+    const GlobalArenaPlayer* own = arena.getPlayerData();
+    const int cap = own ? GlobalArenaManager::get()
+                              .band()
+                              .getRatioInfoByGradeAndRank(own->record.gradeid(), own->record.graderank())
+                              .gatherLimit
+                        : 0;
+    const int score = arena.getMineNumber();
+    Label& label = text("txt_heranliao_num");
+    label.setString(std::to_string(score) + "/" + std::to_string(cap));
+    label.setColor(score >= cap ? palette::bad : mineColor_);
+}
+
+void GlobalArenaMainLogic::refreshBattlelogNotice(const event::GlobalArenaUnreadBattleLog* data) {
+    node("battlelog_notice").setVisible(data ? data->visible : GlobalArenaData::get().getBattleLogUnreadNum() > 0);
+}
+
+void GlobalArenaMainLogic::refreshEnemyList() {
+    const GlobalArenaData::Entries* entries = GlobalArenaData::get().getEnemyListData();
+    ladder_->reloadData(entries ? *entries : GlobalArenaData::Entries{});
+}
+
+void GlobalArenaMainLogic::refreshAttempts() {
+    const GlobalArenaPlayer* own = GlobalArenaData::get().getPlayerData();
+    const int left = own ? own->record.attacktime() : 0;
+    const int most = settings().FreeAttackTimes + (own ? own->record.attackcostnum() : 0);
+    Label& label = text("txt_battletimes_num");
+    label.setString(std::to_string(left) + "/" + std::to_string(most));
+    label.setColor(left > 0 ? palette::text : kRed);
+}
+
+void GlobalArenaMainLogic::refreshCooldown() {
+    const GlobalArenaPlayer* own = GlobalArenaData::get().getPlayerData();
+    const bool blocked = own && own->record.attackenable();
+    text("txt_battlecooldown").setColor(blocked ? palette::bad : cooldownColor_);
+    node("btn_battlecooldown").setVisible(blocked);
+    cooldownTick();
+    if (cooldownTimer_ == TimerId{}) cooldownTimer_ = every(kCooldownTick, [this] { cooldownTick(); });
+}
+
+void GlobalArenaMainLogic::cooldownTick() {
+    const GlobalArenaPlayer* own = GlobalArenaData::get().getPlayerData();
+    const std::int64_t remaining = own ? own->attackcdEndTime - Time::getTime() : 0;
+    Label& label = text("txt_battlecooldown");
+    if (remaining <= 0) {
+        unschedule(cooldownTimer_);
+        label.setString(getLang("挑战冷却:----"));
+        label.setColor(cooldownColor_);
+        node("btn_battlecooldown").setVisible(false);
+        clearCDCost_ = 0;
+        return;
+    }
+    label.setString(CountDownFormat(cooldownFormat_).write(static_cast<double>(remaining)));
+    clearCDCost_ = GlobalArenaManager::getClearCDCost(remaining);
+}
+
+void GlobalArenaMainLogic::refreshRefreshCounter() {
+    const GlobalArenaPlayer* own = GlobalArenaData::get().getPlayerData();
+    const int free = own ? own->record.flushtime() : 0;
+    text("txt_refresh_num").setVisible(free > 0);
+    if (free > 0) text("txt_refresh_num").setString(getLang("免费%d次", free));
+    node("img_refresh_cost").setVisible(free <= 0);
+    text("txt_refresh_cost").setVisible(free <= 0);
+    text("txt_refresh_cost").setString(std::to_string(own ? own->refreshCost : 0));
+}
+
+void GlobalArenaMainLogic::onChallenge() {
+    GlobalArenaData& arena = GlobalArenaData::get();
+    const GlobalArenaPlayer* own = arena.getPlayerData();
+    const GlobalArenaEntry* opponent = arena.getCurrentEnemyData();
+    if (!own || !opponent) return;
+    if (own->record.attacktime() <= 0) return buyAttack(true);
+    if (own->record.attackenable()) return clearCooldown(true);
+    postEvent(event::GlobalArenaChallenge_Start{});
+    arena.requestAttack(opponent->record.gradeid(), opponent->record.graderank(), opponent->record.uid());
+}
+
+void GlobalArenaMainLogic::buyAttack(bool fromChallenge) {
+    const GlobalArenaPlayer* own = GlobalArenaData::get().getPlayerData();
+    if (!own) return;
+    const int bought = own->record.attackcostnum();
+    const int price = own->attackCost;
+    const int cap = GlobalArenaManager::getMaxBuyAttackTims();
+    DialogOptions options{.title = getLang(fromChallenge ? "挑战次数不足" : "购买挑战次数"),
+                          .content = getLang("是否花费%s购买1次挑战次数？\n今日已购买%s/%s次")};
+    options.rightCallback = [this, bought, price, cap, fromChallenge] {
+        if (bought >= cap) {
+            return showTips(getLang(fromChallenge ? "挑战次数不足, 且购买次数已达上限" : "购买挑战次数已达上限"));
+        }
+        if (PlayerData::get().cash < price) return showPayDlg();
+        buyType_ = 1;
+        GlobalArenaData::get().requestBuyAttack();
+    };
+    createDiagBase(std::move(options), {{getLang("%s钻石", price), palette::brass},
+                                        {std::to_string(bought), palette::white},
+                                        {std::to_string(cap), palette::white}});
+}
+
+void GlobalArenaMainLogic::clearCooldown(bool fromChallenge) {
+    const int perMinute =
+        GlobalArenaBattlecdCostTemplate::nearest(2).cost - GlobalArenaBattlecdCostTemplate::nearest(1).cost;
+    DialogOptions options{.title = getLang(fromChallenge ? "挑战冷却中" : "清除挑战冷却"),
+                          .content = getLang("确定花费%s清除挑战冷却时间吗？") + "\n \n" + getLang("(1分钟=%s钻石)")};
+    options.rightCallback = [this] {
+        const GlobalArenaPlayer* own = GlobalArenaData::get().getPlayerData();
+        if (!own || !own->record.attackenable()) return showTips(getLang("当前冷却时间不需要清除"));
+        if (PlayerData::get().cash < clearCDCost_) return showPayDlg();
+        buyType_ = 2;
+        GlobalArenaData::get().requestBuyClearCD();
+    };
+    createDiagBase(std::move(options),
+                   {{getLang("%s钻石", clearCDCost_), palette::brass}, {std::to_string(perMinute), palette::white}});
+}
+
+void GlobalArenaMainLogic::refreshEnemies() {
+    const GlobalArenaPlayer* own = GlobalArenaData::get().getPlayerData();
+    if (!own) return;
+    if (own->record.flushtime() <= 0 && PlayerData::get().gold < own->refreshCost) return showGoldDlg();
+    GlobalArenaData::get().requestRefreshEnemy();
+}
+
+void GlobalArenaMainLogic::onBuyReply(const pb::DseGlobalArenaBuy& reply) {
+    const int kind = std::exchange(buyType_, 0);
+    if (!GlobalArenaData::checkRemoteData(reply.res())) return;
+    showTips(getLang(kind == 2 ? "清除挑战冷却成功" : "购买成功"));
+}
+
+}  // namespace zorvy
