@@ -14,6 +14,7 @@
 #include "screens/helper/Install.h"
 #include "screens/home/Install.h"
 #include "screens/hunt/Install.h"
+#include "screens/limitActivity/exchange/Install.h"
 #include "screens/login/Install.h"
 #include "screens/mail/Install.h"
 #include "screens/missions/Install.h"
@@ -53,6 +54,7 @@ void installFeatures() {
     installShop();
     installScience();
     installDaily();
+    installPointExchanges();
 }
 
 }  // namespace zorvy
