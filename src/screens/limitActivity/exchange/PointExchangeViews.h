@@ -32,6 +32,9 @@ public:
     void UpdateInfo(const PointExchangeRow& row, int index);
 };
 
+/// A row of the commander exchange: the same, on the commanders' own list.
+class LA_CaptainExchangeNodeViewLogic : public LA_PointExchangeNode {};
+
 /// A row of the box exchange, whose times follow each change of the points.
 class LA_BoxExchangeNodeViewLogic : public ViewBaseLogic {
 public:
@@ -85,7 +88,7 @@ private:
     void onOpen() override;
 };
 
-class LA_CaptainExchangeViewLogic : public PointExchangeViewLogic<LA_PointExchangeNode> {
+class LA_CaptainExchangeViewLogic : public PointExchangeViewLogic<LA_CaptainExchangeNodeViewLogic> {
 public:
     LA_CaptainExchangeViewLogic();
 
