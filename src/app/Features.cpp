@@ -6,15 +6,20 @@
 #include "screens/bag/Install.h"
 #include "screens/battle/Install.h"
 #include "screens/campaign/Install.h"
+#include "screens/captain/Install.h"
+#include "screens/catalogue/Install.h"
 #include "screens/chat/Install.h"
+#include "screens/crew/Install.h"
 #include "screens/daily/Install.h"
 #include "screens/expedition/Install.h"
 #include "screens/fleet/Install.h"
 #include "screens/friends/Install.h"
+#include "screens/guildwar/Install.h"
 #include "screens/helper/Install.h"
 #include "screens/home/Install.h"
 #include "screens/hunt/Install.h"
 #include "screens/limitActivity/exchange/Install.h"
+#include "screens/limitActivity/Install.h"
 #include "screens/login/Install.h"
 #include "screens/mail/Install.h"
 #include "screens/missions/Install.h"
@@ -38,7 +43,10 @@ void installFeatures() {
     installCampaign();
     installExpedition();
     installFleet();
+    installCaptain();
     installParts();
+    installCrew();
+    installCatalogue();
     installChat();
     installFriends();
     installHome();
@@ -55,6 +63,8 @@ void installFeatures() {
     installScience();
     installDaily();
     installPointExchanges();
+    installGuildWar();
+    installLimitActivity();
 }
 
 }  // namespace zorvy

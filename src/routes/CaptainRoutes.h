@@ -1,6 +1,8 @@
 // The commander screens that other features open.
 #pragma once
 
+#include <string>
+
 namespace zorvy::route {
 
 /// One commander in full. `openType` and `showBottomType` pick the variant: where it was opened from, and so which
@@ -23,10 +25,15 @@ struct Captain {
 
 /// The appointment of a commander to one ship: the free commanders and those of other ships.
 struct CaptainChange {
-    long long tankId = 0;  ///< the ship's unique id
+    std::string tankId{};  ///< the ship's unique id
 };
 
 /// The commanders appointed across the battle line, with their activation bonuses.
 struct CaptainOverview {};
+
+/// The recruiting menu: 1 junior recruits for orders, 2 senior recruits for diamonds.
+struct CaptainRecruit {
+    int viewType = 1;
+};
 
 }  // namespace zorvy::route

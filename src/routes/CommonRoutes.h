@@ -24,9 +24,10 @@ struct InputBox {
     std::function<void(const std::string&)> cbR;
 };
 
-/// Asks which qualities, from 1 (white) to 5 (orange), a bulk action should take.
+/// Asks which qualities, from 1 (white) up to `highest`, a bulk action should take.
 struct ChooseByQuality {
     std::function<void(const std::vector<int>& unticked, const std::vector<int>& ticked)> onChosen;
+    int highest = 5;  ///< the best quality offered
 };
 
 /// Asks whether to sweep once (left) or several times (right).

@@ -11,7 +11,9 @@
 namespace zorvy::route {
 
 /// The player's own line-up. Does what `event::TeamView_OpenView` does without data.
-struct Team {};
+struct Team {
+    bool crews = false;  ///< shows the crew slots of the selected ship in place of its gear
+};
 
 /// The places of the ships in the team that a play mode uses.
 struct TeamFormation {

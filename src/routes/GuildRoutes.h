@@ -43,4 +43,10 @@ struct GuildWar_ChooseMember {
     std::function<void(const std::vector<std::string>& uids)> onChosen{};
 };
 
+/// The guild war's rankings of players and of guilds.
+struct GuildWar_Rank {};
+
+/// The participants of the champion guild.
+struct GuildWar_WorshipJoinList {};
+
 }  // namespace zorvy::route

@@ -12,6 +12,7 @@
 #include "tables/ChatTables.h"
 #include "tables/ContestTables.h"
 #include "tables/ConvoyTables.h"
+#include "tables/CatalogueTables.h"
 #include "tables/CrewTables.h"
 #include "tables/DiscountShopTables.h"
 #include "tables/DrawTables.h"
@@ -271,6 +272,7 @@ std::vector<TableEntry> allTables() {
     tables.push_back(entry<GuidebookTemplate>());
 
     tables.push_back(entry<TankDataTemplate>());
+    tables.push_back(entry<TankCollectDataTemplate>());
     tables.push_back(entry<SpecialshipTemplate>());
     tables.push_back(entry<TankPieceDataTemplate>());
     tables.push_back(entry<TankChargeDataTemplate>());
@@ -302,6 +304,7 @@ std::vector<TableEntry> allTables() {
     tables.push_back(entry<CaptainUpgradeDataTemplate>());
     tables.push_back(entry<CaptainRecruitDataTemplate>());
     tables.push_back(entry<SpecialCaptainTemplate>());
+    tables.push_back(entry<GetCaptainTemplate>());
 
     tables.push_back(entry<CrewDataTemplate>());
     tables.push_back(entry<CrewPiecesDataTemplate>());
@@ -311,6 +314,7 @@ std::vector<TableEntry> allTables() {
     tables.push_back(entry<CrewStyleTemplate>());
     tables.push_back(entry<CrewTitleDataTemplate>());
     tables.push_back(entry<CrewUpgradeDataTemplate>());
+    tables.push_back(entry<CrewRefreshCostTemplate>());
 
     tables.push_back(entry<PartsTemplate>());
     tables.push_back(entry<PartsUpgradeDataTemplate>());

@@ -95,4 +95,14 @@ struct CrewUpgradeDataTemplate : Table<CrewUpgradeDataTemplate> {
     COLUMN_SERIES(int, UpCostPoint, 5);  ///< sergeant points
 };
 
+/// The price of a crew's next speciality rebuild, by the rebuilds it has had; the last row prices all later ones.
+/// Each way of paying also takes re-roll certificates.
+struct CrewRefreshCostTemplate : Table<CrewRefreshCostTemplate> {
+    COLUMN(int, RefreshTimes);
+    COLUMN_SERIES(int, Gold, 3);  ///< by slot
+    COLUMN_SERIES(int, GoldRePaper, 3);
+    COLUMN_SERIES(int, Diamond, 3);
+    COLUMN_SERIES(int, DiamondRePaper, 3);
+};
+
 }  // namespace zorvy

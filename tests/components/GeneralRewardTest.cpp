@@ -1,12 +1,17 @@
 #include "components/rewards/GeneralRewardRows.h"
+#include "core/Time.h"
 #include "core/events/LimitActivityEvents.h"
+#include "model/activity/LimitActivityData.h"
+#include "protocol/func_switch.pb.h"
 #include "tests/components/ComponentTest.h"
 
 namespace zorvy {
 namespace {
 
 using enum RewardListType;
-using GeneralRewardTest = ComponentTest;
+struct GeneralRewardTest : ComponentTest {
+    void switchOnParade();
+};
 
 std::string labels(const std::vector<GeneralRewardRow>& rows) {
     std::string all;
@@ -24,7 +29,31 @@ TEST_F(GeneralRewardTest, RowsAreLabelledByRankBandAndScore) {
     EXPECT_EQ(std::ranges::count(generalRewardRows(GlobalArena, 3), true, &GeneralRewardRow::isSelf), 0);
 }
 
+void GeneralRewardTest::switchOnParade() {
+    LimitActivityData::get().init();
+    pb::DseFuncSwitch switches;
+    pb::FuncSwitchData& parade = *switches.add_funcswitch();
+    parade.set_id(1);
+    parade.set_enable(true);
+    parade.set_group(ActivityType::TYPE_PARADETANK);
+    parade.set_start_time(static_cast<int>(kStartTime) - 60);
+    parade.set_end_time(static_cast<int>(kStartTime) + kSecondsPerDay);
+    for (std::string* filter : {parade.mutable_day(), parade.mutable_channel(), parade.mutable_plat()}) *filter = "-1";
+    parade.set_para("2|1|2|3|1129|1151");
+    server.push(switches);
+    postEvent(event::LimitActivity_ClickUpdate{});
+}
+
+TEST_F(GeneralRewardTest, TheParadesPrizesAreThoseOfItsVariant) {
+    EXPECT_TRUE(generalRewardRows(Parade, 2).empty());
+    switchOnParade();
+    const std::vector<GeneralRewardRow> rows = generalRewardRows(Parade, 2);
+    ASSERT_EQ(rows.size(), 7u);
+    EXPECT_EQ(rows.back().itemList.size(), 1u);
+}
+
 TEST_F(GeneralRewardTest, EveryTabOfEveryListShowsSomething) {
+    switchOnParade();
     const event::Show_LimitActivity_RewardView lists[] = {{1, 10100}, {2}, {3},  {4, 20100},
                                                           {6, 50100}, {8}, {11}, {9, 50200}};
     for (const auto& list : lists) {

@@ -84,9 +84,9 @@ void expectTheGuildAndTheActivities() {
     EXPECT_TRUE(GuildInfo::get().findMember(PlayerData::get().userid));
     EXPECT_TRUE(GuildBossManager::get().isGuildBossAttack());
     EXPECT_TRUE(GuildRedPacketData::get()._guildRedPacketDailyTips);
-    EXPECT_EQ(GuildWarData::get()._curStage, WARSTEP::PICKUP);
+    // A season's registration opens on the veteran's first day.
+    EXPECT_EQ(GuildWarData::get()._curStage, WARSTEP::JOIN);
     EXPECT_TRUE(GuildWarData::get()._pkgGuildWarData.has_guilddata());
-    EXPECT_EQ(GuildWarData::get().isNotEnemy(), GuildWarData::Enemy::Matched);
 
     EXPECT_GT(ActivityData::get()._dataFlag.signin(), 0);
     EXPECT_EQ(EventActivities::get()._sevenDayDatas.newssersevendate_size(), 7);

@@ -23,8 +23,7 @@ TEST_F(RivalsTest, ARankingShowsThePlayerAtThePlaceThatItNames) {
 TEST_F(RivalsTest, AVeteransGuildIsAtWarAndOnlyTheOwnCampsCanBeJoined) {
     start(PlayerKind::Veteran);
     EXPECT_EQ(last<pb::DseGuildData>().membercount(), last<pb::DseGuildMemberList>().memberlist_size());
-    EXPECT_NE(last<pb::DseGuildBattleEnemyData>().guilddata().guildid(), last<pb::DseGuildData>().id());
-    EXPECT_FALSE(last<pb::DseGuildBattleData>().has_applystartdate());
+    EXPECT_EQ(last<pb::DseGuildBattleData>().guilddata().guildid(), last<pb::DseGuildData>().id());
 
     player().set_guildid("0");
     request("DceGuildApply", R"(uid: "10002")");

@@ -5,6 +5,7 @@
 #include "tools/drive/LocalSockets.h"
 #include "tools/sandbox/Feature.h"
 #include "tools/sandbox/core/Holdings.h"
+#include "tools/sandbox/features/Activities.h"
 #include "tools/sandbox/features/Player.h"
 #include "tools/sandbox/features/Recharge.h"
 #include "tools/sandbox/servers/Content.h"
@@ -136,6 +137,28 @@ Failure expectSent(Rig& rig, const Step& step) {
     return request->ShortDebugString() == sent ? Failure() : Error{"the client sent { " + sent + " }"};
 }
 
+/// Switches an activity on for some days, with its parameters; ends it; or leaves it that many seconds.
+Failure changeActivity(Rig&, const Step& step) {
+    constexpr double kLargest = 1e8;
+    const std::optional<double> group = step.number(0);
+    const std::optional<double> amount = step.number(2);
+    if (!group || *group < 1 || *group > kLargest) return Error{"that is no activity type"};
+    const std::string action = step.text(1);
+    if (action == "end") {
+        sandbox::switchOff(static_cast<int>(*group));
+        return std::nullopt;
+    }
+    if (!amount || *amount < 0 || *amount > kLargest) return Error{"that is no number in range"};
+    if (action == "on") {
+        sandbox::switchOn(static_cast<int>(*group), static_cast<int>(*amount), step.text(3));
+    } else if (action == "left") {
+        sandbox::setTimeLeft(static_cast<int>(*group), static_cast<int>(*amount));
+    } else {
+        return Error{"the action is on, end or left"};
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 void addSandboxCommands(Commands& commands) {
@@ -150,6 +173,7 @@ void addSandboxCommands(Commands& commands) {
     commands["sandbox exp"] = numberCommand("POINTS", [](Rig&, int points) { sandbox::gainExperience(points); });
     commands["sandbox recharge"] = numberCommand("PRODUCT", [](Rig&, int product) { sandbox::recharge(product); });
 
+    commands["sandbox activity"] = inSandbox("TYPE on DAYS [\"para\"] | TYPE end | TYPE left SECONDS", changeActivity);
     commands["sandbox skip"] = numberCommand("SECONDS", [](Rig& rig, int seconds) { rig.clock().advance(seconds); });
     commands["sandbox next-day"] = plainCommand(skipToNextDay);
 

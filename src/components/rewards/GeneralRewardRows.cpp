@@ -129,7 +129,8 @@ std::vector<Reward> drawPrizes(const Draw& draw, int tab, int featured) {
     switch (draw.type) {
         case SlotMachine: return slotMachinePrizes(tab);
         case Arsenal: return prizes(&RealArsenalDisplayTemplate::donatetype, tab == 2 ? 2 : 1);
-        case Parade: return prizes(&ParadeViewDisplayTemplate::activity, fieldOf(draw.activity, 1, 1));
+        // Without a parade, no variant is known and no prize is listed.
+        case Parade: return prizes(&ParadeViewDisplayTemplate::activity, fieldOf(draw.activity, 1, 0));
         case WolfDen:
             if (const auto* row = TankPieceDataTemplate::firstWhere(&TankPieceDataTemplate::tankId, featured)) {
                 piece.push_back({RewardKind::TankPiece, row->id, 1});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 // Events about commanders.
 
 namespace zorvy::event {
@@ -13,8 +15,9 @@ struct closeCaptianInfoPanel {};
 struct refreshCaptainInfo {};
 struct refreshTeamViewCaptain {};
 
+/// Turns the recruit cards face up: the one at that position, from 1, or every card.
 struct Captain_Show_Card {
-    int card = 1;  ///< From 1.
+    std::optional<int> card{};
 };
 
 struct Captain_Show_Card_End {};

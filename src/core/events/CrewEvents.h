@@ -7,14 +7,16 @@
 namespace zorvy::event {
 
 struct ShowCrewDetail {
-    int index = 0;
+    int index = 0;  ///< from 1, in the list of the owner
     int where = 0;
+    std::string sid{};  ///< the crew, where the owner looks it up itself
 };
 
 struct CrewTankViewClose {};
 struct CrewInfoUpdate {};
 struct CrewPieceInfoUpdate {};
 
+/// The owner of a crew list has changed it in place: the screens opened from it find their crew again.
 struct CrewInfoSynchronization {
     int where = 0;
 };
@@ -25,7 +27,11 @@ struct ShowCrewRankAndLevelUp {
     int upType = 0;
 };
 
-struct CrewFireSelectEvent {};
+/// A crew of the dismiss list was ticked or unticked.
+struct CrewFireSelectEvent {
+    int index = 0;  ///< from 1
+    bool selected = false;
+};
 
 struct ShowCrewChangView {
     int type = 0;

@@ -54,6 +54,8 @@ struct GuildWarOpt {
         update_RankUI
     };
     Type type = Type::PlayerNode_Selected;
+    int idx = 0;   ///< PlayerNode_Selected: the place from 1, or 0 for none.
+    int star = 0;  ///< replayBattle_star: 1 when the own side won.
     int starTemp = 0;
     int starLast = 0;
     std::string targetUid{};                   ///< The node that War_attack_update_delay is about.

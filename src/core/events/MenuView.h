@@ -36,6 +36,8 @@ enum class MenuView {
     helper,
     profile,
     vip,
+    captain,
+    crew,
 };
 
 }  // namespace zorvy

@@ -13,7 +13,6 @@
 namespace zorvy {
 namespace {
 
-constexpr int kTooManyCaptains = 6;
 constexpr int kPartStoreFull = 5;
 
 void onDseRealArsenal(const pb::DseRealArsenal& reply) {
@@ -57,7 +56,8 @@ void LuckActivities::listenToRankedDraws() {
     });
     registerNetListener<pb::DseLimitCaptain>([this](const pb::DseLimitCaptain& reply) {
         _limitCaptain = reply;
-        if (reply.res() == kTooManyCaptains) postEvent(event::CaptainRecruitUnLock{});
+        // Any refusal releases the open reveal.
+        if (reply.res() != 0) postEvent(event::CaptainRecruitUnLock{});
     });
     registerNetListener<pb::DseSlotMachineData>([this](const pb::DseSlotMachineData& data) {
         _superDobleFreeTimes = data.freetimes();

@@ -57,6 +57,9 @@ public:
     static constexpr int CAPTAIN_UPGRADE_SPIRIT_COST = 100;
     static constexpr int CAPTAIN_UPGRADE_RES_COST = 150;
     static constexpr int kAdvanceItem = 1167;
+    // Diamonds for retiring one commander, and for firing him with his promotions' pieces back.
+    static constexpr int CAPTAIN_RETIRE_COST = 250;
+    static constexpr int CAPTAIN_SPECIAL_FIRE_COST = 400;
 
     /// In a template view every commander is at level 1 and has no ship.
     enum class DetailType { Owned = 1, Template = 3 };

@@ -9,6 +9,8 @@
 #include "model/guild/GuildPrompts.h"
 #include "model/guild/GuildRequests.h"
 #include "model/guild/GuildWarData.h"
+#include "routes/GuildRoutes.h"
+#include "routes/OpenIfBuilt.h"
 #include "tables/GuildWarTables.h"
 #include "tables/RewardTables.h"
 
@@ -204,7 +206,7 @@ void GuildWarData::preGuildBattleRank() {
     guildRanking_.reply.reset();
     reqGuildWarData();
     reqGuildBattleRank(Ranking::Players);
-    RankData::get().openView(RankData::_CONST_GUILD_BAT_Group);
+    openIfBuilt(route::GuildWar_Rank{});
 }
 
 void GuildWarData::reqGuildBattleRank(Ranking ranking) {

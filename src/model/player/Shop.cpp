@@ -2,6 +2,7 @@
 
 #include "core/Lang.h"
 #include "core/Prompts.h"
+#include "core/Time.h"
 #include "core/events/ShopEvents.h"
 #include "model/activity/ExchangeActivities.h"
 #include "model/arena/ArenaManage.h"
@@ -10,6 +11,8 @@
 #include "model/player/PlayerData.h"
 #include "model/player/ShopData.h"
 #include "protocol/shop.pb.h"
+#include "tables/CaptainTables.h"
+#include "tables/VipTables.h"
 #include "routes/Router.h"
 
 namespace zorvy {
@@ -56,6 +59,30 @@ int Shop::getShopItemCount(int itemId) const {
 bool Shop::holdsAgentOrder() const {
     return getShopItemCount(kAceAgentOrder) > 0 ||
            (getShopItemCount(kJuniorAgentOrder) > 0 && PlayerData::get().level < _tipsLimitLevel);
+}
+
+std::int64_t Shop::getLastRecuritFreeTime(int recruitId) const {
+    const CaptainRecruitDataTemplate* row = CaptainRecruitDataTemplate::find(recruitId);
+    if (!row || row->freeCount <= 0 || row->cd < 0) return 1;
+    const auto& lastTimes = recruitState_.lasttimelist();
+    const std::int64_t last = recruitId <= lastTimes.size() ? lastTimes[recruitId - 1] : 0;
+    return last == 0 ? 0 : last + row->cd - Time::getTime();
+}
+
+Shop::RecruitDiscounts Shop::getCaptainRecuritCanSale() const {
+    const VipTemplate* vip = VipTemplate::find(PlayerData::get().viplevel);
+    if (!vip || !vip->captionFirstDiscount) return {};
+    const auto& usedToday = recruitState_.vipchargedaylist();
+    const auto unused = [&usedToday](int recruitId) {
+        return recruitId > usedToday.size() || !usedToday[recruitId - 1];
+    };
+    return {.middle = unused(2), .senior = unused(3)};
+}
+
+bool Shop::getIsFirstSeniorOnce() const {
+    constexpr int kSenior = 3;
+    const auto& paid = recruitState_.ischargedlist();
+    return paid.size() < kSenior || !paid[kSenior - 1];
 }
 
 int Shop::getCountById(int goodsId) const {

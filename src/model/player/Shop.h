@@ -90,6 +90,7 @@ public:
     static constexpr auto _CAPTAIN = route::Shop::Page::Captains;
     /// From this player level on, the cheapest draw orders are no longer worth a red dot.
     static constexpr int _tipsLimitLevel = 60;
+    static constexpr int kRecruitDiscount = 5000;
     /// The cost codes of the shops that take the cross-server arena's fuel and the expedition's currency.
     static constexpr CostType GlobalArena_Mine = CostType::NuclearFuel;
     static constexpr CostType ExpeditionRes = CostType::ExpeditionMoney;
@@ -121,6 +122,25 @@ public:
     bool checkCampWar(const ShopDataTemplate& goods, int count) const;
     const pb::DseEngineerData& agentState() const { return agentState_; }
     const pb::DseRecruitCaptainData& recruitState() const { return recruitState_; }
+
+    // Commander recruiting, by the id of CaptainRecruitDataTemplate (1 junior, 2 middle, 3 senior, 4 ace).
+
+    /// Seconds until the free recruit of that id; 0 or less when the next one is free. A kind without a free recruit
+    /// is never free.
+    std::int64_t getLastRecuritFreeTime(int recruitId) const;
+    /// The price of a discounted recruit, in 1/10000 of the full one.
+    static int getCaptainRecuritSale() { return kRecruitDiscount; }
+    struct RecruitDiscounts {
+        bool middle = false;
+        bool senior = false;
+    };
+    /// Whether the next paid recruit of each kind is discounted: once a day, where the VIP level grants it.
+    RecruitDiscounts getCaptainRecuritCanSale() const;
+    /// Whether no senior recruit has yet been paid for, once or ten at a time.
+    bool getIsFirstSeniorOnce() const;
+    bool getIsFirstSeniorTen() const { return !recruitState_.seniorischargeten(); }
+    /// Whether a senior ten-recruit has been made today.
+    bool getCaptainRecuritHasTen() const { return recruitState_.seniorten(); }
 
     void setShopData(const pb::ShopData& record);
     void setCDTime(const pb::DseEngineerData& state) { agentState_ = state; }

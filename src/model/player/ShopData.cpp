@@ -12,7 +12,6 @@
 namespace zorvy {
 namespace {
 
-constexpr int kCaptainsFull = 6;
 /// How long an open reveal stays empty between two recruits.
 constexpr double kRefillSeconds = 0.2;
 
@@ -55,8 +54,9 @@ void ShopData::onDseShopData(const pb::DseShopData& record) {
 }
 
 void ShopData::onDseRecruitCaptain(const pb::DseRecruitCaptain& reply) {
-    if (reply.res() == kCaptainsFull) return postEvent(event::CaptainRecruitUnLock{});
-    if (reply.res() != 0 || reply.idlist().empty() || reply.ispiecelist().empty()) return;
+    // Any refusal releases the open reveal, which locked itself for this request.
+    if (reply.res() != 0) return postEvent(event::CaptainRecruitUnLock{});
+    if (reply.idlist().empty() || reply.ispiecelist().empty()) return;
 
     postEvent(event::refreshCaptainInfo{});
     ActivityLink::get().ShowCaptainFlashCardTips(FleetLink::get().recruitType());

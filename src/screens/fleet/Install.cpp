@@ -23,6 +23,7 @@ namespace zorvy {
 namespace {
 
 constexpr int kFormationMode = 3;
+constexpr int kCrewMode = 5;
 constexpr int kScoutOtherServer = 1;
 
 void scout(const event::TeamView_OpenView& wanted) {
@@ -36,7 +37,7 @@ void scout(const event::TeamView_OpenView& wanted) {
 void openTeamView(const event::TeamView_OpenView& wanted) {
     if (!wanted.playerID.empty()) return scout(wanted);
     if (wanted.mT == kFormationMode) return open(route::TeamFormation{wanted.formationID.value_or(0)});
-    open(route::Team{});
+    open(route::Team{.crews = wanted.mT == kCrewMode});
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "core/Lang.h"
 #include "core/Prompts.h"
 #include "core/Utils.h"
+#include "core/events/CaptainEvents.h"
+#include "core/events/CrewEvents.h"
 #include "core/events/FleetEvents.h"
 #include "core/events/MedalEvents.h"
 #include "core/events/PlayerEvents.h"
@@ -18,6 +20,8 @@
 #include "model/player/LevelDataLogic.h"
 #include "model/player/PlayerData.h"
 #include "net/NetMessageSystem.h"
+#include "routes/CaptainRoutes.h"
+#include "routes/CrewRoutes.h"
 #include "routes/Router.h"
 #include "screens/fleet/TankDetailView.h"
 #include "screens/fleet/VipRights.h"
@@ -41,6 +45,10 @@ int openingLevelOf(int position) {
 
 TeamViewLogic::TeamViewLogic(TeamViewManager::OpenType type) : GuidedViewLogic("fleet/TeamView"), type_(type) {}
 
+TeamViewLogic::TeamViewLogic(const route::Team& wanted) : TeamViewLogic() {
+    crews_ = wanted.crews;
+}
+
 void TeamViewLogic::initNetListener() {
     if (!isOwn()) return;
     registerNetListener<pb::DseUpgradeAllByType>([](const pb::DseUpgradeAllByType& reply) {
@@ -58,6 +66,7 @@ void TeamViewLogic::initEventListener() {
     registerEventListener<event::MedalListUpdate>(refresh);
     registerEventListener<event::FormationChanged>(refresh);
     registerEventListener<event::UserDataUpdate>(refresh);
+    registerEventListener<event::refreshTeamViewCaptain>(refresh);
     registerEventListener<event::Team_SetBattleTank>([this](const event::Team_SetBattleTank& deployed) {
         selected_ = deployed.position;
         refreshView();
@@ -79,16 +88,23 @@ void TeamViewLogic::onOpen() {
     onClick("btn_previous", [this] { step(-1); });
     onClick("btn_next", [this] { step(1); });
     onClick("btn_change", [this] { open(route::TankList{selected_}); });
+    onClick("btn_captains", [] {
+        if (canOpen<route::CaptainOverview>()) open(route::CaptainOverview{});
+    }).setVisible(canOpen<route::CaptainOverview>());
     onClick("btn_formation", [] { open(route::TeamFormation{}); });
     onClick("btn_upgrade_all", [this] { upgradeAll(); });
     onClick("btn_equip_all", [this] { PartsData::get().quickEquip(selected_); });
     for (const char* name : {"actions", "btn_equip_all", "btn_skill", "medal_actions", "power"})
         node(name).setVisible(isOwn());
+    node("btn_crews").setVisible(canOpen<route::CrewTank>());
+    onClick("btn_crews", [this] { setCrewMode(true); });
+    onClick("btn_crews_back", [this] { setCrewMode(false); });
     if (!shipAt(selected_)) step(1);
     refreshView();
 }
 
 void TeamViewLogic::onClose() {
+    crewShip_.clear();
     TeamViewManager::get()._openType = previousType_;
     TeamViewManager::get()._isOpen = false;
 }
@@ -107,8 +123,9 @@ void TeamViewLogic::onRefresh() {
     text("txt_power").setString(formatNum(PlayerData::get().power));
 
     const std::optional<pb::TankData> ship = shipAt(selected_);
-    node("selection").setVisible(ship.has_value());
+    node("selection").setVisible(ship.has_value() && !crews_);
     node("txt_empty").setVisible(!ship);
+    showCrews(ship);
     if (!ship) return;
     showShipStage(node("stage"), TankDataTemplate::findOrBlank(ship->tankid()), ship->level());
     showMainFigures(getView(), *ship);
@@ -180,6 +197,26 @@ void TeamViewLogic::openDetail() {
     if (!ship) return;
     if (isOwn()) return open(route::TankDetail{.sid = ship->id()});
     openScreen<TankDetailView>(*ship);
+}
+
+void TeamViewLogic::setCrewMode(bool crews) {
+    crews_ = crews;
+    if (!crews_) {
+        postEvent(event::CrewTankViewClose{});
+        crewShip_.clear();
+    }
+    refreshView();
+}
+
+void TeamViewLogic::showCrews(const std::optional<pb::TankData>& ship) {
+    node("panel_crews").setVisible(crews_ && ship);
+    if (!crews_ || !ship || !canOpen<route::CrewTank>()) return;
+    if (crewShip_.empty() || node("panel_crews_body").getChildren().empty()) {
+        open(route::CrewTank{ship->id(), &node("panel_crews_body"), this});
+    } else if (crewShip_ != ship->id()) {
+        postEvent(event::TeamTankSelect{ship->id()});
+    }
+    crewShip_ = ship->id();
 }
 
 void TeamViewLogic::upgradeAll() {

@@ -5,6 +5,7 @@
 
 #include "components/frame/GuidedViewLogic.h"
 #include "model/fleet/TeamViewManager.h"
+#include "routes/FleetRoutes.h"
 #include "tables/Reward.h"
 
 namespace pb {
@@ -18,6 +19,7 @@ namespace zorvy {
 class TeamViewLogic : public GuidedViewLogic {
 public:
     explicit TeamViewLogic(TeamViewManager::OpenType type = TeamViewManager::OpenType_Self);
+    explicit TeamViewLogic(const route::Team& wanted);
 
 private:
     void initNetListener() override;
@@ -35,6 +37,9 @@ private:
     void step(int direction);
     void openDetail();
     void upgradeAll();
+    /// The crews of the selected ship, in place of its gear.
+    void showCrews(const std::optional<pb::TankData>& ship);
+    void setCrewMode(bool crews);
 
     // TeamViewLogicGear.cpp
     void showParts(const pb::TankData& ship);
@@ -48,6 +53,9 @@ private:
     /// Of the team screen below this one, if there is any.
     TeamViewManager::OpenType previousType_ = TeamViewManager::OpenType_Self;
     int selected_ = 0;
+    bool crews_ = false;
+    /// The ship that the crew panel shows, while it is open.
+    std::string crewShip_;
 };
 
 }  // namespace zorvy

@@ -7,6 +7,7 @@
 #include "model/fleet/BattleTankListData.h"
 #include "model/fleet/ScoutPlayerData.h"
 #include "model/gear/CaptainData.h"
+#include "routes/CaptainRoutes.h"
 #include "model/gear/CrewData.h"
 #include "model/gear/MedalData.h"
 #include "model/gear/PartsAttribute.h"
@@ -133,9 +134,16 @@ void TeamViewLogic::showOfficers(const pb::TankData& ship) {
         for (const ScoutedCrew& member : scouted.getCrewListByTankSid(ship.id()))
             add(RewardKind::Crew, member.crew->crewid());
     }
-    for (const auto& icon :
-         showRewards(node("officers"), officers, {.align = RewardRowOptions::Align::Left, .names = false, .gap = 4})) {
-        icon->setAroundEffect(false);
+    const bool captained = !officers.empty() && officers.front().type == RewardKind::Captain;
+    const auto icons =
+        showRewards(node("officers"), officers, {.align = RewardRowOptions::Align::Left, .names = false, .gap = 4});
+    for (const auto& icon : icons) icon->setAroundEffect(false);
+    // The commander's head opens his detail, which browses the appointed commanders.
+    if (captained && !icons.empty()) {
+        icons.front()->setAllowClick(false);
+        onClick(icons.front()->getView(), [captainid = officers.front().id] {
+            open(route::CaptainDetail{.captainId = captainid, .openType = 2, .showBottomType = 4});
+        });
     }
 }
 

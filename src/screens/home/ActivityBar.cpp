@@ -1,62 +1,15 @@
 #include "screens/home/ActivityBar.h"
 
-#include <algorithm>
-
-#include "core/Lang.h"
 #include "core/events/ActivityEvents.h"
 #include "core/events/LimitActivityEvents.h"
 #include "engine/layout/Layout.h"
-#include "model/activity/ActivityData.h"
-#include "model/activity/ActivityManager.h"
-#include "model/activity/LimitActivityData.h"
-#include "model/activity/LimitActivityManager.h"
+#include "screens/home/ActivityListViewLogic.h"
+#include "screens/home/ActivityOffers.h"
 
 namespace zorvy {
 namespace {
 
 constexpr int kSlots = 6;
-
-struct Offer {
-    int type = 0;
-    std::string name;
-    const char* icon = "icon/lottery";
-    bool dot = false;
-};
-
-bool isFirstRechargeOnOffer() {
-    return std::ranges::any_of(ActivityManager::getRechargeRange(), [](ActivityManager::RechargeTier tier) {
-        return tier != ActivityManager::RechargeTier::Claimed;
-    });
-}
-
-bool isVipGiftOnOffer() {
-    constexpr int kBothTaken = 7;
-    const pb::DseActivityData& flags = ActivityData::get()._dataFlag;
-    return flags.has_loginvip() && flags.loginvip() != kBothTaken;
-}
-
-std::vector<Offer> currentOffers() {
-    LimitActivityManager& hub = LimitActivityManager::get();
-    std::vector<Offer> offers;
-    if (isFirstRechargeOnOffer()) {
-        offers.push_back({ActivityType::TYPE_GET_REWARDS, getLang("首充"), "icon/red_packet",
-                          ActivityManager::checkRechargeRange()});
-    }
-    const auto addGift = [&](int type, std::string_view name, const char* icon) {
-        offers.push_back({type, getLang(name), icon, !hub.isRunning(type)});
-    };
-    if (hub.getLoginRewardVisible()) addGift(ActivityType::TYPE_LOGIN_REWARD, "次日礼包", "icon/sign_in");
-    if (isVipGiftOnOffer()) addGift(ActivityType::TYPE_GIVE_VIP, "送VIP", "icon/vip");
-
-    const LimitActivityData& switches = LimitActivityData::get();
-    for (const auto& [type, record] : switches.GetLimitActivityData()) {
-        if (!hub.canOpenView(type) || !hub.isRunning(type)) continue;
-        offers.push_back(
-            {.type = type, .name = switches.GetLimitActivityNameByGroup(type), .dot = hub.hasRedDot(type)});
-    }
-    std::erase_if(offers, [](const Offer& offer) { return !LimitActivityManager::canOpenView(offer.type); });
-    return offers;
-}
 
 }  // namespace
 
@@ -68,18 +21,31 @@ void ActivityBar::initEventListener() {
     registerEventListener<event::Activity_UpdateDetailData>([this] { refreshView(); });
 }
 
+void ActivityBar::onOpen() {
+    onClick("btn_activity_more", [] { openScreen<ActivityListViewLogic>(); });
+    refreshView();
+}
+
 void ActivityBar::onRefresh() {
-    const std::vector<Offer> offers = currentOffers();
+    const std::vector<ActivityOffer> offers = currentOffers();
+    // Past the sixth, the last slot gives way to the list of them all.
+    const bool overflows = std::ssize(offers) > kSlots;
+    const int shown = overflows ? kSlots - 1 : static_cast<int>(offers.size());
     for (int slot = 0; slot < kSlots; ++slot) {
         Node& entry = node(fmt::format("btn_activity_{}", slot + 1));
-        entry.setVisible(slot < std::ssize(offers));
+        entry.setVisible(slot < shown);
         if (!entry.isVisible()) continue;
-        const Offer& offer = offers[slot];
+        const ActivityOffer& offer = offers[slot];
         entry.child<Sprite>("img_icon").setPicture(offer.icon);
         entry.child<Label>("txt_caption").setString(offer.name);
         entry.child("red_dot").setVisible(offer.dot);
         onClick(entry, [type = offer.type] { postEvent(event::LimitActivity_OpenView{type}); });
     }
+    Node& more = node("btn_activity_more");
+    more.setVisible(overflows);
+    bool hiddenDot = false;
+    for (int index = shown; index < std::ssize(offers); ++index) hiddenDot = hiddenDot || offers[index].dot;
+    more.child("red_dot").setVisible(hiddenDot);
     reflow(getView());
 }
 

@@ -4,14 +4,15 @@
 
 namespace zorvy {
 
-/// The main menu's row of the gifts and limited activities that are on offer now.
+/// The main menu's row of the gifts and limited activities that are on offer now. When there are more than it has
+/// room for, its last entry opens the list of them all.
 class ActivityBar : public ViewBaseLogic {
 public:
     ActivityBar();
 
 private:
     void initEventListener() override;
-    void onOpen() override { refreshView(); }
+    void onOpen() override;
     void onRefresh() override;
 };
 

@@ -15,13 +15,17 @@
 #include "core/events/ActivityEvents.h"
 #include "core/events/FleetEvents.h"
 #include "core/events/GuideEvents.h"
+#include "core/events/LimitActivityEvents.h"
+#include "core/events/MenuEvents.h"
 #include "core/events/PlayerEvents.h"
 #include "core/events/SocialEvents.h"
 #include "engine/layout/Layout.h"
 #include "engine/widgets/ProgressBar.h"
 #include "model/activity/ActivityData.h"
 #include "model/activity/ActivityManager.h"
+#include "model/activity/ActivityType.h"
 #include "model/fleet/TalentData.h"
+#include "model/guild/GuildWarData.h"
 #include "model/player/AwardCenterData.h"
 #include "model/player/NextFunctionData.h"
 #include "model/player/PlayerData.h"
@@ -49,6 +53,7 @@ constexpr MenuButton kButtons[] = {
     {"btn_team", MenuView::team, MenuNotice::team},
     {"btn_tank", MenuView::tank, MenuNotice::tankfactory},
     {"btn_parts", MenuView::parts, MenuNotice::parts},
+    {"btn_crew", MenuView::crew, MenuNotice::crew},
     {"btn_tech", MenuView::tech, MenuNotice::tech},
     {"btn_bag", MenuView::bag, MenuNotice::bag},
     {"btn_shop", MenuView::shopNew, MenuNotice::shop},
@@ -66,6 +71,7 @@ constexpr MenuButton kButtons[] = {
     {"btn_helper", MenuView::helper},
     {"btn_profile", MenuView::profile, MenuNotice::military},
     {"btn_chat", MenuView::chat, MenuNotice::chat},
+    {"btn_captain", MenuView::captain, MenuNotice::captain},
 };
 
 /// A page has slid in by then, and the harbour behind it need not be drawn.
@@ -98,6 +104,8 @@ void MainViewLogic::initEventListener() {
     registerEventListener<event::Menu_Hide>([this] { node("panel_menu").setVisible(false); });
     registerEventListener<event::Menu_Show>([this] { node("panel_menu").setVisible(true); });
     registerEventListener<event::Guide_MainBeTop>([this] { offerGuide(); });
+    registerEventListener<event::GuildWar_Icon_Show>([this] { node("btn_guildwar").setVisible(true); });
+    registerEventListener<event::GuildWar_Icon_Hide>([this] { node("btn_guildwar").setVisible(false); });
 }
 
 void MainViewLogic::onOpen() {
@@ -109,6 +117,8 @@ void MainViewLogic::onOpen() {
             postEvent(event::MenuOpt_OpenView{name});
         });
     }
+    onClick("btn_guildwar",
+            [] { postEvent(event::LimitActivity_OpenView{ActivityType::TYPE_GuildWar}); });
     onClick("btn_next", [] {
         const NextFunctionData& next = NextFunctionData::get();
         showTips(getLang("%s级开启%s：%s", next.getNextFuncLevel(), next.getNextFuncName1(), next.getNextFuncDes1()));
@@ -124,6 +134,7 @@ void MainViewLogic::onOpen() {
     EffectBtnShop(node("btn_shop").child("img_icon"));
     every(kClockCheckInterval, [this] { showOwnDots(); });
     refreshView();
+    GuildWarData::get().checkShowQuickTime();
 }
 
 void MainViewLogic::onClose() {

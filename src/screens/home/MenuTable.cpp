@@ -6,6 +6,8 @@
 #include "model/fleet/BattleTankListData.h"
 #include "model/fleet/TalentData.h"
 #include "model/fleet/TankInfo.h"
+#include "model/gear/CaptainData.h"
+#include "model/gear/CrewData.h"
 #include "model/guild/GuildWarData.h"
 #include "model/modes/ExpeditionData.h"
 #include "model/modes/LittleViewManage.h"
@@ -13,6 +15,9 @@
 #include "routes/ArenaRoutes.h"
 #include "routes/BagRoutes.h"
 #include "routes/CampaignRoutes.h"
+#include "routes/CaptainRoutes.h"
+#include "routes/CatalogueRoutes.h"
+#include "routes/CrewRoutes.h"
 #include "routes/DailyRoutes.h"
 #include "routes/ExpeditionRoutes.h"
 #include "routes/FleetRoutes.h"
@@ -78,6 +83,14 @@ route::ItemDetail itemDetail(const Request& request) {
     return {.reward = {kKind, request.id, 1}};
 }
 
+/// From a reward or a pack, a commander's first row with nothing to act on, unless the request says otherwise.
+route::CaptainDetail captainKind(const Request& request) {
+    return {.captainId = request.id,
+            .openType = request.openType > 0 ? request.openType : 3,
+            .showBottomType = request.showBottomType > 0 ? request.showBottomType : 4,
+            .quick = request.bQuick};
+}
+
 route::Welfare welfare(const Request& request) {
     return {request.id};
 }
@@ -124,6 +137,10 @@ std::vector<MenuEntry> makeMenuTable() {
         {{Jump::TankTrain1}, TankInfo::nTankTrainLevel, toShipPage<route::TankTrain>()},
         {{View::tank, Jump::Tank}, kAlways, to<route::TankList>()},
         {{View::parts, Jump::Part}, kAlways, to<route::Parts>()},
+        {{View::crew}, CrewData::OPENLEVELLIMIT, to<route::Crew>()},
+        {{Jump::Illustrate}, kAlways, to(route::Catalogue{.openType = 1})},
+        {{Jump::MedalIllustrate}, kAlways, to(route::Catalogue{.openType = 2})},
+        {{Jump::CaptainIllustrate}, CaptainData::CAPTAIN_OPEN_LEVEL, to(route::Catalogue{.openType = 3})},
         {{Jump::PartBreak}, kAlways, to<route::PartsViewBreakEquipCommon>()},
         {{View::tech, Jump::TechLevel}, 14, to<Tech>()},
         {{Jump::Solider}, TalentData::getArmyCreditOpenLv(), to(Tech{Tech::Tab::Exploits})},
@@ -149,7 +166,11 @@ std::vector<MenuEntry> makeMenuTable() {
         {{View::profile, Jump::Military}, kAlways, to<route::Profile>()},
         {{View::helper, Jump::AddRecource}, kAlways, to<route::AddResource>()},
 
+        {{View::captain, Jump::Captain}, CaptainData::CAPTAIN_OPEN_LEVEL, to<route::Captain>()},
+        {{Jump::CaptainShop}, CaptainData::CAPTAIN_OPEN_LEVEL, to(Shop{Shop::Page::Captains})},
+
         {{View::tank_showOne}, kAlways, to(shipKind)},
+        {{View::captain_showOne}, kAlways, to(captainKind)},
         {{View::parts_showOne}, kAlways, to(itemDetail<RewardKind::Part>)},
         {{View::item_showOne}, kAlways, to(itemDetail<RewardKind::Item>)},
         {{View::RewardMore}, kAlways, to(manyRewards)},

@@ -62,8 +62,9 @@ std::vector<Ref<Comp_ItemIconNode>> showAttack(ViewBaseLogic& screen, std::strin
 /// The war's map then flies the stars that the guild has gained.
 void announceStars(const BattleExtras& attack) {
     if (attack.fromLog) return;
-    postEvent(
-        event::GuildWarOpt{event::GuildWarOpt::Type::War_attack_update_delayEnd, attack.starTemp, attack.starLast});
+    postEvent(event::GuildWarOpt{.type = event::GuildWarOpt::Type::War_attack_update_delayEnd,
+                                 .starTemp = attack.starTemp,
+                                 .starLast = attack.starLast});
 }
 
 }  // namespace

@@ -26,9 +26,14 @@ private:
     void showAgent(EngineerGrade grade);
     /// `ShopType::None` is the agents' page.
     bool showPage(ShopType shop);
+    /// The commander recruits, each of which starts here or in the recruiting menu.
+    bool showCaptains();
+    void bindRecruits();
+    void showRecruits();
     void reveal(const pb::DseEngineer& draw);
 
     ShopType shop_;
+    int firstTab_;
     Ref<WareList> wares_;
     Weak<FlashCardViewLogic> result_;
     Subscription agentReturned_;

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace zorvy {
 
 namespace {
@@ -14,12 +16,15 @@ ChooseByQualityViewLogic::ChooseByQualityViewLogic(route::ChooseByQuality option
 void ChooseByQualityViewLogic::onOpen() {
     closeOnClick();
     onClick("btn_ok", [this] { confirm(); });
+    for (int quality = options_.highest + 1; quality <= kHighestQuality; ++quality) {
+        node(fmt::format("check_{}", quality)).setVisible(false);
+    }
 }
 
 void ChooseByQualityViewLogic::confirm() {
     std::vector<int> unticked;
     std::vector<int> ticked;
-    for (int quality = 1; quality <= kHighestQuality; ++quality) {
+    for (int quality = 1; quality <= std::min(options_.highest, kHighestQuality); ++quality) {
         (button(fmt::format("check_{}", quality)).isSelected() ? ticked : unticked).push_back(quality);
     }
     closeView();

@@ -92,7 +92,34 @@ def level_row(level):
     return {"level": level, **{f"upgradeCost{column}": gold * percent // 100 for column, percent in percents}}
 
 
+ELITE_STAGES = 80
+SOURCE_SLOTS = 10
+ELITE, ARENA_SHOP, GUILD_SHOP, CAMP_SHOP, LIMITED, EXCHANGE = 2, 3, 4, 5, 6, 8
+
+
+def piece_sources(officer):
+    """Where a commander's pieces come from: two elite stages for most, the shops too for the better ones, and the
+    limited activities alone for the special ones."""
+    if officer.piece in SPECIAL:
+        sources = [(LIMITED, 0)]
+    else:
+        first = 100001 + (officer.piece * 7) % ELITE_STAGES
+        second = 100001 + (officer.piece * 7 + 23) % ELITE_STAGES
+        sources = [(ELITE, first), (ELITE, second)]
+        if quality(officer) >= PURPLE:
+            sources += [(ARENA_SHOP, 0), (GUILD_SHOP, 0), (CAMP_SHOP, 0)]
+        if quality(officer) == ORANGE:
+            sources.append((EXCHANGE, 0))
+    sources += [(0, 0)] * (SOURCE_SLOTS - len(sources))
+    row = {"ID": officer.piece * 100, "name": officer.name}
+    for slot, (kind, source) in enumerate(sources, 1):
+        row[f"dropType{slot}"] = kind
+        row[f"dropId{slot}"] = source
+    return row
+
+
 def write_tables():
+    write("GetCaptainTemplate", [piece_sources(officer) for officer in OFFICERS])
     write("CaptainDataTemplate", [captain_row(officer, rank) for officer in OFFICERS for rank in range(len(RANKS))])
     write("CaptainPieceDataTemplate", [
         {"id": officer.piece, "name": officer.name, "captainCountry": officer.country, "icon": "",

@@ -147,6 +147,16 @@ void switchOn(int group, int days, const std::string& parameters) {
     record.set_para(parameters);
 }
 
+void switchOff(int group) {
+    setTimeLeft(group, -1);
+}
+
+void setTimeLeft(int group, int seconds) {
+    for (pb::FuncSwitchData& record : *saved<pb::DseFuncSwitch>().mutable_funcswitch()) {
+        if (record.group() == group && record.end_time() >= now()) record.set_end_time(now() + seconds);
+    }
+}
+
 void installActivities() {
     publish<pb::DseActivityData>();
     publish<pb::DseFuncSwitch>();

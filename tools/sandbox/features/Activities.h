@@ -8,5 +8,9 @@ namespace zorvy::sandbox {
 
 /// Switches an activity or a feature on, from the start of today for that many days.
 void switchOn(int group, int days, const std::string& parameters = {});
+/// Ends every open record of the group now.
+void switchOff(int group);
+/// Moves the end of the group's open records to that many seconds from now.
+void setTimeLeft(int group, int seconds);
 
 }  // namespace zorvy::sandbox

@@ -11,4 +11,9 @@ List<pb::CrewData>& crews();
 /// A new one of that row of CrewDataTemplate.
 pb::CrewData& addCrew(int templateId);
 
+/// Seats the strongest free crew that fits each empty slot of a battle-line position, from 0. A crew result code.
+int fillCrewSlots(int pos);
+/// Takes every crew off a position. A crew result code.
+int emptyCrewSlots(int pos);
+
 }  // namespace zorvy::sandbox

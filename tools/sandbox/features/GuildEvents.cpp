@@ -1,4 +1,4 @@
-// What goes on in the player's guild: its war, its boss and its red packets.
+// What goes on in the player's guild: its boss, its red packets and the guild-war ranking.
 
 #include "protocol/guild_boss.pb.h"
 #include "protocol/guild_war.pb.h"
@@ -12,13 +12,8 @@
 namespace zorvy::sandbox {
 namespace {
 
-constexpr int kFreeAttacks = 2;
 constexpr int kAvailable = 1;
 constexpr int kDailyPacketLimit = 10;
-
-int enemyCamp() {
-    return player().camp() % kCamps + 1;
-}
 
 pb::GuildBattleData warRecordOf(int camp) {
     const pb::GuildData guild = guildOfCamp(camp);
@@ -31,43 +26,6 @@ pb::GuildBattleData warRecordOf(int camp) {
     record.set_rank(camp);
     record.set_score(1500 - 100 * camp);
     return record;
-}
-
-template <class Members, class Guards>
-void lineUp(int camp, Members& members, Guards& guards) {
-    const GlobalGuildBattleBaseDataTemplate& settings = GlobalGuildBattleBaseDataTemplate::nearest(1);
-    for (const OtherPlayer& other : membersOfCamp(camp)) {
-        if (other.level < settings.memberLevelLimit) continue;
-        pb::GuildBattleMemberData& member = *members.Add();
-        describe(other, member);
-        member.set_attacktimes(kFreeAttacks);
-        member.set_allattacktimes(kFreeAttacks);
-    }
-    for (int row = 1; members.size() + guards.size() < settings.memberApplyCount; ++row) {
-        pb::GuildBattleNpcData& guard = *guards.Add();
-        guard.set_id(std::to_string(row));
-        guard.set_npcid(row);
-    }
-}
-
-// Without dates, so that the client keeps to the calendar of its table. Written as zeros, they would replace it.
-void sendWarData() {
-    pb::DseGuildBattleData war;
-    war.set_enable(1);
-    war.set_attacktimes(kFreeAttacks);
-    war.set_attackbuytimes(0);
-    if (isInGuild()) *war.mutable_guilddata() = warRecordOf(player().camp());
-    GameServer::get().sendAsIs(war);
-}
-
-void describeOwnSide(pb::DseGuildBattleMemberData& side) {
-    if (isInGuild()) lineUp(player().camp(), *side.mutable_memberlist(), *side.mutable_npclist());
-}
-
-void describeEnemy(pb::DseGuildBattleEnemyData& side) {
-    if (!isInGuild()) return;
-    *side.mutable_guilddata() = warRecordOf(enemyCamp());
-    lineUp(enemyCamp(), *side.mutable_enemylist(), *side.mutable_npclist());
 }
 
 void describeBoss(pb::DseGuildBossStatus& boss) {
@@ -109,10 +67,6 @@ void rankGuilds(const pb::DceGuildRankList&, pb::DseGuildRankList& reply) {
 }  // namespace
 
 void installGuildEvents() {
-    publishView<pb::DseGuildBattleMemberData>(describeOwnSide);
-    publishView<pb::DseGuildBattleEnemyData>(describeEnemy);
-    publish<pb::DseGuildBattlePlayoffData>(FirstPush::WhenAsked);
-    publish<pb::DseGuildBattleNotify>(FirstPush::WhenAsked);
     publishView<pb::DseGuildBossStatus>(describeBoss);
     publishView<pb::DseRedPacketDailyData>(describeDailyPackets);
     publishView<pb::DseRedPacketRobData>(
@@ -121,8 +75,6 @@ void installGuildEvents() {
         [](pb::DseRedPacketSendData& data) { data.set_maxsendtimes(kDailyPacketLimit); });
     publish<pb::DseRedPacketReturnData>(FirstPush::WhenAsked);
 
-    onLogin(sendWarData);
-    handle([](const pb::DceGuildBattleData&) { sendWarData(); });
     handle(rankGuilds);
 }
 

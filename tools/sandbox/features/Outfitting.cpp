@@ -5,6 +5,7 @@
 #include "tables/VipTables.h"
 #include "tools/sandbox/Feature.h"
 #include "tools/sandbox/core/Chance.h"
+#include "tools/sandbox/features/Crews.h"
 #include "tools/sandbox/features/LineUp.h"
 #include "tools/sandbox/features/Medals.h"
 #include "tools/sandbox/features/Parts.h"
@@ -97,16 +98,18 @@ void fitBestMedals(int position) {
     }
 }
 
-enum GearKind { kParts, kMedals };
+enum GearKind { kParts, kMedals, kCrews };
 constexpr int kRefused = 1;
 
 int equipAll(const pb::DceAutoEquipBattleTank& request, pb::DseAutoEquipBattleTank&) {
+    if (request.type() == kCrews) return fillCrewSlots(request.pos());
     if (!shipAt(request.pos()) || (request.type() != kParts && request.type() != kMedals)) return kRefused;
     request.type() == kParts ? fitBestParts(request.pos()) : fitBestMedals(request.pos());
     return kDone;
 }
 
 int unequipAll(const pb::DceAutoUnEquipBattleTank& request, pb::DseAutoUnEquipBattleTank&) {
+    if (request.type() == kCrews) return emptyCrewSlots(request.pos());
     if (!shipAt(request.pos()) || request.type() != kMedals) return kRefused;
     for (std::string& slot : *battleLine()[request.pos()].mutable_medallist()) slot = kNoId;
     return kDone;

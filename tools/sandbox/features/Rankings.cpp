@@ -1,10 +1,13 @@
 // The rankings of the cast and the player.
 
+#include "tools/sandbox/features/Rankings.h"
 #include "protocol/arena.pb.h"
 #include "protocol/ranking.pb.h"
 #include "tables/RankTypes.h"
+
 #include "tools/sandbox/Feature.h"
 #include "tools/sandbox/core/Holdings.h"
+#include "tools/sandbox/features/Draws.h"
 #include "tools/sandbox/features/Guild.h"
 #include "tools/sandbox/features/Player.h"
 #include "tools/sandbox/save/stages.pb.h"
@@ -28,7 +31,7 @@ int playerScore(int type) {
         case RANKLIST_TYPE::STAGE_STARS: return starsOf(saved<save::Stages>().normal());
         case RANKLIST_TYPE::ELITE_STARS: return starsOf(saved<save::Stages>().elite());
         case RANKLIST_TYPE::ARENA: return static_cast<int>(holding(RewardKind::Courage));
-        default: return 0;
+        default: return drawScore(type).value_or(0);
     }
 }
 
@@ -37,7 +40,8 @@ int castScore(int type, const OtherPlayer& other) {
         case RANKLIST_TYPE::POWER: return other.power;
         case RANKLIST_TYPE::STAGE_STARS: return other.level * other.level / 9;
         case RANKLIST_TYPE::ELITE_STARS: return std::max(0, other.level - kEliteLevel) * 2;
-        default: return other.level * other.level * 3 + type * 7;
+        // A draw's score is won a few points at a time, so that the player can climb among them.
+        default: return drawScore(type) ? other.level / 4 : other.level * other.level * 3 + type * 7;
     }
 }
 
@@ -52,23 +56,33 @@ pb::RankPlayer entryOf(const OtherPlayer& other, int score) {
     return entry;
 }
 
-void rank(const pb::DceRankList& request, pb::DseRankList& reply) {
-    const int type = request.type();
-    const int camp = type == RANKLIST_TYPE::GUILD_Boss ? player().camp() : request.camp();
+std::vector<pb::RankPlayer> castEntries(int type, int camp) {
     std::vector<pb::RankPlayer> entries;
     for (const OtherPlayer& other : cast()) {
         const int score = castScore(type, other);
         if (score > 0 && (camp == 0 || other.camp == camp)) entries.push_back(entryOf(other, score));
     }
     std::ranges::stable_sort(entries, std::greater(), &pb::RankPlayer::score);
+    return entries;
+}
+
+int placeAmong(const std::vector<pb::RankPlayer>& entries, int score) {
+    if (score <= 0) return 0;
+    const auto isAhead = [&](const pb::RankPlayer& entry) { return entry.score() >= score; };
+    return static_cast<int>(std::ranges::count_if(entries, isAhead)) + 1;
+}
+
+void rank(const pb::DceRankList& request, pb::DseRankList& reply) {
+    const int type = request.type();
+    const int camp = type == RANKLIST_TYPE::GUILD_Boss ? player().camp() : request.camp();
+    std::vector<pb::RankPlayer> entries = castEntries(type, camp);
 
     // The arena's places are won in fights, whatever the points.
     reply.set_score(playerScore(type));
     if (type == RANKLIST_TYPE::ARENA) {
         reply.set_rank(saved<pb::DseArenaData>().rank());
-    } else if (reply.score() > 0) {
-        const auto isAhead = [&](const pb::RankPlayer& entry) { return entry.score() >= reply.score(); };
-        reply.set_rank(static_cast<int>(std::ranges::count_if(entries, isAhead)) + 1);
+    } else {
+        reply.set_rank(placeAmong(entries, reply.score()));
     }
     if (reply.rank() >= 1 && reply.rank() <= std::ssize(entries) + 1) {
         entries.insert(entries.begin() + reply.rank() - 1, entryOf(playerAsOther(), reply.score()));
@@ -83,6 +97,10 @@ void rank(const pb::DceRankList& request, pb::DseRankList& reply) {
 }
 
 }  // namespace
+
+int playerPlace(int type) {
+    return placeAmong(castEntries(type, 0), playerScore(type));
+}
 
 void installRankings() {
     handle(rank);

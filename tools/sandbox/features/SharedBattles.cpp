@@ -7,6 +7,7 @@
 #include "tools/sandbox/features/Cast.h"
 #include "tools/sandbox/features/Chat.h"
 #include "tools/sandbox/features/Fight.h"
+#include "tools/sandbox/features/GuildWar.h"
 #include "tools/sandbox/features/Sides.h"
 
 namespace zorvy::sandbox {
@@ -65,6 +66,7 @@ void share(const pb::DceBattleRecord& request, pb::DseBattleRecord&) {
 
 int watch(const pb::DceBattleReply& request, pb::DseBattleReply& reply) {
     if (request.battleid() == kShowFightId) return watchShowFight(reply);
+    if (replayGuildWarBattle(request.battleid(), reply)) return kDone;
     const pb::DseBattleReply& kept = saved<pb::DseBattleReply>();
     if (!kept.has_battleid() || kept.battleid() != request.battleid()) return kExpired;
     reply.MergeFrom(kept);

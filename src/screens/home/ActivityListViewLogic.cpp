@@ -1,0 +1,50 @@
+#include "screens/home/ActivityListViewLogic.h"
+
+#include "core/Lang.h"
+#include "core/Time.h"
+#include "core/events/ActivityEvents.h"
+#include "core/events/LimitActivityEvents.h"
+#include "model/activity/LimitActivityManager.h"
+
+namespace zorvy {
+namespace {
+
+/// The time left, or nothing for a gift that runs without an end.
+std::string timeLeft(int type) {
+    const std::int64_t left = LimitActivityManager::get().GetLaCDByID(type);
+    if (left <= 0) return "";
+    return getLang("剩余时间") + Time::FormatLATime(left);
+}
+
+}  // namespace
+
+ActivityListViewLogic::ActivityListViewLogic() : ViewBaseLogic("mainView/ActivityList", SECOND_LYAER) {}
+
+void ActivityListViewLogic::initEventListener() {
+    registerEventListener<event::LimitActivity_UpdateData>([this] { refreshView(); });
+    registerEventListener<event::UpdateLARedFlag>([this] { refreshView(); });
+    registerEventListener<event::Activity_UpdateDetailData>([this] { refreshView(); });
+}
+
+void ActivityListViewLogic::onOpen() {
+    const auto fillRow = [this](ViewBaseLogic& row, const ActivityOffer& offer, int) {
+        row.image("img_icon").setPicture(offer.icon);
+        row.text("txt_name").setString(offer.name);
+        row.text("txt_time").setString(timeLeft(offer.type));
+        row.node("red_dot").setVisible(offer.dot);
+        row.onClick(row.getView(), [this, type = offer.type] {
+            closeView([type] { postEvent(event::LimitActivity_OpenView{type}); });
+        });
+    };
+    list_ = make<TableViewLogic<ActivityOffer>>(*this, "list", "mainView/ActivityListRow", fillRow,
+                                                ListSettings{.emptyNote = "txt_empty"});
+    closeOnClick();
+    refreshView();
+    every(1, [this] { list_->refresh(); });
+}
+
+void ActivityListViewLogic::onRefresh() {
+    list_->reloadData(currentOffers(), true);
+}
+
+}  // namespace zorvy

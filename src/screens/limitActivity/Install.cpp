@@ -1,0 +1,22 @@
+#include "screens/limitActivity/Install.h"
+
+#include "routes/ActivityRoutes.h"
+#include "screens/limitActivity/LA_ArmorArsenalViewLogic.h"
+#include "screens/limitActivity/LA_LimitCaptainView.h"
+#include "screens/limitActivity/LA_LimitTankView.h"
+#include "screens/limitActivity/LA_Thinksgb.h"
+#include "screens/limitActivity/LA_TrumpCaptainViewLogic.h"
+#include "screens/limitActivity/LA_WolfCaveViewLogic.h"
+
+namespace zorvy {
+
+void installLimitActivity() {
+    addRoute<route::LA_WolfCave, LA_WolfCaveViewLogic>();
+    addRoute<route::LA_TrumpCaptain, LA_TrumpCaptainViewLogic>();
+    addRoute<route::LA_Thinksgb, LA_Thinksgb>();
+    addRoute<route::LA_ArmorArsenal, LA_ArmorArsenalViewLogic>();
+    addRoute<route::LA_LimitTank, LA_LimitTankView>();
+    addRoute<route::LA_LimitCaptain, LA_LimitCaptainView>();
+}
+
+}  // namespace zorvy

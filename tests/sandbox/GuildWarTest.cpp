@@ -1,0 +1,98 @@
+#include <fmt/format.h>
+
+#include "protocol/guild.pb.h"
+#include "protocol/guild_war.pb.h"
+#include "protocol/replay.pb.h"
+#include "tests/sandbox/SandboxTest.h"
+#include "tools/sandbox/features/Guild.h"
+#include "tools/sandbox/features/Player.h"
+
+namespace zorvy::sandbox {
+namespace {
+
+class GuildWarTest : public SandboxTest {
+protected:
+    void SetUp() override { start(PlayerKind::Veteran); }
+
+    void registerGuild() {
+        request("DceGuildMemberList");
+        std::string uids;
+        for (const pb::GuildMemberData& member : last<pb::DseGuildMemberList>().memberlist())
+            uids += fmt::format(R"(memberlist: "{}" )", member.uid());
+        request("DceGuildBattleApply", uids);
+        ASSERT_EQ(last<pb::DseGuildBattleApply>().res(), 0);
+    }
+
+    void passDays(double days) {
+        clock.advance(days * kDay);
+        request("DceGuildBattleData");
+    }
+};
+
+TEST_F(GuildWarTest, TheSeasonOpensTodayAndARegisteredGuildFightsTheNextCamp) {
+    request("DceGuildBattleData");
+    EXPECT_EQ(last<pb::DseGuildBattleData>().applystartdate(), dayNumber());
+    request("DceGuildBattleApply", R"(memberlist: "a")");
+    EXPECT_EQ(last<pb::DseGuildBattleApply>().res(), 8);
+    registerGuild();
+
+    request("DceGuildBattleConfirm", R"(uid: "1")");
+    EXPECT_EQ(last<pb::DseGuildBattleConfirm>().res(), 4);
+    passDays(1);
+    request("DceGuildBattleEnemyData");
+    const pb::DseGuildBattleEnemyData enemy = last<pb::DseGuildBattleEnemyData>();
+    EXPECT_EQ(enemy.guilddata().guildid(), guildOfCamp(player().camp() % kCamps + 1).id());
+    EXPECT_EQ(enemy.enemylist_size() + enemy.npclist_size(), 20);
+
+    const std::string guard = enemy.npclist(0).id();
+    request("DceGuildBattleConfirm", fmt::format(R"(uid: "{}")", guard));
+    EXPECT_EQ(last<pb::DseGuildBattleConfirm>().res(), 0);
+    request("DceGuildBattleAttack", fmt::format(R"(uid: "{}")", guard));
+    const pb::DseGuildBattleAttack attack = last<pb::DseGuildBattleAttack>();
+    ASSERT_EQ(attack.res(), 0);
+    EXPECT_TRUE(attack.info().roundlist_size() > 0 || attack.info().ByteSizeLong() > 0);
+    EXPECT_EQ(attack.battlestart().type(), 13);
+    EXPECT_EQ(attack.npcid(), enemy.npclist(0).npcid());
+    request("DceGuildBattleData");
+    EXPECT_EQ(last<pb::DseGuildBattleData>().attacktimes(), 1);
+
+    request("DceGuildBattleRecordList");
+    ASSERT_EQ(last<pb::DseGuildBattleRecordList>().recordlist_size(), 1);
+    const pb::GuildBattleRecord record = last<pb::DseGuildBattleRecordList>().recordlist(0);
+    EXPECT_EQ(record.param(4), std::to_string(attack.star()));
+    request("DceBattleReply", fmt::format(R"(battleid: "{}" type: 1)", record.battleid()));
+    EXPECT_EQ(last<pb::DseBattleReply>().res(), 0);
+    EXPECT_EQ(last<pb::DseBattleReply>().info().SerializeAsString(), attack.info().SerializeAsString());
+}
+
+TEST_F(GuildWarTest, TheGuildLosesItsSemiFinalAndTheThirdCampTakesTheTitle) {
+    registerGuild();
+    request("DceGuildBattleSupport", R"(guildid: "20001")");
+    EXPECT_EQ(last<pb::DseGuildBattleSupport>().res(), 4);
+    // The evening of the semi-final, when the final may be backed.
+    passDays(5.5);
+    request("DceGuildBattlePlayoffData");
+    const pb::DseGuildBattlePlayoffData bracket = last<pb::DseGuildBattlePlayoffData>();
+    ASSERT_EQ(bracket.guildlist_size(), 31);
+    const std::string own = guildOfCamp(player().camp()).id();
+    EXPECT_EQ(bracket.guildlist(24), own);
+    EXPECT_NE(bracket.guildlist(28), own);
+    EXPECT_EQ(bracket.guildlist(30), "0");
+    request("DceGuildBattleSupport", fmt::format(R"(guildid: "{}")", bracket.guildlist(28)));
+    EXPECT_EQ(last<pb::DseGuildBattleSupport>().res(), 0);
+    request("DceGuildBattleSupport", fmt::format(R"(guildid: "{}")", bracket.guildlist(29)));
+    EXPECT_EQ(last<pb::DseGuildBattleSupport>().res(), 1);
+
+    passDays(1.5);
+    request("DceGuildBattlePlayoffData");
+    EXPECT_EQ(last<pb::DseGuildBattlePlayoffData>().guildlist(30), guildOfCamp((player().camp() + 1) % kCamps + 1).id());
+    request("DceGuildBattleChampionList", "globalid: 101");
+    EXPECT_EQ(last<pb::DseGuildBattleChampionList>().championlist_size(), 1);
+    request("DceGuildBattleWorship", "type: 1");
+    EXPECT_EQ(last<pb::DseGuildBattleWorship>().res(), 0);
+    request("DceGuildBattleWorship", "type: 2");
+    EXPECT_EQ(last<pb::DseGuildBattleWorship>().res(), 1);
+}
+
+}  // namespace
+}  // namespace zorvy::sandbox

@@ -1,0 +1,236 @@
+#include <fmt/format.h>
+
+#include "components/Install.h"
+#include "core/ServerConfig.h"
+#include "core/Time.h"
+#include "core/events/MenuEvents.h"
+#include "engine/text/Label.h"
+#include "engine/widgets/TableView.h"
+#include "model/guild/GuildInfo.h"
+#include "model/guild/GuildWarData.h"
+#include "model/player/PlayerData.h"
+#include "screens/guildwar/GuildWar_BattleLog.h"
+#include "screens/guildwar/GuildWar_PlayerBattle.h"
+#include "screens/guildwar/GuildWar_Progress.h"
+#include "screens/guildwar/GuildWar_Rank.h"
+#include "screens/guildwar/Install.h"
+#include "tests/support/ScreenTest.h"
+
+namespace zorvy {
+namespace {
+
+class GuildWarScreensTest : public ScreenTest {
+protected:
+    GuildWarScreensTest() {
+        installComponents();
+        installGuildWar();
+        ServerConfig::get().ZONE = 8;
+        player.userid = "1000001";
+        player.name = "本人";
+        player.level = 50;
+        GuildInfo::get().init();
+        war.init();
+    }
+
+    void join(int position) {
+        guildRecord_ = fmt::format(R"(id: "10001" pos: {})", position);
+        server.push<pb::DseGuildData>(guildRecord_);
+        server.push<pb::DseGuildApplyList>("");
+    }
+
+    void arriveAt(std::string_view time) {
+        server.setServerTime(Time::dateToTime(time));
+        postEvent(event::BaseScene_Done{});
+    }
+
+    /// Opens the main screen on the model's data, the participants being those uids.
+    void openWar(std::string_view participants) {
+        war.openView();
+        server.push<pb::DseGuildBattleData>("enable: 1");
+        server.push<pb::DseGuildBattleMemberData>(participants);
+        server.push<pb::DseGuildBattleNotify>("");
+        server.push<pb::DseGuildBattlePlayoffData>("");
+        server.push<pb::DseGuildMemberList>("");
+        if (war._curStage > WARSTEP::JOIN) server.push<pb::DseGuildBattleEnemyData>("");
+        advance(1);
+        // What the guild and the war asked for once more, and the war again a moment later.
+        server.push<pb::DseGuildData>(guildRecord_);
+        server.push<pb::DseGuildBattleData>("enable: 1");
+        advance(2);
+        server.push<pb::DseGuildBattleMemberData>(participants);
+        server.push<pb::DseGuildBattlePlayoffData>("");
+        if (war._curStage > WARSTEP::JOIN) server.push<pb::DseGuildBattleEnemyData>("");
+        settle();
+        settle();
+    }
+
+    bool visible(std::string_view name) const { return findShown(name) != nullptr; }
+
+    std::string guildRecord_;
+    PlayerData& player = PlayerData::get();
+    GuildWarData& war = GuildWarData::get();
+};
+
+constexpr char kRegistered[] = R"(memberlist { uid: "1000001" } memberlist { uid: "2" })";
+
+TEST_F(GuildWarScreensTest, RegistrationShowsAMemberTheStampAndAnOfficerTheCancel) {
+    struct Case {
+        int position;
+        bool stamp, cancel;
+    };
+    for (const Case each : {Case{GuildInfo::kMember, true, false}, Case{GuildInfo::kLeader, false, true}}) {
+        join(each.position);
+        arriveAt("2018-2-2 12:00:00");
+        openWar(kRegistered);
+        EXPECT_EQ(textOf("Text_start_time"), "报名阶段");
+        EXPECT_EQ(visible("Sprite_119"), each.stamp) << each.position;
+        EXPECT_EQ(visible("Button_quit"), each.cancel) << each.position;
+        EXPECT_TRUE(visible("Button_list"));
+        EXPECT_FALSE(visible("Button_join"));
+        EXPECT_TRUE(shows("您处在参赛列表中，请做好战斗准备"));
+        screenshot("guildwar_registration");
+        pressBack();
+        settle();
+    }
+}
+
+TEST_F(GuildWarScreensTest, TheQualifierNamesItsRoundAndOpponent) {
+    join(GuildInfo::kDeputy);
+    arriveAt("2018-1-15 23:30:00");
+    openWar(kRegistered);
+    EXPECT_EQ(textOf("Text_start_time"), "第13轮");
+    EXPECT_EQ(textOf("Text_war_info_1"), "比赛准备中...");
+
+    server.push<pb::DseGuildBattleEnemyData>(R"(guilddata { guildid: "20001" guildname: "北海" region: 3 })");
+    EXPECT_EQ(textOf("Text_war_info_2"), "本轮比赛对手：[3区]北海");
+    server.push<pb::DseGuildBattleEnemyData>(R"(guilddata { guildid: "20001" guildname: "北海" region: 3 })");
+    war._pkgGuildWarEnemyData.clear_guilddata();
+    postEvent(event::GuildWarView{event::GuildWarView::Kind::EnemyData_update});
+    EXPECT_EQ(textOf("Text_war_info_2"), "本轮比赛对手：轮空");
+}
+
+TEST_F(GuildWarScreensTest, AGuildThatDidNotRegisterSeesTheQualifierFromOutside) {
+    join(GuildInfo::kLeader);
+    arriveAt("2018-1-15 12:00:00");
+    openWar("");
+    EXPECT_TRUE(visible("Text_cant_join"));
+    EXPECT_FALSE(visible("Button_enter"));
+    EXPECT_EQ(textOf("Text_249"), "");
+}
+
+TEST_F(GuildWarScreensTest, TheMapCountsBoughtAttacksOnlyOfMembersWhoHaveATotal) {
+    join(GuildInfo::kDeputy);
+    arriveAt("2018-1-15 12:00:00");
+    openWar(R"(memberlist { uid: "1000001" attacktimes: 2 allattacktimes: 4 }
+               memberlist { uid: "2" attacktimes: 1 } memberlist { uid: "3" attacktimes: 2 allattacktimes: 2 })");
+    server.push<pb::DseGuildBattleData>(R"(enable: 1 guilddata { guildid: "10001" guildname: "深蓝" region: 1 })");
+    server.push<pb::DseGuildBattleEnemyData>(R"(guilddata { guildid: "20001" guildname: "北海" region: 3 }
+                                                enemylist { uid: "9" star: 3 } enemylist { uid: "8" star: 1 })");
+    openScreen<GuildWar_PlayerBattle>().UpdateList();
+    settle();
+    advance(1.1);
+    EXPECT_EQ(textOf("Text_points_progress_1"), "5/(6+2)");
+    EXPECT_EQ(textOf("Text_points_progress_2"), "0/4");
+    EXPECT_EQ(textOf("Text_points_1"), "4");
+    EXPECT_EQ(textOf("Text_finish_time").rfind("距离本轮军团战结束：", 0), 0u);
+    screenshot("guildwar_map");
+}
+
+TEST_F(GuildWarScreensTest, BeforeTheFinalTheMapCountsDownToTheFinalAndNotToTheNextSeason) {
+    join(GuildInfo::kDeputy);
+    arriveAt("2018-1-21 9:00:00");
+    openWar(kRegistered);
+    server.push<pb::DseGuildBattleEnemyData>(R"(guilddata { guildid: "20001" guildname: "北海" region: 3 })");
+    ASSERT_EQ(war._upgradeDay, 4);
+    war._batTag = false;
+    postEvent(event::GuildWarView{event::GuildWarView::Kind::updgrade_enterBattle});
+    settle();
+    advance(1.1);
+    EXPECT_EQ(textOf("Text_finish_time").rfind("距离下轮军团战开启：", 0), 0u);
+
+    arriveAt("2018-1-21 22:30:00");
+    advance(1.1);
+    EXPECT_EQ(textOf("Text_finish_time").rfind("距离下期军团战报名：", 0), 0u);
+}
+
+TEST_F(GuildWarScreensTest, ReportsAreNewestFirstAndOnlyTheTwentyNewestReplay) {
+    const std::int64_t now = Time::getTime();
+    for (int i = 0; i < 25; ++i) {
+        pb::GuildBattleRecord& record = war._BattleRecord.emplace_back();
+        record.set_type(i >= 22 ? 2 : 1);
+        record.set_time(static_cast<std::int32_t>(now - 1000 + i));
+        for (const char* param : {"本人", "1", "北海", "", "2", "1", "1"}) record.add_param(param);
+    }
+    war._BattleRecord.emplace_back().set_type(3);
+    war._BattleRecord.back().set_time(static_cast<std::int32_t>(now - 5000));
+
+    const std::vector<GuildWarReport> attacks = GuildWar_BattleLog::reportsOf(1);
+    ASSERT_EQ(attacks.size(), 22u);
+    EXPECT_EQ(std::ranges::count_if(attacks, [](const GuildWarReport& r) { return r._replay; }), 17);
+    EXPECT_GT(attacks.front().record.time(), attacks.back().record.time());
+    const std::vector<GuildWarReport> defences = GuildWar_BattleLog::reportsOf(2);
+    EXPECT_EQ(defences.size(), 3u);
+    EXPECT_TRUE(std::ranges::all_of(defences, [](const GuildWarReport& r) { return r._replay && r._star == 0; }));
+
+    openScreen<GuildWar_BattleLog>();
+    server.push<pb::DseGuildBattleRecordList>("");
+    war._BattleRecord.clear();
+    pb::GuildBattleRecord& own = war._BattleRecord.emplace_back();
+    own.set_type(1);
+    own.set_time(static_cast<std::int32_t>(now - 5400));
+    for (const char* param : {"本人", "2", "北海", "", "0", "0", "0"}) own.add_param(param);
+    postEvent(event::GuildWarView{event::GuildWarView::Kind::update_battleRecord});
+    settle();
+    EXPECT_EQ(textOf("text2"), "您对2区[北海]军团守卫军发起了攻击，未能突破防线，一无所获。");
+    EXPECT_EQ(textOf("text1_time"), "1时30分之前");
+    EXPECT_TRUE(visible("Image_1"));
+    screenshot("guildwar_reports");
+}
+
+TEST_F(GuildWarScreensTest, AfterTheFinalTheGuildRankingFollowsTheBracket) {
+    server.push<pb::DseGuildData>(R"(id: "g5" pos: 1)");
+    arriveAt("2018-1-22 12:00:00");
+    pb::DseGuildBattlePlayoffData& bracket = war._pkgBattlePlayoff;
+    for (int slot = 1; slot <= 16; ++slot) bracket.add_guildlist(fmt::format("g{}", slot));
+    // The odd slot wins each match, up to the final, which the even one takes.
+    std::vector<std::string> slots(bracket.guildlist().begin(), bracket.guildlist().end());
+    for (int match = 1; match <= 15; ++match) {
+        const std::string winner = slots[2 * match - (match == 15 ? 1 : 2)];
+        bracket.add_guildresultlist()->set_winner(winner);
+        slots.push_back(winner);
+    }
+    war._curTmpIdx = 5;
+    pb::DseGuildRankList answer;
+    answer.set_rank(7);
+    for (const char* id : {"x1", "g2", "g1", "g9", "g5", "g3", "x2"}) answer.add_guildlist()->set_guildid(id);
+
+    const GuildWar_Rank::Parsed parsed =
+        GuildWar_Rank::getParseData({.type = event::GuildWarOpt::Type::update_RankUI, .guilds = &answer});
+    std::vector<std::string> order;
+    for (const GuildRankEntry& entry : parsed.guilds) order.push_back(entry.guild.guildid());
+    EXPECT_EQ(order, (std::vector<std::string>{"g9", "g1", "g5", "g3", "g2", "x1", "x2"}));
+    EXPECT_EQ(parsed.ownRank, "当前排名4强");
+    EXPECT_EQ(parsed.guilds[4].rankSeason, 5);
+}
+
+TEST_F(GuildWarScreensTest, TheScheduleDatesTheMatchingToTheEveAndCountsToTheBattle) {
+    join(GuildInfo::kDeputy);
+    arriveAt("2018-1-15 23:30:00");
+    server.push<pb::DseGuildBattleMemberData>(kRegistered);
+    server.push<pb::DseGuildBattleEnemyData>(R"(guilddata { guildid: "20001" guildname: "北海" region: 3 })");
+    std::string win;
+    int season = 0;
+    const std::vector<GuildWarProgressRow> rows = buildProgressRows(win, season, "胜场：%s");
+    const auto current = std::ranges::find_if(rows, [](const GuildWarProgressRow& row) { return row.current; });
+    ASSERT_NE(current, rows.end());
+    EXPECT_EQ(current->day, 13);
+    EXPECT_EQ(current->date, "1月15日");
+    EXPECT_EQ(current->cd, war._cdStep + 1 + 10 * kSecondsPerHour);
+    EXPECT_EQ(current->line2, "已匹配对手:\n[3区]北海");
+    EXPECT_EQ(current->desc, "请做好比赛准备");
+    EXPECT_EQ(rows.size(), 1u + 18u);
+    EXPECT_EQ(rows.front().line1, "已报名");
+}
+
+}  // namespace
+}  // namespace zorvy

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "components/Install.h"
+#include "core/events/LimitActivityEvents.h"
+#include "model/activity/LimitActivityData.h"
+#include "model/activity/LimitActivityManager.h"
+#include "model/activity/LuckActivities.h"
+#include "model/player/PlayerData.h"
+#include "protocol/func_switch.pb.h"
+#include "screens/limitActivity/Install.h"
+#include "tests/support/ScreenTest.h"
+
+namespace zorvy {
+
+/// The draw screens over a fake server, with their activities switched on.
+class DrawScreenTest : public ScreenTest, public ActivityType {
+protected:
+    static constexpr int kNow = static_cast<int>(kStartTime);
+
+    DrawScreenTest() {
+        LimitActivityData::get().init();
+        LimitActivityManager::get().init();
+        installComponents();
+        installLimitActivity();
+        player.userid = "me";
+        player.level = 80;
+        player.cash = 100000;
+    }
+
+    /// Open from a minute ago for that many seconds.
+    void switchOn(int group, const std::string& para = "", int secondsLeft = kSecondsPerDay, int id = 0) {
+        pb::FuncSwitchData& record = *switches.add_funcswitch();
+        record.set_id(id > 0 ? id : switches.funcswitch_size());
+        record.set_enable(true);
+        record.set_group(group);
+        record.set_start_time(kNow - 60);
+        record.set_end_time(kNow + secondsLeft);
+        for (std::string* filter : {record.mutable_day(), record.mutable_channel(), record.mutable_plat()}) {
+            *filter = "-1";
+        }
+        record.set_para(para);
+        server.push(switches);
+        postEvent(event::LimitActivity_ClickUpdate{});
+    }
+
+    void openActivity(int type) {
+        postEvent(event::LimitActivity_OpenView{type});
+        settle();
+    }
+
+    void press(std::string_view name) {
+        tap(name);
+        settle();
+    }
+
+    pb::DseFuncSwitch switches;
+    PlayerData& player = PlayerData::get();
+};
+
+}  // namespace zorvy

@@ -1,0 +1,55 @@
+#include "protocol/activity_draw.pb.h"
+#include "protocol/ranking.pb.h"
+#include "routes/Router.h"
+#include "routes/ShopRoutes.h"
+#include "tests/screens/limitActivity/DrawScreenTest.h"
+
+namespace zorvy {
+namespace {
+
+class LimitedCaptainTest : public DrawScreenTest {
+protected:
+    LimitedCaptainTest() {
+        Router::get().add<route::RecruitResult>(
+            [this](const route::RecruitResult& result) { shown.push_back(result); });
+        switchOn(TYPE_LIMIT_CAPTAIN, "10200|1|2|486|1151");
+        openActivity(TYPE_LIMIT_CAPTAIN);
+        server.push<pb::DseRankList>("type: 13 data { list { rank: 1 uid: \"me\" name: \"舰长\" score: 200 } }");
+        server.push<pb::DseLimitCaptainData>(fmt::format("rank: 1 score: 200 lastfreetime: {}", kNow));
+        settle();
+    }
+
+    std::vector<route::RecruitResult> shown;
+};
+
+TEST_F(LimitedCaptainTest, ACommanderAlreadyOwnedIsMarkedOnEachOfItsCards) {
+    EXPECT_EQ(textOf("Text_progress_num"), "200/300");
+    EXPECT_TRUE(findShown("gem_1"));
+    screenshot("limited_captain");
+    press("Button_gem");
+    EXPECT_TRUE(server.lastSent<pb::DceLimitCaptain>().ten());
+    std::string main;
+    std::string second;
+    for (int draw = 0; draw < 10; ++draw) {
+        main += fmt::format("droplist {{ type: 21 id: {} count: 1 }} ", draw < 2 ? 10200 : 10100);
+        second += "droplist { type: 22 id: 101 count: 1 } ";
+    }
+    server.push<pb::DseLimitCaptain>(fmt::format(
+        "res: 0 ten: true score: 100 maindrop {{ {} }} seconddrop {{ {} }} captainId: 10200", main, second));
+    settle();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(shown[0].ispiecelist[0]);
+    EXPECT_TRUE(shown[0].ispiecelist[1]);
+    EXPECT_FALSE(shown[0].ispiecelist[2]);
+    EXPECT_EQ(shown[0].secondDroplist.size(), 10u);
+}
+
+TEST_F(LimitedCaptainTest, TheTenDrawNeedsItsWholePrice) {
+    player.cash = 2799;
+    press("Button_gem");
+    EXPECT_TRUE(server.sent<pb::DceLimitCaptain>().empty());
+    EXPECT_TRUE(shows("钻石不足，是否前往充值？"));
+}
+
+}  // namespace
+}  // namespace zorvy

@@ -1,0 +1,82 @@
+#include "core/events/ShopEvents.h"
+#include "protocol/activity_draw.pb.h"
+#include "protocol/ranking.pb.h"
+#include "screens/limitActivity/LimitTankReveal.h"
+#include "tables/RankTypes.h"
+#include "tests/screens/limitActivity/DrawScreenTest.h"
+
+namespace zorvy {
+namespace {
+
+class LimitedShipTest : public DrawScreenTest {
+protected:
+    LimitedShipTest() {
+        switchOn(TYPE_LIMIT_TANK, "10200|60101|60102|172|1150");
+        openActivity(TYPE_LIMIT_TANK);
+        server.push<pb::DseRankList>(
+            "type: 11 rank: 0 data { list { rank: 1 uid: \"p1\" name: \"对手\" score: 900 } }");
+    }
+
+    void showState(int lastFree, int score = 200) {
+        server.push<pb::DseLimitTankData>(fmt::format("rank: 0 score: {} lastfreetime: {}", score, lastFree));
+        settle();
+    }
+
+    /// `extra` adds drawn ships of other ids.
+    static std::string draw(bool ten, int ships, std::string_view extra = "") {
+        std::string main;
+        std::string second;
+        for (int i = 0; i < ships; ++i) main += "droplist { type: 11 id: 10200 count: 1 } ";
+        for (int i = 0; i < ships; ++i) second += "droplist { type: 8 id: 101 count: 3 } ";
+        return fmt::format("res: 0 mode: 2 ten: {} score: {} maindrop {{ {} {} }} seconddrop {{ {} }}", ten, ships * 10,
+                           main, extra, second);
+    }
+};
+
+TEST_F(LimitedShipTest, TheFreeDrawComesDueTwentyHoursAfterTheLast) {
+    showState(kNow - 72000 + 1);
+    EXPECT_FALSE(findShown("Text_free_once"));
+    EXPECT_TRUE(findShown("gem_1"));
+    EXPECT_EQ(textOf("Text_progress_num"), "200/300");
+    EXPECT_EQ(textOf("Text_my_rank"), "当前排名：未上榜");
+    screenshot("limited_ship");
+    advance(2);
+    EXPECT_TRUE(findShown("Text_free_once"));
+    press("Button_once");
+    EXPECT_EQ(server.lastSent<pb::DceLimitTank>().mode(), 1);
+}
+
+TEST_F(LimitedShipTest, TenDrawsAreRevealedAndAShortListGetsOnlyItsCards) {
+    showState(kNow);
+    press("Button_gem");
+    EXPECT_TRUE(server.lastSent<pb::DceLimitTank>().ten());
+    server.push<pb::DseLimitTank>(draw(true, 10));
+    advance(2);
+    EXPECT_TRUE(findShown("card_10"));
+    screenshot("limited_ship_ten");
+
+    // A reply with fewer ships, one of them unknown, refills the same reveal without reading past its list.
+    server.push<pb::DseLimitTank>(draw(true, 3, "droplist { type: 11 id: 99999 count: 1 }"));
+    advance(2);
+    EXPECT_TRUE(findShown("card_3"));
+    EXPECT_FALSE(findShown("card_4"));
+    EXPECT_TRUE(shows("希佩尔海军上将级碎片"));
+    press("btn_close");
+    EXPECT_FALSE(findShown("card_1"));
+}
+
+TEST_F(LimitedShipTest, ASingleDrawFromTheTenCardsOpensTheOneCardReveal) {
+    showState(kNow);
+    server.push<pb::DseLimitTank>(draw(true, 10));
+    advance(2);
+    press("btn_again_1");
+    EXPECT_FALSE(findShown("card_1"));
+    EXPECT_EQ(server.lastSent<pb::DceLimitTank>().mode(), 2);
+    server.push<pb::DseLimitTank>(draw(false, 1));
+    advance(2);
+    EXPECT_TRUE(findShown("btn_again"));
+    screenshot("limited_ship_once");
+}
+
+}  // namespace
+}  // namespace zorvy

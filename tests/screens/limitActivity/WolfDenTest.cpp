@@ -1,0 +1,42 @@
+#include "protocol/activity_draw.pb.h"
+#include "protocol/ranking.pb.h"
+#include "tables/RankTypes.h"
+#include "tests/screens/limitActivity/DrawScreenTest.h"
+
+namespace zorvy {
+namespace {
+
+class WolfDenTest : public DrawScreenTest {
+protected:
+    WolfDenTest() { switchOn(TYPE_WOLF_CAVE, "10100|1|2|172|1150"); }
+};
+
+TEST_F(WolfDenTest, OpensWithNoFreeDrawAndAsksForItsState) {
+    openActivity(TYPE_WOLF_CAVE);
+    EXPECT_TRUE(findShown("Button_1"));
+    EXPECT_FALSE(findShown("Button_1_free"));
+    EXPECT_EQ(textOf("Text_cost_3"), "3750");
+    EXPECT_EQ(server.sent<pb::DceWolvesDenData>().size(), 1u);
+    EXPECT_EQ(server.lastSent<pb::DceRankList>().type(), RANKLIST_TYPE::WOLVESDEN);
+
+    server.push<pb::DseWolvesDenData>("rank: 3 num: 175 dailynum: 2");
+    pb::DseRankList ranking;
+    ranking.set_type(RANKLIST_TYPE::WOLVESDEN);
+    ranking.set_rank(2);
+    for (int place = 1; place <= 4; ++place) {
+        pb::RankPlayer& row = *ranking.mutable_data()->add_list();
+        row.set_rank(place);
+        row.set_uid(place == 2 ? "me" : "p" + std::to_string(place));
+        row.set_name(place == 2 ? "舰长" : "对手" + std::to_string(place));
+        row.set_score(200 - place * 10);
+    }
+    server.push(ranking);
+    settle();
+    EXPECT_TRUE(findShown("Button_1_free"));
+    EXPECT_EQ(textOf("Text_progress_num"), "175/150");
+    EXPECT_TRUE(shows("免费次数：2"));
+    screenshot("wolf_den");
+}
+
+}  // namespace
+}  // namespace zorvy

@@ -1,0 +1,13 @@
+#pragma once
+
+// The guild war of the player's guild, on a season that opens its registration on the day the sandbox first hears of
+// it: one day of registration, two of qualifiers and four of the bracket.
+
+#include "protocol/replay.pb.h"
+
+namespace zorvy::sandbox {
+
+/// Fills the replay of a guild-war battle. False when there is no such battle.
+bool replayGuildWarBattle(const std::string& battleId, pb::DseBattleReply& reply);
+
+}  // namespace zorvy::sandbox

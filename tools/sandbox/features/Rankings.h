@@ -1,0 +1,10 @@
+#pragma once
+
+// The rankings of the cast and the player.
+
+namespace zorvy::sandbox {
+
+/// The player's place in a ranking of the whole server; 0 while unranked.
+int playerPlace(int type);
+
+}  // namespace zorvy::sandbox
