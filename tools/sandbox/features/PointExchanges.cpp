@@ -10,15 +10,12 @@
 #include "tools/sandbox/Feature.h"
 #include "tools/sandbox/core/Calendar.h"
 #include "tools/sandbox/core/Holdings.h"
-#include "tools/sandbox/features/Activities.h"
 
 namespace zorvy::sandbox {
 namespace {
 
 enum Group { SuperExchange = 1, BoxExchange = 5, CaptainExchange = 37 };
 enum class Exchanging { Done, NoSuchRow, LimitReached, ShortOfPoints, Closed };
-
-constexpr int kVeteranDays = 7;
 
 bool isOpen(int group) {
     return std::ranges::any_of(saved<pb::DseFuncSwitch>().funcswitch(), [group](const pb::FuncSwitchData& record) {
@@ -80,9 +77,8 @@ Exchanging exchangeCaptain(const pb::DceCaptainExchange& request, pb::DseCaptain
                                                 row->timeslimit, row->reward());
 }
 
-/// The veteran has points in all three, and has used up one row of the super exchange.
+/// The veteran has points in all three, once a journey switches them on, and has used up one row of the super exchange.
 void setUpVeteran() {
-    for (const int group : {SuperExchange, BoxExchange, CaptainExchange}) switchOn(group, kVeteranDays);
     saved<pb::DseSuperExchangeData>().set_score(700);
     count(saved<pb::DseSuperExchangeData>(), 5, 20);
     saved<pb::DseBoxExchangeData>().set_score(25000);
