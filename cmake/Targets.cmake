@@ -60,7 +60,8 @@ endfunction()
 
 # Sets `out` to the names of the folders inside `folder` that hold code.
 function(zorvy_subfolders out folder)
-    file(GLOB files CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}/${folder} ${folder}/*/*.cpp)
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}/${folder} ${folder}/*.cpp)
+    list(FILTER files INCLUDE REGEX "/")
     list(TRANSFORM files REPLACE "/.*" "")
     list(REMOVE_DUPLICATES files)
     set(${out} ${files} PARENT_SCOPE)

@@ -21,6 +21,7 @@
 #include "screens/home/Install.h"
 #include "screens/hunt/Install.h"
 #include "screens/limitActivity/Install.h"
+#include "screens/limitActivity/exchange/Install.h"
 #include "screens/login/Install.h"
 #include "screens/mail/Install.h"
 #include "screens/missions/Install.h"
@@ -64,6 +65,7 @@ void installFeatures() {
     installShop();
     installScience();
     installDaily();
+    installPointExchanges();
     installRechargeActivities();
     installGuild();
     installGuildWar();

@@ -75,7 +75,9 @@ void DesktopStore::pay(const BridgeCall& call) {
         .add("productId", argument<std::int64_t>(call, kProductId))
         .add("amount", argument<std::int64_t>(call, kPrice))
         .add("orderId", argument<std::string>(call, kOrderId));
-    Http::get().send({.method = HttpMethod::Post, .url = Config::get().webUrl + std::string(WebConfig::getPath(WebMessageType::DESKTOP_PAY)), .body = form.text()},
+    Http::get().send({.method = HttpMethod::Post,
+                      .url = Config::get().webUrl + std::string(WebConfig::getPath(WebMessageType::DESKTOP_PAY)),
+                      .body = form.text()},
                      [](const HttpResponse& response) {
                          const bool credited = response.succeeded() && readReport(response.body)["code"] == "0";
                          showTips(getLang(credited ? "支付成功" : "支付失败"), credited ? palette::good : kTipsRed);

@@ -350,6 +350,9 @@ std::vector<TableEntry> allTables() {
 
     tables.push_back(entry<VipTemplate>());
 
+    tables.push_back(entry<SuperExchangeTemplate>());
+    tables.push_back(entry<BoxExchangeTemplate>());
+    tables.push_back(entry<CaptainExchangeTemplate>());
     tables.push_back(entry<RechargeExchangeTemplate>());
     tables.push_back(entry<TreasureExchangeTemplate>());
 

@@ -8,6 +8,54 @@
 
 namespace zorvy {
 
+/// What the points of recruiting agents buy in the super exchange.
+struct SuperExchangeTemplate : Table<SuperExchangeTemplate> {
+    COLUMN(int, id);
+    COLUMN(int, costscore);  ///< points for one unit
+    COLUMN(RewardKind, type);
+    COLUMN(int, item, rewardIdOf("type"));
+    COLUMN(int, count);       ///< units that one exchange gives
+    COLUMN(int, timeslimit);  ///< exchanges allowed during the activity; -1 for no limit
+    COLUMN(std::string, desc);
+    COLUMN(int, isflash);
+    COLUMN(int, isbroadcast);
+    COLUMN(int, sort);  ///< place in the list, ascending
+
+    Reward reward() const { return {type, item, count}; }
+};
+
+/// What box points buy.
+struct BoxExchangeTemplate : Table<BoxExchangeTemplate> {
+    COLUMN(int, id);
+    COLUMN(int, costscore);
+    COLUMN(RewardKind, itemtype);
+    COLUMN(int, itemid, rewardIdOf("itemtype"));
+    COLUMN(int, itemcount);
+    COLUMN(int, timeslimit);
+    COLUMN(std::string, name);
+    COLUMN(int, isflash);  ///< above 0, the goods glow
+    COLUMN(int, isbroadcast);
+    COLUMN(int, sortID);
+
+    Reward reward() const { return {itemtype, itemid, itemcount}; }
+};
+
+/// What the points of recruiting commanders buy.
+struct CaptainExchangeTemplate : Table<CaptainExchangeTemplate> {
+    COLUMN(int, id);
+    COLUMN(int, costscore);
+    COLUMN(RewardKind, type);
+    COLUMN(int, item, rewardIdOf("type"));
+    COLUMN(int, count);
+    COLUMN(int, timeslimit);
+    COLUMN(std::string, desc);
+    COLUMN(int, bling);
+    COLUMN(int, isbroadcast);
+    COLUMN(int, sortID);
+
+    Reward reward() const { return {type, item, count}; }
+};
+
 /// The points exchange of recharge for gifts: what its points buy.
 struct RechargeExchangeTemplate : Table<RechargeExchangeTemplate> {
     COLUMN(int, id);

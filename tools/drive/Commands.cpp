@@ -3,15 +3,21 @@
 namespace zorvy::drive {
 namespace {
 
+/// A usage may offer forms apart, as in `TYPE on DAYS | TYPE end`; the step must fit one of them.
 bool fitsUsage(const Step& step, const std::string& usage) {
     std::size_t fewest = 0;
     std::size_t most = 0;
-    for (const std::string& word : splitOutsideQuotes(usage, ' ')) {
-        if (word.starts_with('{')) continue;
+    for (const std::string& word : splitOutsideQuotes(usage + " |", ' ')) {
+        if (word == "|") {
+            if (step.arguments.size() >= fewest && step.arguments.size() <= most) return true;
+            fewest = most = 0;
+            continue;
+        }
+        if (word.empty() || word.starts_with('{')) continue;
         if (!word.starts_with('[')) ++fewest;
-        most = word.find("...") == std::string::npos ? most + 1 : SIZE_MAX;
+        most = most == SIZE_MAX || word.find("...") != std::string::npos ? SIZE_MAX : most + 1;
     }
-    return step.arguments.size() >= fewest && step.arguments.size() <= most;
+    return false;
 }
 
 /// The verbs of the sandbox are of two words.

@@ -52,6 +52,7 @@ void installGuard();
 void installExpedition();
 void installArena();
 void installHunt();
+void installPointExchanges();
 
 // Data messages are pushed, and hooks run, in this order. The client needs the player's record first, and the line-up
 // after the ships and gear that it names.
@@ -105,6 +106,7 @@ void installFeatures() {
     installExpedition();
     installArena();
     installHunt();
+    installPointExchanges();
 }
 
 }  // namespace zorvy::sandbox

@@ -52,10 +52,13 @@ struct PointsOffer {
     std::string name{};
     Reward goods{};
 
-    /// From a row with the columns of those tables.
+    /// From a row of the super, captain or recharge-for-gifts exchange.
     template <class Row>
     static PointsOffer of(const Row& row) {
-        return {row.id, row.costscore, row.timeslimit, row.desc, {row.type, row.item, 1}};
+        return {row.id, row.costscore, row.timeslimit, row.desc, {row.type, row.item, row.count}};
+    }
+    static PointsOffer of(const BoxExchangeTemplate& row) {
+        return {row.id, row.costscore, row.timeslimit, row.name, {row.itemtype, row.itemid, row.itemcount}};
     }
 };
 

@@ -1,12 +1,34 @@
 #include "screens/results/Battle_PVE_Oil_Win_BaseViewLogic.h"
 
 #include "components/items/RewardRow.h"
+#include "tables/BattleTypes.h"
 #include "tables/StageIds.h"
 
 namespace zorvy {
 namespace {
 
-constexpr float kRewardGap = 32;
+/// Between the backgrounds of two neighbouring icons.
+constexpr float kRewardGap = 50;
+/// Of the icons' middles above the bottom of the row: an expedition's win has a line more above it.
+constexpr float kRewardHeight = 70;
+constexpr float kExpeditionRewardHeight = 50;
+
+/// Centres the icons on the row, with their backgrounds `kRewardGap` apart, at that height. A row too long for the
+/// panel is shrunk to fit.
+void placeDrops(Node& panel, const std::vector<Ref<Comp_ItemIconNode>>& icons, float height) {
+    const auto n = static_cast<float>(icons.size());
+    const float room = panel.getContentSize().width;
+    for (int i = 1; i <= std::ssize(icons); ++i) {
+        Node& slot = *icons[i - 1]->getView().getParent();
+        slot.setScale(1);
+        const float w = icons[i - 1]->node("icon_bg").getContentSize().width;
+        const float length = n * (kRewardGap + w) - kRewardGap + (slot.getContentSize().width - w);
+        const float scale = length > room && room > 0 ? room / length : 1;
+        slot.setScale(scale);
+        slot.setAnchorPoint({.5f, .5f});
+        slot.setPosition({room / 2 + (static_cast<float>(i) - (n + 1) / 2) * (kRewardGap + w) * scale, height});
+    }
+}
 
 }  // namespace
 
@@ -29,7 +51,10 @@ void Battle_PVE_Oil_Win_BaseViewLogic::showStars(std::string_view picture) {
 void Battle_PVE_Oil_Win_BaseViewLogic::showDrops(std::vector<Reward> drops) {
     show("drop_panel", !drops.empty());
     atIntroEvent("itemNode_in", [this, drops = std::move(drops)] {
-        showRewards(node("drop_panel"), drops, {.dropIn = true, .gap = kRewardGap});
+        Node& panel = node("drop_panel");
+        const bool expedition = result().type() == BATTLE_TYPE_EXPEDITION;
+        placeDrops(panel, showRewards(panel, drops, {.dropIn = true}),
+                   expedition ? kExpeditionRewardHeight : kRewardHeight);
     });
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "routes/ShopRoutes.h"
 #include "components/shop/WareCell.h"
+#include "routes/ShopRoutes.h"
 
 namespace zorvy {
 

@@ -147,6 +147,25 @@ TEST_F(ResultsTest, AnEarlyTapStillBringsTheRewardsAndTheShareButton) {
     EXPECT_TRUE(findShown("Button_battle_share"));
 }
 
+TEST_F(ResultsTest, AWinsRewardsStandCentredWithTheirBackgroundsFiftyApart) {
+    for (const auto& [type, height] : {std::pair{BATTLE_TYPE_STAGE, 70.f}, {BATTLE_TYPE_EXPEDITION, 50.f}}) {
+        finish(type, 2, kDrops);
+        advance(3.2);
+        const Node& panel = *findShown("drop_panel");
+        std::vector<Vec2> middles;
+        for (const Ref<Node>& slot : panel.getChildren()) {
+            if (slot->isVisible()) middles.push_back(slot->getPosition());
+        }
+        ASSERT_EQ(middles.size(), 2u) << type;
+        const float half = panel.getContentSize().width / 2;
+        EXPECT_FLOAT_EQ(middles[0].x, half - 73) << type;
+        EXPECT_FLOAT_EQ(middles[1].x, half + 73) << type;
+        EXPECT_FLOAT_EQ(middles[0].y, height) << type;
+        screenshot(fmt::format("result_rewards_{}", type));
+        goBack();
+    }
+}
+
 TEST_F(ResultsTest, AStageOffersTheNextAndAnEliteStageChecksBeforeItRepeats) {
     const Heard<event::Battle_Battle_NextStage> nextStages;
     const Heard<event::Guide_Wanna> guideOffers;
