@@ -4,6 +4,8 @@
 #include "screens/limitActivity/LA_ArmorArsenalViewLogic.h"
 #include "screens/limitActivity/LA_LimitCaptainView.h"
 #include "screens/limitActivity/LA_LimitTankView.h"
+#include "screens/limitActivity/LA_ShopSaleViewLogic.h"
+#include "screens/limitActivity/LA_ShopViewLogic.h"
 #include "screens/limitActivity/LA_Thinksgb.h"
 #include "screens/limitActivity/LA_TrumpCaptainViewLogic.h"
 #include "screens/limitActivity/LA_WolfCaveViewLogic.h"
@@ -17,6 +19,10 @@ void installLimitActivity() {
     addRoute<route::LA_ArmorArsenal, LA_ArmorArsenalViewLogic>();
     addRoute<route::LA_LimitTank, LA_LimitTankView>();
     addRoute<route::LA_LimitCaptain, LA_LimitCaptainView>();
+    addRoute<route::LA_ShopSale, LA_ShopSaleViewLogic>();
+    addRoute<route::LA_Shop, LA_ShopViewLogic>();
+    addRoute<route::LA_DailyOrange, LA_DailyOrangeViewLogic>();
+    addRoute<route::LA_TankDrop, LA_TankDropViewLogic>();
 }
 
 }  // namespace zorvy
