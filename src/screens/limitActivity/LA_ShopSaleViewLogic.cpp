@@ -46,7 +46,8 @@ void fillPeriod(Label& label, int type) {
 
 }  // namespace
 
-LA_ShopSaleViewLogic::LA_ShopSaleViewLogic() : ViewBaseLogic("limitActivity/LimitActivity_crazydiscount", BASE_II_LYAER) {}
+LA_ShopSaleViewLogic::LA_ShopSaleViewLogic()
+    : ViewBaseLogic("limitActivity/LimitActivity_crazydiscount", BASE_II_LYAER) {}
 
 std::string LA_ShopSaleViewLogic::discountFigure(int shownRatio) {
     const double figure = shownRatio * 10.0 / ExchangeActivities::kFullPrice;
@@ -81,19 +82,20 @@ void LA_ShopSaleViewLogic::goToShop(int saleShopType) {
 }
 
 void LA_ShopSaleViewLogic::onOpen() {
+    showActivityTitle(*this, ActivityType::TYPE_SHOP_SALE);
     if (const pb::FuncSwitchData* record = drawRecord(ActivityType::TYPE_SHOP_SALE)) {
         Label& period = text("Text_time");
-        period.setString(BroadcastManager::concatStr(period.getString(),
-                                                     {Time::formatSec(record->start_time(), Time::DateForm::MonthDay)}) +
+        period.setString(BroadcastManager::concatStr(
+                             period.getString(), {Time::formatSec(record->start_time(), Time::DateForm::MonthDay)}) +
                          " - " + Time::formatSec(record->end_time(), Time::DateForm::MonthToMinute));
     }
     const ExchangeActivities& sale = ExchangeActivities::get();
     const int shopType = static_cast<int>(sale._shopSaleType);
     Label& sentence = text("Text_desc");
-    CCX::transformTextWithKVs(sentence, BroadcastManager::formateContent(
-                                            sentence.getString(), {std::string(kHighlight), std::string(kHighlight)},
-                                            {getLang(fmt::format("shopName_{}", shopType)),
-                                             discountFigure(sale._shopSaleShow)}));
+    CCX::transformTextWithKVs(sentence,
+                              BroadcastManager::formateContent(
+                                  sentence.getString(), {std::string(kHighlight), std::string(kHighlight)},
+                                  {getLang(fmt::format("shopName_{}", shopType)), discountFigure(sale._shopSaleShow)}));
     std::vector<Reward> goods;
     for (const ShopDataTemplate* row : sale.getShopSaleData()) goods.push_back(row->reward());
     node("Panel_list").setVisible(!goods.empty());
@@ -110,10 +112,11 @@ void LA_DailyOrangeViewLogic::onOpen() {
     for (const char* name : {"Panel_tank", "Text_title_tank", "Text_explain_tank_1", "Text_explain_tank_2",
                              "Image_frame_tank", "Image_figure"})
         node(name).setVisible(ships);
-    for (const char* name : {"Panel_captain", "Text_title_captain", "Text_explain_captain_1",
-                             "Text_explain_captain_2", "Image_bg_2"})
+    for (const char* name :
+         {"Panel_captain", "Text_title_captain", "Text_explain_captain_1", "Text_explain_captain_2", "Image_bg_2"})
         node(name).setVisible(!ships);
     const int type = ships ? ActivityType::TYPE_DAILYORANGETANK : ActivityType::TYPE_DAILYORANGECAPTAIN;
+    showActivityTitle(*this, type);
     fillPeriod(text("Text_time_tank"), type);
     fillPeriod(text("Text_time_captain"), type);
     onClick("Button_go", [ships] { Shop::OpenShop(ships ? Shop::_SPY : Shop::_CAPTAIN); });
@@ -126,6 +129,7 @@ LA_TankDropViewLogic::LA_TankDropViewLogic()
     : ViewBaseLogic("limitActivity/LimitActivity_DailyLegendTank", BASE_II_LYAER) {}
 
 void LA_TankDropViewLogic::onOpen() {
+    showActivityTitle(*this, ActivityType::TYPE_SHOP_SPY);
     fillPeriod(text("Text_time"), ActivityType::TYPE_SHOP_SPY);
     const std::vector<std::string> fields = drawParameters(drawRecord(ActivityType::TYPE_SHOP_SPY));
     if (const TankDataTemplate* ship = fields.size() >= 2 ? TankDataTemplate::find(numericField(fields, 2)) : nullptr) {

@@ -84,8 +84,8 @@ void LA_ShopNode::showQuality(int quality) {
     node("Image_glow_4").setVisible(quality == 4);
     node("Image_glow_5").setVisible(quality == 5);
     if (quality != 4 && quality != 5) return;
-    CCX::createAroundParticleTo(
-        border, {.style = quality == 4 ? CCX::AroundStyle::SlowCool : CCX::AroundStyle::SlowWarm});
+    CCX::createAroundParticleTo(border,
+                                {.style = quality == 4 ? CCX::AroundStyle::SlowCool : CCX::AroundStyle::SlowWarm});
     Node& glow = node(quality == 4 ? "Image_glow_4" : "Image_glow_5");
     glow.setOpacity(Random::get().integer(0, 255));
     CCTween::opacityLoopEx(glow, kGlowStep, 1, kGlowPauses);
@@ -115,10 +115,12 @@ int LA_ShopViewLogic::getFreshCashByID(int k) {
 
 void LA_ShopViewLogic::initEventListener() {
     registerEventListener<event::Limit_Shop_Update>([this] { UpdateInfo(); });
-    registerEventListener<event::UserDataUpdate>([this] { text("Text_gem_num").setString(std::to_string(PlayerData::get().cash)); });
+    registerEventListener<event::UserDataUpdate>(
+        [this] { text("Text_gem_num").setString(std::to_string(PlayerData::get().cash)); });
 }
 
 void LA_ShopViewLogic::onOpen() {
+    showActivityTitle(*this, ActivityType::TYPE_SHOP);
     onClick("Button_refresh", [this] { refresh(); });
     onClick("Button_recharge", [] { postEvent(event::MenuOpt_OpenView{.name = MenuView::pay, .type = 0}); });
     onClick("Panel_preview", [] { make<LA_ShopAwardPanel>()->openView(); });
@@ -150,8 +152,7 @@ void LA_ShopViewLogic::UpdateInfo() {
     }
     for (int slot = 0; slot < kSlots; ++slot) {
         const bool known = shop && slot < shop->id_size();
-        cells_[slot]->UpdateInfo(known ? shop->id(slot) : 0,
-                                 known && slot < shop->buy_size() ? shop->buy(slot) : true);
+        cells_[slot]->UpdateInfo(known ? shop->id(slot) : 0, known && slot < shop->buy_size() ? shop->buy(slot) : true);
     }
 }
 
@@ -167,7 +168,8 @@ LA_ShopAwardPanel::LA_ShopAwardPanel() : ViewBaseLogic("limitActivity/LimitActiv
 
 std::vector<std::vector<Reward>> LA_ShopAwardPanel::getAwardData() {
     std::vector<Reward> rewards;
-    for (const LimitShopViewTemplate& row : LimitShopViewTemplate::all()) rewards.push_back({row.type, row.item, row.count});
+    for (const LimitShopViewTemplate& row : LimitShopViewTemplate::all())
+        rewards.push_back({row.type, row.item, row.count});
     return inRowsOf(kPerRow, rewards);
 }
 

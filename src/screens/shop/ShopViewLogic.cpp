@@ -13,8 +13,8 @@
 #include "model/player/Shop.h"
 #include "protocol/captain.pb.h"
 #include "routes/CaptainRoutes.h"
-#include "tables/CaptainTables.h"
 #include "screens/shop/AgentPrice.h"
+#include "tables/CaptainTables.h"
 #include "ui/toolkit/CCX.h"
 
 namespace zorvy {
@@ -38,8 +38,8 @@ int firstTab(route::Shop::Page page) {
 ShopViewLogic::ShopViewLogic(const route::Shop& wanted)
     : GuidedViewLogic("shop/ShopView"),
       shop_(wanted.page == Shop::_COMMON ? ShopType::Common
-                                          : wanted.page == Shop::_VIP ? ShopType::Vip
-                                                                      : ShopType::None),
+            : wanted.page == Shop::_VIP  ? ShopType::Vip
+                                         : ShopType::None),
       firstTab_(firstTab(wanted.page)) {}
 
 void ShopViewLogic::initNetListener() {
