@@ -24,6 +24,7 @@
 #include "screens/missions/Install.h"
 #include "screens/parts/Install.h"
 #include "screens/ranking/Install.h"
+#include "screens/recharge/Install.h"
 #include "screens/results/Install.h"
 #include "screens/science/Install.h"
 #include "screens/shop/Install.h"
@@ -61,6 +62,7 @@ void installFeatures() {
     installShop();
     installScience();
     installDaily();
+    installRechargeActivities();
     installGuildWar();
     installLimitActivity();
 }

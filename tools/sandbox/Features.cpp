@@ -24,6 +24,7 @@ void installSupplies();
 void installMilitaryRank();
 void installRecharge();
 void installActivities();
+void installRechargeActivities();
 void installDraws();
 void installActivityShops();
 void installWelfare();
@@ -76,6 +77,7 @@ void installFeatures() {
     installMilitaryRank();
     installRecharge();
     installActivities();
+    installRechargeActivities();
     installDraws();
     installActivityShops();
     installWelfare();
