@@ -2,6 +2,7 @@
 
 #include "routes/ActivityRoutes.h"
 #include "screens/limitActivity/LA_ArmorArsenalViewLogic.h"
+#include "screens/limitActivity/LA_CrazyDiscountViewLogic.h"
 #include "screens/limitActivity/LA_LimitCaptainView.h"
 #include "screens/limitActivity/LA_LimitTankView.h"
 #include "screens/limitActivity/LA_ShopSaleViewLogic.h"
@@ -21,6 +22,7 @@ void installLimitActivity() {
     addRoute<route::LA_LimitCaptain, LA_LimitCaptainView>();
     addRoute<route::LA_ShopSale, LA_ShopSaleViewLogic>();
     addRoute<route::LA_Shop, LA_ShopViewLogic>();
+    addRoute<route::LA_CrazyDiscount, LA_CrazyDiscountViewLogic>();
     addRoute<route::LA_DailyOrange, LA_DailyOrangeViewLogic>();
     addRoute<route::LA_TankDrop, LA_TankDropViewLogic>();
 }
