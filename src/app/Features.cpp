@@ -14,6 +14,7 @@
 #include "screens/expedition/Install.h"
 #include "screens/fleet/Install.h"
 #include "screens/friends/Install.h"
+#include "screens/guild/Install.h"
 #include "screens/guildwar/Install.h"
 #include "screens/helper/Install.h"
 #include "screens/home/Install.h"
@@ -63,6 +64,7 @@ void installFeatures() {
     installScience();
     installDaily();
     installRechargeActivities();
+    installGuild();
     installGuildWar();
     installLimitActivity();
 }

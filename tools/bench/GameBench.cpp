@@ -181,6 +181,7 @@ OPENING_BENCHMARK(friends);
 OPENING_BENCHMARK(rank);
 OPENING_BENCHMARK(profile);
 OPENING_BENCHMARK(captain);
+OPENING_BENCHMARK(guild);
 
 /// An activity's page, which the activity hub opens, the first time and the second time in a run.
 void activityOpening(benchmark::State& state, int type) {
@@ -205,6 +206,7 @@ ACTIVITY_BENCHMARK(armorArsenal, 21);
 ACTIVITY_BENCHMARK(limitCaptain, 38);
 ACTIVITY_BENCHMARK(trumpCaptain, 42);
 ACTIVITY_BENCHMARK(thinksgb, 57);
+OPENING_BENCHMARK(guildWar);
 
 // A frame lasts its sixtieth of a second, or as long as its work.
 void launchToServerList(benchmark::State& state) {
