@@ -13,7 +13,7 @@ struct Vip {
 };
 
 struct Shop {
-    enum class Page { Agents, Common, Captains };
+    enum class Page { Agents, Common, Captains, Vip };
 
     Page page = Page::Common;
 };

@@ -27,6 +27,7 @@
 #include "tables/GuildWarTables.h"
 #include "tables/HomeTables.h"
 #include "tables/ItemTables.h"
+#include "tables/LimitShopTables.h"
 #include "tables/LuckActivityTables.h"
 #include "tables/MedalTables.h"
 #include "tables/MessageTables.h"
@@ -142,6 +143,9 @@ std::vector<TableEntry> allTables() {
     tables.push_back(entry<DiscountShopItemTemplate>());
     tables.push_back(entry<DiscountRefreshTemplate>());
     tables.push_back(entry<DiscountRangeTemplate>());
+    tables.push_back(entry<LimitShopTemplate>());
+    tables.push_back(entry<LimitShopRefreshTemplate>());
+    tables.push_back(entry<LimitShopViewTemplate>());
 
     tables.push_back(entry<ShopDataTemplate>());
     tables.push_back(entry<ShopdiscountTemplate>());

@@ -26,6 +26,7 @@ void installRecharge();
 void installActivities();
 void installRechargeActivities();
 void installDraws();
+void installActivityShops();
 void installWelfare();
 void installAwards();
 void installMail();
@@ -80,6 +81,7 @@ void installFeatures() {
     installActivities();
     installRechargeActivities();
     installDraws();
+    installActivityShops();
     installWelfare();
     installAwards();
     installMail();

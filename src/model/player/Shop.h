@@ -88,6 +88,7 @@ public:
     static constexpr auto _SPY = route::Shop::Page::Agents;
     static constexpr auto _COMMON = route::Shop::Page::Common;
     static constexpr auto _CAPTAIN = route::Shop::Page::Captains;
+    static constexpr auto _VIP = route::Shop::Page::Vip;
     /// From this player level on, the cheapest draw orders are no longer worth a red dot.
     static constexpr int _tipsLimitLevel = 60;
     static constexpr int kRecruitDiscount = 5000;

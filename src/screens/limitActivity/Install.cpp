@@ -2,8 +2,11 @@
 
 #include "routes/ActivityRoutes.h"
 #include "screens/limitActivity/LA_ArmorArsenalViewLogic.h"
+#include "screens/limitActivity/LA_CrazyDiscountViewLogic.h"
 #include "screens/limitActivity/LA_LimitCaptainView.h"
 #include "screens/limitActivity/LA_LimitTankView.h"
+#include "screens/limitActivity/LA_ShopSaleViewLogic.h"
+#include "screens/limitActivity/LA_ShopViewLogic.h"
 #include "screens/limitActivity/LA_Thinksgb.h"
 #include "screens/limitActivity/LA_TrumpCaptainViewLogic.h"
 #include "screens/limitActivity/LA_WolfCaveViewLogic.h"
@@ -17,6 +20,11 @@ void installLimitActivity() {
     addRoute<route::LA_ArmorArsenal, LA_ArmorArsenalViewLogic>();
     addRoute<route::LA_LimitTank, LA_LimitTankView>();
     addRoute<route::LA_LimitCaptain, LA_LimitCaptainView>();
+    addRoute<route::LA_ShopSale, LA_ShopSaleViewLogic>();
+    addRoute<route::LA_Shop, LA_ShopViewLogic>();
+    addRoute<route::LA_CrazyDiscount, LA_CrazyDiscountViewLogic>();
+    addRoute<route::LA_DailyOrange, LA_DailyOrangeViewLogic>();
+    addRoute<route::LA_TankDrop, LA_TankDropViewLogic>();
 }
 
 }  // namespace zorvy

@@ -23,12 +23,13 @@ namespace {
 constexpr EngineerGrade kGrades[] = {EngineerGrade::Junior, EngineerGrade::Middle, EngineerGrade::Senior,
                                      EngineerGrade::Ace};
 
-enum Tab { kAgentsTab, kCaptainsTab, kCommonTab };
+enum Tab { kAgentsTab, kCaptainsTab, kCommonTab, kVipTab };
 
 constexpr int kRecruitKinds = 4;
 
 int firstTab(route::Shop::Page page) {
     if (page == Shop::_COMMON) return kCommonTab;
+    if (page == Shop::_VIP) return kVipTab;
     return page == Shop::_CAPTAIN ? kCaptainsTab : kAgentsTab;
 }
 
@@ -36,7 +37,9 @@ int firstTab(route::Shop::Page page) {
 
 ShopViewLogic::ShopViewLogic(const route::Shop& wanted)
     : GuidedViewLogic("shop/ShopView"),
-      shop_(wanted.page == Shop::_COMMON ? ShopType::Common : ShopType::None),
+      shop_(wanted.page == Shop::_COMMON ? ShopType::Common
+            : wanted.page == Shop::_VIP  ? ShopType::Vip
+                                         : ShopType::None),
       firstTab_(firstTab(wanted.page)) {}
 
 void ShopViewLogic::initNetListener() {

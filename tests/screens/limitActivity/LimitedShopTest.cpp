@@ -1,0 +1,77 @@
+#include "core/Prompts.h"
+#include "model/activity/ExchangeActivities.h"
+#include "protocol/activity_exchange.pb.h"
+#include "screens/limitActivity/LA_ShopViewLogic.h"
+#include "tests/screens/limitActivity/DrawScreenTest.h"
+
+namespace zorvy {
+namespace {
+
+class LimitedShopTest : public DrawScreenTest {
+protected:
+    LimitedShopTest() {
+        ExchangeActivities::get().init();
+        switchOn(TYPE_SHOP);
+        openActivity(TYPE_SHOP);
+    }
+
+    void offer(std::string_view state) {
+        server.push<pb::DseLimitShopData>(std::string(state));
+        settle();
+    }
+};
+
+TEST_F(LimitedShopTest, AsksForTheGoodsAndShowsThem) {
+    EXPECT_EQ(server.sent<pb::DceLimitShopData>().size(), 1u);
+    offer("id: [1, 22, 31] buy: [false, true, false] refreshtimes: 0");
+    EXPECT_TRUE(shows("今日免费刷新：3次"));
+    EXPECT_TRUE(shows("技能手册×2"));
+    EXPECT_TRUE(shows("2888"));
+    screenshot("limited_shop");
+    press("Panel_preview");
+    EXPECT_TRUE(shows("限时商店可能出售下列商品："));
+    screenshot("limited_shop_preview");
+}
+
+TEST_F(LimitedShopTest, RefreshCostsFollowTheTable) {
+    EXPECT_EQ(LA_ShopViewLogic::getFreshCashByID(1), 10);
+    EXPECT_EQ(LA_ShopViewLogic::getFreshCashByID(10), 40);
+    EXPECT_EQ(LA_ShopViewLogic::getFreshCashByID(11), 50);
+    EXPECT_EQ(LA_ShopViewLogic::getFreshCashByID(38), 50);
+    offer("id: [1, 2, 3] buy: [false, false, false] refreshtimes: 2");
+    EXPECT_TRUE(shows("今日免费刷新：1次"));
+    offer("id: [1, 2, 3] buy: [false, false, false] refreshtimes: 13");
+    EXPECT_EQ(textOf("Text_cost"), "50");
+    offer("id: [1, 2, 3] buy: [false, false, false] refreshtimes: 3");
+    EXPECT_EQ(textOf("Text_cost"), "10");
+    player.cash = 9;
+    press("Button_refresh");
+    EXPECT_TRUE(server.sent<pb::DceRefreshLimitShop>().empty());
+    press("取消");
+    player.cash = 10;
+    press("Button_refresh");
+    EXPECT_EQ(server.sent<pb::DceRefreshLimitShop>().size(), 1u);
+}
+
+TEST_F(LimitedShopTest, StrikeLinesGrowWithThePrice) {
+    EXPECT_EQ(LA_ShopNode::strikeLine(96), "—");
+    EXPECT_EQ(LA_ShopNode::strikeLine(100), "——");
+    EXPECT_EQ(LA_ShopNode::strikeLine(10000), "———");
+}
+
+TEST_F(LimitedShopTest, BuyingChecksDiamondsAndSendsTheGoods) {
+    offer("id: [31, 2, 3] buy: [false, true, true]");
+    player.cash = 2887;
+    press("Button_buy");
+    EXPECT_TRUE(server.sent<pb::DceBuyLimitShop>().empty());
+    press("取消");
+    player.cash = 2888;
+    press("Button_buy");
+    EXPECT_EQ(server.lastSent<pb::DceBuyLimitShop>().id(), 31);
+    server.push<pb::DseBuyLimitShop>("res: 2 id: 31");
+    settle();
+    EXPECT_TRUE(shows("已经兑换"));
+}
+
+}  // namespace
+}  // namespace zorvy

@@ -1,0 +1,106 @@
+#include "core/Prompts.h"
+#include "routes/ShopRoutes.h"
+#include "screens/limitActivity/LA_ShopSaleViewLogic.h"
+#include "tests/screens/limitActivity/DrawScreenTest.h"
+#include "tests/support/Recorders.h"
+
+namespace zorvy {
+namespace {
+
+class ShopSaleTest : public DrawScreenTest {
+protected:
+    Opened<route::Shop> shops;
+    Opened<route::CurrencyShop> exchangeShops;
+};
+
+TEST_F(ShopSaleTest, TheSaleNamesItsShopAndFigureAndLeadsThere) {
+    switchOn(TYPE_SHOP_SALE, "1|8000|8000");
+    openActivity(TYPE_SHOP_SALE);
+    EXPECT_TRUE(shows("活动期间，道具商店中下列商品享受8折优惠！"));
+    screenshot("shop_sale");
+    press("Button_go");
+    ASSERT_EQ(shops.size(), 1u);
+    EXPECT_EQ(shops.back().page, route::Shop::Page::Common);
+    EXPECT_TRUE(findShown("Button_go")) << "the sale stays open under the shop";
+}
+
+TEST_F(ShopSaleTest, ShownRatioGivesTheFigure) {
+    EXPECT_EQ(LA_ShopSaleViewLogic::discountFigure(8000), "8");
+    EXPECT_EQ(LA_ShopSaleViewLogic::discountFigure(10000), "10");
+    EXPECT_EQ(LA_ShopSaleViewLogic::discountFigure(7500), "7.5");
+}
+
+TEST_F(ShopSaleTest, ExchangeShopsCheckLevelThenGuild) {
+    struct Case {
+        int shopType;
+        int level;
+        std::string guild;
+        std::string toast;  ///< empty when the shop opens
+        int page;
+    };
+    const Case cases[] = {
+        {3, 14, "0", "该功能15级开启", 0},
+        {3, 15, "0", "", 1},
+        {4, 17, "0", "该功能18级开启", 0},
+        {4, 18, "0", "请先加入军团", 0},
+        {4, 18, "guild7", "", 2},
+        {6, 18, "guild7", "", 4},
+        {5, 15, "0", "", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.shopType << " level " << c.level << " guild " << c.guild);
+        player.level = c.level;
+        player.guildid = c.guild;
+        exchangeShops.clear();
+        LA_ShopSaleViewLogic::goToShop(c.shopType);
+        settle();
+        if (c.toast.empty()) {
+            ASSERT_EQ(exchangeShops.size(), 1u);
+            EXPECT_EQ(exchangeShops.back().page, c.page);
+        } else {
+            EXPECT_TRUE(exchangeShops.empty());
+            EXPECT_TRUE(shows(c.toast));
+        }
+        advance(5);
+    }
+    player.level = 1;
+    LA_ShopSaleViewLogic::goToShop(2);
+    ASSERT_EQ(shops.size(), 1u);
+    EXPECT_EQ(shops.back().page, route::Shop::Page::Vip);
+    LA_ShopSaleViewLogic::goToShop(0);
+    EXPECT_EQ(shops.size(), 1u);
+}
+
+TEST_F(ShopSaleTest, DailyOrangeShowsItsModeAndClosesAtTheEnd) {
+    switchOn(TYPE_DAILYORANGECAPTAIN, "", 2);
+    openActivity(TYPE_DAILYORANGECAPTAIN);
+    EXPECT_TRUE(findShown("Text_title_captain"));
+    EXPECT_FALSE(findShown("Text_title_tank"));
+    screenshot("daily_orange_captain");
+    press("Button_go");
+    ASSERT_EQ(shops.size(), 1u);
+    EXPECT_EQ(shops.back().page, route::Shop::Page::Captains);
+    advance(3);
+    EXPECT_FALSE(findShown("Text_title_captain")) << "the banner closes when its activity runs out";
+}
+
+TEST_F(ShopSaleTest, SpyDropNamesTheShipOfItsRecord) {
+    switchOn(TYPE_SHOP_SPY, "1|10200");
+    openActivity(TYPE_SHOP_SPY);
+    const std::string name = textOf("Text_tankname");
+    EXPECT_NE(name, "限时战舰");
+    EXPECT_TRUE(shows("活动期间，特工派遣获得" + name + "的几率大幅提升！"));
+    screenshot("spy_drop");
+    press("Button_close");
+    EXPECT_FALSE(findShown("Text_tankname"));
+}
+
+TEST_F(ShopSaleTest, SpyDropWithOneFieldKeepsTheLayoutsTexts) {
+    switchOn(TYPE_SHOP_SPY, "1");
+    openActivity(TYPE_SHOP_SPY);
+    EXPECT_EQ(textOf("Text_tankname"), "限时战舰");
+    EXPECT_TRUE(shows("活动期间，特工派遣获得%s的几率大幅提升！"));
+}
+
+}  // namespace
+}  // namespace zorvy
