@@ -64,7 +64,9 @@ void GuildNewViewLogic::initEventListener() {
             showList(true);
             showCoolDown();
         }
-        if (news.kind == Kind::CreateSuccess || news.kind == Kind::HasGuild) done(news.kind == Kind::CreateSuccess);
+        // Only a guild that the model now holds leads to the hub; without one the hub would open this screen again.
+        const bool joined = news.kind == Kind::CreateSuccess || news.kind == Kind::HasGuild;
+        if (joined && GuildInfo::get()._hasGuild) done(news.kind == Kind::CreateSuccess);
     });
 }
 
