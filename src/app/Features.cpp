@@ -11,6 +11,7 @@
 #include "screens/chat/Install.h"
 #include "screens/crew/Install.h"
 #include "screens/daily/Install.h"
+#include "screens/events/Install.h"
 #include "screens/expedition/Install.h"
 #include "screens/fleet/Install.h"
 #include "screens/friends/Install.h"
@@ -63,6 +64,7 @@ void installFeatures() {
     installScience();
     installDaily();
     installRechargeActivities();
+    installEvents();
     installGuildWar();
     installLimitActivity();
 }

@@ -25,6 +25,7 @@ void installMilitaryRank();
 void installRecharge();
 void installActivities();
 void installRechargeActivities();
+void installLimitedEvents();
 void installDraws();
 void installWelfare();
 void installAwards();
@@ -77,6 +78,7 @@ void installFeatures() {
     installRecharge();
     installActivities();
     installRechargeActivities();
+    installLimitedEvents();
     installDraws();
     installWelfare();
     installAwards();
