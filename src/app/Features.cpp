@@ -15,6 +15,7 @@
 #include "screens/expedition/Install.h"
 #include "screens/fleet/Install.h"
 #include "screens/friends/Install.h"
+#include "screens/guild/Install.h"
 #include "screens/guildwar/Install.h"
 #include "screens/helper/Install.h"
 #include "screens/home/Install.h"
@@ -65,6 +66,7 @@ void installFeatures() {
     installDaily();
     installRechargeActivities();
     installEvents();
+    installGuild();
     installGuildWar();
     installLimitActivity();
 }
