@@ -4,6 +4,7 @@
 #include "screens/events/DoubleNotices.h"
 #include "screens/events/LA_ChallengeViewLogic.h"
 #include "screens/events/LA_Expedition.h"
+#include "screens/events/LA_GuildRedPacketActivityViewLogic.h"
 
 namespace zorvy {
 
@@ -14,6 +15,7 @@ void installEvents() {
     addRoute<route::LA_CrazyDoule, LA_CrazyDouleViewLogic>();
     addRoute<route::LA_SupplyDouble, LA_SupplyDoubleViewLogic>();
     addRoute<route::LA_Expedition, LA_Expedition>();
+    addRoute<route::LA_GuildRedPacketActivity, LA_GuildRedPacketActivityViewLogic>();
 }
 
 }  // namespace zorvy
