@@ -12,6 +12,7 @@
 #include "screens/crew/Install.h"
 #include "screens/crossarena/Install.h"
 #include "screens/daily/Install.h"
+#include "screens/events/Install.h"
 #include "screens/expedition/Install.h"
 #include "screens/fleet/Install.h"
 #include "screens/friends/Install.h"
@@ -67,6 +68,7 @@ void installFeatures() {
     installDaily();
     installPointExchanges();
     installRechargeActivities();
+    installEvents();
     installGuild();
     installGuildWar();
     installLimitActivity();

@@ -25,6 +25,7 @@ void installMilitaryRank();
 void installRecharge();
 void installActivities();
 void installRechargeActivities();
+void installLimitedEvents();
 void installDraws();
 void installActivityShops();
 void installWelfare();
@@ -80,6 +81,7 @@ void installFeatures() {
     installRecharge();
     installActivities();
     installRechargeActivities();
+    installLimitedEvents();
     installDraws();
     installActivityShops();
     installWelfare();

@@ -171,7 +171,7 @@ void installActivities() {
     publishWhenAsked<pb::DseCostRewardData, pb::DseCrazeDouble, pb::DseMoneyFlyData>();
     publishWhenAsked<pb::DseLimitTankData, pb::DseLimitCaptainData, pb::DseRealArsenalData, pb::DseTurnoverData,
                      pb::DseLuckyCatData, pb::DseLuckyWheelData, pb::DseTankFireData, pb::DseTankFireList>();
-    publishWhenAsked<pb::DseLimitFightData, pb::DseSevenDaysData>();
+    publishWhenAsked<pb::DseSevenDaysData>();
 
     onNewPlayer(setUpNewPlayer);
     onVeteran(setUpVeteran);

@@ -4,6 +4,7 @@
 
 #include "base/Random.h"
 #include "protocol/expedition.pb.h"
+#include "protocol/func_switch.pb.h"
 #include "tables/ExpeditionTables.h"
 #include "tables/RewardTables.h"
 #include "tools/sandbox/Feature.h"
@@ -303,6 +304,38 @@ Code useBuff(const pb::DceExpeditionBuffUse& request, pb::DseExpeditionBuffUse&)
     return Done;
 }
 
+// The limited expedition's daily reset.
+
+constexpr int kLimitedExpedition = 53;
+constexpr int kResetsPerDay = 1;
+
+enum class ResetCode { Done, Closed, UsedUp };
+
+bool limitedExpeditionRuns() {
+    for (const pb::FuncSwitchData& record : saved<pb::DseFuncSwitch>().funcswitch()) {
+        if (record.enable() && record.group() == kLimitedExpedition && record.start_time() <= now() &&
+            now() <= record.end_time()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+ResetCode resetRun(const pb::DceExpeditionReset&, pb::DseExpeditionReset&) {
+    if (!limitedExpeditionRuns()) return ResetCode::Closed;
+    const int used = run().resettimes();
+    if (used >= kResetsPerDay) return ResetCode::UsedUp;
+    const int challenges = run().clgtimes();
+    run().Clear();
+    run().set_open(true);
+    run().set_index(1);
+    run().set_clgtimes(challenges);
+    run().set_resettimes(used + 1);
+    run().mutable_used()->Resize(kExpeditionStages, false);
+    state().Clear();
+    return ResetCode::Done;
+}
+
 }  // namespace
 
 void installExpedition() {
@@ -315,6 +348,7 @@ void installExpedition() {
     handle(openChest);
     handle(offerBuffs);
     handle(useBuff);
+    handle(resetRun);
     onNewDay([] { state().Clear(); });
 }
 

@@ -1,0 +1,175 @@
+#include "components/Install.h"
+#include "core/events/LimitActivityEvents.h"
+#include "engine/input/Input.h"
+#include "model/activity/EventActivities.h"
+#include "model/activity/LimitActivityData.h"
+#include "model/activity/LimitActivityManager.h"
+#include "model/modes/ExpeditionData.h"
+#include "model/player/PlayerData.h"
+#include "protocol/activity_challenge.pb.h"
+#include "protocol/expedition.pb.h"
+#include "protocol/func_switch.pb.h"
+#include "screens/events/Install.h"
+#include "tests/support/FakePrompts.h"
+#include "tests/support/ScreenTest.h"
+
+namespace zorvy {
+namespace {
+
+struct EventScreensTest : ScreenTest, ActivityType {
+    static constexpr int kNow = static_cast<int>(kStartTime);
+
+    EventScreensTest() {
+        LimitActivityData::get().init();
+        LimitActivityManager::get().init();
+        EventActivities::get().init();
+        ExpeditionData::get().init();
+        installComponents();
+        installEvents();
+        PlayerData::get().level = 80;
+        PlayerData::get().regtime = kNow;
+    }
+
+    /// Sends these records, each a week from a minute ago unless it says otherwise.
+    void switchOn(const std::vector<pb::FuncSwitchData>& records) {
+        pb::DseFuncSwitch message;
+        for (pb::FuncSwitchData record : records) {
+            if (record.start_time() == 0) record.set_start_time(kNow - 60);
+            if (record.end_time() == 0) record.set_end_time(kNow + 7 * kSecondsPerDay);
+            record.set_day("-1");
+            record.set_channel("-1");
+            record.set_plat("-1");
+            record.set_region("-1");
+            *message.add_funcswitch() = record;
+        }
+        server.push(message);
+        postEvent(event::LimitActivity_ClickUpdate{});
+        postEvent(event::LimitActivity_UpdateData{});
+        settle();
+    }
+    static pb::FuncSwitchData record(int id, int group, bool enable = true) {
+        pb::FuncSwitchData data;
+        data.set_id(id);
+        data.set_group(group);
+        data.set_enable(enable);
+        return data;
+    }
+
+    void openActivity(int type) {
+        postEvent(event::LimitActivity_OpenView{type});
+        settle();
+    }
+
+    /// The node of that name in the list row that shows the text; null without one.
+    Node* inRow(std::string_view text, std::string_view name) const {
+        Node* row = findShown(text);
+        while (row && !row->findChild(name)) row = row->getParent();
+        return row ? row->findChild(name) : nullptr;
+    }
+    void tapInRow(std::string_view text, std::string_view name) {
+        const Node* target = inRow(text, name);
+        ASSERT_TRUE(target) << name << " beside " << text;
+        Input::get().tap(target->getWorldBox().center());
+        nextFrame();
+    }
+
+    FakePrompts& prompts = FakePrompts::install();
+};
+
+constexpr std::string_view kFirstStage = "通关第1章-仙台海域争夺战";
+constexpr std::string_view kSecondStage = "通关第2章-津轻海峡突破战";
+constexpr std::string_view kThirdStage = "通关第3章-鄂霍次克海追击战";
+
+// Completion counts the entries of the list whatever their values; a claim in the list wins over completion.
+TEST_F(EventScreensTest, TheChallengeClaimsOnlyACompletedRowThatIsNotClaimed) {
+    switchOn({record(1, TYPE_CHALLENGE)});
+    openActivity(TYPE_CHALLENGE);
+    ASSERT_EQ(server.sent<pb::DceLimitFightData>().size(), 1u);
+    server.push<pb::DseLimitFightData>("limitfightlist: 7 limitfightlist: 7 recvedlist: 2");
+    settle();
+
+    EXPECT_FALSE(inRow(kFirstStage, "Sprite_isGet")->isVisible());
+    EXPECT_TRUE(inRow(kSecondStage, "Sprite_isGet")->isVisible());
+    EXPECT_FALSE(inRow(kSecondStage, "Button_exchange")->isVisible());
+    tapInRow(kThirdStage, "Button_exchange");
+    EXPECT_TRUE(server.sent<pb::DceGetLimitFight>().empty());
+    tapInRow(kFirstStage, "Button_exchange");
+    EXPECT_EQ(server.lastSent<pb::DceGetLimitFight>().id(), 1);
+
+    server.push<pb::DseGetLimitFight>("res: 3");
+    settle();
+    EXPECT_EQ(prompts.lastToast(), "已领取奖励");
+    EXPECT_FALSE(inRow(kFirstStage, "Sprite_isGet")->isVisible());
+    screenshot("events_challenge");
+}
+
+TEST_F(EventScreensTest, AChallengeOverRefusesAClaimAndCountsDownToNothing) {
+    PlayerData::get().regtime = kNow - 8 * kSecondsPerDay;
+    switchOn({});
+    openActivity(TYPE_CHALLENGE);
+    server.push<pb::DseLimitFightData>("limitfightlist: 1");
+    settle();
+    EXPECT_NE(textOf("Text_11").find("0秒"), std::string::npos) << textOf("Text_11");
+    tapInRow(kFirstStage, "Button_exchange");
+    EXPECT_EQ(prompts.lastToast(), "活动已结束");
+    EXPECT_TRUE(server.sent<pb::DceGetLimitFight>().empty());
+}
+
+// Only the last record 43 decides, and only while it is enabled and running.
+TEST_F(EventScreensTest, TheCrazyDoubleTakesItsPeriodFromTheLastRecord43) {
+    pb::FuncSwitchData over = record(43, TYPE_CRAZYDOUBLE);
+    over.set_end_time(kNow - 1);
+    pb::FuncSwitchData later = record(43, 99);
+    later.set_start_time(kNow - kSecondsPerDay);
+    const std::vector<std::pair<std::vector<pb::FuncSwitchData>, bool>> cases = {
+        {{record(43, TYPE_CRAZYDOUBLE)}, true},
+        {{record(43, TYPE_CRAZYDOUBLE), record(43, TYPE_CRAZYDOUBLE, false)}, false},
+        {{record(43, TYPE_CRAZYDOUBLE, false), later}, true},
+        {{over}, false},
+    };
+    for (const auto& [records, filled] : cases) {
+        switchOn(records);
+        openActivity(TYPE_CRAZYDOUBLE);
+        ASSERT_TRUE(findShown("Panel_3"));
+        EXPECT_EQ(textOf("Text_time") != "活动时间：%s", filled) << records.size() << textOf("Text_time");
+        tap("Button_close");
+        settle();
+    }
+}
+
+TEST_F(EventScreensTest, TheExperienceDoubleClosesWhenItsOwnPeriodEnds) {
+    pb::FuncSwitchData experience = record(2, TYPE_DOUBLE_Exp);
+    experience.set_end_time(kNow + 3);
+    switchOn({record(1, TYPE_DOUBLE_Campaign), experience});
+    openActivity(TYPE_DOUBLE_Exp);
+    EXPECT_TRUE(findShown("Panel_4_1"));
+    EXPECT_FALSE(findShown("Panel_4_2"));
+    screenshot("events_double_experience");
+    advance(5);
+    EXPECT_FALSE(findShown("Panel_4_1"));
+}
+
+TEST_F(EventScreensTest, TheLimitedExpeditionOffersOneResetADay) {
+    switchOn({record(1, TYPE_EXPEDITION)});
+    server.push<pb::DseExpeditionEnter>("resettimes: 2");
+    openActivity(TYPE_EXPEDITION);
+    EXPECT_EQ(textOf("Text_7"), "重置次数：0/1");
+    tap("Button_Reset");
+    EXPECT_EQ(prompts.lastToast(), "您今日已经重置过横扫千军");
+    EXPECT_TRUE(prompts.dialogs.empty());
+
+    server.push<pb::DseExpeditionEnter>("resettimes: 0");
+    settle();
+    EXPECT_EQ(textOf("Text_7"), "重置次数：1/1");
+    tap("Button_Reset");
+    ASSERT_EQ(prompts.dialogs.size(), 1u);
+    prompts.pressRight();
+    EXPECT_EQ(server.sent<pb::DceExpeditionReset>().size(), 1u);
+    server.push<pb::DseExpeditionReset>("res: 0");
+    settle();
+    EXPECT_EQ(prompts.lastToast(), "重置成功");
+    EXPECT_EQ(textOf("Text_7"), "重置次数：1/1");
+}
+
+}  // namespace
+}  // namespace zorvy
