@@ -5,6 +5,8 @@
 
 namespace zorvy {
 
-void installMine() { addRoute<route::Mine, MineViewLogic>(); }
+void installMine() {
+    addRoute<route::Mine, MineViewLogic>();
+}
 
 }  // namespace zorvy

@@ -20,7 +20,9 @@ constexpr int kReplayType = 1;
 const Color kHeld{92, 237, 47};
 const Color kLost{255, 0, 0};
 
-bool defenceHeld(int mailid) { return mailid == 13 || mailid == 14; }
+bool defenceHeld(int mailid) {
+    return mailid == 13 || mailid == 14;
+}
 
 void playReplay(const pb::DseMailBattleReply& reply) {
     postEvent(event::Battle_MineRob_Battlelog{
@@ -31,20 +33,21 @@ void playReplay(const pb::DseMailBattleReply& reply) {
 
 MineBattleLogNode::MineBattleLogNode() : ViewBaseLogic("mine/GoldIslandRecordNode") {}
 
-void MineBattleLogNode::onOpen() { onClick("button_battle", [this] { replay(); }); }
+void MineBattleLogNode::onOpen() {
+    onClick("button_battle", [this] { replay(); });
+}
 
 void MineBattleLogNode::UpdateInfo(const pb::MailData& report, int /*index*/) {
     report_ = report;
     const MailDataTemplate& row = MailDataTemplate::findOrBlank(report.mailid());
     const auto& params = report.paramlist();
-    const bool hasRegion = params.size() > 1 && !params[1].empty();
-    const std::string who = (hasRegion ? getLang("[%s区]", params[1]) : std::string()) +
-                            (params.empty() ? std::string() : params[0]);
+    const bool hasRegion = MineData::hasRobberRegion(report) ||
+                           (params.size() == 2 && report.mailid() != kLossReport && !params[1].empty());
+    const std::string who =
+        (hasRegion ? getLang("[%s区]", params[1]) : std::string()) + (params.empty() ? std::string() : params[0]);
     std::vector<std::string> values{who};
     if (report.mailid() == kLossReport) {
-        // The gold lost follows the region when there is one.
-        const int lossAt = hasRegion ? 2 : 1;
-        values.push_back(params.size() > lossAt ? params[lossAt] : "0");
+        values.push_back(std::to_string(MineData::getLostGold(report)));
     }
     CCX::transformTextWithKVs(text("text2"), BroadcastManager::formateContent(row.content, row.color, values));
     const bool held = defenceHeld(report.mailid());
@@ -73,11 +76,14 @@ void MineBattleLog::initEventListener() {
 
 void MineBattleLog::onOpen() {
     closeOnClick("Button_4");
-    list_ = make<TableViewLogic<pb::MailData, MineBattleLogNode>>(*this, "Panel_15", ListSettings{.emptyNote = "Text_1"});
+    list_ =
+        make<TableViewLogic<pb::MailData, MineBattleLogNode>>(*this, "Panel_15", ListSettings{.emptyNote = "Text_1"});
     refresh();
 }
 
-void MineBattleLog::refresh() { list_->reloadData(MineData::getBattleLogData()); }
+void MineBattleLog::refresh() {
+    list_->reloadData(MineData::getBattleLogData());
+}
 
 void MineBattleLog::onReply(const pb::DseMailBattleReply& reply) {
     if (reply.type() != kReplayType) return;

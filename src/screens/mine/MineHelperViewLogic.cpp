@@ -9,7 +9,9 @@
 
 namespace zorvy {
 
-MineHelperViewLogic::MineHelperViewLogic() : ViewBaseLogic("mine/GoldIslandInviteLayer") { fullScene = true; }
+MineHelperViewLogic::MineHelperViewLogic() : ViewBaseLogic("mine/GoldIslandInviteLayer") {
+    fullScene = true;
+}
 
 void MineHelperViewLogic::initEventListener() {
     registerEventListener<event::Mine_On_Helper_Changed>([this](const event::Mine_On_Helper_Changed& e) {

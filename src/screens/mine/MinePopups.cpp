@@ -24,7 +24,9 @@ using ACTION = MineManager::ACTION;
 constexpr double kRadarSeconds = 1.5;
 constexpr float kRadarScale = 1.1f;
 
-MineData& island() { return MineData::get(); }
+MineData& island() {
+    return MineData::get();
+}
 
 }  // namespace
 
@@ -37,9 +39,8 @@ MineAlertViewLogic::MineAlertViewLogic(ACTION mode, int slot, std::function<void
       onClosed_(std::move(onClosed)) {}
 
 void MineAlertViewLogic::initEventListener() {
-    registerEventListener<event::Mine_Alert_HelpInfo>([this](const event::Mine_Alert_HelpInfo& e) {
-        showRange(e.range);
-    });
+    registerEventListener<event::Mine_Alert_HelpInfo>(
+        [this](const event::Mine_Alert_HelpInfo& e) { showRange(e.range); });
 }
 
 void MineAlertViewLogic::onOpen() {
@@ -101,8 +102,8 @@ void MineAlertViewLogic::fillRob() {
             fight.setColor(Color{255, 0, 0});
         }
     }
-    const std::int64_t gold = npc ? static_cast<std::int64_t>(MineData::getNPCGold())
-                                  : MineData::getOtherPlayerGold(target);
+    const std::int64_t gold =
+        npc ? static_cast<std::int64_t>(MineData::getNPCGold()) : MineData::getOtherPlayerGold(target);
     text("Text_gold_num").setString(std::to_string(gold));
 }
 
@@ -167,8 +168,9 @@ void MineRestoreViewLogic::onOpen() {
             text("Text_time").setString("00:00:00");
         }
         if (all > 0) {
-            CCX::transformAsCountdownText(text("Text_time_all"), static_cast<double>(all), "HH:mm:ss",
-                                          [this] { text("Text_time_all").setString("00:00:00"); }, false);
+            CCX::transformAsCountdownText(
+                text("Text_time_all"), static_cast<double>(all), "HH:mm:ss",
+                [this] { text("Text_time_all").setString("00:00:00"); }, false);
         } else {
             text("Text_time_all").setString("00:00:00");
         }
@@ -177,20 +179,23 @@ void MineRestoreViewLogic::onOpen() {
     }
     const pb::MineralData& mine = data.getSelfMine();
     const double hours = static_cast<double>(Rules::TYPE_15 + data.getAddTime());
-    const auto yield = static_cast<std::int64_t>(std::floor(std::floor(data.getSelfGoldForHour()) * 60 * hours +
-                                                            static_cast<double>(data.getTotalHelpGold())));
+    const auto yield = static_cast<std::int64_t>(
+        std::floor(std::floor(data.getSelfGoldForHour()) * 60 * hours + static_cast<double>(data.getTotalHelpGold())));
     text("Text_get_num").setString(std::to_string(yield - mine.losegold()));
     text("Text_rob_gold_num").setString(std::to_string(mine.losegold()));
     text("Text_rob_time_num").setString(fmt::format("{}/{}", mine.robbednum(), Rules::TYPE_3));
 }
 
 void MineRestoreViewLogic::startNextToken(double seconds) {
-    CCX::transformAsCountdownText(text("Text_time"), seconds, "HH:mm:ss", [this] {
-        // The next token's time as the model knows it now, not the length the countdown began with.
-        const std::int64_t next = island().GetTokenRecoverTime();
-        if (next > 0) return startNextToken(static_cast<double>(next));
-        text("Text_time").setString("00:00:00");
-    }, false);
+    CCX::transformAsCountdownText(
+        text("Text_time"), seconds, "HH:mm:ss",
+        [this] {
+            // The next token's time as the model knows it now, not the length the countdown began with.
+            const std::int64_t next = island().GetTokenRecoverTime();
+            if (next > 0) return startNextToken(static_cast<double>(next));
+            text("Text_time").setString("00:00:00");
+        },
+        false);
 }
 
 void MineRestoreViewLogic::showTokens() {

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "base/Random.h"
 #include "components/frame/BaseInfoHelper.h"
 #include "core/AudioManager.h"
-#include "base/Random.h"
 #include "core/ExplainId.h"
 #include "core/Lang.h"
 #include "core/Prompts.h"
@@ -32,9 +32,9 @@
 #include "protocol/gold_island.pb.h"
 #include "routes/ArenaRoutes.h"
 #include "routes/RewardRoutes.h"
-#include "ui/toolkit/CCTween.h"
 #include "screens/mine/MineBattleLog.h"
 #include "screens/mine/MinePopups.h"
+#include "ui/toolkit/CCTween.h"
 #include "ui/toolkit/CCX.h"
 #include "ui/toolkit/CountDownNode.h"
 
@@ -48,8 +48,12 @@ constexpr double kDotSeconds = 40.0 / 60;
 constexpr float kFlashHold = .5f, kFlashFade = 1.5f;
 constexpr int kFlashOpacity = 100;
 
-MineData& island() { return MineData::get(); }
-MineManager& manager() { return MineManager::get(); }
+MineData& island() {
+    return MineData::get();
+}
+MineManager& manager() {
+    return MineManager::get();
+}
 
 /// A glow that pulses without end from a random start.
 void startGlow(Sprite& glow) {
@@ -58,11 +62,15 @@ void startGlow(Sprite& glow) {
     CCTween::opacityLoopEx(glow, .04f, 1, 10);
 }
 
-std::string slotName(std::string_view prefix, int slot) { return fmt::format("{}{}", prefix, slot); }
+std::string slotName(std::string_view prefix, int slot) {
+    return fmt::format("{}{}", prefix, slot);
+}
 
 }  // namespace
 
-MineViewLogic::MineViewLogic() : ViewBaseLogic("mine/GoldIslandView") { fullScene = true; }
+MineViewLogic::MineViewLogic() : ViewBaseLogic("mine/GoldIslandView") {
+    fullScene = true;
+}
 
 void MineViewLogic::initNetListener() {
     registerNetListener<pb::DseRecommandMineral>([this](const pb::DseRecommandMineral& r) { onRecommand(r); });
@@ -102,9 +110,7 @@ void MineViewLogic::onOpen() {
         open(route::RankView{});
     }).setVisible(!ServerConfig::get().IOS_REVIEW);
     onClick("Panel_info_touch", [] { openScreen<MineRestoreViewLogic>(MineManager::ALERT::TIME); });
-    onClick("Button_position", [] {
-        postEvent(event::TeamView_OpenView{.mT = 3, .formationID = FORMATION_ID_11});
-    });
+    onClick("Button_position", [] { postEvent(event::TeamView_OpenView{.mT = 3, .formationID = FORMATION_ID_11}); });
     onClick("Panel_jinbi_touch", [] { postEvent(event::MenuOpt_OpenView{.name = MenuView::GoldSupply}); });
     node("pic_effect").setVisible(false);
     frist_ = false;
@@ -115,9 +121,13 @@ void MineViewLogic::onOpen() {
     setMumber();
 }
 
-void MineViewLogic::onClose() { CCX::removeAsCountdownText(text("Text_helptime")); }
+void MineViewLogic::onClose() {
+    CCX::removeAsCountdownText(text("Text_helptime"));
+}
 
-void MineViewLogic::onESCClicked() { leave(); }
+void MineViewLogic::onESCClicked() {
+    leave();
+}
 
 void MineViewLogic::leave() {
     ContendData::get().setData();
@@ -133,9 +143,9 @@ void MineViewLogic::setMumber() {
         setCurView(STATE::SEARCH);
     } else {
         setCurView(STATE::DIG);
-        GuideFunManager::get().JudgeShowGuide(GuideFunManager::GuideType::GuideGoldMine,
-                                              {&node("panel_code"), &node("panel_code"), &node("Panel_rob"),
-                                               &node("Panel_info_touch")});
+        GuideFunManager::get().JudgeShowGuide(
+            GuideFunManager::GuideType::GuideGoldMine,
+            {&node("panel_code"), &node("panel_code"), &node("Panel_rob"), &node("Panel_info_touch")});
     }
     updateNotice();
 }
@@ -233,7 +243,7 @@ void MineViewLogic::search() {
 
 void MineViewLogic::initSearch() {
     for (int slot = 1; slot <= kSlots; ++slot) {
-        onClick(slotName("touch_", slot), [this, slot] { rob(slot); });
+        onClick(slotName("Button_3_", slot), [this, slot] { rob(slot); });
         startGlow(image(slotName("mine_rob_", slot)));
     }
     onClick("Button_refresh", [this] { refreshSearch(); });
@@ -262,8 +272,8 @@ void MineViewLogic::updateSearch() {
     for (int slot = 1; slot <= kSlots; ++slot) {
         const MineData::Target* target =
             slot <= static_cast<int>(targets.size()) ? &targets[static_cast<std::size_t>(slot - 1)] : nullptr;
-        const bool robbable = target && toInteger(target->mine.uid()).value_or(0) > 0 &&
-                              target->mine.protectedtime() <= now;
+        const bool robbable =
+            target && toInteger(target->mine.uid()).value_or(0) > 0 && target->mine.protectedtime() <= now;
         // A slot that this search left empty hides its card, so that nothing stale can be robbed.
         node(slotName("ore_bg_3_", slot)).setVisible(robbable);
         node(slotName("robbed_", slot)).setVisible(!robbable);
@@ -273,7 +283,7 @@ void MineViewLogic::updateSearch() {
         text(slotName("Text_level_", slot)).setString(formatLang(levelFormat_, mine.level()));
         text(slotName("Text_area_", slot)).setString(formatLang(areaFormat_, mine.has_region() ? mine.region() : 1));
         const std::int64_t gold = MineData::isNpc(mine.uid()) ? static_cast<std::int64_t>(MineData::getNPCGold())
-                                                               : MineData::getOtherPlayerGold(mine);
+                                                              : MineData::getOtherPlayerGold(mine);
         text(slotName("Text_rob_num_", slot)).setString(formatLang(robGoldFormat_, gold));
     }
     text("Text_refresh_num").setString(std::to_string(MineData::getSearchGoldByID(data.getSearchCount() + 1)));
@@ -285,10 +295,10 @@ void MineViewLogic::rob(int slot) {
     button(slotName("Button_3_", slot)).setSelected(true);
     manager()._cur_rob = slot;
     openScreen<MineAlertViewLogic>(MineManager::ACTION::ROB, slot, [this] {
-                              for (int other = 1; other <= kSlots; ++other) {
-                                  button(slotName("Button_3_", other)).setSelected(false);
-                              }
-                          });
+        for (int other = 1; other <= kSlots; ++other) {
+            button(slotName("Button_3_", other)).setSelected(false);
+        }
+    });
 }
 
 void MineViewLogic::refreshSearch() {
@@ -416,18 +426,19 @@ void MineViewLogic::invite() {
 
 void MineViewLogic::withdraw() {
     if (!island().getHasLeave()) return showTips(getLang("mine_error_5"));
-    openScreen<MineDialogViewLogic>(MineDialogViewLogic::Param{.content = getLang("mine_leave"), .str = "70%", .color = "ffc000", .cbYes = [this] {
-                               goldBeforeEnd_ = PlayerData::get().gold;
-                               MineData::reqEnd(true);
-                           }});
+    openScreen<MineDialogViewLogic>(
+        MineDialogViewLogic::Param{.content = getLang("mine_leave"), .str = "70%", .color = "ffc000", .cbYes = [this] {
+                                       goldBeforeEnd_ = PlayerData::get().gold;
+                                       MineData::reqEnd(true);
+                                   }});
 }
 
 void MineViewLogic::extend() {
     if (island().getSelfMine().addnum() >= Rules::TYPE_3) return showTips(getLang("mine_error_3"));
     openScreen<MineDialogViewLogic>(MineDialogViewLogic::Param{.content = getLang("mine_extend"),
-                           .str = std::to_string(Rules::TYPE_7) + getLang("钻石"),
-                           .color = "ffc000",
-                           .cbYes = [] { MineData::reqAddTime(); }});
+                                                               .str = std::to_string(Rules::TYPE_7) + getLang("钻石"),
+                                                               .color = "ffc000",
+                                                               .cbYes = [] { MineData::reqAddTime(); }});
 }
 
 void MineViewLogic::collect() {

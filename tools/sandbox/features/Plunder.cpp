@@ -50,6 +50,9 @@ void makeVeteran() {
     describe(playerAsOther(), mine);
     mine.set_starttime(now() - 3 * kHour);
     mine.set_endtime(mine.starttime() + kMiningHours * kHour);
+    // As the report in the veteran's mailbox tells.
+    mine.set_losegold(1200);
+    mine.set_robbednum(1);
 }
 
 // The client adds the token itself on this reply, so the true count must come after it.
@@ -59,7 +62,6 @@ void grantMiningOrder(const pb::DceUpdateMineral&) {
     sendBeforeChanges(reply);
     resend<pb::DseUpdateMineralData>();
 }
-
 
 // The gold island's deeds.
 
