@@ -132,7 +132,8 @@ void extend(const pb::DceAddOccupyMineralTime&) {
         reply.set_res(0);
         reply.set_times(mine.addnum());
     }
-    send(reply);
+    // The client counts the extension itself on the reply; the island's record follows and agrees.
+    sendBeforeChanges(reply);
 }
 
 /// The gold is the mine's yield so far, less what robbers took; withdrawing early keeps only part of it.
