@@ -2,6 +2,7 @@
 
 #include "components/Install.h"
 #include "screens/arena/Install.h"
+#include "screens/mine/Install.h"
 #include "screens/awards/Install.h"
 #include "screens/bag/Install.h"
 #include "screens/battle/Install.h"
@@ -43,6 +44,7 @@ void installFeatures() {
     installBag();
     installBattle();
     installArena();
+    installMine();
     installHunt();
     installCampaign();
     installExpedition();

@@ -28,7 +28,6 @@ using Rules = MineManager::_CONST_VALUE;
 
 constexpr int kRetrySeconds = 6;
 constexpr int kRobbedMail = 15;
-constexpr int kLostGoldParameter = 2;
 constexpr Color kDone{0, 187, 83};
 constexpr Color kMining{255, 255, 0};
 
@@ -271,10 +270,20 @@ void MineData::setUnreadmail(int count) {
     package().set_unreadmail(count);
 }
 
+bool MineData::hasRobberRegion(const pb::MailData& report) {
+    return report.paramlist_size() > 2 && !report.paramlist(1).empty();
+}
+
+int MineData::getLostGold(const pb::MailData& report) {
+    // The robber's region, when the report names it, comes before the gold.
+    const int at = hasRobberRegion(report) ? 2 : 1;
+    return report.paramlist_size() > at ? checkint(report.paramlist(at)) : 0;
+}
+
 void MineData::setLoseGold(const pb::MailData& report) {
     if (report.mailid() != kRobbedMail || !getSelfMine().has_losegold()) return;
 
-    const int lost = report.paramlist_size() > kLostGoldParameter ? checkint(report.paramlist(kLostGoldParameter)) : 0;
+    const int lost = getLostGold(report);
     pb::MineralData& mine = *package().mutable_data();
     mine.set_losegold(saturate(std::int64_t{mine.losegold()} + lost));
     mine.set_robbednum(saturate(mine.robbednum() + 1.0));

@@ -146,6 +146,10 @@ public:
     /// Keeps a report's replay, which `MailData::savedReplay` gives back.
     static void setMineBattleReply(const pb::DseMailBattleReply& reply);
     void setUnreadmail(int count);
+    /// Whether a report names the robber's region.
+    static bool hasRobberRegion(const pb::MailData& report);
+    /// The gold that a robbery report says was lost.
+    static int getLostGold(const pb::MailData& report);
     /// Takes a robber's loot off the player's mine.
     void setLoseGold(const pb::MailData& report);
 

@@ -21,7 +21,7 @@ struct ModeCard {
     const char* node;
 };
 
-constexpr ModeCard kCards[] = {{Mode::_PVP_1, "mode_arena"}, {Mode::_PVP_2, "mode_hunt"}};
+constexpr ModeCard kCards[] = {{Mode::_PVP_1, "mode_arena"}, {Mode::_PVP_2, "mode_hunt"}, {Mode::_PVP_3, "mode_mine"}};
 
 void fillCard(Node& card, const ContendData::Entry& entry) {
     card.child("picture").setGrey(!entry.isOpen);

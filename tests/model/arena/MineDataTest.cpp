@@ -154,6 +154,16 @@ TEST_F(MineDataTest, GoldIsWholeMinutesLessWhatWasRobbed) {
     EXPECT_EQ(island.getCurGold(), 0);
     EXPECT_EQ(island.getSelfMine().robbednum(), 1);
 
+    // Without the robber's region the gold is the second element, and is taken off all the same.
+    pb::MailData bare;
+    bare.set_mailid(15);
+    for (const char* parameter : {"海燕", "300"}) bare.add_paramlist(parameter);
+    EXPECT_FALSE(MineData::hasRobberRegion(bare));
+    EXPECT_EQ(MineData::getLostGold(bare), 300);
+    island.setLoseGold(bare);
+    EXPECT_EQ(island.getSelfMine().losegold(), 20300);
+    EXPECT_EQ(island.getSelfMine().robbednum(), 2);
+
     push("data {{ power: 3480000 }}");
     EXPECT_EQ(island.getSelfGold(), 3125 + 100);
 }

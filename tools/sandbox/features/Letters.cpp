@@ -14,7 +14,16 @@ namespace zorvy::sandbox {
 namespace {
 
 /// Rows of MailDataTemplate.
-enum Letter { AttackRepelled = 1, AttackSucceeded = 2, MineInvitation = 12, SettingSail = 34 };
+enum Letter {
+    AttackRepelled = 1,
+    AttackSucceeded = 2,
+    MineInvitation = 12,
+    MineHeld = 13,
+    MineAssistantHeld = 14,
+    MineRobbed = 15,
+    MineAssistantBeaten = 16,
+    SettingSail = 34
+};
 enum class Written { Done, NoSuchPlayer = 3 };
 
 constexpr int kGone = 1;
@@ -53,7 +62,9 @@ int replayReport(const pb::DceMailBattleReply& request, pb::DseMailBattleReply& 
 
     *reply.mutable_attacker() = sideOf(*attacker);
     *reply.mutable_defender() = playerSide();
-    const bool attackerWins = report->mailid() != AttackRepelled;
+    // The defence held in these, so the attacker loses the replay.
+    const int kind = report->mailid();
+    const bool attackerWins = kind != AttackRepelled && kind != MineHeld && kind != MineAssistantHeld;
     Fight outcome = fight(reply.attacker(), reply.defender());
     for (int tries = 0; outcome.won != attackerWins && tries < kMostHandicaps; ++tries) {
         halveHitPoints(attackerWins ? *reply.mutable_defender() : *reply.mutable_attacker());
@@ -76,6 +87,10 @@ void fillVeteransMailbox() {
     postMail(MineInvitation, {cast()[3].name});
     for (int report = 0; report < 3; ++report) postReport();
     backdateMails(47 * kMinute);
+    // Attacks on the veteran's gold mine: one held, one that took gold, one on the assistant.
+    postMail(MineHeld, {cast()[6].name, "2"}, MailBox::GoldIsland);
+    postMail(MineRobbed, {cast()[8].name, "3", "1200"}, MailBox::GoldIsland);
+    postMail(MineAssistantBeaten, {cast()[9].name}, MailBox::GoldIsland);
 }
 
 }  // namespace

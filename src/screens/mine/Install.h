@@ -1,0 +1,8 @@
+#pragma once
+
+namespace zorvy {
+
+/// Registers the gold island.
+void installMine();
+
+}  // namespace zorvy
