@@ -25,6 +25,7 @@ void installMilitaryRank();
 void installRecharge();
 void installActivities();
 void installDraws();
+void installLuck();
 void installWelfare();
 void installAwards();
 void installMail();
@@ -76,6 +77,7 @@ void installFeatures() {
     installRecharge();
     installActivities();
     installDraws();
+    installLuck();
     installWelfare();
     installAwards();
     installMail();

@@ -2,8 +2,11 @@
 
 #include "routes/ActivityRoutes.h"
 #include "screens/limitActivity/LA_ArmorArsenalViewLogic.h"
+#include "screens/limitActivity/LA_BigWheelViewLogic.h"
+#include "screens/limitActivity/LA_ContinusousSignInViewLogic.h"
 #include "screens/limitActivity/LA_LimitCaptainView.h"
 #include "screens/limitActivity/LA_LimitTankView.h"
+#include "screens/limitActivity/LA_LuckyCatViewLogic.h"
 #include "screens/limitActivity/LA_Thinksgb.h"
 #include "screens/limitActivity/LA_TrumpCaptainViewLogic.h"
 #include "screens/limitActivity/LA_WolfCaveViewLogic.h"
@@ -17,6 +20,9 @@ void installLimitActivity() {
     addRoute<route::LA_ArmorArsenal, LA_ArmorArsenalViewLogic>();
     addRoute<route::LA_LimitTank, LA_LimitTankView>();
     addRoute<route::LA_LimitCaptain, LA_LimitCaptainView>();
+    addRoute<route::LA_BigWheel, LA_BigWheelViewLogic>();
+    addRoute<route::LA_LuckyCat, LA_LuckyCatViewLogic>();
+    addRoute<route::LA_ContinusousSignIn, LA_ContinusousSignInViewLogic>();
 }
 
 }  // namespace zorvy
