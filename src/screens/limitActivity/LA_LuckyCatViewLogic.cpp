@@ -145,7 +145,9 @@ void LA_LuckyCatViewLogic::onClose() {
 
 int LA_LuckyCatViewLogic::exchangesMade() const {
     const LuckActivities& luck = LuckActivities::get();
-    return luck._luckyCatExchangeData.has_index() ? luck._luckyCatExchangeData.index() : luck._luckyCatData.lastindex();
+    const int made =
+        luck._luckyCatExchangeData.has_index() ? luck._luckyCatExchangeData.index() : luck._luckyCatData.lastindex();
+    return std::clamp(made, 0, kExchanges);
 }
 
 int LA_LuckyCatViewLogic::amountWon() const {
