@@ -14,6 +14,7 @@
 #include "screens/expedition/Install.h"
 #include "screens/fleet/Install.h"
 #include "screens/friends/Install.h"
+#include "screens/guild/Install.h"
 #include "screens/guildwar/Install.h"
 #include "screens/helper/Install.h"
 #include "screens/home/Install.h"
@@ -24,6 +25,7 @@
 #include "screens/missions/Install.h"
 #include "screens/parts/Install.h"
 #include "screens/ranking/Install.h"
+#include "screens/recharge/Install.h"
 #include "screens/results/Install.h"
 #include "screens/science/Install.h"
 #include "screens/shop/Install.h"
@@ -61,6 +63,8 @@ void installFeatures() {
     installShop();
     installScience();
     installDaily();
+    installRechargeActivities();
+    installGuild();
     installGuildWar();
     installLimitActivity();
 }

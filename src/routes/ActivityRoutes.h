@@ -57,6 +57,11 @@ struct LA_OpenFire {
     int activityType = 0;
 };
 
+/// The follow-for-gift notice.
+struct LA_ConcernsGetGift {};
+/// Where the points of recharge for gifts are spent.
+struct LA_ChargeGoToCredits {};
+
 /// The notice that a recharge has earned a gift, which reads `RechargeActivities::_limitChargeGiftCaptain`.
 struct LA_ChargeGetNiceGiftFind {};
 

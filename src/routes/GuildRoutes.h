@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,12 @@ struct Guild_ChgIcon {
 struct Guild_Examine {};
 
 /// The guild's hub, for a member.
-struct Guild {};
+struct Guild {
+    /// 1 information, 2 members, 3 the shop, 4 the list of guilds.
+    int tab = 1;
+    /// Opens the donations over the hub.
+    bool donate = false;
+};
 
 /// Where a player without a guild finds or founds one.
 struct Guild_NoGuild {};
@@ -30,7 +36,10 @@ struct Guild_MemInfo {
 };
 
 /// The guild's red packets: the daily ones, those to grab, and sending.
-struct GuildRedPacket {};
+struct GuildRedPacket {
+    /// 1 the day's packets, 2 sending, 3 grabbing; without one, where something waits.
+    std::optional<int> tab{};
+};
 
 /// The guild war's main screen. Enter it by `GuildWarData::openView`.
 struct GuildWar {};
@@ -42,6 +51,9 @@ struct GuildWar_ChooseMember {
     Mode mode = Mode::ViewOnly;
     std::function<void(const std::vector<std::string>& uids)> onChosen{};
 };
+
+/// The goods paid with prestige.
+struct GuildWar_Shop {};
 
 /// The guild war's rankings of players and of guilds.
 struct GuildWar_Rank {};

@@ -8,11 +8,11 @@
 #include "tables/CampWarTables.h"
 #include "tables/CampaignTables.h"
 #include "tables/CaptainTables.h"
+#include "tables/CatalogueTables.h"
 #include "tables/ChannelTables.h"
 #include "tables/ChatTables.h"
 #include "tables/ContestTables.h"
 #include "tables/ConvoyTables.h"
-#include "tables/CatalogueTables.h"
 #include "tables/CrewTables.h"
 #include "tables/DiscountShopTables.h"
 #include "tables/DrawTables.h"
@@ -113,6 +113,10 @@ std::vector<TableEntry> allTables() {
     tables.push_back(entry<HappychargeTemplate>());
     tables.push_back(entry<HappychargeawardTemplate>());
     tables.push_back(entry<RechargeRewardTemplate>());
+    tables.push_back(entry<RechargeGiftTemplate>());
+    tables.push_back(entry<RechargeConfigTemplate>());
+    tables.push_back(entry<EverydaychargeTemplate>());
+    tables.push_back(entry<RechargeEverydayTemplate>());
     tables.push_back(entry<RechargeMannersTemplate>());
     tables.push_back(entry<SpecialRechargeTemplate>());
     tables.push_back(entry<FakeRechargeTemplate>());
@@ -127,6 +131,7 @@ std::vector<TableEntry> allTables() {
     tables.push_back(entry<ActivityEngineerScoreTemplate>());
     tables.push_back(entry<QuestionRankTemplate>());
     tables.push_back(entry<FuncswiTemplate>());
+    tables.push_back(entry<FuncswitchTemplate>());
 
     tables.push_back(entry<SlotMachineTemplate>());
     tables.push_back(entry<LuckyWheelRewardTemplate>());

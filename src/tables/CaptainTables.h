@@ -112,7 +112,7 @@ struct CaptainRecruitDataTemplate : Table<CaptainRecruitDataTemplate> {
 /// Where a commander's pieces come from, in up to ten slots; the first slot of type 0 ends the list.
 struct GetCaptainTemplate : Table<GetCaptainTemplate> {
     COLUMN_AS(int, id, "ID", refersTo("CaptainDataTemplate"));
-    COLUMN(std::string, name);  ///< for the designers
+    COLUMN(std::string, name);         ///< for the designers
     COLUMN_SERIES(int, dropType, 10);  ///< 2 an elite stage, 3 to 5 the exchange shops, 6 and 8 activities
     COLUMN_SERIES(int, dropId, 10);    ///< the elite stage; 0 for the other kinds
 };

@@ -39,8 +39,9 @@ struct QuestionRankTemplate : Table<QuestionRankTemplate> {
     COLUMN(int, mail);
 };
 
-/// An earlier schedule of the server's function switches.
-struct FuncswiTemplate : Table<FuncswiTemplate> {
+/// A schedule of the server's function switches, as a designer writes it.
+template <class Row>
+struct SwitchScheduleTable : Table<Row> {
     COLUMN(int, id);
     COLUMN(std::string, name);
     COLUMN(bool, enable);
@@ -55,5 +56,12 @@ struct FuncswiTemplate : Table<FuncswiTemplate> {
     COLUMN(std::vector<std::string>, param);
     COLUMN(std::vector<std::string>, desc);  ///< parallel: what each parameter means
 };
+
+/// An earlier schedule.
+struct FuncswiTemplate : SwitchScheduleTable<FuncswiTemplate> {};
+
+/// The client's own copy of the schedule. Which activities are open comes from the server alone; only the
+/// follow-for-gift notice reads a row of it, for its gift.
+struct FuncswitchTemplate : SwitchScheduleTable<FuncswitchTemplate> {};
 
 }  // namespace zorvy

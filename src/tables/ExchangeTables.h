@@ -17,6 +17,8 @@ struct RechargeExchangeTemplate : Table<RechargeExchangeTemplate> {
     COLUMN(int, item, rewardIdOf("type"));
     COLUMN(int, count);
     COLUMN(std::string, desc);  ///< the name shown
+    COLUMN(bool, bling);
+    COLUMN(bool, isbroadcast);
 
     Reward reward() const { return {type, item, count}; }
 };

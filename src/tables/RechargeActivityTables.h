@@ -73,6 +73,47 @@ struct SpecialRechargeTemplate : Table<SpecialRechargeTemplate> {
     COLUMN(int, rechargegift, refersTo("GiftDataTemplate", "id"));
 };
 
+/// A step of a ladder of recharge for gifts: the n-th counted recharge of its tier's price.
+struct RechargeGiftTemplate : Table<RechargeGiftTemplate> {
+    COLUMN(int, id);
+    COLUMN(int, rechargeCount, refersTo("CashDataTemplate"));  ///< the tier's product
+    COLUMN(int, giftid, refersTo("GiftDataTemplate", "id"));
+    COLUMN(int, score);                             ///< points that come with the gift
+    COLUMN_AS(int, rechargeTime, "Recharge_time");  ///< the step, from 1
+    COLUMN_AS(int, rechargeGroup, "Recharge_group");
+    COLUMN(int, rechargeprice);  ///< in yuan
+};
+
+/// The two featured rewards of recharge for gifts: a reward, then a ship.
+struct RechargeConfigTemplate : Table<RechargeConfigTemplate> {
+    COLUMN(int, index);
+    COLUMN(int, id);
+    COLUMN(RewardKind, type);
+    COLUMN(int, item, rewardIdOf("type"));
+    COLUMN(int, count);
+    COLUMN(std::string, remarks);
+
+    Reward reward() const { return {type, item, count}; }
+};
+
+/// The daily recharge: the day chests, and today's gift, which every row repeats.
+struct EverydaychargeTemplate : Table<EverydaychargeTemplate> {
+    COLUMN(int, id);  ///< the day, 1 to 7
+    COLUMN(int, awardid, refersTo("GiftDataTemplate", "id"));
+    COLUMN(int, chargegift, refersTo("GiftDataTemplate", "id"));
+    // Ranges of GiftDataTemplate's index: the chest's preview, and today's gift.
+    COLUMN(int, beginid1, refersTo("GiftDataTemplate"));
+    COLUMN(int, endid1, refersTo("GiftDataTemplate"));
+    COLUMN(int, beginid2, refersTo("GiftDataTemplate"));
+    COLUMN(int, endid2, refersTo("GiftDataTemplate"));
+};
+
+/// The recharge streak's reward of each day, and the eighth for every day paid.
+struct RechargeEverydayTemplate : Table<RechargeEverydayTemplate> {
+    COLUMN(int, id);
+    COLUMN(int, giftId, refersTo("GiftDataTemplate", "id"));
+};
+
 // The server's settings for its own recharge announcements.
 
 struct FakeRechargeTemplate : Table<FakeRechargeTemplate> {

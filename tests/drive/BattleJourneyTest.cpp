@@ -6,7 +6,9 @@
 #include "engine/scene/Director.h"
 #include "model/battle/BattleLogic.h"
 #include "model/battle/BattleManager.h"
+#include "model/guild/GuildBossManager.h"
 #include "model/modes/PveData.h"
+#include "net/NetMessageSystem.h"
 #include "screens/battle/BattleViewLogic.h"
 #include "screens/battle/TankLogic.h"
 #include "tests/drive/JourneyTest.h"
@@ -79,6 +81,13 @@ TEST_F(BattleJourneyTest, EveryTypePlaysToItsResultWithTheRecordsHitPoints) {
     for (const auto& battle : battles) {
         SCOPED_TRACE(battle.type);
         UserDefaultHelper::get().setInteger(UserDefaultHelper::KEY::BATTLE_SPEED, ++speed % 3);
+        if (battle.type == BATTLE_TYPE_GUILDBOSS) {
+            // The guild boss is fought only once an officer has opened it.
+            pb::DceGuildBossOpen open;
+            open.set_index(1);
+            sendRequest(open);
+            ASSERT_TRUE(rig->passUntil([] { return GuildBossManager::get().isGuildBossAttack(); }));
+        }
         enter(battle.type, battle.target);
         ASSERT_NO_FATAL_FAILURE(watchToTheEnd());
         const bool won = BattleManager::get()._dseBattleStart.message.star() > 0;

@@ -82,7 +82,8 @@ void expectTheModes() {
 void expectTheGuildAndTheActivities() {
     EXPECT_TRUE(GuildInfo::get().isOfficer());
     EXPECT_TRUE(GuildInfo::get().findMember(PlayerData::get().userid));
-    EXPECT_TRUE(GuildBossManager::get().isGuildBossAttack());
+    // The guild boss waits for an officer to open it.
+    EXPECT_FALSE(GuildBossManager::get().isGuildBossAttack());
     EXPECT_TRUE(GuildRedPacketData::get()._guildRedPacketDailyTips);
     // A season's registration opens on the veteran's first day.
     EXPECT_EQ(GuildWarData::get()._curStage, WARSTEP::JOIN);

@@ -81,12 +81,16 @@ TEST_F(BattlesTest, FightsKeepWhatThePlaybackReliesOnAndHaveEveryKindOfEvent) {
 
 TEST_F(BattlesTest, EveryTypeCanBeAskedFor) {
     start(PlayerKind::Veteran);
+    // The guild boss is fought only once it has been opened.
+    request("DceGuildBossOpen", "index: 1");
     for (const int type : {6, 9, 10, 12, 13, 14, 15}) {
         SCOPED_TRACE(type);
         ask(type, 1);
         const auto& battle = last<pb::DseBattleStart>();
         expectPlayable(battle.atkplayer(), battle.defplayer(), last<pb::DseBattleInfo>().info());
     }
+    // What the fight did to the boss is told with the next request.
+    request("DceGuildBossStatus");
     ask(99, 1);
     EXPECT_THAT(receivedNames(), ElementsAre("DseBattleStart"));
     EXPECT_EQ(last<pb::DseBattleStart>().result(), kNoSuchTarget);

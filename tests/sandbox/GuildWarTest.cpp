@@ -85,7 +85,8 @@ TEST_F(GuildWarTest, TheGuildLosesItsSemiFinalAndTheThirdCampTakesTheTitle) {
 
     passDays(1.5);
     request("DceGuildBattlePlayoffData");
-    EXPECT_EQ(last<pb::DseGuildBattlePlayoffData>().guildlist(30), guildOfCamp((player().camp() + 1) % kCamps + 1).id());
+    EXPECT_EQ(last<pb::DseGuildBattlePlayoffData>().guildlist(30),
+              guildOfCamp((player().camp() + 1) % kCamps + 1).id());
     request("DceGuildBattleChampionList", "globalid: 101");
     EXPECT_EQ(last<pb::DseGuildBattleChampionList>().championlist_size(), 1);
     request("DceGuildBattleWorship", "type: 1");

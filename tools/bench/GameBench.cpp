@@ -4,9 +4,11 @@
 #include <malloc.h>
 
 #include <fstream>
+#include <functional>
 
 #include "app/StartGame.h"
 #include "core/EventSystem.h"
+#include "core/events/LimitActivityEvents.h"
 #include "core/events/MenuEvents.h"
 #include "core/events/ViewEvents.h"
 #include "engine/art/PictureCatalogue.h"
@@ -101,13 +103,13 @@ struct Opening {
 };
 
 /// The longest frame from the request to the end of the entrance.
-Opening openScreen(Game& game, MenuView view) {
+Opening openScreen(Game& game, const std::function<void()>& ask) {
     const Clock wall;
     Opening opening;
     for (int frame = 0; frame < Game::kFramesPerSecond; ++frame) {
         const double start = wall.monotonic();
         const double serving = sandbox::Sandbox::visitingTime();
-        if (frame == 0) postEvent(event::MenuOpt_OpenView{view});
+        if (frame == 0) ask();
         const double processor = game.frame();
         const double served = 1e3 * (sandbox::Sandbox::visitingTime() - serving);
         opening.longestFrame = std::max(opening.longestFrame, 1e3 * (wall.monotonic() - start) - served);
@@ -116,6 +118,10 @@ Opening openScreen(Game& game, MenuView view) {
     postEvent(event::MenuOpt_ClearVO{});
     for (int frame = 0; frame < Game::kFramesPerSecond; ++frame) game.frame();
     return opening;
+}
+
+Opening openScreen(Game& game, MenuView view) {
+    return openScreen(game, [view] { postEvent(event::MenuOpt_OpenView{view}); });
 }
 
 /// `first` on a new installation, the moment it has started; `prepared` once its start has drawn the common art ahead;
@@ -163,6 +169,7 @@ OPENING_BENCHMARK(dailyEvents);
 OPENING_BENCHMARK(team);
 OPENING_BENCHMARK(tank);
 OPENING_BENCHMARK(parts);
+OPENING_BENCHMARK(crew);
 OPENING_BENCHMARK(tech);
 OPENING_BENCHMARK(bag);
 OPENING_BENCHMARK(shopNew);
@@ -173,6 +180,33 @@ OPENING_BENCHMARK(mail);
 OPENING_BENCHMARK(friends);
 OPENING_BENCHMARK(rank);
 OPENING_BENCHMARK(profile);
+OPENING_BENCHMARK(captain);
+OPENING_BENCHMARK(guild);
+
+/// An activity's page, which the activity hub opens, the first time and the second time in a run.
+void activityOpening(benchmark::State& state, int type) {
+    const auto ask = [type] { postEvent(event::LimitActivity_OpenView{type}); };
+    for ([[maybe_unused]] const auto once : state) {
+        Game game;
+        game.play("login");
+        game.frame();
+        const Opening first = openScreen(game, ask);
+        const Opening warm = openScreen(game, ask);
+        state.counters["first_ms"] = first.longestFrame;
+        state.counters["firstOwnWork_ms"] = first.longestOwnWork;
+        state.counters["warm_ms"] = warm.longestFrame;
+        state.counters["warmOwnWork_ms"] = warm.longestOwnWork;
+    }
+}
+#define ACTIVITY_BENCHMARK(name, type) \
+    BENCHMARK_CAPTURE(activityOpening, name, type)->Iterations(1)->Unit(benchmark::kMillisecond)
+ACTIVITY_BENCHMARK(limitTank, 4);
+ACTIVITY_BENCHMARK(wolfCave, 20);
+ACTIVITY_BENCHMARK(armorArsenal, 21);
+ACTIVITY_BENCHMARK(limitCaptain, 38);
+ACTIVITY_BENCHMARK(trumpCaptain, 42);
+ACTIVITY_BENCHMARK(thinksgb, 57);
+OPENING_BENCHMARK(guildWar);
 
 // A frame lasts its sixtieth of a second, or as long as its work.
 void launchToServerList(benchmark::State& state) {

@@ -24,6 +24,7 @@ void installSupplies();
 void installMilitaryRank();
 void installRecharge();
 void installActivities();
+void installRechargeActivities();
 void installDraws();
 void installLuck();
 void installWelfare();
@@ -76,6 +77,7 @@ void installFeatures() {
     installMilitaryRank();
     installRecharge();
     installActivities();
+    installRechargeActivities();
     installDraws();
     installLuck();
     installWelfare();

@@ -66,4 +66,10 @@ private:
     std::string scoreFormat_;
 };
 
+/// The same row in the look of the rankings, for a ranking screen that lists guilds.
+class GuildView_RankItem : public GuildView_GroupItem {
+public:
+    explicit GuildView_RankItem(int mode = kList) : GuildView_GroupItem(mode, "rank/guild_rankNode") {}
+};
+
 }  // namespace zorvy

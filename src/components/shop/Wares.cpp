@@ -7,6 +7,7 @@
 #include "core/Wallet.h"
 #include "model/activity/ExchangeActivities.h"
 #include "model/arena/ArenaManage.h"
+#include "model/guild/GuildInfo.h"
 #include "model/player/BagData.h"
 #include "model/player/PlayerData.h"
 #include "model/player/PropertyKey.h"
@@ -83,6 +84,7 @@ std::int64_t balanceOf(CostType currency) {
         case CostType::Reputation: return player.reputation;
         case CostType::Prestige: return player.prestige;
         case CostType::ExpeditionMoney: return player.expeditionmoney;
+        case CostType::GuildContribution: return GuildInfo::get().getSelf().guildpoint();
         default: return BagData::get().getObjCount({rewardKindOf(currency)});
     }
 }

@@ -58,6 +58,8 @@ struct ActivityType {
         TYPE_FIGHT_RANK = 103,
         TYPE_NEW_RECRUIT_CHARGE = 104,
         TYPE_SEVENDAY_ACT = 105,
+        kFirstStandingType = TYPE_CHALLENGE,
+        kLastStandingType = TYPE_SEVENDAY_ACT,
 
         // The login gifts.
         TYPE_LOGIN_REWARD = 200,

@@ -172,6 +172,7 @@ std::optional<Entry> entryOf(int type) {
         case Type::TYPE_CRAZY_DISCOUNT: return screen(route::LA_CrazyDiscount{});
         case Type::TYPE_GETGIFT_CHARGE:
             return screen(route::LA_ChargeGetNiceGift{}, {.before = ask<pb::DceDailyRechargeData>});
+        case Type::TYPE_GETGIFT_WECHAT: return screen(route::LA_ConcernsGetGift{});
         case Type::TYPE_TRUMPCAPTAIN: return screen(route::LA_TrumpCaptain{}, {.gate = captainsOpen});
         case Type::TYPE_SHOP_SALE: return screen(route::LA_ShopSale{});
         case Type::TYPE_DAILYORANGETANK: return screen(route::LA_DailyOrange{1});

@@ -11,9 +11,9 @@
 #include "model/player/PlayerData.h"
 #include "model/player/ShopData.h"
 #include "protocol/shop.pb.h"
+#include "routes/Router.h"
 #include "tables/CaptainTables.h"
 #include "tables/VipTables.h"
-#include "routes/Router.h"
 
 namespace zorvy {
 namespace {

@@ -104,13 +104,16 @@ void CaptainChangeItem::show() {
         node(name).setVisible(false);
     }
     node("Panel_renminggenghuan").setVisible(true);
+    node("txt_active_lv1").setVisible(false);
+    node("txt_active_lv2").setVisible(false);
     const CaptainDataTemplate* row = CaptainDataTemplate::find(captain.captainid());
     if (!row) return;
     CaptainLook::showHead(node("head"), captain.captainid());
     CCX::transformTextWithKVs(text("txt_name"), CaptainLook::nameLine(captain.captainid()));
     text("txt_lv2").setString(std::to_string(captain.level()));
-    text("txt_piece2").setString(
-        fmt::format("{}/{}", CaptainData::get().getPieceCountByCaptainID(captain.captainid()), row->pieceNum));
+    text("txt_piece2")
+        .setString(
+            fmt::format("{}/{}", CaptainData::get().getPieceCountByCaptainID(captain.captainid()), row->pieceNum));
     const pb::TankData* ship = CaptainData::get().getTankByCaptainID(captain.captainid());
     showCommanded(*this, ship ? ship->tankid() : 0, ship ? ship->id() : "", "2");
     node("mark_tuijian").setVisible(CaptainRules::getIsMatch(captain.captainid(), tankid_));
@@ -120,14 +123,16 @@ void CaptainChangeItem::show() {
     onClick("btn_renming", [sid = captain.id(), tankid = tankid_] {
         pb::DceEquipCaptain request;
         request.set_captainid(sid);
-        request.set_pos(BattleTankListData::get().GetTankPosByTankID(tankid).value_or(0) - 1);
+        // Counted from 0; a ship off the battle line gives -1, which the server refuses.
+        request.set_pos(BattleTankListData::get().GetTankPosByTankID(tankid).value_or(-1));
         sendRequest(request);
     });
 }
 
 // The appointment screen.
 
-CaptainChange::CaptainChange(std::string tankid) : ViewBaseLogic("shipmaster/shipmasterchange"), tankid_(std::move(tankid)) {
+CaptainChange::CaptainChange(std::string tankid)
+    : ViewBaseLogic("shipmaster/shipmasterchange"), tankid_(std::move(tankid)) {
     fullScene = true;
 }
 
@@ -186,11 +191,13 @@ void CaptainInfoItem::UpdateInfo(const InfoEntry& entry, int) {
     const bool scout = TeamViewManager::get().isScouting();
     const CaptainData& model = CaptainData::get();
     CaptainLook::showHead(node("head"), captain.captainid());
-    CCX::transformTextWithKVs(text("txt_name"),
-                              CaptainLook::nameLine(row->name, row->quality, captain.militaryrank(),
-                                                    CaptainRules::getMilitaryByMilitaryID(captain.militaryrank()).value_or("")));
-    text("txt_level").setString(getLang("等级：%d/%d", model.getLevelByCaptainID(captain.captainid()),
-                                        scout ? model.getOtherPlayerLv() : PlayerData::get().level));
+    CCX::transformTextWithKVs(
+        text("txt_name"),
+        CaptainLook::nameLine(row->name, row->quality, captain.militaryrank(),
+                              CaptainRules::getMilitaryByMilitaryID(captain.militaryrank()).value_or("")));
+    text("txt_level")
+        .setString(getLang("等级：%d/%d", model.getLevelByCaptainID(captain.captainid()),
+                           scout ? model.getOtherPlayerLv() : PlayerData::get().level));
     int tankid = 0;
     tankSid_.clear();
     if (scout) {
@@ -211,6 +218,8 @@ void CaptainInfoItem::UpdateInfo(const InfoEntry& entry, int) {
     CaptainLook::showBonuses(getView(), captain.captainid(),
                              CaptainLook::bonusStates(CaptainRules::getConditionByCaptainID(captain.captainid())));
     node("btn_change").setVisible(!scout);
+    node("txt_active_lv1").setVisible(false);
+    node("txt_active_lv2").setVisible(false);
     onClick("btn_change", [this] {
         if (!tankSid_.empty()) openScreen<CaptainChange>(tankSid_);
     });
@@ -260,7 +269,8 @@ void CaptainInfoHelper::reload(bool holdPos) {
     // Recounted on every reload, so that an appointment made from here shows at once.
     int active = 0;
     for (const InfoEntry& entry : entries) {
-        active += CaptainLook::bonusStates(CaptainRules::getConditionByCaptainID(entry.record.captainid())).activeCount();
+        active +=
+            CaptainLook::bonusStates(CaptainRules::getConditionByCaptainID(entry.record.captainid())).activeCount();
     }
     text("txt_num_jihuo2").setString(fmt::format("{}/{}", active, 2 * entries.size()));
     list_->reloadData(std::move(entries), holdPos);

@@ -40,10 +40,10 @@ void CaptainOptConfirm::onOpen() {
     node("head").setVisible(row != nullptr);
     if (row) CaptainLook::showHead(node("head"), figures_.captain);
     const std::pair<const char*, std::int64_t> amounts[] = {{"txt_gold", figures_.gold},
-                                                             {"txt_soul", figures_.normalSoul},
-                                                             {"txt_special_soul", figures_.specialSoul},
-                                                             {"txt_medal", figures_.res},
-                                                             {"txt_piece", figures_.allPiece}};
+                                                            {"txt_soul", figures_.normalSoul},
+                                                            {"txt_special_soul", figures_.specialSoul},
+                                                            {"txt_medal", figures_.res},
+                                                            {"txt_piece", figures_.allPiece}};
     for (const auto& [name, amount] : amounts) {
         text(name).setString(std::to_string(amount));
         text(name).getParent()->setVisible(amount > 0);

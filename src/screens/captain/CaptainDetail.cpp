@@ -88,7 +88,8 @@ void CaptainDetail::onOpen() {
     });
 
     const bool own = _openType == 1 || (_openType == 2 && _showBottomType != 3);
-    node("Panel_bottom").setVisible(_openType == 1 || (_openType == 2 && (_showBottomType == 2 || _showBottomType == 4)));
+    node("Panel_bottom")
+        .setVisible(_openType == 1 || (_openType == 2 && (_showBottomType == 2 || _showBottomType == 4)));
     node("Panel_1").setVisible(_openType == 2 && (_showBottomType == 2 || _showBottomType == 4));
     node("Panel_2").setVisible(_openType == 1);
     node("btn_clock").setVisible(own);
@@ -170,15 +171,17 @@ void CaptainDetail::refreshInfo() {
         }
     }
     const std::vector<int> list = browseList();
-    const bool arrows = (_openType == 1 && !list.empty()) || (_openType == 2 && _showBottomType == 4 && list.size() > 1) ||
+    const bool arrows = (_openType == 1 && !list.empty()) ||
+                        (_openType == 2 && _showBottomType == 4 && list.size() > 1) ||
                         (_openType == 3 && _showBottomType == 1 && !list.empty());
     node("btn_left").setVisible(arrows);
     node("btn_right").setVisible(arrows);
 
     const CaptainDataTemplate* row = CaptainDataTemplate::find(_id);
     if (row) {
-        const bool sale = !isScout() && !isTemplateView() && !isPreview() &&
-                          (row->quality == Quality::Red || (row->quality < Quality::Orange && model.getMilitaryByID(_id) == 5));
+        const bool sale =
+            !isScout() && !isTemplateView() && !isPreview() &&
+            (row->quality == Quality::Red || (row->quality < Quality::Orange && model.getMilitaryByID(_id) == 5));
         node("btn_sellpiece").setVisible(sale);
         showFigures(*row);
         showRank(*row);
@@ -190,7 +193,9 @@ void CaptainDetail::refreshInfo() {
         showMatchedShips();
         showPieces(*row, rank);
     }
+    node("txt_piece_caption").setVisible(node("LoadingBar_1").isVisible());
     if (isScout()) {
+        node("txt_piece_caption").setVisible(false);
         for (const char* name : {"btn_clock", "Panel_bottom", "img_yirenming", "txt_yirenming", "img_reserve",
                                  "txt_reserve", "LoadingBar_1", "btn_shuoming", "btn_sellpiece"}) {
             node(name).setVisible(false);
@@ -202,8 +207,9 @@ void CaptainDetail::showFigures(const CaptainDataTemplate& row) {
     const CaptainData& model = CaptainData::get();
     image("img_captain").setPicture(IconInfo::getCaptainImage(_id));
     image("img_nation").setPicture(IconInfo::getCaptainFlagImage(row.country));
-    text("txt_nation").setString(static_cast<int>(row.country) == kJapan ? getLang("联合(日本)")
-                                                                          : CaptainRules::getNationByID(row.country));
+    text("txt_nation")
+        .setString(static_cast<int>(row.country) == kJapan ? getLang("联合(日本)")
+                                                           : CaptainRules::getNationByID(row.country));
     text("txt_goodat").setString(CaptainRules::getTankTypeByID(row.goodat));
     const int playerLevel = isScout() ? model.getOtherPlayerLv() : PlayerData::get().level;
     text("txt_level").setString(fmt::format("{}/{}", model.getLevelByCaptainID(_id), playerLevel));
@@ -211,7 +217,8 @@ void CaptainDetail::showFigures(const CaptainDataTemplate& row) {
     const auto figures = CaptainRules::getInfoByCaptainIDAndLv(_id, isPreview()).value_or(CaptainFigures{});
     const int values[] = {figures.hp, figures.fireAttack, figures.fireDefence, figures.explosionAttack,
                           figures.explosionDefence};
-    for (int index = 1; index <= 5; ++index) text(fmt::format("txt_attr_{}", index)).setString(std::to_string(values[index - 1]));
+    for (int index = 1; index <= 5; ++index)
+        text(fmt::format("txt_attr_{}", index)).setString(std::to_string(values[index - 1]));
     text("txt_desc").setString(figures.introduction);
 
     const int levels[] = {figures.activeLvLimit1, figures.activeLvLimit2};
@@ -264,7 +271,7 @@ void CaptainDetail::showShip() {
         if (const pb::TankData* ship = model.getTankByCaptainID(_id)) {
             sid = ship->id();
             tankid = ship->tankid();
-            }
+        }
     } else if (const pb::ScoutTank* ship = ScoutPlayerData::get().getTankDataByCaptain(_id)) {
         sid = ship->id();
         tankid = ship->tankid();
@@ -278,8 +285,8 @@ void CaptainDetail::showShip() {
     node("txt_yirenming").setVisible(hasShip && !reserve);
     node("img_reserve").setVisible(reserve);
     node("txt_reserve").setVisible(reserve);
-    const bool lockShown = !hasShip && !isTemplateView() && !isPreview() && !isScout() &&
-                           (_openType == 1 || _openType == 2);
+    const bool lockShown =
+        !hasShip && !isTemplateView() && !isPreview() && !isScout() && (_openType == 1 || _openType == 2);
     node("btn_clock").setVisible(lockShown);
     removeClickEventListener(node("Panel_tank"));
     if (!hasShip) return;

@@ -35,7 +35,8 @@ void showHead(Node& head, int captainid) {
     const CaptainDataTemplate* row = CaptainDataTemplate::find(captainid);
     const int quality = row ? row->quality : 1;
     head.child<Sprite>("img_captain").setPicture(IconInfo::getCaptainImage(captainid));
-    head.child<Sprite>("img_pictureframe").setPicture(IconInfo::getTankQualityBgImage(quality, IconInfo::QualityBg::ItemFrame));
+    head.child<Sprite>("img_pictureframe")
+        .setPicture(IconInfo::getTankQualityBgImage(quality, IconInfo::QualityBg::ItemFrame));
     head.child<Sprite>("img_headframe").setPicture(CaptainRules::getHeadImgByQuality(quality).small);
     head.child<Sprite>("img_nation").setPicture(row ? IconInfo::getCaptainFlagImage(row->country) : "");
 }
@@ -64,9 +65,9 @@ void showBonuses(Node& root, int captainid, const BonusStates& states) {
         text.setString(bonus[index - 1]);
         text.setColor(active ? kActive : kInactive);
         root.child<Sprite>(fmt::format("img_active{}", index))
-            .setPicture(active                         ? "captain_jihuo.png"
+            .setPicture(active                        ? "captain_jihuo.png"
                         : state == BonusState::TooLow ? "captain_weijihuo.png"
-                                                       : "captain_bupipei.png");
+                                                      : "captain_bupipei.png");
         Label& mark = root.child<Label>(fmt::format("txt_active{}", index));
         mark.setString(getLang(active ? "激活" : state == BonusState::TooLow ? "未激活" : "不匹配"));
         mark.setColor(active ? palette::white : kInactive);

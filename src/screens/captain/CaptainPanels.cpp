@@ -112,9 +112,10 @@ void CaptainViewItem::UpdateInfo(const CaptainRow& entry, int) {
     bool dot = false;
     if (promotable) {
         text("txt_piece2").setString(fmt::format("{}/{}", held, needed));
-        const bool redShort = rank + 1 == kTopRank &&
-                              (model.getSoulList().advspirit() < CaptainData::CAPTAIN_UPGRADE_SPIRIT_COST ||
-                               BagData::get().getPropCountByID(CaptainData::kAdvanceItem) < CaptainData::CAPTAIN_UPGRADE_RES_COST);
+        const bool redShort =
+            rank + 1 == kTopRank &&
+            (model.getSoulList().advspirit() < CaptainData::CAPTAIN_UPGRADE_SPIRIT_COST ||
+             BagData::get().getPropCountByID(CaptainData::kAdvanceItem) < CaptainData::CAPTAIN_UPGRADE_RES_COST);
         dot = held >= needed && !redShort;
     } else {
         text("txt_piece2").setString(fmt::format("{}/MAX", held));
@@ -124,7 +125,8 @@ void CaptainViewItem::UpdateInfo(const CaptainRow& entry, int) {
     const pb::TankData* ship = model.getTankByCaptainID(id);
     for (const char* name : {"txt_zhihui", "txt_zhihui2", "img_nation_tank"}) node(name).setVisible(ship != nullptr);
     if (ship) {
-        image("img_nation_tank").setPicture(IconInfo::getCaptainFlagImage(TankDataTemplate::findOrBlank(ship->tankid()).country));
+        image("img_nation_tank")
+            .setPicture(IconInfo::getCaptainFlagImage(TankDataTemplate::findOrBlank(ship->tankid()).country));
         CaptainLook::showShipName(text("txt_zhihui2"), ship->tankid());
     }
     const std::optional<std::string> post = model.getTankSidByCaptainID(id);
@@ -136,7 +138,8 @@ void CaptainViewItem::UpdateInfo(const CaptainRow& entry, int) {
     node("img_clock").setVisible(!post && menuType_ != 3);
     image("img_clock").setPicture(captain.islock() ? "ship_clock03.png" : "ship_clock04.png");
 
-    onClick(node("head"), [this, id] { open(route::CaptainDetail{.captainId = id, .openType = menuType_ == 3 ? 2 : 1}); });
+    onClick(node("head"),
+            [this, id] { open(route::CaptainDetail{.captainId = id, .openType = menuType_ == 3 ? 2 : 1}); });
     onClick("btn_jinsheng", [id] { openScreen<CaptainUpgrade>(id, 1); });
     onClick("btn_upgrade", [id] { openScreen<CaptainUpgrade>(id, 2); });
     onClick("btn_tuiyi", [this, captain] { retire(captain); });
@@ -270,7 +273,8 @@ void CaptainComposeItem::show() {
     if (!row) return;
     CaptainLook::showHead(node("head"), entry.captainid);
     image("img_headframe").setPicture(CaptainRules::getHeadImgByQuality(entry.quality).small);
-    image("img_pictureframe").setPicture(IconInfo::getTankQualityBgImage(entry.quality, IconInfo::QualityBg::ItemFrame));
+    image("img_pictureframe")
+        .setPicture(IconInfo::getTankQualityBgImage(entry.quality, IconInfo::QualityBg::ItemFrame));
     const int rank = model.getMilitaryByID(entry.captainid);
     CCX::transformTextWithKVs(text("txt_name"), CaptainLook::nameLine(row->name, entry.quality, rank,
                                                                       model.getMilitaryByCaptainID(entry.captainid)));
@@ -376,7 +380,8 @@ std::vector<ComposeCell> CaptainComposeHelper::listFor(bool sorted) {
             if (keys(a) != keys(b)) return keys(a) > keys(b);
             return a.captainid < b.captainid;
         });
-        for (const CaptainCompose& c : exclusive) list.push_back({c.captainid, c.piece ? c.piece->quality : 1, 0, {}, 2, 3});
+        for (const CaptainCompose& c : exclusive)
+            list.push_back({c.captainid, c.piece ? c.piece->quality : 1, 0, {}, 2, 3});
         return list;
     }
     std::vector<CaptainCompose> souls = subMenu_ == 1 ? lists.normal : lists.advanced;

@@ -7,8 +7,8 @@
 #include "model/gear/CaptainRules.h"
 #include "model/player/PropertyKey.h"
 #include "net/NetMessageSystem.h"
-#include "screens/captain/CaptainLook.h"
 #include "screens/captain/CaptainConfirm.h"
+#include "screens/captain/CaptainLook.h"
 #include "ui/toolkit/CCX.h"
 
 namespace zorvy {
@@ -52,8 +52,8 @@ void CaptainPieceSellViewLogic::onOpen() {
 }
 
 void CaptainPieceSellViewLogic::sell(int type) {
-    const CaptainSouls souls =
-        CaptainRules::getSoulNumberByPieceNumber(sellable_, type == kNormal ? CaptainRules::kPlainShare : 1, captainID_);
+    const CaptainSouls souls = CaptainRules::getSoulNumberByPieceNumber(
+        sellable_, type == kNormal ? CaptainRules::kPlainShare : 1, captainID_);
     confirmCaptainAction({.mode = type == kNormal ? ConfirmMode::NormalSale : ConfirmMode::FullRateSale,
                           .normalSoul = static_cast<std::int64_t>(souls.normal),
                           .specialSoul = static_cast<std::int64_t>(souls.advanced),

@@ -34,7 +34,8 @@ bool isShop(int type) {
 /// Whether the player's level is too low for the shop of that source.
 bool levelTooLow(const CaptainSource& source) {
     const int level = PlayerData::get().level;
-    return (source.type == kArenaShop && level < kArenaShopLevel) || (source.type == kGuildShop && level < kGuildShopLevel);
+    return (source.type == kArenaShop && level < kArenaShopLevel) ||
+           (source.type == kGuildShop && level < kGuildShopLevel);
 }
 
 }  // namespace
@@ -54,7 +55,8 @@ std::vector<CaptainSource> CaptainSeekViewLogic::buildSources(int captainid) {
             if (shopListed) continue;
             shopListed = true;
         }
-        sources.push_back({.nTargetId = captainid, .type = type, .id = slot < row->dropId.size() ? row->dropId[slot] : 0});
+        sources.push_back(
+            {.nTargetId = captainid, .type = type, .id = slot < row->dropId.size() ? row->dropId[slot] : 0});
     }
     if (row->dropType.empty() || row->dropType[0] == 0) sources.push_back({.nTargetId = captainid, .type = kExchange});
     return sources;
@@ -105,7 +107,8 @@ void CaptainSeekViewLogic::onClose() {
 
 void CaptainSeekViewLogic::showCount() {
     const CaptainDataTemplate& row = CaptainDataTemplate::findOrBlank(_id);
-    text("txt_count").setString(getLang(countTemplate_, CaptainData::get().getPieceCountByCaptainID(_id), row.pieceNum));
+    text("txt_count")
+        .setString(getLang(countTemplate_, CaptainData::get().getPieceCountByCaptainID(_id), row.pieceNum));
 }
 
 void CaptainSeekViewLogic::fillSources() {
@@ -158,10 +161,10 @@ void CaptainSeekViewLogic::showSource(ViewBaseLogic& row, const CaptainSource& s
     }
     Label& state = row.text("txt_state");
     if (source.isOpen) {
-        CCX::transformTextWithParams(state, "(%s/%s)",
-                                     {{.str = std::to_string(source.curTimes),
-                                       .color = source.curTimes <= 0 ? kRed : palette::white},
-                                      {.str = std::to_string(source.totalTimes), .color = palette::white}});
+        CCX::transformTextWithParams(
+            state, "(%s/%s)",
+            {{.str = std::to_string(source.curTimes), .color = source.curTimes <= 0 ? kRed : palette::white},
+             {.str = std::to_string(source.totalTimes), .color = palette::white}});
     } else {
         CCX::transformTextWithParams(state, "(%s)", {{.str = getLang("未开启"), .color = kRed}});
         state.setColor(kRed);

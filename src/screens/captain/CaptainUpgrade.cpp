@@ -125,7 +125,8 @@ void CaptainUpgrade::onOpen() {
     onClick("Button_upgrade_01", [this] { levelUp(true); });
     onClick("Button_reform", [this] { promote(false); });
     onClick("Button_advance", [this] { redAdvance(); });
-    onClick("Button_advance_pre", [this] { open(route::CaptainDetail{.captainId = _id, .openType = 4, .showBottomType = 1}); });
+    onClick("Button_advance_pre",
+            [this] { open(route::CaptainDetail{.captainId = _id, .openType = 4, .showBottomType = 1}); });
     onClick("Button_piece", [this] {
         if (_openType == 1) openScreen<CaptainSeekViewLogic>(CaptainData::getInitIdByCaptainId(_id));
     });
@@ -190,7 +191,8 @@ void CaptainUpgrade::refresh() {
 
     const int level = model.getLevelByCaptainID(_id);
     const Figures now = figuresOf(*row, level);
-    for (int index = 1; index <= 5; ++index) text(fmt::format("txt_now_{}", index)).setString(std::to_string(now.values[index - 1]));
+    for (int index = 1; index <= 5; ++index)
+        text(fmt::format("txt_now_{}", index)).setString(std::to_string(now.values[index - 1]));
     image("img_bigframe").setPicture(CaptainRules::getHeadImgByQuality(row->quality).big);
     image("img_captain").setPicture(IconInfo::getCaptainImage(_id));
     CCX::transformTextWithKVs(text("txt_name"), CaptainLook::nameLine(_id));
@@ -278,7 +280,8 @@ void CaptainUpgrade::showLevelPanel(const CaptainDataTemplate& row) {
     const CaptainData& model = CaptainData::get();
     const int level = model.getLevelByCaptainID(_id);
     const std::int64_t gold = PlayerData::get().gold;
-    for (const char* name : {"Button_upgrade_01", "Button_upgrade_02", "panel_gold", "panel_owned"}) node(name).setVisible(true);
+    for (const char* name : {"Button_upgrade_01", "Button_upgrade_02", "panel_gold", "panel_owned"})
+        node(name).setVisible(true);
     for (const char* name : {"Button_reform", "Button_advance", "Button_advance_pre", "panel_soul", "panel_medal",
                              "panel_piece", "txt_max", "txt_rank_head"}) {
         node(name).setVisible(false);
@@ -356,7 +359,8 @@ void CaptainUpgrade::redAdvance() {
 void CaptainUpgrade::browse(int step) {
     const std::vector<int> list = _openType == 1 ? arrowList() : _captainList;
     const int first = CaptainData::getInitIdByCaptainId(_id);
-    const auto found = std::ranges::find_if(list, [first](int captainid) { return CaptainData::getInitIdByCaptainId(captainid) == first; });
+    const auto found = std::ranges::find_if(
+        list, [first](int captainid) { return CaptainData::getInitIdByCaptainId(captainid) == first; });
     if (found != list.end()) {
         const auto at = static_cast<int>(found - list.begin());
         const int size = static_cast<int>(list.size());

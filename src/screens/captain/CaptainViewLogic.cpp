@@ -122,7 +122,7 @@ void CaptainViewLogic::onOpen() {
 
     refreshBottom();
     refreshRedPoints();
-    const int first = wantedTab_ >= kList && wantedTab_ <= kFire ? wantedTab_
+    const int first = wantedTab_ >= kList && wantedTab_ <= kFire    ? wantedTab_
                       : CaptainData::get().getRedPointFlag().normal ? kCompose
                                                                     : kList;
     switchMainTab(first);
@@ -202,7 +202,8 @@ void CaptainViewLogic::refreshBottom() {
 void CaptainViewLogic::refreshFireTotals() {
     const CaptainSouls souls = CaptainRules::getSoulNumberCanGet(true);
     text("txt_sell3").setString(std::to_string(static_cast<std::int64_t>(souls.normal)));
-    text("txt_sell2").setString(std::to_string(static_cast<std::int64_t>(souls.advanced) + kFiredRedSouls * redSelected()));
+    text("txt_sell2")
+        .setString(std::to_string(static_cast<std::int64_t>(souls.advanced) + kFiredRedSouls * redSelected()));
 }
 
 void CaptainViewLogic::refreshRedPoints() {
@@ -222,7 +223,8 @@ void CaptainViewLogic::oneKeyCompose() {
     if (candidates.empty()) return showTips(getLang("当前没有可以合成的将领"), kTipsRed);
     model.clearTipsList();
     for (const CaptainCompose& candidate : candidates) {
-        if (model.getPieceCountByCaptainID(candidate.captainid) >= CaptainDataTemplate::findOrBlank(candidate.captainid).pieceNum) {
+        if (model.getPieceCountByCaptainID(candidate.captainid) >=
+            CaptainDataTemplate::findOrBlank(candidate.captainid).pieceNum) {
             model.setTipsList(candidate.captainid);
         }
     }

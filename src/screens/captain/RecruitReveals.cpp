@@ -6,17 +6,17 @@
 #include "core/Prompts.h"
 #include "core/ResConfig.h"
 #include "core/Wallet.h"
-#include "core/events/LimitActivityEvents.h"
 #include "core/events/CaptainEvents.h"
+#include "core/events/LimitActivityEvents.h"
 #include "model/activity/LimitActivityManager.h"
 #include "model/activity/LuckActivities.h"
 #include "model/gear/CaptainRules.h"
+#include "model/gear/RecruitOffers.h"
 #include "model/player/IconInfo.h"
 #include "model/player/PlayerData.h"
 #include "net/NetMessageSystem.h"
 #include "protocol/activity_draw.pb.h"
 #include "routes/CaptainRoutes.h"
-#include "model/gear/RecruitOffers.h"
 #include "ui/toolkit/CCX.h"
 #include "ui/toolkit/Motions.h"
 
@@ -88,7 +88,9 @@ void RecruitOnceNode::onOpen() {
     node("Panel_8").setVisible(large);
     node("Panel_result10").setVisible(!large);
     node("Panel_9").setVisible(!large);
-    const auto detail = [this] { open(route::CaptainDetail{.captainId = captainid_, .openType = 3, .showBottomType = 4}); };
+    const auto detail = [this] {
+        open(route::CaptainDetail{.captainId = captainid_, .openType = 3, .showBottomType = 4});
+    };
     onClick(half("Panel_result"), detail);
     onClick(node(large ? "Panel_8" : "Panel_9"), detail);
     setFrameEventCallFunc([this](const std::string& name) {
@@ -119,7 +121,7 @@ void RecruitOnceNode::updateInfo(int captainid, bool ispiece, int seconddrop) {
         name.setString(row->name);
         const auto color = CaptainRules::getNameColor(row->quality);
         name.setColor(row->quality == Quality::Purple ? kLavender
-                                                       : Color::fromHex(color.value_or("")).value_or(palette::white));
+                                                      : Color::fromHex(color.value_or("")).value_or(palette::white));
         half<Label>("txt_rank").setString(CaptainData::get().getMilitaryByCaptainID(0));
         half<Label>("txt_level").setString(getLang("%d级", 1));
     }
@@ -144,8 +146,7 @@ void RecruitOnceNode::updateInfo(int captainid, bool ispiece, int seconddrop) {
 void RecruitOnceNode::addSparkles() {
     const CaptainDataTemplate* row = CaptainDataTemplate::find(captainid_);
     if (!sparkles_.empty() || !row || (row->quality != Quality::Purple && row->quality != Quality::Orange)) return;
-    const char* file =
-        row->quality == Quality::Purple ? "choukatexiao/choukatexiao8" : "choukatexiao/choukatexiao7";
+    const char* file = row->quality == Quality::Purple ? "choukatexiao/choukatexiao8" : "choukatexiao/choukatexiao7";
     const Size frame = half("img_frame").getContentSize();
     const Rect track{10, 10, frame.width - 15, frame.height - 15};
     for (const Corner start : {Corner::TopLeft, Corner::BottomRight}) {
@@ -249,9 +250,9 @@ void RecruitOnceViewLogic::onOpen() {
     });
 
     Node& place = node("FlashCard2_Node");
-    RecruitOnceNode& card = openChild<RecruitOnceNode>(place, result_.idlist.empty() ? 0 : result_.idlist[0],
-                                                      !result_.ispiecelist.empty() && result_.ispiecelist[0], 1,
-                                                      secondDropAt(0), 1);
+    RecruitOnceNode& card =
+        openChild<RecruitOnceNode>(place, result_.idlist.empty() ? 0 : result_.idlist[0],
+                                   !result_.ispiecelist.empty() && result_.ispiecelist[0], 1, secondDropAt(0), 1);
     centreIn(place, card.getView());
     card_ = &card;
     if (isLimited()) setButtonName("btn_again", "继续抽取");
@@ -411,10 +412,9 @@ void RecruitTenViewLogic::onOpen() {
     for (int index = 1; index <= kBatch; ++index) {
         const auto at = static_cast<std::size_t>(index - 1);
         Node& place = node(fmt::format("card_node_{}", index));
-        RecruitOnceNode& card =
-            openChild<RecruitOnceNode>(place, at < result_.idlist.size() ? result_.idlist[at] : 0,
-                                       at < result_.ispiecelist.size() && result_.ispiecelist[at], 10,
-                                       secondDropAt(at), index);
+        RecruitOnceNode& card = openChild<RecruitOnceNode>(place, at < result_.idlist.size() ? result_.idlist[at] : 0,
+                                                           at < result_.ispiecelist.size() && result_.ispiecelist[at],
+                                                           10, secondDropAt(at), index);
         centreIn(place, card.getView());
         cards_.emplace_back(&card);
     }
@@ -450,7 +450,8 @@ void RecruitTenViewLogic::playAudio() {
 
 void RecruitTenViewLogic::updateInfo(const route::RecruitResult& result) {
     const int gold = goldOf(CaptainData::get().getRecruitType());
-    text("Text_give_gold").setString(gold == 0 ? getLang("赠送以下将领") : getLang("获得%d金币，额外赠送以下将领", gold));
+    text("Text_give_gold")
+        .setString(gold == 0 ? getLang("赠送以下将领") : getLang("获得%d金币，额外赠送以下将领", gold));
     result_ = result;
     result_.ispiecelist.resize(result_.idlist.size());
     node("Text_give_gold").setVisible(!isLimited());

@@ -18,6 +18,8 @@
 #include "model/gear/CaptainRules.h"
 #include "model/player/IconInfo.h"
 #include "model/player/PropertyKey.h"
+#include "routes/CaptainRoutes.h"
+#include "routes/Router.h"
 #include "tables/CaptainTables.h"
 #include "tables/CatalogueTables.h"
 #include "tables/MedalTables.h"
@@ -50,7 +52,8 @@ IllustratedTankItem::IllustratedTankItem() : ViewBaseLogic("collection/Collectio
 
 void IllustratedTankItem::onOpen() {
     onClick("Panel_2", [this] {
-        postEvent(event::MenuOpt_OpenView{.name = MenuView::tank_showOne, .id = entry_.id, .bExist = false, .isBook = true});
+        postEvent(
+            event::MenuOpt_OpenView{.name = MenuView::tank_showOne, .id = entry_.id, .bExist = false, .isBook = true});
     });
 }
 
@@ -75,8 +78,11 @@ IllustratedCaptainItem::IllustratedCaptainItem() : ViewBaseLogic("collection/Col
 void IllustratedCaptainItem::onOpen() {
     removeClickEventListener(node("Panel_2"));
     onClick("Panel_1", [this] {
-        const int baseId = CaptainData::getInitIdByCaptainId(entry_.id);
-        (void)baseId;  // CAPTAIN-DETAIL-LINK
+        // Catalogue mode: the commander's base information, browsing the commanders listed here.
+        constexpr int kCatalogueMode = 3;
+        const route::CaptainDetail detail{.captainId = CaptainData::getInitIdByCaptainId(entry_.id),
+                                          .openType = kCatalogueMode};
+        if (canOpen<route::CaptainDetail>()) open(detail);
     });
 }
 
@@ -115,7 +121,8 @@ void IllustratedMedalItem::UpdateInfo(const CatalogueEntry& entry, int) {
     const bool collected = IllustratedData::get().IsHaveMedal(entry.id);
     image("img_medal").setPicture(IconInfo::getMedal(entry.id));
     image("img_bg").setPicture(IconInfo::getItemQulityBgImage(entry.quality));
-    image("img_frame").setPicture(IconInfo::getTankQualityBgImage(collected ? entry.quality : 0, IconInfo::QualityBg::Item));
+    image("img_frame")
+        .setPicture(IconInfo::getTankQualityBgImage(collected ? entry.quality : 0, IconInfo::QualityBg::Item));
     greyAll(*this, {"img_medal", "img_bg"}, !collected);
     text("txt_name").setString(row.name);
     const std::string bonus = bonusLine(row.collectBuffId, "+");
@@ -143,8 +150,8 @@ void IllustratedMedalInfo::onOpen() {
                                  {{getLang("txt_medal_quality", PropertyKey::getQualityName(entry_.quality)), colour}});
     Label& name = text("text_des1");
     CCX::transformTextWithParams(name, name.getString(), {{getLang("txt_medal_quality", row.name), colour}});
-    const std::string value = CollectionBonus::isFixed(row.buff) ? numberText(row.buffValue)
-                                                                 : numberText(row.buffValue / 100) + "%";
+    const std::string value =
+        CollectionBonus::isFixed(row.buff) ? numberText(row.buffValue) : numberText(row.buffValue / 100) + "%";
     Label& attribute = text("text_value1");
     attribute.setString(getLang(attribute.getString(), getLang(fmt::format("BuffType_{}", row.buff)), value));
     text("text_desc").setString(row.desc_collect);

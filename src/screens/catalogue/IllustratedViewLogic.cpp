@@ -43,16 +43,15 @@ struct Figure {
 };
 
 /// The attribute panel of the ships and commanders tabs, row by row.
-constexpr Figure kShipFigures[kFigureRows] = {{2, true},  {4, true},  {6, true},  {41, true}, {8, true},
+constexpr Figure kShipFigures[kFigureRows] = {{2, true},  {4, true},  {6, true},   {41, true}, {8, true},
                                               {10, true}, {18, true}, {11, false}, {1, false}, {3, false},
                                               {5, false}, {7, false}, {9, false}};
 constexpr Figure kCaptainFigures[kFigureRows] = {{2, true},  {4, true},  {6, true},  {41, true}, {8, true},
                                                  {10, true}, {19, true}, {13, true}, {1, false}, {3, false},
                                                  {5, false}, {7, false}, {9, false}};
-constexpr const char* kFigureLabels[kFigureRows] = {"medalType_1", "medalType_3", "medalType_5", "medalType_22",
-                                                    "medalType_7", "medalType_9", "",           "",
-                                                    "medalType_2", "medalType_4", "medalType_6", "medalType_8",
-                                                    "medalType_10"};
+constexpr const char* kFigureLabels[kFigureRows] = {
+    "medalType_1", "medalType_3", "medalType_5", "medalType_22", "medalType_7", "medalType_9", "", "",
+    "medalType_2", "medalType_4", "medalType_6", "medalType_8",  "medalType_10"};
 constexpr int kMedalFigures[] = {1, 3, 5, 7, 9};
 
 /// The node names of each group's entries, and how many there are.
@@ -138,9 +137,8 @@ IllustratedViewLogic::IllustratedViewLogic(int openType, bool isLink)
 
 void IllustratedViewLogic::initEventListener() {
     registerEventListener<event::IllustratedView_OpenView>([this] { Update(); });
-    registerEventListener<event::IllustratedView_SetBtn>([this](const event::IllustratedView_SetBtn& set) {
-        setTabButtons(set.st);
-    });
+    registerEventListener<event::IllustratedView_SetBtn>(
+        [this](const event::IllustratedView_SetBtn& set) { setTabButtons(set.st); });
 }
 
 void IllustratedViewLogic::onOpen() {
@@ -185,8 +183,8 @@ void IllustratedViewLogic::onOpen() {
     for (const int id : IllustratedData::specialCaptainList()) excludedCaptains_.insert(id);
     excludedCaptains_.insert(kHiddenCaptain);
     // No grid exists, nor takes touches, until the first rebuild of its tab.
-    for (const char* name : {"panel_bottom", "Panel_medal", "img_captain", "panel_tankList", "Panel_captainList",
-                             "panel_medalList"}) {
+    for (const char* name :
+         {"panel_bottom", "Panel_medal", "img_captain", "panel_tankList", "Panel_captainList", "panel_medalList"}) {
         node(name).setVisible(false);
     }
     for (const char* name : {"check_tank", "check_general", "check_medal"}) node(name).setVisible(false);
@@ -282,7 +280,7 @@ std::vector<CatalogueEntry> IllustratedViewLogic::narrow(std::vector<CatalogueEn
     return narrowed;
 }
 
-std::vector<CatalogueEntry> IllustratedViewLogic::shipList() const {
+std::vector<CatalogueEntry> IllustratedViewLogic::listShips() const {
     const IllustratedData& data = IllustratedData::get();
     const std::vector<int> qualities(ticks_[kQuality].begin(), ticks_[kQuality].end());
     std::vector<CatalogueEntry> all = data.GetTankDataList(qualities);
@@ -315,7 +313,7 @@ std::vector<CatalogueEntry> IllustratedViewLogic::shipList() const {
     return ordered;
 }
 
-std::vector<CatalogueEntry> IllustratedViewLogic::captainList() const {
+std::vector<CatalogueEntry> IllustratedViewLogic::listCaptains() const {
     const IllustratedData& data = IllustratedData::get();
     const std::vector<int> qualities(ticks_[kQuality].begin(), ticks_[kQuality].end());
     std::vector<CatalogueEntry> all = data.GetCaptainDataList(qualities);
@@ -349,32 +347,49 @@ std::vector<CatalogueEntry> IllustratedViewLogic::captainList() const {
     return ordered;
 }
 
-std::vector<CatalogueEntry> IllustratedViewLogic::medalList() const {
+std::vector<CatalogueEntry> IllustratedViewLogic::listMedals() const {
     const std::vector<int> qualities(ticks_[kQuality].begin(), ticks_[kQuality].end());
     std::vector<CatalogueEntry> list = narrow(IllustratedData::get().GetMedalDataList(qualities), kMedalType);
     sortDescending(list);
     return list;
 }
 
+void IllustratedViewLogic::updateTank() {
+    list_ = listShips();
+    IllustratedData::get()._tankDetailData = list_;
+    if (!ships_) {
+        ships_ = make<TableViewLogic<CatalogueEntry, IllustratedTankItem>>(*this, "panel_tankList",
+                                                                           ListSettings{.slots = 3});
+    }
+    ships_->reloadData(list_);
+}
+
+void IllustratedViewLogic::updateCaptain() {
+    list_ = listCaptains();
+    IllustratedData::get()._captainDetailData = list_;
+    if (!captains_) {
+        captains_ = make<TableViewLogic<CatalogueEntry, IllustratedCaptainItem>>(*this, "Panel_captainList",
+                                                                                 ListSettings{.slots = 3});
+    }
+    captains_->reloadData(list_);
+}
+
+void IllustratedViewLogic::updateMedal() {
+    list_ = listMedals();
+    if (!medals_) {
+        medals_ = make<TableViewLogic<CatalogueEntry, IllustratedMedalItem>>(*this, "panel_medalList",
+                                                                             ListSettings{.slots = 3});
+    }
+    medals_->reloadData(list_);
+}
+
 void IllustratedViewLogic::Update() {
-    IllustratedData& data = IllustratedData::get();
     if (tab_ == kShips) {
-        list_ = shipList();
-        data._tankDetailData = list_;
-        if (!ships_) ships_ = make<TableViewLogic<CatalogueEntry, IllustratedTankItem>>(*this, "panel_tankList", ListSettings{.slots = 3});
-        ships_->reloadData(list_);
+        updateTank();
     } else if (tab_ == kCaptains) {
-        list_ = captainList();
-        data._captainDetailData = list_;
-        if (!captains_) {
-            captains_ = make<TableViewLogic<CatalogueEntry, IllustratedCaptainItem>>(*this, "Panel_captainList",
-                                                                                    ListSettings{.slots = 3});
-        }
-        captains_->reloadData(list_);
+        updateCaptain();
     } else {
-        list_ = medalList();
-        if (!medals_) medals_ = make<TableViewLogic<CatalogueEntry, IllustratedMedalItem>>(*this, "panel_medalList", ListSettings{.slots = 3});
-        medals_->reloadData(list_);
+        updateMedal();
     }
     showFigures();
     text("txt_name_7").setString(getLang(tab_ == kCaptains ? "medalType_19" : "medalType_17"));
@@ -414,8 +429,8 @@ void IllustratedViewLogic::showFigures() {
 
 void IllustratedViewLogic::updateLoadingBar() {
     const int total = static_cast<int>(list_.size());
-    const int collected =
-        static_cast<int>(std::ranges::count_if(list_, [this](const CatalogueEntry& entry) { return isCollected(entry, tab_); }));
+    const int collected = static_cast<int>(
+        std::ranges::count_if(list_, [this](const CatalogueEntry& entry) { return isCollected(entry, tab_); }));
     const float percent = total == 0 ? 0 : std::floor(collected * 100.0f / total);
     node<ProgressBar>("loading_bar").setPercent(percent);
     text("txt_2").setString(fmt::format("{}/{}", collected, total));

@@ -34,9 +34,13 @@ private:
     void closeDropDown();
     void flipTick(Group group, int value);
     std::vector<CatalogueEntry> narrow(std::vector<CatalogueEntry> list, Group group) const;
-    std::vector<CatalogueEntry> shipList() const;
-    std::vector<CatalogueEntry> captainList() const;
-    std::vector<CatalogueEntry> medalList() const;
+    std::vector<CatalogueEntry> listShips() const;
+    std::vector<CatalogueEntry> listCaptains() const;
+    std::vector<CatalogueEntry> listMedals() const;
+    /// Each builds its tab's list, publishes it and hands it to its grid.
+    void updateTank();
+    void updateCaptain();
+    void updateMedal();
     void showFigures();
     void updateLoadingBar();
     void updatePanelState();

@@ -44,16 +44,16 @@ void CrewChangeViewLogic::onOpen() {
         rebuild(false);
     });
     node<CheckBox>("CheckBox_1").setSelected(false);
-    list_ = make<TableViewLogic<CrewEntry, CrewListBigItem>>(*this, "Panel_12");
+    list_ = make<TableViewLogic<CrewEntry, CrewListBIgItemViewLogic>>(*this, "Panel_12");
     rebuild(false);
 }
 
 void CrewChangeViewLogic::rebuild(bool holdPosition) {
     std::vector<CrewEntry> entries;
     for (const CrewItem& item : CrewData::get().getChangeCrewList({.crewType = static_cast<CrewType>(type_),
-                                                                    .includeAssemble = includeAssembled_,
-                                                                    .exceptId = exceptId_,
-                                                                    .upgradeType = gunnerAttribute_})) {
+                                .includeAssemble = includeAssembled_,
+                                .exceptId = exceptId_,
+                                .upgradeType = gunnerAttribute_})) {
         entries.push_back(entryOf(item));
     }
     text("txt_num2").setString(fmt::format("{}", entries.size()));

@@ -24,7 +24,7 @@ private:
     std::string tankId_;
     int gunnerAttribute_;
     bool includeAssembled_ = true;
-    Ref<TableViewLogic<CrewEntry, CrewListBigItem>> list_;
+    Ref<TableViewLogic<CrewEntry, CrewListBIgItemViewLogic>> list_;
 };
 
 }  // namespace zorvy

@@ -6,8 +6,8 @@
 
 #include "components/frame/BaseInfoHelper.h"
 #include "core/Lang.h"
-#include "engine/layout/Layout.h"
 #include "core/events/CrewEvents.h"
+#include "engine/layout/Layout.h"
 #include "model/fleet/BattleTankListData.h"
 #include "model/gear/CrewRules.h"
 #include "model/player/PropertyKey.h"
@@ -37,19 +37,19 @@ std::string bonusValueText(int attribute, int value) {
 
 }  // namespace
 
-CrewGroupItem::CrewGroupItem(CrewFromType where, int idx)
+CrewGroupItemViewLogic::CrewGroupItemViewLogic(CrewFromType where, int idx)
     : ViewBaseLogic("sailor/sailorGroupNode"), where_(where), idx_(idx) {}
 
-void CrewGroupItem::onOpen() {
+void CrewGroupItemViewLogic::onOpen() {
     onClick("head", [this] { postEvent(event::GroupCrewClick{idx_, static_cast<int>(where_)}); });
 }
 
-void CrewGroupItem::setInBattle(bool present, std::string sid) {
+void CrewGroupItemViewLogic::setInBattle(bool present, std::string sid) {
     present_ = present;
     sid_ = std::move(sid);
 }
 
-void CrewGroupItem::UpdateInfo(int crewid) {
+void CrewGroupItemViewLogic::UpdateInfo(int crewid) {
     crewid_ = crewid;
     const CrewDataTemplate& row = CrewDataTemplate::findOrBlank(crewid);
     Node& head = node("head");
@@ -69,7 +69,7 @@ void CrewDetailViewLogic::initNetListener() {
     registerNetListener<pb::DseCrewLock>([](const pb::DseCrewLock& reply) { CrewRules::showErrorTips(reply.res()); });
     registerNetListener<pb::DseCrewUnEquip>([this](const pb::DseCrewUnEquip& reply) {
         if (reply.res() != 0) return CrewRules::showErrorTips(reply.res());
-        if (mode() == CrewFromType::tank) closeView();
+        closeView();
     });
 }
 
@@ -95,7 +95,7 @@ void CrewDetailViewLogic::onOpen() {
     BaseInfoHelper::showTopLeft(*this, {.title = "乘员详情", .home = true});
     BaseInfoHelper::showTopRight(*this);
     for (int idx = 1; idx <= 4; ++idx) {
-        heads_.push_back(&openChild<CrewGroupItem>(node(fmt::format("IconNode{}", idx)), mode(), idx));
+        heads_.push_back(&openChild<CrewGroupItemViewLogic>(node(fmt::format("IconNode{}", idx)), mode(), idx));
     }
     const bool crewMode = mode() == CrewFromType::crew;
     const bool tankMode = mode() == CrewFromType::tank;
@@ -218,7 +218,7 @@ void CrewDetailViewLogic::showStyleSet(const pb::CrewData& crew) {
 
     if (mode() == CrewFromType::group) {
         for (int k = 0; k < 4; ++k) {
-            const int member = k < std::ssize(data_.source->entries) ? data_.source->entries[k].crewid : 0;
+            const int member = k < std::ssize(data_.sourceList->entries) ? data_.sourceList->entries[k].crewid : 0;
             const auto held = data_.sidList.find(member);
             heads_[k]->setInBattle(held != data_.sidList.end(), held != data_.sidList.end() ? held->second : "");
             heads_[k]->UpdateInfo(member);
@@ -261,11 +261,12 @@ void CrewDetailViewLogic::showStyleSet(const pb::CrewData& crew) {
 }
 
 void CrewDetailViewLogic::showBonusLines(const CrewStyleTemplate& set, int members, int quality) {
-    text("txt_set").setString(CrewRules::getStyleName(set.id).empty() ? set.name + getLang("：")
-                                                                       : CrewRules::getStyleName(set.id) + getLang("："));
+    text("txt_set").setString(CrewRules::getStyleName(set.id).empty()
+                                  ? set.name + getLang("：")
+                                  : CrewRules::getStyleName(set.id) + getLang("："));
     text("txt_set").setColor(PropertyKey::getColor(quality));
-    const std::pair<int, int> bonuses[] = {{set.attrID2, set.attrNum2}, {set.attrID3, set.attrNum3},
-                                           {set.attrID4, set.attrNum4}};
+    const std::pair<int, int> bonuses[] = {
+        {set.attrID2, set.attrNum2}, {set.attrID3, set.attrNum3}, {set.attrID4, set.attrNum4}};
     int line = 1;
     for (int n = 2; n <= 4; ++n) {
         const auto [attribute, value] = bonuses[n - 2];
@@ -287,7 +288,7 @@ void CrewDetailViewLogic::openSetView(int index) {
     Ref<CrewSource> members = make<CrewSource>();
     members->where = CrewFromType::group;
     std::map<int, std::string> sidList;
-    for (const Ref<CrewGroupItem>& head : heads_) {
+    for (const Ref<CrewGroupItemViewLogic>& head : heads_) {
         if (!head->sid().empty()) {
             members->entries.push_back({.itemType = CrewFromType::group, .sid = head->sid(), .crewid = head->crewid()});
             sidList[head->crewid()] = head->sid();
@@ -296,7 +297,7 @@ void CrewDetailViewLogic::openSetView(int index) {
         }
     }
     openScreen<CrewDetailViewLogic>(
-        CrewScreenData{.where = CrewFromType::group, .index = index, .source = members, .sidList = sidList});
+        CrewScreenData{.where = CrewFromType::group, .index = index, .sourceList = members, .sidList = sidList});
 }
 
 }  // namespace zorvy

@@ -8,9 +8,9 @@
 namespace zorvy {
 
 /// One member of a crew style, on the detail's style panel.
-class CrewGroupItem : public ViewBaseLogic {
+class CrewGroupItemViewLogic : public ViewBaseLogic {
 public:
-    explicit CrewGroupItem(CrewFromType where, int idx);
+    explicit CrewGroupItemViewLogic(CrewFromType where, int idx);
     /// Whether the member serves on the ship of the crew shown, and who it is.
     void setInBattle(bool present, std::string sid);
     void UpdateInfo(int crewid);
@@ -51,7 +51,7 @@ private:
 
     CrewScreenData data_;
     CrewEntry shown_;
-    std::vector<Ref<CrewGroupItem>> heads_;
+    std::vector<Ref<CrewGroupItemViewLogic>> heads_;
 };
 
 }  // namespace zorvy

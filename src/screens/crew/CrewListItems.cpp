@@ -36,9 +36,9 @@ void showAttributes(ViewBaseLogic& row, const pb::CrewData& crew) {
 
 }  // namespace
 
-CrewListBigItem::CrewListBigItem() : ViewBaseLogic("sailor/sailorNodeL") {}
+CrewListBIgItemViewLogic::CrewListBIgItemViewLogic() : ViewBaseLogic("sailor/sailorNodeL") {}
 
-void CrewListBigItem::onOpen() {
+void CrewListBIgItemViewLogic::onOpen() {
     onClick("head", [this] {
         if (entry_.itemType != CrewFromType::change) {
             postEvent(event::ShowCrewDetail{index_ + 1, static_cast<int>(entry_.itemType)});
@@ -51,7 +51,7 @@ void CrewListBigItem::onOpen() {
     onClick("btn_seek", [] { open(route::PopJump{route::PopJump::JUMP_CrewSeek}); });
 }
 
-void CrewListBigItem::UpdateInfo(const CrewEntry& entry, int index) {
+void CrewListBIgItemViewLogic::UpdateInfo(const CrewEntry& entry, int index) {
     entry_ = entry;
     index_ = index;
     const CrewFromType kind = entry.itemType;
@@ -64,7 +64,7 @@ void CrewListBigItem::UpdateInfo(const CrewEntry& entry, int index) {
     if (!guide) showCrew();
 }
 
-void CrewListBigItem::showCrew() {
+void CrewListBIgItemViewLogic::showCrew() {
     const pb::CrewData crew = recordOf(entry_);
     const CrewDataTemplate* row = CrewDataTemplate::find(crew.crewid());
     if (!row || !CrewRules::getMilitaryLocalInfo(crew.militarylevel())) return;
@@ -92,25 +92,25 @@ void CrewListBigItem::showCrew() {
     lock.setPicture(crew.lock() ? "ship_clock03.png" : "ship_clock04.png");
 }
 
-void CrewListBigItem::retire() {
+void CrewListBIgItemViewLogic::retire() {
     if (PlayerData::get().cash < kRetireDiamonds) return showTips(getLang("钻石不足"));
     const std::optional<CrewReturns> returns = CrewData::get().getRetireDropItemsBySID(entry_.sid);
     if (!returns) return;
-    open(route::PopTankOptConfirm{
-        .title = getLang("乘员退役"),
-        .question = getLang("花费%d钻石退役该乘员，返还培养消耗的全部资源：", kRetireDiamonds),
-        .ret = crewReturnRewards(*returns),
-        .cbYes = [sid = entry_.sid] {
-            pb::DceCrewReduce request;
-            request.add_id(sid);
-            request.set_type(kRetire);
-            sendRequest(request);
-        }});
+    open(
+        route::PopTankOptConfirm{.title = getLang("乘员退役"),
+                                 .question = getLang("花费%d钻石退役该乘员，返还培养消耗的全部资源：", kRetireDiamonds),
+                                 .ret = crewReturnRewards(*returns),
+                                 .cbYes = [sid = entry_.sid] {
+                                     pb::DceCrewReduce request;
+                                     request.add_id(sid);
+                                     request.set_type(kRetire);
+                                     sendRequest(request);
+                                 }});
 }
 
-CrewListSmallItem::CrewListSmallItem() : ViewBaseLogic("sailor/sailorNodeS") {}
+CrewListSmallItemViewLogic::CrewListSmallItemViewLogic() : ViewBaseLogic("sailor/sailorNodeS") {}
 
-void CrewListSmallItem::onOpen() {
+void CrewListSmallItemViewLogic::onOpen() {
     onClick("head", [this] { postEvent(event::ShowCrewDetail{index_ + 1, static_cast<int>(entry_.itemType)}); });
     onClick("btn_compose", [this] { compose(); });
     onClick("check_fire", [this] {
@@ -120,7 +120,7 @@ void CrewListSmallItem::onOpen() {
     });
 }
 
-void CrewListSmallItem::UpdateInfo(const CrewEntry& entry, int index) {
+void CrewListSmallItemViewLogic::UpdateInfo(const CrewEntry& entry, int index) {
     entry_ = entry;
     index_ = index;
     const bool piece = entry.itemType == CrewFromType::piece;
@@ -150,7 +150,7 @@ void CrewListSmallItem::UpdateInfo(const CrewEntry& entry, int index) {
     }
 }
 
-void CrewListSmallItem::compose() {
+void CrewListSmallItemViewLogic::compose() {
     const CrewPiecesDataTemplate& piece = CrewPiecesDataTemplate::findOrBlank(entry_.pieceId);
     if (entry_.count < piece.NeedNum) return showTips(getLang(kTooFewPieces));
     if (CrewData::get().isCrewBagFull()) return showTips(getLang(kBagFull));

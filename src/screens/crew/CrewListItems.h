@@ -7,9 +7,9 @@
 namespace zorvy {
 
 /// A crew of the crew list, of the retire list or of a slot's candidates, or the find-more-crews row.
-class CrewListBigItem : public ViewBaseLogic {
+class CrewListBIgItemViewLogic : public ViewBaseLogic {
 public:
-    CrewListBigItem();
+    CrewListBIgItemViewLogic();
     /// The index counts from 0.
     void UpdateInfo(const CrewEntry& entry, int index);
 
@@ -23,9 +23,9 @@ private:
 };
 
 /// A piece of the compose list, or a crew of the dismiss list.
-class CrewListSmallItem : public ViewBaseLogic {
+class CrewListSmallItemViewLogic : public ViewBaseLogic {
 public:
-    CrewListSmallItem();
+    CrewListSmallItemViewLogic();
     void UpdateInfo(const CrewEntry& entry, int index);
 
 private:

@@ -47,19 +47,19 @@ int CrewSource::indexOf(const CrewEntry& entry) const {
 }
 
 const CrewEntry* CrewScreenData::entry() const {
-    if (!source || index < 1 || index > std::ssize(source->entries)) return nullptr;
-    return &source->entries[index - 1];
+    if (!sourceList || index < 1 || index > std::ssize(sourceList->entries)) return nullptr;
+    return &sourceList->entries[index - 1];
 }
 
 bool CrewScreenData::step(int direction) {
-    const int count = source ? source->crewCount() : 0;
+    const int count = sourceList ? sourceList->crewCount() : 0;
     if (count <= 1) return false;
     index = direction < 0 ? (index <= 1 ? count : index - 1) : (index >= count ? 1 : index + 1);
     return true;
 }
 
 bool CrewScreenData::follow(const CrewEntry& shown) {
-    const int found = source ? source->indexOf(shown) : 0;
+    const int found = sourceList ? sourceList->indexOf(shown) : 0;
     if (found == 0) return false;
     index = found;
     return true;
@@ -102,9 +102,9 @@ void showCrewHead(Node& head, int crewid, bool large) {
 void showCrewName(Label& label, int crewid, int rank) {
     const CrewDataTemplate& row = CrewDataTemplate::findOrBlank(crewid);
     const CrewTitleDataTemplate* title = CrewRules::getMilitaryLocalInfo(rank);
-    CCX::transformTextWithKVs(label, {{row.name, PropertyKey::getColor(row.quality)},
-                                      {fmt::format("[{}]", title ? title->Name : ""),
-                                       PropertyKey::getColor(title ? title->Quality : 1)}});
+    CCX::transformTextWithKVs(
+        label, {{row.name, PropertyKey::getColor(row.quality)},
+                {fmt::format("[{}]", title ? title->Name : ""), PropertyKey::getColor(title ? title->Quality : 1)}});
 }
 
 std::string specialValueText(int specialId, int value) {

@@ -50,13 +50,13 @@ struct CrewSource : Object {
 struct CrewScreenData {
     CrewFromType where = CrewFromType::piece;
     int index = 0;  ///< of the crew shown, from 1
-    Ref<CrewSource> source{};
+    Ref<CrewSource> sourceList{};
     int upType = 1;        ///< the upgrade screen's page: 1 levels, 2 ranks
     int specialIndex = 1;  ///< the re-roll board's slot
     /// Of a style's view: the member of each template that serves on the ship.
     std::map<int, std::string> sidList{};
 
-    /// The entry shown; null without one.
+    /// The entry shown, the source; null without one.
     const CrewEntry* entry() const;
     /// Steps through the source, wrapping around. False when there is nowhere to go.
     bool step(int direction);

@@ -5,13 +5,13 @@
 #include "components/frame/BaseInfoHelper.h"
 #include "core/ExplainId.h"
 #include "core/Lang.h"
-#include "engine/layout/Layout.h"
 #include "core/Prompts.h"
 #include "core/Utils.h"
 #include "core/events/CrewEvents.h"
 #include "core/events/GuideEvents.h"
 #include "core/events/PlayerEvents.h"
 #include "core/events/ShopEvents.h"
+#include "engine/layout/Layout.h"
 #include "engine/widgets/ProgressBar.h"
 #include "model/gear/CrewRules.h"
 #include "model/player/BagData.h"
@@ -45,16 +45,16 @@ void showFigure(Label& label, std::int64_t price, std::int64_t held) {
 
 // The speciality row.
 
-CrewSpecialItem::CrewSpecialItem() : ViewBaseLogic("sailor/sailorSpecialityAttriNode") {}
+CrewSpecialItemViewLogic::CrewSpecialItemViewLogic() : ViewBaseLogic("sailor/sailorSpecialityAttriNode") {}
 
-void CrewSpecialItem::onOpen() {
+void CrewSpecialItemViewLogic::onOpen() {
     node("panel_effect").setVisible(false);
     onClick("Panel_1", [this] {
         if (row_.specialType == SpecialType::reGetSpecial) postEvent(event::CrewSpecialAttReChoice{idx_});
     });
 }
 
-void CrewSpecialItem::UpdateInfo(const SpecialRow& row, int idx) {
+void CrewSpecialItemViewLogic::UpdateInfo(const SpecialRow& row, int idx) {
     row_ = row;
     idx_ = idx;
     node("panel_effect").setVisible(false);
@@ -64,7 +64,7 @@ void CrewSpecialItem::UpdateInfo(const SpecialRow& row, int idx) {
     auto& bar = node<ProgressBar>("bar");
     if (row.specialType == SpecialType::poolSpecial) {
         text("txt_value").setString(specialRangeText(row.specialId));
-                bar.setPercent(100);
+        bar.setPercent(100);
         return;
     }
     text("txt_value").setString(specialValueText(row.specialId, row.specialValue));
@@ -153,7 +153,9 @@ CrewSpecialRebuildBoard::Price CrewSpecialRebuildBoard::priceOf(const pb::CrewDa
     const CrewRefreshCostTemplate* row = CrewRefreshCostTemplate::find(crew.rebuildtimes() + 1);
     if (!row) row = CrewRefreshCostTemplate::find(CrewRefreshCostTemplate::rowCount());
     if (!row || slot < 1 || slot > 3) return {};
-    const auto at = [slot](const std::vector<int>& column) { return slot <= std::ssize(column) ? column[slot - 1] : 0; };
+    const auto at = [slot](const std::vector<int>& column) {
+        return slot <= std::ssize(column) ? column[slot - 1] : 0;
+    };
     return {at(row->Gold), at(row->Diamond), at(row->GoldRePaper), at(row->DiamondRePaper)};
 }
 
@@ -175,7 +177,8 @@ void CrewSpecialRebuildBoard::initNetListener() {
 void CrewSpecialRebuildBoard::initEventListener() {
     registerEventListener<event::CrewSpecialAttReChoice>([this](const event::CrewSpecialAttReChoice& chosen) {
         for (int place = 0; place < std::ssize(entries_); ++place) {
-            if (entries_[place].specialType == SpecialType::reGetSpecial) entries_[place].selected = place + 1 == chosen.index;
+            if (entries_[place].specialType == SpecialType::reGetSpecial)
+                entries_[place].selected = place + 1 == chosen.index;
         }
         showCandidates();
     });
@@ -193,12 +196,12 @@ void CrewSpecialRebuildBoard::onOpen() {
     for (int slot = 1; slot <= 3; ++slot) {
         if (specialIdIn(opened, slot) != 0) activeSlots_.push_back(slot);
     }
-    current_ = &openChild<CrewSpecialItem>(node("node_current"));
+    current_ = &openChild<CrewSpecialItemViewLogic>(node("node_current"));
     for (int place = 0; place < kCandidateRows; ++place) {
-        candidates_[place] = &openChild<CrewSpecialItem>(node(fmt::format("node_candidate_{}", place + 1)));
+        candidates_[place] = &openChild<CrewSpecialItemViewLogic>(node(fmt::format("node_candidate_{}", place + 1)));
         candidates_[place]->setVisible(false);
     }
-    pool_ = make<TableViewLogic<SpecialRow, CrewSpecialItem>>(*this, "Panel_PoolList");
+    pool_ = make<TableViewLogic<SpecialRow, CrewSpecialItemViewLogic>>(*this, "Panel_PoolList");
     onClick("btn_left", [this] { changeSlot(-1); });
     onClick("btn_right", [this] { changeSlot(1); });
     onClick("panel_gold", [this] {
@@ -241,7 +244,7 @@ void CrewSpecialRebuildBoard::refresh(bool reveal) {
         }
         if (reveal) {
             stopReveal();
-            for (const Ref<CrewSpecialItem>& row : candidates_) row->setVisible(false);
+            for (const Ref<CrewSpecialItemViewLogic>& row : candidates_) row->setVisible(false);
             revealed_ = 0;
             revealNext();
             reveal_ = every(kRevealInterval, [this] { revealNext(); });
@@ -255,7 +258,7 @@ void CrewSpecialRebuildBoard::refresh(bool reveal) {
         if (slot_ >= 1 && slot_ <= std::ssize(row.SpecialityRndF)) {
             for (const int id : row.SpecialityRndF[slot_ - 1]) entries_.push_back({SpecialType::poolSpecial, id});
         }
-        for (const Ref<CrewSpecialItem>& candidate : candidates_) candidate->setVisible(false);
+        for (const Ref<CrewSpecialItemViewLogic>& candidate : candidates_) candidate->setVisible(false);
         stopReveal();
         pool_->reloadData(entries_);
     }
@@ -298,8 +301,8 @@ void CrewSpecialRebuildBoard::showPrices() {
     button("panel_gold").setSelected(curCostChoice_ == 1);
     button("panel_diamond").setSelected(curCostChoice_ == 2);
     text("txt_own_book").setString(fmt::format("{}", books));
-    text("txt_own_gold").setString(formatNum(player.gold));
-    text("txt_own_diamond").setString(formatNum(player.cash));
+    text("txt_own_gold").setString(formatNum(player.gold, ",", 6));
+    text("txt_own_diamond").setString(formatNum(player.cash, ",", 6));
 }
 
 void CrewSpecialRebuildBoard::rebuild() {

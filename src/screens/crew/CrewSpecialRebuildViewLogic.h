@@ -17,9 +17,9 @@ struct SpecialRow {
 };
 
 /// One speciality: a slot's own, one that a rebuild can give, or a candidate of the last rebuild.
-class CrewSpecialItem : public ViewBaseLogic {
+class CrewSpecialItemViewLogic : public ViewBaseLogic {
 public:
-    CrewSpecialItem();
+    CrewSpecialItemViewLogic();
     /// `idx` counts from 1.
     void UpdateInfo(const SpecialRow& row, int idx);
 
@@ -85,9 +85,9 @@ private:
     std::vector<SpecialRow> entries_;
     int revealed_ = 0;
     TimerId reveal_{};
-    Ref<CrewSpecialItem> current_;
-    Ref<CrewSpecialItem> candidates_[2];
-    Ref<TableViewLogic<SpecialRow, CrewSpecialItem>> pool_;
+    Ref<CrewSpecialItemViewLogic> current_;
+    Ref<CrewSpecialItemViewLogic> candidates_[2];
+    Ref<TableViewLogic<SpecialRow, CrewSpecialItemViewLogic>> pool_;
 };
 
 }  // namespace zorvy

@@ -4,13 +4,13 @@
 
 #include "base/Log.h"
 #include "core/Lang.h"
-#include "engine/layout/Layout.h"
 #include "core/Prompts.h"
 #include "core/events/CrewEvents.h"
 #include "core/events/FleetEvents.h"
 #include "engine/action/Actions.h"
-#include "model/fleet/OwnedId.h"
+#include "engine/layout/Layout.h"
 #include "model/fleet/BattleTankListData.h"
+#include "model/fleet/OwnedId.h"
 #include "model/fleet/ScoutPlayerData.h"
 #include "model/fleet/TankAttribute.h"
 #include "model/fleet/TeamViewManager.h"
@@ -43,7 +43,8 @@ std::vector<CrewEntry> crewsAboard(const std::string& tankId, bool own) {
         return entries;
     }
     for (const ScoutedCrew& crew : ScoutPlayerData::get().getCrewListByTankSid(tankId)) {
-        if (crew.crew) entries.push_back({.itemType = CrewFromType::tank, .crewid = crew.crew->crewid(), .scouted = *crew.crew});
+        if (crew.crew)
+            entries.push_back({.itemType = CrewFromType::tank, .crewid = crew.crew->crewid(), .scouted = *crew.crew});
     }
     return entries;
 }
@@ -59,9 +60,9 @@ const CrewEntry* ofType(const std::vector<CrewEntry>& crews, int slot) {
 
 // The speciality card.
 
-CrewAttributeItem::CrewAttributeItem() : ViewBaseLogic("sailor/sailorAttriNode") {}
+CrewAttributeItemViewLogic::CrewAttributeItemViewLogic() : ViewBaseLogic("sailor/sailorAttriNode") {}
 
-void CrewAttributeItem::UpdateInfo(const CrewEntry& entry, int) {
+void CrewAttributeItemViewLogic::UpdateInfo(const CrewEntry& entry, int) {
     const pb::CrewData crew = recordOf(entry);
     const CrewDataTemplate& row = CrewDataTemplate::findOrBlank(crew.crewid());
     constexpr const char* kTitles[] = {"", "炮手专长", "通讯员专长", "装填手专长", "驾驶员专长"};
@@ -74,16 +75,18 @@ void CrewAttributeItem::UpdateInfo(const CrewEntry& entry, int) {
         Label& lock = text(fmt::format("txt_lock_{}", slot));
         desc.setVisible(id != 0);
         lock.setVisible(id == 0);
-        if (id != 0) desc.setString(specialSlotText(id, specialValueIn(crew, slot)));
-        else lock.setString(getLang("晋升达到%s解锁", "[" + slotRankName(crew.crewid(), slot) + "]"));
+        if (id != 0)
+            desc.setString(specialSlotText(id, specialValueIn(crew, slot)));
+        else
+            lock.setString(getLang("晋升达到%s解锁", "[" + slotRankName(crew.crewid(), slot) + "]"));
     }
 }
 
 // The slot.
 
-CrewTankItem::CrewTankItem() : ViewBaseLogic("sailor/sailorViewIconNode") {}
+CrewTankItemViewLogic::CrewTankItemViewLogic() : ViewBaseLogic("sailor/sailorViewIconNode") {}
 
-void CrewTankItem::onOpen() {
+void CrewTankItemViewLogic::onOpen() {
     onClick("panel_crew", [this] {
         if (crew_ && TeamViewManager::get()._openType == TeamViewManager::OpenType_Self) {
             postEvent(event::ShowCrewDetail{0, static_cast<int>(CrewFromType::tank), crew_->sid});
@@ -96,7 +99,7 @@ void CrewTankItem::onOpen() {
     });
 }
 
-void CrewTankItem::UpdateInfo(const CrewEntry* crew, int slot, int gunnerAttribute) {
+void CrewTankItemViewLogic::UpdateInfo(const CrewEntry* crew, int slot, int gunnerAttribute) {
     slot_ = slot;
     crew_ = crew ? std::optional(*crew) : std::nullopt;
     const bool own = TeamViewManager::get()._openType == TeamViewManager::OpenType_Self;
@@ -106,10 +109,10 @@ void CrewTankItem::UpdateInfo(const CrewEntry* crew, int slot, int gunnerAttribu
     node("red_dot").setVisible(false);
     if (!crew) {
         if (!own) return;
-        const bool candidates = !CrewData::get()
-                                     .getChangeCrewList({.crewType = static_cast<CrewType>(slot),
-                                                         .upgradeType = gunnerAttribute})
-                                     .empty();
+        const bool candidates =
+            !CrewData::get()
+                 .getChangeCrewList({.crewType = static_cast<CrewType>(slot), .upgradeType = gunnerAttribute})
+                 .empty();
         node("red_dot").setVisible(candidates);
         if (candidates) startBlinking();
         return;
@@ -122,14 +125,15 @@ void CrewTankItem::UpdateInfo(const CrewEntry* crew, int slot, int gunnerAttribu
     text("txt_level").setString(fmt::format("{}", record.level()));
 }
 
-void CrewTankItem::startBlinking() {
+void CrewTankItemViewLogic::startBlinking() {
     if (blinking_) return;
     blinking_ = true;
     Node& plus = node("img_plus");
-    plus.runAction(act::tagged(kBlink, act::repeatForever(act::sequence(act::fadeTo(0.5f, 0), act::fadeTo(0.5f, 255)))));
+    plus.runAction(
+        act::tagged(kBlink, act::repeatForever(act::sequence(act::fadeTo(0.5f, 0), act::fadeTo(0.5f, 255)))));
 }
 
-void CrewTankItem::stopBlinking() {
+void CrewTankItemViewLogic::stopBlinking() {
     if (!blinking_) return;
     blinking_ = false;
     Node& plus = node("img_plus");
@@ -156,12 +160,10 @@ void CrewTankViewLogic::initNetListener() {
         redraw();
     };
     registerNetListener<pb::DseCrewEquip>([report](const pb::DseCrewEquip& reply) { report(reply.res()); });
-    registerNetListener<pb::DseAutoEquipBattleTank>([report](const pb::DseAutoEquipBattleTank& reply) {
-        report(reply.res());
-    });
-    registerNetListener<pb::DseAutoUnEquipBattleTank>([report](const pb::DseAutoUnEquipBattleTank& reply) {
-        report(reply.res());
-    });
+    registerNetListener<pb::DseAutoEquipBattleTank>(
+        [report](const pb::DseAutoEquipBattleTank& reply) { report(reply.res()); });
+    registerNetListener<pb::DseAutoUnEquipBattleTank>(
+        [report](const pb::DseAutoUnEquipBattleTank& reply) { report(reply.res()); });
     registerNetListener<pb::DseCrewUnEquip>([this, report](const pb::DseCrewUnEquip& reply) {
         if (reply.res() != 0) return report(reply.res());
         redraw();
@@ -186,7 +188,8 @@ void CrewTankViewLogic::initEventListener() {
         source_->entries = crewsAboard(tankId_, true);
         const int index = source_->indexOf({.sid = shown.sid});
         if (index == 0) return;
-        openScreen<CrewDetailViewLogic>(CrewScreenData{.where = CrewFromType::tank, .index = index, .source = source_});
+        openScreen<CrewDetailViewLogic>(
+            CrewScreenData{.where = CrewFromType::tank, .index = index, .sourceList = source_});
     });
     registerEventListener<event::ShowCrewChangView>([this](const event::ShowCrewChangView& wanted) {
         openScreen<CrewChangeViewLogic>(wanted.type, wanted.exceptId, tankId_);
@@ -216,9 +219,9 @@ void CrewTankViewLogic::onOpen() {
     source_->where = CrewFromType::tank;
     driverAttributeName_ = text("Text_CrewTotleAttri4T").getString();
     for (int slot = 1; slot <= 4; ++slot) {
-        slots_.push_back(&openChild<CrewTankItem>(node(fmt::format("Node_Crew{}", slot))));
+        slots_.push_back(&openChild<CrewTankItemViewLogic>(node(fmt::format("Node_Crew{}", slot))));
     }
-    cards_ = make<TableViewLogic<CrewEntry, CrewAttributeItem>>(*this, "Panel_CrewAttriList");
+    cards_ = make<TableViewLogic<CrewEntry, CrewAttributeItemViewLogic>>(*this, "Panel_CrewAttriList");
     node("Button_medal_on").setVisible(isOwn());
     node("Button_medal_off").setVisible(isOwn());
     onClick("Button_medal_on", [this] {
@@ -228,7 +231,8 @@ void CrewTankViewLogic::onOpen() {
         sendRequest(request);
     });
     onClick("Button_medal_off", [this] {
-        if (CrewData::get().getTankCrewListByTankSid(tankId_).empty()) return showTips(getLang("当前坦克没有可卸下乘员"));
+        if (CrewData::get().getTankCrewListByTankSid(tankId_).empty())
+            return showTips(getLang("当前坦克没有可卸下乘员"));
         pb::DceAutoUnEquipBattleTank request;
         request.set_pos(position());
         request.set_type(kCrewKind);

@@ -10,16 +10,16 @@
 namespace zorvy {
 
 /// The speciality card of one crew on a ship.
-class CrewAttributeItem : public ViewBaseLogic {
+class CrewAttributeItemViewLogic : public ViewBaseLogic {
 public:
-    CrewAttributeItem();
+    CrewAttributeItemViewLogic();
     void UpdateInfo(const CrewEntry& entry, int index);
 };
 
 /// One crew slot of a ship: empty with a plus, or the crew's portrait.
-class CrewTankItem : public ViewBaseLogic {
+class CrewTankItemViewLogic : public ViewBaseLogic {
 public:
-    CrewTankItem();
+    CrewTankItemViewLogic();
     /// `crew` is empty for an empty slot. The slot counts from 1, by crew type.
     void UpdateInfo(const CrewEntry* crew, int slot, int gunnerAttribute);
 
@@ -55,9 +55,9 @@ private:
 
     std::string tankId_;
     Ref<CrewSource> source_;
-    std::vector<Ref<CrewTankItem>> slots_;
+    std::vector<Ref<CrewTankItemViewLogic>> slots_;
     std::string driverAttributeName_;
-    Ref<TableViewLogic<CrewEntry, CrewAttributeItem>> cards_;
+    Ref<TableViewLogic<CrewEntry, CrewAttributeItemViewLogic>> cards_;
 };
 
 }  // namespace zorvy

@@ -6,12 +6,12 @@
 #include "components/frame/BaseInfoHelper.h"
 #include "core/ExplainId.h"
 #include "core/Lang.h"
-#include "engine/layout/Layout.h"
 #include "core/Prompts.h"
 #include "core/Utils.h"
 #include "core/events/CrewEvents.h"
 #include "core/events/GuideEvents.h"
 #include "core/events/PlayerEvents.h"
+#include "engine/layout/Layout.h"
 #include "model/gear/CrewRules.h"
 #include "model/player/PlayerData.h"
 #include "model/player/PropertyKey.h"
@@ -185,10 +185,10 @@ void CrewUpgradeViewLogic::drawRankPage(const pb::CrewData& crew) {
     if (atTop) return;
     showCost(text("txt_cost_badge"), rankCost(crew), PlayerData::get().badge);
     const int needed = now ? now->MaxLv : 0;
-    CCX::transformTextWithKVs(text("Text_RankNeedLv"),
-                              {{getLang("需要乘员等级："), Color{255, 255, 255}},
-                               {fmt::format("{}", needed),
-                                crew.level() >= needed ? Color{0xFF, 0xFF, 0xFF} : Color{0xF2, 0x24, 0x2B}}});
+    CCX::transformTextWithKVs(
+        text("Text_RankNeedLv"),
+        {{getLang("需要乘员等级："), Color{255, 255, 255}},
+         {fmt::format("{}", needed), crew.level() >= needed ? Color{0xFF, 0xFF, 0xFF} : Color{0xF2, 0x24, 0x2B}}});
 }
 
 void CrewUpgradeViewLogic::showOwned() {

@@ -70,9 +70,8 @@ void CrewViewLogic::initNetListener() {
 void CrewViewLogic::initEventListener() {
     registerEventListener<event::ShowCrewDetail>(
         [this](const event::ShowCrewDetail& shown) { openFromList(shown.index, shown.where, std::nullopt); });
-    registerEventListener<event::ShowCrewRankAndLevelUp>([this](const event::ShowCrewRankAndLevelUp& shown) {
-        openFromList(shown.index, shown.where, shown.upType);
-    });
+    registerEventListener<event::ShowCrewRankAndLevelUp>(
+        [this](const event::ShowCrewRankAndLevelUp& shown) { openFromList(shown.index, shown.where, shown.upType); });
     registerEventListener<event::CrewInfoUpdate>([this] { refreshPanel(); });
     registerEventListener<event::CrewPieceInfoUpdate>([this] { refreshPanel(); });
     registerEventListener<event::CrewTypeClear>([this] { refreshPanel(); });
@@ -87,8 +86,9 @@ void CrewViewLogic::initEventListener() {
 void CrewViewLogic::onOpen() {
     BaseInfoHelper::showTopBar(*this, "乘 员", std::nullopt);
     onClick("btn_help", [this] {
-        const int topic = panel_ == kCrews ? EXPLAIN_ID::CrewList : panel_ == kRetire ? EXPLAIN_ID::CrewRetire
-                                                                                        : EXPLAIN_ID::CrewFire;
+        const int topic = panel_ == kCrews    ? EXPLAIN_ID::CrewList
+                          : panel_ == kRetire ? EXPLAIN_ID::CrewRetire
+                                              : EXPLAIN_ID::CrewFire;
         postEvent(event::Explain_Show{topic});
     });
     showDiamonds();
@@ -99,8 +99,9 @@ void CrewViewLogic::onOpen() {
     tabs_ = make<TabGroup>(*this, std::vector<std::string>{"tab_1", "tab_2", "tab_3", "tab_4"},
                            [this](int tab) { enterPanel(tab + 1); });
     tabs_->getTab(1).child("red_dot").setVisible(CrewData::get().isCrewRedTipsAvailable());
-    single_ = make<TableViewLogic<CrewEntry, CrewListBigItem>>(*this, "Panel_ListCrew");
-    double_ = make<TableViewLogic<CrewEntry, CrewListSmallItem>>(*this, "Panel_ListCompose", ListSettings{.slots = 2});
+    single_ = make<TableViewLogic<CrewEntry, CrewListBIgItemViewLogic>>(*this, "Panel_ListCrew");
+    double_ = make<TableViewLogic<CrewEntry, CrewListSmallItemViewLogic>>(*this, "Panel_ListCompose",
+                                                                          ListSettings{.slots = 2});
     source_ = make<CrewSource>();
     enterPanel(kCrews);
 }
@@ -186,7 +187,7 @@ void CrewViewLogic::refreshPanel() {
 void CrewViewLogic::openFromList(int index, int where, std::optional<int> upType) {
     if (where < kCrews || where > kFire || where != panel_) return;
     if (index < 1 || index > source_->crewCount()) return;
-    CrewScreenData data{.where = static_cast<CrewFromType>(where), .index = index, .source = source_};
+    CrewScreenData data{.where = static_cast<CrewFromType>(where), .index = index, .sourceList = source_};
     if (upType) {
         data.upType = *upType;
         openScreen<CrewUpgradeViewLogic>(data);

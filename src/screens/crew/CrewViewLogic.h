@@ -37,8 +37,8 @@ private:
     int panel_ = kNone;
     Ref<CrewSource> source_;
     Ref<TabGroup> tabs_;
-    Ref<TableViewLogic<CrewEntry, CrewListBigItem>> single_;
-    Ref<TableViewLogic<CrewEntry, CrewListSmallItem>> double_;
+    Ref<TableViewLogic<CrewEntry, CrewListBIgItemViewLogic>> single_;
+    Ref<TableViewLogic<CrewEntry, CrewListSmallItemViewLogic>> double_;
 };
 
 }  // namespace zorvy

@@ -8,6 +8,7 @@
 #include "model/player/PlayerData.h"
 #include "model/player/PropertyKey.h"
 #include "net/NetMessageSystem.h"
+#include "routes/CatalogueRoutes.h"
 #include "routes/Router.h"
 
 namespace zorvy {
@@ -35,7 +36,8 @@ pb::TankData newShipOf(int tankid) {
 }  // namespace
 
 TankDetailView::TankDetailView(const route::TankDetail& owned) : ShipPage(kLayout, owned.from, owned.sid) {}
-TankDetailView::TankDetailView(const route::TankShowOne& kind) : ShipPage(kLayout, newShipOf(kind.id)) {}
+TankDetailView::TankDetailView(const route::TankShowOne& kind)
+    : ShipPage(kLayout, newShipOf(kind.id)), fromCatalogue_(kind.isBook) {}
 TankDetailView::TankDetailView(pb::TankData scouted) : ShipPage(kLayout, std::move(scouted)) {}
 
 void TankDetailView::initNetListener() {
@@ -50,6 +52,9 @@ void TankDetailView::bindControls() {
     onGuidedClick(node("btn_train"), [this] { train(); });
     onClick("btn_skill", [this] { open(route::TankSkill{ship().id(), from()}); });
     onClick("btn_lock", [this] { toggleLock(); }).setVisible(isOwned());
+    onClick("btn_history", [this] {
+        open(route::TankHistory{ship().tankid()});
+    }).setVisible(fromCatalogue_ && canOpen<route::TankHistory>());
 }
 
 void TankDetailView::showShip() {

@@ -21,6 +21,9 @@ private:
     void showSkills();
     void train();
     void toggleLock();
+
+    /// Opened from the catalogue, it leads to the ship kind's history.
+    bool fromCatalogue_ = false;
 };
 
 }  // namespace zorvy

@@ -211,12 +211,16 @@ void TeamViewLogic::setCrewMode(bool crews) {
 void TeamViewLogic::showCrews(const std::optional<pb::TankData>& ship) {
     node("panel_crews").setVisible(crews_ && ship);
     if (!crews_ || !ship || !canOpen<route::CrewTank>()) return;
-    if (crewShip_.empty() || node("panel_crews_body").getChildren().empty()) {
+    // The panel hears the selection too; the line-up itself then redraws the same ship.
+    const std::string previous = std::exchange(crewShip_, ship->id());
+    if (previous.empty() || node("panel_crews_body").getChildren().empty()) {
         open(route::CrewTank{ship->id(), &node("panel_crews_body"), this});
+    } else if (previous != ship->id()) {
     } else if (crewShip_ != ship->id()) {
+        // Noted first, since the event comes back here through a refresh.
+        crewShip_ = ship->id();
         postEvent(event::TeamTankSelect{ship->id()});
     }
-    crewShip_ = ship->id();
 }
 
 void TeamViewLogic::upgradeAll() {

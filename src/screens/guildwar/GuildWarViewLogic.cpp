@@ -9,10 +9,10 @@
 #include "core/events/GuideEvents.h"
 #include "core/events/LimitActivityEvents.h"
 #include "core/events/ViewEvents.h"
+#include "engine/layout/Layout.h"
 #include "model/fleet/FormationData.h"
 #include "model/guild/GuildInfo.h"
 #include "model/guild/GuildWarData.h"
-#include "engine/layout/Layout.h"
 #include "model/player/IconInfo.h"
 #include "model/player/PlayerData.h"
 #include "model/player/PropertyKey.h"
@@ -20,11 +20,11 @@
 #include "net/HeartBeatManager.h"
 #include "routes/ShopRoutes.h"
 #include "screens/guildwar/GuildWar_BattleLog.h"
+#include "screens/guildwar/GuildWar_GvG_Team.h"
 #include "screens/guildwar/GuildWar_History.h"
+#include "screens/guildwar/GuildWar_PlayerBattle.h"
 #include "screens/guildwar/GuildWar_Progress.h"
 #include "screens/guildwar/GuildWar_Worship.h"
-#include "screens/guildwar/GuildWar_GvG_Team.h"
-#include "screens/guildwar/GuildWar_PlayerBattle.h"
 #include "ui/toolkit/CCTween.h"
 #include "ui/toolkit/CCX.h"
 #include "ui/toolkit/Decorations.h"
@@ -43,10 +43,10 @@ constexpr int kLastQualifierDay = 14;
 constexpr int kFirstRoundScore = 1000;
 
 /// The labels whose layout text is their format.
-constexpr const char* kFormatted[] = {"Text_end_star_1",     "Text_end_points_1",    "Text_end_rank_1",
-                                      "Text_end_win_times_1", "Text_end_my_result_1", "Text_end_my_points_1",
-                                      "Text_end_my_rank_1",   "Text_end_my_win_times_1", "Text_like_title",
-                                      "champ_server",         "champ_leader",         "champ_like_times"};
+constexpr const char* kFormatted[] = {
+    "Text_end_star_1",      "Text_end_points_1",    "Text_end_rank_1",    "Text_end_win_times_1",
+    "Text_end_my_result_1", "Text_end_my_points_1", "Text_end_my_rank_1", "Text_end_my_win_times_1",
+    "Text_like_title",      "champ_server",         "champ_leader",       "champ_like_times"};
 
 GuildWarData& war() {
     return GuildWarData::get();
@@ -59,8 +59,7 @@ bool inWindow(std::int64_t from, std::int64_t to) {
 
 /// A value and an arrow for its change, the arrow green for a gain.
 TextPieces withChange(std::int64_t value, std::string arrow, bool good) {
-    return {{std::to_string(value), PropertyKey::getColor(1)},
-            {std::move(arrow), PropertyKey::getColor(good ? 2 : 6)}};
+    return {{std::to_string(value), PropertyKey::getColor(1)}, {std::move(arrow), PropertyKey::getColor(good ? 2 : 6)}};
 }
 
 }  // namespace
@@ -87,9 +86,7 @@ void GuildWarViewLogic::hear(News kind) {
             if (std::abs(Time::getTime() - model.WARTIME.applyStart) <= kNearRegistration)
                 return SwitchStep(model._curStage, model._curStep);
             [[fallthrough]];
-        case News::EnemyData_update:
-            updateTitle_S1(model._curStep);
-            return updateAward();
+        case News::EnemyData_update: updateTitle_S1(model._curStep); return updateAward();
         case News::updgrade_enterBattle:
             if (!GuildInfo::get()._hasGuild) return goHome();
             return updateBattle(false);
@@ -140,9 +137,8 @@ void GuildWarViewLogic::bindButtons() {
     guarded("Button_his", [this] { toggleTeamHis(); });
     guarded("Button_report_history", [this] { showHistoryFromChampion(); });
     guarded("Button_deploy", [] { war().showGuildBattleNotify(); });
-    onClick("Button_formation", [] {
-        postEvent(event::TeamView_OpenView{.mT = kTeamViewMode, .formationID = FORMATION_ID_9});
-    });
+    onClick("Button_formation",
+            [] { postEvent(event::TeamView_OpenView{.mT = kTeamViewMode, .formationID = FORMATION_ID_9}); });
     guarded("Button_reward", [] { postEvent(event::Show_LimitActivity_RewardView{kRewardView, 0}); });
     guarded("Button_rank", [] { war().preGuildBattleRank(); });
     guarded("Button_glory", [] { openScreen<GuildWar_History>(); });
@@ -295,7 +291,8 @@ void GuildWarViewLogic::updateTitle_S1(WARSTEP step) {
 void GuildWarViewLogic::updateTitle_S1_null() {
     node("Text_cant_join").setVisible(false);
     for (const char* line : {"Text_249", "Text_war_info_1", "Text_war_info_2"}) text(line).setString("");
-    for (const char* name : {"Button_join", "Button_enter", "Button_quit", "Button_check"}) node(name).setVisible(false);
+    for (const char* name : {"Button_join", "Button_enter", "Button_quit", "Button_check"})
+        node(name).setVisible(false);
 }
 
 void GuildWarViewLogic::showRegistration() {
@@ -330,9 +327,8 @@ void GuildWarViewLogic::updateBattle(bool isReview) {
 
 void GuildWarViewLogic::setBtnTeamHis() {
     const GuildWarData& model = war();
-    const bool visible = !model._isReviewFromUpgrade &&
-                         (model._upgradeDay >= 3 || model._curStage == WARSTEP::FREE ||
-                          (model._upgradeDay == 2 && model._curStep >= WARSTEP::AWARD));
+    const bool visible = !model._isReviewFromUpgrade && (model._upgradeDay >= 3 || model._curStage == WARSTEP::FREE ||
+                                                         (model._upgradeDay == 2 && model._curStep >= WARSTEP::AWARD));
     node("Button_his").setVisible(visible);
     button("Button_his").setCaption(getLang("分组战况"));
     _btnTeamHisState = false;
@@ -409,8 +405,7 @@ void GuildWarViewLogic::updateAward() {
         withChange(own.guildscore(), fmt::format("{}{}", scoreChange < 0 ? "↓" : "↑", std::abs(scoreChange)),
                    scoreChange >= 0));
     const std::int64_t rankChange = std::int64_t{own.guildrank()} - own.oldrank();
-    const std::string arrow =
-        firstRound ? "" : fmt::format("{}{}", rankChange <= 0 ? "↑" : "↓", std::abs(rankChange));
+    const std::string arrow = firstRound ? "" : fmt::format("{}{}", rankChange <= 0 ? "↑" : "↓", std::abs(rankChange));
     CCX::transformTextWithParams(text("Text_end_rank_1"), formats_["Text_end_rank_1"] + "  %s",
                                  withChange(own.guildrank(), arrow, rankChange <= 0));
     text("Text_end_win_times_1").setString(formatLang(formats_["Text_end_win_times_1"], guild.wintimes()));
@@ -425,8 +420,8 @@ void GuildWarViewLogic::updateAward() {
 
 pb::GuildBattleData GuildWarViewLogic::championOnShow() const {
     const GuildWarData& model = war();
-    const auto& list = (model._lastRegionIndex == GuildWarData::kUpperHalf ? model._pkgChampion : model._pkgChampion2)
-                           .championlist();
+    const auto& list =
+        (model._lastRegionIndex == GuildWarData::kUpperHalf ? model._pkgChampion : model._pkgChampion2).championlist();
     return list.empty() ? pb::GuildBattleData() : *list.rbegin();
 }
 

@@ -100,8 +100,8 @@ void GuildWar_BattleLogNode::UpdateInfo(const GuildWarReport& data, int /*idx*/)
 
     const bool ownSideWon = attack ? won == 1 : won == 0;
     Label& title = text("text1");
-    title.setString(getLang(attack ? (won == 1 ? "rec_挑战成功" : "rec_挑战失败")
-                                   : (won == 0 ? "rec_防守成功" : "rec_防守失败")));
+    title.setString(
+        getLang(attack ? (won == 1 ? "rec_挑战成功" : "rec_挑战失败") : (won == 0 ? "rec_防守成功" : "rec_防守失败")));
     title.setColor(ownSideWon ? PropertyKey::DEF_COLOR::green : PropertyKey::DEF_COLOR::red);
     text("text1_time").setString(ageOf(data.record.has_time() ? data.record.time() : kUntimedBase));
     node("button_battle").setVisible(data._replay);
@@ -131,7 +131,7 @@ void GuildWar_BattleLog::initEventListener() {
 void GuildWar_BattleLog::onOpen() {
     closeOnClick("Button_4");
     list_ = make<TableViewLogic<GuildWarReport, GuildWar_BattleLogNode>>(*this, "Panel_15",
-                                                                        ListSettings{.emptyNote = "Text_1"});
+                                                                         ListSettings{.emptyNote = "Text_1"});
     for (int tab = 1; tab <= 2; ++tab) onClick(fmt::format("CheckBox_{}", tab), [this, tab] { SwitchMenu(tab); });
     SwitchMenu(kAttack);
 }
@@ -173,9 +173,8 @@ void GuildWar_BattleLog::replay(const Reply& reply) {
     *start.mutable_atkplayer() = reply.attacker();
     *start.mutable_defplayer() = reply.defender();
     start.set_star(star_);
-    postEvent(event::Battle_GuildWar{.info = &reply.info(),
-                                     .battleStart = &start,
-                                     .extras = {.fromLog = true, .starTemp = starTemp_}});
+    postEvent(event::Battle_GuildWar{
+        .info = &reply.info(), .battleStart = &start, .extras = {.fromLog = true, .starTemp = starTemp_}});
 }
 
 }  // namespace zorvy

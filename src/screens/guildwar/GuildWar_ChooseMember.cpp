@@ -44,8 +44,7 @@ std::optional<T> present(bool has, T value) {
 
 void sortForWar(std::vector<pb::GuildMemberData>& members) {
     std::ranges::stable_sort(members, [](const pb::GuildMemberData& a, const pb::GuildMemberData& b) {
-        return before(
-                      {{present<int>(a.has_power(), a.power()), present<int>(b.has_power(), b.power())},
+        return before({{present<int>(a.has_power(), a.power()), present<int>(b.has_power(), b.power())},
                        {present<int>(a.has_level(), a.level()), present<int>(b.has_level(), b.level())},
                        {present<int>(a.has_totalcontribute(), a.totalcontribute()),
                         present<int>(b.has_totalcontribute(), b.totalcontribute())}});
@@ -81,8 +80,8 @@ void GuildWar_ChooseMember::onOpen() {
             const auto found = self->_objJoinTemp.find(uid);
             return found != self->_objJoinTemp.end() && found->second;
         }));
-    BaseInfoHelper::showTopLeft(*this, {.title = "参赛成员", .home = true,
-                                        .func = [] { postEvent(event::MenuOpt_ClearVO{}); }});
+    BaseInfoHelper::showTopLeft(
+        *this, {.title = "参赛成员", .home = true, .func = [] { postEvent(event::MenuOpt_ClearVO{}); }});
     BaseInfoHelper::showTopRight(*this);
     if (!GuildWarData::get()._pkgGuildWarSelfData.memberlist().empty()) autoChoice.setSelected(true);
     _autoSel = autoChoice.isSelected();
@@ -178,10 +177,10 @@ void GuildWar_WorshipJoinList::initEventListener() {
 void GuildWar_WorshipJoinList::onOpen() {
     for (const char* name : {"Button_25", "CheckBox_1", "Text_2"}) node(name).setVisible(false);
     list_ = make<TableViewLogic<pb::GuildBattleMemberData, GuildView_MemItem>>(
-        *this, "Panel_1", ListSettings{.gap = 0, .emptyNote = "txt_empty"}, static_cast<int>(GuildView_MemItem::kChampions),
-        GuildView_MemItem::IsChosen{});
-    BaseInfoHelper::showTopLeft(*this, {.title = "参赛成员", .home = true,
-                                        .func = [] { postEvent(event::MenuOpt_ClearVO{}); }});
+        *this, "Panel_1", ListSettings{.gap = 0, .emptyNote = "txt_empty"},
+        static_cast<int>(GuildView_MemItem::kChampions), GuildView_MemItem::IsChosen{});
+    BaseInfoHelper::showTopLeft(
+        *this, {.title = "参赛成员", .home = true, .func = [] { postEvent(event::MenuOpt_ClearVO{}); }});
     BaseInfoHelper::showTopRight(*this);
     UpdateList();
 }
@@ -191,14 +190,15 @@ void GuildWar_WorshipJoinList::UpdateList() {
     std::vector<pb::GuildBattleMemberData> members(list.begin(), list.end());
     const auto rank = [](const pb::GuildBattleMemberData& m) { return 2 - (m.has_pos() ? m.pos() : 2); };
     std::ranges::stable_sort(members, [&](const pb::GuildBattleMemberData& a, const pb::GuildBattleMemberData& b) {
-        return before(
-                      {{rank(a), rank(b)},
+        return before({{rank(a), rank(b)},
                        {present<int>(a.has_power(), a.power()), present<int>(b.has_power(), b.power())},
                        {present<int>(a.has_level(), a.level()), present<int>(b.has_level(), b.level())},
                        {present<int>(a.has_head(), a.head()), present<int>(b.has_head(), b.head())}});
     });
-    text("Text_tips").setString(members.empty() ? "" : getLang("参赛成员：%d", std::ssize(members)) + "/" +
-                                                        std::to_string(kChampionRoster));
+    text("Text_tips")
+        .setString(members.empty()
+                       ? ""
+                       : getLang("参赛成员：%d", std::ssize(members)) + "/" + std::to_string(kChampionRoster));
     list_->reloadData(std::move(members), true);
 }
 

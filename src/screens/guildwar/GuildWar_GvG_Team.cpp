@@ -4,8 +4,8 @@
 
 #include "core/ExplainId.h"
 #include "core/Lang.h"
-#include "core/Time.h"
 #include "core/Prompts.h"
+#include "core/Time.h"
 #include "core/events/GuideEvents.h"
 #include "core/events/ViewEvents.h"
 #include "engine/widgets/CheckBox.h"
@@ -135,8 +135,7 @@ void GuildWar_GvG_Team::UpdateInfo(bool isReview) {
     _isReview = isReview;
     model._isReviewFromUpgrade = isReview;
 
-    _isUi1 = isReview || (model._curStage != WARSTEP::FREE &&
-                          (_upDay <= 1 || (_upDay == 2 && _step < WARSTEP::AWARD)));
+    _isUi1 = isReview || (model._curStage != WARSTEP::FREE && (_upDay <= 1 || (_upDay == 2 && _step < WARSTEP::AWARD)));
     takeRecords();
 
     Node& third = node("Button_check_f_3");
@@ -199,11 +198,11 @@ bool GuildWar_GvG_Team::ownGuildInRound(bool forSupport) const {
     if (!forSupport && _step == WARSTEP::AWARD) return false;
     const auto& slots = war()._pkgBattlePlayoff.guildlist();
     for (int round = 1; round <= GuildWarClock::kFinalDay; ++round) {
-        const bool inWindow =
-            forSupport ? (_upDay == round && _step == WARSTEP::REMATCH_A) ||
-                             (_upDay == round - 1 && isStep(_step, {WARSTEP::AWARD, WARSTEP::REMATCH}))
-                       : (_upDay == round && isStep(_step, {WARSTEP::REMATCH_A, WARSTEP::BATTLE})) ||
-                             (_upDay == round - 1 && _step == WARSTEP::REMATCH);
+        const bool inWindow = forSupport
+                                  ? (_upDay == round && _step == WARSTEP::REMATCH_A) ||
+                                        (_upDay == round - 1 && isStep(_step, {WARSTEP::AWARD, WARSTEP::REMATCH}))
+                                  : (_upDay == round && isStep(_step, {WARSTEP::REMATCH_A, WARSTEP::BATTLE})) ||
+                                        (_upDay == round - 1 && _step == WARSTEP::REMATCH);
         if (!inWindow) continue;
         for (int slot = kRoundSlots[round - 1]; slot < kRoundSlots[round] && slot < slots.size(); ++slot) {
             if (slots[slot] == own) return true;
@@ -233,8 +232,8 @@ void GuildWar_GvG_Team::updateGuessBtn() {
     const GuildWarData& model = war();
     const std::string& supported = model.getSelfSupport();
     const bool hasSupported = GuildInfo::isGuildId(supported);
-    const bool offered = !_isReview && !hasSupported && model._curStage != WARSTEP::FREE &&
-                         _step != WARSTEP::BATTLE && !ownGuildInRound(true);
+    const bool offered = !_isReview && !hasSupported && model._curStage != WARSTEP::FREE && _step != WARSTEP::BATTLE &&
+                         !ownGuildInRound(true);
     const int day = _upDay;
     const WARSTEP step = _step;
     const auto window = [day, step](int round) {

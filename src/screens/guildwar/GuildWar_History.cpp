@@ -15,7 +15,6 @@ namespace {
 
 using Of = GuildWarData::Champion::Of;
 
-
 }  // namespace
 
 GuildWar_HistoryNode::GuildWar_HistoryNode() : ViewBaseLogic("juntuanzhan/juntuanzhan_historyNode") {}
@@ -54,7 +53,7 @@ void GuildWar_History::onOpen() {
     onClick("Button_back", [] { postEvent(event::MenuOpt_ClearVO{}); });
     closeOnClick("Button_close");
     list_ = make<TableViewLogic<GuildWarData::Champion, GuildWar_HistoryNode>>(*this, "Panel_2",
-                                                                              ListSettings{.emptyNote = "Text_7"});
+                                                                               ListSettings{.emptyNote = "Text_7"});
     UpdateList();
     GuildWarData::get().reqGuildBattleChampionList();
 }

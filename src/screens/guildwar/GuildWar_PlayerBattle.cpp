@@ -5,8 +5,8 @@
 
 #include "components/frame/BaseInfoHelper.h"
 #include "core/Lang.h"
-#include "core/Time.h"
 #include "core/Prompts.h"
+#include "core/Time.h"
 #include "core/events/FleetEvents.h"
 #include "core/events/ViewEvents.h"
 #include "engine/action/Actions.h"
@@ -22,9 +22,9 @@
 #include "net/HeartBeatManager.h"
 #include "screens/guildwar/GuildWar_BattleLog.h"
 #include "screens/guildwar/GuildWar_History.h"
+#include "screens/guildwar/GuildWar_PlayerNode.h"
 #include "screens/guildwar/GuildWar_Progress.h"
 #include "screens/guildwar/GuildWar_Worship.h"
-#include "screens/guildwar/GuildWar_PlayerNode.h"
 #include "tables/GuildWarTables.h"
 
 namespace zorvy {
@@ -94,11 +94,10 @@ void GuildWar_PlayerBattle::onOpen() {
     });
     guarded("Button_deploy", [] { war().showGuildBattleNotify(); });
     guarded("Button_add", [] { war().preReqBuyCnt(); });
-    onClick("Button_formation", [] {
-        postEvent(event::TeamView_OpenView{.mT = kTeamViewMode, .formationID = FORMATION_ID_9});
-    });
-    BaseInfoHelper::showTopLeft(*this, {.title = "军团战", .home = true,
-                                        .func = [] { postEvent(event::MenuOpt_ClearVO{}); }});
+    onClick("Button_formation",
+            [] { postEvent(event::TeamView_OpenView{.mT = kTeamViewMode, .formationID = FORMATION_ID_9}); });
+    BaseInfoHelper::showTopLeft(*this,
+                                {.title = "军团战", .home = true, .func = [] { postEvent(event::MenuOpt_ClearVO{}); }});
     BaseInfoHelper::showTopRight(*this);
 
     for (const char* name : {"Text_agname_2", "Text_points_progress_2"}) text(name).setColor(GuildWarData::_clrRED);
@@ -136,9 +135,7 @@ void GuildWar_PlayerBattle::hear(News kind) {
             nodeRefresh_ = after(kNodeRefreshDelay, [this] { updateNode(); });
             return;
         case News::War_buyCnt: return showBuyButton();
-        case News::War_attack_update:
-            _isWarAttackUpdate = true;
-            return updateTitle();
+        case News::War_attack_update: _isWarAttackUpdate = true; return updateTitle();
         case News::notify_md5_Update: node("notice_deploy").setVisible(war()._hasNewNotice); return;
         default: return;
     }
@@ -173,7 +170,8 @@ void GuildWar_PlayerBattle::showTitle(int side, const pb::GuildBattleData& guild
                                       std::int64_t stars) {
     const auto name = [side](std::string_view base) { return fmt::format("{}_{}", base, side); };
     if (!guild.has_region() || !guild.has_guildname()) {
-        for (const char* label : {"Text_agname", "Text_points_progress", "Text_points"}) text(name(label)).setString("");
+        for (const char* label : {"Text_agname", "Text_points_progress", "Text_points"})
+            text(name(label)).setString("");
         node<ProgressBar>(name("LoadingBar")).setPercent(0);
         return;
     }

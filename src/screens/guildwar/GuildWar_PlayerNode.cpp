@@ -153,7 +153,8 @@ void GuildWar_PlayerNodeInfo::onOpen() {
     powerFormat_ = text("Text_combat").getString();
     onClick("Button_left", [this] { updateInfoByDir(-1); });
     onClick("Button_right", [this] { updateInfoByDir(1); });
-    onClick("Button_team", [this] { postEvent(event::TeamView_OpenView{.playerID = data_.record.uid(), .rankType = 1}); });
+    onClick("Button_team",
+            [this] { postEvent(event::TeamView_OpenView{.playerID = data_.record.uid(), .rankType = 1}); });
     onClick("Button_atk", [this] { attack(); });
     // Low on the screen, so that the map and the node stay in sight above it.
     const float drop = std::max(0.f, (winSize().height - getContentSize().height) / 2 - kPopupMargin);

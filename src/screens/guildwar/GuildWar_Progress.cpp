@@ -245,8 +245,7 @@ void GuildWar_Progress::onOpen() {
     titleFormat_ = text("Text_title").getString();
     winFormat_ = text("Text_win_times").getString();
     closeOnClick("Button_close");
-    list_ = make<TableViewLogic<std::shared_ptr<Row>, GuildWar_ProgressNode>>(*this, "Panel_3",
-                                                                              ListSettings{.gap = 0});
+    list_ = make<TableViewLogic<std::shared_ptr<Row>, GuildWar_ProgressNode>>(*this, "Panel_3", ListSettings{.gap = 0});
     GuildWarData::reqProgressData();
     updateInfo();
 }

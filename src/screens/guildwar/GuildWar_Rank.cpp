@@ -76,9 +76,10 @@ GuildWar_Rank::Parsed GuildWar_Rank::getParseData(const event::GuildWarOpt& para
     const pb::DseGuildRankList empty;
     const pb::DseGuildRankList& answer = param.guilds ? *param.guilds : empty;
     std::string ownRank = rankOf(answer.has_rank(), answer.rank());
-    const bool resultKnown = war._upgradeDay >= 5 ||
-                             (war._curStage == WARSTEP::UPGRADE && war._upgradeDay == 4 && war._curStep >= WARSTEP::AWARD) ||
-                             (war._curTmpIdx > 1 && war._curStage == WARSTEP::FREE);
+    const bool resultKnown =
+        war._upgradeDay >= 5 ||
+        (war._curStage == WARSTEP::UPGRADE && war._upgradeDay == 4 && war._curStep >= WARSTEP::AWARD) ||
+        (war._curTmpIdx > 1 && war._curStage == WARSTEP::FREE);
     const bool tooEarly = war._curStage != WARSTEP::FREE && Time::getTime() < war.WARTIME.pickupStart + kFirstRewards;
     if (tooEarly) {
         parsed.ownRank = getLang("当前排名") + getLang("未上榜");
@@ -136,8 +137,8 @@ void GuildWar_Rank::onOpen() {
     node("Text_agwar").setVisible(false);
     node("img_star").setVisible(false);
     players_ = make<TableViewLogic<pb::RankPlayer, GuildWar_RankPlayerRow>>(*this, "Panel_cc");
-    guilds_ = make<TableViewLogic<GuildRankEntry, GuildView_GroupItem>>(*this, "Panel_2", ListSettings{},
-                                                                       static_cast<int>(GuildView_GroupItem::kRanking));
+    guilds_ = make<TableViewLogic<GuildRankEntry, GuildView_GroupItem>>(
+        *this, "Panel_2", ListSettings{}, static_cast<int>(GuildView_GroupItem::kRanking));
     onClick("button_normal", [this] {
         showPage(kPlayers);
         GuildWarData::get().reqGuildBattleRank(GuildWarData::Ranking::Players);

@@ -44,6 +44,12 @@ std::vector<ActivityOffer> currentOffers() {
         offers.push_back(
             {.type = type, .name = switches.GetLimitActivityNameByGroup(type), .dot = hub.hasRedDot(type)});
     }
+    // Those that run from the registration or the server's opening have no switch record, unless the server sends one.
+    for (int type = ActivityType::kFirstStandingType; type <= ActivityType::kLastStandingType; ++type) {
+        if (switches.GetLimitActivityDataByID(type) || !hub.canOpenView(type) || !hub.isRunning(type)) continue;
+        offers.push_back(
+            {.type = type, .name = getLang(fmt::format("limitActivity_name_{}", type)), .dot = hub.hasRedDot(type)});
+    }
     std::erase_if(offers, [](const ActivityOffer& offer) { return !LimitActivityManager::canOpenView(offer.type); });
     return offers;
 }

@@ -117,8 +117,7 @@ void MainViewLogic::onOpen() {
             postEvent(event::MenuOpt_OpenView{name});
         });
     }
-    onClick("btn_guildwar",
-            [] { postEvent(event::LimitActivity_OpenView{ActivityType::TYPE_GuildWar}); });
+    onClick("btn_guildwar", [] { postEvent(event::LimitActivity_OpenView{ActivityType::TYPE_GuildWar}); });
     onClick("btn_next", [] {
         const NextFunctionData& next = NextFunctionData::get();
         showTips(getLang("%s级开启%s：%s", next.getNextFuncLevel(), next.getNextFuncName1(), next.getNextFuncDes1()));

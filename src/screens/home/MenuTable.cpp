@@ -8,6 +8,7 @@
 #include "model/fleet/TankInfo.h"
 #include "model/gear/CaptainData.h"
 #include "model/gear/CrewData.h"
+#include "model/guild/GuildInfo.h"
 #include "model/guild/GuildWarData.h"
 #include "model/modes/ExpeditionData.h"
 #include "model/modes/LittleViewManage.h"
@@ -58,6 +59,14 @@ MenuDestination to(Route (*fromRequest)(const Request&)) {
 template <class Route>
 MenuDestination through(void (*enter)()) {
     return {canOpen<Route>, [enter](const Request&) { enter(); }};
+}
+
+/// The hub for a member, and for anyone else the way into a guild.
+MenuDestination toGuild(route::Guild hub) {
+    return {canOpen<route::Guild>, [hub](const Request&) {
+                if (GuildInfo::get()._hasGuild) return open(hub);
+                open(route::Guild_NoGuild{});
+            }};
 }
 
 /// One of a ship's pages, on the first ship of the battle line.
@@ -125,6 +134,9 @@ std::vector<MenuEntry> makeMenuTable() {
         {{Jump::Contend2}, LittleViewManage::kTechOpenLevel, to(DailyEvents{DailyEvents::Kind::Tech})},
         {{View::guard, Jump::Contend3}, 25, to<route::Guard>()},
         {{View::expedition}, ExpeditionData::getMinLevel(), to<route::Expedition>()},
+        {{View::guild}, kAlways, toGuild({})},
+        {{Jump::GuildCost}, kAlways, toGuild({.donate = true})},
+        {{Jump::GuildShop}, kAlways, toGuild({.tab = 3})},
         {{View::guildWar}, kAlways, through<route::GuildWar>([] { GuildWarData::get().openView(); })},
         {{View::contend}, ContendData::_OPEN_PVP, to<route::Contend>()},
         {{Jump::Fight2}, GrabTreasureManager::LIMIT_LEVEL, through<route::GrabMain>(GrabTreasureManager::OpenMainView)},

@@ -20,6 +20,7 @@
 #include "model/player/IconInfo.h"
 #include "model/player/PlayerData.h"
 #include "model/player/PropertyKey.h"
+#include "model/player/Shop.h"
 #include "routes/OpenIfBuilt.h"
 #include "routes/ShopRoutes.h"
 #include "screens/limitActivity/DrawRecord.h"
@@ -37,6 +38,7 @@ constexpr Color kPurpleName{149, 139, 226};
 constexpr float kFlagScale = 1.5f;
 constexpr int kDescriptionFontSize = 22;
 constexpr FrameRange kLights{0, 225};
+constexpr double kRefillSeconds = 0.2;
 
 }  // namespace
 
@@ -97,6 +99,8 @@ void LA_LimitCaptainView::onOpen() {
 
 void LA_LimitCaptainView::onClose() {
     CCX::removeAsCountdownText(text("Text_countDown"));
+    if (auto* reveal = dynamic_cast<BaseLogic*>(Shop::get()._bRecuritView)) reveal->closeAtOnce();
+    Shop::get()._bRecuritView = nullptr;
     ActivityTimers::get().clearFiveMinCD();
     ActivityTimers::get().StopTickRankView();
 }
@@ -197,9 +201,17 @@ void LA_LimitCaptainView::onRaffle(const pb::DseLimitCaptain& reply) {
         result.secondDroplist.push_back(hasPiece ? reply.seconddrop().droplist(index).id() : 0);
     }
     showTips(getLang("抽奖成功"));
-    // The reveals show one card or ten; any other count is shown as nothing more than the toast.
-    if (result.idlist.size() != 1 && result.idlist.size() != static_cast<std::size_t>(kTen)) return;
-    openIfBuilt(result);
+    // An open reveal is emptied and, a moment later, refilled with the new result.
+    if (Shop::get()._bRecuritView) {
+        Shop::get()._bRecuritView->clear();
+        after(kRefillSeconds, [result] {
+            if (RecruitReveal* stillOpen = Shop::get()._bRecuritView) stillOpen->updateInfo(result);
+        });
+    } else if (result.idlist.size() == 1 || result.idlist.size() == static_cast<std::size_t>(kTen)) {
+        // The reveals show one card or ten; any other count is shown as nothing more than the toast.
+        openIfBuilt(result);
+    }
+    if (RecruitReveal* reveal = Shop::get()._bRecuritView) reveal->playAudio();
 }
 
 void LA_LimitCaptainView::onRankList(const pb::DseRankList& reply) {

@@ -112,6 +112,9 @@ void LA_LimitTankView::onOpen() {
 void LA_LimitTankView::onClose() {
     CCX::removeAsCountdownText(text("Text_countDown"));
     ActivityTimers::get().clearFiveMinCD();
+    // The reveal's pages are not this page's children, so they are closed here, whoever else hears the exit.
+    if (reveal_) reveal_->close();
+    reveal_.reset();
     postEvent(event::FlashCard_Exit{});
     ActivityTimers::get().StopTickRankView();
 }

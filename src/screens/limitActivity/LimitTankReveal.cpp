@@ -2,6 +2,7 @@
 
 #include "core/AudioManager.h"
 #include "core/BroadcastManager.h"
+#include "core/Global.h"
 #include "core/Lang.h"
 #include "core/ResConfig.h"
 #include "core/Wallet.h"
@@ -12,6 +13,7 @@
 #include "model/player/IconInfo.h"
 #include "model/player/PlayerData.h"
 #include "model/player/PropertyKey.h"
+#include "routes/PlayerRoutes.h"
 #include "screens/limitActivity/DrawRecord.h"
 #include "screens/limitActivity/LA_LimitTankView.h"
 #include "tables/ShipTables.h"
@@ -73,14 +75,18 @@ void sendPaidDraw(bool ten, bool report) {
     sendRequest(request);
 }
 
-/// Sharing is not offered in this build: the share button gives its place to the one beside it.
-void hideSharing(ViewBaseLogic& screen, std::string_view neighbour) {
+/// Where sharing is not offered, the share button gives its place to the one beside it.
+void showSharing(ViewBaseLogic& screen, std::string_view neighbour) {
     Button& share = screen.button("btn_share");
+    screen.node("Text_71").setVisible(false);
+    screen.node("Text_first_share").setVisible(false);
+    if (canUseWeChatShare()) {
+        screen.onClick(share, [] { open(route::WeChatShare{}); });
+        return;
+    }
     share.setVisible(false);
     share.setEnabled(false);
     screen.node(neighbour).setPosition(share.getPosition());
-    screen.node("Text_71").setVisible(false);
-    screen.node("Text_first_share").setVisible(false);
 }
 
 }  // namespace
@@ -169,7 +175,7 @@ void LA_LimitTank_FlashCardOnceViewLogic::onOpen() {
     heldFormat_ = text("Text_cur_point").getString();
     rankFormat_ = text("Text_point_rank").getString();
     pieceFormat_ = text("Text_get_piece").getString();
-    hideSharing(*this, "btn_info");
+    showSharing(*this, "btn_info");
     onClick("btn_info", [this] {
         const std::vector<const TankDataTemplate*> ships = drawnShips(reply_);
         if (!ships.empty()) postEvent(event::MenuOpt_OpenView{.name = MenuView::tank_showOne, .id = ships.front()->id});
@@ -226,7 +232,7 @@ void LA_LimitTank_FlashCardTenViewLogic::onOpen() {
     pointFormat_ = text("Text_points_1").getString();
     heldFormat_ = text("Text_points_2").getString();
     rankFormat_ = text("Text_points_3").getString();
-    hideSharing(*this, "btn_again_1");
+    showSharing(*this, "btn_again_1");
     onClick("btn_again_1", [] {
         postEvent(event::FlashCard_Exit{});
         sendPaidDraw(false, false);

@@ -13,8 +13,8 @@
 #include "model/player/Shop.h"
 #include "protocol/captain.pb.h"
 #include "routes/CaptainRoutes.h"
-#include "tables/CaptainTables.h"
 #include "screens/shop/AgentPrice.h"
+#include "tables/CaptainTables.h"
 #include "ui/toolkit/CCX.h"
 
 namespace zorvy {

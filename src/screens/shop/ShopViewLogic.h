@@ -1,9 +1,9 @@
 #pragma once
 
 #include "components/frame/GuidedViewLogic.h"
+#include "components/shop/WareCell.h"
 #include "routes/ShopRoutes.h"
 #include "screens/shop/FlashCardViewLogic.h"
-#include "components/shop/WareCell.h"
 #include "tables/DrawTables.h"
 
 namespace zorvy {

@@ -13,6 +13,7 @@
 #include "screens/guildwar/GuildWar_PlayerBattle.h"
 #include "screens/guildwar/GuildWar_Progress.h"
 #include "screens/guildwar/GuildWar_Rank.h"
+#include "screens/guildwar/GuildWar_Shop.h"
 #include "screens/guildwar/Install.h"
 #include "tests/support/ScreenTest.h"
 
@@ -230,6 +231,15 @@ TEST_F(GuildWarScreensTest, TheScheduleDatesTheMatchingToTheEveAndCountsToTheBat
     EXPECT_EQ(current->desc, "请做好比赛准备");
     EXPECT_EQ(rows.size(), 1u + 18u);
     EXPECT_EQ(rows.front().line1, "已报名");
+}
+
+TEST_F(GuildWarScreensTest, TheShopSellsForPrestige) {
+    player.prestige = 4321;
+    openScreen<GuildWar_Shop>();
+    settle();
+    EXPECT_EQ(server.sentNames().back(), "DceShopData");
+    EXPECT_EQ(textOf("Text_join_time_Copy"), "4321");
+    screenshot("guildwar_shop");
 }
 
 }  // namespace

@@ -1,11 +1,16 @@
 #include "components/Install.h"
 #include "components/marquee/CompRollText.h"
 #include "components/marquee/GlobalRollTextView.h"
+#include "core/events/LimitActivityEvents.h"
 #include "core/events/MenuEvents.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
+#include "model/activity/LimitActivityData.h"
+#include "model/activity/LimitActivityManager.h"
 #include "model/player/PlayerData.h"
+#include "protocol/func_switch.pb.h"
 #include "protocol/player.pb.h"
+#include "routes/ActivityRoutes.h"
 #include "routes/ArenaRoutes.h"
 #include "routes/BagRoutes.h"
 #include "routes/CampaignRoutes.h"
@@ -141,6 +146,49 @@ TEST_F(HomeTest, DrawsInFewerThanFortyCalls) {
     DrawList list;
     list.recordScene();
     EXPECT_LT(list.batches().size(), 40u);
+}
+
+TEST_F(HomeTest, PastTheSixthActivityTheRestAreInTheListBehindMore) {
+    LimitActivityData::get().init();
+    LimitActivityManager::get().init();
+    std::vector<int> opened;
+    const auto screen = [&]<class Route>(Route, int type) {
+        Router::get().add<Route>([&opened, type] { opened.push_back(type); });
+    };
+    screen(route::LA_LimitTank{}, 4);
+    screen(route::LA_WolfCave{}, 20);
+    screen(route::LA_ArmorArsenal{}, 21);
+    screen(route::LA_Thinksgb{}, 57);
+    screen(route::LA_LuckyCat{}, 10);
+    screen(route::LA_BigWheel{}, 12);
+    screen(route::LA_ChristmasTree{}, 28);
+    pb::DseFuncSwitch switches;
+    for (const int type : {4, 20, 21, 57, 10, 12, 28}) {
+        pb::FuncSwitchData& record = *switches.add_funcswitch();
+        record.set_id(switches.funcswitch_size());
+        record.set_enable(true);
+        record.set_group(type);
+        record.set_start_time(static_cast<int>(kStartTime) - 60);
+        record.set_end_time(static_cast<int>(kStartTime) + 3600 * (switches.funcswitch_size() + 1));
+        for (std::string* filter : {record.mutable_day(), record.mutable_channel(), record.mutable_plat()}) {
+            *filter = "-1";
+        }
+    }
+    server.push(switches);
+    postEvent(event::LimitActivity_ClickUpdate{});
+    showHome(80);
+    EXPECT_TRUE(findShown("btn_activity_more"));
+    EXPECT_FALSE(findShown("btn_activity_6"));
+
+    tap("btn_activity_more");
+    settle();
+    screenshot("activity_list");
+    EXPECT_TRUE(shows("全部活动"));
+    EXPECT_TRUE(shows("剩余时间8:00:00"));
+    tap("剩余时间2:00:00");
+    advance(1);
+    EXPECT_EQ(opened, std::vector{4});
+    EXPECT_FALSE(shows("全部活动"));
 }
 
 }  // namespace

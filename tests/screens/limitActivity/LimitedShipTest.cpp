@@ -4,6 +4,7 @@
 #include "screens/limitActivity/LimitTankReveal.h"
 #include "tables/RankTypes.h"
 #include "tests/screens/limitActivity/DrawScreenTest.h"
+#include "ui/screen/ViewStack.h"
 
 namespace zorvy {
 namespace {
@@ -76,6 +77,17 @@ TEST_F(LimitedShipTest, ASingleDrawFromTheTenCardsOpensTheOneCardReveal) {
     advance(2);
     EXPECT_TRUE(findShown("btn_again"));
     screenshot("limited_ship_once");
+}
+
+TEST_F(LimitedShipTest, TheRevealClosesWithTheDrawPage) {
+    showState(kNow);
+    server.push<pb::DseLimitTank>(draw(false, 1));
+    advance(2);
+    ASSERT_TRUE(findShown("btn_again"));
+    ViewStack::get().getLogicLvByName("LA_LimitTankView").logic->closeAtOnce();
+    settle();
+    EXPECT_FALSE(findShown("btn_again"));
+    EXPECT_FALSE(findShown("Button_once"));
 }
 
 }  // namespace

@@ -35,6 +35,11 @@ TEST_F(WolfDenTest, OpensWithNoFreeDrawAndAsksForItsState) {
     EXPECT_TRUE(findShown("Button_1_free"));
     EXPECT_EQ(textOf("Text_progress_num"), "175/150");
     EXPECT_TRUE(shows("免费次数：2"));
+    EXPECT_TRUE(shows("击沉100/150艘"));
+    // The mark stands at the middle tier, two thirds along the bar.
+    const Rect track = findShown("bg_loading")->getBoundingBox();
+    const float mark = findShown("activity1_jindutiao_icon")->getPosition().x;
+    EXPECT_NEAR((mark - track.x) / track.width, 100.f / 150.f, 0.01);
     screenshot("wolf_den");
 }
 

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "base/Random.h"
+#include "base/Signal.h"
 #include "tables/RewardTables.h"
 #include "tools/sandbox/save/core.pb.h"
 
@@ -11,6 +12,10 @@ namespace zorvy::sandbox {
 namespace {
 
 using google::protobuf::FieldDescriptor;
+
+struct Spending : Service<Spending> {
+    Signal<const Reward&> spent;
+};
 
 struct Stores : Service<Stores> {
     std::map<RewardKind, Store> byKind;
@@ -155,7 +160,14 @@ bool payAll(const Rewards& costs) {
     for (const Reward& cost : costs) {
         if (cost.count > 0) add(cost, -cost.count);
     }
+    for (const Reward& cost : costs) {
+        if (cost.count > 0) Spending::get().spent.emit(cost);
+    }
     return true;
+}
+
+void onSpend(std::function<void(const Reward& cost)> hook) {
+    Spending::get().spent.connect(std::move(hook)).detach();
 }
 
 void giveAll(const Rewards& rewards, DropRecords& report) {

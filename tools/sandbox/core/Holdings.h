@@ -34,6 +34,9 @@ void giveAll(const Rewards& rewards);
 [[nodiscard]] bool pay(const Reward& cost);
 [[nodiscard]] bool payAll(const Rewards& costs);
 
+/// Hears of every payment that went through, for the activities that count spending.
+void onSpend(std::function<void(const Reward& cost)> hook);
+
 /// Gives the rewards, and lists them for a reply.
 void giveAll(const Rewards& rewards, DropRecords& report);
 void giveAll(const Rewards& rewards, pb::DropList& report);

@@ -2,7 +2,6 @@
 
 #include "protocol/escort.pb.h"
 #include "protocol/gold_island.pb.h"
-#include "tables/GuildTables.h"
 #include "tables/WorldBossTables.h"
 #include "tools/sandbox/Feature.h"
 #include "tools/sandbox/features/Battles.h"
@@ -65,11 +64,6 @@ int meetWorldBoss(const pb::DceBattleStart&, pb::DseBattleStart& battle) {
     return meetBoss(boss.bossid, boss.format, battle);
 }
 
-int meetGuildBoss(const pb::DceBattleStart&, pb::DseBattleStart& battle) {
-    const ArmygroupBossTemplate& boss = ArmygroupBossTemplate::all().front();
-    return meetBoss(boss.bossid, boss.format, battle);
-}
-
 void payByDamage(const pb::DceBattleStart&, const Fight& fight, pb::DseBattleStart& battle) {
     grantSpoils(battle, 0, 0, {gold(fight.damageDealt / kDamagePerGold)});
 }
@@ -84,7 +78,6 @@ void installBattleFixtures() {
     setBattleMode(BATTLE_TYPE_TOURNAMENT_REPLAY, {.begin = meetPlayer});
     setBattleMode(BATTLE_TYPE_WORLDBOSS,
                   {.rules = {.rounds = kWorldBossRounds}, .begin = meetWorldBoss, .settle = payByDamage});
-    setBattleMode(BATTLE_TYPE_GUILDBOSS, {.begin = meetGuildBoss, .settle = payByDamage});
 
     handle([](const pb::DceRobMineral& request, pb::DseRobMineral& reply) {
         reply.set_type(BATTLE_TYPE_MINE_ROB);

@@ -91,8 +91,8 @@ int firstRowOf(int templateId) {
 
 /// Whether any rank of that commander is owned.
 bool owns(int templateId) {
-    return std::ranges::any_of(captains(),
-                               [&](const pb::CaptainData& c) { return firstRowOf(c.captainid()) == firstRowOf(templateId); });
+    return std::ranges::any_of(
+        captains(), [&](const pb::CaptainData& c) { return firstRowOf(c.captainid()) == firstRowOf(templateId); });
 }
 
 std::int64_t piecesOf(int templateId) {
@@ -163,7 +163,8 @@ Result promoteCaptain(const pb::DceUpgradeMilitaryRank& request, pb::DseUpgradeM
     const bool redAdvance = row.quality >= Quality::Orange && captain->militaryrank() == kTopRank - 1;
     if (redAdvance && player().level() < kRedAdvanceLevel) return Result::LevelTooLow;
     if (piecesOf(row.id) < row.promoteCostSoul) return Result::ShortOfPieces;
-    if (redAdvance && (souls().advspirit() < kRedAdvanceSouls || holding(RewardKind::Item, kMedalOfValour) < kRedAdvanceMedals))
+    if (redAdvance &&
+        (souls().advspirit() < kRedAdvanceSouls || holding(RewardKind::Item, kMedalOfValour) < kRedAdvanceMedals))
         return Result::ShortOfSouls;
     if (!pay(gold(row.promoteCostGold))) return Result::ShortOfGold;
     if (!pay({RewardKind::CaptainPiece, row.pieceId, row.promoteCostSoul})) return Result::ShortOfPieces;
@@ -267,7 +268,8 @@ void giveSouls(int templateId, std::int64_t pieces, double share) {
     if (rate->type == SoulKind::Advanced) {
         souls().set_advspirit(souls().advspirit() + static_cast<int>(std::floor(value * share)));
     } else {
-        souls().set_spirit(souls().spirit() + static_cast<int>(first.quality <= Quality::Green ? value : std::floor(value * share)));
+        souls().set_spirit(souls().spirit() +
+                           static_cast<int>(first.quality <= Quality::Green ? value : std::floor(value * share)));
     }
 }
 
@@ -337,7 +339,8 @@ bool payRecruit(const CaptainRecruitDataTemplate& row, int mode, bool ten) {
         case kFree: return !ten && useFree(row);
         case kOrder: return row.itemId > 0 && pay(item(row.itemId, ten ? kBatch : 1));
         case kDiamonds: {
-            const bool discounted = !ten && vipRow().captionFirstDiscount && !flagAt(recruiting().vipchargedaylist(), row.id);
+            const bool discounted =
+                !ten && vipRow().captionFirstDiscount && !flagAt(recruiting().vipchargedaylist(), row.id);
             const int price = ten ? row.creditmore : discounted ? row.credit / 2 : row.credit;
             if (price <= 0 || !pay(diamonds(price))) return false;
             if (discounted) setFlag(recruiting().mutable_vipchargedaylist(), row.id);
@@ -359,10 +362,17 @@ Pool poolOf(const pb::DceRecruitCaptain& request) {
     const bool firstPaid = !free && !flagAt(recruiting().ischargedlist(), id);
     switch (id) {
         case kJunior: return &Weights::itemRnd1;
-        case kMiddle: return firstFree ? &Weights::firstfreeRnd2 : free ? &Weights::freeRnd2 : firstPaid ? &Weights::firstRnd2 : &Weights::creditRnd2;
+        case kMiddle:
+            return firstFree   ? &Weights::firstfreeRnd2
+                   : free      ? &Weights::freeRnd2
+                   : firstPaid ? &Weights::firstRnd2
+                               : &Weights::creditRnd2;
         case kSenior:
             if (request.bten()) return &Weights::creditRnd3Ten;
-            return firstFree ? &Weights::firstfreeRnd3 : free ? &Weights::freeRnd3 : firstPaid ? &Weights::firstRnd3 : &Weights::creditRnd3One;
+            return firstFree   ? &Weights::firstfreeRnd3
+                   : free      ? &Weights::freeRnd3
+                   : firstPaid ? &Weights::firstRnd3
+                               : &Weights::creditRnd3One;
         default: return &Weights::itemRnd4;
     }
 }
@@ -375,7 +385,8 @@ int drawCaptain(Pool pool) {
         kinds.push_back(row.id);
         weights.push_back(row.*pool);
     }
-    if (std::ranges::all_of(weights, [](int weight) { return weight <= 0; })) return pool == &Weights::itemRnd1 ? 0 : drawCaptain(&Weights::itemRnd1);
+    if (std::ranges::all_of(weights, [](int weight) { return weight <= 0; }))
+        return pool == &Weights::itemRnd1 ? 0 : drawCaptain(&Weights::itemRnd1);
     return drawWeighted(kinds, weights);
 }
 

@@ -177,7 +177,9 @@ int drawCaptains(const pb::DceLimitCaptain& request, pb::DseLimitCaptain& reply)
     if (!takeDraw(state, request.mode(), request.ten())) return 3;
     const int draws = request.ten() ? 10 : 1;
     const int prize = featured(LimitedCaptain);
-    constexpr std::array kOthers{10100, 10200, 10300, 10400};
+    constexpr std::array kOthers{10100, 10200, 10300, 20100};
+    // The orange commanders, one of whose pieces comes with each draw.
+    constexpr std::array kOrange{50100, 50200, 50300, 50400};
     for (int draw = 0; draw < draws; ++draw) {
         const int drawn = draw == 0 && CaptainDataTemplate::find(prize) ? prize : kOthers[(draw + state.score()) % 4];
         const bool owned =
@@ -189,8 +191,8 @@ int drawCaptains(const pb::DceLimitCaptain& request, pb::DseLimitCaptain& reply)
         } else {
             addCaptain(drawn);
         }
-        if (const int piece = captainPieceOf(kOthers[draw % 4]))
-            giveAll({{RewardKind::CaptainPiece, piece, 1}}, *reply.mutable_seconddrop());
+        giveAll({{RewardKind::CaptainPiece, captainPieceOf(kOrange[(draw + state.score()) % 4]), 1}},
+                *reply.mutable_seconddrop());
     }
     reply.set_score(draws * kLimitedPoints);
     state.set_score(state.score() + reply.score());
@@ -244,9 +246,9 @@ void placeInRankings() {
 
 void setUpVeteran() {
     switchOn(WolfDen, 7, "10200|60101|60102|172|1150");
-    switchOn(GeneralsGlory, 7, "10200|1|2|486|1151");
+    switchOn(GeneralsGlory, 7, "50200|1|2|486|1151");
     switchOn(Arsenal, 7);
-    switchOn(LimitedCaptain, 7, "10200|1|2|486|1151");
+    switchOn(LimitedCaptain, 7, "50100|1|2|486|1151");
     switchOn(Thanks, 7);
     give(item(kLowGradeSupply, 3));
 }

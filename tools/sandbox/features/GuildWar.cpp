@@ -45,9 +45,9 @@ constexpr int kWorshipGifts[] = {553, 554};
 /// The round that the player's guild loses: the semi-final.
 constexpr int kLostRound = 3;
 constexpr int kLeaderStrength = 8;
-constexpr const char* kFixtureNames[] = {"北海舰队", "南洋舰队", "东海舰队", "西风舰队", "长风舰队", "怒涛舰队",
-                                         "雷霆舰队", "海狼舰队", "远航舰队", "碧波舰队", "星辰舰队", "猎鲨舰队",
-                                         "铁锚舰队"};
+constexpr const char* kFixtureNames[] = {"北海舰队", "南洋舰队", "东海舰队", "西风舰队", "长风舰队",
+                                         "怒涛舰队", "雷霆舰队", "海狼舰队", "远航舰队", "碧波舰队",
+                                         "星辰舰队", "猎鲨舰队", "铁锚舰队"};
 
 int toNumber(const std::string& text) {
     int value = 0;

@@ -2,6 +2,7 @@
 
 #include "tools/sandbox/features/Rankings.h"
 #include "protocol/arena.pb.h"
+#include "protocol/guild_boss.pb.h"
 #include "protocol/ranking.pb.h"
 #include "tables/RankTypes.h"
 
@@ -74,6 +75,14 @@ int placeAmong(const std::vector<pb::RankPlayer>& entries, int score) {
 
 void rank(const pb::DceRankList& request, pb::DseRankList& reply) {
     const int type = request.type();
+    // The guild boss's is the damage of the last boss that the guild has fought.
+    if (type == RANKLIST_TYPE::GUILD_Boss) {
+        const pb::DseGuildBossStatus& boss = saved<pb::DseGuildBossStatus>();
+        reply.mutable_data()->mutable_list()->CopyFrom(boss.player());
+        reply.set_rank(boss.rank());
+        reply.set_score(static_cast<int>(std::min<std::int64_t>(boss.damage(), INT32_MAX)));
+        return;
+    }
     const int camp = type == RANKLIST_TYPE::GUILD_Boss ? player().camp() : request.camp();
     std::vector<pb::RankPlayer> entries = castEntries(type, camp);
 

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "components/shop/WareCell.h"
+#include "ui/screen/ViewBaseLogic.h"
+
+namespace zorvy {
+
+/// The hub's exchange: the guild shop's goods, bought with the player's guild contribution.
+class Guild_ShopView : public ViewBaseLogic {
+public:
+    Guild_ShopView();
+    void UpdateList();
+    void UpdatePoint();
+
+protected:
+    void initEventListener() override;
+    void onOpen() override;
+
+private:
+    Ref<WareList> list_;
+};
+
+}  // namespace zorvy

@@ -1,0 +1,193 @@
+#include "components/Install.h"
+#include "core/events/CaptainEvents.h"
+#include "model/modes/PveData.h"
+#include "protocol/stage.pb.h"
+#include "model/fleet/BattleTankListData.h"
+#include "model/fleet/TankInfo.h"
+#include "model/gear/CaptainData.h"
+#include "model/player/PlayerData.h"
+#include "model/player/Shop.h"
+#include "routes/CaptainRoutes.h"
+#include "routes/Router.h"
+#include "routes/ShopRoutes.h"
+#include "screens/captain/CaptainPieceSellViewLogic.h"
+#include "screens/captain/CaptainSeekViewLogic.h"
+#include "screens/captain/Install.h"
+#include "screens/captain/RecruitReveals.h"
+#include "tests/support/FakePrompts.h"
+#include "tests/support/ScreenTest.h"
+#include "ui/screen/BaseLogic.h"
+
+namespace zorvy {
+namespace {
+
+class CaptainScreensTest : public ScreenTest {
+protected:
+    CaptainScreensTest() {
+        installComponents();
+        installCaptain();
+        TankInfo::get().init();
+        BattleTankListData::get().init();
+        CaptainData::get().init();
+        Shop::get().init();
+        PveData::get().init();
+        PlayerData::get().level = 60;
+        PlayerData::get().cash = 1000;
+        server.push<pb::DseTankList>(R"(tanklist { id: "s1" tankid: 42200 level: 1 }
+                                        tanklist { id: "s2" tankid: 12100 level: 1 })");
+        server.push<pb::DseCaptainList>(R"(nsignal: 0
+            captainlist { id: "c1" captainid: 42100 level: 50 militaryrank: 0 }
+            captainlist { id: "c2" captainid: 10100 level: 1 islock: false }
+            captainlist { id: "c3" captainid: 10200 level: 1 islock: false }
+            captainlist { id: "c4" captainid: 20300 level: 1 islock: false })");
+        server.push<pb::DseBattleTankList>(R"(battletanklist { tankid: "s1" captionid: "c1" }
+                                              battletanklist { tankid: "s2" captionid: "0" })");
+    }
+
+    void recruit(std::string_view reply) {
+        server.push<pb::DseRecruitCaptain>(reply);
+        settle();
+    }
+
+    bool revealOpen() const { return Shop::get()._bRecuritView != nullptr; }
+
+    FakePrompts& prompts = FakePrompts::install();
+};
+
+TEST_F(CaptainScreensTest, EveryRefusalFreesTheRevealAndANationWithoutBannerStillShowsTheCard) {
+    recruit("res: 0 idlist: 10200 ispiecelist: false");  // of the one nation without a banner
+    advance(2);
+    ASSERT_TRUE(revealOpen());
+    EXPECT_TRUE(findShown("btn_again"));
+    screenshot("recruit_once");
+
+    for (const char* refusal : {"res: 3", "res: 6", "res: 9"}) {
+        tap("btn_again");
+        recruit(refusal);
+        tap("Button_close");
+        settle();
+        EXPECT_FALSE(revealOpen()) << refusal;
+        recruit("res: 0 idlist: 41700 ispiecelist: true");
+        advance(2);
+    }
+}
+
+TEST_F(CaptainScreensTest, ARevealClosedWhileLockedLeavesNoTimerBehind) {
+    recruit(
+        "res: 0 idlist: 41700 idlist: 40100 idlist: 30400 idlist: 30300 idlist: 42900 idlist: 42700 "
+        "idlist: 42100 idlist: 10100 idlist: 10200 idlist: 20300 ispiecelist: false");
+    ASSERT_TRUE(revealOpen());
+    // Closed while it is locked, as the back key does, before the relay's refill comes due.
+    server.push<pb::DseRecruitCaptain>("res: 0 idlist: 41700 ispiecelist: false");
+    dynamic_cast<RecruitRevealLogic&>(*Shop::get()._bRecuritView).closeView();
+    settle();
+    EXPECT_FALSE(revealOpen());
+    advance(3);
+    EXPECT_FALSE(revealOpen());
+    EXPECT_FALSE(findShown("card_1"));
+}
+
+TEST_F(CaptainScreensTest, RetiringCostsTheDiamondsThatItsButtonShows) {
+    open(route::Captain{3});
+    settle();
+    EXPECT_EQ(textOf("txt_cost4"), "250");
+    EXPECT_EQ(textOf("txt_cost2"), "400");
+    PlayerData::get().cash = 249;
+    tap("btn_tuiyi");
+    settle();
+    EXPECT_EQ(prompts.lastToast(), "钻石不足");
+    EXPECT_FALSE(findShown("CaptainOptConfirm"));
+    PlayerData::get().cash = 250;
+    tap("btn_tuiyi");
+    settle();
+    tap("btn_ok");
+    settle();
+    EXPECT_EQ(server.lastSent<pb::DceRetireCaptain>().type(), 2);
+}
+
+TEST_F(CaptainScreensTest, AnEmptiedSelectionLeavesNoTicksOrTotals) {
+    open(route::Captain{4});
+    settle();
+    tap("CheckBox_1");
+    EXPECT_NE(textOf("txt_sell3"), "0");
+    tap("CheckBox_4");  // the tab already open
+    EXPECT_EQ(textOf("txt_sell3"), "0");
+
+    tap("CheckBox_1");
+    server.push<pb::DseCaptainChargeCount>("spirit: 100");
+    EXPECT_TRUE(CaptainData::get().getCheckedList().empty());
+    EXPECT_EQ(textOf("txt_sell3"), "0");
+    tap("btn_jiegu");
+    EXPECT_EQ(prompts.lastToast(), "当前没有可以解雇的将领");
+}
+
+TEST_F(CaptainScreensTest, AppointmentKeepsItsFilterAndTheOverviewRecounts) {
+    open(route::CaptainOverview{});
+    settle();
+    const std::string before = textOf("txt_num_jihuo2");
+    EXPECT_EQ(before.substr(before.find('/')), "/2");
+
+    open(route::CaptainChange{"s1"});
+    settle();
+    EXPECT_EQ(textOf("txt_num2"), "3");  // the free ones
+    postEvent(event::refreshCaptainInfo{});
+    EXPECT_EQ(textOf("txt_num2"), "3");
+    tap("CheckBox_1");
+    EXPECT_EQ(textOf("txt_num2"), "4");
+    postEvent(event::refreshCaptainInfo{});
+    EXPECT_EQ(textOf("txt_num2"), "4");
+
+    tap("btn_renming");
+    server.push<pb::DseBattleTankList>(R"(battletanklist { tankid: "s1" captionid: "c1" }
+                                          battletanklist { tankid: "s2" captionid: "c2" })");
+    server.push<pb::DseEquipCaptain>("res: 0");
+    settle();
+    const std::string after = textOf("txt_num_jihuo2");
+    EXPECT_EQ(after.substr(after.find('/')), "/4");
+}
+
+TEST_F(CaptainScreensTest, ATemplateViewShowsTheFirstRowAtLevelOneWithoutAShip) {
+    open(route::CaptainDetail{.captainId = 42102, .openType = 3, .showBottomType = 4});
+    settle();
+    EXPECT_EQ(textOf("txt_level"), "1/60");
+    EXPECT_EQ(textOf("txt_active1"), "不匹配");
+    EXPECT_EQ(textOf("txt_active2"), "不匹配");
+    EXPECT_FALSE(findShown("btn_clock"));
+    screenshot("captain_detail_template");
+    tap("btn_close");
+    settle();
+    EXPECT_FALSE(findShown("txt_nation"));
+    EXPECT_EQ(CaptainData::get().getLevelByCaptainID(42100), 50);  // the detail mode ends with the screen
+}
+
+TEST_F(CaptainScreensTest, OnlyWholeSetsOfPiecesAreSoldAndTheirSoulsShownAtTheRateOfTheSale) {
+    server.push<pb::DseCaptainPieceList>("isall: true captainpiecelist { captainpieceid: 501 count: 65 }");
+    openScreen<CaptainPieceSellViewLogic>(50100);
+    settle();
+    EXPECT_EQ(textOf("txt_des2"), "当前拥有65个多余的将领碎片，本次可出售60个");
+    screenshot("captain_piece_sale");
+    for (const auto& [button, souls] : {std::pair{"btn_sellpro", "40"}, {"btn_sell", "32"}}) {
+        tap(button);
+        settle();
+        EXPECT_EQ(textOf("txt_special_soul"), souls) << button;
+        tap("btn_cancel");
+        settle();
+    }
+}
+
+TEST_F(CaptainScreensTest, PieceSourcesEndAtTheFirstEmptySlotAndShareOneShopRow) {
+    const std::vector<CaptainSource> sources = CaptainSeekViewLogic::buildSources(41700);
+    std::vector<int> types;
+    for (const CaptainSource& source : sources) types.push_back(source.type);
+    EXPECT_EQ(types, (std::vector{2, 2, 3}));
+    openScreen<CaptainSeekViewLogic>(41700);
+    server.push<pb::DseStageList>("type: 2");
+    settle();
+    EXPECT_EQ(textOf("txt_other"), "兑换商店");
+    EXPECT_EQ(textOf("txt_state"), "(未开启)");
+    EXPECT_FALSE(findShown("Button_1") && findShown("Button_1")->getParent() == findShown("txt_state")->getParent());
+    screenshot("captain_piece_sources");
+}
+
+}  // namespace
+}  // namespace zorvy

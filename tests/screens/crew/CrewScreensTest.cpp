@@ -1,0 +1,246 @@
+#include <gmock/gmock.h>
+
+#include "components/Install.h"
+#include "components/popups/PopTankOptConfirm.h"
+#include "core/events/CrewEvents.h"
+#include "model/fleet/BattleTankListData.h"
+#include "model/fleet/TankInfo.h"
+#include "model/gear/CrewData.h"
+#include "model/player/BagData.h"
+#include "model/player/PlayerData.h"
+#include "routes/CrewRoutes.h"
+#include "routes/FleetRoutes.h"
+#include "routes/Router.h"
+#include "screens/crew/CrewSpecialRebuildViewLogic.h"
+#include "screens/crew/CrewUpgradeViewLogic.h"
+#include "screens/crew/Install.h"
+#include "tests/support/FakePrompts.h"
+#include "tests/support/ScreenTest.h"
+
+namespace zorvy {
+namespace {
+
+class CrewScreensTest : public ScreenTest {
+protected:
+    CrewScreensTest() {
+        installComponents();
+        installCrew();
+        addRoute<route::PopTankOptConfirm, PopTankOptConfirm>();
+        CrewData::get().init();
+        TankInfo::get().init();
+        BattleTankListData::get().init();
+        BagData::get().init();
+        PlayerData::get().level = 80;
+        server.push<pb::DseTankList>(R"(tanklist { id: "ship" tankid: 42200 level: 1 })");
+        server.push<pb::DseBattleTankList>(R"(battletanklist { tankid: "ship" crewlist: ["0", "0", "0", "0"] })");
+    }
+
+    void openHall() {
+        open(route::Crew{});
+        settle();
+    }
+
+    FakePrompts& prompts = FakePrompts::install();
+};
+
+TEST_F(CrewScreensTest, OneKeyComposeAsksOnlyWhenAPieceIsCompleteAndTheBagHasRoom) {
+    server.push<pb::DseCrewPieceList>(R"(crewpiecelist { crewpieceid: 310101 count: 9 })");
+    openHall();
+    EXPECT_EQ(textOf("txt_count"), "0/200") << "the find-more-crews row is not counted";
+    tap("tab_2");
+    tap("btn_compose_all");
+    EXPECT_EQ(prompts.lastToast(), "碎片不足，无法合成");
+    EXPECT_TRUE(server.sent<pb::DceCrewCharge>().empty());
+
+    server.push<pb::DseCrewPieceList>(R"(crewpiecelist { crewpieceid: 310101 count: 10 })");
+    tap("btn_compose_all");
+    ASSERT_EQ(server.sent<pb::DceCrewCharge>().size(), 1U);
+    EXPECT_EQ(server.lastSent<pb::DceCrewCharge>().crewid(), 1);
+    EXPECT_TRUE(server.lastSent<pb::DceCrewCharge>().auto_());
+    server.push<pb::DseCrewCharge>(R"(res: 21 auto: true)");
+    settle();
+    EXPECT_EQ(prompts.lastToast(), "乘员数量达到上限") << "the text of the code";
+    prompts.takeToasts();
+
+    pb::DseCrewList full;
+    for (int index = 0; index < CrewData::CrewBagLimit; ++index) {
+        pb::CrewData& crew = *full.add_crewlist();
+        crew.set_id(std::to_string(index + 1));
+        crew.set_crewid(3101);
+        crew.set_level(1);
+    }
+    server.push(full);
+    settle();
+    tap("btn_compose_all");
+    EXPECT_EQ(prompts.lastToast(), "乘员数量达到上限");
+    EXPECT_EQ(server.sent<pb::DceCrewCharge>().size(), 1U);
+}
+
+TEST_F(CrewScreensTest, TheDismissTotalFollowsTheTicksAndAPushClearsThem) {
+    server.push<pb::DseCrewList>(R"(crewlist { id: "1" crewid: 3101 level: 1 })");
+    openHall();
+    tap("tab_4");
+    tap("btn_fire");
+    EXPECT_EQ(prompts.lastToast(), "请先选中要被解雇的船员");
+
+    tap("check_fire");
+    settle();
+    EXPECT_EQ(textOf("txt_badges"), "200") << "the template's dismissal badges";
+    server.push<pb::DseCrewUpdate>(R"(crewlist { id: "1" crewid: 3101 level: 1 })");
+    settle();
+    EXPECT_EQ(textOf("txt_badges"), "0");
+    tap("btn_fire");
+    EXPECT_EQ(prompts.lastToast(), "请先选中要被解雇的船员");
+
+    tap("check_fire");
+    settle();
+    tap("btn_fire");
+    settle();
+    EXPECT_TRUE(prompts.dialogText().empty()) << "no orange crew, no warning";
+    tap("btn_ok");
+    settle();
+    ASSERT_EQ(server.sent<pb::DceCrewReduce>().size(), 1U);
+    EXPECT_EQ(server.lastSent<pb::DceCrewReduce>().type(), 2);
+}
+
+TEST_F(CrewScreensTest, DismissingAnOrangeCrewIsConfirmedTwice) {
+    server.push<pb::DseCrewList>(R"(crewlist { id: "2" crewid: 5101 level: 1 })");
+    openHall();
+    tap("tab_4");
+    tap("check_fire");
+    settle();
+    tap("btn_fire");
+    settle();
+    EXPECT_EQ(prompts.dialogText(), "选中的乘员中有橙色乘员，确定要解雇吗？");
+    prompts.pressLeft();
+    settle();
+    EXPECT_EQ(findShown("btn_ok"), nullptr);
+    EXPECT_TRUE(server.sent<pb::DceCrewReduce>().empty());
+}
+
+TEST_F(CrewScreensTest, RetiringAsksForFourThousandDiamondsFirst) {
+    server.push<pb::DseCrewList>(R"(crewlist { id: "1" crewid: 3101 level: 2 })");
+    PlayerData::get().cash = 3999;
+    openHall();
+    tap("tab_3");
+    tap("btn_retire");
+    EXPECT_EQ(prompts.lastToast(), "钻石不足");
+    PlayerData::get().cash = 4000;
+    tap("btn_retire");
+    settle();
+    tap("btn_ok");
+    settle();
+    ASSERT_EQ(server.sent<pb::DceCrewReduce>().size(), 1U);
+    EXPECT_EQ(server.lastSent<pb::DceCrewReduce>().type(), 1);
+    EXPECT_EQ(server.lastSent<pb::DceCrewReduce>().id(0), "1");
+}
+
+TEST_F(CrewScreensTest, TheDetailStepsThroughTheCrewsAndLeavesOutTheLastRow) {
+    server.push<pb::DseCrewList>(R"(crewlist { id: "1" crewid: 3101 level: 3 }
+                                    crewlist { id: "2" crewid: 3102 level: 2 })");
+    openHall();
+    postEvent(event::ShowCrewDetail{1, 1});
+    settle();
+    EXPECT_EQ(textOf("txt_level"), "Lv.3");
+    EXPECT_EQ(textOf("txt_special_1"), "晋升达到[三级士官]解锁");
+    tap("btn_right");
+    EXPECT_EQ(textOf("txt_level"), "Lv.2");
+    tap("btn_right");
+    EXPECT_EQ(textOf("txt_level"), "Lv.3") << "from the last crew to the first";
+    tap("btn_left");
+    EXPECT_EQ(textOf("txt_level"), "Lv.2");
+
+    tap("Image_Lock");
+    EXPECT_TRUE(server.lastSent<pb::DceCrewLock>().lock());
+    server.push<pb::DseCrewUpdate>(R"(crewlist { id: "2" crewid: 3102 level: 2 lock: true })");
+    server.push<pb::DseCrewLock>(R"(res: 0)");
+    settle();
+    EXPECT_EQ(textOf("txt_level"), "Lv.2") << "the crew shown stays";
+}
+
+TEST_F(CrewScreensTest, LevelUpChecksTheCostsWithEqualAmountsEnough) {
+    server.push<pb::DseCrewList>(R"(crewlist { id: "1" crewid: 3101 level: 1 })");
+    PlayerData::get().gold = 9854;
+    PlayerData::get().sergeantpoint = 49;
+    openHall();
+    postEvent(event::ShowCrewRankAndLevelUp{1, 1, 1});
+    settle();
+    tap("Button_Upgrade");
+    EXPECT_EQ(prompts.lastToast(), "金币不足");
+    PlayerData::get().gold = 9855;
+    tap("Button_Upgrade");
+    ASSERT_EQ(server.sent<pb::DceCrewLevelUp>().size(), 1U);
+    EXPECT_FALSE(server.lastSent<pb::DceCrewLevelUp>().auto_());
+    server.push<pb::DseCrewLevelUp>(R"(res: 0)");
+    settle();
+    EXPECT_EQ(prompts.lastToast(), "升级成功");
+
+    PlayerData::get().viplevel = 0;
+    tap("Button_AutoUpgrade");
+    EXPECT_EQ(prompts.lastToast(), fmt::format("VIP达到{}级开启", CrewUpgradeViewLogic::autoLevelUpVip()));
+}
+
+TEST_F(CrewScreensTest, TheRebuildPriceFollowsTheRebuildsDone) {
+    pb::CrewData crew;
+    crew.set_rebuildtimes(0);
+    const auto first = CrewSpecialRebuildBoard::priceOf(crew, 1);
+    EXPECT_EQ(std::tuple(first.gold, first.goldCertificates, first.diamonds, first.diamondCertificates),
+              std::tuple(10000, 1, 2, 1));
+    const auto third = CrewSpecialRebuildBoard::priceOf(crew, 3);
+    EXPECT_EQ(std::tuple(third.gold, third.goldCertificates, third.diamonds, third.diamondCertificates),
+              std::tuple(80000, 3, 4, 3));
+    crew.set_rebuildtimes(99);
+    const auto last = CrewSpecialRebuildBoard::priceOf(crew, 1);
+    crew.set_rebuildtimes(150);
+    EXPECT_EQ(CrewSpecialRebuildBoard::priceOf(crew, 1).gold, last.gold) << "beyond the table, its last row";
+}
+
+TEST_F(CrewScreensTest, TheBoardRevealsCandidatesOneByOneAndKeepsTheChosenOne) {
+    server.push<pb::DseCrewList>(R"(crewlist { id: "1" crewid: 3101 level: 30 militarylevel: 3
+                                               specialid1: 13101 specialvalue1: 50 })");
+    PlayerData::get().gold = 100000;
+    server.push<pb::DsePropList>(R"(proplist { id: 1169 count: 5 })");
+    openHall();
+    postEvent(event::ShowCrewDetail{1, 1});
+    settle();
+    tap("Button_32");
+    settle();
+    tap("btn_rebuild_2");
+    EXPECT_EQ(prompts.lastToast(), "请先激活该专长");
+    tap("btn_rebuild_1");
+    settle();
+    tap("btn_rebuild");
+    ASSERT_EQ(server.sent<pb::DceCrewRebuild>().size(), 1U);
+    EXPECT_EQ(server.lastSent<pb::DceCrewRebuild>().type(), 1);
+
+    server.push<pb::DseCrewUpdate>(R"(crewlist { id: "1" crewid: 3101 level: 30 militarylevel: 3 rebuildtimes: 1
+                                                 specialid1: 13101 specialvalue1: 50
+                                                 speciallist { index: 1 specialid: [13102, 13103] attrnum: [300, 20] } })");
+    server.push<pb::DseCrewRebuild>(R"(id: "1" res: 0)");
+    nextFrame();
+    tap("btn_save");
+    EXPECT_TRUE(server.sent<pb::DceCrewRebuildSave>().empty()) << "locked while the candidates appear";
+    advance(1.1);
+    tap("node_candidate_2");
+    tap("btn_save");
+    ASSERT_EQ(server.sent<pb::DceCrewRebuildSave>().size(), 1U);
+    EXPECT_EQ(server.lastSent<pb::DceCrewRebuildSave>().order(), 2);
+    EXPECT_EQ(server.lastSent<pb::DceCrewRebuildSave>().specialid(), 13103);
+    screenshot("crew_rebuild_board");
+}
+
+TEST_F(CrewScreensTest, AShipWithoutCrewsSaysSoAndHasNoneToTakeOff) {
+    server.push<pb::DseCrewList>(R"(crewlist { id: "1" crewid: 5101 level: 1 })");
+    open(route::CrewTank{"ship"});
+    settle();
+    EXPECT_NE(findShown("Text_NoCrewDesc"), nullptr);
+    EXPECT_NE(findShown("red_dot"), nullptr) << "an armour-piercing gunner is free for the battleship";
+    tap("Button_medal_off");
+    EXPECT_EQ(prompts.lastToast(), "当前坦克没有可卸下乘员");
+    EXPECT_TRUE(server.sent<pb::DceAutoUnEquipBattleTank>().empty());
+    tap("Button_medal_on");
+    EXPECT_EQ(server.lastSent<pb::DceAutoEquipBattleTank>().type(), 2);
+}
+
+}  // namespace
+}  // namespace zorvy

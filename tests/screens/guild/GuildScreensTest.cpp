@@ -1,0 +1,262 @@
+#include "components/Install.h"
+#include "core/Analytics.h"
+#include "engine/widgets/Widget.h"
+#include "model/guild/GuildBossManager.h"
+#include "model/guild/GuildInfo.h"
+#include "model/guild/GuildRedPacketData.h"
+#include "model/player/BagData.h"
+#include "model/player/PlayerData.h"
+#include "protocol/guild.pb.h"
+#include "protocol/guild_boss.pb.h"
+#include "screens/guild/GuildBossScreens.h"
+#include "screens/guild/GuildBuilding.h"
+#include "screens/guild/GuildInfoTab.h"
+#include "screens/guild/GuildListTabs.h"
+#include "screens/guild/GuildManagement.h"
+#include "screens/guild/GuildNewView.h"
+#include "screens/guild/GuildRedPackets.h"
+#include "screens/guild/GuildViewLogic.h"
+#include "screens/guild/Install.h"
+#include "tables/GuildTables.h"
+#include "tests/support/ScreenTest.h"
+
+namespace zorvy {
+namespace {
+
+class GuildScreenTest : public ScreenTest {
+protected:
+    GuildScreenTest() {
+        PlayerData::get().init();
+        BagData::get().init();
+        GuildInfo::get().init();
+        GuildBossManager::get().init();
+        GuildRedPacketData::get().init();
+        installComponents();
+        installGuild();
+        PlayerData::get().userid = "1000001";
+        PlayerData::get().camp = 1;
+    }
+
+    void joinAs(int position, int level = 12) {
+        server.push<pb::DseGuildData>(
+            fmt::format(R"(id: "10001" name: "深蓝舰队" level: {} pos: {})", level, position));
+        settle();
+    }
+
+    int sentCount(std::string_view name) const {
+        int count = 0;
+        for (const std::string& sent : server.sentNames()) count += sent == name ? 1 : 0;
+        return count;
+    }
+};
+
+struct EconomyRecorder : Analytics {
+    void setEconomyData(std::string_view itemName, std::int64_t totalPrice, int amount) override {
+        spent.push_back(fmt::format("{} {} {}", itemName, totalPrice, amount));
+    }
+    std::vector<std::string> spent;
+};
+
+TEST_F(GuildScreenTest, ADonationIsReportedOnceAndOnlyWhenItIsSent) {
+    auto& analytics = Run::current().provide<Analytics>(std::make_unique<EconomyRecorder>());
+    joinAs(GuildInfo::kMember);
+    PlayerData::get().gold = 100;
+    PlayerData::get().cash = 20;
+    openScreen<Guild_Donation>();
+    settle();
+    tap("Button_M");
+    settle();
+    EXPECT_EQ(server.sent<pb::DceGuildDonate>().size(), 1U);
+    server.push<pb::DseGuildData>(R"(id: "10001" level: 12 pos: 2 donatetimes: 1)");
+    settle();
+    EXPECT_FALSE(dynamic_cast<Widget&>(*findShown("Button_R")).isEnabled());
+
+    // The next day's gold donation goes no further than the shortage dialog.
+    server.push<pb::DseGuildData>(R"(id: "10001" level: 12 pos: 2 donatetimes: 0)");
+    settle();
+    tap("Button_L");
+    settle();
+    EXPECT_EQ(server.sent<pb::DceGuildDonate>().size(), 1U);
+    EXPECT_EQ(analytics.spent, std::vector<std::string>{"中级捐献(钻石) 20 1"});
+}
+
+TEST_F(GuildScreenTest, AGuildNameIsCheckedAsTypedAndSentCleaned) {
+    struct Case {
+        std::string typed;
+        std::string refusal;
+        std::string sent;
+    };
+    for (const Case& c :
+         {Case{"请输入军团名称", "请先设置军团名称", ""}, Case{"海", "军团名称不能少于2个字符", ""},
+          Case{"a", "军团名称不能少于2个字符", ""}, Case{"  ", "军团名称不能少于2个字符", ""},
+          Case{"\n\n", "军团名称不能少于2个字符", ""}, Case{"一二三四五六七八九", "军团名称不能大于8个字符", ""},
+          Case{"海军", "", "海军"}, Case{"X ", "", "X"}}) {
+        std::string cleaned;
+        EXPECT_EQ(GuildNewViewLogic::checkName(c.typed, cleaned), c.refusal) << c.typed;
+        if (c.refusal.empty()) EXPECT_EQ(cleaned, c.sent);
+    }
+}
+
+TEST_F(GuildScreenTest, ALevelWithoutARowShowsNoCapAndNoTarget) {
+    EXPECT_EQ(GuildView_Info::buildText(5000, 30), "建设度 : 5000");
+    EXPECT_EQ(GuildView_Info::buildText(5000, 0), "建设度 : 5000");
+    EXPECT_EQ(GuildView_Info::buildText(5000, 31), "建设度 : 5000");
+    EXPECT_EQ(GuildView_Info::buildText(5000, 1), "建设度 : 5000/" + std::to_string(GuildTemplate::find(2)->exp));
+    EXPECT_EQ(GuildView_Info::memberText(7, 0), "成员数 : 7");
+    EXPECT_EQ(GuildView_Info::memberText(7, 1), "成员数 : 7/30");
+}
+
+TEST_F(GuildScreenTest, AGrabCountsDownByTheServerClockWhateverTheDevicesZone) {
+    const auto now = static_cast<std::int64_t>(kStartTime);
+    for (const int offset : {0, 8 * 3600, 9 * 3600}) {
+        clock.setUtcOffset(offset);
+        EXPECT_EQ(LA_GuildRedPacket_robNode::secondsLeft(now - 3600), 23 * 3600);
+        EXPECT_EQ(LA_GuildRedPacket_robNode::secondsLeft(now - 24 * 3600), 0);
+        EXPECT_EQ(LA_GuildRedPacket_robNode::secondsLeft(now - 30 * 3600), 0);
+    }
+}
+
+TEST_F(GuildScreenTest, TheHubAsksForATabsDataOnceInFiveSeconds) {
+    joinAs(GuildInfo::kMember);
+    server.clearSent();
+    auto& hub = openScreen<GuildViewLogic>();
+    settle();
+    EXPECT_EQ(sentCount("DceGuildData"), 1);
+    hub.SwitchMenu(GuildViewLogic::kMembers);
+    hub.SwitchMenu(GuildViewLogic::kInfo);
+    EXPECT_EQ(sentCount("DceGuildData"), 1);
+    advance(GuildViewLogic::kRequestGap);
+    hub.SwitchMenu(GuildViewLogic::kInfo);
+    EXPECT_EQ(sentCount("DceGuildData"), 2);
+}
+
+TEST_F(GuildScreenTest, WithoutAGuildTheHubSendsPlayersHome) {
+    server.clearSent();
+    openScreen<GuildViewLogic>();
+    settle();
+    EXPECT_TRUE(shows("没有加入军团"));
+    EXPECT_EQ(sentCount("DceGuildData"), 0);
+    EXPECT_EQ(sentCount("DceGuildMemberList"), 0);
+}
+
+TEST_F(GuildScreenTest, MembersAreListedOfficersFirstThenOnlineThenByStrength) {
+    server.push<pb::DseGuildMemberList>(R"(
+        memberlist { uid: "1" level: 10 pos: 0 online: false power: 10 }
+        memberlist { uid: "2" level: 10 pos: 1 online: false power: 900 }
+        memberlist { uid: "3" level: 10 pos: 1 online: true power: 100 }
+        memberlist { uid: "10" level: 10 pos: 2 online: true power: 50 }
+        memberlist { uid: "9" level: 10 pos: 2 online: true power: 50 }
+        memberlist { uid: "4" level: 30 pos: 2 online: false power: 5000 }
+        memberlist { uid: "5" pos: 2 online: true power: 99999 })");
+    settle();
+    std::vector<std::string> order;
+    for (const pb::GuildMemberData& member : GuildView_MemList::sortedMembers()) order.push_back(member.uid());
+    EXPECT_EQ(order, (std::vector<std::string>{"1", "3", "2", "9", "10", "4"}));
+}
+
+TEST_F(GuildScreenTest, ApplicantsAreReviewedTheStrongestFirst) {
+    std::vector<pb::GuildApplyData> list(3);
+    list[0].set_uid("a");
+    list[0].set_power(500);
+    list[1].set_uid("b");
+    list[1].set_power(900);
+    list[1].set_level(20);
+    list[2].set_uid("c");
+    list[2].set_power(900);
+    list[2].set_level(25);
+    Guild_ReviewJoin::sortApplicants(list);
+    EXPECT_EQ(list[0].uid(), "c");
+    EXPECT_EQ(list[1].uid(), "b");
+    EXPECT_EQ(list[2].uid(), "a");
+}
+
+TEST_F(GuildScreenTest, PacketsThatCanBeGrabbedComeFirstThenThoseTakenThenThoseGrabbed) {
+    std::vector<pb::RedPacketRob> packets(3);
+    packets[0].set_allocateid(1);
+    packets[0].set_status(GuildRedPacketData::kTaken);
+    packets[1].set_allocateid(2);
+    packets[1].set_status(GuildRedPacketData::kEmpty);
+    packets[2].set_allocateid(3);
+    packets[2].set_status(GuildRedPacketData::kAvailable);
+    LA_GuildRedPacketViewLogic::sortGrabs(packets);
+    EXPECT_EQ(packets[0].allocateid(), 3);
+    EXPECT_EQ(packets[1].allocateid(), 2);
+    EXPECT_EQ(packets[2].allocateid(), 1);
+}
+
+TEST_F(GuildScreenTest, SendingChecksTheVipLevelThenTheSendsThenThePoints) {
+    GuildRedPacketData& packets = GuildRedPacketData::get();
+    packets._pkgSendData.set_maxsendtimes(2);
+    packets._pkgSendData.set_cursendtimes(2);
+    packets._pkgSendData.set_curown(0);
+    PlayerData::get().viplevel = 4;
+    EXPECT_EQ(LA_GuildRedPacket_sendNode::refusal(*GuildRedPacketGiveTemplate::find(2)), "vip等级不足");
+    EXPECT_EQ(LA_GuildRedPacket_sendNode::refusal(*GuildRedPacketGiveTemplate::find(1)), "今日发红包次数已达上限");
+    packets._pkgSendData.set_cursendtimes(0);
+    EXPECT_EQ(LA_GuildRedPacket_sendNode::refusal(*GuildRedPacketGiveTemplate::find(1)), "积分不足");
+    packets._pkgSendData.set_curown(100);
+    EXPECT_EQ(LA_GuildRedPacket_sendNode::refusal(*GuildRedPacketGiveTemplate::find(1)), "");
+}
+
+TEST_F(GuildScreenTest, AScienceShowsItsBonusAndWhatItsNextLevelNeeds) {
+    EXPECT_EQ(Guild_TechItem::bonusText(1, 0), " +0%");
+    EXPECT_EQ(Guild_TechItem::bonusText(1, 1), " +1%");
+    EXPECT_EQ(Guild_TechItem::bonusText(6, 7), " +7");
+    EXPECT_EQ(Guild_TechItem::costText(2, 11, 11).str, "军团33可升级");
+    EXPECT_EQ(Guild_TechItem::costText(7, 7, 7).str, "军团35可升级");
+    EXPECT_EQ(Guild_TechItem::costText(1, 16, 16).str, "已达等级上限");
+    EXPECT_EQ(Guild_TechItem::costText(1, 0, 1).str, "2000");
+    EXPECT_EQ(std::ranges::count(Guild_Tech::listedSciences(), 8), 0);
+}
+
+TEST_F(GuildScreenTest, ScaledBossRewardsRoundDownAsTheirKindIsCounted) {
+    EXPECT_EQ(GuildBossAwardNodeView::roundDown(RewardKind::Gold, 1529300.7), 1529000);
+    EXPECT_EQ(GuildBossAwardNodeView::roundDown(RewardKind::Technology, 909.9), 900);
+    EXPECT_EQ(GuildBossAwardNodeView::roundDown(RewardKind::Item, 13.5), 13);
+    const std::vector<GuildBossRewardLine> lines = GuildBossAwardViewLogic::linesOf(1, 2);
+    ASSERT_GE(lines.size(), 3U);
+    EXPECT_EQ(lines[0].kind, GuildBossRewardLine::Kind::Kill);
+    EXPECT_EQ(lines[1].kind, GuildBossRewardLine::Kind::SpeedKill);
+    EXPECT_EQ(lines[2].row->rank, 1);
+}
+
+TEST_F(GuildScreenTest, TheTickedBossIsOpenedThoughAStatusReplyCameInBetween) {
+    joinAs(GuildInfo::kLeader);
+    server.push<pb::DseGuildBossStatus>("status: 2 index: 1 weeknums: 2");
+    settle();
+    openScreen<GuildBossChooseViewLogic>();
+    settle();
+    tap("CheckBox_3");
+    server.push<pb::DseGuildBossStatus>("status: 2 index: 1 weeknums: 2");
+    settle();
+    tap("Button_start");
+    settle();
+    tap("Button_2");
+    settle();
+    EXPECT_EQ(server.lastSent<pb::DceGuildBossOpen>().index(),
+              GuildBossManager::getTableIndexFromIndexAndSubIndex(3, 2));
+}
+
+TEST_F(GuildScreenTest, OnlyOfficersWithOpeningsLeftMayOpenABossThatIsNotRunning) {
+    joinAs(GuildInfo::kMember);
+    EXPECT_EQ(GuildBossChooseViewLogic::openRefusal(), GuildBossManager::resultText(1));
+    joinAs(GuildInfo::kDeputy);
+    server.push<pb::DseGuildBossStatus>("status: 0 weeknums: 0");
+    settle();
+    EXPECT_EQ(GuildBossChooseViewLogic::openRefusal(), GuildBossManager::resultText(2));
+    server.push<pb::DseGuildBossStatus>("status: 1 index: 1 weeknums: 1 bosshp: 5 bosshpmax: 10");
+    settle();
+    EXPECT_EQ(GuildBossChooseViewLogic::openRefusal(), GuildBossManager::resultText(3));
+}
+
+TEST_F(GuildScreenTest, TheAttackScreenAsksForTheBossOnceAsItOpens) {
+    joinAs(GuildInfo::kLeader);
+    server.clearSent();
+    openScreen<GuildBossAttackViewLogic>();
+    settle();
+    EXPECT_EQ(sentCount("DceGuildBossStatus"), 1);
+    screenshot("guild_boss_attack");
+}
+
+}  // namespace
+}  // namespace zorvy

@@ -1,0 +1,327 @@
+#include "components/Install.h"
+#include "core/events/LimitActivityEvents.h"
+#include "engine/input/Input.h"
+#include "engine/text/Label.h"
+#include "engine/widgets/Button.h"
+#include "model/activity/ActivityData.h"
+#include "model/activity/ActivityManager.h"
+#include "model/activity/ExchangeActivities.h"
+#include "model/activity/LimitActivityData.h"
+#include "model/activity/LimitActivityManager.h"
+#include "model/player/PlayerData.h"
+#include "protocol/activity_exchange.pb.h"
+#include "protocol/activity_recharge.pb.h"
+#include "protocol/activity_spending.pb.h"
+#include "routes/ActivityRoutes.h"
+#include "screens/recharge/Install.h"
+#include "screens/recharge/RechargeRules.h"
+#include "tests/support/FakePrompts.h"
+#include "tests/support/ScreenTest.h"
+
+namespace zorvy {
+namespace {
+
+struct RechargeScreensTest : ScreenTest, ActivityType {
+    static constexpr int kNow = static_cast<int>(kStartTime);
+
+    RechargeScreensTest() {
+        ActivityData::get().init();
+        ActivityManager::get().init();
+        LimitActivityData::get().init();
+        LimitActivityManager::get().init();
+        installComponents();
+        installRechargeActivities();
+        PlayerData::get().level = 80;
+        PlayerData::get().name = "沧海提督";
+    }
+
+    /// Opens records of these groups, from a minute ago for a week, and rebuilds the list at once.
+    void switchOn(const std::vector<std::pair<int, std::string>>& groups) {
+        pb::DseFuncSwitch message;
+        for (const auto& [group, para] : groups) {
+            pb::FuncSwitchData& record = *message.add_funcswitch();
+            record.set_id(message.funcswitch_size());
+            record.set_enable(true);
+            record.set_group(group);
+            record.set_start_time(kNow - 60);
+            record.set_end_time(kNow + 7 * kSecondsPerDay);
+            record.set_day("-1");
+            record.set_channel("-1");
+            record.set_plat("-1");
+            record.set_para(para);
+        }
+        server.push(message);
+        postEvent(event::LimitActivity_ClickUpdate{});
+        postEvent(event::LimitActivity_UpdateData{});
+    }
+
+    void openActivity(int type) {
+        postEvent(event::LimitActivity_OpenView{type});
+        settle();
+    }
+
+    /// The node of that name in the list row that shows the text; null without one.
+    template <class T = Node>
+    T* inRow(std::string_view text, std::string_view name) const {
+        Node* row = findShown(text);
+        while (row && !row->findChild(name)) row = row->getParent();
+        return row ? dynamic_cast<T*>(row->findChild(name)) : nullptr;
+    }
+    void tapInRow(std::string_view text, std::string_view name) {
+        const Node* target = inRow(text, name);
+        ASSERT_TRUE(target) << name << " beside " << text;
+        Input::get().tap(target->getWorldBox().center());
+        nextFrame();
+    }
+
+    FakePrompts& prompts = FakePrompts::install();
+};
+
+TEST(RechargeRulesTest, TheCritBarFillsAQuarterForEachBoxWhateverTheGaps) {
+    const std::vector<int> boxes = {10000, 100000, 500000, 1000000};
+    EXPECT_DOUBLE_EQ(critProgress(boxes, 0), 0);
+    EXPECT_DOUBLE_EQ(critProgress(boxes, 5000), 0.125);
+    EXPECT_DOUBLE_EQ(critProgress(boxes, 55000), 0.375);
+    EXPECT_DOUBLE_EQ(critProgress(boxes, 500000), 0.75);
+    EXPECT_DOUBLE_EQ(critProgress(boxes, 2000000), 1);
+    EXPECT_DOUBLE_EQ(critProgress({}, 100), 0);
+}
+
+TEST(RechargeRulesTest, ARedPacketIsAFifthWithTheGoldCapped) {
+    const RedPacket small = redPacketOf(4, 24, 12000000);
+    EXPECT_EQ(small.gold, 0);
+    EXPECT_EQ(small.diamonds, 4);
+    EXPECT_EQ(redPacketOf(70000000, 0, 12000000).gold, 12000000);
+    EXPECT_TRUE(redPacketOf(4, 4, 12000000).isEmpty());
+}
+
+TEST(RechargeRulesTest, EachRedPacketCardShowsThePanelOfItsDay) {
+    using Panel = RedPacketCard::Panel;
+    using Stamp = RedPacketCard::Stamp;
+    struct Case {
+        int card, index;
+        bool paid, claimed, empty;
+        Panel panel;
+        bool claimable;
+        Stamp stamp;
+    };
+    const Case cases[] = {
+        {1, 1, false, false, true, Panel::Today, false, Stamp::None},
+        {2, 1, false, false, true, Panel::Closed, false, Stamp::None},
+        {1, 3, true, false, false, Panel::OtherDay, false, Stamp::None},
+        {1, 5, true, false, false, Panel::Today, true, Stamp::None},
+        {1, 5, true, true, false, Panel::Today, false, Stamp::Claimed},
+        {1, 6, true, false, false, Panel::OtherDay, false, Stamp::Expired},
+        {1, 6, true, false, true, Panel::OtherDay, false, Stamp::None},
+        {2, 6, false, false, true, Panel::Closed, false, Stamp::None},
+        {4, 6, true, false, false, Panel::OtherDay, false, Stamp::None},
+    };
+    for (const Case& each : cases) {
+        const RedPacketCard shown = redPacketCard(each.card, each.index, each.paid, each.claimed, each.empty);
+        EXPECT_EQ(shown.panel, each.panel) << each.card << " on day " << each.index;
+        EXPECT_EQ(shown.claimable, each.claimable) << each.card << " on day " << each.index;
+        EXPECT_EQ(shown.stamp, each.stamp) << each.card << " on day " << each.index;
+    }
+}
+
+TEST(RechargeRulesTest, TheNextStreakDayIsPayableOnlyOnAnotherDate) {
+    EXPECT_EQ(streakDay(1, 0, false, false, std::nullopt, 15), StreakDay::Payable);
+    EXPECT_EQ(streakDay(2, 0, false, false, std::nullopt, 15), StreakDay::Ahead);
+    EXPECT_EQ(streakDay(1, 1, true, false, 15, 15), StreakDay::Claimable);
+    EXPECT_EQ(streakDay(2, 1, false, false, 15, 15), StreakDay::Ahead);
+    EXPECT_EQ(streakDay(2, 1, false, false, 15, 16), StreakDay::Payable);
+    EXPECT_EQ(streakDay(3, 3, true, true, 14, 16), StreakDay::Claimed);
+    EXPECT_EQ(streakDay(4, 3, false, false, 14, 16), StreakDay::Payable);
+    EXPECT_EQ(streakDay(2, 4, false, false, 14, 16), StreakDay::Missed);
+}
+
+// A paid crit defers redraws while its highlight runs; any close of the result dialog ends that.
+TEST_F(RechargeScreensTest, ADismissedCritResultStillRedrawsTheNewestState) {
+    switchOn({{TYPE_RECHARGE_BETTER, ""}});
+    openActivity(TYPE_RECHARGE_BETTER);
+    server.push<pb::DseHappyChargeData>("happeychargecount: 100 happeychargetype: 1");
+    settle();
+    EXPECT_EQ(textOf("txt_leiji_2"), "100");
+
+    server.push<pb::DseHappyChargeResData>("res: 0 happeychargeid: 3");
+    server.push<pb::DseHappyChargeData>("happeychargecount: 310 happeychargetype: 1");
+    settle();
+    EXPECT_EQ(textOf("txt_leiji_2"), "100");
+    advance(10);
+    ASSERT_EQ(prompts.dialogs.size(), 1u);
+    EXPECT_EQ(prompts.dialogText(), "恭喜您获得了210钻石！");
+    prompts.dismiss();
+    settle();
+    EXPECT_EQ(textOf("txt_leiji_2"), "310");
+    screenshot("recharge_crit");
+}
+
+TEST_F(RechargeScreensTest, ACritOutcomeOutsideTheGroupRunsNothing) {
+    switchOn({{TYPE_RECHARGE_BETTER, ""}});
+    openActivity(TYPE_RECHARGE_BETTER);
+    server.push<pb::DseHappyChargeData>("happeychargecount: 100");
+    server.push<pb::DseHappyChargeResData>("res: 0 happeychargeid: 12");
+    server.push<pb::DseHappyChargeData>("happeychargecount: 200");
+    settle();
+    EXPECT_EQ(textOf("txt_leiji_2"), "200");
+    advance(10);
+    EXPECT_TRUE(prompts.dialogs.empty());
+}
+
+TEST_F(RechargeScreensTest, AReachedCritBoxIsClaimedOnlyInTheDearerGroup) {
+    switchOn({{TYPE_RECHARGE_BETTER, ""}});
+    openActivity(TYPE_RECHARGE_BETTER);
+    server.push<pb::DseHappyChargeData>("happeychargecount: 55000");
+    settle();
+    tap("img_baoxiang1_2");
+    EXPECT_EQ(prompts.lastToast(), "捐献更高档位后方可领取宝箱");
+    EXPECT_TRUE(server.sent<pb::DceHappyCharge>().empty());
+
+    server.push<pb::DseHappyChargeData>("happeychargecount: 55000 happeychargetype: 2");
+    settle();
+    tap("img_baoxiang1_2");
+    EXPECT_EQ(server.lastSent<pb::DceHappyCharge>().id(), 1);
+}
+
+// The description names the price of the switch's product: its own up to the fifth, the dearest from the sixth.
+TEST_F(RechargeScreensTest, TheDailyRechargeNamesOnlyAProductThatExists) {
+    const std::pair<std::string, std::string> cases[] = {{"3", "98元"},     {"6", "648元"},     {"8", "648元"},
+                                                         {"0", "今日礼包"}, {"-2", "今日礼包"}, {"x", "今日礼包"}};
+    for (const auto& [para, named] : cases) {
+        switchOn({{TYPE_DAILY_RECHARGE, para}});
+        openActivity(TYPE_DAILY_RECHARGE);
+        EXPECT_NE(textOf("txt_miaoshu1").find(named), std::string::npos) << para << ": " << textOf("txt_miaoshu1");
+        tap("btn_close");
+        settle();
+        advance(0.5);
+    }
+}
+
+TEST_F(RechargeScreensTest, TheDailyRechargeShowsTheChestsTheServerMarks) {
+    switchOn({{TYPE_DAILY_RECHARGE, "3"}});
+    openActivity(TYPE_DAILY_RECHARGE);
+    server.push<pb::DseEveryDayChargeData>(
+        "todaycharge: true hisdata { isreward: true } hisdata { canreward: true } hisdata {}");
+    settle();
+    EXPECT_TRUE(findShown("btn_lingqu"));
+    EXPECT_TRUE(findShown("img_baoxiang1_3"));
+    EXPECT_TRUE(findShown("img_light2"));
+    tap("img_baoxiang2_2");
+    EXPECT_EQ(server.lastSent<pb::DceEveryDayCharge>().getdays(), 2);
+    tap("img_baoxiang3_1");
+    settle();
+    EXPECT_TRUE(server.sent<pb::DceEveryDayCharge>().size() == 1);
+    screenshot("recharge_daily");
+}
+
+// Version 2's tiers are numbered from 1 in request, reply and list alike.
+TEST_F(RechargeScreensTest, TheSpendingRebateClaimsAndShowsTheRunningVersionsTier) {
+    switchOn({{TYPE_CONSUMBER_REBATE, "2"}});
+    openActivity(TYPE_CONSUMBER_REBATE);
+    server.push<pb::DseCostRewardData>("costcount: 12000 drawlist: [1, 2]");
+    settle();
+    ASSERT_TRUE(inRow<Button>("消费10000钻石", "Button_receive"));
+    EXPECT_TRUE(inRow<Button>("消费10000钻石", "Button_receive")->isEnabled());
+    tapInRow("消费5000钻石", "Button_receive");
+    EXPECT_EQ(server.lastSent<pb::DceCostReward>().id(), 3);
+    server.push<pb::DseCostReward>("res: 0 id: 4");
+    settle();
+    EXPECT_TRUE(shows("领奖成功") || prompts.lastToast() == "领奖成功");
+}
+
+TEST_F(RechargeScreensTest, TheExchangeRefusesWhatCannotBeBoughtBeforeThePicker) {
+    switchOn({{TYPE_GETGIFT_CHARGE, ""}});
+    openActivity(TYPE_GETGIFT_CHARGE);
+    server.push<pb::DseDailyRechargeData>("times30: 1 times98: 0");
+    server.push<pb::DseDailyRechargeExchangeData>("score: 9000 exchangeids: [1] exchangetimes: [1]");
+    settle();
+    tap("Button_trade");
+    settle();
+    screenshot("recharge_exchange_list");
+    ASSERT_TRUE(inRow<Label>("E-50", "Text_exchangeTimes"));
+    EXPECT_EQ(inRow<Label>("E-50", "Text_exchangeTimes")->getString(), "兑换已达上限");
+    tapInRow("E-50", "Button_exchange");
+    EXPECT_EQ(prompts.lastToast(), "兑换已达上限");
+    tapInRow("王牌招募令", "Button_exchange");
+    settle();
+    EXPECT_TRUE(findShown("btn_sure"));
+    screenshot("recharge_exchange");
+}
+
+TEST_F(RechargeScreensTest, ABoughtPackTurnsIntoItsDailyClaim) {
+    switchOn({{TYPE_SINGLE_RECHARGE, ""}});
+    openActivity(TYPE_SINGLE_RECHARGE);
+    server.push<pb::DseSpecialSupplyData>(
+        "data { id: 2 canBuy: false awarded: 2 } data { id: 3 canBuy: false awarded: 1 }");
+    settle();
+    tapInRow("目标，红舰！", "btn_goumai");
+    EXPECT_EQ(server.lastSent<pb::DceSpecialSupplyAward>().id(), 2);
+    ASSERT_TRUE(inRow<Button>("王牌出击！", "btn_goumai"));
+    EXPECT_FALSE(inRow<Button>("王牌出击！", "btn_goumai")->isEnabled());
+    EXPECT_TRUE(inRow<Button>("超值！超值！", "btn_goumai")->isEnabled());
+}
+
+// Each state picks the tab: the cheaper tier only while it alone has counted recharges.
+TEST_F(RechargeScreensTest, EachGiftStateSelectsTheTierItCounts) {
+    switchOn({{TYPE_GETGIFT_CHARGE, ""}});
+    openActivity(TYPE_GETGIFT_CHARGE);
+    server.push<pb::DseDailyRechargeData>("times30: 2 times98: 0");
+    server.push<pb::DseDailyRechargeExchangeData>("score: 0");
+    settle();
+    ASSERT_TRUE(findShown("CheckBox_2"));
+    EXPECT_TRUE(static_cast<Button*>(findShown("CheckBox_2"))->isSelected());
+    EXPECT_EQ(textOf("Text_40_count"), "剩余2/4");
+    server.push<pb::DseDailyRechargeData>("times30: 2 times98: 1");
+    settle();
+    EXPECT_TRUE(static_cast<Button*>(findShown("CheckBox_1"))->isSelected());
+    EXPECT_EQ(textOf("Text_39_count"), "剩余3/4");
+}
+
+TEST_F(RechargeScreensTest, ACountedRechargeShowsItsStepsGiftInANotice) {
+    server.push<pb::DseDailyRechargeData>("notify: true type: 2 times98: 1 cash: 1980");
+    settle();
+    EXPECT_EQ(textOf("tips"), "充值198元成功，该档位还可领取3次");
+    EXPECT_EQ(textOf("tips_Copy"), "获得1980钻石");
+    EXPECT_TRUE(findShown("ProjectNode_1"));
+    EXPECT_FALSE(findShown("ProjectNode_4"));
+    screenshot("recharge_gift_notice");
+}
+
+TEST_F(RechargeScreensTest, TheStreakEndsForTheHubOnceEveryRewardIsClaimed) {
+    PlayerData::get().regtime = kNow;
+    postEvent(event::LimitActivity_UpdateData{});
+    openActivity(TYPE_CONTINUSOUS_RECHARGE);
+    server.push<pb::DseRechargeEverydayData>(
+        "rechargelist: [true, true, true, true, true, true, true] "
+        "rewardlist: [true, true, true, true, true, true, true, false]");
+    settle();
+    ASSERT_TRUE(findShown("Button_1"));
+    tap("Button_1");
+    EXPECT_EQ(server.lastSent<pb::DceRechargeEveryday>().id(), 8);
+    server.push<pb::DseRechargeEverydayData>(
+        "rechargelist: [true, true, true, true, true, true, true] "
+        "rewardlist: [true, true, true, true, true, true, true, true]");
+    settle();
+    EXPECT_LT(LimitActivityManager::get().GetLaCDByID(TYPE_CONTINUSOUS_RECHARGE), 0);
+    EXPECT_FALSE(findShown("Panel_listView"));
+}
+
+TEST_F(RechargeScreensTest, AClaimedRedPacketListsWhatCameBack) {
+    switchOn({{TYPE_REDPAPERFLY, ""}});
+    openActivity(TYPE_REDPAPERFLY);
+    server.push<pb::DseMoneyFlyData>("index: 5 costgold: [4, 0, 0, 0] costcash: [24, 0, 0, 0] draw: [false]");
+    settle();
+    EXPECT_EQ(textOf("Text_packet_cash_1"), "4");
+    EXPECT_EQ(textOf("Text_leftDay"), "礼包已到达");
+    tap("Button_1");
+    EXPECT_FALSE(server.sent<pb::DceMoneyFly>().empty());
+    server.push<pb::DseMoneyFly>("res: 0");
+    settle();
+    EXPECT_TRUE(shows("恭喜获得"));
+    EXPECT_TRUE(shows("4钻石"));
+    EXPECT_FALSE(shows("0金币"));
+    screenshot("recharge_packets");
+}
+
+}  // namespace
+}  // namespace zorvy
