@@ -5,11 +5,13 @@
 #include "protocol/activity_luck.pb.h"
 #include "protocol/func_switch.pb.h"
 #include "tables/LuckActivityTables.h"
+#include "tables/ProductTables.h"
 #include "tables/RewardTables.h"
 #include "tools/sandbox/Feature.h"
 #include "tools/sandbox/core/Calendar.h"
 #include "tools/sandbox/core/Holdings.h"
 #include "tools/sandbox/features/Activities.h"
+#include "tools/sandbox/features/Recharge.h"
 
 namespace zorvy::sandbox {
 namespace {
@@ -145,6 +147,14 @@ int claimFlipPrize(const pb::DceTurnoverReward&, pb::DseTurnoverReward& reply) {
     return 0;
 }
 
+/// The wheel's tiers open with what the player recharges while it runs, counted in tenths of a yuan.
+void countForTheWheel(const CashDataTemplate& product) {
+    constexpr int kTenthsPerYuan = 10;
+    if (!running(LuckyWheel)) return;
+    pb::DseLuckyWheelData& wheel = saved<pb::DseLuckyWheelData>();
+    wheel.set_rechargecount(wheel.rechargecount() + product.sale * kTenthsPerYuan);
+}
+
 void renewDaily() {
     saved<pb::DseLuckyWheelData>().clear_luckywheellist();
 }
@@ -166,6 +176,7 @@ void setUpVeteran() {
 void installLuck() {
     onVeteran(setUpVeteran);
     onNewDay(renewDaily);
+    onRecharge(countForTheWheel);
     handle(spinWheel);
     handle(exchangeWithCat);
     handle(flip);
