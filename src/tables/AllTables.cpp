@@ -137,6 +137,7 @@ std::vector<TableEntry> allTables() {
     tables.push_back(entry<SlotMachineTemplate>());
     tables.push_back(entry<LuckyWheelRewardTemplate>());
     tables.push_back(entry<TurnoverTemplate>());
+    tables.push_back(entry<LuckycatTemplate>());
     tables.push_back(entry<TomorrowgiveTemplate>());
     tables.push_back(entry<ParadeDataTemplate>());
 

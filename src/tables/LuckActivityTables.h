@@ -21,6 +21,14 @@ struct SlotMachineTemplate : Table<SlotMachineTemplate> {
     Reward reward() const { return {type, item, count}; }
 };
 
+/// The lucky cat's ten exchanges: what each costs. The bounds of the return are the server's.
+struct LuckycatTemplate : Table<LuckycatTemplate> {
+    COLUMN(int, ID);
+    COLUMN(int, cost);
+    COLUMN(int, rewardmin);
+    COLUMN(int, rewardmax);
+};
+
 /// The bronze, silver and gold tier of the lucky wheel.
 struct LuckyWheelRewardTemplate : Table<LuckyWheelRewardTemplate> {
     COLUMN(int, id);

@@ -28,6 +28,7 @@ void installRechargeActivities();
 void installLimitedEvents();
 void installDraws();
 void installActivityShops();
+void installLuck();
 void installWelfare();
 void installAwards();
 void installMail();
@@ -84,6 +85,7 @@ void installFeatures() {
     installLimitedEvents();
     installDraws();
     installActivityShops();
+    installLuck();
     installWelfare();
     installAwards();
     installMail();

@@ -67,6 +67,10 @@ struct LA_LuckyWheelAction {
 };
 
 struct LA_LuckyWheelUpdate {};
+/// The server refused the spin; the screen may be used again.
+struct LA_LuckyWheelRefused {
+    int res = 0;
+};
 struct LA_SevenFestivalData {};
 struct RedPaperFly_Update {};
 

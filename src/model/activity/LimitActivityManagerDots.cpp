@@ -189,7 +189,9 @@ bool LimitActivityManager::hasCardToFlip() {
     const std::optional<pb::TurnoverCard> card = LuckActivities::get().GetTurnOverDataByDay(day);
     if (!card || card->reward()) return false;
     const bool finalPrizeWaits = day >= _laTurnOverMaxDay && card->number() > 0;
-    return finalPrizeWaits || (day <= _laTurnOverMaxDay && card->number() < 0);
+    // A digit card shows -1 until it is flipped; the multiplier comes as 0 or less until then.
+    const bool unflipped = day < _laTurnOverMaxDay ? card->number() < 0 : card->number() <= 0;
+    return finalPrizeWaits || (day <= _laTurnOverMaxDay && unflipped);
 }
 
 bool LimitActivityManager::isFreeDrawDue(int type, std::int64_t overdue) {

@@ -92,7 +92,8 @@ void LuckActivities::listenToGames() {
         announceWithDots(event::LA_LuckyWheelUpdate{});
     });
     registerNetListener<pb::DseLuckyWheel>([this](const pb::DseLuckyWheel& reply) {
-        if (!succeeded(reply, {"活动没开", "", "今日已经抽过该档", "充值数量不足"})) return;
+        if (!succeeded(reply, {"活动没开", "", "今日已经抽过该档", "充值数量不足"}))
+            return postEvent(event::LA_LuckyWheelRefused{reply.res()});
         _luckyWheelReward = reply;
         postEvent(event::LA_LuckyWheelAction{&reply});
     });

@@ -2,9 +2,12 @@
 
 #include "routes/ActivityRoutes.h"
 #include "screens/limitActivity/LA_ArmorArsenalViewLogic.h"
+#include "screens/limitActivity/LA_BigWheelViewLogic.h"
+#include "screens/limitActivity/LA_ContinusousSignInViewLogic.h"
 #include "screens/limitActivity/LA_CrazyDiscountViewLogic.h"
 #include "screens/limitActivity/LA_LimitCaptainView.h"
 #include "screens/limitActivity/LA_LimitTankView.h"
+#include "screens/limitActivity/LA_LuckyCatViewLogic.h"
 #include "screens/limitActivity/LA_ShopSaleViewLogic.h"
 #include "screens/limitActivity/LA_ShopViewLogic.h"
 #include "screens/limitActivity/LA_Thinksgb.h"
@@ -25,6 +28,9 @@ void installLimitActivity() {
     addRoute<route::LA_CrazyDiscount, LA_CrazyDiscountViewLogic>();
     addRoute<route::LA_DailyOrange, LA_DailyOrangeViewLogic>();
     addRoute<route::LA_TankDrop, LA_TankDropViewLogic>();
+    addRoute<route::LA_BigWheel, LA_BigWheelViewLogic>();
+    addRoute<route::LA_LuckyCat, LA_LuckyCatViewLogic>();
+    addRoute<route::LA_ContinusousSignIn, LA_ContinusousSignInViewLogic>();
 }
 
 }  // namespace zorvy

@@ -1,0 +1,130 @@
+#include "core/Prompts.h"
+#include "protocol/activity_luck.pb.h"
+#include "routes/RewardRoutes.h"
+#include "screens/limitActivity/LA_ContinusousSignInViewLogic.h"
+#include "screens/limitActivity/LA_LuckyCatViewLogic.h"
+#include "tests/screens/limitActivity/DrawScreenTest.h"
+#include "tests/support/Recorders.h"
+
+namespace zorvy {
+namespace {
+
+class LuckyCatTest : public DrawScreenTest {
+protected:
+    LuckyCatTest() {
+        switchOn(TYPE_LUCKY_CAT);
+        openActivity(TYPE_LUCKY_CAT);
+    }
+};
+
+TEST_F(LuckyCatTest, AFreshCatOffersTenExchangesFromTheFirstCost) {
+    press("Button_cost");
+    EXPECT_TRUE(server.sent<pb::DceExchangeLuckyCat>().empty());
+    server.push<pb::DseLuckyCatData>("");
+    settle();
+    EXPECT_EQ(textOf("Text_cost"), "288");
+    EXPECT_FALSE(findShown("Text_isfinish"));
+    screenshot("lucky_cat");
+    player.cash = 287;
+    press("Button_cost");
+    EXPECT_TRUE(server.sent<pb::DceExchangeLuckyCat>().empty());
+}
+
+TEST_F(LuckyCatTest, AWinRollsTheReelsAndCountsTheDiamondsUp) {
+    server.push<pb::DseLuckyCatData>("");
+    settle();
+    press("Button_cost");
+    press("Button_cost");
+    ASSERT_EQ(server.sent<pb::DceExchangeLuckyCat>().size(), 1u);
+    player.cash += 331 - 288;
+    server.push<pb::DseExchangeLuckyCat>("res: 0 index: 1 getcash: 331");
+    advance(2.4);
+    EXPECT_FALSE(shows("获得43钻石"));
+    advance(.6);
+    EXPECT_TRUE(shows("获得43钻石"));
+    advance(2);
+    EXPECT_EQ(textOf("Text_gem_num"), std::to_string(player.cash));
+    EXPECT_EQ(textOf("Text_cost"), std::to_string(LA_LuckyCatViewLogic::nextCost(1)));
+    screenshot("lucky_cat_won");
+    press("Button_cost");
+    EXPECT_EQ(server.sent<pb::DceExchangeLuckyCat>().size(), 2u);
+}
+
+TEST_F(LuckyCatTest, ARefusalGivesTheButtonBackAndTheLastExchangeEndsIt) {
+    server.push<pb::DseLuckyCatData>("lastindex: 9 lastcash: 10500");
+    settle();
+    press("Button_cost");
+    server.push<pb::DseExchangeLuckyCat>("res: 3");
+    settle();
+    press("Button_cost");
+    EXPECT_EQ(server.sent<pb::DceExchangeLuckyCat>().size(), 2u);
+    server.push<pb::DseExchangeLuckyCat>("res: 0 index: 10 getcash: 37000");
+    advance(5);
+    EXPECT_TRUE(findShown("Text_isfinish"));
+    EXPECT_FALSE(findShown("pic_gem"));
+    press("Button_cost");
+    EXPECT_EQ(server.sent<pb::DceExchangeLuckyCat>().size(), 2u);
+}
+
+class DiamondFlipTest : public DrawScreenTest {
+protected:
+    /// The activity began that many days ago and lasts eight days from then.
+    void openOnDay(int day) {
+        switchOn(TYPE_CONTINUSOUS, "", 8 * kSecondsPerDay - 60 - (day - 1) * kSecondsPerDay - 1);
+        switches.mutable_funcswitch(0)->set_start_time(kNow - (day - 1) * kSecondsPerDay - 60);
+        server.push(switches);
+        settle();
+        openActivity(TYPE_CONTINUSOUS);
+    }
+};
+
+TEST(DiamondFlipNumber, TheLatestDayLeads) {
+    EXPECT_EQ(LA_ContinusousSignInViewLogic::baseNumber({8, 7, -1, -1, -1, -1, -1}), 78);
+    EXPECT_EQ(LA_ContinusousSignInViewLogic::baseNumber({1, 2, -1, 4}), 421);
+    EXPECT_EQ(LA_ContinusousSignInViewLogic::baseNumber({-1, -1}), 0);
+}
+
+TEST_F(DiamondFlipTest, TodaysCardFlipsOnceAndPaysAfterAMoment) {
+    Opened<route::AwardDetail> awards;
+    openOnDay(3);
+    server.push<pb::DseTurnoverData>(
+        "cardlist { number: 8 reward: true } cardlist { number: -1 } cardlist { number: -1 } finalrewardnum: 0");
+    settle();
+    EXPECT_TRUE(shows("5日后可领取"));
+    screenshot("diamond_flip");
+    press("card_2");
+    EXPECT_TRUE(server.sent<pb::DceTurnover>().empty());
+    press("card_3");
+    ASSERT_EQ(server.sent<pb::DceTurnover>().size(), 1u);
+    server.push<pb::DseTurnover>("res: 0 num: 7");
+    settle();
+    press("Button_close");
+    EXPECT_TRUE(findShown("Button_close"));
+    advance(1);
+    ASSERT_EQ(awards.size(), 1u);
+    EXPECT_EQ(awards[0].rewards, (std::vector<Reward>{{RewardKind::Diamond, 0, 56}}));
+}
+
+TEST_F(DiamondFlipTest, TheGrandPrizeIsClaimedOnTheLastDay) {
+    openOnDay(8);
+    server.push<pb::DseTurnoverData>(
+        "cardlist { number: 8 reward: true } cardlist { number: 7 reward: true } "
+        "cardlist { number: -1 } finalrewardnum: 4");
+    settle();
+    EXPECT_TRUE(shows("领取金币大奖"));
+    EXPECT_TRUE(shows("金币大奖：312"));
+    press("Button_get");
+    EXPECT_EQ(server.sent<pb::DceTurnoverReward>().size(), 1u);
+}
+
+TEST_F(DiamondFlipTest, AnUnflippedMultiplierSentAsZeroKeepsTheDot) {
+    openOnDay(8);
+    server.push<pb::DseTurnoverData>("cardlist { number: 8 reward: true } finalrewardnum: 0");
+    settle();
+    EXPECT_TRUE(LimitActivityManager::get().hasRedDot(TYPE_CONTINUSOUS));
+    press("card_8");
+    EXPECT_EQ(server.sent<pb::DceTurnover>().size(), 1u);
+}
+
+}  // namespace
+}  // namespace zorvy
