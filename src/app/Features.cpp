@@ -2,7 +2,6 @@
 
 #include "components/Install.h"
 #include "screens/arena/Install.h"
-#include "screens/mine/Install.h"
 #include "screens/awards/Install.h"
 #include "screens/bag/Install.h"
 #include "screens/battle/Install.h"
@@ -26,6 +25,7 @@
 #include "screens/limitActivity/exchange/Install.h"
 #include "screens/login/Install.h"
 #include "screens/mail/Install.h"
+#include "screens/mine/Install.h"
 #include "screens/missions/Install.h"
 #include "screens/parts/Install.h"
 #include "screens/ranking/Install.h"

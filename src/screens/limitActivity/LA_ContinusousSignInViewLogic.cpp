@@ -14,8 +14,8 @@
 #include "model/activity/LimitActivityManager.h"
 #include "model/activity/LuckActivities.h"
 #include "protocol/func_switch.pb.h"
-#include "routes/Router.h"
 #include "routes/RewardRoutes.h"
+#include "routes/Router.h"
 #include "screens/limitActivity/DrawRecord.h"
 
 namespace zorvy {

@@ -411,7 +411,6 @@ Recruiting recruitCaptains(const pb::DceRecruitCaptain& request, pb::DseRecruitC
     return Recruiting::Done;
 }
 
-
 }  // namespace
 
 List<pb::CaptainData>& captains() {
