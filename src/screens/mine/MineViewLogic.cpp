@@ -371,7 +371,7 @@ void MineViewLogic::updateMineInfo() {
         time.setString("");
         time.setVisible(true);
         CountDownNode& countdown =
-            CCX::transformAsCountdownText(time, static_cast<double>(left), getLang("剩余时间") + getLang("mine_hh"));
+            CCX::transformAsCountdownText(time, static_cast<double>(left), getLang("剩余时间：") + getLang("mine_hh"));
         countdown.registerExtCallbackTime(MineManager::_last_one_minute);
         countdown.registerHandler([this](double rest) {
             Label& label = text("Text_miningTime");
