@@ -6,8 +6,10 @@
 #include "core/BroadcastManager.h"
 #include "core/Time.h"
 #include "core/Utils.h"
+#include "engine/text/Label.h"
 #include "model/activity/LimitActivityData.h"
 #include "ui/screen/ViewBaseLogic.h"
+#include "ui/toolkit/CCX.h"
 
 namespace zorvy {
 
@@ -51,6 +53,25 @@ void showActivityTitle(ViewBaseLogic& page, int type) {
 
 void reportSpend(std::string_view item, std::int64_t diamonds, int amount) {
     Analytics::get().setEconomyData(item, diamonds, amount);
+}
+
+void showFreeDraw(ViewBaseLogic& page, std::int64_t wait, std::int64_t& counting, std::function<void(bool)> showFree) {
+    Label& countdown = page.text("Text_countDown");
+    if (wait >= 0) {
+        counting = 0;
+        CCX::removeAsCountdownText(countdown);
+        countdown.setString("");
+        return showFree(true);
+    }
+    if (counting > 0) return;
+    counting = -wait;
+    showFree(false);
+    CCX::transformAsCountdownText(countdown, static_cast<double>(-wait), "dd HH:mm:ss",
+                                  [&page, &counting, showFree = std::move(showFree)] {
+                                      counting = 0;
+                                      page.text("Text_countDown").setString("");
+                                      showFree(true);
+                                  });
 }
 
 }  // namespace zorvy

@@ -3,6 +3,7 @@
 // What the draw screens read of their activity's function-switch record.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,9 @@ std::string periodText(const pb::FuncSwitchData* record);
 std::string periodText(const pb::FuncSwitchData* record, std::string_view format);
 /// Titles the page with the name that the switch list gives the activity, where it gives one.
 void showActivityTitle(ViewBaseLogic& page, int type);
+/// Shows the page's free draw, or counts its "Text_countDown" down to the next one. `wait` is the model's time to the
+/// next free draw, 0 or more once it is free; `counting` holds the seconds being counted, 0 while none are.
+void showFreeDraw(ViewBaseLogic& page, std::int64_t wait, std::int64_t& counting, std::function<void(bool)> showFree);
 /// Reports a spend of diamonds to the analytics bridge.
 void reportSpend(std::string_view item, std::int64_t diamonds, int amount);
 

@@ -140,22 +140,7 @@ void LA_LimitTankView::showFree(bool free) {
 
 void LA_LimitTankView::checkFreeDraw() {
     _canFreeRaffle = false;
-    const std::int64_t wait = LuckActivities::get().getLimitTankFreeTime();
-    Label& countdown = text("Text_countDown");
-    if (wait >= 0) {
-        _freeCD = 0;
-        CCX::removeAsCountdownText(countdown);
-        countdown.setString("");
-        return showFree(true);
-    }
-    if (_freeCD > 0) return;
-    _freeCD = -wait;
-    showFree(false);
-    CCX::transformAsCountdownText(countdown, static_cast<double>(-wait), "dd HH:mm:ss", [this] {
-        _freeCD = 0;
-        text("Text_countDown").setString("");
-        showFree(true);
-    });
+    showFreeDraw(*this, LuckActivities::get().getLimitTankFreeTime(), _freeCD, [this](bool free) { showFree(free); });
 }
 
 void LA_LimitTankView::drawOnce() {
