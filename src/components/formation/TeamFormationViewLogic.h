@@ -67,9 +67,10 @@ protected:
     Node* reserve1Lock = nullptr;
     Node* reserve2Lock = nullptr;
 
-private:
     void initNetListener() override;
     void initEventListener() override;
+
+private:
     void onOpen() override;
     void onRefresh() override;
 

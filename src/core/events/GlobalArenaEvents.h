@@ -6,6 +6,10 @@ namespace pb {
 class DseEnterGlobalArena;
 }  // namespace pb
 
+namespace zorvy {
+struct GlobalArenaLog;
+}  // namespace zorvy
+
 namespace zorvy::event {
 
 struct GlobalArenaEnterChange {
@@ -26,7 +30,9 @@ struct GlobalArenaBattleLogChange {};
 struct GlobalArenaMineChange {};
 struct GlobalArenaGlobalReplayChange {};
 struct GlobalArenaGlobalReplayInfo {};
-struct GlobalArenaBattleLogSelect {};
+struct GlobalArenaBattleLogSelect {
+    const GlobalArenaLog* entry = nullptr;
+};
 
 struct GlobalArenaRankData {
     int globalid = 0;

@@ -84,6 +84,7 @@ void GlobalArenaData::destroy() {
     logs_.clear();
     logsArrived_ = false;
     highlights_.clear();
+    askedReplay_.reset();
     lock_.reset();
 }
 

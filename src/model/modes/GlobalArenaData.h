@@ -105,6 +105,8 @@ public:
     void requestGlobalReplayList(bool onlySend = false);
     void requestGlobalReplay(const std::string& id, int globalid);
     const std::vector<GlobalArenaHighlight>& getGlobalReplayList() const { return highlights_; }
+    /// The list itself: a row that counts a view of its own changes it until the next list.
+    std::vector<GlobalArenaHighlight>& getGlobalReplayList() { return highlights_; }
     void setGlobalReplayList(std::vector<GlobalArenaHighlight> list);
 
     /// It survives a restart.
@@ -153,6 +155,8 @@ private:
     std::vector<GlobalArenaLog> logs_;
     bool logsArrived_ = false;
     std::vector<GlobalArenaHighlight> highlights_;
+    /// The highlight whose replay was asked for last, until its answer.
+    std::optional<std::string> askedReplay_;
     std::optional<GlobalArenaLock> lock_;
 };
 

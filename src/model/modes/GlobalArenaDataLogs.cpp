@@ -98,6 +98,7 @@ void GlobalArenaData::requestGlobalReplay(const std::string& id, int globalid) {
     pb::DceGlobalBattleReply request;
     request.set_id(id);
     request.set_globalid(globalid);
+    askedReplay_ = id;
     sendRequest(request);
 }
 
@@ -115,6 +116,9 @@ void GlobalArenaData::onDseGlobalBattleReplyList(const pb::DseGlobalBattleReplyL
 }
 
 void GlobalArenaData::onDseGlobalBattleReply(const pb::DseGlobalBattleReply& reply) {
+    // The tournament asks for replays of the same kind, and hears the answers to its own.
+    if (!askedReplay_ || (reply.info().has_id() && reply.info().id() != *askedReplay_)) return;
+    askedReplay_.reset();
     if (reply.res() != 0 || !reply.info().has_battleinfo()) {
         requestGlobalReplayList();
         return showTips(getLang("该精彩对决已过期"));

@@ -46,7 +46,7 @@ void GlobalArenaEnemyCard::challenge() {
     GlobalArenaData& arena = GlobalArenaData::get();
     arena.setCurrentEnemyData(entry_);
     arena.isChallengeFromPromotion = false;
-    postEvent(event::GlobalArenaChallenge{});
+    postEvent(event::GlobalArenaSelectEnemy{});
 }
 
 }  // namespace zorvy

@@ -1,5 +1,14 @@
 #include "screens/crossarena/GlobalArenaMainLogic.h"
 
+#include "screens/crossarena/GlobalArenaBuyAttackDialog.h"
+#include "screens/crossarena/GlobalArenaFormationLogic.h"
+#include "screens/crossarena/GlobalArenaPromotion.h"
+#include "screens/crossarena/GlobalArenaReports.h"
+#include "screens/crossarena/GlobalArenaReward.h"
+#include "screens/crossarena/GlobalArenaFirstLogic.h"
+#include "model/arena/RankData.h"
+#include "protocol/ranking.pb.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -35,14 +44,26 @@ const std::vector<std::string>& nodesOf(GlobalArenaMainLogic::Panel_Type type) {
     static const std::vector<std::string> none;
     static const std::vector<std::string> challenge{"Panel_arenaleft", "Panel_arenaright", "Panel_bottom",
                                                     "Panel_arenabg", "Panel_arenafront"};
-    static const std::vector<std::string> coming{"Panel_coming"};
+    static const std::vector<std::string> shop{"Panel_shop", "Panel_bottom_shop"};
+    static const std::vector<std::string> rank{"Panel_rank", "Panel_bottom_rank"};
+    static const std::vector<std::string> worship{"Panel_worship", "Panel_bottom_worship"};
+    static const std::vector<std::string> replays{"Panel_vs", "Panel_bottom_VS"};
+    static const std::vector<std::string> coming{"Panel_coming", "Panel_bottom_coming"};
     switch (type) {
         case GlobalArenaMainLogic::Panel_Challenge: return challenge;
-        case GlobalArenaMainLogic::Panel_Worship:
+        case GlobalArenaMainLogic::Panel_Shop: return shop;
+        case GlobalArenaMainLogic::Panel_Rank: return rank;
+        case GlobalArenaMainLogic::Panel_Worship: return worship;
+        case GlobalArenaMainLogic::Panel_GlobalReplay: return replays;
         case GlobalArenaMainLogic::Panel_Coming: return coming;
         default: return none;
     }
 }
+
+constexpr GlobalArenaMainLogic::Panel_Type kPanels[] = {
+    GlobalArenaMainLogic::Panel_Challenge, GlobalArenaMainLogic::Panel_Shop,         GlobalArenaMainLogic::Panel_Rank,
+    GlobalArenaMainLogic::Panel_Worship,   GlobalArenaMainLogic::Panel_GlobalReplay, GlobalArenaMainLogic::Panel_Coming};
+constexpr const char* kTabs[] = {"CheckBox_battle", "CheckBox_shop", "CheckBox_rank", "CheckBox_goodgame"};
 
 const GlobalArenaBaseDataTemplate& settings() {
     return GlobalArenaBaseDataTemplate::nearest(1);
@@ -52,6 +73,10 @@ const GlobalArenaBaseDataTemplate& settings() {
 
 GlobalArenaMainLogic::GlobalArenaMainLogic() : ViewBaseLogic("Energywar/Energywar") {
     fullScene = true;
+}
+
+void GlobalArenaMainLogic::show(Panel_Type panelType) {
+    openScreen<GlobalArenaMainLogic>().startPanelType = panelType;
 }
 
 bool GlobalArenaMainLogic::canPromote(int graderank, int topnum) {
@@ -73,6 +98,13 @@ void GlobalArenaMainLogic::initEventListener() {
     registerEventListener<event::GlobalArenaEnemyListChange>([this] { refreshEnemyList(); });
     registerEventListener<event::GlobalArenaMineChange>([this] { refreshMineData(); });
     registerEventListener<event::GlobalArenaChallenge>([this] { onChallenge(); });
+    registerEventListener<event::GlobalArenaSelectEnemy>([] {
+        if (GlobalArenaData::get().getCurrentEnemyData()) openScreen<GlobalArenaFormationLogic>();
+    });
+    registerEventListener<event::GlobalArena_CloseReward>([this] {
+        challengeTap(true);
+        button("CheckBox_battle").setSelected(true);
+    });
     registerEventListener<event::GlobalArenaUnreadBattleLog>(
         [this](const event::GlobalArenaUnreadBattleLog& news) { refreshBattlelogNotice(&news); });
 }
@@ -90,6 +122,15 @@ void GlobalArenaMainLogic::onOpen() {
         challengeTap(true);
         button("CheckBox_battle").setSelected(true);
     });
+    onClick("CheckBox_shop", [this] {
+        switchPanel(Panel_Shop);
+        GlobalArenaData::get().requestPlayerData(true);
+    });
+    onClick("CheckBox_rank", [this] { tapClosedInSeasonBreak(Panel_Rank); });
+    onClick("CheckBox_goodgame", [this] { tapClosedInSeasonBreak(Panel_GlobalReplay); });
+    onClick("btn_bonus", [] { openScreen<GlobalArenaRewardLogic>(); });
+    onClick("btn_battlelog", [] { openScreen<GlobalArenaBattleLog>(); });
+    onClick("btn_worship", [this] { worship_.tapWorship(); });
     onClick("btn_battletimes", [this] { buyAttack(false); });
     onClick("btn_battlecooldown", [this] { clearCooldown(false); });
     onClick("btn_refresh", [this] { refreshEnemies(); });
@@ -97,8 +138,11 @@ void GlobalArenaMainLogic::onOpen() {
         const GlobalArenaPlayer* own = GlobalArenaData::get().getPlayerData();
         if (!own) return;
         const GlobalArenaGrade grade = GlobalArenaManager::get().band().getGradeInfo(own->record.gradeid());
-        showTips(getLang(canPromote(own->record.graderank(), grade.topnum) ? "可挑战晋级" : "段位前%s名可挑战晋级",
-                         grade.topnum));
+        if (canPromote(own->record.graderank(), grade.topnum)) {
+            openScreen<GlobalArenaPromotionLogic>();
+        } else {
+            openScreen<GlobalArenaPromotionIntro>();
+        }
     });
 
     GlobalArenaData& arena = GlobalArenaData::get();
@@ -107,9 +151,10 @@ void GlobalArenaMainLogic::onOpen() {
         *this, "ListView_enemy", ListSettings{.emptyNote = "txt_enemy_empty"});
     startSeasonCountdown();
     switchPanel(Panel_None);
-    for (const Panel_Type type : {Panel_Challenge, Panel_Coming}) {
+    for (const Panel_Type type : kPanels) {
         for (const std::string& name : nodesOf(type)) node(name).setVisible(false);
     }
+    if (startPanelType != Panel_None) switchPanel(startPanelType);
     refreshEnterData();
     refreshPlayerData();
     refreshEnemyList();
@@ -120,17 +165,55 @@ void GlobalArenaMainLogic::onOpen() {
 
 void GlobalArenaMainLogic::onClose() {
     unschedule(cooldownTimer_);
+    exchange_.uninit();
+    rank_.uninit();
+    worship_.uninit();
+    replays_.uninit();
     GlobalArenaData::get().exit();
 }
 
 void GlobalArenaMainLogic::switchPanel(Panel_Type type) {
     if (type == panelType_ && type != Panel_None) return;
     panelType_ = type;
-    for (const Panel_Type other : {Panel_Challenge, Panel_Coming}) {
+    for (const Panel_Type other : kPanels) {
+        if (other == type) continue;
         for (const std::string& name : nodesOf(other)) node(name).setVisible(false);
     }
     for (const std::string& name : nodesOf(type)) node(name).setVisible(true);
-    button("CheckBox_battle").setSelected(isInFirstTab() && type != Panel_None);
+    for (const char* tab : kTabs) button(tab).setSelected(false);
+    switch (type) {
+        case Panel_Challenge: button("CheckBox_battle").setSelected(true); break;
+        case Panel_Shop:
+            exchange_.show(*this);
+            button("CheckBox_shop").setSelected(true);
+            break;
+        case Panel_Rank: {
+            rank_.show(*this);
+            button("CheckBox_rank").setSelected(true);
+            pb::DceRankList request;
+            request.set_type(RankData::_CONST_GLOBAL_ARENA);
+            request.set_camp(0);
+            sendRequest(request);
+            break;
+        }
+        case Panel_Worship:
+            worship_.show(*this);
+            button("CheckBox_battle").setSelected(true);
+            break;
+        case Panel_GlobalReplay:
+            replays_.show(*this);
+            button("CheckBox_goodgame").setSelected(true);
+            break;
+        default: break;
+    }
+}
+
+void GlobalArenaMainLogic::tapClosedInSeasonBreak(Panel_Type type) {
+    if (GlobalArenaManager::get().getOpenStatus() == GlobalArenaManager::OpenStatus_Close) {
+        button(kTabs[type == Panel_Rank ? 2 : 3]).setSelected(false);
+        return showTips("敬请期待下届比赛");
+    }
+    switchPanel(type);
 }
 
 void GlobalArenaMainLogic::challengeTap(bool withRequests) {
@@ -169,8 +252,14 @@ void GlobalArenaMainLogic::refreshEnterData() {
         if (isInFirstTab()) switchPanel(Panel_None);
         return;
     }
-    if (enter->isfirst()) arena.clearFirstVisit();
-    if (isInFirstTab()) challengeTap(false);
+    if (enter->isfirst()) {
+        arena.clearFirstVisit();
+        openScreen<GlobalArenaFirstLogic>();
+    }
+    if (isInFirstTab()) {
+        challengeTap(false);
+        button("CheckBox_battle").setSelected(true);
+    }
     const bool worship = GlobalArenaManager::get().getOpenStatus() == GlobalArenaManager::OpenStatus_Worship;
     text("txt_battle").setString(!enter->isopen() && worship ? "膜 拜" : "挑 战");
     text("txt_lvgroup_des").setString(GlobalArenaManager::get().getLevelRangeString());
@@ -225,6 +314,7 @@ void GlobalArenaMainLogic::refreshGradeIcon(const GlobalArenaGrade& grade, bool 
     flashing.stopAllActions();
     flashing.setVisible(false);
     node("txt_nexdivisiondes").setVisible(!promote);
+    if (GlobalArenaZuanshi* shown = badge_.get()) shown->closeView(CloseRequest::AtOnce{});
 
     image("img_division").setPicture(grade.icon);
     if (promote) {
@@ -234,7 +324,12 @@ void GlobalArenaMainLogic::refreshGradeIcon(const GlobalArenaGrade& grade, bool 
                                                             act::tintTo(0.01F, palette::white), act::fadeIn(0.3F))));
     }
     const bool topGrade = std::ranges::find(kTopGrades, grade.icon) != std::end(kTopGrades);
-    if (promote && !topGrade) {
+    image("img_division").setVisible(!topGrade);
+    if (topGrade) {
+        Ref<GlobalArenaZuanshi> shown = make<GlobalArenaZuanshi>(grade.icon);
+        shown->openView(&node("panel_division_special"), this);
+        badge_ = shown;
+    } else if (promote) {
         for (const char* name : {"img_division_highlight", "img_division_highlight_2"}) {
             image(name).setPicture(grade.icon);
             node(name).setVisible(true);
@@ -255,6 +350,8 @@ void GlobalArenaMainLogic::refreshMineData() {
     Label& label = text("txt_heranliao_num");
     label.setString(std::to_string(score) + "/" + std::to_string(cap));
     label.setColor(score >= cap ? palette::bad : mineColor_);
+    node("shop_notice").setVisible(std::int64_t{score} * 100 >= std::int64_t{cap} * settings().shopNoticeLimit);
+    exchange_.showScore();
 }
 
 void GlobalArenaMainLogic::refreshBattlelogNotice(const event::GlobalArenaUnreadBattleLog* data) {
@@ -327,19 +424,21 @@ void GlobalArenaMainLogic::buyAttack(bool fromChallenge) {
     const int bought = own->record.attackcostnum();
     const int price = own->attackCost;
     const int cap = GlobalArenaManager::getMaxBuyAttackTims();
-    DialogOptions options{.title = getLang(fromChallenge ? "挑战次数不足" : "购买挑战次数"),
-                          .content = getLang("是否花费%s购买1次挑战次数？\n今日已购买%s/%s次")};
-    options.rightCallback = [this, bought, price, cap, fromChallenge] {
-        if (bought >= cap) {
-            return showTips(getLang(fromChallenge ? "挑战次数不足, 且购买次数已达上限" : "购买挑战次数已达上限"));
-        }
-        if (PlayerData::get().cash < price) return showPayDlg();
-        buyType_ = 1;
-        GlobalArenaData::get().requestBuyAttack();
-    };
-    createDiagBase(std::move(options), {{getLang("%s钻石", price), palette::brass},
-                                        {std::to_string(bought), palette::white},
-                                        {std::to_string(cap), palette::white}});
+    openScreen<GlobalArenaBuyAttackDialog>().Update(
+        {.title = getLang(fromChallenge ? "挑战次数不足" : "购买挑战次数"),
+         .cost = price,
+         .buyTimes = bought,
+         .maxBuyTimes = cap,
+         .viplevel = PlayerData::get().viplevel,
+         .onConfirm = [this, bought, price, cap, fromChallenge] {
+             if (bought >= cap) {
+                 return showTips(
+                     getLang(fromChallenge ? "挑战次数不足, 且购买次数已达上限" : "购买挑战次数已达上限"));
+             }
+             if (PlayerData::get().cash < price) return showPayDlg();
+             buyType_ = 1;
+             GlobalArenaData::get().requestBuyAttack();
+         }});
 }
 
 void GlobalArenaMainLogic::clearCooldown(bool fromChallenge) {

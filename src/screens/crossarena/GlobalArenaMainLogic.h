@@ -7,6 +7,7 @@
 #include "model/modes/GlobalArenaRecords.h"
 #include "protocol/global_arena.pb.h"
 #include "screens/crossarena/GlobalArenaEnemyCard.h"
+#include "screens/crossarena/GlobalArenaPanels.h"
 #include "ui/screen/ViewBaseLogic.h"
 #include "ui/toolkit/TableViewLogic.h"
 
@@ -29,6 +30,8 @@ public:
     };
 
     GlobalArenaMainLogic();
+    /// Opens it on that panel.
+    static void show(Panel_Type panelType);
 
     void switchPanel(Panel_Type type);
     bool isInFirstTab() const;
@@ -51,6 +54,8 @@ private:
     void onClose() override;
 
     void challengeTap(bool withRequests);
+    /// The rank and highlight tabs are shut between seasons.
+    void tapClosedInSeasonBreak(Panel_Type type);
     void startSeasonCountdown();
     void refreshAttempts();
     void refreshCooldown();
@@ -64,6 +69,12 @@ private:
     void closeSwitchedOff();
 
     Panel_Type panelType_ = Panel_None;
+    Panel_Type startPanelType = Panel_None;
+    GlobalArenaExchangeHelper exchange_;
+    GlobalArenaRankHelper rank_;
+    GlobalArenaWorshipHost worship_;
+    GlobalArenaGlobalReplayHelper replays_;
+    Weak<GlobalArenaZuanshi> badge_;
     bool shouldClose_ = false;
     std::string lastIcon_;
     bool lastPromote_ = false;

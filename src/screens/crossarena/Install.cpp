@@ -1,7 +1,9 @@
 #include "screens/crossarena/Install.h"
 
 #include "routes/ActivityRoutes.h"
+#include "routes/ArenaRoutes.h"
 #include "screens/crossarena/GlobalArenaMainLogic.h"
+#include "screens/crossarena/GlobalArenaPromotion.h"
 #include "ui/screen/ViewStack.h"
 
 namespace zorvy {
@@ -9,6 +11,9 @@ namespace zorvy {
 void installCrossArena() {
     Router::get().add<route::GlobalArenaMain>([] {
         if (!ViewStack::get().getLogicLvByName("GlobalArenaMainLogic").logic) openScreen<GlobalArenaMainLogic>();
+    });
+    Router::get().add<route::GlobalArenaPromotionSuccess>([](const route::GlobalArenaPromotionSuccess& wanted) {
+        openScreen<GlobalArenaPromotionSuccess>(wanted.lastGradeid, wanted.gradeid);
     });
 }
 

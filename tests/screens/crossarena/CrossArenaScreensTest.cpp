@@ -7,6 +7,7 @@
 #include "model/arena/GlobalArenaManager.h"
 #include "model/modes/GlobalArenaData.h"
 #include "model/player/PlayerData.h"
+#include "protocol/scout.pb.h"
 #include "routes/ActivityRoutes.h"
 #include "screens/crossarena/GlobalArenaMainLogic.h"
 #include "screens/crossarena/Install.h"
@@ -47,6 +48,24 @@ protected:
         return *dynamic_cast<GlobalArenaMainLogic*>(ViewStack::get().getLogicLvByName("GlobalArenaMainLogic").logic);
     }
 
+    void pushLadder() {
+        server.push<pb::DseGlobalArenaEnemyList>(R"(
+            enemylist { uid: "2100000007" name: "铁血舰长" level: 70 power: 90000 region: 3 gradeid: 5 graderank: 41 }
+            enemylist { uid: "2100000008" name: "北海" level: 65 power: 80000 region: 4 gradeid: 5 graderank: 43 })");
+        settle();
+    }
+
+    /// From the first card through the formation screen, whose re-read of the opponent finds it unchanged.
+    void challengeFirstCard() {
+        tap("btn_challenge");
+        settle();
+        server.push<pb::DseScoutPlayer>(R"(type: 1 uid: "2100000007")");
+        settle();
+        tap("btn_battle1");
+        settle();
+        pushLadder();
+    }
+
     PlayerData& player = PlayerData::get();
 };
 
@@ -81,8 +100,7 @@ TEST_F(CrossArenaScreensTest, ACoolDownBlocksTheChallengeUntilItIsCleared) {
     EXPECT_TRUE(findShown("btn_battlecooldown"));
     EXPECT_NE(textOf("txt_battlecooldown"), "挑战冷却:----");
     server.clearSent();
-    tap("btn_challenge");
-    settle();
+    challengeFirstCard();
     EXPECT_TRUE(shows("挑战冷却中"));
     EXPECT_TRUE(server.sent<pb::DceGlobalArenaAttack>().empty());
     tap("确 认");
@@ -95,8 +113,7 @@ TEST_F(CrossArenaScreensTest, ACoolDownBlocksTheChallengeUntilItIsCleared) {
 TEST_F(CrossArenaScreensTest, WithoutAttemptsTheChallengeOffersToBuyOne) {
     pushRecord("gradeid: 5 graderank: 42 attacktime: 0");
     openArena();
-    tap("btn_challenge");
-    settle();
+    challengeFirstCard();
     EXPECT_TRUE(shows("挑战次数不足"));
     tap("确 认");
     settle();

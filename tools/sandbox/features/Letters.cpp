@@ -54,17 +54,37 @@ void halveHitPoints(pb::BattlePlayer& side) {
 }
 
 /// No record is kept: the battle is fought now, and its loser is weakened until it ends as the report says.
+/// A cross-server arena report leads with whether the attacker won, then the two names and the two uids.
+int setUpArenaReplay(const pb::MailData& report, pb::DseMailBattleReply& reply, bool& attackerWins) {
+    enum { Won = 0, AttackerUid = 3, DefenderUid = 4, Params = 5 };
+    if (report.paramlist_size() < Params) return kGone;
+    const bool attacking = report.paramlist(AttackerUid) == playerUid();
+    const std::string& other = report.paramlist(attacking ? DefenderUid : AttackerUid);
+    const auto opponent = std::ranges::find(cast(), other, &OtherPlayer::uid);
+    // A guard is fought by the weakest of the cast.
+    const pb::BattlePlayer them = opponent == cast().end() ? sideOf(cast().back()) : sideOf(*opponent);
+    *reply.mutable_attacker() = attacking ? playerSide() : them;
+    *reply.mutable_defender() = attacking ? them : playerSide();
+    attackerWins = report.paramlist(Won) == "1";
+    return kDone;
+}
+
 int replayReport(const pb::DceMailBattleReply& request, pb::DseMailBattleReply& reply) {
+    constexpr int kArenaReports = 3;
     const pb::MailData* report = findMail(request.mailid());
     if (!report || report->paramlist().empty()) return kGone;
-    const auto attacker = std::ranges::find(cast(), report->paramlist(0), &OtherPlayer::name);
-    if (attacker == cast().end()) return kGone;
-
-    *reply.mutable_attacker() = sideOf(*attacker);
-    *reply.mutable_defender() = playerSide();
-    // The defence held in these, so the attacker loses the replay.
-    const int kind = report->mailid();
-    const bool attackerWins = kind != AttackRepelled && kind != MineHeld && kind != MineAssistantHeld;
+    bool attackerWins = false;
+    if (request.type() == kArenaReports) {
+        if (const int refused = setUpArenaReplay(*report, reply, attackerWins); refused != kDone) return refused;
+    } else {
+        const auto attacker = std::ranges::find(cast(), report->paramlist(0), &OtherPlayer::name);
+        if (attacker == cast().end()) return kGone;
+        *reply.mutable_attacker() = sideOf(*attacker);
+        *reply.mutable_defender() = playerSide();
+        // The defence held in these, so the attacker loses the replay.
+        const int kind = report->mailid();
+        attackerWins = kind != AttackRepelled && kind != MineHeld && kind != MineAssistantHeld;
+    }
     Fight outcome = fight(reply.attacker(), reply.defender());
     for (int tries = 0; outcome.won != attackerWins && tries < kMostHandicaps; ++tries) {
         halveHitPoints(attackerWins ? *reply.mutable_defender() : *reply.mutable_attacker());
