@@ -8,6 +8,7 @@
 #include "model/activity/ExchangeActivities.h"
 #include "model/arena/ArenaManage.h"
 #include "model/guild/GuildInfo.h"
+#include "model/modes/GlobalArenaData.h"
 #include "model/player/BagData.h"
 #include "model/player/PlayerData.h"
 #include "model/player/PropertyKey.h"
@@ -85,6 +86,7 @@ std::int64_t balanceOf(CostType currency) {
         case CostType::Prestige: return player.prestige;
         case CostType::ExpeditionMoney: return player.expeditionmoney;
         case CostType::GuildContribution: return GuildInfo::get().getSelf().guildpoint();
+        case CostType::NuclearFuel: return GlobalArenaData::get().getMineNumber();
         default: return BagData::get().getObjCount({rewardKindOf(currency)});
     }
 }

@@ -81,6 +81,7 @@ void GlobalArenaData::destroy() {
     champions_.clear();
     chosen_.reset();
     pending_ = {};
+    standingBeforeAttack_.reset();
     logs_.clear();
     logsArrived_ = false;
     highlights_.clear();
@@ -268,6 +269,10 @@ void GlobalArenaData::onChallengeReply(const Reply& reply) {
     if (!checkRemoteData(reply.res())) return onChallengeRefused(reply.res());
     pending_.placesChanged = false;
 
+    const std::pair<int, int> before = std::exchange(standingBeforeAttack_, std::nullopt)
+                                           .value_or(player_ ? std::pair(player_->record.gradeid(),
+                                                                         player_->record.graderank())
+                                                             : std::pair(0, 0));
     pb::DseBattleStart start = reply.battlestart();
     start.set_star(reply.win() ? kStarsPerStage : 0);
     if (chosen_ && GlobalArenaManager::isNpc(start.defplayer().uid())) {
@@ -280,8 +285,8 @@ void GlobalArenaData::onChallengeReply(const Reply& reply) {
                               .score = reply.score(),
                               .gradeid = reply.gradeid(),
                               .graderank = reply.graderank(),
-                              .lastGradeid = player_ ? player_->record.gradeid() : 0,
-                              .lastGraderank = player_ ? player_->record.graderank() : 0};
+                              .lastGradeid = before.first,
+                              .lastGraderank = before.second};
     postEvent(event::Battle_GlobalArena_Start{
         .info = &reply.info(), .battleStart = &start, .extras = extras, .bgId = GlobalArenaManager::getBattleBg()});
 }

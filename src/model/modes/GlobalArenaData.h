@@ -152,6 +152,9 @@ private:
         bool placesChanged = false;
     } pending_;
 
+    /// The player's grade and place when the last attack was sent.
+    std::optional<std::pair<int, int>> standingBeforeAttack_;
+
     std::vector<GlobalArenaLog> logs_;
     bool logsArrived_ = false;
     std::vector<GlobalArenaHighlight> highlights_;

@@ -49,7 +49,9 @@ GlobalArenaLog GlobalArenaLog::of(const pb::MailData& mail) {
     log.region = number(Regions + opponent);
     log.level = number(Levels + opponent);
     log.power = number(Powers + opponent);
-    log.headframe = number(HeadFrames + opponent);
+    // A frame is a whole number of 0 or more; anything else in the mail's text is the default frame.
+    const std::optional<std::int64_t> frame = toInteger(text(HeadFrames + opponent));
+    log.headframe = frame && *frame >= 0 ? saturate(*frame) : 0;
     log.scoreDelta = number(Fuel);
     if (text(AttackerWon) != "1") return log;
 

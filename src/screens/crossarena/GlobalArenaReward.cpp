@@ -43,7 +43,7 @@ void GlobalArenaRewardLogic::onOpen() {
         button(fmt::format("CheckBox_{}", i)).setSelected(i == tab_);
         onClick(fmt::format("touch_{}", i), [this, i] { onSwitch(i); });
         onClick(fmt::format("CheckBox_{}", i), [this, i] { onSwitch(i); });
-        text(fmt::format("Text_{}", i)).setString(getLang(fmt::format("rewardTitle_{}_{}", kOpenType, i)));
+        if (i <= kTabs) text(fmt::format("Text_{}", i)).setString(getLang(fmt::format("rewardTitle_{}_{}", kOpenType, i)));
         node(fmt::format("touch_{}", i)).setVisible(i <= kTabs);
     }
     Update();
