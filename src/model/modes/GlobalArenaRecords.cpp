@@ -1,5 +1,7 @@
 #include "model/modes/GlobalArenaRecords.h"
 
+#include <limits>
+
 #include "core/Time.h"
 #include "core/Utils.h"
 #include "model/arena/GlobalArenaManager.h"
@@ -51,7 +53,7 @@ GlobalArenaLog GlobalArenaLog::of(const pb::MailData& mail) {
     log.power = number(Powers + opponent);
     // A frame is a whole number of 0 or more; anything else in the mail's text is the default frame.
     const std::optional<std::int64_t> frame = toInteger(text(HeadFrames + opponent));
-    log.headframe = frame && *frame >= 0 ? saturate(*frame) : 0;
+    log.headframe = frame && *frame >= 0 && *frame <= std::numeric_limits<int>::max() ? static_cast<int>(*frame) : 0;
     log.scoreDelta = number(Fuel);
     if (text(AttackerWon) != "1") return log;
 

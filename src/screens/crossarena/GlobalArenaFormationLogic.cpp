@@ -10,6 +10,7 @@
 #include "core/events/GlobalArenaEvents.h"
 #include "model/arena/GlobalArenaManager.h"
 #include "model/fleet/ScoutPlayerData.h"
+#include "model/fleet/TeamViewManager.h"
 #include "model/modes/GlobalArenaData.h"
 #include "tables/GlobalArenaRuleTables.h"
 #include "tables/NpcTables.h"
@@ -96,6 +97,7 @@ void GlobalArenaFormationLogic::switchToType(int type) {
         if (type == Panel_Enmey) node(fmt::format("team_{}", team)).setVisible(false);
     }
     node("btn_rename").setVisible(type != Panel_Enmey);
+    node("btn_team").setVisible(type != Panel_Enmey && !TeamViewManager::get()._isOpen);
 }
 
 void GlobalArenaFormationLogic::Update() {

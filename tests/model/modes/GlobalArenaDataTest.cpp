@@ -6,6 +6,7 @@
 #include "core/UserDefaultHelper.h"
 #include "core/events/BattleEvents.h"
 #include "core/events/GlobalArenaEvents.h"
+#include "protocol/replay.pb.h"
 #include "tests/support/ModelTest.h"
 
 namespace zorvy {
@@ -134,6 +135,41 @@ TEST_F(GlobalArenaDataTest, LogsShowTheOpponentAndOnlyDefencesCountAsUnread) {
     server.push<pb::DseGlobalBattleReplyList>(
         "type: 1 infolist { readtimes: -100 } infolist { readtimes: 10 time: 1000 }");
     EXPECT_EQ(arena.getGlobalReplayList().at(0).watchtimes, 31);
+}
+
+TEST_F(GlobalArenaDataTest, AReportsHeadFrameIsAWholeNumberOfZeroOrMore) {
+    for (const auto& [text, frame] : std::vector<std::pair<std::string, int>>{
+             {"7", 7}, {"0", 0}, {"-3", 0}, {"2.5", 0}, {"../x", 0}, {"", 0}, {"99999999999", 0}}) {
+        pb::MailData mail;
+        for (const char* param : {"1", "我", "乙", "2100000001", "9", "12", "23", "1", "2", "5", "9", "5", "4", "70", "80",
+                                  "60", "1000", "900", "0"}) {
+            mail.add_paramlist(param);
+        }
+        mail.add_paramlist(text);
+        EXPECT_EQ(GlobalArenaLog::of(mail).headframe, frame) << text;
+    }
+}
+
+TEST_F(GlobalArenaDataTest, OnlyTheHighlightThatWasAskedForIsPlayed) {
+    Heard<event::Battle_GlobalArena_Start> battles;
+    const char* reply = R"(info { id: "a" battleinfo {} })";
+    server.push<pb::DseGlobalBattleReply>(reply);
+    arena.requestGlobalReplay("b", 7);
+    server.push<pb::DseGlobalBattleReply>(reply);
+    EXPECT_TRUE(battles.empty());
+    arena.requestGlobalReplay("a", 7);
+    server.push<pb::DseGlobalBattleReply>(reply);
+    server.push<pb::DseGlobalBattleReply>(reply);
+    EXPECT_EQ(battles.size(), 1u);
+}
+
+TEST_F(GlobalArenaDataTest, AChallengesResultKeepsTheStandingFromBeforeItEvenWhenTheNewOneCameFirst) {
+    Heard<event::Battle_GlobalArena_Start> battles;
+    server.push<pb::DseGlobalArenaData>("gradeid: 5 graderank: 3");
+    arena.requestAttack(6, 9, "2100000009");
+    server.push<pb::DseGlobalArenaData>("gradeid: 6 graderank: 9");
+    server.push<pb::DseGlobalArenaChallenge>("win: true gradeid: 6 graderank: 9");
+    EXPECT_EQ(std::pair(battles.at(0).extras.lastGradeid, battles[0].extras.lastGraderank), std::pair(5, 3));
 }
 
 TEST_F(GlobalArenaDataTest, TheLockIsSaved) {

@@ -117,7 +117,11 @@ pb::GlobalArenaPlayerData promotionOpponent(int slot) {
     const int place = 1 + (own.riserefreshnum() * kPromotionSlots + slot) % 20;
     pb::GlobalArenaPlayerData entry = entryAt(own.gradeid() + 1, place);
     if (slot == kPromotionSlots) {
+        const GlobalArenaNpcTeamTemplate& team = GlobalArenaNpcTeamTemplate::findOrBlank(GlobalArenaNpcTeamTemplate::kDefaultTeam);
         entry.set_uid(kPromotionGuard);
+        entry.set_name(team.name);
+        entry.set_head(team.head);
+        entry.set_power(team.power);
         entry.clear_region();
     }
     return entry;
