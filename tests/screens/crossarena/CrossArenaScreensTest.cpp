@@ -9,7 +9,15 @@
 #include "model/player/PlayerData.h"
 #include "protocol/scout.pb.h"
 #include "routes/ActivityRoutes.h"
+#include "screens/crossarena/GlobalArenaFormationLogic.h"
 #include "screens/crossarena/GlobalArenaMainLogic.h"
+#include "screens/crossarena/GlobalArenaPanels.h"
+#include "core/events/BattleEvents.h"
+#include "protocol/mail.pb.h"
+#include "protocol/replay.pb.h"
+#include "core/EventSystem.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Director.h"
 #include "screens/crossarena/Install.h"
 #include "tests/support/ScreenTest.h"
 #include "ui/screen/ViewStack.h"
@@ -127,6 +135,221 @@ TEST_F(CrossArenaScreensTest, ASwitchedOffFeatureClosesTheScreenOnce) {
     pushRecord("gradeid: 5 graderank: 42 isopen: false");
     advance(1);
     EXPECT_FALSE(ViewStack::get().getLogicLvByName("GlobalArenaMainLogic").logic);
+}
+
+
+TEST_F(CrossArenaScreensTest, ChallengesMayStartFromTheWindowsFirstMinuteToBeforeItsLast) {
+    struct Case {
+        int hour, minute;
+        bool open;
+    };
+    for (const Case each : {Case{8, 59, false}, Case{9, 0, true}, Case{22, 29, true}, Case{22, 30, false}}) {
+        EXPECT_EQ(GlobalArenaFormationLogic::isInChallengeWindow(each.hour, each.minute), each.open)
+            << each.hour << ":" << each.minute;
+    }
+}
+
+TEST_F(CrossArenaScreensTest, AnOpponentWhoseSlotChangedHandsMustBeChosenAgain) {
+    pushRecord("gradeid: 5 graderank: 42 attacktime: 3");
+    openArena();
+    tap("btn_challenge");
+    settle();
+    server.push<pb::DseScoutPlayer>(R"(type: 1 uid: "2100000007")");
+    settle();
+    server.clearSent();
+    tap("btn_battle1");
+    settle();
+    const char* newcomers = R"(
+        enemylist { uid: "2100000099" name: "新人" level: 60 power: 1000 gradeid: 5 graderank: 41 }
+        enemylist { uid: "2100000098" name: "新人" level: 60 power: 1000 gradeid: 5 graderank: 43 })";
+    server.push<pb::DseGlobalArenaEnemyList>(newcomers);
+    settle();
+    EXPECT_TRUE(server.sent<pb::DceGlobalArenaAttack>().empty());
+    const std::string scouted = server.lastSent<pb::DceScoutPlayer>().uid();
+    EXPECT_THAT(scouted, testing::AnyOf("2100000099", "2100000098"));
+    server.push<pb::DseScoutPlayer>(fmt::format(R"(type: 1 uid: "{}")", scouted));
+    settle();
+    tap("btn_battle1");
+    settle();
+    server.push<pb::DseGlobalArenaEnemyList>(newcomers);
+    settle();
+    EXPECT_EQ(server.lastSent<pb::DceGlobalArenaAttack>().uid(), scouted);
+}
+
+TEST_F(CrossArenaScreensTest, AGuardsLineUpComesFromTheTablesWithoutScouting) {
+    pushRecord("gradeid: 5 graderank: 42 attacktime: 3");
+    openArena();
+    server.push<pb::DseGlobalArenaEnemyList>(R"(enemylist { uid: "1010001" gradeid: 5 graderank: 41 })");
+    settle();
+    server.clearSent();
+    tap("btn_challenge");
+    settle();
+    EXPECT_TRUE(server.sent<pb::DceScoutPlayer>().empty());
+    EXPECT_EQ(textOf("txt_positiondes"), "对手阵型");
+    EXPECT_TRUE(findShown("card"));
+    EXPECT_EQ(textOf("txt_grab_num1"), "100");
+    screenshot("crossarena_formation_guard");
+    tap("btn_switch1");
+    EXPECT_EQ(textOf("txt_positiondes"), "我方阵型");
+}
+
+TEST_F(CrossArenaScreensTest, PromotionCardsFollowTheRepliesAndGuardsAreNotRedrawn) {
+    pushRecord("gradeid: 5 graderank: 3 attacktime: 3");
+    openArena();
+    player.gold = 100000;
+    server.clearSent();
+    tap("img_division");
+    settle();
+    EXPECT_EQ(server.lastSent<pb::DceGlobalArenaChallengeData>().type(), 2);
+    EXPECT_FALSE(findShown("ProjectNode1"));
+    for (int slot = 1; slot <= 3; ++slot) {
+        server.push<pb::DseGlobalArenaChallengeData>(
+            fmt::format(R"(tagid: {} playerdate {{ uid: "101000{}" gradeid: 6 graderank: {} }})", slot, slot, slot));
+        settle();
+        EXPECT_TRUE(findShown(fmt::format("ProjectNode{}", slot))) << slot;
+    }
+    EXPECT_TRUE(shows("能源守卫"));
+    screenshot("crossarena_promotion");
+    server.clearSent();
+    tap("btn");
+    settle();
+    EXPECT_TRUE(shows("对手均为守卫级别，无需刷新。"));
+    EXPECT_TRUE(server.sent<pb::DceGlobalArenaChallengeData>().empty());
+    tap("确定");
+    settle();
+
+    tap("ProjectNode2");
+    settle();
+    EXPECT_TRUE(GlobalArenaData::get().isChallengeFromPromotion);
+    EXPECT_TRUE(findShown("btn_battle1"));
+}
+
+TEST_F(CrossArenaScreensTest, AReportsAgeAndReplayFollowItsTimeAndItsPlaceAmongTheNewest) {
+    struct Case {
+        std::int64_t elapsed;
+        std::string text;
+    };
+    for (const Case& each : {Case{3 * 86400 + 5 * 3600, "3日之前"}, Case{10 * 86400, "7日之前"},
+                             Case{7 * 86400, "7日之前"}, Case{-5, ""}, Case{2 * 3600 + 300, "2时5分之前"}}) {
+        EXPECT_EQ(battleAgeText(each.elapsed), each.text) << each.elapsed;
+    }
+
+    player.userid = "2100000001";
+    pushRecord("gradeid: 5 graderank: 42");
+    openArena();
+    const std::int64_t now = Time::getTime();
+    std::string mails = "type: 3";
+    for (int i = 0; i < 6; ++i) {
+        const bool defence = i == 5;
+        mails += fmt::format(
+            R"( maillist {{ id: "m{}" time: {} paramlist: ["{}", "甲", "乙", "{}", "{}", "11", "12", "3", "4", "5", "9", "5", "8", "40", "70", "71", "1000", "2000", "0", "0"] }})",
+            i, now - 60 * (i + 1), defence ? "0" : "1", defence ? "2100000005" : "2100000001",
+            defence ? "2100000001" : "2100000005");
+    }
+    server.push<pb::DseMailList>(mails);
+    server.clearSent();
+    tap("btn_battlelog");
+    settle();
+    EXPECT_FALSE(server.sent<pb::DceReadMailList>().empty());
+    server.push<pb::DseReadMailList>("");
+    settle();
+    EXPECT_TRUE(shows("防守胜利"));
+    EXPECT_FALSE(findShown("button_battle"));
+    tap("CheckBox_1");
+    settle();
+    EXPECT_TRUE(shows("进攻胜利"));
+    screenshot("crossarena_reports");
+    std::vector<std::pair<bool, int>> battles;
+    const Subscription replays = EventSystem::get().registerEventListener<event::Battle_GlobalArena_Start>(
+        [&](const event::Battle_GlobalArena_Start& start) {
+            battles.emplace_back(start.extras.fromLog, start.battleStart->star());
+        });
+    // The cells out of view are drawn too: the first row's button is the highest of them that lies on the screen.
+    const Node* first = nullptr;
+    const std::function<void(const Node&)> search = [&](const Node& node) {
+        const float y = node.getWorldBox().center().y;
+        if (node.getName() == "button_battle" && node.isShown() && y < 640 && (!first || y > first->getWorldBox().center().y)) {
+            first = &node;
+        }
+        for (const Ref<Node>& child : node.getChildren()) search(*child);
+    };
+    search(Director::get().getScene());
+    ASSERT_TRUE(first);
+    Input::get().tap(first->getWorldBox().center());
+    nextFrame();
+    settle();
+    EXPECT_EQ(server.lastSent<pb::DceMailBattleReply>().type(), 3);
+    server.push<pb::DseMailBattleReply>(R"(res: 0 attacker { name: "我" } defender { name: "乙" })");
+    EXPECT_THAT(battles, testing::ElementsAre(std::pair(true, 3)));
+}
+
+TEST_F(CrossArenaScreensTest, TheWorshipPanelPagesTheBandsAndWorshipsOnlyFromItsOwn) {
+    const std::int64_t now = Time::getTime();
+    server.push<pb::DseGlobalArenaData>(fmt::format(
+        "gradelevelid: 102 starttime: {} endtime: {} worshipendtime: {} gradeid: 5 graderank: 42", now - 90000,
+        now - 3600, now + 50000));
+    open(route::GlobalArenaMain{});
+    settle();
+    server.push<pb::DseEnterGlobalArena>("isopen: false gradeid: 5 graderank: 42");
+    server.push<pb::DseGlobalArenaChampionData>(
+        R"(gradelevelid: 101 championlist { uid: "2100000003" name: "甲" power: 5 head: 11 })");
+    server.push<pb::DseGlobalArenaChampionData>(
+        R"(gradelevelid: 102 championlist { uid: "2100000004" name: "乙" power: 6 head: 12 region: 3 }
+           championlist { uid: "1010001" })");
+    settle();
+    EXPECT_EQ(textOf("txt_battle"), "膜 拜");
+    EXPECT_TRUE(shows("[3区]乙"));
+    EXPECT_TRUE(findShown("btn_left"));
+    EXPECT_FALSE(findShown("btn_right"));
+    EXPECT_TRUE(findShown("btn_worship"));
+    screenshot("crossarena_worship");
+    tap("btn_left");
+    EXPECT_TRUE(shows("甲"));
+    EXPECT_FALSE(findShown("btn_worship"));
+    tap("btn_right");
+    tap("img_bg_2_global");
+    EXPECT_TRUE(shows("该玩家信息不可查看"));
+    server.clearSent();
+    tap("btn_worship");
+    settle();
+    tap("Button_buy_1");
+    EXPECT_EQ(server.lastSent<pb::DceGlobalArenaWorshipChampion>().type(), 1);
+    server.push<pb::DseGlobalArenaWorshipChampion>("res: 0 type: 1");
+    EXPECT_TRUE(shows("膜拜成功"));
+}
+
+TEST_F(CrossArenaScreensTest, WatchingAHighlightCountsAtOnceAndAsksForItsRecord) {
+    pushRecord("gradeid: 5 graderank: 42");
+    openArena();
+    tap("CheckBox_goodgame");
+    settle();
+    EXPECT_EQ(server.lastSent<pb::DceGlobalBattleReplyList>().type(), 1);
+    server.push<pb::DseGlobalBattleReplyList>(fmt::format(
+        R"(type: 1 infolist {{ id: "h1" globalid: 7 time: {} readtimes: 5 iswin: true
+            atkplayer {{ name: "甲" head: 11 region: 2 level: 60 power: 9 }} defplayer {{ name: "乙" head: 12 }} }})",
+        Time::getTime() - 7200));
+    settle();
+    const std::int64_t shown = GlobalArenaData::get().getGlobalReplayList().at(0).watchtimes;
+    EXPECT_TRUE(shows("[2区]甲"));
+    tap("Button_1");
+    EXPECT_EQ(GlobalArenaData::get().getGlobalReplayList().at(0).watchtimes, shown + 1);
+    EXPECT_EQ(server.lastSent<pb::DceGlobalBattleReply>().id(), "h1");
+    screenshot("crossarena_highlights");
+}
+
+TEST_F(CrossArenaScreensTest, TheFirstVisitNamesTheBandAndTheLowestGrade) {
+    pushRecord("gradeid: 1 graderank: 0");
+    open(route::GlobalArenaMain{});
+    settle();
+    server.push<pb::DseEnterGlobalArena>("isopen: true isfirst: true");
+    settle();
+    EXPECT_TRUE(shows("青铜下士"));
+    screenshot("crossarena_first");
+    tap("btn");
+    settle();
+    server.push<pb::DseEnterGlobalArena>("isopen: true");
+    settle();
+    EXPECT_FALSE(findShown("txt_des_1"));
 }
 
 }  // namespace
