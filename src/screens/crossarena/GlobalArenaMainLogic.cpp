@@ -97,6 +97,7 @@ void GlobalArenaMainLogic::initEventListener() {
     registerEventListener<event::GlobalArenaPlayerChange>([this] { refreshPlayerData(); });
     registerEventListener<event::GlobalArenaEnemyListChange>([this] { refreshEnemyList(); });
     registerEventListener<event::GlobalArenaMineChange>([this] { refreshMineData(); });
+    registerEventListener<event::GlobalArenaLockChange>([this] { refreshLockData(); });
     registerEventListener<event::GlobalArenaChallenge>([this] { onChallenge(); });
     registerEventListener<event::GlobalArenaSelectEnemy>([] {
         if (GlobalArenaData::get().getCurrentEnemyData()) openScreen<GlobalArenaFormationLogic>();
@@ -147,8 +148,7 @@ void GlobalArenaMainLogic::onOpen() {
 
     GlobalArenaData& arena = GlobalArenaData::get();
     arena.enter();
-    ladder_ = make<TableViewLogic<GlobalArenaEntry, GlobalArenaEnemyCard>>(
-        *this, "ListView_enemy", ListSettings{.emptyNote = "txt_enemy_empty"});
+    buildLadder();
     startSeasonCountdown();
     switchPanel(Panel_None);
     for (const Panel_Type type : kPanels) {
@@ -160,11 +160,13 @@ void GlobalArenaMainLogic::onOpen() {
     refreshEnemyList();
     refreshBattlelogNotice();
     refreshMineData();
+    refreshLockData();
     arena.requestEnterData();
 }
 
 void GlobalArenaMainLogic::onClose() {
     unschedule(cooldownTimer_);
+    unschedule(ladderTimer_);
     exchange_.uninit();
     rank_.uninit();
     worship_.uninit();
@@ -261,6 +263,7 @@ void GlobalArenaMainLogic::refreshEnterData() {
         button("CheckBox_battle").setSelected(true);
     }
     const bool worship = GlobalArenaManager::get().getOpenStatus() == GlobalArenaManager::OpenStatus_Worship;
+    if (!enter->isopen() && arena.getLockData().locked) releaseLock(false);
     text("txt_battle").setString(!enter->isopen() && worship ? "膜 拜" : "挑 战");
     text("txt_lvgroup_des").setString(GlobalArenaManager::get().getLevelRangeString());
 }
@@ -358,10 +361,6 @@ void GlobalArenaMainLogic::refreshBattlelogNotice(const event::GlobalArenaUnread
     node("battlelog_notice").setVisible(data ? data->visible : GlobalArenaData::get().getBattleLogUnreadNum() > 0);
 }
 
-void GlobalArenaMainLogic::refreshEnemyList() {
-    const GlobalArenaData::Entries* entries = GlobalArenaData::get().getEnemyListData();
-    ladder_->reloadData(entries ? *entries : GlobalArenaData::Entries{});
-}
 
 void GlobalArenaMainLogic::refreshAttempts() {
     const GlobalArenaPlayer* own = GlobalArenaData::get().getPlayerData();

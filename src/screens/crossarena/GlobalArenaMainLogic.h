@@ -6,7 +6,7 @@
 #include "model/arena/GlobalArenaBand.h"
 #include "model/modes/GlobalArenaRecords.h"
 #include "protocol/global_arena.pb.h"
-#include "screens/crossarena/GlobalArenaEnemyCard.h"
+#include "screens/crossarena/GlobalArenaEnemyNode.h"
 #include "screens/crossarena/GlobalArenaPanels.h"
 #include "ui/screen/ViewBaseLogic.h"
 #include "ui/toolkit/TableViewLogic.h"
@@ -42,7 +42,18 @@ public:
     void refreshGradeIcon(const GlobalArenaGrade& grade, bool showPromotionEffect);
     void refreshMineData();
     void refreshBattlelogNotice(const event::GlobalArenaUnreadBattleLog* data = nullptr);
-    void refreshEnemyList();
+    void refreshEnemyList() { refreshEnemyListData(); }
+
+    // The ladder: its geometry, the arrows that lead to the player's own card, and the position lock.
+
+    static constexpr double ITEM_HEIGHT = 240;
+    static constexpr double FIRST_GAP = 70;
+    static constexpr double LAST_GAP = 50;
+
+    void refreshEnemyListData();
+    void refreshLockData();
+    /// The content offset, in the table view's convention: 0 with the last entries in view, lower towards the top.
+    double ladderOffset() const;
 
     /// Whether the place may challenge for promotion: one of the grade's first `topnum` places.
     static bool canPromote(int graderank, int topnum);
@@ -54,6 +65,14 @@ private:
     void onClose() override;
 
     void challengeTap(bool withRequests);
+    void buildLadder();
+    void initSelfArrowData();
+    void jumpToSelf(bool animated);
+    void setLadderOffset(double offset, bool animated);
+    void ladderTick();
+    void updateArrows(double offset);
+    void toggleLock();
+    void releaseLock(bool withToast);
     /// The rank and highlight tabs are shut between seasons.
     void tapClosedInSeasonBreak(Panel_Type type);
     void startSeasonCountdown();
@@ -85,7 +104,19 @@ private:
     int buyType_ = 0;
     int clearCDCost_ = 0;
     TimerId cooldownTimer_{};
-    Ref<TableViewLogic<GlobalArenaEntry, GlobalArenaEnemyCard>> ladder_;
+    Ref<TableViewLogic<GlobalArenaEntry, GlobalArenaEnemyNode>> ladder_;
+    int ladderSize_ = 0;
+    int selfIndex_ = 0;  ///< of the player's own entry, from 1
+    bool hasSelfData = false;
+    double selfOffsetMax = 0;    ///< D1
+    double selfOffsetMax_2 = 0;  ///< D2
+    double selfOffsetMin = 0;    ///< U1
+    double selfOffsetMin_2 = 0;  ///< U2
+    bool holdPos = false;
+    std::optional<int> oldGradeid;
+    std::optional<int> oldGraderank;
+    std::optional<double> lastOffset;
+    TimerId ladderTimer_{};
 };
 
 }  // namespace zorvy

@@ -65,7 +65,7 @@ protected:
 
     /// From the first card through the formation screen, whose re-read of the opponent finds it unchanged.
     void challengeFirstCard() {
-        tap("btn_challenge");
+        tap("[3区]铁血舰长");
         settle();
         server.push<pb::DseScoutPlayer>(R"(type: 1 uid: "2100000007")");
         settle();
@@ -152,7 +152,7 @@ TEST_F(CrossArenaScreensTest, ChallengesMayStartFromTheWindowsFirstMinuteToBefor
 TEST_F(CrossArenaScreensTest, AnOpponentWhoseSlotChangedHandsMustBeChosenAgain) {
     pushRecord("gradeid: 5 graderank: 42 attacktime: 3");
     openArena();
-    tap("btn_challenge");
+    tap("[3区]铁血舰长");
     settle();
     server.push<pb::DseScoutPlayer>(R"(type: 1 uid: "2100000007")");
     settle();
@@ -166,7 +166,7 @@ TEST_F(CrossArenaScreensTest, AnOpponentWhoseSlotChangedHandsMustBeChosenAgain) 
     settle();
     EXPECT_TRUE(server.sent<pb::DceGlobalArenaAttack>().empty());
     const std::string scouted = server.lastSent<pb::DceScoutPlayer>().uid();
-    EXPECT_THAT(scouted, testing::AnyOf("2100000099", "2100000098"));
+    EXPECT_EQ(scouted, "2100000099");
     server.push<pb::DseScoutPlayer>(fmt::format(R"(type: 1 uid: "{}")", scouted));
     settle();
     tap("btn_battle1");
@@ -182,7 +182,7 @@ TEST_F(CrossArenaScreensTest, AGuardsLineUpComesFromTheTablesWithoutScouting) {
     server.push<pb::DseGlobalArenaEnemyList>(R"(enemylist { uid: "1010001" gradeid: 5 graderank: 41 })");
     settle();
     server.clearSent();
-    tap("btn_challenge");
+    tap("能源守卫");
     settle();
     EXPECT_TRUE(server.sent<pb::DceScoutPlayer>().empty());
     EXPECT_EQ(textOf("txt_positiondes"), "对手阵型");
