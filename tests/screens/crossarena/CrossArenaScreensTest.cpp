@@ -352,5 +352,27 @@ TEST_F(CrossArenaScreensTest, TheFirstVisitNamesTheBandAndTheLowestGrade) {
     EXPECT_FALSE(findShown("txt_des_1"));
 }
 
+TEST_F(CrossArenaScreensTest, TheLockHoldsThePlaceUntilTheListIsScrolledOrTheGradeChanges) {
+    pushRecord("gradeid: 5 graderank: 42");
+    GlobalArenaMainLogic& screen = openArena();
+    tap("Button_Lock_1");
+    EXPECT_TRUE(shows("当前显示位置已锁定"));
+    EXPECT_EQ(textOf("Text_Block_1"), "取消锁定");
+    EXPECT_EQ(GlobalArenaData::get().getLockData().gradeid, 5);
+    advance(0.1);
+    EXPECT_TRUE(GlobalArenaData::get().getLockData().locked);
+
+    // A refresh of the same standing leaves the list where it was; a new grade lets go of the lock.
+    const double before = screen.ladderOffset();
+    pushLadder();
+    EXPECT_EQ(screen.ladderOffset(), before);
+    pushRecord("gradeid: 6 graderank: 80");
+    pushLadder();
+    EXPECT_TRUE(shows("段位发生变化,位置锁定已取消"));
+    EXPECT_FALSE(GlobalArenaData::get().getLockData().locked);
+    EXPECT_EQ(textOf("Text_Block_1"), "锁定位置");
+
+}
+
 }  // namespace
 }  // namespace zorvy
