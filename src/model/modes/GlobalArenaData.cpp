@@ -269,10 +269,9 @@ void GlobalArenaData::onChallengeReply(const Reply& reply) {
     if (!checkRemoteData(reply.res())) return onChallengeRefused(reply.res());
     pending_.placesChanged = false;
 
-    const std::pair<int, int> before = std::exchange(standingBeforeAttack_, std::nullopt)
-                                           .value_or(player_ ? std::pair(player_->record.gradeid(),
-                                                                         player_->record.graderank())
-                                                             : std::pair(0, 0));
+    const std::pair<int, int> before =
+        std::exchange(standingBeforeAttack_, std::nullopt)
+            .value_or(player_ ? std::pair(player_->record.gradeid(), player_->record.graderank()) : std::pair(0, 0));
     pb::DseBattleStart start = reply.battlestart();
     start.set_star(reply.win() ? kStarsPerStage : 0);
     if (chosen_ && GlobalArenaManager::isNpc(start.defplayer().uid())) {

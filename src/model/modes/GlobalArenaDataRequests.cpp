@@ -78,8 +78,8 @@ void GlobalArenaData::requestRefreshCurrectEnemy(bool onlySend) {
 void GlobalArenaData::requestAttack(int gradeid, int graderank, const std::string& uid) {
     postEvent(event::GlobalArena_RequestBattleMessage{});
     // The new standing may be pushed before the reply.
-    standingBeforeAttack_ = player_ ? std::optional(std::pair(player_->record.gradeid(), player_->record.graderank()))
-                                    : std::nullopt;
+    standingBeforeAttack_ =
+        player_ ? std::optional(std::pair(player_->record.gradeid(), player_->record.graderank())) : std::nullopt;
     if (isChallengeFromPromotion) {
         auto request = against<pb::DceGlobalArenaChallenge>(gradeid, graderank);
         request.set_targetuid(uid);

@@ -4,7 +4,8 @@
 
 namespace zorvy {
 
-GlobalArenaBuyAttackDialog::GlobalArenaBuyAttackDialog() : ViewBaseLogic("Energywar/EnergywarBuyAttack", SECOND_LYAER) {}
+GlobalArenaBuyAttackDialog::GlobalArenaBuyAttackDialog()
+    : ViewBaseLogic("Energywar/EnergywarBuyAttack", SECOND_LYAER) {}
 
 void GlobalArenaBuyAttackDialog::onOpen() {
     text("Text_2").setString(getLang("可增加1次挑战次数"));

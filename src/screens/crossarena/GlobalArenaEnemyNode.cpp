@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "core/Lang.h"
 #include "base/Random.h"
+#include "core/Lang.h"
 #include "core/events/GlobalArenaEvents.h"
 #include "engine/action/Actions.h"
 #include "model/arena/GlobalArenaManager.h"

@@ -187,12 +187,9 @@ void GlobalArenaFormationLogic::confirmEmptyGrab(std::function<void()> then) {
 void GlobalArenaFormationLogic::tapChallenge() {
     const GlobalArenaEntry* opponent = GlobalArenaData::get().getCurrentEnemyData();
     if (!opponent) return;
-    const auto recheck = [] {
-        GlobalArenaData::get().requestRefreshCurrectEnemy(false);
-    };
-    const bool nothingToTake =
-        opponent->record.has_score() && opponent->record.score() >= 0 &&
-        GlobalArenaManager::get().getGrabNum(opponent->record) == 0;
+    const auto recheck = [] { GlobalArenaData::get().requestRefreshCurrectEnemy(false); };
+    const bool nothingToTake = opponent->record.has_score() && opponent->record.score() >= 0 &&
+                               GlobalArenaManager::get().getGrabNum(opponent->record) == 0;
     if (nothingToTake) {
         return confirmEmptyGrab([this, recheck] {
             isRequestChallenge = true;

@@ -58,8 +58,8 @@ void GlobalArenaMainLogic::refreshEnemyListData() {
     const GlobalArenaData::Entries* entries = arena.getEnemyListData();
     GlobalArenaData::Entries list = entries ? *entries : GlobalArenaData::Entries{};
     const GlobalArenaPlayer* own = arena.getPlayerData();
-    const bool hold = own && hasSelfData && oldGradeid == own->record.gradeid() &&
-                      oldGraderank == own->record.graderank();
+    const bool hold =
+        own && hasSelfData && oldGradeid == own->record.gradeid() && oldGraderank == own->record.graderank();
     if (own) {
         oldGradeid = own->record.gradeid();
         oldGraderank = own->record.graderank();
@@ -123,8 +123,8 @@ void GlobalArenaMainLogic::ladderTick() {
     updateArrows(offset);
     Node& front = node("Panel_arenafront");
     const double shifted = std::fmod(offset * kFrontSpeed, kFrontPeriod);
-    front.setPosition({front.getPosition().x,
-                       static_cast<float>(kFrontBase + (shifted < 0 ? shifted + kFrontPeriod : shifted))});
+    front.setPosition(
+        {front.getPosition().x, static_cast<float>(kFrontBase + (shifted < 0 ? shifted + kFrontPeriod : shifted))});
 }
 
 void GlobalArenaMainLogic::updateArrows(double offset) {

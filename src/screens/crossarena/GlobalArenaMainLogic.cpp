@@ -1,13 +1,13 @@
 #include "screens/crossarena/GlobalArenaMainLogic.h"
 
+#include "model/arena/RankData.h"
+#include "protocol/ranking.pb.h"
 #include "screens/crossarena/GlobalArenaBuyAttackDialog.h"
+#include "screens/crossarena/GlobalArenaFirstLogic.h"
 #include "screens/crossarena/GlobalArenaFormationLogic.h"
 #include "screens/crossarena/GlobalArenaPromotion.h"
 #include "screens/crossarena/GlobalArenaReports.h"
 #include "screens/crossarena/GlobalArenaReward.h"
-#include "screens/crossarena/GlobalArenaFirstLogic.h"
-#include "model/arena/RankData.h"
-#include "protocol/ranking.pb.h"
 
 #include <algorithm>
 #include <cmath>
@@ -61,8 +61,9 @@ const std::vector<std::string>& nodesOf(GlobalArenaMainLogic::Panel_Type type) {
 }
 
 constexpr GlobalArenaMainLogic::Panel_Type kPanels[] = {
-    GlobalArenaMainLogic::Panel_Challenge, GlobalArenaMainLogic::Panel_Shop,         GlobalArenaMainLogic::Panel_Rank,
-    GlobalArenaMainLogic::Panel_Worship,   GlobalArenaMainLogic::Panel_GlobalReplay, GlobalArenaMainLogic::Panel_Coming};
+    GlobalArenaMainLogic::Panel_Challenge,    GlobalArenaMainLogic::Panel_Shop,
+    GlobalArenaMainLogic::Panel_Rank,         GlobalArenaMainLogic::Panel_Worship,
+    GlobalArenaMainLogic::Panel_GlobalReplay, GlobalArenaMainLogic::Panel_Coming};
 constexpr const char* kTabs[] = {"CheckBox_battle", "CheckBox_shop", "CheckBox_rank", "CheckBox_goodgame"};
 
 const GlobalArenaBaseDataTemplate& settings() {
@@ -361,7 +362,6 @@ void GlobalArenaMainLogic::refreshBattlelogNotice(const event::GlobalArenaUnread
     node("battlelog_notice").setVisible(data ? data->visible : GlobalArenaData::get().getBattleLogUnreadNum() > 0);
 }
 
-
 void GlobalArenaMainLogic::refreshAttempts() {
     const GlobalArenaPlayer* own = GlobalArenaData::get().getPlayerData();
     const int left = own ? own->record.attacktime() : 0;
@@ -431,8 +431,7 @@ void GlobalArenaMainLogic::buyAttack(bool fromChallenge) {
          .viplevel = PlayerData::get().viplevel,
          .onConfirm = [this, bought, price, cap, fromChallenge] {
              if (bought >= cap) {
-                 return showTips(
-                     getLang(fromChallenge ? "挑战次数不足, 且购买次数已达上限" : "购买挑战次数已达上限"));
+                 return showTips(getLang(fromChallenge ? "挑战次数不足, 且购买次数已达上限" : "购买挑战次数已达上限"));
              }
              if (PlayerData::get().cash < price) return showPayDlg();
              buyType_ = 1;

@@ -103,7 +103,7 @@ void GlobalArenaRankHelper::show(ViewBaseLogic& viewLogic) {
         view_ = &viewLogic;
         rankFormat_ = viewLogic.text("txt_playerrank_num").getString();
         list_ = make<TableViewLogic<pb::RankPlayer, GlobalArenaRankRow>>(viewLogic, "ListView_rank",
-                                                                           ListSettings{.gap = 4});
+                                                                         ListSettings{.gap = 4});
         viewLogic.text("txt_playerpower_num").setString(std::to_string(PlayerData::get().power));
     }
     if (!listening_) {
@@ -217,12 +217,12 @@ void GlobalArenaWorshipLogic::openChampion(int slot) {
     const pb::GlobalArenaPlayerData& champion = data_[index_ - 1].second[slot - 1].record;
     if (GlobalArenaManager::isNpc(champion.uid())) return showTips(getLang("该玩家信息不可查看"));
     const event::PlayerOptRequest request{.mode = 4,
-                                   .uid = champion.uid(),
-                                   .name = champion.name(),
-                                   .camp = champion.head() / 10,
-                                   .level = champion.level(),
-                                   .head = champion.head(),
-                                   .power = champion.power()};
+                                          .uid = champion.uid(),
+                                          .name = champion.name(),
+                                          .camp = champion.head() / 10,
+                                          .level = champion.level(),
+                                          .head = champion.head(),
+                                          .power = champion.power()};
     postEvent(event::MenuOpt_OpenView{.name = MenuView::playerOpt, .player = &request});
 }
 
@@ -247,7 +247,8 @@ void GlobalArenaWorshipHost::uninit() {
     panel_ = nullptr;
 }
 
-GlobalArenaWorshipDialog::GlobalArenaWorshipDialog() : ViewBaseLogic("Energywar/EnergywarWorshipdetail", SECOND_LYAER) {}
+GlobalArenaWorshipDialog::GlobalArenaWorshipDialog()
+    : ViewBaseLogic("Energywar/EnergywarWorshipdetail", SECOND_LYAER) {}
 
 void GlobalArenaWorshipDialog::initNetListener() {
     registerNetListener<pb::DseGlobalArenaWorshipChampion>([this](const pb::DseGlobalArenaWorshipChampion& reply) {
@@ -358,8 +359,8 @@ void GlobalArenaGlobalReplayHelper::show(ViewBaseLogic& viewLogic) {
         view_ = &viewLogic;
         list_ = make<TableViewLogic<GlobalArenaHighlight*, GlobalArenaGlobalReplayNode>>(viewLogic, "ListView_vs",
                                                                                          ListSettings{.gap = 6});
-        listening_ = EventSystem::get().registerEventListener<event::GlobalArenaGlobalReplayChange>(
-            [this] { showList(); });
+        listening_ =
+            EventSystem::get().registerEventListener<event::GlobalArenaGlobalReplayChange>([this] { showList(); });
     }
     showList();
     GlobalArenaData::get().requestGlobalReplayList();

@@ -19,8 +19,8 @@ namespace {
 
 constexpr const char* kFrames[] = {"Energywar_pic_orange.png", "Energywar_pic_pueple.png", "Energywar_pic_bule.png"};
 constexpr Color kLineColour{0xFA, 0xFF, 0x00};
-constexpr const char* kGlows[] = {"duanweigaoliang",          "kuafujingji-bg12_Copy",    "kuafujingji_grade_low_2",
-                                  "kuafujingji_grade_low_3",  "kuafujingji_grade_high_2", "kuafujingji_grade_high_3"};
+constexpr const char* kGlows[] = {"duanweigaoliang",         "kuafujingji-bg12_Copy",    "kuafujingji_grade_low_2",
+                                  "kuafujingji_grade_low_3", "kuafujingji_grade_high_2", "kuafujingji_grade_high_3"};
 constexpr FrameRange GlobalArena_promotionsuccess{0, 143};
 constexpr Blend kAdditive{BlendFactor::One, BlendFactor::One};
 
@@ -138,7 +138,8 @@ void GlobalArenaPromotionIntroNode::UpdateInfo(const GlobalArenaGrade& grade, in
                                  {{std::to_string(grade.topnum), kLineColour, des.getFontSize()}});
 }
 
-GlobalArenaPromotionIntro::GlobalArenaPromotionIntro() : ViewBaseLogic("Energywar/EnergywarPromotiondes", BASE_II_LYAER) {}
+GlobalArenaPromotionIntro::GlobalArenaPromotionIntro()
+    : ViewBaseLogic("Energywar/EnergywarPromotiondes", BASE_II_LYAER) {}
 
 void GlobalArenaPromotionIntro::onOpen() {
     closeOnClick("close");
@@ -147,7 +148,9 @@ void GlobalArenaPromotionIntro::onOpen() {
 }
 
 GlobalArenaPromotionSuccess::GlobalArenaPromotionSuccess(int lastGradeid, int gradeid)
-    : ViewBaseLogic("Energywar/EnergywarPromotion_success", BASE_II_LYAER), lastGradeid_(lastGradeid), gradeid_(gradeid) {
+    : ViewBaseLogic("Energywar/EnergywarPromotion_success", BASE_II_LYAER),
+      lastGradeid_(lastGradeid),
+      gradeid_(gradeid) {
     TaskData::get().changeAchieveData(AchieveGroup::GlobalArenaGrade, gradeid);
 }
 

@@ -82,8 +82,7 @@ void GlobalArenaBattleLog::onOpen() {
     closeOnClick("Button_4");
     onClick("CheckBox_1", [this] { switchTab(kAttacks); });
     onClick("CheckBox_2", [this] { switchTab(kDefences); });
-    list_ = make<TableViewLogic<GlobalArenaLog, GlobalArenaBattleLogNode>>(*this, "Panel_15",
-                                                                            ListSettings{.gap = 4});
+    list_ = make<TableViewLogic<GlobalArenaLog, GlobalArenaBattleLogNode>>(*this, "Panel_15", ListSettings{.gap = 4});
     switchTab(kDefences);
     GlobalArenaData& arena = GlobalArenaData::get();
     arena.requestBattleLog();

@@ -43,7 +43,8 @@ void GlobalArenaRewardLogic::onOpen() {
         button(fmt::format("CheckBox_{}", i)).setSelected(i == tab_);
         onClick(fmt::format("touch_{}", i), [this, i] { onSwitch(i); });
         onClick(fmt::format("CheckBox_{}", i), [this, i] { onSwitch(i); });
-        if (i <= kTabs) text(fmt::format("Text_{}", i)).setString(getLang(fmt::format("rewardTitle_{}_{}", kOpenType, i)));
+        if (i <= kTabs)
+            text(fmt::format("Text_{}", i)).setString(getLang(fmt::format("rewardTitle_{}_{}", kOpenType, i)));
         node(fmt::format("touch_{}", i)).setVisible(i <= kTabs);
     }
     Update();
@@ -62,8 +63,8 @@ void GlobalArenaRewardLogic::Update() {
     const GlobalArenaBand& band = GlobalArenaManager::get().band();
     if (tab_ == 1) {
         if (!rates_) {
-            rates_ = make<TableViewLogic<GlobalArenaMineRate, GlobalArenaMineRewardNode>>(
-                *this, "list_rate", ListSettings{.gap = 0});
+            rates_ = make<TableViewLogic<GlobalArenaMineRate, GlobalArenaMineRewardNode>>(*this, "list_rate",
+                                                                                          ListSettings{.gap = 0});
         }
         std::vector<GlobalArenaMineRate> rows = band.getMineRewardData();
         const auto mine = std::ranges::find(rows, gradeid, &GlobalArenaMineRate::gradeid);

@@ -141,8 +141,8 @@ TEST_F(GlobalArenaDataTest, AReportsHeadFrameIsAWholeNumberOfZeroOrMore) {
     for (const auto& [text, frame] : std::vector<std::pair<std::string, int>>{
              {"7", 7}, {"0", 0}, {"-3", 0}, {"2.5", 0}, {"../x", 0}, {"", 0}, {"99999999999", 0}}) {
         pb::MailData mail;
-        for (const char* param : {"1", "我", "乙", "2100000001", "9", "12", "23", "1", "2", "5", "9", "5", "4", "70", "80",
-                                  "60", "1000", "900", "0"}) {
+        for (const char* param : {"1", "我", "乙", "2100000001", "9", "12", "23", "1", "2", "5", "9", "5", "4", "70",
+                                  "80", "60", "1000", "900", "0"}) {
             mail.add_paramlist(param);
         }
         mail.add_paramlist(text);

@@ -1,23 +1,23 @@
 #include <fmt/format.h>
 
 #include "components/Install.h"
+#include "core/EventSystem.h"
 #include "core/ServerConfig.h"
 #include "core/Time.h"
+#include "core/events/BattleEvents.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "model/arena/GlobalArenaManager.h"
 #include "model/modes/GlobalArenaData.h"
 #include "model/player/PlayerData.h"
+#include "protocol/mail.pb.h"
+#include "protocol/replay.pb.h"
 #include "protocol/scout.pb.h"
 #include "routes/ActivityRoutes.h"
 #include "screens/crossarena/GlobalArenaFormationLogic.h"
 #include "screens/crossarena/GlobalArenaMainLogic.h"
 #include "screens/crossarena/GlobalArenaPanels.h"
-#include "core/events/BattleEvents.h"
-#include "protocol/mail.pb.h"
-#include "protocol/replay.pb.h"
-#include "core/EventSystem.h"
-#include "engine/input/Input.h"
-#include "engine/scene/Director.h"
 #include "screens/crossarena/Install.h"
 #include "tests/support/ScreenTest.h"
 #include "ui/screen/ViewStack.h"
@@ -136,7 +136,6 @@ TEST_F(CrossArenaScreensTest, ASwitchedOffFeatureClosesTheScreenOnce) {
     advance(1);
     EXPECT_FALSE(ViewStack::get().getLogicLvByName("GlobalArenaMainLogic").logic);
 }
-
 
 TEST_F(CrossArenaScreensTest, ChallengesMayStartFromTheWindowsFirstMinuteToBeforeItsLast) {
     struct Case {
@@ -268,7 +267,8 @@ TEST_F(CrossArenaScreensTest, AReportsAgeAndReplayFollowItsTimeAndItsPlaceAmongT
     const Node* first = nullptr;
     const std::function<void(const Node&)> search = [&](const Node& node) {
         const float y = node.getWorldBox().center().y;
-        if (node.getName() == "button_battle" && node.isShown() && y < 640 && (!first || y > first->getWorldBox().center().y)) {
+        if (node.getName() == "button_battle" && node.isShown() && y < 640 &&
+            (!first || y > first->getWorldBox().center().y)) {
             first = &node;
         }
         for (const Ref<Node>& child : node.getChildren()) search(*child);
@@ -285,9 +285,9 @@ TEST_F(CrossArenaScreensTest, AReportsAgeAndReplayFollowItsTimeAndItsPlaceAmongT
 
 TEST_F(CrossArenaScreensTest, TheWorshipPanelPagesTheBandsAndWorshipsOnlyFromItsOwn) {
     const std::int64_t now = Time::getTime();
-    server.push<pb::DseGlobalArenaData>(fmt::format(
-        "gradelevelid: 102 starttime: {} endtime: {} worshipendtime: {} gradeid: 5 graderank: 42", now - 90000,
-        now - 3600, now + 50000));
+    server.push<pb::DseGlobalArenaData>(
+        fmt::format("gradelevelid: 102 starttime: {} endtime: {} worshipendtime: {} gradeid: 5 graderank: 42",
+                    now - 90000, now - 3600, now + 50000));
     open(route::GlobalArenaMain{});
     settle();
     server.push<pb::DseEnterGlobalArena>("isopen: false gradeid: 5 graderank: 42");
@@ -371,7 +371,6 @@ TEST_F(CrossArenaScreensTest, TheLockHoldsThePlaceUntilTheListIsScrolledOrTheGra
     EXPECT_TRUE(shows("段位发生变化,位置锁定已取消"));
     EXPECT_FALSE(GlobalArenaData::get().getLockData().locked);
     EXPECT_EQ(textOf("Text_Block_1"), "锁定位置");
-
 }
 
 }  // namespace

@@ -5,10 +5,10 @@
 
 #include "protocol/global_arena.pb.h"
 #include "protocol/replay.pb.h"
-#include "tables/RewardTables.h"
 #include "tables/BattleTypes.h"
 #include "tables/GlobalArenaRuleTables.h"
 #include "tables/GlobalArenaTables.h"
+#include "tables/RewardTables.h"
 #include "tables/VipTables.h"
 #include "tools/sandbox/Feature.h"
 #include "tools/sandbox/core/Calendar.h"
@@ -97,7 +97,8 @@ pb::DseGlobalArenaChampionData championsOf(int band) {
     pb::DseGlobalArenaChampionData champions;
     champions.set_gradelevelid(band);
     for (int place = 0; place < kPromotionSlots; ++place) {
-        const OtherPlayer& other = cast()[static_cast<std::size_t>(band % 100 * kPromotionSlots + place) % cast().size()];
+        const OtherPlayer& other =
+            cast()[static_cast<std::size_t>(band % 100 * kPromotionSlots + place) % cast().size()];
         pb::GlobalArenaPlayerData& entry = *champions.add_championlist();
         entry.set_uid(other.uid);
         entry.set_name(other.name);
@@ -117,7 +118,8 @@ pb::GlobalArenaPlayerData promotionOpponent(int slot) {
     const int place = 1 + (own.riserefreshnum() * kPromotionSlots + slot) % 20;
     pb::GlobalArenaPlayerData entry = entryAt(own.gradeid() + 1, place);
     if (slot == kPromotionSlots) {
-        const GlobalArenaNpcTeamTemplate& team = GlobalArenaNpcTeamTemplate::findOrBlank(GlobalArenaNpcTeamTemplate::kDefaultTeam);
+        const GlobalArenaNpcTeamTemplate& team =
+            GlobalArenaNpcTeamTemplate::findOrBlank(GlobalArenaNpcTeamTemplate::kDefaultTeam);
         entry.set_uid(kPromotionGuard);
         entry.set_name(team.name);
         entry.set_head(team.head);
@@ -178,9 +180,26 @@ void postReport(const Fight& outcome, const std::string& name, const std::string
                 int region, int gradeBefore, int placeBefore, int gradeAfter, int placeAfter, int robbed) {
     const auto text = [](auto value) { return std::to_string(value); };
     postMail(0,
-             {outcome.won ? "1" : "0", player().name(), name, playerUid(), uid, text(player().head()), text(head), "1",
-              text(region), text(gradeBefore), text(placeBefore), text(gradeAfter), text(placeAfter), text(robbed),
-              text(player().level()), text(level), text(outcome.attacker.power()), text(power), "0", "0"},
+             {outcome.won ? "1" : "0",
+              player().name(),
+              name,
+              playerUid(),
+              uid,
+              text(player().head()),
+              text(head),
+              "1",
+              text(region),
+              text(gradeBefore),
+              text(placeBefore),
+              text(gradeAfter),
+              text(placeAfter),
+              text(robbed),
+              text(player().level()),
+              text(level),
+              text(outcome.attacker.power()),
+              text(power),
+              "0",
+              "0"},
              MailBox::GlobalArena);
 }
 
@@ -378,10 +397,11 @@ void installGlobalArena() {
     handle(replayHighlight);
     // The exchange is paid with the fuel of the arena record.
     keep(RewardKind::NuclearFuel, {.count = [](int) { return std::int64_t{arena().score()}; },
-                                   .add = [](int, std::int64_t change) {
-                                       arena().set_score(static_cast<int>(std::max<std::int64_t>(
-                                           0, std::int64_t{arena().score()} + change)));
-                                   }});
+                                   .add =
+                                       [](int, std::int64_t change) {
+                                           arena().set_score(static_cast<int>(
+                                               std::max<std::int64_t>(0, std::int64_t{arena().score()} + change)));
+                                       }});
 }
 
 }  // namespace zorvy::sandbox
