@@ -2,7 +2,9 @@
 
 #include "protocol/global_arena.pb.h"
 #include "protocol/mail.pb.h"
+#include "protocol/replay.pb.h"
 #include "tests/sandbox/SandboxTest.h"
+#include "tools/sandbox/Feature.h"
 
 namespace zorvy::sandbox {
 namespace {
@@ -82,6 +84,69 @@ TEST_F(GlobalArenaTest, BoughtAttemptsAndRefreshesCountAgainstTheirLimits) {
     request("DceGlobalArenaEnemyList", "iscost: true");
     EXPECT_EQ(last<pb::DseGlobalArenaEnemyList>().res(), 0);
     EXPECT_EQ(record().flushcostnum(), 1);
+}
+
+TEST_F(GlobalArenaTest, APromotionOffersThreeOpponentsOneReplyEachAndAWinMovesUpAGrade) {
+    request("DceGlobalArenaChallengeData", "type: 2");
+    EXPECT_EQ(last<pb::DseGlobalArenaChallengeData>().res(), 9);  // the veteran's 42nd place is too low
+
+    saved<pb::DseGlobalArenaData>().set_graderank(12);
+    commit();
+    request("DceGlobalArenaChallengeData", "type: 2");
+    EXPECT_EQ(std::ranges::count(receivedNames(), "DseGlobalArenaChallengeData"), 3);
+    EXPECT_EQ(last<pb::DseGlobalArenaChallengeData>().tagid(), 3);
+    request("DceGlobalArenaChallengeData", "type: 2 tagid: 1");
+    EXPECT_EQ(std::ranges::count(receivedNames(), "DseGlobalArenaChallengeData"), 1);
+    const std::string before = last<pb::DseGlobalArenaChallengeData>().playerdate().uid();
+    request("DceGlobalArenaChallengeData", "type: 1");
+    EXPECT_EQ(record().riserefreshnum(), 1);
+    request("DceGlobalArenaChallengeData", "type: 2 tagid: 1");
+    EXPECT_NE(last<pb::DseGlobalArenaChallengeData>().playerdate().uid(), before);
+    request("DceGlobalArenaChallengeData", "type: 2 tagid: 3");
+    const pb::GlobalArenaPlayerData guard = last<pb::DseGlobalArenaChallengeData>().playerdate();
+
+    request("DceGlobalArenaChallenge", fmt::format(R"(gradeid: {} graderank: {} targetuid: "{}")", guard.gradeid(),
+                                                   guard.graderank(), guard.uid()));
+    const pb::DseGlobalArenaChallenge& reply = last<pb::DseGlobalArenaChallenge>();
+    ASSERT_EQ(reply.res(), 0);
+    ASSERT_TRUE(reply.win());
+    EXPECT_EQ(std::pair(reply.gradeid(), reply.graderank()), std::pair(6, guard.graderank()));
+    EXPECT_EQ(record().highestgradeid(), 6);
+}
+
+TEST_F(GlobalArenaTest, TheExchangeSpendsTheArenasFuelAndTheWorshipComesOnceOnSunday) {
+    const int fuel = record().score();
+    request("DceBuy", "id: 81 count: 1");
+    EXPECT_EQ(record().score(), fuel - 500);
+
+    request("DceGlobalArenaWorshipChampion", "type: 1");
+    EXPECT_EQ(last<pb::DseGlobalArenaWorshipChampion>().res(), 14);  // a Wednesday
+    clock.advance(4 * 24 * 3600);
+    request("DceEnterGlobalArena");
+    EXPECT_FALSE(last<pb::DseEnterGlobalArena>().isopen());
+    EXPECT_GT(last<pb::DseGlobalArenaChampionData>().championlist_size(), 0);
+    request("DceGlobalArenaWorshipChampion", "type: 1");
+    EXPECT_EQ(last<pb::DseGlobalArenaWorshipChampion>().res(), 0);
+    EXPECT_TRUE(record().isworship());
+    request("DceGlobalArenaWorshipChampion", "type: 2");
+    EXPECT_EQ(last<pb::DseGlobalArenaWorshipChampion>().res(), 13);
+}
+
+TEST_F(GlobalArenaTest, ReportsAndHighlightsReplayAsTheyEnded) {
+    attack(holderOf(38));
+    const pb::MailData report = last<pb::DseAddMail>().mail();
+    request("DceMailBattleReply", fmt::format(R"(mailid: "{}" type: 3)", report.id()));
+    const pb::DseMailBattleReply& replay = last<pb::DseMailBattleReply>();
+    ASSERT_EQ(replay.res(), 0);
+    EXPECT_EQ(replay.star() > 0, report.paramlist(0) == "1");
+
+    request("DceGlobalBattleReplyList", "type: 1");
+    const pb::GlobalBattleReplyInfo first = last<pb::DseGlobalBattleReplyList>().infolist(0);
+    request("DceGlobalBattleReply", fmt::format(R"(id: "{}" globalid: {})", first.id(), first.globalid()));
+    EXPECT_EQ(last<pb::DseGlobalBattleReply>().res(), 0);
+    EXPECT_TRUE(last<pb::DseGlobalBattleReply>().info().has_battleinfo());
+    request("DceGlobalBattleReply", R"(id: "gone" globalid: 1)");
+    EXPECT_EQ(last<pb::DseGlobalBattleReply>().res(), 1);
 }
 
 }  // namespace

@@ -131,8 +131,10 @@ pb::GlobalArenaPlayerData promotionOpponent(int slot) {
 
 /// The figure of the player's level band in one of the four-valued columns.
 int ofBand(const std::vector<int>& values) {
-    const auto* band = GlobalArenaLevelDataTemplate::find(arena().gradelevelid());
-    const std::size_t column = band ? static_cast<std::size_t>(std::max(band->battlefield, 1) - 1) : 0;
+    const auto bands = GlobalArenaLevelDataTemplate::all();
+    const auto band = std::ranges::find_if(bands, [](const auto& row) { return player().level() <= row.endLevel; });
+    if (band == bands.end()) return values.empty() ? 0 : values.front();
+    const auto column = static_cast<std::size_t>(std::max(band->battlefield, 1) - 1);
     return column < values.size() ? values[column] : 0;
 }
 
