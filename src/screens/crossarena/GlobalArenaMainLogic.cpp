@@ -115,6 +115,7 @@ void GlobalArenaMainLogic::onOpen() {
     mineColor_ = text("txt_heranliao_num").getColor();
     cooldownColor_ = text("txt_battlecooldown").getColor();
     cooldownFormat_ = text("txt_battlecooldown").getString();
+    hintFormat_ = getLang(text("txt_nexdivisiondes").getString());
     BaseInfoHelper::showTopLeft(*this, {.home = true, .func = [] { postEvent(event::MenuOpt_ClearVO{}); }});
     closeOnClick("btn_exit");
     onClick("btn_explain", [] { postEvent(event::Explain_Show{EXPLAIN_ID::GlobalArena}); });
@@ -288,7 +289,9 @@ void GlobalArenaMainLogic::refreshPlayerData() {
     if (grade.topnum <= 0) {
         hint.setString(getLang("已达最高段位"));
     } else {
-        hint.setString(getLang("段位前%s名可挑战晋级", grade.topnum));
+        constexpr Color kLineColour{0xFA, 0xFF, 0x00};
+        CCX::transformTextWithParams(hint, hintFormat_,
+                                     {{std::to_string(grade.topnum), kLineColour, hint.getFontSize()}});
     }
     refreshAttempts();
     refreshGradeIcon(grade, promote);

@@ -101,6 +101,7 @@ private:
     Color mineColor_{};
     Color cooldownColor_{};
     std::string cooldownFormat_;
+    std::string hintFormat_;
     int buyType_ = 0;
     int clearCDCost_ = 0;
     TimerId cooldownTimer_{};
