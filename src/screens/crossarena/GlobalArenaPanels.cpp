@@ -232,10 +232,21 @@ void GlobalArenaWorshipLogic::tapWorship() {
 }
 
 void GlobalArenaWorshipHost::show(ViewBaseLogic& viewLogic) {
-    if (panel_) return;
-    Ref<GlobalArenaWorshipLogic> panel = make<GlobalArenaWorshipLogic>(viewLogic);
-    panel->openView(&viewLogic.node("Panel_worship"), &viewLogic);
-    panel_ = panel;
+    if (!panel_) {
+        Ref<GlobalArenaWorshipLogic> panel = make<GlobalArenaWorshipLogic>(viewLogic);
+        panel->openView(&viewLogic.node("Panel_worship"), &viewLogic);
+        panel->getView().setAnchorPoint({.5F, .5F});
+        panel_ = panel;
+    }
+    // The holder takes its size once the screen has flowed again without the panels of the other tabs.
+    const auto centre = [this, &viewLogic] {
+        const Node& holder = viewLogic.node("Panel_worship");
+        if (GlobalArenaWorshipLogic* panel = panel_.get()) {
+            panel->getView().setPosition({holder.getContentSize().width / 2, holder.getContentSize().height / 2});
+        }
+    };
+    centre();
+    viewLogic.after(0, centre);
 }
 
 void GlobalArenaWorshipHost::tapWorship() {
