@@ -30,6 +30,7 @@
 #include "tables/GlobalArenaRuleTables.h"
 #include "tables/GlobalArenaTables.h"
 #include "ui/toolkit/CCX.h"
+#include "ui/toolkit/Decorations.h"
 
 namespace zorvy {
 namespace {
@@ -37,6 +38,7 @@ namespace {
 constexpr int kFormationMode = 3;
 constexpr double kCooldownTick = 0.1;
 constexpr double kCloseDelay = 0.1;
+constexpr float kFadeSeconds = 0.4F;
 constexpr Color kRed{255, 0, 0};
 constexpr const char* kTopGrades[] = {"Energywar_duanwei12.png", "Energywar_duanwei13.png"};
 
@@ -103,6 +105,7 @@ void GlobalArenaMainLogic::initEventListener() {
     registerEventListener<event::GlobalArenaSelectEnemy>([] {
         if (GlobalArenaData::get().getCurrentEnemyData()) openScreen<GlobalArenaFormationLogic>();
     });
+    registerEventListener<event::GlobalArena_CloseBattleLog>([this] { CCX::removeRenderCache(getView()); });
     registerEventListener<event::GlobalArena_CloseReward>([this] {
         challengeTap(true);
         button("CheckBox_battle").setSelected(true);
@@ -117,7 +120,7 @@ void GlobalArenaMainLogic::onOpen() {
     cooldownFormat_ = text("txt_battlecooldown").getString();
     hintFormat_ = getLang(text("txt_nexdivisiondes").getString());
     BaseInfoHelper::showTopLeft(*this, {.home = true, .func = [] { postEvent(event::MenuOpt_ClearVO{}); }});
-    closeOnClick("btn_exit");
+    onClick("btn_exit", [this] { fadeOutAndClose(); });
     onClick("btn_explain", [] { postEvent(event::Explain_Show{EXPLAIN_ID::GlobalArena}); });
     onClick("btn_formation",
             [] { postEvent(event::TeamView_OpenView{.mT = kFormationMode, .formationID = FORMATION_ID_5}); });
@@ -132,7 +135,11 @@ void GlobalArenaMainLogic::onOpen() {
     onClick("CheckBox_rank", [this] { tapClosedInSeasonBreak(Panel_Rank); });
     onClick("CheckBox_goodgame", [this] { tapClosedInSeasonBreak(Panel_GlobalReplay); });
     onClick("btn_bonus", [] { openScreen<GlobalArenaRewardLogic>(); });
-    onClick("btn_battlelog", [] { openScreen<GlobalArenaBattleLog>(); });
+    onClick("btn_battlelog", [this] {
+        // The ladder's animated cards are not drawn again under the reports.
+        CCX::cacheScreenRenderTexture(getView());
+        openScreen<GlobalArenaBattleLog>();
+    });
     onClick("btn_worship", [this] { worship_.tapWorship(); });
     onClick("btn_battletimes", [this] { buyAttack(false); });
     onClick("btn_battlecooldown", [this] { clearCooldown(false); });
@@ -164,6 +171,7 @@ void GlobalArenaMainLogic::onOpen() {
     refreshMineData();
     refreshLockData();
     arena.requestEnterData();
+    fadeIn();
 }
 
 void GlobalArenaMainLogic::onClose() {
@@ -174,6 +182,21 @@ void GlobalArenaMainLogic::onClose() {
     worship_.uninit();
     replays_.uninit();
     GlobalArenaData::get().exit();
+}
+
+void GlobalArenaMainLogic::fadeIn() {
+    RenderTexture& still = CCX::cacheScreenRenderTexture(getView());
+    still.setOpacity(0);
+    still.runAction(act::sequence(act::fadeIn(kFadeSeconds), act::call([this] { CCX::removeRenderCache(getView()); })));
+}
+
+void GlobalArenaMainLogic::fadeOutAndClose() {
+    if (std::exchange(fadingOut_, true)) return;
+    RenderTexture& still = CCX::cacheScreenRenderTexture(getView());
+    still.runAction(act::sequence(act::fadeOut(kFadeSeconds), act::call([this] {
+                                      CCX::removeRenderCache(getView());
+                                      closeView();
+                                  })));
 }
 
 void GlobalArenaMainLogic::switchPanel(Panel_Type type) {
@@ -304,7 +327,7 @@ void GlobalArenaMainLogic::refreshPlayerData() {
 void GlobalArenaMainLogic::closeSwitchedOff() {
     shouldClose_ = true;
     showTips("该功能暂时关闭");
-    after(kCloseDelay, [this] { closeView(); });
+    after(kCloseDelay, [this] { fadeOutAndClose(); });
 }
 
 void GlobalArenaMainLogic::refreshGradeIcon(const GlobalArenaGrade& grade, bool promote) {

@@ -86,6 +86,9 @@ private:
     void refreshEnemies();
     void onBuyReply(const pb::DseGlobalArenaBuy& reply);
     void closeSwitchedOff();
+    /// The screen comes and goes as one still picture, so that its cards are not drawn while it fades.
+    void fadeIn();
+    void fadeOutAndClose();
 
     Panel_Type panelType_ = Panel_None;
     Panel_Type startPanelType = Panel_None;
@@ -95,6 +98,7 @@ private:
     GlobalArenaGlobalReplayHelper replays_;
     Weak<GlobalArenaZuanshi> badge_;
     bool shouldClose_ = false;
+    bool fadingOut_ = false;
     std::string lastIcon_;
     bool lastPromote_ = false;
     bool shownGrade_ = false;
