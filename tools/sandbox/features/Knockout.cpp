@@ -10,6 +10,7 @@
 #include "tables/ContestTables.h"
 #include "tables/PlayerTables.h"
 #include "tools/sandbox/Feature.h"
+#include "tools/sandbox/features/Activities.h"
 #include "tools/sandbox/features/Battles.h"
 #include "tools/sandbox/features/Cast.h"
 #include "tools/sandbox/features/Player.h"
@@ -24,6 +25,8 @@ enum class Seating { Done = kDone, Refused = kNoSuchTarget, CoolingDown = 6, Sho
 enum class Backing { Done, NotOpen, TooLow, AlreadyBacked, InFinalFour, NotTheTime, ShortOfGold };
 enum class Clearing { Done, NotOpen, TooLow, ShortOfDiamonds };
 
+constexpr int kActivityType = 301;
+constexpr int kStandingDays = 5 * 365;
 constexpr int kSeats = 32;
 constexpr int kGroups = 4;
 constexpr int kCastSeats = 24;  ///< the rest are free
@@ -232,7 +235,10 @@ Clearing clearCooldown(const pb::DceClearContestCD&, pb::DseClearContestCD&) {
 }  // namespace
 
 void installKnockout() {
-    onNewPlayer(fillSeats);
+    onNewPlayer([] {
+        fillSeats();
+        switchOn(kActivityType, kStandingDays);
+    });
     onNewDay(fillSeats);
     onCatchUp(payForSupport);
     setBattleMode(BATTLE_TYPE_TOURNAMENT, {.begin = challengeSeat, .settle = settleSeat});

@@ -8,6 +8,7 @@
 #include "tables/PlayerTables.h"
 #include "tables/WorldBossTables.h"
 #include "tools/sandbox/Feature.h"
+#include "tools/sandbox/features/Activities.h"
 #include "tools/sandbox/features/Battles.h"
 #include "tools/sandbox/features/Cast.h"
 #include "tools/sandbox/features/Player.h"
@@ -30,6 +31,8 @@ enum class Answer {
     HostingOff
 };
 
+constexpr int kActivityType = 304;
+constexpr int kStandingDays = 5 * 365;
 constexpr int kRankingSize = 10;
 constexpr int kRounds = 5;
 constexpr int kDamagePerGold = 10;
@@ -153,7 +156,10 @@ Answer host(const pb::DceWorldBossAuto& request, pb::DseWorldBossAuto&) {
 void installWorldBoss() {
     publish<pb::DseWorldBossJoiner>(FirstPush::WhenAsked);
     publish<pb::DseWorldBossAutoStatus>(FirstPush::WhenAsked);
-    onNewPlayer([] { joiner().Clear(); });
+    onNewPlayer([] {
+        joiner().Clear();
+        switchOn(kActivityType, kStandingDays);
+    });
     onNewDay([] { joiner().Clear(); });
     setBattleMode(BATTLE_TYPE_WORLDBOSS, {.rules = {.rounds = kRounds}, .begin = meetBoss, .settle = settleChallenge});
     handle(describeBoss);
