@@ -105,7 +105,7 @@ void TournamentView_fightTeam::onOpen() {
         replaceWithLogicByName(fmt::format("ProjectNode_{}", kSlotNodes[slot - 1]), *heads_[slot - 1]);
     }
     for (int group = 1; group <= kGroups; ++group) {
-        onClick(fmt::format("CheckBox_{}", group), [this, group] { switchTeam(group); });
+        node<CheckBox>(fmt::format("CheckBox_{}", group)).onChanged = [this, group](bool) { switchTeam(group); };
     }
     for (int button = 1; button <= kReplays; ++button) {
         onClick(fmt::format("Button_check_{}", kReplayNodes[button - 1]),

@@ -150,7 +150,6 @@ void TournamentView_fightFinal::UpdateInfo() {
     updateGuessBtn();
     for (int k = 1; k <= 3; ++k) node(fmt::format("Button_check_f_{}", k)).setVisible(false);
     champion_->setPlayer({});
-    champion_->setSupportedNum({});
 
     if (reached(STEP::chipin)) {
         heads_[4]->setPlayer({});

@@ -1,5 +1,5 @@
 // The daily knockout of one server. The cast holds the first seats of each day and the player may take a free one or
-// fight for a held one during the pick-up; then the stronger of each pair goes on, one round at each step of
+// fight for a held one during the pick-up; then of each pair the holder of the earlier place goes on, one round at each step of
 // ContestTimeTemplate, and the results of a round are known from the start of its step. Outside the day's window the
 // whole bracket stands as the last tournament.
 
@@ -72,15 +72,9 @@ void fillSeats() {
     for (const int count : kCastSupporters) knockout.add_supporters(count);
 }
 
-int powerOf(const std::string& uid) {
-    if (uid.empty()) return -1;
-    if (uid == playerUid()) return player().power();
-    const OtherPlayer* other = findOtherPlayer(uid);
-    return other ? other->power : 0;
-}
-
-const std::string& winnerOf(const std::string& a, const std::string& b) {
-    return powerOf(b) > powerOf(a) ? b : a;
+/// Of two places, the earlier one's holder goes on; an empty place loses.
+const std::string& winnerOf(const std::string& earlier, const std::string& later) {
+    return earlier.empty() ? later : earlier;
 }
 
 /// The 63 places: the seats, the 16, 8 and 4 winners, the finalists and the champion, with the rounds up to `rounds`
