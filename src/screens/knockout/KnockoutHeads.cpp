@@ -111,7 +111,8 @@ void Tournament_Head::setSupportedNum(const pb::ChampionSupport& data) {
 void Tournament_Head::setLift(bool alive) {
     image("bg_head").setGrey(!alive);
     image("pic_head").setGrey(!alive);
-    node("leitai_lose").setVisible(!alive);
+    // An empty place keeps its own picture.
+    node("leitai_lose").setVisible(!alive && _vaild);
 }
 
 Tournament_HeadBig::Tournament_HeadBig(int mode) : ViewBaseLogic("tournament/legendHead2Node"), _mode(mode) {}

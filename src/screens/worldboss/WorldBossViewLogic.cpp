@@ -115,7 +115,7 @@ void WorldBossViewLogic::showBoss() {
     const std::int64_t most = std::max(status.bosshpmax(), 1);
     const std::int64_t left = std::clamp<std::int64_t>(status.bosshp(), 0, most);
     node<ProgressBar>("bar_hp").setPercent(static_cast<float>(left * kPercentWhole) / static_cast<float>(most));
-    text("txt_hp").setString(fmt::format("{}/{}", formatNum(left, ",", 0), formatNum(most, ",", 0)));
+    text("txt_hp").setString(fmt::format("{}/{}", formatNum(left, ",", 0), formatNum(most, ",", 15)));
     Label& killer = text("txt_killer");
     killer.setVisible(!status.killer().empty());
     killer.setString(getLang("击沉者：%s", status.killer()));
@@ -127,7 +127,7 @@ void WorldBossViewLogic::showBoss() {
 
 void WorldBossViewLogic::showJoiner() {
     const pb::DseWorldBossJoiner& joiner = boss()._pkgJoiner;
-    text("txt_damage").setString(formatLang(damageFormat_, formatNum(joiner.damage(), ",", 0)));
+    text("txt_damage").setString(formatLang(damageFormat_, formatNum(joiner.damage(), ",", 15)));
     text("txt_rank").setString(formatLang(rankFormat_, WorldBossData::getRankDesc(joiner.rank())));
     text("txt_buff").setString(formatLang(buffFormat_, boss().getBuffLv(), boss().getBuffPct()));
 }
@@ -163,7 +163,7 @@ void WorldBossViewLogic::showRanking() {
         const pb::RankPlayer& entry = ranking[row - 1];
         line.child<Label>("txt_place").setString(std::to_string(entry.rank() > 0 ? entry.rank() : row));
         line.child<Label>("txt_name").setString(entry.name());
-        line.child<Label>("txt_score").setString(formatNum(entry.damage(), ",", 0));
+        line.child<Label>("txt_score").setString(formatNum(entry.damage(), ",", 15));
     }
 }
 
