@@ -115,7 +115,7 @@ void WorldBossViewLogic::showBoss() {
     const std::int64_t most = std::max(status.bosshpmax(), 1);
     const std::int64_t left = std::clamp<std::int64_t>(status.bosshp(), 0, most);
     node<ProgressBar>("bar_hp").setPercent(static_cast<float>(left * kPercentWhole) / static_cast<float>(most));
-    text("txt_hp").setString(fmt::format("{}/{}", formatNum(left, ",", 0), formatNum(most, ",", 15)));
+    text("txt_hp").setString(fmt::format("{}/{}", formatNum(left, ",", 15), formatNum(most, ",", 15)));
     Label& killer = text("txt_killer");
     killer.setVisible(!status.killer().empty());
     killer.setString(getLang("击沉者：%s", status.killer()));
