@@ -18,6 +18,8 @@
 #include "screens/friends/Install.h"
 #include "screens/guild/Install.h"
 #include "screens/guildwar/Install.h"
+#include "screens/knockout/Install.h"
+#include "screens/worldboss/Install.h"
 #include "screens/helper/Install.h"
 #include "screens/home/Install.h"
 #include "screens/hunt/Install.h"
@@ -75,6 +77,8 @@ void installFeatures() {
     installGuildWar();
     installLimitActivity();
     installCrossArena();
+    installKnockout();
+    installWorldBoss();
 }
 
 }  // namespace zorvy

@@ -35,6 +35,8 @@ void installMail();
 void installShop();
 void installRandomShop();
 void installModes();
+void installKnockout();
+void installWorldBoss();
 void installGlobalArena();
 void installCast();
 void installPlunder();
@@ -92,6 +94,8 @@ void installFeatures() {
     installShop();
     installRandomShop();
     installModes();
+    installKnockout();
+    installWorldBoss();
     installGlobalArena();
     installCast();
     installPlunder();

@@ -96,6 +96,7 @@ struct Notice_MainUI_Check {};
 
 struct Answer_Icon_Show {};
 struct Tournament_Icon_Show {};
+struct Tournament_Icon_Hide {};
 struct Campwar_Icon_Show {};
 struct GuildWar_Icon_Show {};
 struct GuildWar_Icon_Hide {};

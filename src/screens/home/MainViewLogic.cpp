@@ -26,6 +26,7 @@
 #include "model/activity/ActivityType.h"
 #include "model/fleet/TalentData.h"
 #include "model/guild/GuildWarData.h"
+#include "model/modes/TournamentCDHelper.h"
 #include "model/player/AwardCenterData.h"
 #include "model/player/NextFunctionData.h"
 #include "model/player/PlayerData.h"
@@ -106,6 +107,8 @@ void MainViewLogic::initEventListener() {
     registerEventListener<event::Guide_MainBeTop>([this] { offerGuide(); });
     registerEventListener<event::GuildWar_Icon_Show>([this] { node("btn_guildwar").setVisible(true); });
     registerEventListener<event::GuildWar_Icon_Hide>([this] { node("btn_guildwar").setVisible(false); });
+    registerEventListener<event::Tournament_Icon_Show>([this] { node("btn_tournament").setVisible(true); });
+    registerEventListener<event::Tournament_Icon_Hide>([this] { node("btn_tournament").setVisible(false); });
     registerEventListener<event::Activity_Icon_Show>([this](const event::Activity_Icon_Show& icon) {
         if (icon.activityType == ActivityType::TYPE_GlobalArena) node("btn_globalarena").setVisible(true);
     });
@@ -124,6 +127,7 @@ void MainViewLogic::onOpen() {
         });
     }
     onClick("btn_guildwar", [] { postEvent(event::LimitActivity_OpenView{ActivityType::TYPE_GuildWar}); });
+    onClick("btn_tournament", [] { postEvent(event::LimitActivity_OpenView{ActivityType::TYPE_TOURNAMENT}); });
     onClick("btn_globalarena", [] { postEvent(event::LimitActivity_OpenView{ActivityType::TYPE_GlobalArena}); });
     onClick("btn_next", [] {
         const NextFunctionData& next = NextFunctionData::get();
@@ -141,6 +145,8 @@ void MainViewLogic::onOpen() {
     every(kClockCheckInterval, [this] { showOwnDots(); });
     refreshView();
     GuildWarData::get().checkShowQuickTime();
+    TournamentCDHelper::get().init();
+    node("btn_tournament").setVisible(TournamentCDHelper::get().isTournamentStart());
     // The special activities' buttons are in place: their models may now show or hide them.
     postEvent(event::SpecialActivityButtonInited{});
 }

@@ -13,6 +13,7 @@
 #include "model/modes/ExpeditionData.h"
 #include "model/modes/LittleViewManage.h"
 #include "model/modes/PveData.h"
+#include "routes/ActivityRoutes.h"
 #include "routes/ArenaRoutes.h"
 #include "routes/BagRoutes.h"
 #include "routes/CampaignRoutes.h"
@@ -30,6 +31,7 @@
 #include "routes/ShopRoutes.h"
 #include "routes/SocialRoutes.h"
 #include "routes/WelfareRoutes.h"
+#include "tables/WorldBossTables.h"
 
 namespace zorvy {
 namespace {
@@ -139,6 +141,8 @@ std::vector<MenuEntry> makeMenuTable() {
         {{Jump::GuildShop}, kAlways, toGuild({.tab = 3})},
         {{View::guildWar}, kAlways, through<route::GuildWar>([] { GuildWarData::get().openView(); })},
         {{View::contend}, ContendData::_OPEN_PVP, to<route::Contend>()},
+        {{Jump::Tournamnt}, 30, to<route::Tournament>()},
+        {{Jump::WorldBoss}, WorldBossTemplate::nearest(1).minlevel, to<route::WorldBoss>()},
         {{Jump::Fight2}, GrabTreasureManager::LIMIT_LEVEL, through<route::GrabMain>(GrabTreasureManager::OpenMainView)},
         {{Jump::Fight11}, ArenaManage::kOpenLevel, through<route::Arena>([] { ArenaManage::get().openView(); })},
 

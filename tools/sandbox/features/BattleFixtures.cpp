@@ -2,7 +2,6 @@
 
 #include "protocol/escort.pb.h"
 #include "protocol/gold_island.pb.h"
-#include "tables/WorldBossTables.h"
 #include "tools/sandbox/Feature.h"
 #include "tools/sandbox/features/Battles.h"
 #include "tools/sandbox/features/Cast.h"
@@ -14,8 +13,6 @@ namespace {
 
 constexpr int kExpPerLevel = 2;
 constexpr int kGoldPerLevel = 100;
-constexpr int kWorldBossRounds = 5;
-constexpr int kDamagePerGold = 10;
 
 /// That player, or else the strongest one who is no match for the player.
 pb::BattlePlayer opponent(std::string_view uid) {
@@ -53,31 +50,14 @@ void payByLevel(const pb::DceBattleStart&, const Fight& fight, pb::DseBattleStar
     if (fight.won) grantSpoils(battle, kExpPerLevel * player().level(), kGoldPerLevel * player().level());
 }
 
-int meetBoss(int bossId, const std::vector<int>& lineUp, pb::DseBattleStart& battle) {
-    battle.set_targetid(std::to_string(bossId));
-    *battle.mutable_defplayer() = npcSide(lineUp);
-    return kDone;
-}
-
-int meetWorldBoss(const pb::DceBattleStart&, pb::DseBattleStart& battle) {
-    const WorldBossTemplate& boss = WorldBossTemplate::all().front();
-    return meetBoss(boss.bossid, boss.format, battle);
-}
-
-void payByDamage(const pb::DceBattleStart&, const Fight& fight, pb::DseBattleStart& battle) {
-    grantSpoils(battle, 0, 0, {gold(fight.damageDealt / kDamagePerGold)});
-}
-
 }  // namespace
 
 void installBattleFixtures() {
     for (const BATTLE_TYPE type :
-         {BATTLE_TYPE_ENEMY, BATTLE_TYPE_TOURNAMENT, BATTLE_TYPE_GUILDBATTLE, BATTLE_TYPE_GUILDBATTLE_PVE}) {
+         {BATTLE_TYPE_ENEMY, BATTLE_TYPE_GUILDBATTLE, BATTLE_TYPE_GUILDBATTLE_PVE}) {
         setBattleMode(type, {.begin = meetPlayer, .settle = payByLevel});
     }
     setBattleMode(BATTLE_TYPE_TOURNAMENT_REPLAY, {.begin = meetPlayer});
-    setBattleMode(BATTLE_TYPE_WORLDBOSS,
-                  {.rules = {.rounds = kWorldBossRounds}, .begin = meetWorldBoss, .settle = payByDamage});
 
     handle([](const pb::DceRobMineral& request, pb::DseRobMineral& reply) {
         reply.set_type(BATTLE_TYPE_MINE_ROB);

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace zorvy {
+
+/// Registers the daily knockout's screens.
+void installKnockout();
+
+}  // namespace zorvy

@@ -1,0 +1,256 @@
+#include <fmt/format.h>
+
+#include "components/Install.h"
+#include "core/ServerConfig.h"
+#include "core/events/ContestEvents.h"
+#include "model/modes/TournamentCDHelper.h"
+#include "model/modes/TournamentData.h"
+#include "model/player/PlayerData.h"
+#include "protocol/battle.pb.h"
+#include "routes/ActivityRoutes.h"
+#include "screens/knockout/Install.h"
+#include "screens/knockout/KnockoutBracket.h"
+#include "screens/knockout/KnockoutCountdown.h"
+#include "screens/knockout/KnockoutFinal.h"
+#include "screens/knockout/KnockoutPickup.h"
+#include "screens/knockout/TournamentViewLogic.h"
+#include "tables/ContestTables.h"
+#include "tests/support/FakePrompts.h"
+#include "tests/support/ScreenTest.h"
+#include "ui/screen/ViewStack.h"
+
+namespace zorvy {
+namespace {
+
+using Step = TournamentStep;
+using Kind = event::TournamentView::Kind;
+
+class KnockoutScreensTest : public ScreenTest {
+protected:
+    KnockoutScreensTest() {
+        installComponents();
+        installKnockout();
+        ServerConfig::get().ZONE = 8;
+        player.userid = "100";
+        player.name = "本人";
+        player.level = 45;
+        player.gold = 10'000'000;
+        contest.init();
+    }
+
+    /// A time of the test's first day, which starts at noon on the server's clock.
+    static std::int64_t at(int hour, int minute, int second = 0) {
+        return static_cast<std::int64_t>(kStartTime) + (hour - 12) * kSecondsPerHour + minute * 60 + second;
+    }
+
+    void goTo(std::int64_t time) { advance(static_cast<double>(time) - clock.now()); }
+
+    /// The seats held by players "1" to "n", and the player on `ownSeat`, if any.
+    static std::string seats(int taken, int ownSeat = 0) {
+        std::string list;
+        for (int seat = 1; seat <= TournamentData::kSeats; ++seat) {
+            const std::string uid = seat == ownSeat ? "100" : seat <= taken ? fmt::format("9{:02}", seat) : "0";
+            list += fmt::format(R"(contestplayers {{ uid: "{}" name: "p{}" }} )", uid, seat);
+        }
+        return list;
+    }
+
+    TournamentViewLogic& openMain(std::int64_t time) {
+        clock.advance(static_cast<double>(time) - clock.now());
+        open(route::Tournament{});
+        settle();
+        auto* main = dynamic_cast<TournamentViewLogic*>(ViewStack::get().getLogicLvByName("TournamentViewLogic").logic);
+        EXPECT_NE(main, nullptr);
+        return *main;
+    }
+
+    template <class Panel>
+    static bool isShowing(const TournamentViewLogic& main) {
+        return dynamic_cast<Panel*>(main.shown()) != nullptr;
+    }
+
+    PlayerData& player = PlayerData::get();
+    TournamentData& contest = TournamentData::get();
+    FakePrompts& prompts = FakePrompts::install();
+};
+
+TEST_F(KnockoutScreensTest, EachStepShowsItsViewAndTheDayEndsInTheReview) {
+    TournamentViewLogic& main = openMain(at(11, 56));
+    EXPECT_TRUE(isShowing<TournamentView_cd>(main));
+    EXPECT_EQ(contest._curMode, TournamentData::MODE::normal);
+
+    goTo(at(12, 0, 1));
+    EXPECT_TRUE(isShowing<TournamentView_fightPickup>(main));
+    goTo(at(12, 30, 1));
+    EXPECT_TRUE(isShowing<TournamentView_fightTeam>(main));
+    const KnockoutPanel* bracket = main.shown();
+    goTo(at(12, 31, 1));
+    EXPECT_EQ(main.shown(), bracket) << "one bracket view for the four steps";
+    goTo(at(12, 34, 1));
+    EXPECT_TRUE(isShowing<TournamentView_fightFinal>(main));
+
+    server.clearSent();
+    goTo(at(12, 40, 1));
+    EXPECT_TRUE(isShowing<TournamentView_cd>(main));
+    EXPECT_EQ(contest._curMode, TournamentData::MODE::review);
+    advance(1);
+    EXPECT_EQ(server.lastSent<pb::DceContestData>().type(), 2) << "the progress is asked for again";
+}
+
+TEST_F(KnockoutScreensTest, TheCloseButtonLeavesTheReviewBeforeTheScreen) {
+    TournamentViewLogic& main = openMain(at(13, 0));
+    ASSERT_TRUE(isShowing<TournamentView_cd>(main));
+    EXPECT_EQ(contest._curMode, TournamentData::MODE::review);
+
+    postEvent(event::TournamentView{Kind::revew_last});
+    EXPECT_TRUE(isShowing<TournamentView_fightFinal>(main));
+    postEvent(event::TournamentView{Kind::review_team});
+    EXPECT_TRUE(isShowing<TournamentView_fightTeam>(main));
+    main.back();
+    EXPECT_TRUE(isShowing<TournamentView_fightFinal>(main)) << "the bracket of the last tournament returns to its final";
+    main.back();
+    EXPECT_TRUE(isShowing<TournamentView_cd>(main));
+    main.back();
+    settle();
+    EXPECT_EQ(ViewStack::get().getLogicLvByName("TournamentViewLogic").logic, nullptr);
+}
+
+TEST_F(KnockoutScreensTest, ThePickUpStartEndsTheReview) {
+    TournamentViewLogic& main = openMain(at(11, 50));
+    postEvent(event::TournamentView{Kind::revew_last});
+    ASSERT_TRUE(isShowing<TournamentView_fightFinal>(main));
+    goTo(at(12, 0, 1));
+    EXPECT_TRUE(isShowing<TournamentView_fightPickup>(main));
+    EXPECT_EQ(contest._curMode, TournamentData::MODE::normal);
+}
+
+TEST_F(KnockoutScreensTest, TheGridHasThirtyTwoPlacesAndTheOwnSeatIsTheOwnHead) {
+    openMain(at(12, 5));
+    server.push<pb::DseContestData>("type: 1 " + seats(7, 20));
+    settle();
+    EXPECT_EQ(textOf("Text_join"), "参赛人数：8/32");
+    EXPECT_EQ(textOf("Text_situation"), "当前状态：已参赛");
+    EXPECT_EQ(contest._selfPos, 20);
+
+    EXPECT_EQ(seatsOf(contest._pkgFightPickup).size(), 32U);
+    std::vector<pb::ContestPlayerInfo> many(40);
+    many[35].set_uid("1234");
+    EXPECT_EQ(seatsOf(many).size(), 32U) << "only the first 32 records are seats";
+
+    tap("bg_tank_1");
+    EXPECT_EQ(prompts.lastToast(), "每个玩家只能占据1个席位");
+}
+
+TEST_F(KnockoutScreensTest, AFreeSeatCostsGoldAfterAsking) {
+    openMain(at(12, 5));
+    server.push<pb::DseContestData>("type: 1 " + seats(7));
+    settle();
+    tap("bg_tank_1");
+    EXPECT_NE(prompts.dialogText().find(std::to_string(TournamentData::goldOf(21))), std::string::npos);
+    player.gold = 1;
+    prompts.pressRight();
+    EXPECT_TRUE(server.sent<pb::DceBattleStart>().empty()) << "short of gold, nothing is fought";
+}
+
+TEST_F(KnockoutScreensTest, TheBracketOpensOnTheOwnGroupAndASwitchEndsTheTrails) {
+    for (const auto& [seat, group] : std::initializer_list<std::pair<int, int>>{{7, 3}, {8, 4}, {0, 1}}) {
+        contest._selfPos = seat;
+        TournamentView_fightTeam& bracket = openScreen<TournamentView_fightTeam>();
+        EXPECT_EQ(bracket.shownGroup(), group) << seat;
+        bracket.closeAtOnce();
+    }
+    EXPECT_EQ(TournamentView_fightTeam::replayOf(2, 7), 26);
+    EXPECT_EQ(TournamentView_fightTeam::replayOf(4, 1), 13);
+    EXPECT_EQ(TournamentView_fightTeam::replayOf(3, 6), 22);
+
+    // A trail that runs when the progress brings the player's own group back.
+    contest._selfPos = 2;
+    contest._totoalJoin = 0;
+    TournamentView_fightTeam& bracket = openScreen<TournamentView_fightTeam>();
+    bracket.switchTeam(1);
+    int removals = 0;
+    const Subscription heard = EventSystem::get().registerEventListener<event::TournamentView>(
+        [&](const event::TournamentView& news) { removals += news.kind == Kind::RemoveFxMove; });
+    postEvent(event::TournamentView{Kind::SyncData});
+    EXPECT_EQ(bracket.shownGroup(), 2);
+    EXPECT_EQ(removals, 1);
+}
+
+TEST_F(KnockoutScreensTest, TheSupportDialogShowsWholeGoldAndChecksItBeforeSending) {
+    player.level = 45;
+    openScreen<TournamentView_SupportView>("200");
+    settle();
+    const std::int64_t reward = TournamentData::goldOf(17);
+    EXPECT_EQ(reward, 72562);
+    EXPECT_FALSE(shows("72562.5金币"));
+    EXPECT_TRUE(shows(fmt::format("{}金币", reward)) || shows("7.2万金币"));
+
+    player.gold = TournamentData::goldOf(20) - 1;
+    tap("Button_sure");
+    settle();
+    EXPECT_TRUE(server.sent<pb::DceChampionSupport>().empty());
+
+    player.gold = TournamentData::goldOf(20);
+    tap("Button_sure");
+    settle();
+    EXPECT_EQ(server.lastSent<pb::DceChampionSupport>().supported(), "200");
+}
+
+TEST_F(KnockoutScreensTest, ASupportDialogClosesWithoutSendingWhenTheSemiFinalStarts) {
+    openScreen<TournamentView_SupportView>("200");
+    settle();
+    postEvent(event::TournamentView{Kind::StartFightSemifinal});
+    settle();
+    EXPECT_EQ(findShown("Button_sure"), nullptr);
+    EXPECT_TRUE(server.sent<pb::DceChampionSupport>().empty());
+}
+
+TEST_F(KnockoutScreensTest, ThePoolsSharesFollowTheStreak) {
+    using Shares = TournamentView_RewardViewLogic::Shares;
+    const std::pair<int, Shares> cases[] = {{0, {5, 6, 0}},   {1, {6, 6, 10}},   {2, {7, 12, 20}},
+                                            {5, {10, 15, 50}}, {6, {11, 11, 50}}, {9, {11, 11, 50}}};
+    for (const auto& [streak, shares] : cases) {
+        const Shares got = TournamentView_RewardViewLogic::sharesOf(streak);
+        EXPECT_EQ(std::tie(got.champion, got.ending, got.bonus), std::tie(shares.champion, shares.ending, shares.bonus))
+            << streak;
+    }
+    contest._pkgLastChampion.mutable_playerinfo()->set_uid("200");
+    contest._pkgLastChampion.set_championtimes(2);
+    contest._totoalgold = 123456789;
+    openScreen<TournamentView_RewardViewLogic>();
+    settle();
+    EXPECT_EQ(textOf("Text_coin"), "123,456,789");
+    EXPECT_TRUE(shows("当前连任2次，连任加成20%"));
+    EXPECT_NE(textOf("Text_champion_coin").find("16%"), std::string::npos);
+}
+
+TEST_F(KnockoutScreensTest, ThePreviewListsThePlacesFromTheChampionThenTheSupports) {
+    const auto rows = TournamentView_AwardViewLogic::rows();
+    ASSERT_EQ(rows.size(), 8U);
+    EXPECT_EQ(rows.front()->name, "荣获冠军");
+    EXPECT_EQ(rows[5]->name, "晋级32强");
+    EXPECT_EQ(rows.back()->name, "竞猜错误");
+}
+
+TEST_F(KnockoutScreensTest, TheEntryStandsFromFiveMinutesBeforeThePickUpToTheEndOfTheWindow) {
+    TournamentCDHelper& entry = TournamentCDHelper::get();
+    player.serverstarttime = static_cast<std::int64_t>(kStartTime) - 10 * kSecondsPerDay;
+    entry.init();
+    using Start = TournamentCDHelper::Start;
+    const std::pair<std::int64_t, Start> cases[] = {{at(12 + 21, 0), {false, -1}},
+                                                   {at(12 + 23, 56), {false, 240}},
+                                                   {at(12 + 24, 10), {true, 1800}},
+                                                   {at(12 + 24, 41), {false, -1}}};
+    for (const auto& [time, start] : cases) {
+        clock.advance(static_cast<double>(time) - clock.now());
+        EXPECT_EQ(entry.getTournamentStartTime(), start) << time;
+        EXPECT_EQ(entry.isTournamentStart(), start.seconds >= 0) << time;
+    }
+
+    player.contestclose = true;
+    clock.advance(static_cast<double>(at(12 + 48, 10)) - clock.now());
+    EXPECT_FALSE(entry.isTournamentStart());
+}
+
+}  // namespace
+}  // namespace zorvy
