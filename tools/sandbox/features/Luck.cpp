@@ -74,9 +74,11 @@ int exchangeWithCat(const pb::DceExchangeLuckyCat&, pb::DseExchangeLuckyCat& rep
     }
     if (!row) return AllMade;
     if (!pay(diamonds(row->cost))) return TooFewDiamonds;
-    // The middle of the row's bounds, which are in ten-thousandths of the cost.
-    const int won = static_cast<int>(static_cast<std::int64_t>(row->cost) * (row->rewardmin + row->rewardmax) / 2 /
-                                     kPerTenThousand);
+    // The middle of the row's bounds, which are in ten-thousandths of the cost. A row that leaves its bounds to the
+    // server gives the cost back.
+    const std::int64_t middle =
+        row->rewardmin > 0 && row->rewardmax > 0 ? (row->rewardmin + row->rewardmax) / 2 : kPerTenThousand;
+    const int won = static_cast<int>(static_cast<std::int64_t>(row->cost) * middle / kPerTenThousand);
     give(diamonds(won));
     cat.set_lastindex(index);
     cat.set_lastcash(won);
