@@ -8,8 +8,10 @@
 #include "screens/limitActivity/LA_LimitCaptainView.h"
 #include "screens/limitActivity/LA_LimitTankView.h"
 #include "screens/limitActivity/LA_LuckyCatViewLogic.h"
+#include "screens/limitActivity/LA_OpenFireViewLogic.h"
 #include "screens/limitActivity/LA_ShopSaleViewLogic.h"
 #include "screens/limitActivity/LA_ShopViewLogic.h"
+#include "screens/limitActivity/LA_SuperDouble.h"
 #include "screens/limitActivity/LA_Thinksgb.h"
 #include "screens/limitActivity/LA_TrumpCaptainViewLogic.h"
 #include "screens/limitActivity/LA_WolfCaveViewLogic.h"
@@ -31,6 +33,8 @@ void installLimitActivity() {
     addRoute<route::LA_BigWheel, LA_BigWheelViewLogic>();
     addRoute<route::LA_LuckyCat, LA_LuckyCatViewLogic>();
     addRoute<route::LA_ContinusousSignIn, LA_ContinusousSignInViewLogic>();
+    addRoute<route::LA_SuperDouble, LA_SuperDouble>();
+    addRoute<route::LA_OpenFire, LA_OpenFireViewLogic>();
 }
 
 }  // namespace zorvy

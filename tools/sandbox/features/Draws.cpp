@@ -4,6 +4,7 @@
 
 #include "protocol/activity_draw.pb.h"
 #include "protocol/activity_exchange.pb.h"
+#include "protocol/activity_luck.pb.h"
 #include "protocol/activity_spending.pb.h"
 #include "protocol/func_switch.pb.h"
 #include "tables/CaptainTables.h"
@@ -265,6 +266,7 @@ std::optional<int> drawScore(int rankType) {
         case RANKLIST_TYPE::LIMIT_TANK: return saved<pb::DseLimitTankData>().score();
         case RANKLIST_TYPE::LIMIT_CAPTAIN: return saved<pb::DseLimitCaptainData>().score();
         case RANKLIST_TYPE::DISCOUNT_SHOP: return saved<pb::DseDiscountShopData>().curscore();
+        case RANKLIST_TYPE::SLOTMACHINE: return saved<pb::DseSlotMachineData>().score();
         default: return std::nullopt;
     }
 }
