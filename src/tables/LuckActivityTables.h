@@ -58,6 +58,20 @@ struct TomorrowgiveTemplate : Table<TomorrowgiveTemplate> {
     COLUMN(int, pro);
 };
 
+/// The wishing tree's ladder of prizes for points, claimed once each; rows 1 to 6 are the plain tree's and 7 to 12
+/// the festive one's.
+struct WishingTreePrizeTemplate : Table<WishingTreePrizeTemplate> {
+    COLUMN(int, index);  ///< also the bit, counted from 1, of the claimed prizes
+    COLUMN(int, func);   ///< the tree: 1 plain, 2 festive
+    COLUMN(RewardKind, type);
+    COLUMN(int, id, rewardIdOf("type"));
+    COLUMN(int, num);
+    COLUMN(int, points);
+    COLUMN(int, boardcast);  ///< 1 has the win announced to every player
+
+    Reward reward() const { return {type, id, num}; }
+};
+
 /// The prize pools of the ship parade.
 struct ParadeDataTemplate : Table<ParadeDataTemplate> {
     COLUMN(int, index);

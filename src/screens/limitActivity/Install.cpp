@@ -3,6 +3,8 @@
 #include "routes/ActivityRoutes.h"
 #include "screens/limitActivity/LA_ArmorArsenalViewLogic.h"
 #include "screens/limitActivity/LA_BigWheelViewLogic.h"
+#include "screens/limitActivity/LA_ChristmasTradeViewlogic.h"
+#include "screens/limitActivity/LA_ChristmasTreeViewlogic.h"
 #include "screens/limitActivity/LA_ContinusousSignInViewLogic.h"
 #include "screens/limitActivity/LA_CrazyDiscountViewLogic.h"
 #include "screens/limitActivity/LA_LimitCaptainView.h"
@@ -35,6 +37,8 @@ void installLimitActivity() {
     addRoute<route::LA_ContinusousSignIn, LA_ContinusousSignInViewLogic>();
     addRoute<route::LA_SuperDouble, LA_SuperDouble>();
     addRoute<route::LA_OpenFire, LA_OpenFireViewLogic>();
+    addRoute<route::LA_ChristmasTree, LA_ChristmasTreeViewlogic>();
+    addRoute<route::LA_ChristmasTrade, LA_ChristmasTradeViewlogic>();
 }
 
 }  // namespace zorvy

@@ -160,8 +160,8 @@ void LA_SuperDouble::onOpen() {
     text("Text_dimNum").setString(std::to_string(PlayerData::get().cash));
     text("Text_score").setString(BroadcastManager::concatStr(scoreFormat_, {"0"}));
     text("Text_myrank").setString(BroadcastManager::concatStr(rankFormat_, {"0"}));
-    node("btn1").child<Label>("cnt").setString(std::to_string(kNormalCost));
-    node("btn2").child<Label>("cnt").setString(std::to_string(kAdvancedCost));
+    text("cnt_1").setString(std::to_string(kNormalCost));
+    text("cnt_2").setString(std::to_string(kAdvancedCost));
     node("Panel_5").setVisible(true);
     text("Text_tipsCnt").setVisible(false);
     node("btn_des_node_2").setVisible(false);
