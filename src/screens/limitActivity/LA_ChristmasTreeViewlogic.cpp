@@ -99,7 +99,6 @@ void LA_ChristmasTreeNode::UpdateInfo(const WishPrize& prize, int) {
     node("Image_claimed").setVisible(prize.claimed);
     Button& claim = button("Button_get");
     claim.setVisible(!prize.claimed);
-    claim.setEnabled(!prize.claimed && score_ && prize.row.points <= *score_);
     const int index = prize.row.index;
     const int funcId = funcId_;
     onClick(claim, [funcId, index] {
@@ -108,6 +107,8 @@ void LA_ChristmasTreeNode::UpdateInfo(const WishPrize& prize, int) {
         request.set_index(index);
         sendRequest(request);
     });
+    // After the handler, which makes the button touchable.
+    claim.setEnabled(!prize.claimed && score_ && prize.row.points <= *score_);
 }
 
 LA_ChristmasTreeViewlogic::LA_ChristmasTreeViewlogic()
@@ -185,7 +186,6 @@ void LA_ChristmasTreeViewlogic::onOpen() {
                                                                   &_score);
     redraw();
     decorate();
-    showPrice();
 
     shownSecond_ = 0;
     showTimeLeft();
