@@ -11,6 +11,7 @@
 #include "screens/limitActivity/LA_LimitTankView.h"
 #include "screens/limitActivity/LA_LuckyCatViewLogic.h"
 #include "screens/limitActivity/LA_OpenFireViewLogic.h"
+#include "screens/limitActivity/LA_ParadeTankViewLogic.h"
 #include "screens/limitActivity/LA_ShopSaleViewLogic.h"
 #include "screens/limitActivity/LA_ShopViewLogic.h"
 #include "screens/limitActivity/LA_SuperDouble.h"
@@ -39,6 +40,7 @@ void installLimitActivity() {
     addRoute<route::LA_OpenFire, LA_OpenFireViewLogic>();
     addRoute<route::LA_ChristmasTree, LA_ChristmasTreeViewlogic>();
     addRoute<route::LA_ChristmasTrade, LA_ChristmasTradeViewlogic>();
+    addRoute<route::LA_ParadeTank, LA_ParadeTankViewLogic>();
 }
 
 }  // namespace zorvy
