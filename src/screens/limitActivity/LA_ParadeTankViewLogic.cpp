@@ -247,6 +247,7 @@ LA_ParadeTankChooseViewLogic::LA_ParadeTankChooseViewLogic(std::vector<const Par
 void LA_ParadeTankChooseViewLogic::onOpen() {
     node("Panel_1").setVisible(false);
     node("Panel_2").setVisible(true);
+    text("txt_title").setString(getLang("选择方阵"));
     onClick(node("Panel_2").child("Button_close_2"), [this] { closeView(); });
     using Cells = TableViewLogic<const ParadeTankTemplate*>;
     auto cells = make<Cells>(

@@ -267,6 +267,11 @@ std::optional<int> drawScore(int rankType) {
         case RANKLIST_TYPE::LIMIT_CAPTAIN: return saved<pb::DseLimitCaptainData>().score();
         case RANKLIST_TYPE::DISCOUNT_SHOP: return saved<pb::DseDiscountShopData>().curscore();
         case RANKLIST_TYPE::SLOTMACHINE: return saved<pb::DseSlotMachineData>().score();
+        case RANKLIST_TYPE::ParadeTank: {
+            int flowers = 0;
+            for (const int times : saved<pb::DseParadeData>().times()) flowers += times;
+            return flowers;
+        }
         default: return std::nullopt;
     }
 }

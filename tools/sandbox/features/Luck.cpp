@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <string_view>
 
 #include "protocol/activity_luck.pb.h"
 #include "protocol/func_switch.pb.h"
@@ -21,7 +23,7 @@
 namespace zorvy::sandbox {
 namespace {
 
-enum Group { DiamondFlip = 2, LuckyCat = 10, SlotMachine = 11, LuckyWheel = 12, GunSalute = 51 };
+enum Group { DiamondFlip = 2, LuckyCat = 10, SlotMachine = 11, LuckyWheel = 12, Parade = 48, GunSalute = 51 };
 
 // What the veteran has recharged, in tenths: the bronze and silver tiers are open, the gold one is not.
 constexpr int kVeteranRecharged = 600;
@@ -284,8 +286,67 @@ int fireSalute(const pb::DceTankFire& request, pb::DseTankFire& reply) {
     return 0;
 }
 
+// The ship parade.
+
+constexpr int kFreeFlowers = 1;
+constexpr int kFlowerBatch = 10;
+constexpr const char* kVeteranParade = "2|0|50|480|1129|1151";
+
+int paradeField(int position) {
+    const pb::FuncSwitchData* record = openRecord(Parade);
+    if (!record) return 0;
+    std::string_view rest = record->para();
+    for (int field = 1; field < position; ++field) {
+        const auto bar = rest.find('|');
+        if (bar == std::string_view::npos) return 0;
+        rest.remove_prefix(bar + 1);
+    }
+    return std::atoi(std::string(rest.substr(0, rest.find('|'))).c_str());
+}
+
+Reward flowerPrize(int pool) {
+    std::vector<int> rows;
+    std::vector<int> weights;
+    for (const ParadeDataTemplate& row : ParadeDataTemplate::all()) {
+        if (row.id != pool) continue;
+        rows.push_back(row.index);
+        weights.push_back(std::max(1, row.rnd));
+    }
+    const ParadeDataTemplate* chosen = ParadeDataTemplate::find(drawWeighted(rows, weights));
+    return chosen ? Reward{chosen->type, chosen->item, chosen->count} : Reward{RewardKind::Gold, 0, 1000};
+}
+
+int presentFlowers(const pb::DceParade& request, pb::DseParade& reply) {
+    enum Refusal { TableError = 1, Closed = 2, LimitReached = 3, NoFreeFlower = 4, NoDiamonds = 5 };
+    enum Kind { Free = 0, PaidOne = 1, PaidTen = 2 };
+    if (!running(Parade)) return Closed;
+    const ParadeTankTemplate* formation = ParadeTankTemplate::find(request.id());
+    if (!formation) return TableError;
+    pb::DseParadeData& parade = saved<pb::DseParadeData>();
+    int at = 0;
+    while (at < parade.id_size() && parade.id(at) != formation->ID) ++at;
+    if (at == parade.id_size()) {
+        parade.add_id(formation->ID);
+        parade.add_times(0);
+    }
+    const int flowers = request.type() == PaidTen ? kFlowerBatch : 1;
+    if (formation->hasLimit() && parade.times(at) + flowers > formation->limint) return LimitReached;
+    if (request.type() == Free) {
+        if (parade.freetimes() <= 0) return NoFreeFlower;
+        parade.set_freetimes(parade.freetimes() - 1);
+    } else if (!pay(diamonds(paradeField(request.type() == PaidTen ? 4 : 3)))) {
+        return NoDiamonds;
+    }
+    Rewards prizes;
+    for (int i = 0; i < flowers; ++i) prizes.push_back(flowerPrize(request.type() == Free ? formation->dropfree : formation->dropcost));
+    parade.set_times(at, parade.times(at) + flowers);
+    giveAll(prizes, *reply.mutable_drop());
+    return 0;
+}
+
 void renewDaily() {
     saved<pb::DseLuckyWheelData>().clear_luckywheellist();
+    saved<pb::DseParadeData>().set_freetimes(kFreeFlowers);
     saved<pb::DseTankFireData>().set_freetimes(kNormalSalutes);
     saved<pb::DseTankFireData>().set_viptimes(0);
     saved<pb::DseSlotMachineData>().set_freetimes(kSlotFreePulls);
@@ -296,6 +357,7 @@ void setUpVeteran() {
     switchOn(LuckyCat, 7);
     switchOn(SlotMachine, 7);
     switchOn(GunSalute, 7, "1");
+    switchOn(Parade, 7, kVeteranParade);
     // Two of the cast have won the grand prize already.
     const std::vector<OtherPlayer>& others = cast();
     for (std::size_t i = 0; i < 2 && i < others.size(); ++i)
@@ -313,6 +375,7 @@ void setUpVeteran() {
 
 void installLuck() {
     publish<pb::DseSlotMachineData>(FirstPush::WhenAsked);
+    publish<pb::DseParadeData>(FirstPush::WhenAsked);
     onNewPlayer(renewDaily);
     onVeteran(setUpVeteran);
     onNewDay(renewDaily);
@@ -323,6 +386,7 @@ void installLuck() {
     handle(claimFlipPrize);
     handle(pullSlot);
     handle(fireSalute);
+    handle(presentFlowers);
 }
 
 }  // namespace zorvy::sandbox
