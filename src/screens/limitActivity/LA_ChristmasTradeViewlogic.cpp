@@ -58,7 +58,8 @@ void LA_ChristmasTradeNode::UpdateInfo(const TradeRow& shown, int) {
         Comp_ItemIconNode& icon = itemIcon(slot.child("Node_icon"));
         icon.UpdateInfo({need.type, need.id, 0}, true);
         slot.child<Label>("Text_name").setString(BagData::getDropInfo(need).name);
-        slot.child<Label>("Text_count").setString(BroadcastManager::concatStr(countFormat_, {std::to_string(need.count)}));
+        slot.child<Label>("Text_count")
+            .setString(BroadcastManager::concatStr(countFormat_, {std::to_string(need.count)}));
     }
     const float first = node("slot_1").getPosition().x;
     const float last = node(fmt::format("slot_{}", TreasureExchangeTemplate::kSlots)).getPosition().x;
@@ -75,9 +76,10 @@ void LA_ChristmasTradeNode::UpdateInfo(const TradeRow& shown, int) {
     }
     Comp_ItemIconNode& reward = itemIcon(node("Node_reward"));
     reward.UpdateInfo(row.reward());
-    text("Text_times").setString(row.times == -1 ? ""
-                                                 : BroadcastManager::concatStr(timesFormat_, {std::to_string(stored(row.index)),
-                                                                                              std::to_string(row.times)}));
+    text("Text_times")
+        .setString(row.times == -1 ? ""
+                                   : BroadcastManager::concatStr(
+                                         timesFormat_, {std::to_string(stored(row.index)), std::to_string(row.times)}));
     Button& exchange = button("Button_exchange");
     const int funcId = funcId_;
     const TreasureExchangeTemplate* source = shown.row;
@@ -219,7 +221,8 @@ void LA_ChristmasTradeViewlogic::redraw() {
 void LA_ChristmasTradeViewlogic::onData(const pb::DseTreasureExchangeDataRes& data) {
     auto& made = LuckActivities::get()._treasureExchange;
     // An older reply from the cache never lowers a count.
-    for (const pb::TreasureExchange& entry : data.exchanges()) made[entry.index()] = std::max(made[entry.index()], entry.times());
+    for (const pb::TreasureExchange& entry : data.exchanges())
+        made[entry.index()] = std::max(made[entry.index()], entry.times());
     redraw();
 }
 

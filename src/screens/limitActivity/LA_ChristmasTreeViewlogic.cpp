@@ -160,9 +160,8 @@ void LA_ChristmasTreeViewlogic::onOpen() {
     onClick("Button_one", [this] { wish(kOne); });
     onClick("Button_ten", [this] { wish(kTen); });
     onClick("Button_fifty", [this] { wish(kFifty); });
-    onClick("Button_reward", [] {
-        postEvent(event::Show_LimitActivity_RewardView{.type = 5, .param = WishSettings::get().dropGroup});
-    });
+    onClick("Button_reward",
+            [] { postEvent(event::Show_LimitActivity_RewardView{.type = 5, .param = WishSettings::get().dropGroup}); });
     onClick("Button_close", [this] {
         stopTimers();
         closeView();
@@ -213,8 +212,9 @@ void LA_ChristmasTreeViewlogic::showTimeLeft() {
     if (shownSecond_ != 0 && now - shownSecond_ < 1) return;
     shownSecond_ = now;
     const std::int64_t left = std::max<std::int64_t>(0, endTime_ - now);
-    text("Text_left").setString(BroadcastManager::concatStr(
-        leftFormat_, {Time::gap(left, Time::GapForm::Short, Time::GapUnits::WordsWithMinutes)}));
+    text("Text_left")
+        .setString(BroadcastManager::concatStr(
+            leftFormat_, {Time::gap(left, Time::GapForm::Short, Time::GapUnits::WordsWithMinutes)}));
 }
 
 void LA_ChristmasTreeViewlogic::onData(const pb::DseWishingTreeDataRes& data) {

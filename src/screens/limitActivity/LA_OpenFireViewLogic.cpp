@@ -113,7 +113,8 @@ void LA_OpenFireListItemViewLogic::UpdateInfo(const OpenFireWinner& winner, int)
     const DropInfo reward = BagData::getDropInfo({static_cast<RewardKind>(winner.kind), winner.id, winner.count});
     const std::string prize = winner.count > 1 ? std::to_string(winner.count) + reward.name : reward.name;
     node<RichText>("Text_1").setRuns({
-        {.text = Time::formatSec(winner.time, Time::DateForm::HourMinute) + "  ", .color = palette::white,
+        {.text = Time::formatSec(winner.time, Time::DateForm::HourMinute) + "  ",
+         .color = palette::white,
          .fontSize = kWinnerFontSize},
         {.text = getLang("恭喜%s区", winner.zone), .color = palette::white, .fontSize = kWinnerFontSize},
         {.text = winner.name, .color = kWinnerName, .fontSize = kWinnerFontSize},
@@ -136,7 +137,8 @@ void LA_OpenFireVipPrivilegeViewLogic::onOpen() {
     float ownY = top;
     for (int level = 0; level < kVipLevels; ++level) {
         const VipTemplate& row = VipTemplate::findOrBlank(level);
-        auto& line = scroll.getContainer().add<Label>(getLang("VIP%d每日可以获得VIP鸣炮%d次", level, row.openfiretimes));
+        auto& line =
+            scroll.getContainer().add<Label>(getLang("VIP%d每日可以获得VIP鸣炮%d次", level, row.openfiretimes));
         line.setFontSize(kVipFontSize);
         line.setAnchorPoint({0.5F, 0.5F});
         const float y = top - kVipLineGap - level * (lineHeight + kVipLineGap) - lineHeight / 2;
@@ -240,8 +242,8 @@ void LA_OpenFireViewLogic::fireVip() {
     if (!openRecord()) return showTips(getLang("活动未开启"));
     if (vipLeft() <= 0) return showTips(getLang("VIP鸣炮次数不足"));
     if (makeRoomFirst()) return;
-    openScreen<LA_OpenFireSelectViewLogic>(LA_OpenFireSelectViewLogic::Actions{
-        .once = againAction(kVip), .tenTimes = againAction(kTenVip)});
+    openScreen<LA_OpenFireSelectViewLogic>(
+        LA_OpenFireSelectViewLogic::Actions{.once = againAction(kVip), .tenTimes = againAction(kTenVip)});
 }
 
 std::function<void()> LA_OpenFireViewLogic::againAction(int kind) {
@@ -286,9 +288,9 @@ void LA_OpenFireViewLogic::onFire(const pb::DseTankFire& reply) {
             open(route::RewardMore{.list = std::move(rewards), .again = again(kTenVip, 0, "VIP鸣炮10次")});
             break;
         case kVip:
-            open(route::RewardOne{.data = rewards.front(),
-                                  .again = again(kVip, static_cast<int>(std::max<std::int64_t>(0, vipLeft())),
-                                                 "VIP鸣炮")});
+            open(route::RewardOne{
+                .data = rewards.front(),
+                .again = again(kVip, static_cast<int>(std::max<std::int64_t>(0, vipLeft())), "VIP鸣炮")});
             break;
         default:
             open(route::RewardOne{.data = rewards.front(),
@@ -312,22 +314,22 @@ void playOpenFireFireworks(Node& host) {
         const Vec2 second{x - swing, static_cast<float>(chance.integer(400, 500))};
         const Vec2 end{x + chance.integer(-50, 50), window.height - chance.integer(100, 150)};
         const Vec2 start{x, 0};
-        rocket->runAction(act::spawn(
-            act::tween(kFlight,
-                       [flying, start, first, second, end](float t) {
-                           flying->setPosition(onCurve(start, first, second, end, flightPace(t)));
-                       }),
-            act::sequence(act::delay(kBurstAfter), act::call([flying, kind] {
-                              Ref<ParticleSystem> burst = additive(fireworkFile(kind, 1));
-                              if (kind == 1) {
-                                  burst->setPosition({-20, 20});
-                                  Ref<ParticleSystem> echo = additive(fireworkFile(1, 2));
-                                  echo->setPosition({100, 50});
-                                  flying->addChild(echo);
-                              }
-                              flying->addChild(burst);
-                          }),
-                          act::delay(kBurstLasts), act::removeSelf())));
+        rocket->runAction(act::spawn(act::tween(kFlight,
+                                                [flying, start, first, second, end](float t) {
+                                                    flying->setPosition(
+                                                        onCurve(start, first, second, end, flightPace(t)));
+                                                }),
+                                     act::sequence(act::delay(kBurstAfter), act::call([flying, kind] {
+                                                       Ref<ParticleSystem> burst = additive(fireworkFile(kind, 1));
+                                                       if (kind == 1) {
+                                                           burst->setPosition({-20, 20});
+                                                           Ref<ParticleSystem> echo = additive(fireworkFile(1, 2));
+                                                           echo->setPosition({100, 50});
+                                                           flying->addChild(echo);
+                                                       }
+                                                       flying->addChild(burst);
+                                                   }),
+                                                   act::delay(kBurstLasts), act::removeSelf())));
     }
 }
 

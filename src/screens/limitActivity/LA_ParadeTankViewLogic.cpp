@@ -51,7 +51,7 @@ int numberOf(const std::string& text) {
 int paradeField(int position) {
     const LimitActivityManager::ParadeParameters parade = LimitActivityManager::getParadeTankDataAndType();
     return position >= 1 && position <= static_cast<int>(parade.fields.size()) ? numberOf(parade.fields[position - 1])
-                                                                                 : 0;
+                                                                               : 0;
 }
 
 const pb::DseParadeData& state() {
@@ -113,8 +113,7 @@ void LA_ParadeTankRankNodeViewLogic::UpdateInfo(const pb::RankPlayer& row, int) 
     text("DiscountRankView_Text_Name").setColor(colour);
 }
 
-LA_ParadeTankFlowerViewLogic::LA_ParadeTankFlowerViewLogic(std::vector<const ParadeTankTemplate*> formations,
-                                                           int index)
+LA_ParadeTankFlowerViewLogic::LA_ParadeTankFlowerViewLogic(std::vector<const ParadeTankTemplate*> formations, int index)
     : ViewBaseLogic("limitActivity/LimitActivity_MilitaryexerciseshipLayer", SECOND_LYAER),
       formations_(std::move(formations)),
       index_(index) {}
@@ -171,9 +170,9 @@ void LA_ParadeTankFlowerViewLogic::show() {
     const TankDataTemplate& ship = TankDataTemplate::findOrBlank(formation.tankid);
     text("Text_name").setString(formation.name);
     text("Text_left_times").setString(remainingText(leftFormat_, formation));
-    node<RichText>("Text_des").setRuns({{.text = BroadcastManager::concatStr(desFormat_, {ship.name}),
-                                         .color = palette::white,
-                                         .fontSize = 18}});
+    node<RichText>("Text_des")
+        .setRuns(
+            {{.text = BroadcastManager::concatStr(desFormat_, {ship.name}), .color = palette::white, .fontSize = 18}});
     image("pic_tank").setPicture(IconInfo::getTankImage(formation.tankid));
     image("detail_bg_1").setPicture(IconInfo::getTankQualityBgImage(ship.quality, IconInfo::QualityBg::Ship));
     const int free = state().freetimes();
@@ -215,8 +214,8 @@ void LA_ParadeTankFlowerViewLogic::presentTen() {
 }
 
 void LA_ParadeTankFlowerViewLogic::onPresent(const pb::DseParade& reply) {
-    if (!succeeded(reply, {"配表错误", "活动关闭", "该方阵献花次数已达上限", "没有免费次数", "钻石不足",
-                           "配件数量达到上限"}))
+    if (!succeeded(reply,
+                   {"配表错误", "活动关闭", "该方阵献花次数已达上限", "没有免费次数", "钻石不足", "配件数量达到上限"}))
         return;
     std::vector<Reward> rewards = reply.has_drop() ? toRewards(reply.drop()) : std::vector<Reward>{};
     if (rewards.empty()) return;
@@ -227,10 +226,9 @@ void LA_ParadeTankFlowerViewLogic::onPresent(const pb::DseParade& reply) {
         });
     };
     if (reply.type() == kPaidTen) {
-        open(route::RewardMore{.list = std::move(rewards),
-                               .again = {.cbL = again(true),
-                                         .strL = getLang("再献10次"),
-                                         .cost = LA_ParadeTankViewLogic::costOfTen()}});
+        open(route::RewardMore{
+            .list = std::move(rewards),
+            .again = {.cbL = again(true), .strL = getLang("再献10次"), .cost = LA_ParadeTankViewLogic::costOfTen()}});
         return;
     }
     open(route::RewardOne{.data = rewards.front(),
@@ -419,9 +417,8 @@ void LA_ParadeTankViewLogic::showFormation() {
     Node& fleet = node("Panel_zhanjian");
     fleet.stopActionByTag(kMoveTag);
     fleet.setPosition(start_);
-    fleet.runAction(act::tagged(
-        kMoveTag, act::sequence(act::moveTo(crossingOf(formation.velocity), end_),
-                                act::call([] { postEvent(event::ParadeTankChangeId{1}); }))));
+    fleet.runAction(act::tagged(kMoveTag, act::sequence(act::moveTo(crossingOf(formation.velocity), end_),
+                                                        act::call([] { postEvent(event::ParadeTankChangeId{1}); }))));
 }
 
 void LA_ParadeTankViewLogic::changeFormation(int step) {
@@ -440,8 +437,9 @@ void LA_ParadeTankViewLogic::openFlowers(int index) {
 void LA_ParadeTankViewLogic::onRank(const pb::DseRankList& reply) {
     text("Text_myrank_1").setString(BroadcastManager::concatStr(scoreFormat_, {std::to_string(reply.score())}));
     const bool listed = reply.rank() >= 1 && reply.rank() <= 10;
-    text("Text_myrank_2").setString(
-        BroadcastManager::concatStr(rankFormat_, {listed ? std::to_string(reply.rank()) : getLang("未上榜")}));
+    text("Text_myrank_2")
+        .setString(
+            BroadcastManager::concatStr(rankFormat_, {listed ? std::to_string(reply.rank()) : getLang("未上榜")}));
     ranking_->reloadData({reply.data().list().begin(), reply.data().list().end()});
 }
 

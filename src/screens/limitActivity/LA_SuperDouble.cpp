@@ -344,8 +344,9 @@ void LA_SuperDouble::onSpin(const pb::DseSlotMachine& reply) {
 void LA_SuperDouble::onRank(const pb::DseRankList& reply) {
     ownRank_ = reply.rank();
     text("Text_score").setString(BroadcastManager::concatStr(scoreFormat_, {std::to_string(reply.score())}));
-    text("Text_myrank").setString(BroadcastManager::concatStr(
-        rankFormat_, {reply.rank() > 0 ? std::to_string(reply.rank()) : getLang("未上榜")}));
+    text("Text_myrank")
+        .setString(BroadcastManager::concatStr(rankFormat_,
+                                               {reply.rank() > 0 ? std::to_string(reply.rank()) : getLang("未上榜")}));
     if (reply.type() != RANKLIST_TYPE::SLOTMACHINE) return;
     ranking_->reloadData({reply.data().list().begin(), reply.data().list().end()});
 }

@@ -46,7 +46,8 @@ void LA_SuperDoubleFind::onOpen() {
     // A tap beside the popup closes it only once the close controls are usable. The frame sets its own handler
     // after this opening, so this one follows it.
     after(0, [this] {
-        if (LevelXViewLogic* frame = getFrame()) frame->setOnBGClick([this] {
+        if (LevelXViewLogic* frame = getFrame())
+            frame->setOnBGClick([this] {
                 if (unlocked_) closeView();
             });
     });
@@ -80,7 +81,8 @@ void LA_SuperDoubleFind::onOpen() {
     // Both steps end with the popup.
     after(find, [this] {
         for (int i = 0; i < std::ssize(spin_.symbols) && i < kReels; ++i) {
-            if (spin_.symbols[i].factor > 0) openEffect(node(fmt::format("ProjectNode_{}", i + 1)), Effect::EffectSuperDoubleFind);
+            if (spin_.symbols[i].factor > 0)
+                openEffect(node(fmt::format("ProjectNode_{}", i + 1)), Effect::EffectSuperDoubleFind);
         }
     });
     after(shown, [this] {
@@ -148,8 +150,8 @@ void LA_SuperDoubleFindMoreLogic::onOpen() {
     onClick(free, drawAgain);
     onClick("Button_1", drawAgain);
     onClick("Button_2", [this] { closeView(); });
-    rows_ = make<TableViewLogic<SlotSpin, LA_SuperDoubleFindMoreNode>>(*this, "list",
-                                                                       ListSettings{.gap = 4, .emptyNote = "txt_empty"});
+    rows_ = make<TableViewLogic<SlotSpin, LA_SuperDoubleFindMoreNode>>(
+        *this, "list", ListSettings{.gap = 4, .emptyNote = "txt_empty"});
     rows_->reloadData(spins_);
 }
 

@@ -7,10 +7,12 @@ namespace zorvy {
 namespace {
 
 // The three symbols of a pull: gold (3), diamonds (4) and tech points.
-constexpr const char* kPair = "droplist { type: 3 count: 20000 } droplist { type: 3 count: 40000 } "
-                              "droplist { type: 4 count: 10 }";
-constexpr const char* kNone = "droplist { type: 3 count: 20000 } droplist { type: 4 count: 10 } "
-                              "droplist { type: 12 count: 200 }";
+constexpr const char* kPair =
+    "droplist { type: 3 count: 20000 } droplist { type: 3 count: 40000 } "
+    "droplist { type: 4 count: 10 }";
+constexpr const char* kNone =
+    "droplist { type: 3 count: 20000 } droplist { type: 4 count: 10 } "
+    "droplist { type: 12 count: 200 }";
 
 class SlotMachineTest : public DrawScreenTest {
 protected:
@@ -43,13 +45,13 @@ TEST(SlotMatch, KindsMultiplyTheirAmounts) {
         int matched;
         std::vector<std::int64_t> shown;
     };
-    for (const Case& c : std::vector<Case>{{{gold(20000), gold(40000), diamonds}, 2, 2, {40000, 80000, 10}},
-                                           {{gold(20000), gold(20000), gold(20000)}, 30, 3, {600000, 600000, 600000}},
-                                           {{gold(20000), gold(20000), gold(40000)}, 6, 3, {120000, 120000, 240000}},
-                                           {{gold(20000), diamonds, Reward{RewardKind::Item, 1005, 1}}, 0, 1, {20000, 10, 1}},
-                                           // Only the kind counts, not the item.
-                                           {{Reward{RewardKind::Item, 1005, 1}, Reward{RewardKind::Item, 1006, 1}, diamonds},
-                                            2, 2, {2, 2, 10}}}) {
+    for (const Case& c : std::vector<Case>{
+             {{gold(20000), gold(40000), diamonds}, 2, 2, {40000, 80000, 10}},
+             {{gold(20000), gold(20000), gold(20000)}, 30, 3, {600000, 600000, 600000}},
+             {{gold(20000), gold(20000), gold(40000)}, 6, 3, {120000, 120000, 240000}},
+             {{gold(20000), diamonds, Reward{RewardKind::Item, 1005, 1}}, 0, 1, {20000, 10, 1}},
+             // Only the kind counts, not the item.
+             {{Reward{RewardKind::Item, 1005, 1}, Reward{RewardKind::Item, 1006, 1}, diamonds}, 2, 2, {2, 2, 10}}}) {
         const SlotSpin spin = matchSpin(c.reels);
         EXPECT_EQ(spin.factor, c.factor);
         EXPECT_EQ(spin.matchedCount, c.matched);
@@ -60,7 +62,8 @@ TEST(SlotMatch, KindsMultiplyTheirAmounts) {
 TEST_F(SlotMachineTest, OpeningAsksForTheStateAndTheSlotRanking) {
     EXPECT_EQ(server.sent<pb::DceSlotMachineData>().size(), 1u);
     EXPECT_EQ(server.lastSent<pb::DceRankList>().type(), 9);
-    answerOpening("score: 70 freetimes: 2", "type: 9 score: 70 rank: 0 data { list { rank: 1 name: \"Ann\" score: 90 } }");
+    answerOpening("score: 70 freetimes: 2",
+                  "type: 9 score: 70 rank: 0 data { list { rank: 1 name: \"Ann\" score: 90 } }");
     EXPECT_TRUE(shows("未上榜") || textOf("Text_myrank").find("未上榜") != std::string::npos);
     EXPECT_TRUE(findShown("Text_tipsCnt"));
     EXPECT_FALSE(findShown("Panel_5"));

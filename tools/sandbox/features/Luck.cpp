@@ -216,8 +216,9 @@ int pullSlot(const pb::DceSlotMachine& request, pb::DseSlotMachine& reply) {
     if (request.type() == Normal && slot.freetimes() > 0) {
         slot.set_freetimes(slot.freetimes() - 1);
     } else {
-        const int cost = request.type() == Normal ? kSlotPull : request.type() == Advanced ? kSlotAdvancedPull
-                                                                                           : kSlotBatch * kSlotPull;
+        const int cost = request.type() == Normal     ? kSlotPull
+                         : request.type() == Advanced ? kSlotAdvancedPull
+                                                      : kSlotBatch * kSlotPull;
         if (!pay(diamonds(cost))) return NoFreePullOrDiamonds;
     }
     for (int pull = 0; pull < pulls; ++pull) {
@@ -338,7 +339,8 @@ int presentFlowers(const pb::DceParade& request, pb::DseParade& reply) {
         return NoDiamonds;
     }
     Rewards prizes;
-    for (int i = 0; i < flowers; ++i) prizes.push_back(flowerPrize(request.type() == Free ? formation->dropfree : formation->dropcost));
+    for (int i = 0; i < flowers; ++i)
+        prizes.push_back(flowerPrize(request.type() == Free ? formation->dropfree : formation->dropcost));
     parade.set_times(at, parade.times(at) + flowers);
     giveAll(prizes, *reply.mutable_drop());
     return 0;
@@ -361,7 +363,8 @@ void setUpVeteran() {
     // Two of the cast have won the grand prize already.
     const std::vector<OtherPlayer>& others = cast();
     for (std::size_t i = 0; i < 2 && i < others.size(); ++i)
-        announceWinner("1", others[i].name, Reward{RewardKind::Diamond, 0, 500}, now() - 3600 * static_cast<int>(2 - i));
+        announceWinner("1", others[i].name, Reward{RewardKind::Diamond, 0, 500},
+                       now() - 3600 * static_cast<int>(2 - i));
     // The flip began two days ago; the first day's card is turned and the second was missed.
     switchOn(DiamondFlip, kFlipDays - 2);
     pb::FuncSwitchData& flipRecord = *saved<pb::DseFuncSwitch>().mutable_funcswitch()->rbegin();
