@@ -16,6 +16,8 @@ struct Shop {
     enum class Page { Agents, Common, Captains, Vip };
 
     Page page = Page::Common;
+    /// On the agents' page, the agent whose card opens selected (1 to 4); 0 selects none.
+    int selectView = 0;
 };
 
 /// The shops that take a game mode's currency.

@@ -138,6 +138,8 @@ std::vector<TableEntry> allTables() {
     tables.push_back(entry<LuckyWheelRewardTemplate>());
     tables.push_back(entry<TurnoverTemplate>());
     tables.push_back(entry<LuckycatTemplate>());
+    tables.push_back(entry<WishingTreePrizeTemplate>());
+    tables.push_back(entry<ParadeTankTemplate>());
     tables.push_back(entry<TomorrowgiveTemplate>());
     tables.push_back(entry<ParadeDataTemplate>());
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "tables/Reward.h"
 #include "tables/Table.h"
@@ -73,14 +74,43 @@ struct RechargeExchangeTemplate : Table<RechargeExchangeTemplate> {
 
 /// The treasure exchange's rows: the rewards that the collected relics are handed in for.
 struct TreasureExchangeTemplate : Table<TreasureExchangeTemplate> {
+    static constexpr int kSlots = 5;
+
     COLUMN(int, index);
     COLUMN(int, activityType);  ///< the row set: 1 the usual, 2 the festive
     COLUMN(RewardKind, type);
     COLUMN(int, id, rewardIdOf("type"));
     COLUMN(int, num);
     COLUMN(int, times);  ///< exchanges allowed to one player; -1 for no limit
+    // The items that one exchange takes; a count of 0 leaves the slot out. The fifth is the special relic.
+    COLUMN(int, propid1, refersTo("ItemTemplate"));
+    COLUMN(int, propnum1);
+    COLUMN(int, propid2, refersTo("ItemTemplate"));
+    COLUMN(int, propnum2);
+    COLUMN(int, propid3, refersTo("ItemTemplate"));
+    COLUMN(int, propnum3);
+    COLUMN(int, propid4, refersTo("ItemTemplate"));
+    COLUMN(int, propnum4);
+    COLUMN(int, propid5, refersTo("ItemTemplate"));
+    COLUMN(int, propnum5);
+    COLUMN(int, boardcast);  ///< 1 has the exchange announced to every player
 
     Reward reward() const { return {type, id, num}; }
+    /// The item and count of each slot from 1, whether or not it is needed.
+    Reward slot(int position) const {
+        const int ids[kSlots] = {propid1, propid2, propid3, propid4, propid5};
+        const int counts[kSlots] = {propnum1, propnum2, propnum3, propnum4, propnum5};
+        if (position < 1 || position > kSlots) return {};
+        return {RewardKind::Item, ids[position - 1], counts[position - 1]};
+    }
+    /// The slots that are needed.
+    std::vector<Reward> needs() const {
+        std::vector<Reward> needed;
+        for (int position = 1; position <= kSlots; ++position) {
+            if (slot(position).count > 0) needed.push_back(slot(position));
+        }
+        return needed;
+    }
 };
 
 }  // namespace zorvy

@@ -29,6 +29,7 @@ void installLimitedEvents();
 void installDraws();
 void installActivityShops();
 void installLuck();
+void installWishes();
 void installWelfare();
 void installAwards();
 void installMail();
@@ -88,6 +89,7 @@ void installFeatures() {
     installDraws();
     installActivityShops();
     installLuck();
+    installWishes();
     installWelfare();
     installAwards();
     installMail();

@@ -45,6 +45,10 @@ void Shop::OpenShop(route::Shop::Page page) {
     open(route::Shop{page});
 }
 
+void Shop::openSelectView(int agent) {
+    open(route::Shop{.page = _SPY, .selectView = agent});
+}
+
 void Shop::sendBuyMessage(int goodsId, int count) {
     pb::DceBuy request;
     request.set_id(goodsId);

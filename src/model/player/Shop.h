@@ -98,6 +98,8 @@ public:
 
     void init();
     static void OpenShop(route::Shop::Page page);
+    /// Opens the agents' page with that agent's card selected.
+    static void openSelectView(int agent);
     /// Buys that row of ShopDataTemplate. `event::Shop_BuySuccess` tells that it went through.
     static void sendBuyMessage(int goodsId, int count);
 

@@ -3,13 +3,18 @@
 #include "routes/ActivityRoutes.h"
 #include "screens/limitActivity/LA_ArmorArsenalViewLogic.h"
 #include "screens/limitActivity/LA_BigWheelViewLogic.h"
+#include "screens/limitActivity/LA_ChristmasTradeViewlogic.h"
+#include "screens/limitActivity/LA_ChristmasTreeViewlogic.h"
 #include "screens/limitActivity/LA_ContinusousSignInViewLogic.h"
 #include "screens/limitActivity/LA_CrazyDiscountViewLogic.h"
 #include "screens/limitActivity/LA_LimitCaptainView.h"
 #include "screens/limitActivity/LA_LimitTankView.h"
 #include "screens/limitActivity/LA_LuckyCatViewLogic.h"
+#include "screens/limitActivity/LA_OpenFireViewLogic.h"
+#include "screens/limitActivity/LA_ParadeTankViewLogic.h"
 #include "screens/limitActivity/LA_ShopSaleViewLogic.h"
 #include "screens/limitActivity/LA_ShopViewLogic.h"
+#include "screens/limitActivity/LA_SuperDouble.h"
 #include "screens/limitActivity/LA_Thinksgb.h"
 #include "screens/limitActivity/LA_TrumpCaptainViewLogic.h"
 #include "screens/limitActivity/LA_WolfCaveViewLogic.h"
@@ -31,6 +36,11 @@ void installLimitActivity() {
     addRoute<route::LA_BigWheel, LA_BigWheelViewLogic>();
     addRoute<route::LA_LuckyCat, LA_LuckyCatViewLogic>();
     addRoute<route::LA_ContinusousSignIn, LA_ContinusousSignInViewLogic>();
+    addRoute<route::LA_SuperDouble, LA_SuperDouble>();
+    addRoute<route::LA_OpenFire, LA_OpenFireViewLogic>();
+    addRoute<route::LA_ChristmasTree, LA_ChristmasTreeViewlogic>();
+    addRoute<route::LA_ChristmasTrade, LA_ChristmasTradeViewlogic>();
+    addRoute<route::LA_ParadeTank, LA_ParadeTankViewLogic>();
 }
 
 }  // namespace zorvy

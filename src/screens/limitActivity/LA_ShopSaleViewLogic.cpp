@@ -15,6 +15,7 @@
 #include "protocol/func_switch.pb.h"
 #include "routes/ShopRoutes.h"
 #include "screens/limitActivity/DrawRecord.h"
+#include "tables/DrawTables.h"
 #include "tables/ShipTables.h"
 #include "tables/ShopTables.h"
 #include "ui/toolkit/CCX.h"
@@ -137,7 +138,8 @@ void LA_TankDropViewLogic::onOpen() {
         Label& explain = text("Text_explain");
         explain.setString(BroadcastManager::concatStr(explain.getString(), {ship->name}));
     }
-    onClick("Button_go", [] { Shop::OpenShop(Shop::_SPY); });
+    // The raised drop is the senior agent's.
+    onClick("Button_go", [] { Shop::openSelectView(static_cast<int>(EngineerGrade::Senior)); });
     closeOnClick("Button_close");
     watchEnd(*this, ActivityType::TYPE_SHOP_SPY, endCheck_);
 }

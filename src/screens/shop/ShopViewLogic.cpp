@@ -40,7 +40,8 @@ ShopViewLogic::ShopViewLogic(const route::Shop& wanted)
       shop_(wanted.page == Shop::_COMMON ? ShopType::Common
             : wanted.page == Shop::_VIP  ? ShopType::Vip
                                          : ShopType::None),
-      firstTab_(firstTab(wanted.page)) {}
+      firstTab_(firstTab(wanted.page)),
+      selectView_(wanted.selectView) {}
 
 void ShopViewLogic::initNetListener() {
     registerNetListener<pb::DseEngineerData>([this](const pb::DseEngineerData&) { refreshView(); });
@@ -57,7 +58,10 @@ void ShopViewLogic::initEventListener() {
 void ShopViewLogic::onOpen() {
     showTopBar("商 店");
     wares_ = makeWareList(*this);
-    for (const EngineerGrade grade : kGrades) bindAgent(grade);
+    for (const EngineerGrade grade : kGrades) {
+        bindAgent(grade);
+        agentCard(grade).child("selection").setVisible(static_cast<int>(grade) == selectView_);
+    }
     onClick("btn_ten", [] { AgentDraw::dispatch(EngineerGrade::Senior, true); });
     onClick("btn_exchange", [] { open(route::CurrencyShop{}); });
     bindRecruits();

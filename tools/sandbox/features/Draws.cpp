@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "protocol/activity_draw.pb.h"
+#include "protocol/activity_exchange.pb.h"
+#include "protocol/activity_luck.pb.h"
 #include "protocol/activity_spending.pb.h"
 #include "protocol/func_switch.pb.h"
 #include "tables/CaptainTables.h"
@@ -241,6 +243,7 @@ void placeInRankings() {
     saved<pb::DseRealArsenalData>().set_rank(playerPlace(RANKLIST_TYPE::ARMOR_ARSENAL));
     saved<pb::DseLimitTankData>().set_rank(playerPlace(RANKLIST_TYPE::LIMIT_TANK));
     saved<pb::DseLimitCaptainData>().set_rank(playerPlace(RANKLIST_TYPE::LIMIT_CAPTAIN));
+    saved<pb::DseDiscountShopData>().set_currank(playerPlace(RANKLIST_TYPE::DISCOUNT_SHOP));
     saved<pb::DseRealArsenalData>().set_inferiorgoodsnum(static_cast<int>(holding(RewardKind::Item, kLowGradeSupply)));
 }
 
@@ -262,6 +265,13 @@ std::optional<int> drawScore(int rankType) {
         case RANKLIST_TYPE::ARMOR_ARSENAL: return saved<pb::DseRealArsenalData>().num();
         case RANKLIST_TYPE::LIMIT_TANK: return saved<pb::DseLimitTankData>().score();
         case RANKLIST_TYPE::LIMIT_CAPTAIN: return saved<pb::DseLimitCaptainData>().score();
+        case RANKLIST_TYPE::DISCOUNT_SHOP: return saved<pb::DseDiscountShopData>().curscore();
+        case RANKLIST_TYPE::SLOTMACHINE: return saved<pb::DseSlotMachineData>().score();
+        case RANKLIST_TYPE::ParadeTank: {
+            int flowers = 0;
+            for (const int times : saved<pb::DseParadeData>().times()) flowers += times;
+            return flowers;
+        }
         default: return std::nullopt;
     }
 }

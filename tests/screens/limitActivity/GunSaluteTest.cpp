@@ -1,0 +1,96 @@
+#include "core/events/PlayerEvents.h"
+#include "protocol/activity_luck.pb.h"
+#include "screens/limitActivity/LA_OpenFireViewLogic.h"
+#include "tables/VipTables.h"
+#include "tests/screens/limitActivity/DrawScreenTest.h"
+
+namespace zorvy {
+namespace {
+
+class GunSaluteTest : public DrawScreenTest {
+protected:
+    GunSaluteTest() {
+        player.viplevel = 8;
+        switchOn(TYPE_OPEN_FIRE, "1");
+        openActivity(TYPE_OPEN_FIRE);
+    }
+
+    void counts(int normal, int vipUsed) {
+        server.push<pb::DseTankFireData>(fmt::format("freetimes: {} viptimes: {}", normal, vipUsed));
+        server.push<pb::DseTankFireList>("");
+        settle();
+    }
+    int vipAllowance() const { return VipTemplate::findOrBlank(8).openfiretimes; }
+};
+
+TEST(OpenFireWinners, NewestFirstAndShortEntriesLeftOut) {
+    pb::DseTankFireList list;
+    const auto entry = [&](const std::string& time, const std::string& name) {
+        pb::TankFireData& data = *list.add_firelist();
+        for (const std::string& field : {std::string("1"), time, std::string("7"), name, std::string("0"),
+                                         std::string("4"), std::string("0"), std::string("500"), std::string("1")})
+            data.add_paramlist(field);
+    };
+    entry("100", "old");
+    entry("300", "new");
+    list.add_firelist()->add_paramlist("short");
+    const std::vector<OpenFireWinner> winners = openFireWinners(list);
+    ASSERT_EQ(winners.size(), 2u);
+    EXPECT_EQ(winners[0].name, "new");
+    EXPECT_EQ(winners[0].zone, "7");
+    EXPECT_EQ(winners[0].count, 500);
+    EXPECT_EQ(winners[1].name, "old");
+}
+
+TEST_F(GunSaluteTest, OneSaluteAtATimeUntilTheCountsComeBack) {
+    press("btn_firenormal");
+    // Nothing goes before the first counts.
+    EXPECT_TRUE(server.sent<pb::DceTankFire>().empty());
+    counts(2, 0);
+    press("btn_firenormal");
+    press("btn_firenormal");
+    ASSERT_EQ(server.sent<pb::DceTankFire>().size(), 1u);
+    EXPECT_EQ(server.lastSent<pb::DceTankFire>().type(), 0);
+    server.push<pb::DseTankFire>("res: 3 type: 0");
+    settle();
+    EXPECT_TRUE(shows("普通鸣炮次数不足"));
+    // A refusal frees the salute again.
+    press("btn_firenormal");
+    EXPECT_EQ(server.sent<pb::DceTankFire>().size(), 2u);
+    server.push<pb::DseTankFire>("res: 0 type: 0 drop { droplist { type: 3 count: 20000 } }");
+    settle();
+    EXPECT_TRUE(findShown("Button_1_free"));
+    EXPECT_TRUE(shows("普通鸣炮"));
+    screenshot("gun_salute_result");
+}
+
+TEST_F(GunSaluteTest, TenVipSalutesNeedTenLeft) {
+    counts(0, vipAllowance() - 9);
+    press("btn_firevip");
+    press("Panel_3");
+    EXPECT_TRUE(shows("VIP鸣炮次数不足10次"));
+    EXPECT_TRUE(findShown("Panel_3"));
+    press("Button_close");
+    counts(0, vipAllowance() - 10);
+    press("btn_firevip");
+    press("Panel_3");
+    ASSERT_EQ(server.sent<pb::DceTankFire>().size(), 1u);
+    EXPECT_EQ(server.lastSent<pb::DceTankFire>().type(), 2);
+}
+
+TEST_F(GunSaluteTest, WithoutVipSalutesOrARecordNothingIsFired) {
+    counts(1, vipAllowance());
+    press("btn_firevip");
+    EXPECT_TRUE(shows("VIP鸣炮次数不足"));
+    server.push<pb::DseTankFireList>(
+        R"(firelist { paramlist: ["1", "1700000000", "3", "Ann", "0", "4", "0", "500", "1"] })");
+    settle();
+    EXPECT_TRUE(shows("Ann"));
+    screenshot("gun_salute");
+    press("vip");
+    screenshot("gun_salute_vip");
+    EXPECT_TRUE(shows(fmt::format("VIP8每日可以获得VIP鸣炮{}次", vipAllowance())));
+}
+
+}  // namespace
+}  // namespace zorvy
