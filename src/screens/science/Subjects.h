@@ -41,5 +41,9 @@ std::vector<Subject> sciences();
 /// The next step of the army-credit track, and a few after it.
 std::vector<Subject> decorations();
 std::vector<Subject> talents();
+/// The headquarters and the ten sub-workshops of the workshop on show.
+std::vector<Subject> workshops();
+/// The one selected, or the first.
+int shownWorkshop();
 
 }  // namespace zorvy
