@@ -9,6 +9,7 @@
 #include "model/gear/CaptainData.h"
 #include "model/gear/CrewData.h"
 #include "model/gear/MedalData.h"
+#include "routes/GearRoutes.h"
 #include "model/gear/PartsAttribute.h"
 #include "model/gear/PartsData.h"
 #include "model/player/PlayerData.h"
@@ -115,6 +116,10 @@ void TeamViewLogic::showMedals(const pb::TankData& ship) {
         MedalData::get().sendAutoEquip(selected_);
     });
     onClick("btn_medals_off", [this] { MedalData::get().sendAutoUnEquip(selected_); }).setVisible(worn > 0);
+    onClick("btn_medal_bag", [openSockets] {
+        if (openSockets == 0) return showTips(getLang("%d级开启勋章", MedalManager::OPEN_MEDAL_LEVEL));
+        open(route::MedalBag{});
+    }).setVisible(isOwn());
 }
 
 void TeamViewLogic::showOfficers(const pb::TankData& ship) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/Random.h"
+#include "components/effects/Effects.h"
 #include "components/frame/BaseInfoHelper.h"
 #include "core/AudioManager.h"
 #include "core/ExplainId.h"
@@ -114,7 +115,7 @@ void MineViewLogic::onOpen() {
     onClick("Panel_jinbi_touch", [] { postEvent(event::MenuOpt_OpenView{.name = MenuView::GoldSupply}); });
     node("pic_effect").setVisible(false);
     frist_ = false;
-    text("Text_4").setString("开发");
+    openEffect(node("sea_anim"), Effect::sea_anim);
     BaseInfoHelper::showTopLeft(*this, {.title = "mine_title", .home = true});
     BaseInfoHelper::showTopRight(*this, [this] { leave(); });
 

@@ -221,7 +221,8 @@ void TechViewLogic::showSubject(const Subject& subject) {
         place.child<Label>("txt_held").setString(getLang("拥有 %s", formatNum(cost.held)));
     }
     button("btn_upgrade").setBright(subject.obstacle.empty());
-    button("btn_auto").setBright(subject.obstacle.empty());
+    button("btn_auto").setBright(tab_ == kWorkshopTab ? WorkShopData::get().getIsOpen(shownWorkshop())
+                                                       : subject.obstacle.empty());
 }
 
 const Subject* TechViewLogic::chosen() const {
@@ -229,6 +230,11 @@ const Subject* TechViewLogic::chosen() const {
 }
 
 void TechViewLogic::improve(bool automatic) {
+    // The server picks what the automatic upgrade of a workshop raises, whichever row is chosen.
+    if (automatic && tab_ == kWorkshopTab) {
+        if (!WorkShopData::get().getIsOpen(shownWorkshop())) return showTips(getLang("船坞未开启"), kTipsRed);
+        return WorkShopManager::get().reqAutoUpgrade(shownWorkshop());
+    }
     const Subject* subject = chosen();
     if (!subject) return;
     if (!subject->obstacle.empty()) return showTips(subject->obstacle, kTipsRed);
