@@ -17,12 +17,13 @@
 namespace zorvy {
 namespace {
 
-constexpr const char* kTabNames[] = {"全部", "攻击", "防御", "生命", "其他"};
+/// All, attack, defence, life and the rest.
+constexpr int kTabs = 5;
 
 }  // namespace
 
 MedalBagViewLogic::MedalBagViewLogic(const route::MedalBag& wanted)
-    : ViewBaseLogic("medal/MedalBag", BASE_II_LYAER), tab_(MedalTab{std::clamp(wanted.tab, 1, 5)}) {}
+    : ViewBaseLogic("medal/MedalBag", BASE_II_LYAER), tab_(MedalTab{std::clamp(wanted.tab, 1, kTabs)}) {}
 
 void MedalBagViewLogic::initEventListener() {
     registerEventListener<event::MedalListUpdate>([this] { refreshView(); });
@@ -63,18 +64,19 @@ void MedalBagViewLogic::onOpen() {
         request.set_type(medal->lock() ? 1 : 0);
         sendRequest(request);
     });
-    std::vector<BaseInfoHelper::Tab> tabs;
-    for (int index = 0; index < std::ssize(kTabNames); ++index) {
-        tabs.push_back({kTabNames[index], [this, index] { return showTab(MedalTab{index + 1}); }});
+    for (int index = 1; index <= kTabs; ++index) {
+        onClick(fmt::format("tab_{}", index), [this, index] { showTab(MedalTab{index}); });
     }
-    BaseInfoHelper::showTabs(*this, std::move(tabs), static_cast<int>(tab_) - 1);
+    showTab(tab_);
 }
 
-bool MedalBagViewLogic::showTab(MedalTab tab) {
+void MedalBagViewLogic::showTab(MedalTab tab) {
     tab_ = tab;
+    for (int index = 1; index <= kTabs; ++index) {
+        button(fmt::format("tab_{}", index)).setSelected(index == static_cast<int>(tab));
+    }
     chosenSid_.clear();
     refreshView();
-    return true;
 }
 
 const pb::MedalData* MedalBagViewLogic::chosen() const {

@@ -19,7 +19,7 @@ private:
     void onOpen() override;
     void onRefresh() override;
 
-    bool showTab(MedalTab tab);
+    void showTab(MedalTab tab);
     const pb::MedalData* chosen() const;
 
     MedalTab tab_;

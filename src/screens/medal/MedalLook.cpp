@@ -11,7 +11,7 @@
 namespace zorvy {
 namespace {
 
-/// What leaving that level takes, for the medal's quality; 0 where no row says.
+/// What reaching that level takes, for the medal's quality; 0 where no row says.
 std::int64_t levelCost(int quality, int level) {
     const MedalexpDataTemplate* row = MedalexpDataTemplate::find(level);
     if (!row || quality < 2) return 0;
@@ -23,15 +23,15 @@ std::int64_t levelCost(int quality, int level) {
 MedalProgress progressOf(const pb::MedalData& medal) {
     const int quality = MedalRules::getQuality(medal);
     if (quality < 2 || medal.level() >= MedalRules::getMedalMaxLv()) return {};
-    return {MedalRules::getCurExp(medal), levelCost(quality, medal.level())};
+    return {std::max<std::int64_t>(MedalRules::getCurExp(medal), 0), levelCost(quality, medal.level() + 1)};
 }
 
 int levelAfter(const pb::MedalData& medal, std::int64_t gained) {
     const int quality = MedalRules::getQuality(medal);
     int level = std::max(medal.level(), 1);
-    std::int64_t left = MedalRules::getCurExp(medal) + gained;
+    std::int64_t left = std::max<std::int64_t>(MedalRules::getCurExp(medal), 0) + gained;
     while (level < MedalRules::getMedalMaxLv()) {
-        const std::int64_t cost = levelCost(quality, level);
+        const std::int64_t cost = levelCost(quality, level + 1);
         if (cost <= 0 || left < cost) break;
         left -= cost;
         ++level;
@@ -66,7 +66,7 @@ void showMedalPanel(ViewBaseLogic& screen, const pb::MedalData& medal) {
     itemIcon(screen.node("icon")).UpdateInfo({RewardKind::Medal, medal.medalid(), 1}, true);
     screen.text("txt_name").setString(row.name);
     const bool experience = row.medalType == MedalType::Experience;
-    screen.text("txt_level")
+    screen.text("txt_medal_level")
         .setString(experience ? getLang("经验勋章") : fmt::format("Lv.{}/{}", medal.level(), MedalRules::getMedalMaxLv()));
     const MedalProgress progress = progressOf(medal);
     auto& bar = screen.node<ProgressBar>("bar_exp");

@@ -46,6 +46,7 @@ void MedalUpgradeViewLogic::onOpen() {
         ListSettings{.slots = 0, .emptyNote = "txt_empty"});
     onClick("btn_auto", [this] { chooseAutomatically(); });
     onClick("btn_upgrade", [this] { upgrade(); });
+    refreshView();
 }
 
 void MedalUpgradeViewLogic::onClose() {

@@ -98,15 +98,16 @@ Exploring explore(const pb::DceMedal& request, pb::DseMedal& reply) {
     return Exploring::Done;
 }
 
+/// The highest level whose experience, with that of every level below, the medal has gathered.
 int levelFor(int quality, std::int64_t point) {
-    int level = 1;
+    int level = 0;
     for (const MedalexpDataTemplate& row : MedalexpDataTemplate::all()) {
         const int needed = row.exp[static_cast<std::size_t>(std::clamp(quality - 2, 0, 3))];
         if (level >= kTopLevel || point < needed) break;
         point -= needed;
-        ++level;
+        level = row.level;
     }
-    return level;
+    return std::max(level, 1);
 }
 
 /// The medal takes the experience of those it absorbs: what each gives, and what each had gathered.
@@ -157,7 +158,10 @@ pb::MedalData& addMedal(int templateId) {
     medal.set_id(newId());
     medal.set_medalid(templateId);
     medal.set_level(1);
-    medal.set_point(row.medalType == MedalType::Experience ? row.exp : 0);
+    // A medal's experience counts that of every level up to its own, the first too.
+    const MedalexpDataTemplate* first = MedalexpDataTemplate::find(1);
+    const int firstLevel = first && row.quality >= 2 ? first->exp[static_cast<std::size_t>(std::min(row.quality - 2, 3))] : 0;
+    medal.set_point(row.medalType == MedalType::Experience ? row.exp : firstLevel);
     medal.set_equipedtankid(kNoId);
     return medal;
 }
