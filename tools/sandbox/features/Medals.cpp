@@ -76,8 +76,8 @@ int drawIn(int scene) {
 Exploring explore(const pb::DceMedal& request, pb::DseMedal& reply) {
     const auto kind = static_cast<Kind>(request.type());
     const int count = countOf(kind);
-    if (medals().size() + count > kMostMedals) return Exploring::TooManyMedals;
     if (!vipAllows(kind)) return Exploring::VipTooLow;
+    if (medals().size() + count > kMostMedals) return Exploring::TooManyMedals;
     pb::DseMedalList& list = saved<pb::DseMedalList>();
     if (isForDiamonds(kind)) {
         if (list.medalscene() >= kTopScene) return Exploring::AtTheTopScene;
