@@ -8,11 +8,11 @@
 #include "model/fleet/TankInfo.h"
 #include "model/gear/MedalRules.h"
 #include "protocol/medal.pb.h"
+#include "protocol/ship.pb.h"
 #include "routes/Router.h"
 #include "screens/medal/MedalLook.h"
 #include "tables/MedalTables.h"
 #include "tables/ShipTables.h"
-#include "protocol/ship.pb.h"
 
 namespace zorvy {
 namespace {
@@ -103,8 +103,9 @@ void MedalBagViewLogic::onRefresh() {
                        : "");
     const bool worn = medal->equipedtankid() != "0" && !medal->equipedtankid().empty();
     const auto ship = worn ? TankInfo::get().getTankByID(medal->equipedtankid()) : nullptr;
-    text("txt_ship").setString(worn ? getLang("装备于：%s", ship ? TankDataTemplate::findOrBlank(ship->tankid()).name : "-")
-                                    : getLang("未装备"));
+    text("txt_ship")
+        .setString(worn ? getLang("装备于：%s", ship ? TankDataTemplate::findOrBlank(ship->tankid()).name : "-")
+                        : getLang("未装备"));
     text("txt_desc").setString(row.desc);
     setButtonName("btn_lock", medal->lock() ? "解锁" : "锁定");
     node("btn_upgrade").setVisible(MedalRules::getQuality(*medal) >= 2);

@@ -17,8 +17,8 @@ namespace {
 
 constexpr int kScenes = 5;
 constexpr const char* kSceneNames[kScenes] = {"白色海域", "绿色海域", "蓝色海域", "紫色海域", "橙色海域"};
-constexpr Color kSceneTints[kScenes] = {{0xD8, 0xD8, 0xD8}, {0x5F, 0xCF, 0x6A}, {0x4A, 0x9B, 0xEA}, {0xB2, 0x66, 0xE0},
-                                       {0xF2, 0x9B, 0x35}};
+constexpr Color kSceneTints[kScenes] = {
+    {0xD8, 0xD8, 0xD8}, {0x5F, 0xCF, 0x6A}, {0x4A, 0x9B, 0xEA}, {0xB2, 0x66, 0xE0}, {0xF2, 0x9B, 0x35}};
 
 /// The lowest VIP level of a batch, or none when every player may.
 std::optional<int> vipNeeded(MedalExploration kind) {
@@ -68,7 +68,9 @@ void MedalExploreViewLogic::onOpen() {
         place.child<Label>("txt_scene_name").setString(getLang(kSceneNames[scene]));
         place.child<Sprite>("img_scene").setColor(kSceneTints[scene]);
     }
-    text("txt_rule").setString(getLang("金币探索每次按当前海域收费，成功则前往下一海域，否则回到白色海域；钻石探索直接搜寻紫色海域。"));
+    text("txt_rule")
+        .setString(
+            getLang("金币探索每次按当前海域收费，成功则前往下一海域，否则回到白色海域；钻石探索直接搜寻紫色海域。"));
     node("row_found").setVisible(false);
     MedalData::get().reqInitData();
     refreshView();

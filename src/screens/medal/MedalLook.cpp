@@ -67,7 +67,8 @@ void showMedalPanel(ViewBaseLogic& screen, const pb::MedalData& medal) {
     screen.text("txt_name").setString(row.name);
     const bool experience = row.medalType == MedalType::Experience;
     screen.text("txt_medal_level")
-        .setString(experience ? getLang("经验勋章") : fmt::format("Lv.{}/{}", medal.level(), MedalRules::getMedalMaxLv()));
+        .setString(experience ? getLang("经验勋章")
+                              : fmt::format("Lv.{}/{}", medal.level(), MedalRules::getMedalMaxLv()));
     const MedalProgress progress = progressOf(medal);
     auto& bar = screen.node<ProgressBar>("bar_exp");
     bar.setVisible(!experience);

@@ -115,8 +115,8 @@ void MedalUpgradeViewLogic::onRefresh() {
     const std::int64_t gained = chosenExperience();
     const int after = levelAfter(*medal, gained);
     text("txt_bonus").setString(bonusText(medal->medalid(), medal->level()));
-    text("txt_next").setString(after > medal->level() ? fmt::format("Lv.{}  {}", after, bonusText(medal->medalid(), after))
-                                                      : "-");
+    text("txt_next")
+        .setString(after > medal->level() ? fmt::format("Lv.{}  {}", after, bonusText(medal->medalid(), after)) : "-");
     text("txt_gain").setString(gained > 0 ? getLang("获得经验 %d", static_cast<int>(gained)) : "");
     text("txt_chosen").setString(getLang("已选择：%d", MedalData::get().getListLen(kUpgrade)));
     medals_->reloadData(candidates(), true);

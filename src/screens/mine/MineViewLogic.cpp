@@ -293,7 +293,8 @@ void MineViewLogic::updateSearch() {
                                                               : MineData::getOtherPlayerGold(mine);
         text(slotName("Text_rob_num_", slot)).setString(formatLang(robGoldFormat_, gold));
     }
-    text("Text_refresh_num").setString(std::to_string(MineData::getSearchGoldByID(saturate(data.getSearchCount() + 1.0))));
+    text("Text_refresh_num")
+        .setString(std::to_string(MineData::getSearchGoldByID(saturate(data.getSearchCount() + 1.0))));
 }
 
 void MineViewLogic::rob(int slot) {

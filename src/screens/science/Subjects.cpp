@@ -146,7 +146,6 @@ Subject describeTalent(const TalentTemplate& talent) {
     return subject;
 }
 
-
 template <class Level>
 void addLevelCosts(Subject& subject, const Level& row) {
     subject.costs.push_back(goldCost(row.remouldCost2));

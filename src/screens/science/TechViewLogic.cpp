@@ -221,8 +221,8 @@ void TechViewLogic::showSubject(const Subject& subject) {
         place.child<Label>("txt_held").setString(getLang("拥有 %s", formatNum(cost.held)));
     }
     button("btn_upgrade").setBright(subject.obstacle.empty());
-    button("btn_auto").setBright(tab_ == kWorkshopTab ? WorkShopData::get().getIsOpen(shownWorkshop())
-                                                       : subject.obstacle.empty());
+    button("btn_auto")
+        .setBright(tab_ == kWorkshopTab ? WorkShopData::get().getIsOpen(shownWorkshop()) : subject.obstacle.empty());
 }
 
 const Subject* TechViewLogic::chosen() const {

@@ -46,8 +46,7 @@ int countOf(Kind kind) {
 }
 
 bool isForDiamonds(Kind kind) {
-    return kind == Kind::DiamondOnce || kind == Kind::DiamondTen ||
-           kind == Kind::DiamondFifty;
+    return kind == Kind::DiamondOnce || kind == Kind::DiamondTen || kind == Kind::DiamondFifty;
 }
 
 /// The batches beyond one need a VIP level, as the VIP table lists.
@@ -160,7 +159,8 @@ pb::MedalData& addMedal(int templateId) {
     medal.set_level(1);
     // A medal's experience counts that of every level up to its own, the first too.
     const MedalexpDataTemplate* first = MedalexpDataTemplate::find(1);
-    const int firstLevel = first && row.quality >= 2 ? first->exp[static_cast<std::size_t>(std::min(row.quality - 2, 3))] : 0;
+    const int firstLevel =
+        first && row.quality >= 2 ? first->exp[static_cast<std::size_t>(std::min(row.quality - 2, 3))] : 0;
     medal.set_point(row.medalType == MedalType::Experience ? row.exp : firstLevel);
     medal.set_equipedtankid(kNoId);
     return medal;

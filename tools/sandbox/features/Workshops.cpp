@@ -59,7 +59,8 @@ void openFirstWorkshop() {
 
 const WorkshopupgradeTemplate* subLevel(int type, int level) {
     const auto rows = WorkshopupgradeTemplate::all();
-    const auto found = std::ranges::find_if(rows, [&](const auto& row) { return row.id == type && row.level == level; });
+    const auto found =
+        std::ranges::find_if(rows, [&](const auto& row) { return row.id == type && row.level == level; });
     return found == rows.end() ? nullptr : &*found;
 }
 
