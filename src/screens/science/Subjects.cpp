@@ -8,6 +8,7 @@
 #include "model/fleet/ExploitsData.h"
 #include "model/fleet/ScienceData.h"
 #include "model/fleet/TalentData.h"
+#include "model/fleet/TankInfo.h"
 #include "model/gear/WorkShopData.h"
 #include "model/gear/WorkShopManager.h"
 #include "model/player/BagData.h"
@@ -18,7 +19,9 @@
 #include "protocol/workshop.pb.h"
 #include "routes/RewardRoutes.h"
 #include "routes/Router.h"
+#include "screens/science/WorkShopShipChoose.h"
 #include "tables/CampaignTables.h"
+#include "tables/ShipTables.h"
 #include "tables/WorkshopTables.h"
 
 namespace zorvy {
@@ -213,10 +216,12 @@ Subject describeSubWorkshop(int workshopId, int slot) {
     const int id = subWorkshopIdOf(workshopId, slot);
     const pb::SubWorkShopData sub = data.getSubWorkShopDataByID(workshopId, id);
     const WorkshopupgradeTemplate* row = WorkShopData::GetSubWorkShopTempDatByID(sub.type(), sub.level());
+    const pb::TankData* ship = sub.tankid().empty() ? nullptr : TankInfo::get().getTankByID(sub.tankid());
     Subject subject{.name = row ? row->name : "-",
                     .icon = "icon/workshop",
                     .level = fmt::format("Lv.{}", sub.level()),
-                    .description = getLang("车间为启用中的船坞所属舰队提供加成。"),
+                    .description = ship ? getLang("放置的战舰：%s", TankDataTemplate::findOrBlank(ship->tankid()).name)
+                                        : getLang("尚未放置战舰，放置后车间为其提供加成。"),
                     .effect = row ? workshopBonus(row->upgradeType, row->upgradeValue) : getLang("无"),
                     .improve = [workshopId, id](bool automatic) {
                         if (automatic) return WorkShopManager::get().reqAutoUpgrade(workshopId);
@@ -228,6 +233,7 @@ Subject describeSubWorkshop(int workshopId, int slot) {
         subject.obstacle = getLang("船坞未开启");
         return subject;
     }
+    subject.place = [id] { openScreen<WorkShopShipChoose>(id); };
     const WorkshopupgradeTemplate* next = WorkShopData::GetSubWorkShopTempDatByID(sub.type(), sub.level() + 1);
     if (!row || !next || row->upgraderepuire < 0) {
         subject.obstacle = getLang("已达到最高等级");

@@ -31,6 +31,8 @@ struct Subject {
     std::string obstacle{};
     /// Sends the request; `automatic` asks for as many steps as are affordable.
     std::function<void(bool automatic)> improve{};
+    /// Chooses a ship to place in it, for a sub-workshop of an opened workshop.
+    std::function<void()> place{};
 
     /// The first that the player cannot pay, or null.
     const SubjectCost* shortCost() const;

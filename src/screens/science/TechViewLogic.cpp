@@ -79,6 +79,7 @@ void TechViewLogic::initEventListener() {
     registerEventListener<event::UserDataUpdate>([this] { refreshView(); });
     registerEventListener<event::BagListRefresh>([this] { refreshView(); });
     registerEventListener<event::WorkShop_UpdateMainView>([this] { refreshView(); });
+    registerEventListener<event::WorkShop_Update_TankList>([this] { refreshView(); });
     // The workshop model words its own replies; the new levels come with the state that follows.
     const auto flash = [this](int result) {
         if (result <= 0) playByName(kFlash);
@@ -95,6 +96,9 @@ void TechViewLogic::onOpen() {
         ListSettings{.emptyNote = "txt_empty"});
     onGuidedClick(node("btn_upgrade"), [this] { improve(false); });
     onClick("btn_auto", [this] { improve(true); });
+    onClick("btn_place", [this] {
+        if (const Subject* subject = chosen(); subject && subject->place) subject->place();
+    });
 
     std::vector<BaseInfoHelper::Tab> tabs;
     for (int tab = 0; tab < std::ssize(kDepartments); ++tab) {
@@ -220,6 +224,7 @@ void TechViewLogic::showSubject(const Subject& subject) {
         place.child<Label>("txt_cost").setColor(cost.isCovered() ? palette::text : palette::bad);
         place.child<Label>("txt_held").setString(getLang("拥有 %s", formatNum(cost.held)));
     }
+    node("btn_place").setVisible(subject.place != nullptr);
     button("btn_upgrade").setBright(subject.obstacle.empty());
     button("btn_auto")
         .setBright(tab_ == kWorkshopTab ? WorkShopData::get().getIsOpen(shownWorkshop()) : subject.obstacle.empty());
