@@ -151,5 +151,19 @@ TEST_F(GearWorkshopsTest, ExploringForGoldPaysTheScenesPriceAndForDiamondsAHundr
     EXPECT_EQ(last<pb::DseMedal>().res(), 4);
 }
 
+TEST_F(GearWorkshopsTest, TheExperienceMedalsCombineIntoOneThatKeepsAllTheirExperience) {
+    start(PlayerKind::New);
+    request("DceExpMedalExchange");
+    EXPECT_EQ(last<pb::DseExpMedalExchange>().res(), 1);
+    addMedal(10901).set_point(20);
+    addMedal(10901).set_point(30);
+    commit();
+    request("DceExpMedalExchange");
+    EXPECT_EQ(last<pb::DseExpMedalExchange>().res(), kDone);
+    ASSERT_EQ(medals().size(), 1);
+    EXPECT_EQ(medals().Get(0).point(), 50);
+    EXPECT_EQ(MedalDataTemplate::findOrBlank(medals().Get(0).medalid()).medalType, MedalType::Experience);
+}
+
 }  // namespace
 }  // namespace zorvy::sandbox

@@ -134,6 +134,33 @@ Eating eat(const pb::DceMedalEat& request, pb::DseMedalEat& reply) {
     return Eating::Done;
 }
 
+enum class Exchanging { Done, NothingToCombine };
+
+/// The experience medals become one of the largest kind, which keeps all of their experience.
+Exchanging combineExperience(const pb::DceExpMedalExchange&, pb::DseExpMedalExchange& reply) {
+    const MedalDataTemplate* largest = nullptr;
+    for (const MedalDataTemplate& row : MedalDataTemplate::all()) {
+        if (row.medalType == MedalType::Experience && (!largest || row.exp > largest->exp)) largest = &row;
+    }
+    std::int64_t sum = 0;
+    int combined = 0;
+    for (const pb::MedalData& medal : medals()) {
+        if (MedalDataTemplate::findOrBlank(medal.medalid()).medalType != MedalType::Experience) continue;
+        sum += medal.point();
+        ++combined;
+    }
+    if (!largest || combined < 2) return Exchanging::NothingToCombine;
+    auto& list = medals();
+    for (int index = list.size() - 1; index >= 0; --index) {
+        if (MedalDataTemplate::findOrBlank(list.Get(index).medalid()).medalType == MedalType::Experience) {
+            list.DeleteSubrange(index, 1);
+        }
+    }
+    addMedal(largest->id).set_point(static_cast<std::int32_t>(std::min<std::int64_t>(sum, INT32_MAX)));
+    listRewards({{RewardKind::Medal, largest->id, 1}}, *reply.mutable_droplist()->mutable_droplist());
+    return Exchanging::Done;
+}
+
 enum class Locking { Done, NoSuchMedal, AlreadyLocked };
 
 Locking lock(const pb::DceLockMedal& request, pb::DseLockMedal&) {
@@ -175,6 +202,7 @@ void installMedals() {
     handle(explore);
     handle(eat);
     handle(lock);
+    handle(combineExperience);
 }
 
 }  // namespace zorvy::sandbox
