@@ -88,7 +88,7 @@ void MedalBagViewLogic::onRefresh() {
     MedalData::List list = data.GetListByType(tab_, {.showEquipped = showWorn_});
     if (!chosen() && !list.empty()) chosenSid_ = list.front()->id();
     medals_->reloadData(std::move(list), true);
-    text("txt_count").setString(getLang("勋章数量：%d/%d", data.GetMaxNum(), MedalManager::MEDAL_NUMBER_MAX));
+    text("txt_count").setString(getLang("勋章：%d/%d", data.GetMaxNum(), MedalManager::MEDAL_NUMBER_MAX));
 
     const pb::MedalData* medal = chosen();
     node("panel_medal").setVisible(medal != nullptr);

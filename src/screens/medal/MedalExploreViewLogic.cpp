@@ -106,7 +106,7 @@ void MedalExploreViewLogic::onRefresh() {
     const MedalsalvageDataTemplate* row = MedalsalvageDataTemplate::find(scene + 1);
     text("txt_gold_price").setString(getLang("金币探索：每次%s金币", formatNum(row ? row->cost : 0)));
     text("txt_diamond_price").setString(getLang("钻石探索：每次%d钻石", MedalManager::EXPLORE_DIAMOND_PRICE));
-    text("txt_count").setString(getLang("勋章数量：%d/%d", data.GetMaxNum(), MedalManager::MEDAL_NUMBER_MAX));
+    text("txt_count").setString(getLang("勋章：%d/%d", data.GetMaxNum(), MedalManager::MEDAL_NUMBER_MAX));
     for (const MedalExploration kind : allKinds()) {
         const std::optional<int> vip = vipNeeded(kind);
         button(buttonOf(kind)).setBright(!vip || PlayerData::get().viplevel >= *vip);

@@ -54,6 +54,7 @@ void showMedalCell(ViewBaseLogic& cell, const pb::MedalData& medal, bool picked)
     Comp_ItemIconNode& icon = itemIcon(cell.node("icon"));
     icon.UpdateInfo({RewardKind::Medal, medal.medalid(), 1});
     icon.setAllowClick(false);
+    icon.setNumBGVisible(false);  // each medal is one
     const bool experience = MedalRules::getQuality(medal) < 2;
     cell.text("txt_level").setString(experience ? "" : fmt::format("Lv.{}", medal.level()));
     cell.node("img_lock").setVisible(medal.lock());

@@ -55,7 +55,7 @@ TEST_F(MedalScreensTest, TheUpgradeOffersNoLockedMedalAndShowsTheLevelThatThePic
 TEST_F(MedalScreensTest, TheBagListsAKindAndUnlocksALockedMedal) {
     open(route::MedalBag{});
     settle();
-    EXPECT_EQ(textOf("txt_count"), "勋章数量：4/200");
+    EXPECT_EQ(textOf("txt_count"), "勋章：4/200");
     tap("tab_5");  // experience medals are of the other kinds
     settle();
     EXPECT_EQ(textOf("txt_medal_level"), "经验勋章");
