@@ -27,6 +27,7 @@
 #include "screens/limitActivity/exchange/Install.h"
 #include "screens/login/Install.h"
 #include "screens/mail/Install.h"
+#include "screens/medal/Install.h"
 #include "screens/mine/Install.h"
 #include "screens/missions/Install.h"
 #include "screens/parts/Install.h"
@@ -64,6 +65,7 @@ void installFeatures() {
     installRanking();
     installLogin();
     installMail();
+    installMedal();
     installResults();
     installWelfare();
     installTutorial();

@@ -40,7 +40,7 @@ struct TankShowOne {
 
 /// The tech centre.
 struct Tech {
-    enum class Tab { Science, Exploits, Talent };
+    enum class Tab { Science, Exploits, Talent, Workshop };
 
     Tab tab = Tab::Science;
 };

@@ -19,6 +19,10 @@
 #include "protocol/FrameCodec.h"
 #include "protocol/ProtocolMgr.h"
 #include "protocol/battle.pb.h"
+#include "routes/ArenaRoutes.h"
+#include "routes/FleetRoutes.h"
+#include "routes/GearRoutes.h"
+#include "routes/Router.h"
 #include "tables/AllTables.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tools/bench/Game.h"
@@ -209,6 +213,25 @@ ACTIVITY_BENCHMARK(trumpCaptain, 42);
 ACTIVITY_BENCHMARK(thinksgb, 57);
 ACTIVITY_BENCHMARK(globalArena, 306);
 OPENING_BENCHMARK(guildWar);
+
+/// A screen that a route opens, the first time and the second time in a run.
+void routeOpening(benchmark::State& state, const std::function<void()>& ask) {
+    for ([[maybe_unused]] const auto once : state) {
+        Game game;
+        game.play("login");
+        game.frame();
+        const Opening first = openScreen(game, ask);
+        const Opening warm = openScreen(game, ask);
+        state.counters["first_ms"] = first.longestFrame;
+        state.counters["warm_ms"] = warm.longestFrame;
+    }
+}
+#define ROUTE_BENCHMARK(name, route) \
+    BENCHMARK_CAPTURE(routeOpening, name, [] { open(route); })->Iterations(1)->Unit(benchmark::kMillisecond)
+ROUTE_BENCHMARK(medalBag, route::MedalBag{});
+ROUTE_BENCHMARK(medalExplore, route::MedalExplore{});
+ROUTE_BENCHMARK(workshops, route::Tech{route::Tech::Tab::Workshop});
+ROUTE_BENCHMARK(goldIsland, route::Mine{});
 
 // A frame lasts its sixtieth of a second, or as long as its work.
 void launchToServerList(benchmark::State& state) {

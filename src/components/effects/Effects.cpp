@@ -45,6 +45,7 @@ constexpr Row kEffects[] = {
     {mainsceneanim1, "effect/mainsceneanim1", {.mode = Once, .delay = .5f, .replayEvery = 15}},
     {mainsceneanim2, "effect/mainsceneanim2", {.mode = Once, .delay = .5f, .replayEvery = 20}},
     {mainsceneanim3, "effect/mainsceneanim3", {.mode = Once, .delay = 1, .replayEvery = 30}},
+    {sea_anim, "effect/sea_anim", {Loops, FrameRange{0, 360}, .6f}},
 };
 
 /// An edition may bring role-creation effects of its own, in a folder named after its channel.

@@ -24,6 +24,7 @@ enum class Effect {
     mainsceneanim1,                      ///< An aeroplane that crosses the window.
     mainsceneanim2,                      ///< A flight of white birds that crosses the window.
     mainsceneanim3,                      ///< A car that drives 400 to the left; `replay` sends it off at once.
+    sea_anim,                            ///< Swells, glints and gulls over the sea of a whole page.
 };
 
 /// Opens the effect in the middle of the node. It closes with the screen that the node belongs to.

@@ -19,6 +19,8 @@ enum class MedalExploration {
 namespace MedalManager {
 
 inline constexpr int MEDAL_NUMBER_MAX = 200;
+/// What each exploration for diamonds costs.
+inline constexpr int EXPLORE_DIAMOND_PRICE = 100;
 /// The player level at which a ship gets its first medal slot.
 inline constexpr int OPEN_MEDAL_LEVEL = 40;
 

@@ -15,6 +15,7 @@
 #include "protocol/ship.pb.h"
 #include "routes/CaptainRoutes.h"
 #include "routes/FleetRoutes.h"
+#include "routes/GearRoutes.h"
 #include "routes/Router.h"
 #include "screens/fleet/TeamViewLogic.h"
 #include "tables/PlayerTables.h"
@@ -115,6 +116,10 @@ void TeamViewLogic::showMedals(const pb::TankData& ship) {
         MedalData::get().sendAutoEquip(selected_);
     });
     onClick("btn_medals_off", [this] { MedalData::get().sendAutoUnEquip(selected_); }).setVisible(worn > 0);
+    onClick("btn_medal_bag", [openSockets] {
+        if (openSockets == 0) return showTips(getLang("%d级开启勋章", MedalManager::OPEN_MEDAL_LEVEL));
+        open(route::MedalBag{});
+    }).setVisible(isOwn());
 }
 
 void TeamViewLogic::showOfficers(const pb::TankData& ship) {

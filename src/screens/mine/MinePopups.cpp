@@ -6,6 +6,7 @@
 #include "core/BroadcastManager.h"
 #include "core/Lang.h"
 #include "core/Prompts.h"
+#include "core/Utils.h"
 #include "core/events/MineEvents.h"
 #include "engine/action/Actions.h"
 #include "engine/render/Blend.h"
@@ -103,7 +104,7 @@ void MineAlertViewLogic::fillRob() {
         }
     }
     const std::int64_t gold =
-        npc ? static_cast<std::int64_t>(MineData::getNPCGold()) : MineData::getOtherPlayerGold(target);
+        npc ? saturate<std::int64_t>(MineData::getNPCGold()) : MineData::getOtherPlayerGold(target);
     text("Text_gold_num").setString(std::to_string(gold));
 }
 

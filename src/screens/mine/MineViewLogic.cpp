@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/Random.h"
+#include "components/effects/Effects.h"
 #include "components/frame/BaseInfoHelper.h"
 #include "core/AudioManager.h"
 #include "core/ExplainId.h"
@@ -40,6 +41,12 @@
 
 namespace zorvy {
 namespace {
+
+/// A code that has no text of its own still tells the player that the request failed.
+void showRefusal(std::string_view prefix, int code, std::string_view fallback) {
+    const std::string key = fmt::format("{}{}", prefix, code);
+    showTips(getLang(hasLang(key) ? std::string_view(key) : fallback));
+}
 
 using Rules = MineManager::_CONST_VALUE;
 constexpr int kSlots = 3;
@@ -114,7 +121,7 @@ void MineViewLogic::onOpen() {
     onClick("Panel_jinbi_touch", [] { postEvent(event::MenuOpt_OpenView{.name = MenuView::GoldSupply}); });
     node("pic_effect").setVisible(false);
     frist_ = false;
-    text("Text_4").setString("开发");
+    openEffect(node("sea_anim"), Effect::sea_anim);
     BaseInfoHelper::showTopLeft(*this, {.title = "mine_title", .home = true});
     BaseInfoHelper::showTopRight(*this, [this] { leave(); });
 
@@ -207,7 +214,7 @@ void MineViewLogic::initDig() {
 void MineViewLogic::updateDig() {
     MineData& data = island();
     node("stamp_bg").setVisible(data.hasMine());
-    text("Text_cost_1_2").setString(std::to_string(MineData::getSearchGoldByID(data.getSearchCount() + 1)));
+    text("Text_cost_1_2").setString(std::to_string(MineData::getSearchGoldByID(saturate(data.getSearchCount() + 1.0))));
     Label& time = text("Text_helptime");
     const std::int64_t left = data.getHelpTime();
     if (left > 0) {
@@ -282,11 +289,12 @@ void MineViewLogic::updateSearch() {
         text(slotName("Text_rob_name_", slot)).setString(mine.name());
         text(slotName("Text_level_", slot)).setString(formatLang(levelFormat_, mine.level()));
         text(slotName("Text_area_", slot)).setString(formatLang(areaFormat_, mine.has_region() ? mine.region() : 1));
-        const std::int64_t gold = MineData::isNpc(mine.uid()) ? static_cast<std::int64_t>(MineData::getNPCGold())
+        const std::int64_t gold = MineData::isNpc(mine.uid()) ? saturate<std::int64_t>(MineData::getNPCGold())
                                                               : MineData::getOtherPlayerGold(mine);
         text(slotName("Text_rob_num_", slot)).setString(formatLang(robGoldFormat_, gold));
     }
-    text("Text_refresh_num").setString(std::to_string(MineData::getSearchGoldByID(data.getSearchCount() + 1)));
+    text("Text_refresh_num")
+        .setString(std::to_string(MineData::getSearchGoldByID(saturate(data.getSearchCount() + 1.0))));
 }
 
 void MineViewLogic::rob(int slot) {
@@ -314,7 +322,7 @@ void MineViewLogic::refreshSearch() {
 }
 
 void MineViewLogic::onRecommand(const pb::DseRecommandMineral& reply) {
-    if (reply.res() != 0) return showTips(getLang(fmt::format("mine_recommand_error_{}", reply.res())));
+    if (reply.res() != 0) return showRefusal("mine_recommand_error_", reply.res(), "搜索失败，请稍后再试");
     island().setSearchTime();
     island().setRecommandData(reply);
     postEvent(event::Mine_Change_View{static_cast<int>(STATE::SEARCH)});
@@ -447,7 +455,7 @@ void MineViewLogic::collect() {
 }
 
 void MineViewLogic::onOccupy(const pb::DseOccupyMineral& reply) {
-    if (reply.res() != 0) return showTips(getLang(fmt::format("mine_occ_error_{}", reply.res())));
+    if (reply.res() != 0) return showRefusal("mine_occ_error_", reply.res(), "占领失败");
     AudioManager::get().play(ResConfig::AUDIO_MINE_START);
     postEvent(event::Mine_Change_View{static_cast<int>(STATE::OCCUPATION)});
     postEvent(event::Mine_Update_Token{});
@@ -456,13 +464,13 @@ void MineViewLogic::onOccupy(const pb::DseOccupyMineral& reply) {
 }
 
 void MineViewLogic::onAddTime(const pb::DseAddOccupyMineralTime& reply) {
-    if (reply.res() != 0) return showTips(getLang(fmt::format("mine_add_error_{}", reply.res())));
+    if (reply.res() != 0) return showRefusal("mine_add_error_", reply.res(), "延长失败");
     island().setAddCount();
     updateMineInfo();
 }
 
 void MineViewLogic::onEnd(const pb::DseEndMineral& reply) {
-    if (reply.res() != 0) return showTips(getLang(fmt::format("mine_end_error_{}", reply.res())));
+    if (reply.res() != 0) return showRefusal("mine_end_error_", reply.res(), "领取失败");
     AudioManager::get().play(ResConfig::AUDIO_BOX_OPEN);
     island().setEndMineData();
     const std::int64_t gold = PlayerData::get().gold - std::exchange(goldBeforeEnd_, 0);

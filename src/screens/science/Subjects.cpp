@@ -1,20 +1,28 @@
 #include "screens/science/Subjects.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/Lang.h"
 #include "core/Wallet.h"
 #include "model/fleet/ExploitsData.h"
 #include "model/fleet/ScienceData.h"
 #include "model/fleet/TalentData.h"
+#include "model/fleet/TankInfo.h"
+#include "model/gear/WorkShopData.h"
+#include "model/gear/WorkShopManager.h"
 #include "model/player/BagData.h"
 #include "model/player/PlayerData.h"
 #include "model/player/PropertyKey.h"
 #include "net/NetMessageSystem.h"
 #include "protocol/talent.pb.h"
+#include "protocol/workshop.pb.h"
 #include "routes/RewardRoutes.h"
 #include "routes/Router.h"
+#include "screens/science/WorkShopShipChoose.h"
 #include "tables/CampaignTables.h"
+#include "tables/ShipTables.h"
+#include "tables/WorkshopTables.h"
 
 namespace zorvy {
 namespace {
@@ -141,6 +149,104 @@ Subject describeTalent(const TalentTemplate& talent) {
     return subject;
 }
 
+template <class Level>
+void addLevelCosts(Subject& subject, const Level& row) {
+    subject.costs.push_back(goldCost(row.remouldCost2));
+    const Reward cost = row.upgradeCost();
+    if (cost.count <= 0) return;
+    const DropInfo item = BagData::getDropInfo(cost);
+    subject.costs.push_back({item.icon, item.name, cost.count, BagData::get().getObjCount(cost)});
+}
+
+std::string workshopBonus(int attribute, int value) {
+    return attribute > 0 && value > 0 ? PropertyKey::getTankBuffDesc(attribute, value) : getLang("无");
+}
+
+/// The headquarters' bonus is the sum of its levels; a sub-workshop's row holds its whole bonus.
+int headquartersBonus(int level) {
+    int sum = 0;
+    for (const WorkshopcenterTemplate& row : WorkshopcenterTemplate::all()) {
+        if (row.level <= level && row.upgradeValue > 0) sum += row.upgradeValue;
+    }
+    return sum;
+}
+
+int headquartersAttribute(int level) {
+    const WorkshopcenterTemplate* row = WorkshopcenterTemplate::find(std::max(level, 2));
+    return row ? row->upgradeType : 0;
+}
+
+Subject describeHeadquarters(int workshopId) {
+    const WorkShopData& data = WorkShopData::get();
+    const Workshop workshop = data.getWorkShopDataByID(workshopId);
+    const int level = workshop.commanderlevel;
+    const WorkshopcenterTemplate& row = WorkshopcenterTemplate::findOrBlank(level);
+    Subject subject{.name = getLang("%s%s", WorkshopTemplate::findOrBlank(workshopId).center_name, row.name),
+                    .icon = WorkshopTemplate::findOrBlank(workshopId).icon,
+                    .level = fmt::format("Lv.{}", level),
+                    .description = getLang("指挥部的等级决定各车间能升到几级；各车间都达到要求后方可升级。"),
+                    .effect = workshopBonus(headquartersAttribute(level), headquartersBonus(level)),
+                    .improve = [workshopId](bool automatic) {
+                        if (automatic) return WorkShopManager::get().reqAutoUpgrade(workshopId);
+                        pb::DceUpgradeWorkShopCenter request;
+                        request.set_workshopid(workshopId);
+                        sendRequest(request);
+                    }};
+    if (!data.getIsOpen(workshopId)) {
+        subject.obstacle = getLang("船坞未开启");
+        return subject;
+    }
+    const WorkshopcenterTemplate* next = WorkshopcenterTemplate::find(level + 1);
+    if (!next || row.upgraderepuire < 0) {
+        subject.obstacle = getLang("已达到最高等级");
+        return subject;
+    }
+    subject.nextEffect = workshopBonus(headquartersAttribute(level + 1), headquartersBonus(level + 1));
+    int lowest = WorkshopupgradeTemplate::all().empty() ? 0 : std::numeric_limits<int>::max();
+    for (int slot = 1; slot <= kSubWorkshopSlots; ++slot) {
+        lowest = std::min(lowest, data.getSubWorkShopDataByID(workshopId, subWorkshopIdOf(workshopId, slot)).level());
+    }
+    if (lowest < row.upgraderepuire) subject.obstacle = getLang("所有车间需达到%d级", row.upgraderepuire);
+    addLevelCosts(subject, row);
+    return subject;
+}
+
+Subject describeSubWorkshop(int workshopId, int slot) {
+    const WorkShopData& data = WorkShopData::get();
+    const int id = subWorkshopIdOf(workshopId, slot);
+    const pb::SubWorkShopData sub = data.getSubWorkShopDataByID(workshopId, id);
+    const WorkshopupgradeTemplate* row = WorkShopData::GetSubWorkShopTempDatByID(sub.type(), sub.level());
+    const pb::TankData* ship = sub.tankid().empty() ? nullptr : TankInfo::get().getTankByID(sub.tankid());
+    Subject subject{.name = row ? row->name : "-",
+                    .icon = "icon/workshop",
+                    .level = fmt::format("Lv.{}", sub.level()),
+                    .description = ship ? getLang("放置的战舰：%s", TankDataTemplate::findOrBlank(ship->tankid()).name)
+                                        : getLang("尚未放置战舰，放置后车间为其提供加成。"),
+                    .effect = row ? workshopBonus(row->upgradeType, row->upgradeValue) : getLang("无"),
+                    .improve = [workshopId, id](bool automatic) {
+                        if (automatic) return WorkShopManager::get().reqAutoUpgrade(workshopId);
+                        pb::DceUpgradeSubWorkShop request;
+                        request.set_subworkshopid(id);
+                        sendRequest(request);
+                    }};
+    if (!data.getIsOpen(workshopId)) {
+        subject.obstacle = getLang("船坞未开启");
+        return subject;
+    }
+    subject.place = [id] { openScreen<WorkShopShipChoose>(id); };
+    const WorkshopupgradeTemplate* next = WorkShopData::GetSubWorkShopTempDatByID(sub.type(), sub.level() + 1);
+    if (!row || !next || row->upgraderepuire < 0) {
+        subject.obstacle = getLang("已达到最高等级");
+        return subject;
+    }
+    subject.nextEffect = workshopBonus(next->upgradeType, next->upgradeValue);
+    if (data.getWorkShopDataByID(workshopId).commanderlevel < row->upgraderepuire) {
+        subject.obstacle = getLang("指挥部需达到%d级", row->upgraderepuire);
+    }
+    addLevelCosts(subject, *row);
+    return subject;
+}
+
 }  // namespace
 
 const SubjectCost* Subject::shortCost() const {
@@ -171,6 +277,18 @@ std::vector<Subject> talents() {
     std::ranges::sort(rows, {}, [](const TalentTemplate* row) { return std::pair(row->preTalent != 0, row->rank); });
     std::vector<Subject> subjects;
     for (const TalentTemplate* row : rows) subjects.push_back(describeTalent(*row));
+    return subjects;
+}
+
+int shownWorkshop() {
+    const int selected = WorkShopData::get()._curSelectWorkShopID;
+    return selected > 0 ? selected : WorkshopTemplate::all().empty() ? 1 : WorkshopTemplate::all().front().id;
+}
+
+std::vector<Subject> workshops() {
+    const int workshopId = shownWorkshop();
+    std::vector<Subject> subjects{describeHeadquarters(workshopId)};
+    for (int slot = 1; slot <= kSubWorkshopSlots; ++slot) subjects.push_back(describeSubWorkshop(workshopId, slot));
     return subjects;
 }
 

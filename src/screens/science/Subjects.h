@@ -31,6 +31,8 @@ struct Subject {
     std::string obstacle{};
     /// Sends the request; `automatic` asks for as many steps as are affordable.
     std::function<void(bool automatic)> improve{};
+    /// Chooses a ship to place in it, for a sub-workshop of an opened workshop.
+    std::function<void()> place{};
 
     /// The first that the player cannot pay, or null.
     const SubjectCost* shortCost() const;
@@ -41,5 +43,9 @@ std::vector<Subject> sciences();
 /// The next step of the army-credit track, and a few after it.
 std::vector<Subject> decorations();
 std::vector<Subject> talents();
+/// The headquarters and the ten sub-workshops of the workshop on show.
+std::vector<Subject> workshops();
+/// The one selected, or the first.
+int shownWorkshop();
 
 }  // namespace zorvy

@@ -7,14 +7,20 @@
 #include "core/ResConfig.h"
 #include "core/Utils.h"
 #include "core/events/PlayerEvents.h"
+#include "core/events/ResearchEvents.h"
 #include "core/events/ShopEvents.h"
 #include "model/fleet/ScienceData.h"
 #include "model/fleet/TalentData.h"
+#include "model/gear/WorkShopData.h"
+#include "model/gear/WorkShopManager.h"
+#include "model/player/BagData.h"
 #include "model/player/PlayerData.h"
 #include "model/tutorial/GuideFunManager.h"
 #include "protocol/exploits.pb.h"
 #include "protocol/science.pb.h"
 #include "protocol/talent.pb.h"
+#include "protocol/workshop.pb.h"
+#include "tables/WorkshopTables.h"
 
 namespace zorvy {
 namespace {
@@ -36,7 +42,17 @@ constexpr Department kDepartments[] = {
     {"舰队科技", 1, sciences, "升级", "一键升级"},
     {"军功勋饰", TalentData::getArmyCreditOpenLv(), decorations, "授勋", "一键授勋"},
     {"科研天赋", TalentData::getTalentOpenLv(), talents, "提升", nullptr},
+    {"船坞", WorkShopManager::OPEN_LIMIT_LEVEL, workshops, "升级", "一键升级"},
 };
+
+constexpr int kWorkshopTab = static_cast<int>(route::Tech::Tab::Workshop);
+
+template <class Request>
+void sendForWorkshop(int workshopId) {
+    Request request;
+    request.set_workshopid(workshopId);
+    sendRequest(request);
+}
 
 bool isUnlocked(const Department& department) {
     return PlayerData::get().level >= department.openLevel;
@@ -62,6 +78,14 @@ void TechViewLogic::initNetListener() {
 void TechViewLogic::initEventListener() {
     registerEventListener<event::UserDataUpdate>([this] { refreshView(); });
     registerEventListener<event::BagListRefresh>([this] { refreshView(); });
+    registerEventListener<event::WorkShop_UpdateMainView>([this] { refreshView(); });
+    registerEventListener<event::WorkShop_Update_TankList>([this] { refreshView(); });
+    // The workshop model words its own replies; the new levels come with the state that follows.
+    const auto flash = [this](int result) {
+        if (result <= 0) playByName(kFlash);
+    };
+    registerNetListener<pb::DseUpgradeSubWorkShop>([flash](const auto& reply) { flash(reply.res()); });
+    registerNetListener<pb::DseUpgradeWorkShopCenter>([flash](const auto& reply) { flash(reply.res()); });
 }
 
 void TechViewLogic::onOpen() {
@@ -72,6 +96,9 @@ void TechViewLogic::onOpen() {
         ListSettings{.emptyNote = "txt_empty"});
     onGuidedClick(node("btn_upgrade"), [this] { improve(false); });
     onClick("btn_auto", [this] { improve(true); });
+    onClick("btn_place", [this] {
+        if (const Subject* subject = chosen(); subject && subject->place) subject->place();
+    });
 
     std::vector<BaseInfoHelper::Tab> tabs;
     for (int tab = 0; tab < std::ssize(kDepartments); ++tab) {
@@ -79,6 +106,58 @@ void TechViewLogic::onOpen() {
     }
     BaseInfoHelper::showTabs(*this, std::move(tabs), isUnlocked(kDepartments[tab_]) ? tab_ : 0);
     ScienceData::get().reqScienceList();
+    bindWorkshops();
+}
+
+void TechViewLogic::bindWorkshops() {
+    const auto rows = WorkshopTemplate::all();
+    for (int index = 0; index < 4; ++index) {
+        Button& choice = button(fmt::format("btn_workshop_{}", index + 1));
+        choice.setVisible(index < std::ssize(rows));
+        if (index >= std::ssize(rows)) continue;
+        setButtonName(fmt::format("btn_workshop_{}", index + 1), rows[index].center_name);
+        onClick(choice, [this, id = rows[index].id] {
+            WorkShopData::get()._curSelectWorkShopID = id;
+            chosen_ = 0;
+            subjects_->reloadData(workshops());
+            refreshView();
+        });
+    }
+    onClick("btn_open", [] { sendForWorkshop<pb::DceOpenWorkShop>(shownWorkshop()); });
+    onClick("btn_use", [] { sendForWorkshop<pb::DceSetWorkShop>(shownWorkshop()); });
+    onClick("btn_reset", [] {
+        const int id = shownWorkshop();
+        askToConfirm(getLang("花费%d钻石重置%s，返还升级所耗的资源？", WorkshopTemplate::findOrBlank(id).reset_cost,
+                             WorkshopTemplate::findOrBlank(id).name),
+                     [id] { sendForWorkshop<pb::DceResetWorkShop>(id); });
+    });
+}
+
+void TechViewLogic::showWorkshop() {
+    const bool shown = tab_ == kWorkshopTab;
+    node("panel_workshop").setVisible(shown);
+    node("txt_workshop_state").setVisible(shown);
+    node("panel_workshop_actions").setVisible(shown);
+    if (!shown) return;
+    const WorkShopData& data = WorkShopData::get();
+    const int id = shownWorkshop();
+    const auto rows = WorkshopTemplate::all();
+    for (int index = 0; index < std::ssize(rows) && index < 4; ++index) {
+        button(fmt::format("btn_workshop_{}", index + 1)).setSelected(rows[index].id == id);
+    }
+    const WorkshopTemplate& row = WorkshopTemplate::findOrBlank(id);
+    const bool open = data.getIsOpen(id);
+    std::string state;
+    if (!open) {
+        const DropInfo item = BagData::getDropInfo(row.openCost());
+        state = getLang("%s未开启：%s金币、%s×%d", row.name, formatNum(row.open_cost1), item.name, row.open_costnum);
+    } else {
+        state = getLang(data.getIsWork(id) ? "%s：启用中" : "%s：已开启", row.name);
+    }
+    text("txt_workshop_state").setString(state);
+    node("btn_open").setVisible(!open);
+    node("btn_use").setVisible(open && !data.getIsWork(id));
+    node("btn_reset").setVisible(open);
 }
 
 bool TechViewLogic::showTab(int tab) {
@@ -89,6 +168,7 @@ bool TechViewLogic::showTab(int tab) {
     }
     tab_ = tab;
     chosen_ = 0;
+    if (tab == kWorkshopTab) sendRequest(pb::DceWorkShopData{});
     setButtonName("btn_upgrade", department.action);
     node("btn_auto").setVisible(department.automaticAction != nullptr);
     if (department.automaticAction) setButtonName("btn_auto", department.automaticAction);
@@ -103,6 +183,7 @@ bool TechViewLogic::showTab(int tab) {
 
 void TechViewLogic::onRefresh() {
     subjects_->reloadData(kDepartments[tab_].subjects(), true);
+    showWorkshop();
     node("panel_subject").setVisible(chosen() != nullptr);
     if (chosen()) showSubject(*chosen());
     for (int tab = 0; tab < std::ssize(kDepartments); ++tab) {
@@ -143,8 +224,10 @@ void TechViewLogic::showSubject(const Subject& subject) {
         place.child<Label>("txt_cost").setColor(cost.isCovered() ? palette::text : palette::bad);
         place.child<Label>("txt_held").setString(getLang("拥有 %s", formatNum(cost.held)));
     }
+    node("btn_place").setVisible(subject.place != nullptr);
     button("btn_upgrade").setBright(subject.obstacle.empty());
-    button("btn_auto").setBright(subject.obstacle.empty());
+    button("btn_auto")
+        .setBright(tab_ == kWorkshopTab ? WorkShopData::get().getIsOpen(shownWorkshop()) : subject.obstacle.empty());
 }
 
 const Subject* TechViewLogic::chosen() const {
@@ -152,6 +235,11 @@ const Subject* TechViewLogic::chosen() const {
 }
 
 void TechViewLogic::improve(bool automatic) {
+    // The server picks what the automatic upgrade of a workshop raises, whichever row is chosen.
+    if (automatic && tab_ == kWorkshopTab) {
+        if (!WorkShopData::get().getIsOpen(shownWorkshop())) return showTips(getLang("船坞未开启"), kTipsRed);
+        return WorkShopManager::get().reqAutoUpgrade(shownWorkshop());
+    }
     const Subject* subject = chosen();
     if (!subject) return;
     if (!subject->obstacle.empty()) return showTips(subject->obstacle, kTipsRed);

@@ -22,6 +22,9 @@ private:
     template <class List, class Reply>
     void follow();
     bool showTab(int tab);
+    void bindWorkshops();
+    /// The choice of workshop and what can be done with it, on its tab only.
+    void showWorkshop();
     void showCell(ViewBaseLogic& cell, const Subject& subject, int index);
     void showSubject(const Subject& subject);
     /// Null while the tab has none.

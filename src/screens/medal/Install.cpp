@@ -1,0 +1,15 @@
+#include "screens/medal/Install.h"
+
+#include "screens/medal/MedalBagViewLogic.h"
+#include "screens/medal/MedalExploreViewLogic.h"
+#include "screens/medal/MedalUpgradeViewLogic.h"
+
+namespace zorvy {
+
+void installMedal() {
+    addRoute<route::MedalBag, MedalBagViewLogic>();
+    addRoute<route::MedalUpgrade, MedalUpgradeViewLogic>();
+    addRoute<route::MedalExplore, MedalExploreViewLogic>();
+}
+
+}  // namespace zorvy

@@ -1,0 +1,114 @@
+#include "screens/medal/MedalBagViewLogic.h"
+
+#include "components/frame/BaseInfoHelper.h"
+#include "core/Lang.h"
+#include "core/Prompts.h"
+#include "core/events/MedalEvents.h"
+#include "engine/widgets/CheckBox.h"
+#include "model/fleet/TankInfo.h"
+#include "model/gear/MedalRules.h"
+#include "protocol/medal.pb.h"
+#include "protocol/ship.pb.h"
+#include "routes/Router.h"
+#include "screens/medal/MedalLook.h"
+#include "tables/MedalTables.h"
+#include "tables/ShipTables.h"
+
+namespace zorvy {
+namespace {
+
+/// All, attack, defence, life and the rest.
+constexpr int kTabs = 5;
+
+}  // namespace
+
+MedalBagViewLogic::MedalBagViewLogic(const route::MedalBag& wanted)
+    : ViewBaseLogic("medal/MedalBag", BASE_II_LYAER), tab_(MedalTab{std::clamp(wanted.tab, 1, kTabs)}) {}
+
+void MedalBagViewLogic::initEventListener() {
+    registerEventListener<event::MedalListUpdate>([this] { refreshView(); });
+    registerEventListener<event::MedalUpdate>([this] { refreshView(); });
+}
+
+void MedalBagViewLogic::onOpen() {
+    BaseInfoHelper::showTopBar(*this, "勋 章");
+    medals_ = make<TableViewLogic<const pb::MedalData*>>(
+        *this, "list", std::string("medal/MedalCell"),
+        [this](ViewBaseLogic& cell, const pb::MedalData* medal, int) {
+            showMedalCell(cell, *medal, medal->id() == chosenSid_);
+            cell.onClick("btn_pick", [this, sid = medal->id()] {
+                chosenSid_ = sid;
+                refreshView();
+            });
+        },
+        ListSettings{.slots = 0, .emptyNote = "txt_empty"});
+    CheckBox& worn = node<CheckBox>("check_worn");
+    worn.setSelected(showWorn_);
+    worn.onChanged = [this](bool on) {
+        showWorn_ = on;
+        refreshView();
+    };
+    onClick("btn_explore", [] { open(route::MedalExplore{}); });
+    onClick("btn_upgrade", [this] {
+        const pb::MedalData* medal = chosen();
+        if (!medal) return;
+        if (MedalRules::getQuality(*medal) < 2) return showTips(getLang("经验勋章无法升级"));
+        if (medal->level() >= MedalRules::getMedalMaxLv()) return showTips(getLang("等级已满"));
+        open(route::MedalUpgrade{medal->id()});
+    });
+    onClick("btn_lock", [this] {
+        const pb::MedalData* medal = chosen();
+        if (!medal) return;
+        pb::DceLockMedal request;
+        request.set_medalid(medal->id());
+        request.set_type(medal->lock() ? 1 : 0);
+        sendRequest(request);
+    });
+    for (int index = 1; index <= kTabs; ++index) {
+        onClick(fmt::format("tab_{}", index), [this, index] { showTab(MedalTab{index}); });
+    }
+    showTab(tab_);
+}
+
+void MedalBagViewLogic::showTab(MedalTab tab) {
+    tab_ = tab;
+    for (int index = 1; index <= kTabs; ++index) {
+        button(fmt::format("tab_{}", index)).setSelected(index == static_cast<int>(tab));
+    }
+    chosenSid_.clear();
+    refreshView();
+}
+
+const pb::MedalData* MedalBagViewLogic::chosen() const {
+    return chosenSid_.empty() ? nullptr : MedalData::get().GetDataByID(chosenSid_);
+}
+
+void MedalBagViewLogic::onRefresh() {
+    const MedalData& data = MedalData::get();
+    MedalData::List list = data.GetListByType(tab_, {.showEquipped = showWorn_});
+    if (!chosen() && !list.empty()) chosenSid_ = list.front()->id();
+    medals_->reloadData(std::move(list), true);
+    text("txt_count").setString(getLang("勋章：%d/%d", data.GetMaxNum(), MedalManager::MEDAL_NUMBER_MAX));
+
+    const pb::MedalData* medal = chosen();
+    node("panel_medal").setVisible(medal != nullptr);
+    if (!medal) return;
+    showMedalPanel(*this, *medal);
+    const MedalDataTemplate& row = MedalDataTemplate::findOrBlank(medal->medalid());
+    text("txt_bonus").setString(bonusText(medal->medalid(), medal->level()));
+    text("txt_remould")
+        .setString(medal->remouldlevel() > 0
+                       ? getLang("改造+%d：%s +%s", medal->remouldlevel(), MedalRules::getBuffName(row.remouldType),
+                                 MedalRules::getRemouldValueString(medal->medalid(), medal->remouldlevel()))
+                       : "");
+    const bool worn = medal->equipedtankid() != "0" && !medal->equipedtankid().empty();
+    const auto ship = worn ? TankInfo::get().getTankByID(medal->equipedtankid()) : nullptr;
+    text("txt_ship")
+        .setString(worn ? getLang("装备于：%s", ship ? TankDataTemplate::findOrBlank(ship->tankid()).name : "-")
+                        : getLang("未装备"));
+    text("txt_desc").setString(row.desc);
+    setButtonName("btn_lock", medal->lock() ? "解锁" : "锁定");
+    node("btn_upgrade").setVisible(MedalRules::getQuality(*medal) >= 2);
+}
+
+}  // namespace zorvy

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "model/gear/MedalData.h"
+#include "routes/GearRoutes.h"
+#include "ui/screen/ViewBaseLogic.h"
+#include "ui/toolkit/TableViewLogic.h"
+
+namespace zorvy {
+
+/// The player's medals by kind, with the chosen one's level and bonus, and the ways to upgrade, lock and explore.
+class MedalBagViewLogic : public ViewBaseLogic {
+public:
+    explicit MedalBagViewLogic(const route::MedalBag& wanted);
+
+private:
+    void initEventListener() override;
+    void onOpen() override;
+    void onRefresh() override;
+
+    void showTab(MedalTab tab);
+    const pb::MedalData* chosen() const;
+
+    MedalTab tab_;
+    bool showWorn_ = true;
+    std::string chosenSid_;
+    Ref<TableViewLogic<const pb::MedalData*>> medals_;
+};
+
+}  // namespace zorvy

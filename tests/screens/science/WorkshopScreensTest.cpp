@@ -1,0 +1,44 @@
+#include "components/Install.h"
+#include "model/gear/WorkShopData.h"
+#include "model/gear/WorkShopManager.h"
+#include "protocol/workshop.pb.h"
+#include "screens/science/Install.h"
+#include "tests/support/FakePrompts.h"
+#include "tests/support/ScreenTest.h"
+
+namespace zorvy {
+namespace {
+
+class WorkshopScreensTest : public ScreenTest {
+protected:
+    WorkshopScreensTest() {
+        installComponents();
+        installScience();
+        WorkShopData::get().init();
+        server.push<pb::DseWorkShopData>(R"(workshopid: 1 workshoplist { workshopid: 1 commanderlevel: 1
+            subworkshoplist { id: 101 level: 1 type: 6 } subworkshoplist { id: 102 level: 4 type: 6 } })");
+    }
+
+    FakePrompts& prompts = FakePrompts::install();
+};
+
+TEST_F(WorkshopScreensTest, TheAutomaticUpgradeListsWhatRoseFromTheStateBeforeIt) {
+    WorkShopManager::get().reqAutoUpgrade(1);
+    server.push<pb::DseWorkShopData>(R"(workshopid: 1 workshoplist { workshopid: 1 commanderlevel: 2
+        subworkshoplist { id: 101 level: 3 type: 6 } subworkshoplist { id: 102 level: 4 type: 6 } })");
+    server.push<pb::DseWorkShopAutoUpgrade>("res: 0 workshopid: 1");
+    settle();
+    EXPECT_EQ(textOf("txt_workshop"), "精准船坞");
+    EXPECT_EQ(textOf("txt_changes"), "精准指挥部  Lv.1 → Lv.2\n火控车间  Lv.1 → Lv.3");
+    EXPECT_FALSE(WorkShopData::get()._workShopDataCache);
+}
+
+TEST_F(WorkshopScreensTest, AnAutomaticUpgradeThatRaisedNothingSaysSo) {
+    WorkShopManager::get().reqAutoUpgrade(1);
+    server.push<pb::DseWorkShopAutoUpgrade>("res: 0 workshopid: 1");
+    settle();
+    EXPECT_EQ(textOf("txt_changes"), "没有可以升级的车间");
+}
+
+}  // namespace
+}  // namespace zorvy
