@@ -41,6 +41,7 @@ void installPlunder();
 void installGuild();
 void installGuildEvents();
 void installGuildWar();
+void installCampWar();
 void installRankings();
 void installBattles();
 void installBattleFixtures();
@@ -98,6 +99,7 @@ void installFeatures() {
     installGuild();
     installGuildEvents();
     installGuildWar();
+    installCampWar();
     installRankings();
     installBattles();
     installBattleFixtures();
