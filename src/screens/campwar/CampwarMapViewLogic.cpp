@@ -218,6 +218,12 @@ CampwarMapViewLogic::CampwarMapViewLogic()
     fullScene = true;
 }
 
+/// The middle of a port's node, in the map's space.
+Vec2 middleOf(CampwarMapNodeLogic& port) {
+    const Size size = port.getContentSize();
+    return port.getPosition() + Vec2{size.width / 2, size.height / 2};
+}
+
 CampwarMapNodeLogic* CampwarMapViewLogic::port(int id) const {
     const auto found = ports_.find(id);
     return found != ports_.end() ? found->second.get() : nullptr;
@@ -271,7 +277,7 @@ void CampwarMapViewLogic::centre() {
     CampwarMapNodeLogic* place = data ? port(data->portid) : nullptr;
     if (!place || !scroll_) return;
     const Size view = scroll_->getContentSize();
-    const Vec2 at = place->getPosition();
+    const Vec2 at = middleOf(*place);
     const Vec2 offset = scroll_->getContentOffset();
     Vec2 target{view.width / 2 - at.x, view.height / 2 - at.y};
     const Vec2 lowest = scroll_->getMinOffset();
@@ -292,7 +298,7 @@ void CampwarMapViewLogic::onData() {
     headPort_ = data->portid;
     Node& head = node("node_head_icon");
     head.setVisible(true);
-    head.setPosition(place->getPosition() + Vec2{0, manager().isGlobal() ? 100.f : 60.f});
+    head.setPosition(middleOf(*place) + Vec2{0, manager().isGlobal() ? 100.f : 60.f});
 }
 
 void CampwarMapViewLogic::onBuy(int type, int res) {

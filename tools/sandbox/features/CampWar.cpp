@@ -179,13 +179,14 @@ void describeCommon(Kind kind, Data& data) {
     data.set_moralelimit(moraleLimit(kind));
     data.add_countrybufflist(1);
     data.add_countrybufflist(4);
-    if (!state.entered()) return;
-    data.set_morale(state.morale());
-    data.set_cd(state.cd());
-    data.set_portid(state.port());
-    data.set_detecttime(state.detecttime());
-    data.set_bloodtimes(state.bloodtimes());
-    data.set_bloodbuytimes(state.bloodbuytimes());
+    if (state.entered()) {
+        data.set_morale(state.morale());
+        data.set_cd(state.cd());
+        data.set_portid(state.port());
+        data.set_detecttime(state.detecttime());
+        data.set_bloodtimes(state.bloodtimes());
+        data.set_bloodbuytimes(state.bloodbuytimes());
+    }
     std::vector<pb::CampData> camps(3);
     for (int camp = 1; camp <= 3; ++camp) camps[static_cast<std::size_t>(camp - 1)].set_campid(camp);
     for (int id : portsOf(kind)) {
@@ -299,10 +300,17 @@ void attack(Kind kind, save::CampWarSide& state, save::CampWarPort& port) {
         defenderName = defender->name;
         start.set_targetid(defender->uid);
     } else {
-        const CampBattleNPCDataTemplate& patrol = CampBattleNPCDataTemplate::nearest(1001);
-        start.set_targetid(std::to_string(patrol.id));
-        start.mutable_defplayer()->set_uid(std::to_string(patrol.id));
-        defenderName = std::to_string(patrol.id);
+        // A patrol of another camp.
+        const CampBattleNPCDataTemplate* patrol = &CampBattleNPCDataTemplate::nearest(1001);
+        for (const CampBattleNPCDataTemplate& row : CampBattleNPCDataTemplate::all()) {
+            if (row.camp != camp) {
+                patrol = &row;
+                break;
+            }
+        }
+        start.set_targetid(std::to_string(patrol->id));
+        start.mutable_defplayer()->set_uid(std::to_string(patrol->id));
+        defenderName = std::to_string(patrol->id);
     }
     const bool won = state.morale() >= kDefenderMorale;
     state.set_attacks(state.attacks() + 1);
@@ -311,11 +319,10 @@ void attack(Kind kind, save::CampWarSide& state, save::CampWarPort& port) {
     state.set_morale(std::max(0, state.morale() - cost));
     if (state.bloodtimes() > 0) state.set_bloodtimes(state.morale() > 0 ? state.bloodtimes() - 1 : 0);
     const int attackNumber = state.attacks();
-    int merit = won ? kWinMerit : kLossMerit;
-    const auto& extra = kind.global ? GlobalCampBattleLimitScoreDataTemplate::findOrBlank(attackNumber).socre
+    const int merit = won ? kWinMerit : kLossMerit;
+    const int extra = kind.global ? GlobalCampBattleLimitScoreDataTemplate::findOrBlank(attackNumber).socre
                                     : CampBattleLimitScoreDataTemplate::findOrBlank(attackNumber).socre;
-    merit += extra;
-    state.set_score(state.score() + merit);
+    state.set_score(state.score() + merit + extra);
     bool kill = false;
     if (won) {
         state.set_streak(state.streak() + 1);
@@ -347,7 +354,7 @@ void attack(Kind kind, save::CampWarSide& state, save::CampWarPort& port) {
     const std::string loss = std::to_string(before - state.morale());
     if (kind.global) {
         broadcast(40, {std::to_string(port.id()), "2", defenderName, std::to_string(npc ? 0 : port.owner()), loss,
-                       std::to_string(merit)});
+                       std::to_string(merit + extra)});
         if (kill) {
             broadcast(44, {"1", player().name(), std::to_string(camp), std::to_string(port.id()), std::to_string(camp)});
         } else if (state.streak() >= 2) {
@@ -356,7 +363,7 @@ void attack(Kind kind, save::CampWarSide& state, save::CampWarPort& port) {
         }
     } else {
         broadcast(9, {std::to_string(port.id()), defenderName, std::to_string(npc ? kNobody : port.owner()), loss,
-                      std::to_string(merit), npc ? "1" : "0"});
+                      std::to_string(merit + extra), npc ? "1" : "0"});
         if (kill) {
             broadcast(13, {player().name(), std::to_string(camp), std::to_string(port.id()), "0"});
         } else if (state.streak() >= 2) {
