@@ -21,6 +21,7 @@ constexpr double kResultTime = 3;
 constexpr int kDimmedBackground = 100;
 constexpr float kGlobalNameShift = 48;
 constexpr FrameRange kKill{0, 118};
+constexpr FrameRange kShow{0, 14};
 constexpr FrameRange kHide{20, 25};
 
 void fill(Label& label, const auto& value) {
@@ -99,10 +100,13 @@ void CampwarResultLogic::openActionListener() {
     if (!battle_.campbattle().kill()) return;
     for (int i = 1; i <= 3; ++i) {
         for (const char* kind : {"kill_hole_big_{}", "kill_hole_small_{}"}) {
-            image(fmt::format(fmt::runtime(kind), i)).setBlend(kBlendAdditive);
+            Sprite& hole = image(fmt::format(fmt::runtime(kind), i));
+            hole.setBlend(kBlendAdditive);
+            hole.setVisible(true);
         }
     }
     image("kill_0").setBlend(kBlendAdditive);
+    node("kill_0").setVisible(true);
     playByName(kKill);
 }
 
@@ -139,6 +143,7 @@ void CampwarEndRankingViewLogic::onOpen() {
     image("img_card").setPicture(card);
     text("txt_name").setString(player.name);
     image("img_vip").setPicture(fmt::format("vip_{}.png", player.viplevel));
+    playByName(kShow);
     onClick("btn_back", [this] { playByName(kHide); });
     setFrameEventCallFunc([this](const std::string& event) {
         if (event != "close_end") return;
