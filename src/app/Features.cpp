@@ -6,6 +6,7 @@
 #include "screens/bag/Install.h"
 #include "screens/battle/Install.h"
 #include "screens/campaign/Install.h"
+#include "screens/campwar/Install.h"
 #include "screens/captain/Install.h"
 #include "screens/catalogue/Install.h"
 #include "screens/chat/Install.h"
@@ -81,6 +82,7 @@ void installFeatures() {
     installCrossArena();
     installKnockout();
     installWorldBoss();
+    installCampWar();
 }
 
 }  // namespace zorvy

@@ -16,6 +16,8 @@
 #include "model/arena/EscortData.h"
 #include "model/arena/GrabTreasureData.h"
 #include "model/arena/MineData.h"
+#include "model/campwar/CampwarCDHelper.h"
+#include "model/campwar/CampwarManager.h"
 #include "model/battle/BattleManager.h"
 #include "model/fleet/BattleTankListData.h"
 #include "model/fleet/ExploitsData.h"
@@ -125,6 +127,8 @@ void initModels() {
     ScienceData::get().init();
     ExploitsData::get().init();
     GuildWarData::get().init();
+    CampwarManager::get().init();
+    CampwarCDHelper::get().init();
     GuildBossManager::get().init();
     GlobalArenaData::get().init();
     GuildRedPacketData::get().init();

@@ -216,6 +216,15 @@ std::vector<TableEntry> allTables() {
     tables.push_back(entry<GlobalCampBattleMoraleDataTemplate>());
     tables.push_back(entry<GlobalCampBattleBuffDataTemplate>());
     tables.push_back(entry<GlobalCampBattleWinningDataTemplate>());
+    tables.push_back(entry<CampBattleBaseDataTemplate>());
+    tables.push_back(entry<GlobalCampBattleBaseDataTemplate>());
+    tables.push_back(entry<CampBattleBuffDataTemplate>());
+    tables.push_back(entry<CampBattleWinningDataTemplate>());
+    tables.push_back(entry<CampBattleLimitScoreDataTemplate>());
+    tables.push_back(entry<GlobalCampBattleLimitScoreDataTemplate>());
+    tables.push_back(entry<CampBattleScoreDataTemplate>());
+    tables.push_back(entry<GlobalCampBattleLevelDataTemplate>());
+    tables.push_back(entry<GlobalCampBattleScoreDataTemplate>());
 
     tables.push_back(entry<ChannelIDTemplate>());
     tables.push_back(entry<PlayerConnectTemplate>());

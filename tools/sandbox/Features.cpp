@@ -44,6 +44,7 @@ void installPlunder();
 void installGuild();
 void installGuildEvents();
 void installGuildWar();
+void installCampWar();
 void installRankings();
 void installBattles();
 void installBattleFixtures();
@@ -104,6 +105,7 @@ void installFeatures() {
     installGuild();
     installGuildEvents();
     installGuildWar();
+    installCampWar();
     installRankings();
     installBattles();
     installBattleFixtures();

@@ -11,6 +11,7 @@
 #include "model/player/PlayerData.h"
 #include "routes/ArenaRoutes.h"
 #include "routes/Router.h"
+#include "tables/CampWarTables.h"
 
 namespace zorvy {
 
@@ -64,6 +65,12 @@ void ContendData::openViewByID(STATE_PVP id) {
             if (level < MineManager::openLevel) return showTips(getLang("金矿争夺28级开启"));
             return MineData::get().openIsland();
     }
+}
+
+bool ContendData::isGlobalCampWarOpen() {
+    const GlobalCampBattleBaseDataTemplate& settings = GlobalCampBattleBaseDataTemplate::findOrBlank(1);
+    const PlayerData& player = PlayerData::get();
+    return player.level >= settings.reqLevel && player.getServerStartDays() >= settings.beginDay;
 }
 
 }  // namespace zorvy

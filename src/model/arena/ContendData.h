@@ -38,6 +38,8 @@ public:
     const std::vector<Entry>& getData() const { return entries_; }
     /// Enters a mode, or says why not.
     static void openViewByID(STATE_PVP id);
+    /// The cross-server camp war is open to this player: the level and the server's age that its settings ask for.
+    static bool isGlobalCampWarOpen();
 
 private:
     void checkCriticalSec(int previousLevel, int level);

@@ -21,6 +21,7 @@
 #include "core/events/SocialEvents.h"
 #include "engine/layout/Layout.h"
 #include "engine/widgets/ProgressBar.h"
+#include "model/campwar/CampwarCDHelper.h"
 #include "model/activity/ActivityData.h"
 #include "model/activity/ActivityManager.h"
 #include "model/activity/ActivityType.h"
@@ -109,6 +110,8 @@ void MainViewLogic::initEventListener() {
     registerEventListener<event::GuildWar_Icon_Hide>([this] { node("btn_guildwar").setVisible(false); });
     registerEventListener<event::Tournament_Icon_Show>([this] { node("btn_tournament").setVisible(true); });
     registerEventListener<event::Tournament_Icon_Hide>([this] { node("btn_tournament").setVisible(false); });
+    registerEventListener<event::Campwar_Icon_Show>([this] { node("btn_campwar").setVisible(true); });
+    registerEventListener<event::GlobalCampwar_Icon_Show>([this] { node("btn_globalcampwar").setVisible(true); });
     registerEventListener<event::Activity_Icon_Show>([this](const event::Activity_Icon_Show& icon) {
         if (icon.activityType == ActivityType::TYPE_GlobalArena) node("btn_globalarena").setVisible(true);
     });
@@ -129,6 +132,11 @@ void MainViewLogic::onOpen() {
     onClick("btn_guildwar", [] { postEvent(event::LimitActivity_OpenView{ActivityType::TYPE_GuildWar}); });
     onClick("btn_tournament", [] { postEvent(event::LimitActivity_OpenView{ActivityType::TYPE_TOURNAMENT}); });
     onClick("btn_globalarena", [] { postEvent(event::LimitActivity_OpenView{ActivityType::TYPE_GlobalArena}); });
+    onClick("btn_campwar", [] { postEvent(event::LimitActivity_OpenView{ActivityType::TYPE_Campwar}); });
+    onClick("btn_globalcampwar", [] { postEvent(event::LimitActivity_OpenView{ActivityType::TYPE_GlobalCampwar}); });
+    // The schedules raise their icons once, perhaps before the harbour was there.
+    node("btn_campwar").setVisible(CampwarCDHelper::get().of(false).isIconRaised());
+    node("btn_globalcampwar").setVisible(CampwarCDHelper::get().of(true).isIconRaised());
     onClick("btn_next", [] {
         const NextFunctionData& next = NextFunctionData::get();
         showTips(getLang("%s级开启%s：%s", next.getNextFuncLevel(), next.getNextFuncName1(), next.getNextFuncDes1()));

@@ -8,6 +8,7 @@
 
 #include "tools/sandbox/Feature.h"
 #include "tools/sandbox/core/Holdings.h"
+#include "tools/sandbox/features/CampWar.h"
 #include "tools/sandbox/features/Draws.h"
 #include "tools/sandbox/features/Guild.h"
 #include "tools/sandbox/features/Player.h"
@@ -17,7 +18,6 @@ namespace zorvy::sandbox {
 namespace {
 
 constexpr int kEliteLevel = 17;
-constexpr int kOwnServerGroup = 101;
 
 int starsOf(const google::protobuf::Map<int, pb::StageData>& stages) {
     int stars = 0;
@@ -32,6 +32,8 @@ int playerScore(int type) {
         case RANKLIST_TYPE::STAGE_STARS: return starsOf(saved<save::Stages>().normal());
         case RANKLIST_TYPE::ELITE_STARS: return starsOf(saved<save::Stages>().elite());
         case RANKLIST_TYPE::ARENA: return static_cast<int>(holding(RewardKind::Courage));
+        case RANKLIST_TYPE::CAMPWAR: return campWarScore(false);
+        case RANKLIST_TYPE::GLOBAL_CAMPWAR: return campWarScore(true);
         default: return drawScore(type).value_or(0);
     }
 }
@@ -41,6 +43,9 @@ int castScore(int type, const OtherPlayer& other) {
         case RANKLIST_TYPE::POWER: return other.power;
         case RANKLIST_TYPE::STAGE_STARS: return other.level * other.level / 9;
         case RANKLIST_TYPE::ELITE_STARS: return std::max(0, other.level - kEliteLevel) * 2;
+        // A camp war's merit is won a clash at a time.
+        case RANKLIST_TYPE::CAMPWAR:
+        case RANKLIST_TYPE::GLOBAL_CAMPWAR: return other.level * 5;
         // A draw's score is won a few points at a time, so that the player can climb among them.
         default: return drawScore(type) ? other.level / 4 : other.level * other.level * 3 + type * 7;
     }
@@ -93,7 +98,10 @@ void rank(const pb::DceRankList& request, pb::DseRankList& reply) {
     } else {
         reply.set_rank(placeAmong(entries, reply.score()));
     }
-    if (reply.rank() >= 1 && reply.rank() <= std::ssize(entries) + 1) {
+    // A camp's list holds only its own players.
+    const bool playerListed = camp == 0 || camp == player().camp() || type != RANKLIST_TYPE::CAMPWAR;
+    if (!playerListed) reply.set_rank(0);
+    if (playerListed && reply.rank() >= 1 && reply.rank() <= std::ssize(entries) + 1) {
         entries.insert(entries.begin() + reply.rank() - 1, entryOf(playerAsOther(), reply.score()));
     }
 
@@ -102,12 +110,20 @@ void rank(const pb::DceRankList& request, pb::DseRankList& reply) {
         entry.set_rank(list.list_size() + 1);
         *list.add_list() = std::move(entry);
     }
-    if (type == RANKLIST_TYPE::GLOBAL_CAMPWAR && request.globalid() == 0) reply.set_globalid(kOwnServerGroup);
+    // The player's own level group, by level.
+    if (type == RANKLIST_TYPE::GLOBAL_CAMPWAR && request.globalid() == 0) {
+        reply.set_globalid(campWarGroupOf(player().level()));
+    }
 }
 
 }  // namespace
 
 int playerPlace(int type) {
+    return placeAmong(castEntries(type, 0), playerScore(type));
+}
+
+int campWarPlace(bool global) {
+    const int type = global ? RANKLIST_TYPE::GLOBAL_CAMPWAR : RANKLIST_TYPE::CAMPWAR;
     return placeAmong(castEntries(type, 0), playerScore(type));
 }
 
