@@ -16,10 +16,15 @@
 #include "protocol/FrameCodec.h"
 #include "protocol/ProtocolMgr.h"
 #include "protocol/battle.pb.h"
+#include "routes/CampaignRoutes.h"
+#include "routes/CaptainRoutes.h"
+#include "routes/CatalogueRoutes.h"
+#include "routes/Router.h"
 #include "tables/AllTables.h"
 #include "tools/bench/Game.h"
 #include "tools/drive/Finger.h"
 #include "tools/sandbox/Sandbox.h"
+#include "ui/screen/PicturesAhead.h"
 
 #define GAME_BENCHMARK(function) BENCHMARK(function)->Iterations(1)->Unit(benchmark::kMillisecond)
 
@@ -121,9 +126,17 @@ Opening openScreen(Game& game, const std::function<void()>& ask) {
 /// `first` on a new installation, played at a device's pace from its launch, so that what it draws ahead from the
 /// moment the server list shows (the common art, then the pictures of the screens that the player can reach) is as
 /// far along as it would be there; `warm` the second time in the run. `aheadLeft` is 1 when pictures were still being
-/// drawn ahead as the screen first opened.
+/// drawn ahead as the screen first opened. `commonOnly_ms` is the first opening in another such game that draws only
+/// the common art ahead, as the start asks, and does not follow the player.
 void opening(benchmark::State& state, const std::function<void()>& ask) {
     for ([[maybe_unused]] const auto once : state) {
+        {
+            Game game(Game::kFramesPerSecond, {}, true);
+            PicturesAhead::get().setFollowing(false);
+            game.play("login");
+            game.frame();
+            state.counters["commonOnly_ms"] = openScreen(game, ask).longestFrame;
+        }
         Game game(Game::kFramesPerSecond, {}, true);
         game.play("login");
         game.frame();
@@ -162,6 +175,20 @@ OPENING_BENCHMARK(rank);
 OPENING_BENCHMARK(profile);
 OPENING_BENCHMARK(captain);
 OPENING_BENCHMARK(guild);
+OPENING_BENCHMARK(vip);
+OPENING_BENCHMARK(guard);
+OPENING_BENCHMARK(awardCenter);
+
+/// A screen that no menu entry names, opened by its route.
+template <class Route>
+void routeOpening(benchmark::State& state, Route route) {
+    opening(state, [route] { open(route); });
+}
+#define ROUTE_BENCHMARK(name, ...) \
+    BENCHMARK_CAPTURE(routeOpening, name, route::name{__VA_ARGS__})->Iterations(1)->Unit(benchmark::kMillisecond)
+ROUTE_BENCHMARK(Catalogue);
+ROUTE_BENCHMARK(CampaignWorld);
+ROUTE_BENCHMARK(CaptainRecruit);
 
 /// An activity's page, which the activity hub opens.
 void activityOpening(benchmark::State& state, int type) {

@@ -130,11 +130,12 @@ void PictureCatalogue::prepareAhead(std::vector<std::string> files, float scale)
     startDrawingAhead(std::move(files), scale);
 }
 
-void PictureCatalogue::drawAhead(std::vector<std::string> names, float scale) {
+void PictureCatalogue::drawAhead(std::vector<std::vector<std::string>> tiers, float scale) {
     if (!Clock::get().keepsPace() || !store()) return;
     {
         const std::lock_guard lock(ahead_.lock);
-        ahead_.names = std::move(names);
+        ahead_.tiers = std::move(tiers);
+        ahead_.names.clear();
         ahead_.next = 0;
         ahead_.scale = scale;
     }
@@ -144,7 +145,7 @@ void PictureCatalogue::drawAhead(std::vector<std::string> names, float scale) {
 
 bool PictureCatalogue::isDrawingAhead() const {
     const std::lock_guard lock(ahead_.lock);
-    return ahead_.working || ahead_.next < ahead_.names.size();
+    return ahead_.working || !ahead_.tiers.empty() || ahead_.next < ahead_.names.size();
 }
 
 void PictureCatalogue::startDrawingAhead(std::vector<std::string> files, float scale) {
@@ -165,8 +166,22 @@ void PictureCatalogue::drawAheadUntilStopped(const std::stop_token& stop) {
     std::unique_lock lock(ahead_.lock);
     for (;;) {
         ahead_.working = false;
-        if (!ahead_.wake.wait(lock, stop, [this] { return ahead_.next < ahead_.names.size(); })) return;
+        const auto hasWork = [this] { return !ahead_.tiers.empty() || ahead_.next < ahead_.names.size(); };
+        if (!ahead_.wake.wait(lock, stop, hasWork)) return;
         ahead_.working = true;
+        if (!ahead_.tiers.empty()) {
+            // Measuring takes a while, so a newer list may come meanwhile; it then wins.
+            const std::vector<std::vector<std::string>> tiers = std::exchange(ahead_.tiers, {});
+            const float tiersScale = ahead_.scale;
+            lock.unlock();
+            std::vector<std::string> names = largestFirst(tiers, tiersScale);
+            lock.lock();
+            if (ahead_.tiers.empty()) {
+                ahead_.names = std::move(names);
+                ahead_.next = 0;
+            }
+            continue;
+        }
         const std::string name = ahead_.names[ahead_.next++];
         const float scale = ahead_.scale;
         lock.unlock();
@@ -174,6 +189,23 @@ void PictureCatalogue::drawAheadUntilStopped(const std::stop_token& stop) {
         lock.lock();
         if (!goesOn) ahead_.next = ahead_.names.size();
     }
+}
+
+std::vector<std::string> PictureCatalogue::largestFirst(const std::vector<std::vector<std::string>>& tiers,
+                                                        float scale) const {
+    std::vector<std::string> order;
+    for (const std::vector<std::string>& tier : tiers) {
+        std::vector<std::pair<long, const std::string*>> sized;
+        for (const std::string& name : tier) {
+            const auto metrics = measureDrawing(name);
+            if (!metrics) continue;
+            const auto [width, height] = pixelSizeOf(*metrics, scale);
+            if (PictureStore::isWorthKeeping(width, height)) sized.emplace_back(-long{width} * height, &name);
+        }
+        std::ranges::stable_sort(sized, {}, [](const auto& entry) { return entry.first; });
+        for (const auto& [area, name] : sized) order.push_back(*name);
+    }
+    return order;
 }
 
 bool PictureCatalogue::drawOneAhead(const std::string& name, float scale) const {

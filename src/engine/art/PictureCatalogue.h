@@ -47,9 +47,10 @@ public:
     /// screen first wants them. It stops where they would take more than three quarters of the folder's room. Not
     /// under a clock that does not keep pace, such as the tests', which never race a thread.
     void prepareAhead(std::vector<std::string> files, float scale);
-    /// Then the same for these pictures, in this order, in place of those that an earlier call named and that are not
-    /// drawn yet: the large ones among the pictures of the screens that the player can reach next.
-    void drawAhead(std::vector<std::string> names, float scale);
+    /// Then the same for these pictures, in place of those that an earlier call named and that are not drawn yet: the
+    /// large ones among the pictures of the screens that the player can reach next. Tier by tier, and in each the
+    /// largest first, since a first frame draws small pictures side by side in little time.
+    void drawAhead(std::vector<std::vector<std::string>> tiers, float scale);
     /// Whether the thread of low priority has pictures left to draw.
     bool isDrawingAhead() const;
     /// The same on this thread, at once.
@@ -66,6 +67,7 @@ private:
     void drawAheadUntilStopped(const std::stop_token& stop);
     /// False once what is drawn ahead would take the room that screens want.
     bool drawOneAhead(const std::string& name, float scale) const;
+    std::vector<std::string> largestFirst(const std::vector<std::vector<std::string>>& tiers, float scale) const;
 
     const Resources& resources_;
     std::uint64_t edition_ = 0;
@@ -77,6 +79,8 @@ private:
     struct Ahead {
         mutable std::mutex lock;
         std::condition_variable_any wake;
+        /// Until the thread has put them in order.
+        std::vector<std::vector<std::string>> tiers;
         std::vector<std::string> names;
         std::size_t next = 0;
         float scale = 1;

@@ -1,6 +1,7 @@
 #include "ui/screen/PicturesAhead.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "base/Clock.h"
 #include "core/EventSystem.h"
@@ -28,7 +29,7 @@ PicturesAhead::PicturesAhead()
 
 // The stack changes in steps while screens open and close, so the top is read once they are done.
 void PicturesAhead::followSoon() {
-    if (std::exchange(followPending_, true) || !Clock::get().keepsPace()) return;
+    if (!following_ || std::exchange(followPending_, true) || !Clock::get().keepsPace()) return;
     Scheduler::get().scheduleOnce([this] { follow(); }, 0);
 }
 
@@ -37,26 +38,27 @@ void PicturesAhead::follow() {
     const std::vector<ViewStack::Group>& groups = ViewStack::get().getGroups();
     if (groups.empty() || groups.back().empty()) return;
     const std::string layout(groups.back().front()->getCSBName());
-    if (layout.empty() || layout == following_) return;
-    following_ = layout;
+    if (!following_ || layout.empty() || layout == followed_) return;
+    followed_ = layout;
     PictureCatalogue::get().drawAhead(orderFor(layout), Director::get().getPixelScale());
 }
 
-std::vector<std::string> PicturesAhead::orderFor(std::string_view layout) {
-    std::vector<std::string> order;
-    const auto addAll = [&order](const std::vector<std::string>& pictures) {
+std::vector<std::vector<std::string>> PicturesAhead::orderFor(std::string_view layout) {
+    std::vector<std::vector<std::string>> tiers(2);
+    std::unordered_set<std::string_view> named;
+    const auto addAll = [&named](std::vector<std::string>& tier, const std::vector<std::string>& pictures) {
         for (const std::string& picture : pictures) {
-            if (std::ranges::find(order, picture) == order.end()) order.push_back(picture);
+            if (named.insert(picture).second) tier.push_back(picture);
         }
     };
     const std::string_view folder = folderOf(layout);
     for (const auto& [name, pictures] : layouts()) {
-        if (name != layout && folderOf(name) == folder) addAll(pictures);
+        if (name != layout && folderOf(name) == folder) addAll(tiers[0], pictures);
     }
     for (const auto& [name, pictures] : layouts()) {
-        if (folderOf(name) != folder) addAll(pictures);
+        if (folderOf(name) != folder) addAll(tiers[1], pictures);
     }
-    return order;
+    return tiers;
 }
 
 const std::vector<std::pair<std::string, std::vector<std::string>>>& PicturesAhead::layouts() {

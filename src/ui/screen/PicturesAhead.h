@@ -18,8 +18,10 @@ public:
     PicturesAhead();
 
     /// What is drawn ahead while the screen of that layout is on top: the pictures of the other layouts of its folder,
-    /// whose screens it opens, first, then those of every other layout.
-    std::vector<std::string> orderFor(std::string_view layout);
+    /// whose screens it opens, then those of every other layout.
+    std::vector<std::vector<std::string>> orderFor(std::string_view layout);
+    /// Off, only the common art is drawn ahead, as the start asks: for measuring what following the player gains.
+    void setFollowing(bool following) { following_ = following; }
 
 private:
     void followSoon();
@@ -28,7 +30,8 @@ private:
 
     Subscription pushed_;
     Subscription popped_;
-    std::string following_;
+    bool following_ = true;
+    std::string followed_;
     bool followPending_ = false;
     std::vector<std::pair<std::string, std::vector<std::string>>> layouts_;
     bool layoutsRead_ = false;

@@ -144,14 +144,14 @@ TEST_F(KeptDrawingsTest, ALargeDrawingIsReadBackInALaterRunUntilTheArtChanges) {
 TEST_F(KeptDrawingsTest, PicturesAreDrawnAheadAndKeptOnlyUnderAClockThatKeepsPace) {
     writeArt("#FF0000");
     PictureCatalogue& racing = newCatalogue();
-    racing.drawAhead({"test/wide"}, 1);
+    racing.drawAhead({{"test/wide"}}, 1);
     EXPECT_FALSE(racing.isDrawingAhead());
     EXPECT_TRUE(filesBelow(kept.path()).empty());
 
     clock.setKeepsPace(true);
     PictureCatalogue& paced = newCatalogue();
     // A name without a drawing and a picture too small to keep are passed over.
-    paced.drawAhead({"test/missing", "test/small", "test/wide"}, 1);
+    paced.drawAhead({{"test/missing", "test/small"}, {"test/wide"}}, 1);
     for (int waited = 0; paced.isDrawingAhead() && waited < 2000; ++waited) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
