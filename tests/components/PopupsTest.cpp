@@ -73,6 +73,20 @@ TEST_F(PopupsTest, TheToastThePowerAndTheBannerFindTheOneGapBetweenControlsAndHe
     }
 }
 
+TEST_F(PopupsTest, AToastMovesOffAButtonThatAppearsUnderIt) {
+    page->getView().setVisible(false);
+    showTips("金币不足");
+    advance(.3);
+    const Rect before = findShown("word_bg")->getWorldBox();
+    auto& button = SceneHelper::get().getLayer(BASE_LYAER).add<Button>();
+    button.setAnchorPoint({});
+    button.setContentSize({winSize().width, 80});
+    button.setPosition({0, before.y - 20});
+    advance(.3);
+    ASSERT_TRUE(findShown("word_bg"));
+    EXPECT_TRUE(findShown("word_bg")->getWorldBox().intersection(button.getWorldBox()).empty());
+}
+
 TEST_F(PopupsTest, HelpFillsItsPlacesAndSurvivesAnUnknownTopic) {
     for (int topic : {int{EXPLAIN_ID::TRADE}, int{EXPLAIN_ID::RED_PAPER_FLY}, int{EXPLAIN_ID::CAMP_WAR}, 99}) {
         postEvent(event::Explain_Show{topic});

@@ -116,8 +116,10 @@ void TipsManager::realShow() {
                                                  .wanted = place,
                                                  .alsoAvoid = others,
                                                  .obstacles = &obstacles});
-        place = clear.centre - Vec2{0, kSlide / 2};
-        if (clear.clear) width = toast.fitTo(clear.width);
+        if (clear.clear) {
+            place = clear.centre - Vec2{0, kSlide / 2};
+            width = toast.fitTo(clear.width);
+        }
         if (tipsPool_.empty()) lane_ = place;
     }
     toast.setPosition(place);
