@@ -17,9 +17,13 @@ public:
     virtual double monotonic() const;
     /// Seconds that the device's zone is ahead of UTC at that moment.
     virtual int utcOffset(std::int64_t time) const;
+    /// Whether its time passes at least as fast as the wall clock's, so that work on another thread has the time to
+    /// be done that it would have on a device.
+    virtual bool keepsPace() const { return true; }
 };
 
-/// A clock that moves only when told to, for tests and the driver.
+/// A clock that moves only when told to, for tests and the driver. Unless it is told that whoever moves it waits out
+/// the time, it does not keep pace: work of other threads would race it.
 class ManualClock : public Clock {
 public:
     explicit ManualClock(double now, int utcOffset = 0) : now_(now), utcOffset_(utcOffset) {}
@@ -27,6 +31,8 @@ public:
     double now() const override { return now_; }
     double monotonic() const override { return monotonic_; }
     int utcOffset(std::int64_t) const override { return utcOffset_; }
+    bool keepsPace() const override { return keepsPace_; }
+    void setKeepsPace(bool keepsPace) { keepsPace_ = keepsPace; }
 
     void advance(double seconds) {
         now_ += seconds;
@@ -39,6 +45,7 @@ private:
     double now_;
     double monotonic_ = 1000;
     int utcOffset_;
+    bool keepsPace_ = false;
 };
 
 }  // namespace zorvy

@@ -14,6 +14,7 @@
 #include "ui/prompts/NetLoadingView.h"
 #include "ui/prompts/TipsManager.h"
 #include "ui/prompts/TipsWord.h"
+#include "ui/screen/PicturesAhead.h"
 #include "ui/screen/ViewStack.h"
 
 namespace zorvy {
@@ -59,6 +60,7 @@ void installUi() {
     Layouts::get().translate = [](const std::string& text) { return hasLang(text) ? getLang(text) : text; };
     SceneHelper::get();
     ViewStack::get();
+    PicturesAhead::get();
     NetLoadingView::get().init();
     Run::current().provide<Prompts>(std::make_unique<ScreenPrompts>());
 

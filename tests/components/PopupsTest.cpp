@@ -1,14 +1,19 @@
+#include "components/marquee/GlobalRollTextView.h"
 #include "components/popups/FightingCapacityNode.h"
 #include "core/BattleStatus.h"
 #include "core/ExplainId.h"
+#include "core/Prompts.h"
 #include "core/events/BattlePlaybackEvents.h"
 #include "core/events/GuideEvents.h"
 #include "engine/input/Input.h"
+#include "engine/text/Label.h"
+#include "engine/widgets/Button.h"
 #include "protocol/player.pb.h"
 #include "protocol/system.pb.h"
 #include "routes/PlayerRoutes.h"
 #include "tables/PlayerTables.h"
 #include "tests/components/ComponentTest.h"
+#include "ui/screen/SceneHelper.h"
 
 namespace zorvy {
 namespace {
@@ -33,6 +38,53 @@ TEST_F(PopupsTest, PowerCountsDownAndWaitsForTheEndOfABattle) {
     EXPECT_EQ(textOf("Text_FC"), "900");
     advance(1.2);
     screenshot("power");
+}
+
+TEST_F(PopupsTest, TheToastThePowerAndTheBannerFindTheOneGapBetweenControlsAndHeadings) {
+    page->getView().setVisible(false);
+    const Rect gap{400, 100, 600, 180};
+    const Rect heading{800, 20, 140, 40};
+    Node& screen = SceneHelper::get().getLayer(BASE_LYAER).add();
+    for (float y = 0; y < winSize().height; y += 40) {
+        for (float x = 0; x < winSize().width; x += 100) {
+            const Rect cell{x, y, 100, 40};
+            if (!cell.intersection(gap).empty() || !cell.intersection(heading).empty()) continue;
+            auto& button = screen.add<Button>();
+            button.setAnchorPoint({});
+            button.setContentSize(cell.size());
+            button.setPosition(cell.origin());
+        }
+    }
+    auto& title = screen.add<Label>("标题", 24);
+    title.setAnchorPoint({});
+    title.setPosition(heading.origin());
+
+    showTips("金币不足，请前往充值");
+    player.power = 1000;
+    openScreen<FightingCapacityNode>();
+    server.push<pb::DseUserData>("power: 1200");
+    GlobalRollTextView::pushGlobalBC({.text = {{"午间原油补给已经送达"}}}, palette::white);
+    advance(.5);
+    screenshot("overlays_in_the_gap");
+    for (const char* overlay : {"word_bg", "Image_1", "banner"}) {
+        ASSERT_TRUE(findShown(overlay)) << overlay;
+        const Rect box = findShown(overlay)->getWorldBox();
+        EXPECT_EQ(box.intersection(gap), box) << overlay;
+    }
+}
+
+TEST_F(PopupsTest, AToastMovesOffAButtonThatAppearsUnderIt) {
+    page->getView().setVisible(false);
+    showTips("金币不足");
+    advance(.3);
+    const Rect before = findShown("word_bg")->getWorldBox();
+    auto& button = SceneHelper::get().getLayer(BASE_LYAER).add<Button>();
+    button.setAnchorPoint({});
+    button.setContentSize({winSize().width, 80});
+    button.setPosition({0, before.y - 20});
+    advance(.3);
+    ASSERT_TRUE(findShown("word_bg"));
+    EXPECT_TRUE(findShown("word_bg")->getWorldBox().intersection(button.getWorldBox()).empty());
 }
 
 TEST_F(PopupsTest, HelpFillsItsPlacesAndSurvivesAnUnknownTopic) {

@@ -17,10 +17,11 @@ namespace {
 constexpr const char* kStrongestPlayer = "100000000101";
 }
 
-Game::Game(int framesPerSecond, std::filesystem::path dataFolder)
+Game::Game(int framesPerSecond, std::filesystem::path dataFolder, bool keepPace)
     : rig_(std::move(*drive::Rig::start({.player = sandbox::PlayerKind::Veteran,
                                          .dataFolder = std::move(dataFolder),
-                                         .framesPerSecond = framesPerSecond}))) {}
+                                         .framesPerSecond = framesPerSecond,
+                                         .keepPace = keepPace}))) {}
 
 void Game::play(std::string_view text) {
     const Result<drive::Script> script = drive::parseScript(text);
@@ -33,6 +34,7 @@ void Game::play(std::string_view text) {
 }
 
 double Game::frame() {
+    rig_->waitForPace();
     const double start = processorMilliseconds();
     const double rasterisedBefore = TextureCache::get().getRasterisingTime();
     rig_->pass(0);

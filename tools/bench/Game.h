@@ -15,12 +15,15 @@ class Game {
 public:
     static constexpr int kFramesPerSecond = 60;
 
-    explicit Game(int framesPerSecond = kFramesPerSecond, std::filesystem::path dataFolder = {});
+    /// With `keepPace`, each frame lasts at least its length by the wall clock, as on a device, so that the pictures
+    /// drawn ahead on a thread of low priority are as far along as they would be there.
+    explicit Game(int framesPerSecond = kFramesPerSecond, std::filesystem::path dataFolder = {}, bool keepPace = false);
 
     drive::Rig& rig() { return *rig_; }
     /// A step that fails ends the program, since the figures would be of something else.
     void play(std::string_view script);
-    /// Runs one frame with its draw list, and gives this thread's processor time for it in milliseconds.
+    /// Runs one frame with its draw list, and gives this thread's processor time for it in milliseconds. With
+    /// `keepPace`, call `rig().waitForPace()` first to leave the wait out of a measure by the wall clock.
     double frame();
     /// How much of the last frame's time went into rasterising pictures for their first draw.
     double lastRasterising() const { return lastRasterising_; }

@@ -6,14 +6,11 @@
 #include <fstream>
 #include <functional>
 
-#include "app/StartGame.h"
 #include "core/EventSystem.h"
 #include "core/events/LimitActivityEvents.h"
 #include "core/events/MenuEvents.h"
 #include "core/events/ViewEvents.h"
 #include "engine/art/PictureCatalogue.h"
-#include "engine/scene/Director.h"
-#include "host/Storage.h"
 #include "model/battle/BattleLogic.h"
 #include "net/NetMessageSystem.h"
 #include "protocol/FrameCodec.h"
@@ -22,12 +19,15 @@
 #include "routes/ArenaRoutes.h"
 #include "routes/FleetRoutes.h"
 #include "routes/GearRoutes.h"
+#include "routes/CampaignRoutes.h"
+#include "routes/CaptainRoutes.h"
+#include "routes/CatalogueRoutes.h"
 #include "routes/Router.h"
 #include "tables/AllTables.h"
-#include "tests/support/TemporaryFolder.h"
 #include "tools/bench/Game.h"
 #include "tools/drive/Finger.h"
 #include "tools/sandbox/Sandbox.h"
+#include "ui/screen/PicturesAhead.h"
 
 #define GAME_BENCHMARK(function) BENCHMARK(function)->Iterations(1)->Unit(benchmark::kMillisecond)
 
@@ -112,6 +112,7 @@ Opening openScreen(Game& game, const std::function<void()>& ask) {
     const Clock wall;
     Opening opening;
     for (int frame = 0; frame < Game::kFramesPerSecond; ++frame) {
+        game.rig().waitForPace();
         const double start = wall.monotonic();
         const double serving = sandbox::Sandbox::visitingTime();
         if (frame == 0) ask();
@@ -125,48 +126,38 @@ Opening openScreen(Game& game, const std::function<void()>& ask) {
     return opening;
 }
 
-Opening openScreen(Game& game, MenuView view) {
-    return openScreen(game, [view] { postEvent(event::MenuOpt_OpenView{view}); });
-}
-
-/// `first` on a new installation, the moment it has started; `prepared` once its start has drawn the common art ahead;
-/// `kept` the first time in a later run, which finds the large pictures that the earlier one kept; `warm` the second
-/// time in a run.
-void opening(benchmark::State& state, MenuView view) {
-    const TemporaryFolder later;
+/// `first` on a new installation, played at a device's pace from its launch, so that what it draws ahead from the
+/// moment the server list shows (the common art, then the pictures of the screens that the player can reach) is as
+/// far along as it would be there; `warm` the second time in the run. `aheadLeft` is 1 when pictures were still being
+/// drawn ahead as the screen first opened. `commonOnly_ms` is the first opening in another such game that draws only
+/// the common art ahead, as the start asks, and does not follow the player.
+void opening(benchmark::State& state, const std::function<void()>& ask) {
     for ([[maybe_unused]] const auto once : state) {
         {
-            Game game;
+            Game game(Game::kFramesPerSecond, {}, true);
+            PicturesAhead::get().setFollowing(false);
             game.play("login");
             game.frame();
-            const Opening first = openScreen(game, view);
-            const Opening warm = openScreen(game, view);
-            state.counters["first_ms"] = first.longestFrame;
-            state.counters["firstOwnWork_ms"] = first.longestOwnWork;
-            state.counters["warm_ms"] = warm.longestFrame;
-            state.counters["warmOwnWork_ms"] = warm.longestOwnWork;
-            std::filesystem::create_directories(later.path() / "client");
-            std::filesystem::copy(Storage::get().writableFolder() / "pictures", later.path() / "client" / "pictures",
-                                  std::filesystem::copy_options::recursive);
+            state.counters["commonOnly_ms"] = openScreen(game, ask).longestFrame;
         }
-        {
-            Game game;
-            PictureCatalogue::get().prepare(commonArt(), Director::get().getPixelScale());
-            game.play("login");
-            game.frame();
-            const Opening prepared = openScreen(game, view);
-            state.counters["prepared_ms"] = prepared.longestFrame;
-        }
-        Game game(Game::kFramesPerSecond, later.path());
+        Game game(Game::kFramesPerSecond, {}, true);
         game.play("login");
         game.frame();
-        const Opening kept = openScreen(game, view);
-        state.counters["kept_ms"] = kept.longestFrame;
-        state.counters["keptOwnWork_ms"] = kept.longestOwnWork;
+        state.counters["aheadLeft"] = PictureCatalogue::get().isDrawingAhead() ? 1 : 0;
+        const Opening first = openScreen(game, ask);
+        const Opening warm = openScreen(game, ask);
+        state.counters["first_ms"] = first.longestFrame;
+        state.counters["firstOwnWork_ms"] = first.longestOwnWork;
+        state.counters["warm_ms"] = warm.longestFrame;
+        state.counters["warmOwnWork_ms"] = warm.longestOwnWork;
     }
 }
+
+void menuOpening(benchmark::State& state, MenuView view) {
+    opening(state, [view] { postEvent(event::MenuOpt_OpenView{view}); });
+}
 #define OPENING_BENCHMARK(view) \
-    BENCHMARK_CAPTURE(opening, view, MenuView::view)->Iterations(1)->Unit(benchmark::kMillisecond)
+    BENCHMARK_CAPTURE(menuOpening, view, MenuView::view)->Iterations(1)->Unit(benchmark::kMillisecond)
 OPENING_BENCHMARK(pve);
 OPENING_BENCHMARK(expedition);
 OPENING_BENCHMARK(contend);
@@ -187,21 +178,24 @@ OPENING_BENCHMARK(rank);
 OPENING_BENCHMARK(profile);
 OPENING_BENCHMARK(captain);
 OPENING_BENCHMARK(guild);
+OPENING_BENCHMARK(vip);
+OPENING_BENCHMARK(guard);
+OPENING_BENCHMARK(awardCenter);
 
-/// An activity's page, which the activity hub opens, the first time and the second time in a run.
+/// A screen that no menu entry names, opened by its route.
+template <class Route>
+void routeOpening(benchmark::State& state, Route route) {
+    opening(state, [route] { open(route); });
+}
+#define ROUTE_BENCHMARK(name, ...) \
+    BENCHMARK_CAPTURE(routeOpening, name, route::name{__VA_ARGS__})->Iterations(1)->Unit(benchmark::kMillisecond)
+ROUTE_BENCHMARK(Catalogue);
+ROUTE_BENCHMARK(CampaignWorld);
+ROUTE_BENCHMARK(CaptainRecruit);
+
+/// An activity's page, which the activity hub opens.
 void activityOpening(benchmark::State& state, int type) {
-    const auto ask = [type] { postEvent(event::LimitActivity_OpenView{type}); };
-    for ([[maybe_unused]] const auto once : state) {
-        Game game;
-        game.play("login");
-        game.frame();
-        const Opening first = openScreen(game, ask);
-        const Opening warm = openScreen(game, ask);
-        state.counters["first_ms"] = first.longestFrame;
-        state.counters["firstOwnWork_ms"] = first.longestOwnWork;
-        state.counters["warm_ms"] = warm.longestFrame;
-        state.counters["warmOwnWork_ms"] = warm.longestOwnWork;
-    }
+    opening(state, [type] { postEvent(event::LimitActivity_OpenView{type}); });
 }
 #define ACTIVITY_BENCHMARK(name, type) \
     BENCHMARK_CAPTURE(activityOpening, name, type)->Iterations(1)->Unit(benchmark::kMillisecond)

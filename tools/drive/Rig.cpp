@@ -57,8 +57,9 @@ Result<std::unique_ptr<Rig>> Rig::start(const RigOptions& options) {
     return rig;
 }
 
-Rig::Rig(const RigOptions& options)
-    : options_(options), clock_(startTimeOf(options), sandbox::kZone * sandbox::kHour) {}
+Rig::Rig(const RigOptions& options) : options_(options), clock_(startTimeOf(options), sandbox::kZone * sandbox::kHour) {
+    clock_.setKeepsPace(options.keepPace);
+}
 
 Rig::~Rig() = default;
 
@@ -161,6 +162,8 @@ bool Rig::hasQuit() const {
 
 // Real I/O takes no game time: the clock stands still until it is over.
 void Rig::frame(double seconds) {
+    waitForPace();
+    lastFrame_ = std::chrono::steady_clock::now();
     DesktopHost& host = client_->host();
     for (host.poll(0); host.hasIoInFlight(); host.poll(0)) std::this_thread::sleep_for(kIoPause);
     http_->deliver();
@@ -177,6 +180,13 @@ void Rig::frame(double seconds) {
         relaunchWhen_ = nullptr;
         relaunch();
     }
+}
+
+void Rig::waitForPace() {
+    if (!options_.keepPace) return;
+    const auto length = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(1.0 / options_.framesPerSecond.value_or(Config::FPS)));
+    std::this_thread::sleep_until(lastFrame_ + length);
 }
 
 void Rig::pass(double seconds) {

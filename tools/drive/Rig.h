@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -41,6 +42,9 @@ struct RigOptions {
     bool keepGoing = false;
     /// Fewer than the game's own make a long run cheaper.
     std::optional<int> framesPerSecond;
+    /// Each frame lasts at least its length by the wall clock, and the clock says that it keeps pace, so that work
+    /// beside the game, such as the drawing of pictures ahead, has the time that it would have on a device.
+    bool keepPace = false;
 };
 
 /// The real client without a display, its sandbox, and the virtual clock that both run on.
@@ -63,6 +67,8 @@ public:
     /// Relaunches at the end of the first frame in which the condition holds.
     void relaunchWhen(std::function<bool()> condition) { relaunchWhen_ = std::move(condition); }
     bool hasQuit() const;
+    /// With `keepPace`, waits until the last frame has lasted its length; each frame does so first.
+    void waitForPace();
 
     ManualClock& clock() { return clock_; }
     SceneCamera& camera() { return camera_; }
@@ -114,6 +120,7 @@ private:
     SceneCamera camera_;
     std::unique_ptr<Client> client_;
     std::function<bool()> relaunchWhen_;
+    std::chrono::steady_clock::time_point lastFrame_ = std::chrono::steady_clock::now();
 };
 
 }  // namespace zorvy::drive

@@ -3,11 +3,16 @@
 #include "core/Config.h"
 #include "core/Scheduler.h"
 #include "core/events/ViewEvents.h"
+#include "ui/screen/ClearPlace.h"
 
 namespace zorvy {
 namespace {
 
 constexpr float kSpeed = 6 * Config::FPS;
+/// Where the banner's middle stands on a screen with room for it: below the harbour's menu rows.
+constexpr float kMiddleBelowTop = 272;
+/// It may narrow to this, and no further, to find a clear place.
+constexpr float kNarrowest = 480;
 
 struct {
     FrameRange In{0, 20};
@@ -44,6 +49,7 @@ void GlobalRollTextView::initEventListener() {
 
 void GlobalRollTextView::onOpen() {
     GlobalBroadcasts::get().bannerOpen = true;
+    takeClearPlace();
     texts_.emplace(text("word"), node("word_bg"));
     tick_ = Scheduler::get().schedule(std::function<void(float)>(guard([this](float dt) { tick(dt); })), 0);
     setFrameEventCallFunc([this](const std::string& event) {
@@ -51,6 +57,38 @@ void GlobalRollTextView::onOpen() {
     });
     playByName(TL_GlobalBroadcast.In);
     showNext();
+}
+
+// It scrolls for several seconds, so it takes a place that hides no control and no heading, and moves when a screen
+// that opens or grows meanwhile comes to lie under it.
+void GlobalRollTextView::takeClearPlace() {
+    const Size size = node("banner").getContentSize();
+    standAt(findClearPlace(
+        {.size = size, .narrowest = kNarrowest, .wanted = {winCenter().x, winSize().height - kMiddleBelowTop}}));
+    every(kClearPlaceRecheck, [this] {
+        if (const auto place = placeToMoveTo(node("banner").getWorldBox(), {.narrowest = kNarrowest})) standAt(*place);
+    });
+}
+
+void GlobalRollTextView::standAt(const ClearPlace& place) {
+    Node& banner = node("banner");
+    const Size size = banner.getContentSize();
+    // Its strips span it, and the words' window ends at its right edge.
+    for (const Ref<Node>& part : banner.getChildren()) {
+        const Size partSize = part->getContentSize();
+        const float anchor = part->getAnchorPoint().x;
+        const float left = part->getPosition().x - anchor * partSize.width;
+        float width = partSize.width;
+        if (part->getName() == "word_bg") {
+            width = place.width - left;
+        } else if (partSize.width >= size.width) {
+            width = place.width;
+        }
+        part->setContentSize({width, partSize.height});
+        part->setPosition({left + anchor * width, part->getPosition().y});
+    }
+    banner.setContentSize({place.width, size.height});
+    banner.setPosition(banner.getParent()->convertToNodeSpace(place.centre));
 }
 
 void GlobalRollTextView::onClose() {

@@ -4,11 +4,13 @@
 
 #include "components/marquee/BroadcastQueue.h"
 #include "components/marquee/RollingTexts.h"
+#include "ui/screen/ClearPlace.h"
 #include "ui/screen/ViewBaseLogic.h"
 
 namespace zorvy {
 
-/// The banner across the top of the window for the broadcasts that everybody must see. It is open while there are any.
+/// The banner across the window for the broadcasts that everybody must see. It is open while there are any, and stands
+/// where it hides no control and no heading of the screens below.
 class GlobalRollTextView : public ViewBaseLogic {
 public:
     GlobalRollTextView();
@@ -20,6 +22,8 @@ private:
     void initEventListener() override;
     void onOpen() override;
     void onClose() override;
+    void takeClearPlace();
+    void standAt(const ClearPlace& place);
     void tick(float dt);
     void showNext();
 

@@ -9,6 +9,7 @@
 #include "model/fleet/CollectionBonus.h"
 #include "model/player/PlayerData.h"
 #include "protocol/player.pb.h"
+#include "ui/screen/ClearPlace.h"
 
 namespace zorvy {
 
@@ -18,6 +19,8 @@ constexpr int kShortCount = 10;
 constexpr int kLongCount = 30;
 constexpr float kPopScale = .7f;
 constexpr float kPopTime = .3f;
+/// Where its middle stands on a screen with room for it: over the top bar, whose figures it reports on.
+constexpr float kMiddleBelowTop = 70;
 }  // namespace
 
 FightingCapacityNode::FightingCapacityNode() : ViewBaseLogic("common/FightingCapacityNode", TIPS_LYAER_II) {}
@@ -31,12 +34,21 @@ void FightingCapacityNode::initEventListener() {
     registerEventListener<event::TankidToBuffTips>([this](const auto& added) { tankId_ = added.tankId; });
 }
 
+void FightingCapacityNode::keepClear() {
+    Node& panel = node("Image_1");
+    if (!isVisible()) return;
+    if (const auto place = placeToMoveTo(panel.getWorldBox(), {.narrowest = panel.getContentSize().width})) {
+        panel.setPosition(panel.getParent()->convertToNodeSpace(place->centre));
+    }
+}
+
 void FightingCapacityNode::onOpen() {
     // The login record has usually come before the main scene exists.
     power_ = PlayerData::get().power;
     waiting_.reset();
     tankId_ = 0;
     setVisible(false);
+    every(kClearPlaceRecheck, [this] { keepClear(); });
 }
 
 void FightingCapacityNode::onDseUserData(const pb::DseUserData& record) {
@@ -63,8 +75,13 @@ void FightingCapacityNode::show(Change change) {
     text("Text_FC_UP").setColor(difference > 0 ? palette::good : palette::bad);
     node("com_arrowup").setVisible(difference > 0);
     node("com_arrowdown").setVisible(difference < 0);
-    if (isVisible()) {
-        Node& panel = node("Image_1");
+    Node& panel = node("Image_1");
+    if (!isVisible()) {
+        // It stays a second or two, so it takes a place that hides no control and no heading.
+        const ClearPlace place = findClearPlace(
+            {.size = panel.getContentSize(), .wanted = {winCenter().x, winSize().height - kMiddleBelowTop}});
+        panel.setPosition(panel.getParent()->convertToNodeSpace(place.centre));
+    } else {
         panel.stopAllActions();
         panel.setScale(kPopScale);
         panel.runAction(act::scaleTo(kPopTime, 1));

@@ -25,6 +25,8 @@ private:
     void onDseUserData(const pb::DseUserData& record);
     void onBattleEnd();
     void show(Change change);
+    /// Moves the panel when a screen opened or grown since lies under it.
+    void keepClear();
 
     /// The last power received; 0 for none.
     int power_ = 0;

@@ -126,13 +126,97 @@ std::shared_ptr<const PictureStore> PictureCatalogue::store() const {
 }
 
 void PictureCatalogue::prepareAhead(std::vector<std::string> files, float scale) {
-    if (dynamic_cast<const ManualClock*>(&Clock::get()) || !store()) return;
+    if (!Clock::get().keepsPace() || !store()) return;
+    startDrawingAhead(std::move(files), scale);
+}
+
+void PictureCatalogue::drawAhead(std::vector<std::vector<std::string>> tiers, float scale) {
+    if (!Clock::get().keepsPace() || !store()) return;
+    {
+        const std::lock_guard lock(ahead_.lock);
+        ahead_.tiers = std::move(tiers);
+        ahead_.names.clear();
+        ahead_.next = 0;
+        ahead_.scale = scale;
+    }
+    ahead_.wake.notify_all();
+    if (!preparing_.joinable()) startDrawingAhead({}, scale);
+}
+
+bool PictureCatalogue::isDrawingAhead() const {
+    const std::lock_guard lock(ahead_.lock);
+    return ahead_.working || !ahead_.tiers.empty() || ahead_.next < ahead_.names.size();
+}
+
+void PictureCatalogue::startDrawingAhead(std::vector<std::string> files, float scale) {
     // Opened here, so that a thread of low priority never holds the font while a frame waits for it.
     glyphs_->open();
+    {
+        const std::lock_guard lock(ahead_.lock);
+        ahead_.working = true;
+    }
     preparing_ = std::jthread([this, files = std::move(files), scale](const std::stop_token& stop) {
         yieldToOthers();
         prepare(stop, files, scale);
+        drawAheadUntilStopped(stop);
     });
+}
+
+void PictureCatalogue::drawAheadUntilStopped(const std::stop_token& stop) {
+    std::unique_lock lock(ahead_.lock);
+    for (;;) {
+        ahead_.working = false;
+        const auto hasWork = [this] { return !ahead_.tiers.empty() || ahead_.next < ahead_.names.size(); };
+        if (!ahead_.wake.wait(lock, stop, hasWork)) return;
+        ahead_.working = true;
+        if (!ahead_.tiers.empty()) {
+            // Measuring takes a while, so a newer list may come meanwhile; it then wins.
+            const std::vector<std::vector<std::string>> tiers = std::exchange(ahead_.tiers, {});
+            const float tiersScale = ahead_.scale;
+            lock.unlock();
+            std::vector<std::string> names = largestFirst(tiers, tiersScale);
+            lock.lock();
+            if (ahead_.tiers.empty()) {
+                ahead_.names = std::move(names);
+                ahead_.next = 0;
+            }
+            continue;
+        }
+        const std::string name = ahead_.names[ahead_.next++];
+        const float scale = ahead_.scale;
+        lock.unlock();
+        const bool goesOn = drawOneAhead(name, scale);
+        lock.lock();
+        if (!goesOn) ahead_.next = ahead_.names.size();
+    }
+}
+
+std::vector<std::string> PictureCatalogue::largestFirst(const std::vector<std::vector<std::string>>& tiers,
+                                                        float scale) const {
+    std::vector<std::string> order;
+    for (const std::vector<std::string>& tier : tiers) {
+        std::vector<std::pair<long, const std::string*>> sized;
+        for (const std::string& name : tier) {
+            const auto metrics = measureDrawing(name);
+            if (!metrics) continue;
+            const auto [width, height] = pixelSizeOf(*metrics, scale);
+            if (PictureStore::isWorthKeeping(width, height)) sized.emplace_back(-long{width} * height, &name);
+        }
+        std::ranges::stable_sort(sized, {}, [](const auto& entry) { return entry.first; });
+        for (const auto& [area, name] : sized) order.push_back(*name);
+    }
+    return order;
+}
+
+bool PictureCatalogue::drawOneAhead(const std::string& name, float scale) const {
+    const auto metrics = measureDrawing(name);
+    if (!metrics || findFile(name)) return true;
+    const auto [width, height] = pixelSizeOf(*metrics, scale);
+    const std::shared_ptr<const PictureStore> kept = store();
+    if (!PictureStore::isWorthKeeping(width, height) || kept->holds(name, width, height)) return true;
+    if (!kept->hasRoomAhead(width, height)) return false;
+    (void)rasteriseDrawing(name, scale);
+    return true;
 }
 
 void PictureCatalogue::prepare(const std::stop_token& stop, const std::vector<std::string>& files, float scale) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <condition_variable>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -44,8 +45,14 @@ public:
     /// Rasterises the large drawings of the art files whose names contain one of `files` that are not kept yet, on a
     /// thread of low priority, one after the other, and keeps them: the common backdrops are then ready before a
     /// screen first wants them. It stops where they would take more than three quarters of the folder's room. Not
-    /// under a ManualClock, whose tests never race a thread.
+    /// under a clock that does not keep pace, such as the tests', which never race a thread.
     void prepareAhead(std::vector<std::string> files, float scale);
+    /// Then the same for these pictures, in place of those that an earlier call named and that are not drawn yet: the
+    /// large ones among the pictures of the screens that the player can reach next. Tier by tier, and in each the
+    /// largest first, since a first frame draws small pictures side by side in little time.
+    void drawAhead(std::vector<std::vector<std::string>> tiers, float scale);
+    /// Whether the thread of low priority has pictures left to draw.
+    bool isDrawingAhead() const;
     /// The same on this thread, at once.
     void prepare(const std::vector<std::string>& files, float scale) const { prepare({}, files, scale); }
 
@@ -56,6 +63,11 @@ private:
     Result<Picture> rasteriseDrawing(std::string_view name, float scale) const;
     std::shared_ptr<const PictureStore> store() const;
     void prepare(const std::stop_token& stop, const std::vector<std::string>& files, float scale) const;
+    void startDrawingAhead(std::vector<std::string> files, float scale);
+    void drawAheadUntilStopped(const std::stop_token& stop);
+    /// False once what is drawn ahead would take the room that screens want.
+    bool drawOneAhead(const std::string& name, float scale) const;
+    std::vector<std::string> largestFirst(const std::vector<std::vector<std::string>>& tiers, float scale) const;
 
     const Resources& resources_;
     std::uint64_t edition_ = 0;
@@ -63,6 +75,18 @@ private:
     std::unique_ptr<const GlyphOutlines> glyphs_;
     mutable std::mutex storeLock_;
     std::shared_ptr<const PictureStore> store_;
+    /// The pictures that the thread of low priority draws next, after the art files.
+    struct Ahead {
+        mutable std::mutex lock;
+        std::condition_variable_any wake;
+        /// Until the thread has put them in order.
+        std::vector<std::vector<std::string>> tiers;
+        std::vector<std::string> names;
+        std::size_t next = 0;
+        float scale = 1;
+        bool working = false;
+    };
+    Ahead ahead_;
     /// Last, so that it stops before anything that it uses goes.
     std::jthread preparing_;
 };

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <thread>
 
 #include "base/Resources.h"
 #include "engine/art/PictureCatalogue.h"
@@ -138,6 +139,27 @@ TEST_F(KeptDrawingsTest, ALargeDrawingIsReadBackInALaterRunUntilTheArtChanges) {
     ASSERT_TRUE(redrawn);
     EXPECT_EQ(redrawn->image.pixels.at(2), 255);
     EXPECT_EQ(redrawn->image.pixels.at(0), 0);
+}
+
+TEST_F(KeptDrawingsTest, PicturesAreDrawnAheadAndKeptOnlyUnderAClockThatKeepsPace) {
+    writeArt("#FF0000");
+    PictureCatalogue& racing = newCatalogue();
+    racing.drawAhead({{"test/wide"}}, 1);
+    EXPECT_FALSE(racing.isDrawingAhead());
+    EXPECT_TRUE(filesBelow(kept.path()).empty());
+
+    clock.setKeepsPace(true);
+    PictureCatalogue& paced = newCatalogue();
+    // A name without a drawing and a picture too small to keep are passed over.
+    paced.drawAhead({{"test/missing", "test/small"}, {"test/wide"}}, 1);
+    for (int waited = 0; paced.isDrawingAhead() && waited < 2000; ++waited) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_FALSE(paced.isDrawingAhead());
+    ASSERT_EQ(filesBelow(kept.path()).size(), 1u);
+    const auto read = newCatalogue().rasterise("test/wide", 1);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->image.pixels.at(0), 255);
 }
 
 }  // namespace

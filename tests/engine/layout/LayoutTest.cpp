@@ -7,6 +7,7 @@
 #include "base/Files.h"
 #include "base/Resources.h"
 #include "engine/input/Input.h"
+#include "engine/layout/LayoutPictures.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
@@ -54,6 +55,17 @@ TEST_F(LayoutTest, EveryShippedLayoutLoadsWithItsPictures) {
             run.collect();
         }
     }
+}
+
+TEST_F(LayoutTest, ALayoutNamesThePicturesItShowsButNotThoseThatATemplateFillsIn) {
+    write("named", R"(<layout template="page" backdrop="war" pictures="arena/card_1, arena/card_2">
+        <template name="flag" of=""><image src="flag/{of}"/></template>
+        <panel bg="kit/well"><image src="ship/hull"/><button icon="icon/home"/><image src="ship/hull"/></panel>
+        <flag of="red"/>
+        </layout>)");
+    EXPECT_THAT(picturesOfLayout("named"),
+                ElementsAre("arena/card_1", "arena/card_2", "backdrop/war", "kit/well", "ship/hull", "icon/home"));
+    EXPECT_THAT(picturesOfLayout("no/such"), IsEmpty());
 }
 
 TEST_F(LayoutTest, PlacesANodeInAParentOf400By200) {

@@ -1,0 +1,15 @@
+// The pictures that a layout names: what a screen shows as it opens, and so what can be drawn before it first does.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zorvy {
+
+/// The names of the pictures that the layout "layouts/<name>.xml" gives as a `src`, `bg`, `icon` or page `backdrop`,
+/// short of those that a template fills in, and those that its root lists in `pictures` for what the screen's code
+/// shows (`pictures="arena/card_1,arena/card_2"`). Nothing for a layout that cannot be read.
+std::vector<std::string> picturesOfLayout(std::string_view name);
+
+}  // namespace zorvy

@@ -1,0 +1,131 @@
+#include "ui/screen/ClearPlace.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "engine/input/Clickable.h"
+#include "engine/text/Label.h"
+#include "engine/widgets/Button.h"
+
+namespace zorvy {
+namespace {
+
+/// The smallest font size of a heading in the kit's styles.
+constexpr float kHeadingSize = 24;
+/// A node that takes taps over more of the window than this is a catcher of taps, such as a popup's surround.
+constexpr float kLargestControlShare = 0.4f;
+/// How far apart the places tried stand, and how close to the window's edge an overlay may come.
+constexpr float kStep = 4;
+constexpr float kEdge = 4;
+constexpr float kShrinkStep = 0.85f;
+
+bool isShown(const Node& node) {
+    return node.isVisible() && (node.getOpacity() > 0 || node.findComponent<Clickable>());
+}
+
+bool isControl(Node& node, const Rect& box) {
+    if (dynamic_cast<Button*>(&node)) return true;
+    const auto* clickable = node.findComponent<Clickable>();
+    if (!clickable || !clickable->reacts() || !clickable->isEnabled()) return false;
+    const Size window = winSize();
+    return box.width * box.height <= kLargestControlShare * window.width * window.height;
+}
+
+bool isHeading(const Node& node) {
+    const auto* label = dynamic_cast<const Label*>(&node);
+    return label && label->getOpacity() > 0 && label->getFontSize() >= kHeadingSize && !label->getString().empty();
+}
+
+void collect(Node& node, Rect clip, std::vector<Rect>& found) {
+    if (!isShown(node)) return;
+    const Rect box = node.getWorldBox().intersection(clip);
+    if (!box.empty() && (isControl(node, box) || isHeading(node))) {
+        found.push_back(box);
+        // What lies inside a button is part of it.
+        if (dynamic_cast<Button*>(&node)) return;
+    }
+    if (node.clipsChildren()) clip = clip.intersection(node.getWorldBox());
+    if (clip.empty()) return;
+    for (const Ref<Node>& child : node.getChildren()) collect(*child, clip, found);
+}
+
+struct Candidate {
+    Vec2 centre;
+    float distance = 0;
+};
+
+/// The free stretches of the row between `bottom` and `top`, from left to right.
+std::vector<std::pair<float, float>> freeStretches(float bottom, float top, const std::vector<Rect>& obstacles) {
+    std::vector<std::pair<float, float>> taken;
+    for (const Rect& box : obstacles) {
+        if (box.y < top && box.top() > bottom) taken.emplace_back(box.x, box.right());
+    }
+    std::ranges::sort(taken);
+    std::vector<std::pair<float, float>> free;
+    float from = kEdge;
+    for (const auto& [left, right] : taken) {
+        if (left > from) free.emplace_back(from, left);
+        from = std::max(from, right);
+    }
+    if (winSize().width - kEdge > from) free.emplace_back(from, winSize().width - kEdge);
+    return free;
+}
+
+std::optional<Candidate> nearestAt(Size size, Vec2 wanted, const std::vector<Rect>& obstacles) {
+    std::optional<Candidate> best;
+    const float half = size.height / 2;
+    for (float y = kEdge + half; y + half <= winSize().height - kEdge; y += kStep) {
+        const float rise = std::abs(y - wanted.y);
+        if (best && rise >= best->distance) continue;
+        for (const auto& [left, right] : freeStretches(y - half, y + half, obstacles)) {
+            if (right - left < size.width) continue;
+            const float x = std::clamp(wanted.x, left + size.width / 2, right - size.width / 2);
+            const float distance = rise + std::abs(x - wanted.x);
+            if (!best || distance < best->distance) best = Candidate{{x, y}, distance};
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+std::vector<Rect> controlsAndHeadings(LAYER_TYPE below) {
+    std::vector<Rect> found;
+    const Rect window{0, 0, winSize().width, winSize().height};
+    for (int layer = TEMP_SCENE + 1; layer < below; ++layer) {
+        collect(SceneHelper::get().getLayer(static_cast<LAYER_TYPE>(layer)), window, found);
+    }
+    return found;
+}
+
+bool coversNone(const Rect& box, const std::vector<Rect>& obstacles) {
+    return std::ranges::none_of(obstacles, [&](const Rect& other) { return !box.intersection(other).empty(); });
+}
+
+ClearPlace findClearPlace(const ClearPlaceWish& wish) {
+    std::vector<Rect> obstacles = wish.obstacles ? *wish.obstacles : controlsAndHeadings(wish.layer);
+    obstacles.insert(obstacles.end(), wish.alsoAvoid.begin(), wish.alsoAvoid.end());
+    const float narrowest = std::min(wish.size.width, std::max(wish.narrowest, 1.f));
+    for (float width = std::min(wish.size.width, winSize().width - 2 * kEdge);; width *= kShrinkStep) {
+        width = std::max(width, narrowest);
+        if (const auto found = nearestAt({width, wish.size.height}, wish.wanted, obstacles)) {
+            return {found->centre, width, true};
+        }
+        if (width <= narrowest) break;
+    }
+    return {wish.wanted, wish.size.width, false};
+}
+
+std::optional<ClearPlace> placeToMoveTo(const Rect& box, ClearPlaceWish wish) {
+    std::vector<Rect> obstacles = wish.obstacles ? *wish.obstacles : controlsAndHeadings(wish.layer);
+    if (coversNone(box, obstacles) && coversNone(box, wish.alsoAvoid)) return std::nullopt;
+    wish.size = box.size();
+    wish.wanted = box.center();
+    wish.obstacles = &obstacles;
+    const ClearPlace place = findClearPlace(wish);
+    if (!place.clear) return std::nullopt;
+    return place;
+}
+
+}  // namespace zorvy

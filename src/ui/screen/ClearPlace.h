@@ -1,0 +1,55 @@
+// Where an overlay that comes and goes by itself (a toast, the power panel, the banner) may stand: over no control and
+// no heading of the screens below it, at any width of the window.
+//
+//     const ClearPlace place = findClearPlace({.size = {460, 60}, .wanted = {winCenter().x, winSize().height - 70}});
+//     panel.setPosition(place.centre);
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "base/Geometry.h"
+#include "ui/screen/SceneHelper.h"
+
+namespace zorvy {
+
+struct ClearPlaceWish {
+    /// In design units. The width may shrink down to `narrowest` where the full width finds no room.
+    Size size;
+    float narrowest = 0;
+    /// The centre it would stand at on an empty screen, in window coordinates.
+    Vec2 wanted;
+    /// What else it must not cover, such as the overlays of its kind that are already shown.
+    std::vector<Rect> alsoAvoid{};
+    /// Only what lies on the layers below this one counts.
+    LAYER_TYPE layer = VIDEO_LYAER;
+    /// What `controlsAndHeadings` gave, when the caller has it already.
+    const std::vector<Rect>* obstacles = nullptr;
+};
+
+struct ClearPlace {
+    Vec2 centre;
+    float width = 0;
+    /// False when no place was clear: it is then the wanted one.
+    bool clear = false;
+};
+
+/// The clear place nearest to the wanted centre, at the widest width that finds one.
+ClearPlace findClearPlace(const ClearPlaceWish& wish);
+
+/// How often a shown overlay looks again, since screens open, grow and close beneath it.
+inline constexpr double kClearPlaceRecheck = .25;
+
+/// Where an overlay that stands at `box` should move now that it covers a control or a heading: the clear place
+/// nearest to it, at its width or down to `wish.narrowest`. Nothing while it covers none, or where no place is clear.
+std::optional<ClearPlace> placeToMoveTo(const Rect& box, ClearPlaceWish wish);
+
+/// The boxes that an overlay must leave uncovered, in window coordinates: every shown button and other node that
+/// reacts to a tap (short of one as large as most of the window, which only catches taps), and every shown text of
+/// heading size (24) or more.
+std::vector<Rect> controlsAndHeadings(LAYER_TYPE below = VIDEO_LYAER);
+
+/// Whether the box, in window coordinates, covers none of them.
+bool coversNone(const Rect& box, const std::vector<Rect>& obstacles);
+
+}  // namespace zorvy

@@ -1,0 +1,74 @@
+#include "ui/screen/PicturesAhead.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "base/Clock.h"
+#include "core/EventSystem.h"
+#include "core/Scheduler.h"
+#include "core/events/ViewEvents.h"
+#include "engine/art/PictureCatalogue.h"
+#include "engine/layout/Layout.h"
+#include "engine/layout/LayoutPictures.h"
+#include "engine/scene/Director.h"
+#include "ui/screen/ViewStack.h"
+
+namespace zorvy {
+namespace {
+
+std::string_view folderOf(std::string_view layout) {
+    const std::size_t slash = layout.find('/');
+    return slash == std::string_view::npos ? std::string_view() : layout.substr(0, slash);
+}
+
+}  // namespace
+
+PicturesAhead::PicturesAhead()
+    : pushed_(EventSystem::get().registerEventListener<event::VIEW_STACK_PUSH>([this] { followSoon(); })),
+      popped_(EventSystem::get().registerEventListener<event::VIEW_STACK_POP>([this] { followSoon(); })) {}
+
+// The stack changes in steps while screens open and close, so the top is read once they are done.
+void PicturesAhead::followSoon() {
+    if (!following_ || std::exchange(followPending_, true) || !Clock::get().keepsPace()) return;
+    Scheduler::get().scheduleOnce([this] { follow(); }, 0);
+}
+
+void PicturesAhead::follow() {
+    followPending_ = false;
+    const std::vector<ViewStack::Group>& groups = ViewStack::get().getGroups();
+    if (groups.empty() || groups.back().empty()) return;
+    const std::string layout(groups.back().front()->getCSBName());
+    if (!following_ || layout.empty() || layout == followed_) return;
+    followed_ = layout;
+    PictureCatalogue::get().drawAhead(orderFor(layout), Director::get().getPixelScale());
+}
+
+std::vector<std::vector<std::string>> PicturesAhead::orderFor(std::string_view layout) {
+    std::vector<std::vector<std::string>> tiers(2);
+    std::unordered_set<std::string_view> named;
+    const auto addAll = [&named](std::vector<std::string>& tier, const std::vector<std::string>& pictures) {
+        for (const std::string& picture : pictures) {
+            if (named.insert(picture).second) tier.push_back(picture);
+        }
+    };
+    const std::string_view folder = folderOf(layout);
+    for (const auto& [name, pictures] : layouts()) {
+        if (name != layout && folderOf(name) == folder) addAll(tiers[0], pictures);
+    }
+    for (const auto& [name, pictures] : layouts()) {
+        if (folderOf(name) != folder) addAll(tiers[1], pictures);
+    }
+    return tiers;
+}
+
+const std::vector<std::pair<std::string, std::vector<std::string>>>& PicturesAhead::layouts() {
+    if (!std::exchange(layoutsRead_, true)) {
+        for (std::string& name : Layouts::get().names()) {
+            std::vector<std::string> pictures = picturesOfLayout(name);
+            if (!pictures.empty()) layouts_.emplace_back(std::move(name), std::move(pictures));
+        }
+    }
+    return layouts_;
+}
+
+}  // namespace zorvy
