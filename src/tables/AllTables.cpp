@@ -12,6 +12,7 @@
 #include "tables/ChannelTables.h"
 #include "tables/ChatTables.h"
 #include "tables/ContestTables.h"
+#include "tables/PeakTables.h"
 #include "tables/ConvoyTables.h"
 #include "tables/CrewTables.h"
 #include "tables/DiscountShopTables.h"
@@ -190,6 +191,10 @@ std::vector<TableEntry> allTables() {
     tables.push_back(entry<ContestTimeTemplate>());
     tables.push_back(entry<ContestRewardTemplate>());
     tables.push_back(entry<PeakArenaRankRewardTemplate>());
+    tables.push_back(entry<PeakArenaBaseDataTemplate>());
+    tables.push_back(entry<PeakArenaStarDayTemplate>());
+    tables.push_back(entry<PeakArenaAwarShowTemplate>());
+    tables.push_back(entry<PeakArenaWorshipTemplate>());
     tables.push_back(entry<ArenaNPCDataTemplate>());
 
     tables.push_back(entry<OreRobNPCDataTemplate>());
