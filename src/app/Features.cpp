@@ -28,6 +28,7 @@
 #include "screens/mine/Install.h"
 #include "screens/missions/Install.h"
 #include "screens/parts/Install.h"
+#include "screens/peak/Install.h"
 #include "screens/ranking/Install.h"
 #include "screens/recharge/Install.h"
 #include "screens/results/Install.h"
@@ -75,6 +76,7 @@ void installFeatures() {
     installGuildWar();
     installLimitActivity();
     installCrossArena();
+    installPeak();
 }
 
 }  // namespace zorvy

@@ -36,6 +36,7 @@ void installShop();
 void installRandomShop();
 void installModes();
 void installGlobalArena();
+void installPeakTournament();
 void installCast();
 void installPlunder();
 void installGuild();
@@ -93,6 +94,7 @@ void installFeatures() {
     installRandomShop();
     installModes();
     installGlobalArena();
+    installPeakTournament();
     installCast();
     installPlunder();
     installGuild();
