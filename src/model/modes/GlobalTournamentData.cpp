@@ -80,6 +80,12 @@ void GlobalTournamentData::init() {
     registerNetListener(&GlobalTournamentData::onDseGlobalContestGuessData);
     registerNetListener(&GlobalTournamentData::onDseGlobalContestWorship);
     registerNetListener(&GlobalTournamentData::onDseGlobalContestWorshipData);
+    // The contest time may come before the main menu is built, which then asks again for its icon.
+    registerEventListener<event::SpecialActivityButtonInited>([this] {
+        if (contestTime_.version() <= 0) return;
+        Manager::get().checkIcon();
+        postEvent(event::Peak_Icon_RedPoint{.visible = redDot_});
+    });
 }
 
 int GlobalTournamentData::groupId() const {
@@ -200,12 +206,14 @@ void GlobalTournamentData::checkRedPoint() {
     if (!Manager::get()._isApply && !applyDotRaised_ && player.level >= Manager::_ENTER_LEVEL &&
         player.getServerStartDays() >= Manager::_OPEN_TIME) {
         applyDotRaised_ = true;
+        redDot_ = true;
         postEvent(event::Peak_Icon_RedPoint{.visible = true});
         return;
     }
     const int state = enterData_.state();
     const bool open = (state == 12 && contestTime_.isguessgroup().empty()) ||
                       (state == 26 && contestTime_.isguessall().empty());
+    redDot_ = open;
     postEvent(event::Peak_Icon_RedPoint{.visible = open});
 }
 

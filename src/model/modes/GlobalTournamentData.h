@@ -137,6 +137,7 @@ private:
     std::string guessedUid_;
     int contestId_ = 0;
     bool applyDotRaised_ = false;
+    bool redDot_ = false;
     bool lastRecordB_ = false;
     /// The replays asked for and not yet answered; the cross-server arena asks for its own.
     std::vector<std::string> replaysAsked_;

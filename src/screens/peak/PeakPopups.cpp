@@ -150,6 +150,8 @@ void GTAwardHelper::onOpen() {
     for (int tab = 1; tab <= 4; ++tab) {
         const std::string area = fmt::format("touch_{}", tab);
         onClick(area, [this, tab] { select(tab); });
+        // The check box lies over its area, and answers for it.
+        onClick(fmt::format("CheckBox_{}", tab), [this, tab] { select(tab); });
         node(area).setVisible(tab <= 2);
         text(fmt::format("Text_{}", tab)).setString(getLang(fmt::format("rewardTitle_gt_{}", tab)));
     }
