@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/ServerConfig.h"
+#include "core/Time.h"
 #include "core/events/BattleEvents.h"
 #include "core/events/ContestEvents.h"
 #include "core/events/MenuEvents.h"

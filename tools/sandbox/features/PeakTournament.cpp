@@ -26,7 +26,7 @@ namespace {
 constexpr int kSeats = 32;
 constexpr int kGroupId = 7;
 constexpr int kAllServers = 0;
-constexpr std::array kServers{1, 2, 3};
+constexpr std::array kServers{10, 11, 12};  ///< the last is the player's own
 constexpr int kAuditionRounds = 5;
 constexpr int kEmptySeat = 32;  ///< left empty in the group's half, so that it shows as such
 constexpr std::array kBaseSupporters{12, 7, 9, 4};
@@ -78,7 +78,7 @@ std::vector<Seat> seatsOf(bool all) {
     std::size_t next = 0;
     for (int place = 1; place <= kSeats; ++place) {
         if (place == own) {
-            Seat seat = seatOf(self, kServers[0]);
+            Seat seat = seatOf(self, kServers.back());
             seat.strength = self.level + 1;
             seats.push_back(seat);
         } else if (!all && place == kEmptySeat) {
@@ -222,10 +222,37 @@ std::vector<pb::GlobalContestBattleData> battlesOf(int contestId) {
     return battles;
 }
 
+bool holds(const Seat& seat) {
+    return seat.entry.uid() == playerUid();
+}
+
+/// Whether the player won that round of a half: 0 the round of 32, up to 4 the final.
+bool wonRound(const Bracket& bracket, int round) {
+    switch (round) {
+        case 0: return std::ranges::any_of(bracket.of32, [](const auto& q) { return std::ranges::any_of(q, holds); });
+        case 1: return std::ranges::any_of(bracket.of16, [](const auto& q) { return std::ranges::any_of(q, holds); });
+        case 2: return std::ranges::any_of(bracket.quarter, holds);
+        case 3: return std::ranges::any_of(bracket.finalist, holds);
+        default: return holds(bracket.champion);
+    }
+}
+
+/// The stage that the player has reached: the stage itself while he is in the running, else the result stage of
+/// the last round that he won (the draw of the top 32 for none).
 int playerState() {
     if (!peak().applied()) return 0;
     if (peak().has_playerstate()) return peak().playerstate();
-    return std::max(1, peak().stage());
+    const int stage = std::max(1, peak().stage());
+    const bool all = stage >= 17;
+    const int draw = all ? 19 : 5;
+    if (stage <= draw || peak().seat() == 0) return stage;
+    const Bracket bracket(all);
+    for (int round = 0; round <= 4; ++round) {
+        const int decided = resultStage(all, round);
+        if (stage < decided) return stage;
+        if (!wonRound(bracket, round)) return round == 0 ? draw : resultStage(all, round - 1);
+    }
+    return stage;
 }
 
 void describeEnter(pb::DseEnterGlobalContest& enter) {
