@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <fmt/format.h>
 
 #include "base/Log.h"
@@ -61,8 +62,11 @@ bool isPositiveNumber(const std::string& uid) {
     return error == std::errc{} && end == uid.data() + uid.size() && value > 0;
 }
 
+/// Each known code has its own text; a code that the client does not know still tells of the failure.
 void refuse(const char* prefix, int code) {
-    showTips(getLang(fmt::format("{}{}", prefix, code)));
+    const bool known = code >= GlobalTournamentData::GLOBALCONTEST_RES_INVILID &&
+                       code <= GlobalTournamentData::GLOBALCONTEST_RES_APPLYED;
+    showTips(known ? getLang(fmt::format("{}{}", prefix, code)) : getLang("操作失败"));
 }
 
 }  // namespace
@@ -175,7 +179,7 @@ void GlobalTournamentData::onDseGlobalContestGroup(const pb::DseGlobalContestGro
 }
 
 void GlobalTournamentData::onDseGlobalContestApply(const pb::DseGlobalContestApply& reply) {
-    if (reply.res() != 0) return refuse("peakArena_apply_error_", reply.res());
+    if (reply.res() != GLOBALCONTEST_RES_SUCCESS) return refuse("peakArena_apply_error_", reply.res());
     showTips(getLang("报名成功"));
     Manager::get()._isApply = true;
     announce(Name::apply);
@@ -259,7 +263,7 @@ void GlobalTournamentData::onDseGlobalBattleReply(const pb::DseGlobalBattleReply
 }
 
 void GlobalTournamentData::onDseGlobalContestGuess(const pb::DseGlobalContestGuess& reply) {
-    if (reply.res() != 0) return refuse("peakArena_guess_error_", reply.res());
+    if (reply.res() != GLOBALCONTEST_RES_SUCCESS) return refuse("peakArena_guess_error_", reply.res());
     showTips(getLang("竞猜成功"));
     if (!guessData_) guessData_.emplace();
     pb::DseGlobalContestGuessData& guess = *guessData_;
@@ -271,7 +275,7 @@ void GlobalTournamentData::onDseGlobalContestGuess(const pb::DseGlobalContestGue
         }
     }
     while (guess.num_size() <= place) guess.add_num(0);
-    guess.set_num(place, guess.num(place) + 1);
+    if (guess.num(place) < std::numeric_limits<int>::max()) guess.set_num(place, guess.num(place) + 1);
     guess.set_isguess(guessedUid_);
     announce(Name::guessSuc);
 }
@@ -282,7 +286,7 @@ void GlobalTournamentData::onDseGlobalContestGuessData(const pb::DseGlobalContes
 }
 
 void GlobalTournamentData::onDseGlobalContestWorship(const pb::DseGlobalContestWorship& reply) {
-    if (reply.res() != 0) return refuse("peakArena_worship_error_", reply.res());
+    if (reply.res() != GLOBALCONTEST_RES_SUCCESS) return refuse("peakArena_worship_error_", reply.res());
     worshipData_.set_isworship(true);
     showTips(getLang("膜拜成功"));
     announce(Name::worship);
@@ -343,8 +347,8 @@ namespace {
 
 template <class Line>
 std::vector<Line> keepFinished(const std::vector<Line>& lines, const pb::DseEnterGlobalContest& enter) {
-    const int r = enter.roundnum() + (Manager::get()._isAddRound ? 1 : 0);
-    const int s = enter.state() - 1;
+    const std::int64_t r = std::int64_t{enter.roundnum()} + (Manager::get()._isAddRound ? 1 : 0);
+    const std::int64_t s = std::int64_t{enter.state()} - 1;
     std::vector<Line> kept;
     for (const Line& line : lines) {
         if (line.state() < s || line.round() < r) kept.push_back(line);
@@ -368,8 +372,8 @@ GlobalTournamentData::WinAndLoss GlobalTournamentData::getCurWinAndLoseNum() con
     WinAndLoss count;
     for (const pb::RecordData& line : _contestlistA) {
         bool counts = true;
-        if (s == 3 || s == 4) counts = line.state() == 4 && line.round() < (s == 3 ? r + 1 : r);
-        if (s == 17 || s == 18) counts = line.state() == 18 && line.round() < (s == 17 ? r + 1 : r);
+        if (s == 3 || s == 4) counts = line.state() == 4 && line.round() < (s == 3 ? std::int64_t{r} + 1 : r);
+        if (s == 17 || s == 18) counts = line.state() == 18 && line.round() < (s == 17 ? std::int64_t{r} + 1 : r);
         if (!counts) continue;
         ++(line.iswin() ? count.win : count.lose);
     }
@@ -453,7 +457,7 @@ GlobalTournamentData::Split GlobalTournamentData::handleCountDown(int countdown)
     const int m = static_cast<int>((zone / kSecondsPerMinute) % kSecondsPerMinute);
     const int sec = static_cast<int>(zone % kSecondsPerMinute);
     if (isSeriesStage(s) && r > 0) {
-        if (c > 2 * kRoundLength) enterData_.set_roundnum(r + 1);
+        if (c > 2 * kRoundLength && r < std::numeric_limits<int>::max()) enterData_.set_roundnum(r + 1);
         if (c > kRoundLength) return {c - kRoundLength, 1, 0};
         return {c, 2, 0};
     }

@@ -46,6 +46,15 @@ public:
         bool operator==(const Split&) const = default;
     };
 
+    /// The result codes of the apply, support and worship replies.
+    enum Result {
+        GLOBALCONTEST_RES_SUCCESS = 0,
+        GLOBALCONTEST_RES_INVILID = 1,  ///< a design table of the server's is wrong
+        GLOBALCONTEST_RES_CLOSE = 2,
+        GLOBALCONTEST_RES_CANNOTAPPLY = 3,
+        GLOBALCONTEST_RES_APPLYED = 4,
+    };
+
     struct WinAndLoss {
         int win = 0;
         int lose = 0;

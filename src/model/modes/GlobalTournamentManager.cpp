@@ -1,7 +1,11 @@
 #include "model/modes/GlobalTournamentManager.h"
 
+#include <algorithm>
+#include <limits>
 #include <map>
 #include <utility>
+
+#include <fmt/format.h>
 
 #include "core/Lang.h"
 #include "core/Prompts.h"
@@ -21,6 +25,11 @@ bool oneOf(int value, std::initializer_list<int> values) {
 }
 
 }  // namespace
+
+std::string GlobalTournamentManager::getStageName(int stage) {
+    constexpr int kLastStage = 31;
+    return stage >= 0 && stage <= kLastStage ? getLang(fmt::format("peakArena_info_{}", stage)) : std::string();
+}
 
 std::int64_t GlobalTournamentManager::getZone8Time() {
     return Time::getTime() + Time::getZoneOffset();
@@ -60,7 +69,9 @@ int GlobalTournamentManager::getCurStepOrTime() {
 
 void GlobalTournamentManager::setCountDown() {
     const pb::DseEnterGlobalContest& enter = GlobalTournamentData::get().getEnterData();
-    countDown_ = static_cast<int>(enter.nexttime() - getZone8Time());
+    countDown_ = static_cast<int>(std::clamp<std::int64_t>(enter.nexttime() - getZone8Time(),
+                                                           std::numeric_limits<int>::min(),
+                                                           std::numeric_limits<int>::max()));
 }
 
 std::int64_t GlobalTournamentManager::getNextActivityTime() const {
@@ -97,7 +108,7 @@ int GlobalTournamentManager::getDesKeyByState() const {
     const pb::DseEnterGlobalContest& enter = GlobalTournamentData::get().getEnterData();
     const auto found = kKeys.find(enter.playerstate());
     if (found == kKeys.end()) return 0;
-    const int behind = enter.state() - enter.playerstate();
+    const std::int64_t behind = std::int64_t{enter.state()} - enter.playerstate();
     return behind == 0 || behind == 1 ? found->second.first : found->second.second;
 }
 

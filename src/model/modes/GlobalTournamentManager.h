@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "base/Run.h"
 
@@ -13,6 +14,39 @@ public:
     static constexpr int _ENTER_LEVEL = 80;
     static constexpr int _OPEN_TIME = 40;  ///< days since the server opened
 
+    /// The server's names of the stages; 30 (review) and 31 (worship) have none.
+    enum STAGE {
+        GLOBALCONTEST_STAGE_GROUPING = 0,
+        GLOBALCONTEST_STAGE_GROUPAPPLY = 1,
+        GLOBALCONTEST_STAGE_GROUPAPPLYEND = 2,
+        GLOBALCONTEST_STAGE_GROUPMATCH = 3,
+        GLOBALCONTEST_STAGE_GROUPBATTLE = 4,
+        GLOBALCONTEST_STAGE_GROUP32MATCH = 5,
+        GLOBALCONTEST_STAGE_GROUP32TO16 = 6,
+        GLOBALCONTEST_STAGE_GROUP32TO16END = 7,
+        GLOBALCONTEST_STAGE_GROUP16TO8 = 8,
+        GLOBALCONTEST_STAGE_GROUP16TO8END = 9,
+        GLOBALCONTEST_STAGE_GROUP8TO4 = 10,
+        GLOBALCONTEST_STAGE_GROUP8TO4END = 11,
+        GLOBALCONTEST_STAGE_GROUP4TO2 = 12,
+        GLOBALCONTEST_STAGE_GROUP4TO2END = 13,
+        GLOBALCONTEST_STAGE_GROUP2TO1 = 14,
+        GLOBALCONTEST_STAGE_GROUPCHAMPION = 15,
+        GLOBALCONTEST_STAGE_GROUPTOALL = 16,
+        GLOBALCONTEST_STAGE_ALLMATCH = 17,
+        GLOBALCONTEST_STAGE_ALLBATTLE = 18,
+        GLOBALCONTEST_STAGE_ALLMATCHEND = 19,
+        GLOBALCONTEST_STAGE_ALL32TO16 = 20,
+        GLOBALCONTEST_STAGE_ALL32TO16END = 21,
+        GLOBALCONTEST_STAGE_ALL16TO8 = 22,
+        GLOBALCONTEST_STAGE_ALL16TO8END = 23,
+        GLOBALCONTEST_STAGE_ALL8TO4 = 24,
+        GLOBALCONTEST_STAGE_ALL8TO4END = 25,
+        GLOBALCONTEST_STAGE_ALL4TO2 = 26,
+        GLOBALCONTEST_STAGE_ALL4TO2END = 27,
+        GLOBALCONTEST_STAGE_ALL2TO1 = 28,
+        GLOBALCONTEST_STAGE_ALLCHAMPION = 29,
+    };
     enum class open_state { normal = 1, level_lack = 2, day_lack = 3 };
     enum _view { main = 1, team = 2, final = 3, worship = 4 };
     /// The kinds of the record popup.
@@ -32,6 +66,8 @@ public:
         TIME
     };
 
+    /// The stage's name; none for a stage that the client does not know.
+    static std::string getStageName(int stage);
     /// The server's clock in its own zone, on which the tournament's times are given.
     static std::int64_t getZone8Time();
 
@@ -50,7 +86,7 @@ public:
     /// Seconds until the next period opens.
     std::int64_t getNextActivityTime() const;
 
-    bool isAllServer() const { return curStep_ >= 17; }
+    bool isAllServer() const { return curStep_ >= GLOBALCONTEST_STAGE_ALLMATCH; }
     bool checkCanEnter() const;
     /// Whether the countdown counts to a start rather than to an end.
     bool getInfoStartOrEndDes() const;

@@ -19,14 +19,14 @@ using Player = pb::GlobalContestPlayerData;
 
 constexpr const char* kHeads[] = {"ProjectNode_10", "ProjectNode_13", "ProjectNode_11",
                                   "ProjectNode_14", "ProjectNode_12", "ProjectNode_15"};
-constexpr const char* kLines[] = {"leitai_line1", "leitai_line5", "leitai_line2", "leitai_line6",
+constexpr const char* lineList[] = {"leitai_line1", "leitai_line5", "leitai_line2", "leitai_line6",
                                   "leitai_line3", "leitai_line7", "leitai_line4", "leitai_line8"};
 constexpr std::initializer_list<int> kPaths[] = {{1, 3, 4},  {11, 13, 14}, {2, 3, 4}, {12, 13, 14},
                                                  {4, 8},     {14, 18},     {5, 6},    {15, 16}};
-constexpr const char* kBattles[] = {"Button_check_f_1", "Button_check_f_2", "Button_check_f_3"};
+constexpr const char* viewBattleList[] = {"Button_check_f_1", "Button_check_f_2", "Button_check_f_3"};
 /// By slot: the support button and mark, and the final-list entry that they stand for.
-constexpr const char* kGuessButtons[] = {"Button_guess_1", "Button_guess_3", "Button_guess_2", "Button_guess_4"};
-constexpr const char* kGuessMarks[] = {"Text_support_1", "Text_support_3", "Text_support_2", "Text_support_4"};
+constexpr const char* guessList[] = {"Button_guess_1", "Button_guess_3", "Button_guess_2", "Button_guess_4"};
+constexpr const char* txtGuessList[] = {"Text_support_1", "Text_support_3", "Text_support_2", "Text_support_4"};
 
 GlobalTournamentData& model() {
     return GlobalTournamentData::get();
@@ -75,21 +75,21 @@ void GT_FightFinal::onOpen() {
     voBoss = std::make_unique<GT_HeadBig>(*this, node("ProjectNode_18"), 7);
     const Node& refs = node("Node_ref");
     for (int s = 1; s <= 8; ++s) {
-        Node& line = node(kLines[s - 1]);
+        Node& line = node(lineList[s - 1]);
         drawBracketLine(line, refs, kPaths[s - 1]);
         line.setVisible(false);
     }
     for (int i = 0; i < 3; ++i) {
-        node(kBattles[i]).setVisible(false);
-        onClick(kBattles[i], [i] {
+        node(viewBattleList[i]).setVisible(false);
+        onClick(viewBattleList[i], [i] {
             model().sendMessage(Manager::REQUEST::BATTLEDATA,
                                 {.idx = i == 1 ? 2 : 0, .id = Manager::get().getStateNumByIdx(i + 8), .round = 0});
         });
     }
     for (int slot = 1; slot <= 4; ++slot) {
-        node(kGuessButtons[slot - 1]).setVisible(false);
-        node(kGuessMarks[slot - 1]).setVisible(false);
-        onClick(kGuessButtons[slot - 1], [slot] {
+        node(guessList[slot - 1]).setVisible(false);
+        node(txtGuessList[slot - 1]).setVisible(false);
+        onClick(guessList[slot - 1], [slot] {
             const Player* entry = model().finalist(slot);
             model().reqSupport(entry ? entry->uid() : "0");
         });
@@ -107,7 +107,7 @@ void GT_FightFinal::onClose() {
 void GT_FightFinal::updateState() {
     const Manager& manager = Manager::get();
     const int step = manager.getCurStep();
-    std::string title = getLang(fmt::format("peakArena_info_{}", step));
+    std::string title = GlobalTournamentManager::getStageName(step);
     if (manager._isReview) {
         title = step >= 17 ? getLang("peakArena_progress_get_all_server") + getLang("peakArena_progress_four_battle")
                            : getLang("peakArena_progress_more_server") + getLang("peakArena_report_6");
@@ -119,12 +119,12 @@ void GT_FightFinal::UpdateInfo() {
     const int cs = Manager::get().getCurStep();
     const int round = model().getEnterData().roundnum();
     if (!Manager::get()._isReview) updateGuessBtn();
-    for (const char* battle : kBattles) node(battle).setVisible(false);
+    for (const char* battle : viewBattleList) node(battle).setVisible(false);
     if (oneOf(cs, {12, 13, 25, 26}) && round > 0) {
-        node(kBattles[0]).setVisible(true);
-        node(kBattles[1]).setVisible(true);
+        node(viewBattleList[0]).setVisible(true);
+        node(viewBattleList[1]).setVisible(true);
     }
-    if (oneOf(cs, {14, 15, 28, 29}) && round > 0) node(kBattles[2]).setVisible(true);
+    if (oneOf(cs, {14, 15, 28, 29}) && round > 0) node(viewBattleList[2]).setVisible(true);
     if (cs >= 12) {
         charList[4]->setPlayer(nullptr);
         charList[5]->setPlayer(nullptr);
@@ -149,8 +149,8 @@ void GT_FightFinal::UpdateInfo() {
             charList[i - 1]->setLift(!result || won);
             pathStep(i, won, entry);
         }
-        if (valid(model().finalist(3))) node(kBattles[0]).setVisible(true);
-        if (valid(model().finalist(4))) node(kBattles[1]).setVisible(true);
+        if (valid(model().finalist(3))) node(viewBattleList[0]).setVisible(true);
+        if (valid(model().finalist(4))) node(viewBattleList[1]).setVisible(true);
     }
     if (cs == 16 || cs == 17 || cs >= 30) {
         const Player* champion = valid(model().finalist(7)) ? model().finalist(7) : nullptr;
@@ -164,7 +164,7 @@ void GT_FightFinal::UpdateInfo() {
             charList[3 + i]->setLift(stillIn(entry));
             pathStep(6 + i, won, entry);
         }
-        if (valid(model().finalist(5)) && valid(model().finalist(6))) node(kBattles[2]).setVisible(true);
+        if (valid(model().finalist(5)) && valid(model().finalist(6))) node(viewBattleList[2]).setVisible(true);
     }
 }
 
@@ -177,10 +177,10 @@ void GT_FightFinal::pathStep(int s, bool won, const Player* entry) {
 }
 
 void GT_FightFinal::finish(int s, bool won, const Player* entry) {
-    node(kLines[s - 1]).setVisible(won);
+    node(lineList[s - 1]).setVisible(won);
     if (s <= 4) {
         s = s % 2 == 1 ? 5 : 6;
-        node(kLines[s - 1]).setVisible(true);
+        node(lineList[s - 1]).setVisible(true);
     }
     if (!won) return;
     if (s == 7 || s == 8) {
@@ -207,8 +207,8 @@ void GT_FightFinal::updateGuessBtn() {
     const bool open = guess->isguess().size() < 2 && (cs == 12 || cs == 26) && model().getEnterData().roundnum() <= 0;
     for (int slot = 1; slot <= 4; ++slot) {
         const Player* entry = semiFinalist(slot);
-        node(kGuessButtons[slot - 1]).setVisible(open && entry);
-        node(kGuessMarks[slot - 1]).setVisible(entry && model().checkGuess(entry->uid()));
+        node(guessList[slot - 1]).setVisible(open && entry);
+        node(txtGuessList[slot - 1]).setVisible(entry && model().checkGuess(entry->uid()));
     }
 }
 
@@ -225,7 +225,7 @@ void GT_FightFinal::UpdateSupported() {
         voBoss->setSupportedNum(model().getGuessByData(model().finalist(7)->uid()));
     }
     if (guess && guess->isguess().size() > 1) {
-        for (const char* button : kGuessButtons) node(button).setVisible(false);
+        for (const char* button : guessList) node(button).setVisible(false);
     }
 }
 

@@ -101,9 +101,10 @@ void GT_FightTeam::switchTeam(int q) {
 void GT_FightTeam::updateState() {
     const Manager& manager = Manager::get();
     const int step = manager.getCurStep();
-    std::string key = fmt::format("peakArena_info_{}", step);
-    if (manager._isReview) key = step >= 17 ? "peakArena_report_4" : "peakArena_report_6";
-    text("Text_title2").setString(getLang(key));
+    if (manager._isReview) {
+        return text("Text_title2").setString(getLang(step >= 17 ? "peakArena_report_4" : "peakArena_report_6"));
+    }
+    text("Text_title2").setString(GlobalTournamentManager::getStageName(step));
 }
 
 void GT_FightTeam::UpdateInfo() {

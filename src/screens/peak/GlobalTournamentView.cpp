@@ -199,8 +199,8 @@ void GlobalTournamentView::stageCountdown(int stage) {
     };
     if (stage > 0 && stage < 31 && c >= 0) {
         if (r > 0) {
-            const int shifted = c - (r - 1) * kRoundLength;
-            if (shifted > 0 && enter.state() != 3 && enter.state() != 17) c = shifted;
+            const std::int64_t shifted = c - (static_cast<std::int64_t>(r) - 1) * kRoundLength;
+            if (shifted > 0 && enter.state() != 3 && enter.state() != 17) c = static_cast<int>(shifted);
         }
         const GlobalTournamentData::Split split = model().handleCountDown(c);
         int seconds = split.seconds;
@@ -230,14 +230,14 @@ void GlobalTournamentView::stageCountdown(int stage) {
     }
     Label& stageLine = text("Text_war_info_1");
     stageLine.setVisible(stage != 0);
-    stageLine.setString(getLang(fmt::format("peakArena_info_{}", stage)));
+    stageLine.setString(GlobalTournamentManager::getStageName(stage));
     manager()._isAddRound = false;
     Label& roundLine = text("Text_war_info_2");
     if (phase == 1 && r > 0) {
         roundLine.setString(getLang("peakArena_info_t_1", enter.roundnum()));
     } else if (phase == 2 && r > 0) {
         manager()._isAddRound = true;
-        roundLine.setString(getLang("peakArena_info_t_2", enter.roundnum() + 1));
+        roundLine.setString(getLang("peakArena_info_t_2", static_cast<std::int64_t>(enter.roundnum()) + 1));
     } else {
         roundLine.setString("");
     }
@@ -289,7 +289,7 @@ void GlobalTournamentView::buttons(int stage) {
     switch (state_) {
         case State::normal:
             join.setVisible(stage < 2);
-            enterButton.setVisible(canEnter && ((stage != 17 && stage != 18) || stage - enter.playerstate() < 2));
+            enterButton.setVisible(canEnter && ((stage != 17 && stage != 18) || std::int64_t{stage} - enter.playerstate() < 2));
             node("Panel_serverlist").setVisible(stage <= 15);
             report.setVisible(mainView && stage > 4 && stage < 31);
             mine.setVisible(mainView && stage > 4 && stage <= 31);
@@ -316,7 +316,8 @@ void GlobalTournamentView::buttons(int stage) {
     node("CheckBox_list").setVisible(node("Panel_serverlist").isVisible());
     formation.setVisible(stage < 31);
     mine.child<Label>("txt").setString(getLang(state_ == State::normal ? "peakArena_combat_title_5" : "战况回顾"));
-    report.child<Label>("txt").setString(getLang(fmt::format("peakArena_report_{}", manager().getTxtKey())));
+    const int key = manager().getTxtKey();
+    report.child<Label>("txt").setString(key > 0 ? getLang(fmt::format("peakArena_report_{}", key)) : "");
     const bool listShown = node("Panel_serverlist").isVisible();
     node("Panel_72").setVisible(!listShown);
     node("btn_showList").setVisible(!listShown);
@@ -348,7 +349,7 @@ void GlobalTournamentView::texts(int stage) {
     Label& description = text("Text_cant_join");
     if (state_ == State::day_lack) return description.setString(getLang("peakArena_des_time"));
     if (manager()._isApply) {
-        const int behind = enter.state() - enter.playerstate();
+        const std::int64_t behind = std::int64_t{enter.state()} - enter.playerstate();
         const bool early = oneOf(enter.state(), {3, 4, 5});
         const bool shows = enter.has_playerstate() &&
                            (enter.roundnum() <= 0 || (early && behind > 3) || (!early && behind > 2));

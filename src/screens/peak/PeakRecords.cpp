@@ -81,7 +81,7 @@ void GT_CombatNode::UpdateInfo(const GT_CombatRow& row, int /*index*/) {
         return;
     }
     const pb::RecordData& line = *row.record;
-    text("Text_stage").setString(getLang(fmt::format("peakArena_info_{}", line.state())));
+    text("Text_stage").setString(GlobalTournamentManager::getStageName(line.state()));
     screenings.setString(getLang("第%d轮", line.round()));
     const bool bye = line.uid().empty();
     opponent.setString(bye ? getLang("轮空") : getLang("[%s区]", line.gameid()) + line.name());
@@ -194,13 +194,13 @@ void GT_CombatHelper::updateInfo() {
             manager.setCountDown();
             const int countdown = manager.getCountDown();
             const int r = enter.roundnum();
-            const int shifted = countdown - (r - 1) * kRoundLength;
-            const int seconds = r > 0 && shifted > 0 && state != 3 && state != 17 ? shifted : countdown;
+            const std::int64_t shifted = countdown - (static_cast<std::int64_t>(r) - 1) * kRoundLength;
+            const std::int64_t seconds = r > 0 && shifted > 0 && state != 3 && state != 17 ? shifted : countdown;
             if (seconds > 0) {
                 const std::string format =
                     getLang("%s海选第%s轮准备中",
                             getLang(all ? "peakArena_progress_get_all_server" : "peakArena_progress_more_server"),
-                            r + 1) +
+                            static_cast<std::int64_t>(r) + 1) +
                     getLang("剩余时间无冒号") + getLang("mine_ss");
                 CCX::transformAsCountdownText(status, seconds, format, [this, limit] {
                     CCX::removeAsCountdownText(text("Text_title2"));
