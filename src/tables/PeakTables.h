@@ -19,7 +19,7 @@ struct PeakArenaBaseDataTemplate : Table<PeakArenaBaseDataTemplate> {
     COLUMN(std::vector<std::string>, world_num);
     COLUMN(int, needTime);
     COLUMN(int, roundCD);
-    COLUMN(int, enable);  ///< 1 opens the tournament's entry
+    COLUMN(int, enable);          ///< 1 opens the tournament's entry
     COLUMN(int, sever_audition);  ///< losses that end the group's audition
     COLUMN(int, sever_32into16);
     COLUMN(int, sever_16into8);

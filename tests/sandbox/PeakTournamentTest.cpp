@@ -38,7 +38,7 @@ TEST_F(PeakTournamentTest, TheBracketShowsTheResultsOfItsStageOnly) {
     const auto& early = last<pb::DseGlobalContestData>();
     ASSERT_EQ(early.playerlist_size(), 63);
     EXPECT_GT(early.playerlist(32).uid().size(), 1u);  // the round of 32 is over
-    EXPECT_EQ(early.playerlist(48).uid(), "0");       // the round of 16 is not
+    EXPECT_EQ(early.playerlist(48).uid(), "0");        // the round of 16 is not
     EXPECT_EQ(early.playerlist(2).uid(), "100000000001");
     moveTo(15);
     request("DceGlobalContestData", "groupid: 7");

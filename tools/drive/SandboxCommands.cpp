@@ -167,8 +167,8 @@ Failure setPeakTournament(Rig&, const Step& step) {
     const std::optional<double> stage = step.number(0);
     if (!stage || *stage < 0 || *stage > 31) return Error{"that is no stage"};
     const auto given = [&](int i, int otherwise) {
-        const std::optional<double> value = step.arguments.size() > static_cast<std::size_t>(i) ? step.number(i)
-                                                                                                : std::nullopt;
+        const std::optional<double> value =
+            step.arguments.size() > static_cast<std::size_t>(i) ? step.number(i) : std::nullopt;
         return value && std::abs(*value) <= kLargest ? static_cast<int>(*value) : otherwise;
     };
     sandbox::setPeakStage(static_cast<int>(*stage), given(1, 0), given(2, 600), given(3, -1));

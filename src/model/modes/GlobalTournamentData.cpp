@@ -1,9 +1,9 @@
 #include "model/modes/GlobalTournamentData.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <charconv>
 #include <limits>
-#include <fmt/format.h>
 
 #include "base/Log.h"
 #include "core/Lang.h"
@@ -27,8 +27,8 @@ using Name = event::GT_refreshView::Name;
 constexpr int kSeats = 32;
 constexpr int kFinalListStart = 57;
 constexpr int kGroupIdFactor = 10000;
-constexpr int kRoundLength = 300;   ///< seconds of a round of a series
-constexpr int kResultMarks = 600;   ///< a result stage counts its rounds by the clock's 10-minute marks
+constexpr int kRoundLength = 300;  ///< seconds of a round of a series
+constexpr int kResultMarks = 600;  ///< a result stage counts its rounds by the clock's 10-minute marks
 
 void announce(Name name) {
     postEvent(event::GT_refreshView{name});
@@ -215,8 +215,8 @@ void GlobalTournamentData::checkRedPoint() {
         return;
     }
     const int state = enterData_.state();
-    const bool open = (state == 12 && contestTime_.isguessgroup().empty()) ||
-                      (state == 26 && contestTime_.isguessall().empty());
+    const bool open =
+        (state == 12 && contestTime_.isguessgroup().empty()) || (state == 26 && contestTime_.isguessall().empty());
     redDot_ = open;
     postEvent(event::Peak_Icon_RedPoint{.visible = open});
 }

@@ -17,13 +17,13 @@ struct PeakArenaStarDayTemplate;
 
 /// What some requests take from their caller.
 struct PeakRequest {
-    int idx = 0;                ///< the pairing within its stage
-    std::optional<int> id;      ///< the stage part of a contest id; without it, the last one again
+    int idx = 0;            ///< the pairing within its stage
+    std::optional<int> id;  ///< the stage part of a contest id; without it, the last one again
     int round = 0;
-    std::string uid;            ///< whom to back
-    int type = 0;               ///< the kind of worship
-    int version = 0;            ///< a period; 0 for all of them
-    std::string battleid;       ///< a replay
+    std::string uid;       ///< whom to back
+    int type = 0;          ///< the kind of worship
+    int version = 0;       ///< a period; 0 for all of them
+    std::string battleid;  ///< a replay
 };
 
 /// The peak tournament's messages: the last of every reply, its twelve requests, the main menu's red dot, and the

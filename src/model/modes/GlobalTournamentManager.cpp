@@ -69,9 +69,8 @@ int GlobalTournamentManager::getCurStepOrTime() {
 
 void GlobalTournamentManager::setCountDown() {
     const pb::DseEnterGlobalContest& enter = GlobalTournamentData::get().getEnterData();
-    countDown_ = static_cast<int>(std::clamp<std::int64_t>(enter.nexttime() - getZone8Time(),
-                                                           std::numeric_limits<int>::min(),
-                                                           std::numeric_limits<int>::max()));
+    countDown_ = static_cast<int>(std::clamp<std::int64_t>(
+        enter.nexttime() - getZone8Time(), std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 std::int64_t GlobalTournamentManager::getNextActivityTime() const {
@@ -101,10 +100,10 @@ int GlobalTournamentManager::getTxtKey() const {
 
 int GlobalTournamentManager::getDesKeyByState() const {
     // By the stage the player has reached: the text while still in the running, and once out.
-    static const std::map<int, std::pair<int, int>> kKeys{
-        {1, {0, 8}},   {5, {2, 9}},   {7, {3, 10}},  {9, {4, 11}},  {11, {5, 12}}, {13, {6, 13}},
-        {15, {7, 0}},  {17, {0, 14}}, {19, {2, 0}},  {20, {0, 9}},  {21, {3, 10}}, {23, {4, 11}},
-        {25, {5, 15}}, {27, {6, 16}}, {29, {7, 0}},  {30, {7, 0}}};
+    static const std::map<int, std::pair<int, int>> kKeys{{1, {0, 8}},   {5, {2, 9}},   {7, {3, 10}},  {9, {4, 11}},
+                                                          {11, {5, 12}}, {13, {6, 13}}, {15, {7, 0}},  {17, {0, 14}},
+                                                          {19, {2, 0}},  {20, {0, 9}},  {21, {3, 10}}, {23, {4, 11}},
+                                                          {25, {5, 15}}, {27, {6, 16}}, {29, {7, 0}},  {30, {7, 0}}};
     const pb::DseEnterGlobalContest& enter = GlobalTournamentData::get().getEnterData();
     const auto found = kKeys.find(enter.playerstate());
     if (found == kKeys.end()) return 0;

@@ -22,8 +22,8 @@ void drawBracketLine(Node& line, const Node& refs, std::initializer_list<int> po
         if (previous) {
             const Vec2 a = previous->getPosition();
             const Vec2 b = at->getPosition();
-            auto& segment = line.add<ColorPanel>(kBrass, Size{std::abs(a.x - b.x) + kThickness,
-                                                             std::abs(a.y - b.y) + kThickness});
+            auto& segment =
+                line.add<ColorPanel>(kBrass, Size{std::abs(a.x - b.x) + kThickness, std::abs(a.y - b.y) + kThickness});
             segment.setAnchorPoint({0, 0});
             segment.setPosition({std::min(a.x, b.x) - kThickness / 2, std::min(a.y, b.y) - kThickness / 2});
         }

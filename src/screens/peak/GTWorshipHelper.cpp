@@ -55,9 +55,8 @@ void GTWorshipHelper::setTime() {
     // Only a countdown that runs can end and close the hub; with no next period known, the panel stays.
     if (left <= 0) return label.setString("");
     CCX::transformAsCountdownText(label, static_cast<double>(left),
-                                  getLang("下一届开启时间") + getLang("peakArena_open_time"), [] {
-                                      postEvent(event::GT_refreshView{event::GT_refreshView::Name::close});
-                                  });
+                                  getLang("下一届开启时间") + getLang("peakArena_open_time"),
+                                  [] { postEvent(event::GT_refreshView{event::GT_refreshView::Name::close}); });
 }
 
 void GTWorshipHelper::uninit() {

@@ -20,9 +20,9 @@ using Player = pb::GlobalContestPlayerData;
 constexpr const char* kHeads[] = {"ProjectNode_10", "ProjectNode_13", "ProjectNode_11",
                                   "ProjectNode_14", "ProjectNode_12", "ProjectNode_15"};
 constexpr const char* lineList[] = {"leitai_line1", "leitai_line5", "leitai_line2", "leitai_line6",
-                                  "leitai_line3", "leitai_line7", "leitai_line4", "leitai_line8"};
-constexpr std::initializer_list<int> kPaths[] = {{1, 3, 4},  {11, 13, 14}, {2, 3, 4}, {12, 13, 14},
-                                                 {4, 8},     {14, 18},     {5, 6},    {15, 16}};
+                                    "leitai_line3", "leitai_line7", "leitai_line4", "leitai_line8"};
+constexpr std::initializer_list<int> kPaths[] = {{1, 3, 4}, {11, 13, 14}, {2, 3, 4}, {12, 13, 14},
+                                                 {4, 8},    {14, 18},     {5, 6},    {15, 16}};
 constexpr const char* viewBattleList[] = {"Button_check_f_1", "Button_check_f_2", "Button_check_f_3"};
 /// By slot: the support button and mark, and the final-list entry that they stand for.
 constexpr const char* guessList[] = {"Button_guess_1", "Button_guess_3", "Button_guess_2", "Button_guess_4"};

@@ -17,8 +17,9 @@ namespace {
 using Manager = GlobalTournamentManager;
 using Name = event::GT_refreshView::Name;
 
-constexpr const char* kSlotNodes[] = {"ProjectNode_1", "ProjectNode_5", "ProjectNode_3", "ProjectNode_7", "ProjectNode_2",
-                                      "ProjectNode_6", "ProjectNode_4", "ProjectNode_8", "ProjectNode_9"};
+constexpr const char* kSlotNodes[] = {"ProjectNode_1", "ProjectNode_5", "ProjectNode_3",
+                                      "ProjectNode_7", "ProjectNode_2", "ProjectNode_6",
+                                      "ProjectNode_4", "ProjectNode_8", "ProjectNode_9"};
 constexpr int kLineNodes[] = {1, 8, 4, 10, 2, 9, 3, 11, 6, 13, 7, 14, 5, 12};
 /// The points of each line, in the order of travel, as the path effect runs them.
 constexpr std::initializer_list<int> kPaths[] = {{1, 3, 5},    {21, 23, 25}, {11, 13, 15}, {31, 33, 35}, {2, 4, 5},
@@ -191,11 +192,12 @@ void GT_FightTeam::drawLine(int line, bool shown) {
         return;
     }
     const int slot = line <= 8 ? line : (line <= 12 ? line - 8 : 1);
-    node("Node_ref").add<BracketMove>(EffectGlobalTournamentMove(Manager::get().getCurStep()), line,
-                                      heads_[slot - 1]->node(), guard([this, line, last] {
-                                          node(lineName(line)).setVisible(true);
-                                          if (last) showWinner();
-                                      }));
+    node("Node_ref")
+        .add<BracketMove>(EffectGlobalTournamentMove(Manager::get().getCurStep()), line, heads_[slot - 1]->node(),
+                          guard([this, line, last] {
+                              node(lineName(line)).setVisible(true);
+                              if (last) showWinner();
+                          }));
 }
 
 }  // namespace zorvy

@@ -10,8 +10,8 @@
 #include "core/events/MenuEvents.h"
 #include "core/events/ViewEvents.h"
 #include "engine/widgets/Button.h"
-#include "model/fleet/FormationData.h"
 #include "model/account/ServerChoiceHelper.h"
+#include "model/fleet/FormationData.h"
 #include "model/modes/GlobalTournamentData.h"
 #include "routes/ShopRoutes.h"
 #include "screens/peak/GT_FightFinal.h"
@@ -118,11 +118,9 @@ void GlobalTournamentView::onOpen() {
         if (manager()._curView == Manager::main) openScreen<GT_CombatHelper>(Manager::self_combat);
     });
     onClick("Button_report", [this] { review(); });
-    onClick("Button_mine_Copy",
-            [] { postEvent(event::TeamView_OpenView{.mT = 3, .formationID = FORMATION_ID_0}); });
-    onClick("Button_review_32", [this] {
-        updateViewB(manager()._curView == Manager::final ? Manager::team : Manager::final);
-    });
+    onClick("Button_mine_Copy", [] { postEvent(event::TeamView_OpenView{.mT = 3, .formationID = FORMATION_ID_0}); });
+    onClick("Button_review_32",
+            [this] { updateViewB(manager()._curView == Manager::final ? Manager::team : Manager::final); });
     onClick("CheckBox_list", [this] { toggleServerList(); });
     onClick("btn_showList", [this] { toggleServerList(); });
     servers_ = make<TableViewLogic<int, GT_serverListNode>>(*this, "Panel_list", ListSettings{.gap = 0});
@@ -140,9 +138,7 @@ void GlobalTournamentView::onClose() {
 void GlobalTournamentView::hear(const event::GT_refreshView& news) {
     switch (news.name) {
         case Name::group: return serverList();
-        case Name::apply:
-            ring(false, nullptr);
-            return texts(stage_.value_or(0));
+        case Name::apply: ring(false, nullptr); return texts(stage_.value_or(0));
         case Name::update: return update();
         case Name::clickBtn: return checkTeamOrFinal(manager()._curView);
         case Name::worship: return worship_.updateInfo(&model().getWorshipData());
@@ -194,9 +190,7 @@ void GlobalTournamentView::stageCountdown(int stage) {
     Label& place = text("Text_war_info_3");
     CCX::removeAsCountdownText(place);
     place.setString("");
-    const auto onEnd = [this, r, &phase, &flag] {
-        return [this, r, phase, flag] { countdownEnded(r, phase, flag); };
-    };
+    const auto onEnd = [this, r, &phase, &flag] { return [this, r, phase, flag] { countdownEnded(r, phase, flag); }; };
     if (stage > 0 && stage < 31 && c >= 0) {
         if (r > 0) {
             const std::int64_t shifted = c - (static_cast<std::int64_t>(r) - 1) * kRoundLength;
@@ -220,8 +214,7 @@ void GlobalTournamentView::stageCountdown(int stage) {
         } else {
             if ((enter.state() == 3 || enter.state() == 17) && r > 0) phase = 2;
             CCX::transformAsCountdownText(place, seconds,
-                                          countdownFormat(manager().getInfoStartOrEndDes() || phase == 2),
-                                          onEnd());
+                                          countdownFormat(manager().getInfoStartOrEndDes() || phase == 2), onEnd());
         }
     }
     // Without a known next time there is nothing to count down to, and the server's push is awaited.
@@ -289,7 +282,8 @@ void GlobalTournamentView::buttons(int stage) {
     switch (state_) {
         case State::normal:
             join.setVisible(stage < 2);
-            enterButton.setVisible(canEnter && ((stage != 17 && stage != 18) || std::int64_t{stage} - enter.playerstate() < 2));
+            enterButton.setVisible(canEnter &&
+                                   ((stage != 17 && stage != 18) || std::int64_t{stage} - enter.playerstate() < 2));
             node("Panel_serverlist").setVisible(stage <= 15);
             report.setVisible(mainView && stage > 4 && stage < 31);
             mine.setVisible(mainView && stage > 4 && stage <= 31);
@@ -351,8 +345,8 @@ void GlobalTournamentView::texts(int stage) {
     if (manager()._isApply) {
         const std::int64_t behind = std::int64_t{enter.state()} - enter.playerstate();
         const bool early = oneOf(enter.state(), {3, 4, 5});
-        const bool shows = enter.has_playerstate() &&
-                           (enter.roundnum() <= 0 || (early && behind > 3) || (!early && behind > 2));
+        const bool shows =
+            enter.has_playerstate() && (enter.roundnum() <= 0 || (early && behind > 3) || (!early && behind > 2));
         std::string line;
         if (shows) {
             const int k = manager().getDesKeyByState();

@@ -101,8 +101,8 @@ void TournamentProcessHelper::updateInfo() {
 
 // The support dialog.
 
-GT_SupportView::GT_SupportView(std::string uid) : ViewBaseLogic("MaxDuel/MaxDuel_supportView", SECOND_LYAER),
-                                                  _uid(std::move(uid)) {}
+GT_SupportView::GT_SupportView(std::string uid)
+    : ViewBaseLogic("MaxDuel/MaxDuel_supportView", SECOND_LYAER), _uid(std::move(uid)) {}
 
 void GT_SupportView::initEventListener() {
     registerEventListener<event::GT_refreshView>([this](const event::GT_refreshView& news) {
@@ -125,7 +125,8 @@ void GT_SupportView::UpdateInfo() {
     costGold = settings.predictioncash;
     Label& cost = text("Text_1_Copy");
     cost.setString(formatLang(cost.getString(), costGold));
-    const int gift = Manager::get().getCurStep() < 15 ? settings.sever_predictionsuccess : settings.all_predictionsuccess;
+    const int gift =
+        Manager::get().getCurStep() < 15 ? settings.sever_predictionsuccess : settings.all_predictionsuccess;
     const std::vector<Reward> rewards = giftRewards(gift);
     if (!rewards.empty()) itemIcon(node("ProjectNode_1")).UpdateInfo({rewards.front().type, 0, rewards.front().count});
 }
@@ -207,8 +208,8 @@ void PalaceHallHelper::initEventListener() {
 void PalaceHallHelper::onOpen() {
     node("Text_7").setVisible(false);
     list_ = make<TableViewLogic<PalaceHallRow, PalaceHallNode>>(*this, "Panel_2", ListSettings{.gap = 4});
-    BaseInfoHelper::showTopLeft(*this, {.title = "名人堂", .home = true,
-                                        .func = [] { postEvent(event::MenuOpt_ClearVO{}); }});
+    BaseInfoHelper::showTopLeft(*this,
+                                {.title = "名人堂", .home = true, .func = [] { postEvent(event::MenuOpt_ClearVO{}); }});
     BaseInfoHelper::showTopRight(*this);
 }
 

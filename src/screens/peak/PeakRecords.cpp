@@ -248,8 +248,8 @@ void GT_FightingHelper::onOpen() {
     Label& format = text("Text_format");
     format.setString(formatLang(format.getString(), long_ ? 7 : 5, long_ ? 4 : 3));
     format.setVisible(false);
-    list_ = make<TableViewLogic<pb::GlobalContestBattleData, GT_FightingNode>>(*this, "Panel_3",
-                                                                               ListSettings{.gap = 0});
+    list_ =
+        make<TableViewLogic<pb::GlobalContestBattleData, GT_FightingNode>>(*this, "Panel_3", ListSettings{.gap = 0});
     const pb::DseGlobalContestBattleData& battles = model().getBattleData();
     updateInfo(model().filterRecordB(
         GlobalTournamentData::Battles(battles.contestlist().begin(), battles.contestlist().end())));

@@ -27,9 +27,9 @@ protected:
 
     /// The enter data of a stage whose next time point is that many seconds away.
     void enter(int state, int round, int seconds, int playerstate = 5) {
-        server.push<pb::DseEnterGlobalContest>(
-            fmt::format("state: {} roundnum: {} nexttime: {} playerstate: {}", state, round,
-                        GlobalTournamentManager::getZone8Time() + seconds, playerstate));
+        server.push<pb::DseEnterGlobalContest>(fmt::format("state: {} roundnum: {} nexttime: {} playerstate: {}", state,
+                                                           round, GlobalTournamentManager::getZone8Time() + seconds,
+                                                           playerstate));
         manager.setCurStep(manager.getCurStepOrTime());
     }
 
@@ -46,12 +46,9 @@ TEST_F(GlobalTournamentDataTest, TheCountdownSplitsIntoRoundsByTheSeriesOrByTheC
         int roundAfter;
     };
     const Case cases[] = {
-        {6, 2, 700, 0, {400, 1, 0}, 3},
-        {7, 0, 1000, 2, {180, 1, 1}, 1},
-        {7, 0, 1000, 7, {180, 2, 1}, 1},
+        {6, 2, 700, 0, {400, 1, 0}, 3},   {7, 0, 1000, 2, {180, 1, 1}, 1}, {7, 0, 1000, 7, {180, 2, 1}, 1},
         {7, 0, 1000, 43, {100, 2, 1}, 4},  // from the clock 5, then 4 while before the 45th minute
-        {7, 3, 0, 43, {0, 0, 0}, 0},
-        {3, 2, 50, 43, {50, 1, 0}, 2},
+        {7, 3, 0, 43, {0, 0, 0}, 0},      {3, 2, 50, 43, {50, 1, 0}, 2},
     };
     double past = 0;
     for (const Case& c : cases) {
@@ -156,7 +153,8 @@ TEST_F(GlobalTournamentDataTest, APairingWithoutFinishedBattlesOpensNothing) {
     EXPECT_EQ(prompts.lastToast(), "暂无已结束的对战");
     // A line of the audition, and those of rounds 1 and 2 of later stages, are finished.
     server.push<pb::DseGlobalContestBattleData>(
-        "round: 0 contestlist { state: 4 round: 9 } contestlist { state: 6 round: 2 } contestlist { state: 6 round: 4 }");
+        "round: 0 contestlist { state: 4 round: 9 } contestlist { state: 6 round: 2 } contestlist { state: 6 round: 4 "
+        "}");
     EXPECT_EQ(opened.size(), 1u);
     const GlobalTournamentData::Score score = data.getVSNameAndWinnum();
     EXPECT_EQ(score.win + score.lose, 2);

@@ -135,7 +135,9 @@ pb::DseGlobalContestData bracketMessage(bool all) {
     // The group's bracket stays as it ended once the all-server half has begun.
     const auto known = [&](int round) { return (all ? stage : (stage >= 17 ? 99 : stage)) >= resultStage(all, round); };
     pb::DseGlobalContestData data;
-    const auto add = [&](const Seat& seat, bool shown) { *data.add_playerlist() = shown ? seat.entry : emptySeat().entry; };
+    const auto add = [&](const Seat& seat, bool shown) {
+        *data.add_playerlist() = shown ? seat.entry : emptySeat().entry;
+    };
     for (const Seat& seat : bracket.seats) add(seat, true);
     for (int q = 0; q < 4; ++q) {
         for (int p = 0; p < 4; ++p) add(bracket.of32[q][p], known(0));
