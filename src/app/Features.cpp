@@ -32,6 +32,7 @@
 #include "screens/mine/Install.h"
 #include "screens/missions/Install.h"
 #include "screens/parts/Install.h"
+#include "screens/peak/Install.h"
 #include "screens/ranking/Install.h"
 #include "screens/recharge/Install.h"
 #include "screens/results/Install.h"
@@ -83,6 +84,7 @@ void installFeatures() {
     installKnockout();
     installWorldBoss();
     installCampWar();
+    installPeak();
 }
 
 }  // namespace zorvy

@@ -42,6 +42,7 @@
 #include "model/modes/AnswerData.h"
 #include "model/modes/ExpeditionData.h"
 #include "model/modes/GlobalArenaData.h"
+#include "model/modes/GlobalTournamentData.h"
 #include "model/modes/GuardManage.h"
 #include "model/modes/ModeAnswers.h"
 #include "model/modes/PveData.h"
@@ -131,6 +132,7 @@ void initModels() {
     CampwarCDHelper::get().init();
     GuildBossManager::get().init();
     GlobalArenaData::get().init();
+    GlobalTournamentData::get().init();
     GuildRedPacketData::get().init();
     WorkShopData::get().init();
     ExpeditionData::get().init();

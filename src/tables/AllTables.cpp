@@ -34,6 +34,7 @@
 #include "tables/NameTables.h"
 #include "tables/NpcTables.h"
 #include "tables/PartsTables.h"
+#include "tables/PeakTables.h"
 #include "tables/PlayerTables.h"
 #include "tables/PlunderTables.h"
 #include "tables/ProductTables.h"
@@ -192,6 +193,10 @@ std::vector<TableEntry> allTables() {
     tables.push_back(entry<ContestTimeTemplate>());
     tables.push_back(entry<ContestRewardTemplate>());
     tables.push_back(entry<PeakArenaRankRewardTemplate>());
+    tables.push_back(entry<PeakArenaBaseDataTemplate>());
+    tables.push_back(entry<PeakArenaStarDayTemplate>());
+    tables.push_back(entry<PeakArenaAwarShowTemplate>());
+    tables.push_back(entry<PeakArenaWorshipTemplate>());
     tables.push_back(entry<ArenaNPCDataTemplate>());
 
     tables.push_back(entry<OreRobNPCDataTemplate>());

@@ -206,6 +206,7 @@ ACTIVITY_BENCHMARK(limitCaptain, 38);
 ACTIVITY_BENCHMARK(trumpCaptain, 42);
 ACTIVITY_BENCHMARK(thinksgb, 57);
 ACTIVITY_BENCHMARK(globalArena, 306);
+ACTIVITY_BENCHMARK(peakTournament, 308);
 OPENING_BENCHMARK(guildWar);
 
 /// A screen that a route opens, the first time and the second time in a run.

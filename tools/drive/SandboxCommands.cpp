@@ -6,6 +6,7 @@
 #include "tools/sandbox/Feature.h"
 #include "tools/sandbox/core/Holdings.h"
 #include "tools/sandbox/features/Activities.h"
+#include "tools/sandbox/features/PeakTournament.h"
 #include "tools/sandbox/features/Player.h"
 #include "tools/sandbox/features/Recharge.h"
 #include "tools/sandbox/servers/Content.h"
@@ -159,6 +160,21 @@ Failure changeActivity(Rig&, const Step& step) {
     return std::nullopt;
 }
 
+/// The peak tournament's stage and round, the seconds to its next time point (none when negative), and the player's
+/// seat in its brackets (0 for none).
+Failure setPeakTournament(Rig&, const Step& step) {
+    constexpr double kLargest = 1e8;
+    const std::optional<double> stage = step.number(0);
+    if (!stage || *stage < 0 || *stage > 31) return Error{"that is no stage"};
+    const auto given = [&](int i, int otherwise) {
+        const std::optional<double> value =
+            step.arguments.size() > static_cast<std::size_t>(i) ? step.number(i) : std::nullopt;
+        return value && std::abs(*value) <= kLargest ? static_cast<int>(*value) : otherwise;
+    };
+    sandbox::setPeakStage(static_cast<int>(*stage), given(1, 0), given(2, 600), given(3, -1));
+    return std::nullopt;
+}
+
 }  // namespace
 
 void addSandboxCommands(Commands& commands) {
@@ -174,6 +190,7 @@ void addSandboxCommands(Commands& commands) {
     commands["sandbox recharge"] = numberCommand("PRODUCT", [](Rig&, int product) { sandbox::recharge(product); });
 
     commands["sandbox activity"] = inSandbox("TYPE on DAYS [\"para\"] | TYPE end | TYPE left SECONDS", changeActivity);
+    commands["sandbox peak"] = inSandbox("STAGE [ROUND [SECONDS [SEAT]]]", setPeakTournament);
     commands["sandbox skip"] = numberCommand("SECONDS", [](Rig& rig, int seconds) { rig.clock().advance(seconds); });
     commands["sandbox next-day"] = plainCommand(skipToNextDay);
 

@@ -39,6 +39,7 @@ void installModes();
 void installKnockout();
 void installWorldBoss();
 void installGlobalArena();
+void installPeakTournament();
 void installCast();
 void installPlunder();
 void installGuild();
@@ -100,6 +101,7 @@ void installFeatures() {
     installKnockout();
     installWorldBoss();
     installGlobalArena();
+    installPeakTournament();
     installCast();
     installPlunder();
     installGuild();

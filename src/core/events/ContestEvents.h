@@ -69,7 +69,22 @@ struct Answer_Close {};
 struct WorldBossIsKilled {};
 
 struct GT_refreshView {
-    enum class Name { group, apply, update, record, match, guessSuc, worship, palaceHall, huigu };
+    enum class Name {
+        group,
+        apply,
+        update,
+        record,
+        match,
+        guessSuc,
+        worship,
+        palaceHall,
+        huigu,
+        list,
+        clickBtn,
+        guess,
+        close,
+        closeCombat
+    };
     Name name = Name::group;
 };
 

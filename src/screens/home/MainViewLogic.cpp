@@ -115,6 +115,10 @@ void MainViewLogic::initEventListener() {
     registerEventListener<event::Activity_Icon_Show>([this](const event::Activity_Icon_Show& icon) {
         if (icon.activityType == ActivityType::TYPE_GlobalArena) node("btn_globalarena").setVisible(true);
     });
+    registerEventListener<event::Peak_Icon_Show>([this] { node("btn_peak").setVisible(true); });
+    registerEventListener<event::Peak_Icon_Hide>([this] { node("btn_peak").setVisible(false); });
+    registerEventListener<event::Peak_Icon_RedPoint>(
+        [this](const event::Peak_Icon_RedPoint& dot) { setDot("btn_peak", dot.visible); });
     registerEventListener<event::Activity_Icon_Hide>([this](const event::Activity_Icon_Hide& icon) {
         if (icon.activityType == ActivityType::TYPE_GlobalArena) node("btn_globalarena").setVisible(false);
     });
@@ -137,6 +141,7 @@ void MainViewLogic::onOpen() {
     // The schedules raise their icons once, perhaps before the harbour was there.
     node("btn_campwar").setVisible(CampwarCDHelper::get().of(false).isIconRaised());
     node("btn_globalcampwar").setVisible(CampwarCDHelper::get().of(true).isIconRaised());
+    onClick("btn_peak", [] { postEvent(event::LimitActivity_OpenView{ActivityType::TYPE_GlobalPeak}); });
     onClick("btn_next", [] {
         const NextFunctionData& next = NextFunctionData::get();
         showTips(getLang("%s级开启%s：%s", next.getNextFuncLevel(), next.getNextFuncName1(), next.getNextFuncDes1()));

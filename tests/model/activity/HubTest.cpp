@@ -38,7 +38,7 @@ TEST_F(HubTest, AShutGateOrAMissingScreenOnlyTellsThePlayer) {
     const std::pair<int, std::string> cases[] = {
         {TYPE_CAPTAINEXCHANGE, "活动37级开启"}, {TYPE_ANSWER, "该功能12级开启"},
         {TYPE_GlobalCampwar, "该功能40级开启"}, {TYPE_WorldBoss, "该功能35级开启"},
-        {TYPE_GlobalPeak, "活动暂未开启"},      {TYPE_FIRST_RECHARGE, "您已领取了本次首充豪礼奖励"},
+        {TYPE_GlobalPeak, "功能暂未开放"},      {TYPE_FIRST_RECHARGE, "您已领取了本次首充豪礼奖励"},
         {TYPE_LUCKY_CAT, "功能暂未开放"},       {TYPE_GETGIFT_WECHAT, "功能暂未开放"},
     };
     for (const auto& [type, toast] : cases) {
