@@ -207,6 +207,11 @@ ACTIVITY_BENCHMARK(armorArsenal, 21);
 ACTIVITY_BENCHMARK(limitCaptain, 38);
 ACTIVITY_BENCHMARK(trumpCaptain, 42);
 ACTIVITY_BENCHMARK(thinksgb, 57);
+ACTIVITY_BENCHMARK(superDouble, 11);
+ACTIVITY_BENCHMARK(wishingTree, 28);
+ACTIVITY_BENCHMARK(treasureExchange, 29);
+ACTIVITY_BENCHMARK(paradeTank, 48);
+ACTIVITY_BENCHMARK(openFire, 51);
 OPENING_BENCHMARK(guildWar);
 
 // A frame lasts its sixtieth of a second, or as long as its work.
