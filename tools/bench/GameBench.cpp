@@ -207,6 +207,11 @@ ACTIVITY_BENCHMARK(trumpCaptain, 42);
 ACTIVITY_BENCHMARK(thinksgb, 57);
 ACTIVITY_BENCHMARK(globalArena, 306);
 ACTIVITY_BENCHMARK(peakTournament, 308);
+ACTIVITY_BENCHMARK(superDouble, 11);
+ACTIVITY_BENCHMARK(wishingTree, 28);
+ACTIVITY_BENCHMARK(treasureExchange, 29);
+ACTIVITY_BENCHMARK(paradeTank, 48);
+ACTIVITY_BENCHMARK(openFire, 51);
 OPENING_BENCHMARK(guildWar);
 
 /// A screen that a route opens, the first time and the second time in a run.

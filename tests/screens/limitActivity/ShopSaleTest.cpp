@@ -91,6 +91,11 @@ TEST_F(ShopSaleTest, SpyDropNamesTheShipOfItsRecord) {
     EXPECT_NE(name, "限时战舰");
     EXPECT_TRUE(shows("活动期间，特工派遣获得" + name + "的几率大幅提升！"));
     screenshot("spy_drop");
+    // The raised drop is the senior agent's, whose card the agents' page opens selected.
+    press("Button_go");
+    ASSERT_EQ(shops.size(), 1u);
+    EXPECT_EQ(shops.back().page, route::Shop::Page::Agents);
+    EXPECT_EQ(shops.back().selectView, 3);
     press("Button_close");
     EXPECT_FALSE(findShown("Text_tankname"));
 }
