@@ -214,24 +214,10 @@ ACTIVITY_BENCHMARK(paradeTank, 48);
 ACTIVITY_BENCHMARK(openFire, 51);
 OPENING_BENCHMARK(guildWar);
 
-/// A screen that a route opens, the first time and the second time in a run.
-void routeOpening(benchmark::State& state, const std::function<void()>& ask) {
-    for ([[maybe_unused]] const auto once : state) {
-        Game game;
-        game.play("login");
-        game.frame();
-        const Opening first = openScreen(game, ask);
-        const Opening warm = openScreen(game, ask);
-        state.counters["first_ms"] = first.longestFrame;
-        state.counters["warm_ms"] = warm.longestFrame;
-    }
-}
-#define ROUTE_BENCHMARK(name, route) \
-    BENCHMARK_CAPTURE(routeOpening, name, [] { open(route); })->Iterations(1)->Unit(benchmark::kMillisecond)
-ROUTE_BENCHMARK(medalBag, route::MedalBag{});
-ROUTE_BENCHMARK(medalExplore, route::MedalExplore{});
-ROUTE_BENCHMARK(workshops, route::Tech{route::Tech::Tab::Workshop});
-ROUTE_BENCHMARK(goldIsland, route::Mine{});
+ROUTE_BENCHMARK(MedalBag);
+ROUTE_BENCHMARK(MedalExplore);
+ROUTE_BENCHMARK(Tech, route::Tech::Tab::Workshop);
+ROUTE_BENCHMARK(Mine);
 
 // A frame lasts its sixtieth of a second, or as long as its work.
 void launchToServerList(benchmark::State& state) {
