@@ -185,9 +185,10 @@ void GlobalArenaMainLogic::onClose() {
 }
 
 void GlobalArenaMainLogic::fadeIn() {
-    RenderTexture& still = CCX::cacheScreenRenderTexture(getView());
-    still.setOpacity(0);
-    still.runAction(act::sequence(act::fadeIn(kFadeSeconds), act::call([this] { CCX::removeRenderCache(getView()); })));
+    // A still picture of the whole window would cost more to draw on opening than the fade saves.
+    Node& view = getView();
+    view.setOpacity(0);
+    view.runAction(act::fadeIn(kFadeSeconds));
 }
 
 void GlobalArenaMainLogic::fadeOutAndClose() {
