@@ -141,8 +141,10 @@ void GlobalArenaMainLogic::onOpen() {
         openScreen<GlobalArenaBattleLog>();
     });
     onClick("btn_worship", [this] { worship_.tapWorship(); });
-    onClick("btn_battletimes", [this] { buyAttack(false); });
-    onClick("btn_battlecooldown", [this] { clearCooldown(false); });
+    for (const char* name : {"btn_battletimes", "btn_battletimes_in"}) onClick(name, [this] { buyAttack(false); });
+    for (const char* name : {"btn_battlecooldown", "btn_battlecooldownin"}) {
+        onClick(name, [this] { clearCooldown(false); });
+    }
     onClick("btn_refresh", [this] { refreshEnemies(); });
     onClick("img_division", [] {
         const GlobalArenaPlayer* own = GlobalArenaData::get().getPlayerData();
