@@ -395,9 +395,10 @@ void GlobalArenaMainLogic::refreshAttempts() {
     const GlobalArenaPlayer* own = GlobalArenaData::get().getPlayerData();
     const int left = own ? own->record.attacktime() : 0;
     const int most = settings().FreeAttackTimes + (own ? own->record.attackcostnum() : 0);
-    Label& label = text("txt_battletimes_num");
-    label.setString(std::to_string(left) + "/" + std::to_string(most));
-    label.setColor(left > 0 ? palette::text : kRed);
+    // Only the count turns red when none is left.
+    CCX::transformTextWithKVs(text("txt_battletimes_num"),
+                              {{std::to_string(left), left > 0 ? std::optional<Color>{} : std::optional(kRed)},
+                               {"/" + std::to_string(most)}});
 }
 
 void GlobalArenaMainLogic::refreshCooldown() {
