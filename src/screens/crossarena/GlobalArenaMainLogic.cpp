@@ -141,8 +141,10 @@ void GlobalArenaMainLogic::onOpen() {
         openScreen<GlobalArenaBattleLog>();
     });
     onClick("btn_worship", [this] { worship_.tapWorship(); });
-    onClick("btn_battletimes", [this] { buyAttack(false); });
-    onClick("btn_battlecooldown", [this] { clearCooldown(false); });
+    for (const char* name : {"btn_battletimes", "btn_battletimes_in"}) onClick(name, [this] { buyAttack(false); });
+    for (const char* name : {"btn_battlecooldown", "btn_battlecooldownin"}) {
+        onClick(name, [this] { clearCooldown(false); });
+    }
     onClick("btn_refresh", [this] { refreshEnemies(); });
     onClick("img_division", [] {
         const GlobalArenaPlayer* own = GlobalArenaData::get().getPlayerData();
@@ -185,9 +187,10 @@ void GlobalArenaMainLogic::onClose() {
 }
 
 void GlobalArenaMainLogic::fadeIn() {
-    RenderTexture& still = CCX::cacheScreenRenderTexture(getView());
-    still.setOpacity(0);
-    still.runAction(act::sequence(act::fadeIn(kFadeSeconds), act::call([this] { CCX::removeRenderCache(getView()); })));
+    // A still picture of the whole window would cost more to draw on opening than the fade saves.
+    Node& view = getView();
+    view.setOpacity(0);
+    view.runAction(act::fadeIn(kFadeSeconds));
 }
 
 void GlobalArenaMainLogic::fadeOutAndClose() {
@@ -392,9 +395,10 @@ void GlobalArenaMainLogic::refreshAttempts() {
     const GlobalArenaPlayer* own = GlobalArenaData::get().getPlayerData();
     const int left = own ? own->record.attacktime() : 0;
     const int most = settings().FreeAttackTimes + (own ? own->record.attackcostnum() : 0);
-    Label& label = text("txt_battletimes_num");
-    label.setString(std::to_string(left) + "/" + std::to_string(most));
-    label.setColor(left > 0 ? palette::text : kRed);
+    // Only the count turns red when none is left.
+    CCX::transformTextWithKVs(text("txt_battletimes_num"),
+                              {{std::to_string(left), left > 0 ? std::optional<Color>{} : std::optional(kRed)},
+                               {"/" + std::to_string(most)}});
 }
 
 void GlobalArenaMainLogic::refreshCooldown() {

@@ -86,8 +86,8 @@ private:
     void refreshEnemies();
     void onBuyReply(const pb::DseGlobalArenaBuy& reply);
     void closeSwitchedOff();
-    /// The screen comes and goes as one still picture, so that its cards are not drawn while it fades.
     void fadeIn();
+    /// It leaves as one still picture, so that its cards are not drawn while it fades.
     void fadeOutAndClose();
 
     Panel_Type panelType_ = Panel_None;
