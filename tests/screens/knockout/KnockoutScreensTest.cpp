@@ -107,7 +107,8 @@ TEST_F(KnockoutScreensTest, TheCloseButtonLeavesTheReviewBeforeTheScreen) {
     postEvent(event::TournamentView{Kind::review_team});
     EXPECT_TRUE(isShowing<TournamentView_fightTeam>(main));
     main.back();
-    EXPECT_TRUE(isShowing<TournamentView_fightFinal>(main)) << "the bracket of the last tournament returns to its final";
+    EXPECT_TRUE(isShowing<TournamentView_fightFinal>(main))
+        << "the bracket of the last tournament returns to its final";
     main.back();
     EXPECT_TRUE(isShowing<TournamentView_cd>(main));
     main.back();
@@ -207,7 +208,7 @@ TEST_F(KnockoutScreensTest, ASupportDialogClosesWithoutSendingWhenTheSemiFinalSt
 
 TEST_F(KnockoutScreensTest, ThePoolsSharesFollowTheStreak) {
     using Shares = TournamentView_RewardViewLogic::Shares;
-    const std::pair<int, Shares> cases[] = {{0, {5, 6, 0}},   {1, {6, 6, 10}},   {2, {7, 12, 20}},
+    const std::pair<int, Shares> cases[] = {{0, {5, 6, 0}},    {1, {6, 6, 10}},   {2, {7, 12, 20}},
                                             {5, {10, 15, 50}}, {6, {11, 11, 50}}, {9, {11, 11, 50}}};
     for (const auto& [streak, shares] : cases) {
         const Shares got = TournamentView_RewardViewLogic::sharesOf(streak);
@@ -238,9 +239,9 @@ TEST_F(KnockoutScreensTest, TheEntryStandsFromFiveMinutesBeforeThePickUpToTheEnd
     entry.init();
     using Start = TournamentCDHelper::Start;
     const std::pair<std::int64_t, Start> cases[] = {{at(12 + 21, 0), {false, -1}},
-                                                   {at(12 + 23, 56), {false, 240}},
-                                                   {at(12 + 24, 10), {true, 1800}},
-                                                   {at(12 + 24, 41), {false, -1}}};
+                                                    {at(12 + 23, 56), {false, 240}},
+                                                    {at(12 + 24, 10), {true, 1800}},
+                                                    {at(12 + 24, 41), {false, -1}}};
     for (const auto& [time, start] : cases) {
         clock.advance(static_cast<double>(time) - clock.now());
         EXPECT_EQ(entry.getTournamentStartTime(), start) << time;
