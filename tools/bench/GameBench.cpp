@@ -207,6 +207,8 @@ ACTIVITY_BENCHMARK(armorArsenal, 21);
 ACTIVITY_BENCHMARK(limitCaptain, 38);
 ACTIVITY_BENCHMARK(trumpCaptain, 42);
 ACTIVITY_BENCHMARK(thinksgb, 57);
+ACTIVITY_BENCHMARK(knockout, 301);
+ACTIVITY_BENCHMARK(worldBoss, 304);
 OPENING_BENCHMARK(guildWar);
 
 // A frame lasts its sixtieth of a second, or as long as its work.
