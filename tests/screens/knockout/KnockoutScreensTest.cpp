@@ -233,6 +233,28 @@ TEST_F(KnockoutScreensTest, ThePreviewListsThePlacesFromTheChampionThenTheSuppor
     EXPECT_EQ(rows.back()->name, "竞猜错误");
 }
 
+TEST_F(KnockoutScreensTest, ShortAndOddListsAreDrawnAsEmptyPlaces) {
+    TournamentViewLogic& main = openMain(at(12, 32, 10));
+    ASSERT_TRUE(isShowing<TournamentView_fightTeam>(main));
+    for (const char* reply : {"type: 2", R"(type: 2 contestplayers { uid: "1" } contestplayers { uid: "100" })",
+                              R"(type: 7 res: 0 playerinfo { uid: "100" })", "type: -3 res: 0"}) {
+        if (std::string_view(reply).find("res") == std::string_view::npos) {
+            server.push<pb::DseContestData>(reply);
+        } else {
+            server.push<pb::DseContestFight>(reply);
+        }
+        postEvent(event::TournamentView{Kind::BattleAnimEnd});
+        settle();
+    }
+    goTo(at(12, 36));
+    ASSERT_TRUE(isShowing<TournamentView_fightFinal>(main));
+    server.push<pb::DseChampionSupport>(R"(type: 1 supported: "x" championsupport { supporternum: -5 })");
+    server.push<pb::DseContestFight>(R"(type: 4 playerinfo { uid: "100" } playerinfo { uid: "7" })");
+    postEvent(event::TournamentView{Kind::BattleAnim_AllEnd});
+    goTo(at(12, 38, 30));
+    EXPECT_TRUE(isShowing<TournamentView_fightFinal>(main));
+}
+
 TEST_F(KnockoutScreensTest, TheEntryStandsFromFiveMinutesBeforeThePickUpToTheEndOfTheWindow) {
     TournamentCDHelper& entry = TournamentCDHelper::get();
     player.serverstarttime = static_cast<std::int64_t>(kStartTime) - 10 * kSecondsPerDay;
