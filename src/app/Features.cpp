@@ -19,11 +19,10 @@
 #include "screens/friends/Install.h"
 #include "screens/guild/Install.h"
 #include "screens/guildwar/Install.h"
-#include "screens/knockout/Install.h"
-#include "screens/worldboss/Install.h"
 #include "screens/helper/Install.h"
 #include "screens/home/Install.h"
 #include "screens/hunt/Install.h"
+#include "screens/knockout/Install.h"
 #include "screens/limitActivity/Install.h"
 #include "screens/limitActivity/exchange/Install.h"
 #include "screens/login/Install.h"
@@ -40,6 +39,7 @@
 #include "screens/shop/Install.h"
 #include "screens/tutorial/Install.h"
 #include "screens/welfare/Install.h"
+#include "screens/worldboss/Install.h"
 
 namespace zorvy {
 

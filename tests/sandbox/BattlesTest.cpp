@@ -83,7 +83,8 @@ TEST_F(BattlesTest, EveryTypeCanBeAskedFor) {
     start(PlayerKind::Veteran);
     // The guild boss is fought only once it has been opened.
     request("DceGuildBossOpen", "index: 1");
-    for (const int type : {6, 9, 10, 12, 13, 14, 15}) {
+    // A knockout seat and the world boss are fought only in their hours, as KnockoutTest shows.
+    for (const int type : {6, 10, 13, 14, 15}) {
         SCOPED_TRACE(type);
         ask(type, 1);
         const auto& battle = last<pb::DseBattleStart>();

@@ -112,9 +112,8 @@ void TournamentView_fightTeam::onOpen() {
                 [this, button] { TournamentData::get().reqViewBattle(replayOf(_teamIdx, button)); });
     }
     onClick("Button_reward_3", [] { openRewardPreview(true); });
-    onClick("Button_position_3", [] {
-        postEvent(event::TeamView_OpenView{.mT = kFormationMode, .formationID = FORMATION_ID_12});
-    });
+    onClick("Button_position_3",
+            [] { postEvent(event::TeamView_OpenView{.mT = kFormationMode, .formationID = FORMATION_ID_12}); });
     _isFirst = contest()._totoalJoin == 0 || contest()._syncCnt < 1;
     switchTeam(TournamentData::getTeamIdxByPos(contest()._selfPos));
 }
@@ -137,7 +136,8 @@ void TournamentView_fightTeam::switchTeam(int group) {
 
 void TournamentView_fightTeam::switchLabel(int group) {
     _teamIdx = std::clamp(group, 1, kGroups);
-    for (int tab = 1; tab <= kGroups; ++tab) node<CheckBox>(fmt::format("CheckBox_{}", tab)).setSelected(tab == _teamIdx);
+    for (int tab = 1; tab <= kGroups; ++tab)
+        node<CheckBox>(fmt::format("CheckBox_{}", tab)).setSelected(tab == _teamIdx);
 }
 
 void TournamentView_fightTeam::UpdateInfo() {
@@ -191,8 +191,8 @@ void TournamentView_fightTeam::UpdateInfo() {
             for (int slot = 1; slot <= kGroupSlots; slot += 2) left = left || seats[slot - 1].uid() == winner.uid();
             showLine(left ? 13 : 14, true, [this, winner] { heads_[kGroupSlots]->setPlayer(winner); });
         }
-        showReplay(7, TournamentData::isValidUser(entry(48 + 2 * g - 1)) &&
-                          TournamentData::isValidUser(entry(48 + 2 * g)));
+        showReplay(
+            7, TournamentData::isValidUser(entry(48 + 2 * g - 1)) && TournamentData::isValidUser(entry(48 + 2 * g)));
     }
     for (int slot = 0; slot < kGroupSlots; ++slot) heads_[slot]->setLift(alive[slot]);
     for (int line = 1; line <= 12; ++line) showLine(line, due[line - 1]);
@@ -210,8 +210,7 @@ void TournamentView_fightTeam::showLine(int line, bool due, std::function<void()
     if (!BracketLines::moves(static_cast<int>(stepOfLine(line))) || contest()._fxUpgrade.contains(mark)) return show();
     contest()._fxUpgrade.insert(mark);
     Tournament_Head& head = *heads_[line <= kGroupSlots ? line - 1 : kGroupSlots];
-    node("Node_ref").add<BracketMove>(EffectTournamentMove(), line, head.getView(),
-                                      guard([this, line, onShown] {
+    node("Node_ref").add<BracketMove>(EffectTournamentMove(), line, head.getView(), guard([this, line, onShown] {
                                           node(fmt::format("leitai_line{}", kLineNodes[line - 1])).setVisible(true);
                                           if (onShown) onShown();
                                       }));

@@ -84,8 +84,7 @@ void TournamentView_cd::update() {
     button("Button_battle").setEnabled(contest._totoalJoin > 0);
 }
 
-TournamentView_AwardNodeViewLogic::TournamentView_AwardNodeViewLogic()
-    : ViewBaseLogic("tournament/legendAwardNode") {}
+TournamentView_AwardNodeViewLogic::TournamentView_AwardNodeViewLogic() : ViewBaseLogic("tournament/legendAwardNode") {}
 
 void TournamentView_AwardNodeViewLogic::UpdateInfo(const ContestRewardTemplate* row, int) {
     if (!row) return;

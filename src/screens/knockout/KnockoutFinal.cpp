@@ -105,9 +105,8 @@ void TournamentView_fightFinal::onOpen() {
     }
     onClick("Button_reward_4", [] { openRewardPreview(true); });
     onClick("Button_team", [] { postEvent(event::TournamentView{Kind::review_team}); });
-    onClick("Button_position_3", [] {
-        postEvent(event::TeamView_OpenView{.mT = kFormationMode, .formationID = FORMATION_ID_12});
-    });
+    onClick("Button_position_3",
+            [] { postEvent(event::TeamView_OpenView{.mT = kFormationMode, .formationID = FORMATION_ID_12}); });
     contest().reqSupport(TournamentData::SupportKind::Sync);
     stepDrawn_ = false;
     _cdSync = kSyncEvery;
@@ -210,10 +209,9 @@ void TournamentView_fightFinal::showLine(int line, bool won) {
     };
     picture.setVisible(false);
     const STEP now = contest()._curStep;
-    const bool atOnce = !won || !BracketLines::moves(static_cast<int>(line <= kFinalFour ? STEP::fightSemifinal
-                                                                                          : STEP::fightFinal)) ||
-                        (now == STEP::fightFinal && line <= kFinalFour) ||
-                        contest()._fxFinal.contains(std::to_string(line));
+    const bool atOnce =
+        !won || !BracketLines::moves(static_cast<int>(line <= kFinalFour ? STEP::fightSemifinal : STEP::fightFinal)) ||
+        (now == STEP::fightFinal && line <= kFinalFour) || contest()._fxFinal.contains(std::to_string(line));
     if (atOnce) return finish();
     contest()._fxFinal.insert(std::to_string(line));
     Node& head = heads_[line <= kFinalFour ? line - 1 : line - 3]->getView();
@@ -236,7 +234,7 @@ void TournamentView_fightFinal::UpdateSupported() {
     const TournamentData& data = contest();
     for (int slot = 1; slot <= kFinalFour; ++slot) {
         heads_[slot - 1]->setSupportedNum(slot <= std::ssize(data._pkgSupport) ? data._pkgSupport[slot - 1]
-                                                                                : pb::ChampionSupport{});
+                                                                               : pb::ChampionSupport{});
     }
     if (data._pkgSelfSupported.size() <= 1) return;
     for (const int number : kGuessNodes) node(fmt::format("Button_guess_{}", number)).setVisible(false);
@@ -268,9 +266,8 @@ void TournamentView_SupportView::onOpen() {
 
 void TournamentView_SupportView::confirm() {
     if (PlayerData::get().gold < TournamentData::goldOf(ContestRewardTemplate::kSupportCost)) return showGoldDlg();
-    closeView([supported = _supported] {
-        TournamentData::get().reqSupportB(TournamentData::SupportKind::Back, supported);
-    });
+    closeView(
+        [supported = _supported] { TournamentData::get().reqSupportB(TournamentData::SupportKind::Back, supported); });
 }
 
 }  // namespace zorvy

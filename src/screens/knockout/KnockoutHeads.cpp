@@ -69,8 +69,10 @@ void Tournament_Head::UpdateInfo(const pb::ContestPlayerInfo& data, int idx) {
     _idx = idx;
     _vaild = false;
     int mode = TakenSeat;
-    if (data.uid().size() < kSeatUidLength) mode = FreeSeat;
-    else if (isSelf(data)) mode = Head;
+    if (data.uid().size() < kSeatUidLength)
+        mode = FreeSeat;
+    else if (isSelf(data))
+        mode = Head;
     if (mode != _mode) setMode(mode);
     if (mode == Head) {
         setPlayer(data);

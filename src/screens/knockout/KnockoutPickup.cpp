@@ -24,8 +24,8 @@ constexpr Color kUnseated{0xFF, 0xFF, 0xFF};
 }  // namespace
 
 std::vector<pb::ContestPlayerInfo> seatsOf(const std::vector<pb::ContestPlayerInfo>& list) {
-    std::vector<pb::ContestPlayerInfo> seats(list.begin(), list.begin() + std::min<std::ptrdiff_t>(
-                                                                            std::ssize(list), TournamentData::kSeats));
+    std::vector<pb::ContestPlayerInfo> seats(
+        list.begin(), list.begin() + std::min<std::ptrdiff_t>(std::ssize(list), TournamentData::kSeats));
     seats.resize(TournamentData::kSeats);
     return seats;
 }
@@ -45,9 +45,8 @@ void TournamentView_fightPickup::onOpen() {
     joinFormat_ = text("Text_join").getString();
     cooldownFormat_ = text("Text_time_next").getString();
     onClick("Button_reward_2", [] { openRewardPreview(false); });
-    onClick("Button_position_2", [] {
-        postEvent(event::TeamView_OpenView{.mT = kFormationMode, .formationID = FORMATION_ID_12});
-    });
+    onClick("Button_position_2",
+            [] { postEvent(event::TeamView_OpenView{.mT = kFormationMode, .formationID = FORMATION_ID_12}); });
     onClick("Button_clear", [] { TournamentData::get().reqClearCD_Pickup(); });
     onClick("btn_jinbi_new", [] { postEvent(event::MenuOpt_OpenView{MenuView::GoldSupply}); });
     onClick("btn_zuanshi_new", [] { postEvent(event::MenuOpt_OpenView{MenuView::pay}); });

@@ -44,6 +44,7 @@ void WorldBossViewLogic::initEventListener() {
             case Kind::status_chg:
                 showBoss();
                 showJoiner();
+                showCooldown();
                 showRanking();
                 break;
             case Kind::buff_update: showJoiner(); break;

@@ -107,7 +107,8 @@ TEST_F(KnockoutScreensTest, TheCloseButtonLeavesTheReviewBeforeTheScreen) {
     postEvent(event::TournamentView{Kind::review_team});
     EXPECT_TRUE(isShowing<TournamentView_fightTeam>(main));
     main.back();
-    EXPECT_TRUE(isShowing<TournamentView_fightFinal>(main)) << "the bracket of the last tournament returns to its final";
+    EXPECT_TRUE(isShowing<TournamentView_fightFinal>(main))
+        << "the bracket of the last tournament returns to its final";
     main.back();
     EXPECT_TRUE(isShowing<TournamentView_cd>(main));
     main.back();
@@ -207,7 +208,7 @@ TEST_F(KnockoutScreensTest, ASupportDialogClosesWithoutSendingWhenTheSemiFinalSt
 
 TEST_F(KnockoutScreensTest, ThePoolsSharesFollowTheStreak) {
     using Shares = TournamentView_RewardViewLogic::Shares;
-    const std::pair<int, Shares> cases[] = {{0, {5, 6, 0}},   {1, {6, 6, 10}},   {2, {7, 12, 20}},
+    const std::pair<int, Shares> cases[] = {{0, {5, 6, 0}},    {1, {6, 6, 10}},   {2, {7, 12, 20}},
                                             {5, {10, 15, 50}}, {6, {11, 11, 50}}, {9, {11, 11, 50}}};
     for (const auto& [streak, shares] : cases) {
         const Shares got = TournamentView_RewardViewLogic::sharesOf(streak);
@@ -232,15 +233,37 @@ TEST_F(KnockoutScreensTest, ThePreviewListsThePlacesFromTheChampionThenTheSuppor
     EXPECT_EQ(rows.back()->name, "竞猜错误");
 }
 
+TEST_F(KnockoutScreensTest, ShortAndOddListsAreDrawnAsEmptyPlaces) {
+    TournamentViewLogic& main = openMain(at(12, 32, 10));
+    ASSERT_TRUE(isShowing<TournamentView_fightTeam>(main));
+    for (const char* reply : {"type: 2", R"(type: 2 contestplayers { uid: "1" } contestplayers { uid: "100" })",
+                              R"(type: 7 res: 0 playerinfo { uid: "100" })", "type: -3 res: 0"}) {
+        if (std::string_view(reply).find("res") == std::string_view::npos) {
+            server.push<pb::DseContestData>(reply);
+        } else {
+            server.push<pb::DseContestFight>(reply);
+        }
+        postEvent(event::TournamentView{Kind::BattleAnimEnd});
+        settle();
+    }
+    goTo(at(12, 36));
+    ASSERT_TRUE(isShowing<TournamentView_fightFinal>(main));
+    server.push<pb::DseChampionSupport>(R"(type: 1 supported: "x" championsupport { supporternum: -5 })");
+    server.push<pb::DseContestFight>(R"(type: 4 playerinfo { uid: "100" } playerinfo { uid: "7" })");
+    postEvent(event::TournamentView{Kind::BattleAnim_AllEnd});
+    goTo(at(12, 38, 30));
+    EXPECT_TRUE(isShowing<TournamentView_fightFinal>(main));
+}
+
 TEST_F(KnockoutScreensTest, TheEntryStandsFromFiveMinutesBeforeThePickUpToTheEndOfTheWindow) {
     TournamentCDHelper& entry = TournamentCDHelper::get();
     player.serverstarttime = static_cast<std::int64_t>(kStartTime) - 10 * kSecondsPerDay;
     entry.init();
     using Start = TournamentCDHelper::Start;
     const std::pair<std::int64_t, Start> cases[] = {{at(12 + 21, 0), {false, -1}},
-                                                   {at(12 + 23, 56), {false, 240}},
-                                                   {at(12 + 24, 10), {true, 1800}},
-                                                   {at(12 + 24, 41), {false, -1}}};
+                                                    {at(12 + 23, 56), {false, 240}},
+                                                    {at(12 + 24, 10), {true, 1800}},
+                                                    {at(12 + 24, 41), {false, -1}}};
     for (const auto& [time, start] : cases) {
         clock.advance(static_cast<double>(time) - clock.now());
         EXPECT_EQ(entry.getTournamentStartTime(), start) << time;

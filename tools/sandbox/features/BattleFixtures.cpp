@@ -53,8 +53,7 @@ void payByLevel(const pb::DceBattleStart&, const Fight& fight, pb::DseBattleStar
 }  // namespace
 
 void installBattleFixtures() {
-    for (const BATTLE_TYPE type :
-         {BATTLE_TYPE_ENEMY, BATTLE_TYPE_GUILDBATTLE, BATTLE_TYPE_GUILDBATTLE_PVE}) {
+    for (const BATTLE_TYPE type : {BATTLE_TYPE_ENEMY, BATTLE_TYPE_GUILDBATTLE, BATTLE_TYPE_GUILDBATTLE_PVE}) {
         setBattleMode(type, {.begin = meetPlayer, .settle = payByLevel});
     }
     setBattleMode(BATTLE_TYPE_TOURNAMENT_REPLAY, {.begin = meetPlayer});

@@ -1,7 +1,7 @@
 // The daily knockout of one server. The cast holds the first seats of each day and the player may take a free one or
-// fight for a held one during the pick-up; then of each pair the holder of the earlier place goes on, one round at each step of
-// ContestTimeTemplate, and the results of a round are known from the start of its step. Outside the day's window the
-// whole bracket stands as the last tournament.
+// fight for a held one during the pick-up; then of each pair the holder of the earlier place goes on, one round at each
+// step of ContestTimeTemplate, and the results of a round are known from the start of its step. Outside the day's
+// window the whole bracket stands as the last tournament.
 
 #include <array>
 #include <optional>
@@ -56,7 +56,6 @@ int currentStep() {
     }
     return step;
 }
-
 
 std::int64_t goldOf(int rewardId) {
     const std::int64_t factor = std::int64_t{player().level()} * levelRow().contest;

@@ -101,8 +101,8 @@ void describeBoss(const pb::DceWorldBossStatus&, pb::DseWorldBossStatus& boss) {
 }
 
 int meetBoss(const pb::DceBattleStart&, pb::DseBattleStart& battle) {
-    if (status() != kUp) return kNoSuchTarget;
-    if (joiner().challengetime() > now()) return kNoSuchTarget;
+    if (status() != kUp) return static_cast<int>(Answer::NotStarted);
+    if (joiner().challengetime() > now()) return static_cast<int>(Answer::CoolingDown);
     battle.set_targetid(std::to_string(settings().bossid));
     *battle.mutable_defplayer() = npcSide(settings().format);
     return kDone;
