@@ -227,7 +227,7 @@ TEST_F(PickerTest, CapsFollowTheAllowanceTheTimesAndTheCallersMost) {
     tap("btn_close");
     settle();
 
-    const TreasureExchangeTemplate& relic = *TreasureExchangeTemplate::find(2);
+    const TreasureExchangeTemplate& relic = *TreasureExchangeTemplate::find(1);
     openPicker(TreasureOffer{&relic, 3}, SelectType::TreasureExchange);
     tap("addmore");
     EXPECT_EQ(textOf("itemchoice_num"), "3");
@@ -236,7 +236,7 @@ TEST_F(PickerTest, CapsFollowTheAllowanceTheTimesAndTheCallersMost) {
     tap("btn_sure");
     const pb::DceTreasureExchangeReq sent = server.lastSent<pb::DceTreasureExchangeReq>();
     EXPECT_EQ(sent.funcid(), 39);
-    EXPECT_EQ(sent.index(), 2);
+    EXPECT_EQ(sent.index(), 1);
     EXPECT_EQ(sent.count(), 3);
     settle();
     EXPECT_FALSE(findShown("itemchoice_num"));

@@ -1,6 +1,7 @@
 #include "components/activity/LimitActivityScroeProgress.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "core/BroadcastManager.h"
 #include "core/Lang.h"
@@ -55,7 +56,9 @@ void LimitActivityScroeProgress::updateProgress(const Record& record, bool isIni
     if (!isInit) {
         auto& progress = bar_->child<Label>("Text_progress_num");
         progress.setString(fmt::format("{}/{}", record.curScore, record.highScore));
-        const int percent = record.highScore > 0 ? std::clamp(record.curScore * 100 / record.highScore, 0, 100) : 0;
+        // In 64 bits, so that any score that the server sends fills the bar without overflowing.
+        const std::int64_t share = record.highScore > 0 ? std::int64_t{record.curScore} * 100 / record.highScore : 0;
+        const int percent = static_cast<int>(std::clamp<std::int64_t>(share, 0, 100));
         for (const char* name : {"LoadingBar_1", "LoadingBar_2"}) {
             bar_->child<ProgressBar>(name).setPercent(static_cast<float>(percent));
         }

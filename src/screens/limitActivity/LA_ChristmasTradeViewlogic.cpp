@@ -112,7 +112,8 @@ LA_ChristmasTradeViewlogic::CanGet LA_ChristmasTradeViewlogic::checkCanGet(int i
     const TreasureExchangeTemplate* row = TreasureExchangeTemplate::find(index);
     if (!row) return {false, -2, RewardKind::None};
     const int made = stored(index);
-    CanGet result{false, row->times - made, row->type};
+    const std::int64_t left = std::int64_t{row->times} - made;
+    CanGet result{false, static_cast<int>(std::clamp<std::int64_t>(left, INT32_MIN, INT32_MAX)), row->type};
     if (row->times != -1 && row->times <= made) return result;
     for (const Reward& need : row->needs()) {
         if (need.count > held(need.id)) return result;

@@ -220,7 +220,9 @@ void LA_ChristmasTreeViewlogic::showTimeLeft() {
 void LA_ChristmasTreeViewlogic::onData(const pb::DseWishingTreeDataRes& data) {
     claimedMask_ = static_cast<std::uint32_t>(data.pointsprize());
     _score = data.points();
-    LuckActivities::get()._wishingTreeFreeTimes = WishSettings::get().freeMax - data.freetimes();
+    const std::int64_t freeLeft = std::int64_t{WishSettings::get().freeMax} - data.freetimes();
+    LuckActivities::get()._wishingTreeFreeTimes =
+        static_cast<int>(std::clamp<std::int64_t>(freeLeft, INT32_MIN, INT32_MAX));
     text("Text_points").setString(BroadcastManager::concatStr(pointsFormat_, {std::to_string(_score)}));
     redraw();
     showPrice();
@@ -286,7 +288,8 @@ void LA_ChristmasTreeViewlogic::sendWish(int type) {
 void LA_ChristmasTreeViewlogic::onWish(const pb::DseWishingTreeDropRes& reply) {
     if (reply.ret() > 0) return toastWishCode(reply.ret());
     const WishSettings& settings = WishSettings::get();
-    if (reply.type() == kFree) --LuckActivities::get()._wishingTreeFreeTimes;
+    if (int& freeLeft = LuckActivities::get()._wishingTreeFreeTimes; reply.type() == kFree && freeLeft > INT32_MIN)
+        --freeLeft;
     showPrice();
     if (reply.drop_size() == 0) return;
     std::vector<Reward> drops;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 
 #include "components/items/Comp_ItemIconNode.h"
 #include "core/BroadcastManager.h"
@@ -87,7 +88,8 @@ int paradePresented(const pb::DseParadeData& data, int formation) {
 
 std::optional<int> paradeRemaining(const pb::DseParadeData& data, const ParadeTankTemplate& formation) {
     if (!formation.hasLimit()) return std::nullopt;
-    return formation.limint - paradePresented(data, formation.ID);
+    const std::int64_t left = std::int64_t{formation.limint} - paradePresented(data, formation.ID);
+    return static_cast<int>(std::clamp<std::int64_t>(left, INT32_MIN, INT32_MAX));
 }
 
 int wrapParadeIndex(int index, int count) {
@@ -371,8 +373,10 @@ void LA_ParadeTankViewLogic::onClose() {
 }
 
 void LA_ParadeTankViewLogic::refresh() {
-    int score = 0;
-    for (const int times : state().times()) score += times;
+    // The server's counts are summed without overflowing, whatever they hold.
+    std::int64_t flowers = 0;
+    for (const int times : state().times()) flowers += times;
+    const int score = static_cast<int>(std::clamp<std::int64_t>(flowers, INT32_MIN, INT32_MAX));
     scoreBar_->setScore(score, scoreBar_->record().highScore);
     const int free = state().freetimes();
     node("Text_btn_1").setVisible(free <= 0);
