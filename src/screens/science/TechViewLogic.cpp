@@ -20,6 +20,7 @@
 #include "protocol/science.pb.h"
 #include "protocol/talent.pb.h"
 #include "protocol/workshop.pb.h"
+#include "screens/science/WorkShopAchievements.h"
 #include "tables/WorkshopTables.h"
 
 namespace zorvy {
@@ -80,6 +81,15 @@ void TechViewLogic::initEventListener() {
     registerEventListener<event::BagListRefresh>([this] { refreshView(); });
     registerEventListener<event::WorkShop_UpdateMainView>([this] { refreshView(); });
     registerEventListener<event::WorkShop_Update_TankList>([this] { refreshView(); });
+    registerEventListener<event::WorkShop_AchievementUpdate>([] {
+        const WorkShopData& data = WorkShopData::get();
+        // The first list after login tells of nothing new.
+        if (!data.getCacheAchievementData() || !data.getAchievementData()) return;
+        for (const int id : *data.getAchievementData()) {
+            if (data.getCacheAchievementData()->contains(id)) continue;
+            showTips(getLang("达成船坞成就：%s", WorkshopAchievementTemplate::findOrBlank(id).name));
+        }
+    });
     // The workshop model words its own replies; the new levels come with the state that follows.
     const auto flash = [this](int result) {
         if (result <= 0) playByName(kFlash);
@@ -125,6 +135,7 @@ void TechViewLogic::bindWorkshops() {
     }
     onClick("btn_open", [] { sendForWorkshop<pb::DceOpenWorkShop>(shownWorkshop()); });
     onClick("btn_use", [] { sendForWorkshop<pb::DceSetWorkShop>(shownWorkshop()); });
+    onClick("btn_achieve", [] { openScreen<WorkShopAchievements>(); });
     onClick("btn_reset", [] {
         const int id = shownWorkshop();
         askToConfirm(getLang("花费%d钻石重置%s，返还升级所耗的资源？", WorkshopTemplate::findOrBlank(id).reset_cost,

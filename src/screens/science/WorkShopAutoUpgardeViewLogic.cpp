@@ -35,6 +35,7 @@ std::vector<std::string> WorkShopAutoUpgardeViewLogic::describeChanges() {
 }
 
 void WorkShopAutoUpgardeViewLogic::onOpen() {
+    closeOnClick("btn_close");
     text("txt_workshop").setString(WorkshopTemplate::findOrBlank(WorkShopData::get()._curUseWorkShopID).name);
     std::string all;
     for (const std::string& line : changes_) all += (all.empty() ? "" : "\n") + line;

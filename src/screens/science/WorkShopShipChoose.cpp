@@ -26,6 +26,7 @@ WorkShopShipChoose::WorkShopShipChoose(int subWorkshopId)
     : ViewBaseLogic("science/WorkShopShipChoose", THIRD_LYAER), subWorkshopId_(subWorkshopId) {}
 
 void WorkShopShipChoose::onOpen() {
+    closeOnClick("btn_close");
     const pb::SubWorkShopData sub = WorkShopData::get().getSubWorkShopDataByID({}, subWorkshopId_);
     const WorkshopupgradeTemplate* row = WorkShopData::GetSubWorkShopTempDatByID(sub.type(), sub.level());
     text("txt_sub").setString(getLang("为%s选择一艘战舰", row ? row->name : "-"));

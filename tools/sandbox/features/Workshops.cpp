@@ -196,7 +196,15 @@ Placing place(const pb::DceSetSubWorkShop& request, pb::DseSetSubWorkShop&) {
 
 void installWorkshops() {
     publish<pb::DseWorkShopData>();
-    publish<pb::DseWorkShopAchievement>();
+    // Reached when so many workshops have their headquarters at the level.
+    publishView<pb::DseWorkShopAchievement>([](pb::DseWorkShopAchievement& reached) {
+        for (const WorkshopAchievementTemplate& row : WorkshopAchievementTemplate::all()) {
+            const auto& list = workshops().workshoplist();
+            const auto count = std::ranges::count_if(
+                list, [&row](const pb::WorkShopData& one) { return one.commanderlevel() >= row.requirelevel; });
+            if (count >= row.workshopmount) reached.add_achievementlist(row.id);
+        }
+    });
     onVeteran(openFirstWorkshop);
     handle(openOne);
     handle(choose);
