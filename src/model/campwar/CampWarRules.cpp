@@ -49,14 +49,14 @@ int levelLimit(bool global) {
     return settings(global).reqLevel;
 }
 
-int bloodPrice(bool global, int bought) {
+std::int64_t bloodPrice(bool global, int bought) {
     const Settings row = settings(global);
-    return row.bloodCost + row.bloodCostPlus * bought;
+    return row.bloodCost + std::int64_t{row.bloodCostPlus} * bought;
 }
 
-int clearPrice(int cleared) {
+std::int64_t clearPrice(int cleared) {
     const Settings row = settings(true);
-    return row.clearCDCost + row.clearCDCostPlus * cleared;
+    return row.clearCDCost + std::int64_t{row.clearCDCostPlus} * cleared;
 }
 
 std::optional<Color> moraleColour(bool global, int morale) {

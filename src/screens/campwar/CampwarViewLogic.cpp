@@ -448,7 +448,7 @@ void CampwarViewLogic::buyBlood() {
     if (bloodTimes_ > 0) return showTips(getLang("当前已开启破釜沉舟"));
     const CampWarRules::Settings settings = CampWarRules::settings(global_);
     if (morale_ < settings.bloodCostMorale) return showTips(getLang("士气不足"));
-    const int price = CampWarRules::bloodPrice(global_, bloodBought_);
+    const std::int64_t price = CampWarRules::bloodPrice(global_, bloodBought_);
     if (PlayerData::get().cash < price) return showTips(getLang("钻石不足"));
     const bool global = global_;
     confirm(manager().runFlags.blood, getLang("破釜沉舟"),
@@ -471,7 +471,7 @@ void CampwarViewLogic::buyBlood() {
 
 void CampwarViewLogic::buyClearing() {
     if (manager().isAutoPlay()) return;
-    const int price = CampWarRules::clearPrice(cleared_);
+    const std::int64_t price = CampWarRules::clearPrice(cleared_);
     if (PlayerData::get().cash < price) return showTips(getLang("钻石不足"));
     confirm(manager().runFlags.clearCD, getLang("清除复活CD"), getLang("清除复活CD消耗%s钻石，确认立即复活吗？"),
             {{std::to_string(price), PropertyKey::getColor(kQualityOfPrices)}}, guard([this] {
