@@ -60,7 +60,8 @@ TEST_F(CampWarTest, MovesKeepToTheLanesAndAnAttackIsFoughtAndRecorded) {
 }
 
 TEST_F(CampWarTest, TheCrossServerRankingOfOnesOwnGroupGoesByLevel) {
-    for (const auto& [level, group] : {std::pair{45, 102}, std::pair{80, 106}, std::pair{119, 108}, std::pair{150, 109}}) {
+    for (const auto& [level, group] :
+         {std::pair{45, 102}, std::pair{80, 106}, std::pair{119, 108}, std::pair{150, 109}}) {
         EXPECT_EQ(campWarGroupOf(level), group) << level;
     }
     EXPECT_EQ(campWarGroupOf(30), 0);

@@ -9,11 +9,11 @@
 #include "components/marquee/CompRollText.h"
 #include "core/Analytics.h"
 #include "core/Camp.h"
-#include "core/Utils.h"
 #include "core/ExplainId.h"
 #include "core/Lang.h"
 #include "core/Prompts.h"
 #include "core/UserDefaultHelper.h"
+#include "core/Utils.h"
 #include "core/events/CampWarEvents.h"
 #include "core/events/FleetEvents.h"
 #include "core/events/GuideEvents.h"
@@ -82,14 +82,12 @@ CampwarBattleMSGHelper::CampwarBattleMSGHelper(ViewBaseLogic& screen) : screen_(
     list_->getTableView().setScrollEnabled(false);
     EventSystem& events = EventSystem::get();
     NetMessageSystem& net = NetMessageSystem::get();
-    listeners_.push_back(net.listen<pb::DseCampBattleMsg>(
-        [this](const pb::DseCampBattleMsg& message) {
-            onAttack(message.id(), {message.param().begin(), message.param().end()}, false);
-        }));
-    listeners_.push_back(net.listen<pb::DseGlobalCampBattleMsg>(
-        [this](const pb::DseGlobalCampBattleMsg& message) {
-            onAttack(message.id(), {message.param().begin(), message.param().end()}, true);
-        }));
+    listeners_.push_back(net.listen<pb::DseCampBattleMsg>([this](const pb::DseCampBattleMsg& message) {
+        onAttack(message.id(), {message.param().begin(), message.param().end()}, false);
+    }));
+    listeners_.push_back(net.listen<pb::DseGlobalCampBattleMsg>([this](const pb::DseGlobalCampBattleMsg& message) {
+        onAttack(message.id(), {message.param().begin(), message.param().end()}, true);
+    }));
     listeners_.push_back(events.registerEventListener<event::Camp_War_Battle_Start>([this] { onBattleShown(true); }));
     listeners_.push_back(events.registerEventListener<event::Camp_War_Battle_End>([this] { onBattleShown(false); }));
 }
@@ -246,17 +244,14 @@ void CampwarViewLogic::onOpen() {
         request.set_autoplay(2);
         sendRequest(request);
     });
-    onClick("Button_des", [this] {
-        postEvent(event::Explain_Show{global_ ? EXPLAIN_ID::GLOBAL_CAMP_WAR : EXPLAIN_ID::CAMP_WAR});
-    });
+    onClick("Button_des",
+            [this] { postEvent(event::Explain_Show{global_ ? EXPLAIN_ID::GLOBAL_CAMP_WAR : EXPLAIN_ID::CAMP_WAR}); });
     onClick("Button_record", [] { openScreen<CampwarRecordViewLogic>(); });
     onClick("Button_team", [this] {
-        postEvent(event::TeamView_OpenView{
-            .mT = 3, .formationID = global_ ? FORMATION_ID_6 : FORMATION_ID_7});
+        postEvent(event::TeamView_OpenView{.mT = 3, .formationID = global_ ? FORMATION_ID_6 : FORMATION_ID_7});
     });
-    onClick("Button_rank", [this] {
-        RankData::get().openView(global_ ? RankData::_GLOBAL_CAMPWAR : RankData::_CONST_CAMP);
-    });
+    onClick("Button_rank",
+            [this] { RankData::get().openView(global_ ? RankData::_GLOBAL_CAMPWAR : RankData::_CONST_CAMP); });
     onClick("Button_chat", [] { postEvent(event::Chat_Open{.label = ChatData::LABEL::CAMP}); });
     onClick("btn_zhencha", [this] { buyDetection(); });
     onClick("btn_pofu", [this] { buyBlood(); });

@@ -201,9 +201,10 @@ TEST_F(CampWarScheduleTest, TheHubEntersWhileTheWindowRunsWhateverTheDay) {
         std::int64_t seconds;
         bool start;
     };
-    for (const Case& moment : {Case{"2017-11-14 20:25:00", false, 300, true}, Case{"2017-11-14 20:30:00", true, 1200, true},
-                               Case{"2017-11-14 20:50:00", false, -1, false}, Case{"2017-11-13 20:40:00", true, 600, false},
-                               Case{"2017-11-14 20:24:00", false, -1, false}}) {
+    for (const Case& moment :
+         {Case{"2017-11-14 20:25:00", false, 300, true}, Case{"2017-11-14 20:30:00", true, 1200, true},
+          Case{"2017-11-14 20:50:00", false, -1, false}, Case{"2017-11-13 20:40:00", true, 600, false},
+          Case{"2017-11-14 20:24:00", false, -1, false}}) {
         at(moment.time);
         EXPECT_EQ(schedule.getStartTime(), std::pair(moment.running, moment.seconds)) << moment.time;
         EXPECT_EQ(schedule.isStart(), moment.start) << moment.time;
