@@ -49,14 +49,14 @@ int levelLimit(bool global) {
     return settings(global).reqLevel;
 }
 
-int bloodPrice(bool global, int bought) {
+std::int64_t bloodPrice(bool global, int bought) {
     const Settings row = settings(global);
-    return row.bloodCost + row.bloodCostPlus * bought;
+    return row.bloodCost + std::int64_t{row.bloodCostPlus} * bought;
 }
 
-int clearPrice(int cleared) {
+std::int64_t clearPrice(int cleared) {
     const Settings row = settings(true);
-    return row.clearCDCost + row.clearCDCostPlus * cleared;
+    return row.clearCDCost + std::int64_t{row.clearCDCostPlus} * cleared;
 }
 
 std::optional<Color> moraleColour(bool global, int morale) {
@@ -115,8 +115,8 @@ std::string portName(bool global, int portId) {
 }
 
 std::optional<ExtraScore> extraScore(bool global, int attackNumber) {
-    const int rows = global ? GlobalCampBattleLimitScoreDataTemplate::rowCount()
-                            : CampBattleLimitScoreDataTemplate::rowCount();
+    const int rows =
+        global ? GlobalCampBattleLimitScoreDataTemplate::rowCount() : CampBattleLimitScoreDataTemplate::rowCount();
     if (attackNumber > rows) return std::nullopt;
     const int extra = global ? GlobalCampBattleLimitScoreDataTemplate::findOrBlank(attackNumber).socre
                              : CampBattleLimitScoreDataTemplate::findOrBlank(attackNumber).socre;
@@ -150,7 +150,8 @@ std::vector<CountryBuff> countryBuffs(const CampWarState& state) {
 const std::vector<int>& scoreKeys() {
     static const std::vector<int> keys = [] {
         std::vector<int> all;
-        for (const auto& row : GlobalCampBattleScoreDataTemplate::all()) all.push_back(row.id == 0 ? kBeyondLastBand : row.id);
+        for (const auto& row : GlobalCampBattleScoreDataTemplate::all())
+            all.push_back(row.id == 0 ? kBeyondLastBand : row.id);
         std::ranges::sort(all);
         return all;
     }();

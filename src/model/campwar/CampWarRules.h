@@ -2,6 +2,7 @@
 
 // The figures of the camp war that follow from its design tables, for both kinds of war.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,8 +32,9 @@ struct Settings {
 
 Settings settings(bool global);
 int levelLimit(bool global);
-int bloodPrice(bool global, int bought);
-int clearPrice(int cleared);
+/// In diamonds; a count from the server may be wild, so the price is wide.
+std::int64_t bloodPrice(bool global, int bought);
+std::int64_t clearPrice(int cleared);
 
 /// The colour of the morale, or none below 0, where the colour stays as it was.
 std::optional<Color> moraleColour(bool global, int morale);

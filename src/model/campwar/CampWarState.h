@@ -12,9 +12,9 @@ namespace zorvy {
 struct CampWarState {
     bool global = false;  ///< it came from the cross-server war
     int morale = 0;
-    int score = 0;         ///< the player's merit in this war
-    std::int64_t cd = 0;   ///< the server time at which the player may act again; 0: free
-    int portid = 0;        ///< the player's port; not above 0: not on the map
+    int score = 0;                       ///< the player's merit in this war
+    std::int64_t cd = 0;                 ///< the server time at which the player may act again; 0: free
+    int portid = 0;                      ///< the player's port; not above 0: not on the map
     std::vector<pb::CampData> camplist;  ///< the leading camp first
     bool hasCampList = false;
     int moralelimit = 0;

@@ -94,11 +94,12 @@ void CampwarManager::bind() {
         net.listen<pb::DseGlobalCampBattleResult>([this](const pb::DseGlobalCampBattleResult& result) {
             onResult(result.attacknum(), result.defendnum(), result.killnum(), result.occupynum(), result.rank());
         }));
-    warListeners_.push_back(events.registerEventListener<event::TournamentView>([this](const event::TournamentView& news) {
-        if (news.kind == event::TournamentView::Kind::BattleAnimEnd && battleRecord_) {
-            open(route::CampWarFightResult{*battleRecord_});
-        }
-    }));
+    warListeners_.push_back(
+        events.registerEventListener<event::TournamentView>([this](const event::TournamentView& news) {
+            if (news.kind == event::TournamentView::Kind::BattleAnimEnd && battleRecord_) {
+                open(route::CampWarFightResult{*battleRecord_});
+            }
+        }));
     warListeners_.push_back(events.registerEventListener<event::Camp_War_Battle_End>([this] { onBattle_ = false; }));
     poll_.stop();
 }

@@ -31,9 +31,9 @@ public:
 
     /// What the battle screen remembers for the run, in either kind of war.
     struct RunFlags {
-        bool detect = false;   ///< detection was confirmed once, and is bought without asking
-        bool blood = false;    ///< so was doubled morale loss
-        bool clearCD = false;  ///< and the clearing of the revive cool-down
+        bool detect = false;       ///< detection was confirmed once, and is bought without asking
+        bool blood = false;        ///< so was doubled morale loss
+        bool clearCD = false;      ///< and the clearing of the revive cool-down
         bool firstGlobal = false;  ///< the cross-server camp notice has been considered
     };
 

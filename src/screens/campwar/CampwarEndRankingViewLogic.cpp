@@ -3,9 +3,9 @@
 #include "screens/campwar/CampwarEndRankingViewLogic.h"
 
 #include "core/Camp.h"
-#include "core/Utils.h"
 #include "core/Global.h"
 #include "core/Lang.h"
+#include "core/Utils.h"
 #include "engine/render/Blend.h"
 #include "model/campwar/CampWarRules.h"
 #include "model/campwar/CampwarManager.h"
@@ -125,8 +125,8 @@ void CampwarEndRankingViewLogic::onOpen() {
     for (const char* local : {"text_title", "Text_res_01", "text_camp1_golddes", "text_camp2_golddes"}) {
         node(local).setVisible(!global);
     }
-    for (const char* cross : {"text_title_kuafu", "Text_res_05_kuafu", "text_camp1_golddes_kuafu",
-                              "text_camp2_golddes_kuafu"}) {
+    for (const char* cross :
+         {"text_title_kuafu", "Text_res_05_kuafu", "text_camp1_golddes_kuafu", "text_camp2_golddes_kuafu"}) {
         node(cross).setVisible(global);
     }
     Vec2 slots[3];
@@ -138,8 +138,9 @@ void CampwarEndRankingViewLogic::onOpen() {
     text("txt_junxian_new").setString("VIP等级：");
     text("txt_fanhuijidi_new").setString("返回基地");
     image("img_portrait").setPicture(IconInfo::getRolePortrait());
-    const char* card = player.camp == 1 ? "new_person_info_bg1.png" : player.camp == 3 ? "new_person_info_bg3.png"
-                                                                                       : "new_person_info_bg2.png";
+    const char* card = player.camp == 1   ? "new_person_info_bg1.png"
+                       : player.camp == 3 ? "new_person_info_bg3.png"
+                                          : "new_person_info_bg2.png";
     image("img_card").setPicture(card);
     text("txt_name").setString(player.name);
     image("img_vip").setPicture(fmt::format("vip_{}.png", player.viplevel));

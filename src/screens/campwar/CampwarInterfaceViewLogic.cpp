@@ -78,9 +78,9 @@ void CampwarInterfaceViewLogic::onOpen() {
     CampwarManager::get().setEntranceOpen(true);
     const bool global = isGlobal();
     const bool review = ServerConfig::get().IOS_REVIEW;
-    BaseInfoHelper::showTopLeft(*this, {.title = global ? "世界大战" : "决战马六甲",
-                                        .home = true,
-                                        .func = [] { postEvent(event::Camp_War_Interface_Exit{.backHome = true}); }});
+    BaseInfoHelper::showTopLeft(*this, {.title = global ? "世界大战" : "决战马六甲", .home = true, .func = [] {
+                                            postEvent(event::Camp_War_Interface_Exit{.backHome = true});
+                                        }});
     BaseInfoHelper::showTopMiddle(*this, std::nullopt);
     BaseInfoHelper::showTopRight(*this, [] { postEvent(event::Camp_War_Interface_Exit{}); });
 
@@ -102,9 +102,8 @@ void CampwarInterfaceViewLogic::onOpen() {
     onClick("btn_world_tuoguan", [this] { requestAutoPlay(); });
     onClick("btn_canel_new", [] { sendAutoPlay(2); });
     onClick("btn_world_cancel", [] { sendAutoPlay(2); });
-    onClick("btn_kuafu_explain", [] {
-        postEvent(event::Explain_Show{isGlobal() ? EXPLAIN_ID::GLOBAL_CAMP_WAR : EXPLAIN_ID::CAMP_WAR});
-    });
+    onClick("btn_kuafu_explain",
+            [] { postEvent(event::Explain_Show{isGlobal() ? EXPLAIN_ID::GLOBAL_CAMP_WAR : EXPLAIN_ID::CAMP_WAR}); });
     for (const char* hidden : {"Button_2", "btn_tuoguan_new", "btn_canel_new", "btn_world_tuoguan", "btn_world_cancel",
                                "text_tuoguan", "text_cancel", "txt_world_tuoguan", "txt_world_cancel"}) {
         node(hidden).setVisible(false);

@@ -212,9 +212,9 @@ void CampwarMapNodeBossLogic::onData() {
 }
 
 CampwarMapViewLogic::CampwarMapViewLogic()
-    : ViewBaseLogic(CampwarManager::get().isGlobal() ? "campWar/MalaccaWarallservermapView"
-                                                     : "campWar/MalaccaWar_mapView",
-                    BATTLE_LYAER) {
+    : ViewBaseLogic(
+          CampwarManager::get().isGlobal() ? "campWar/MalaccaWarallservermapView" : "campWar/MalaccaWar_mapView",
+          BATTLE_LYAER) {
     fullScene = true;
 }
 
@@ -230,7 +230,8 @@ CampwarMapNodeLogic* CampwarMapViewLogic::port(int id) const {
 }
 
 void CampwarMapViewLogic::initNetListener() {
-    registerNetListener<pb::DseCampBattleBuy>([this](const pb::DseCampBattleBuy& reply) { onBuy(reply.type(), reply.res()); });
+    registerNetListener<pb::DseCampBattleBuy>(
+        [this](const pb::DseCampBattleBuy& reply) { onBuy(reply.type(), reply.res()); });
     registerNetListener<pb::DseGlobalCampBattleBuy>(
         [this](const pb::DseGlobalCampBattleBuy& reply) { onBuy(reply.type(), reply.res()); });
 }

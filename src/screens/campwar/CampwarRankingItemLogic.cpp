@@ -7,6 +7,7 @@
 #include "model/player/PlayerData.h"
 #include "routes/HomeRoutes.h"
 #include "tables/CampWarTables.h"
+#include "tables/PlayerTables.h"
 
 namespace zorvy {
 namespace {
@@ -44,7 +45,8 @@ void CampwarRankingItemLogic::UpdateInfo(const pb::RankPlayer& given, int /*inde
     text("txt_level").setString(formatLang(levelFormat_, row.level()));
     text("txt_score").setString(formatLang(scoreFormat_, row.score()));
     text("txt_power").setString(formatLang(powerFormat_, row.power()));
-    image("img_military").setPicture(IconInfo::getMilitary(row.has_militaryrank() ? row.militaryrank() : 1));
+    const int military = row.has_militaryrank() ? row.militaryrank() : 1;
+    image("img_military").setPicture(IconInfo::getMilitary(MilitaryRankTemplate::nearest(military).index));
     text("txt_guild").setString(getLang("军团：%s", row.guildname().empty() ? getLang("无") : row.guildname()));
 
     const CampBattleScoreDataTemplate* reward = CampBattleScoreDataTemplate::find(place);

@@ -159,8 +159,8 @@ void CampwarBuffViewLogic::onOpen() {
     const CampwarManager& manager = CampwarManager::get();
     const bool global = manager.isGlobal();
     const CampWarState* data = manager.getCampBattleData();
-    const CampBattleWinningDataTemplate* streak = data ? CampWarRules::campBuff(data->lastwinnercamp, data->winning)
-                                                       : nullptr;
+    const CampBattleWinningDataTemplate* streak =
+        data ? CampWarRules::campBuff(data->lastwinnercamp, data->winning) : nullptr;
     const std::vector<CampWarRules::CountryBuff> buffs = manager.getCountryBuff();
     node("node_camp_buff").setVisible(streak != nullptr);
     node("node_country_buff").setVisible(!buffs.empty());
@@ -175,13 +175,15 @@ void CampwarBuffViewLogic::onOpen() {
     const Color red{255, 0, 0};
     if (streak) {
         const TextPiece camp{getCampNameById(data->lastwinnercamp), getCampColorById(data->lastwinnercamp)};
-        replaceWithRichLine(*this, "Text_camp_1",
-                            line({camp, {getLang("已取得")}, {std::to_string(data->winning), green},
-                                  {getLang("次连胜！")}}));
-        replaceWithRichLine(*this, "Text_camp_2",
-                            line({camp, {getLang("将在下次决战马六甲期间获得阵营连胜效果；")}}));
+        replaceWithRichLine(
+            *this, "Text_camp_1",
+            line({camp, {getLang("已取得")}, {std::to_string(data->winning), green}, {getLang("次连胜！")}}));
+        replaceWithRichLine(*this, "Text_camp_2", line({camp, {getLang("将在下次决战马六甲期间获得阵营连胜效果；")}}));
         replaceWithRichLine(*this, "Text_camp_3",
-                            line({{getLang("全体")}, camp, {getLang("玩家")}, {getLang("金币奖励"), yellow},
+                            line({{getLang("全体")},
+                                  camp,
+                                  {getLang("玩家")},
+                                  {getLang("金币奖励"), yellow},
                                   {getLang("增加%d%%", CampWarRules::percentOf(streak->rate)), green},
                                   {getLang("技能伤害"), yellow},
                                   {getLang("降低%d%%", CampWarRules::percentOf(streak->dmgrate)), green}}));

@@ -31,9 +31,10 @@ CampwarScoreHelper::CampwarScoreHelper(ViewBaseLogic& host) : host_(host) {
     selected_ = isFilter(PlayerData::get().camp) ? PlayerData::get().camp : 0;
     scoreFormat_ = host.text("Text_contribution").getString();
     rankFormat_ = host.text("Text_ranking").getString();
-    list_ = make<TableViewLogic<pb::RankPlayer, CampwarRankingItemLogic>>(host, "ScrollView_1", ListSettings{},
-                                                                           &selected_);
-    listener_ = NetMessageSystem::get().listen<pb::DseRankList>([this](const pb::DseRankList& reply) { onReply(reply); });
+    list_ =
+        make<TableViewLogic<pb::RankPlayer, CampwarRankingItemLogic>>(host, "ScrollView_1", ListSettings{}, &selected_);
+    listener_ =
+        NetMessageSystem::get().listen<pb::DseRankList>([this](const pb::DseRankList& reply) { onReply(reply); });
     for (int filter = 0; filter < 4; ++filter) {
         host.button(kFilterBoxes[filter]).setSelected(false);
         host.onClick(kFilterBoxes[filter], [this, filter] { choose(filter); });
@@ -98,7 +99,8 @@ void CampwarScoreHelper::redraw(bool showSelection) {
 GlobalCampwarScoreHelper::GlobalCampwarScoreHelper(ViewBaseLogic& host, std::function<int()> currentTab)
     : host_(host), currentTab_(std::move(currentTab)) {
     host.node("Panel_global").setVisible(true);
-    for (const char* hidden : {"Panel_bottom_2_normal", "ScrollView_1", "txt_nolist"}) host.node(hidden).setVisible(false);
+    for (const char* hidden : {"Panel_bottom_2_normal", "ScrollView_1", "txt_nolist"})
+        host.node(hidden).setVisible(false);
     titleFormat_ = host.text("txt_kuafu_title").getString();
     titleMaxFormat_ = host.text("txt_kuafu_title_max").getString();
     host.onClick("btn_rankdetail", [this] {
@@ -123,7 +125,8 @@ GlobalCampwarScoreHelper::GlobalCampwarScoreHelper(ViewBaseLogic& host, std::fun
             open(route::PlayerCard{row.uid(), row.name(), row.head(), row.level(), row.power(), true});
         });
     }
-    listener_ = NetMessageSystem::get().listen<pb::DseRankList>([this](const pb::DseRankList& reply) { onReply(reply); });
+    listener_ =
+        NetMessageSystem::get().listen<pb::DseRankList>([this](const pb::DseRankList& reply) { onReply(reply); });
     request(0);
 }
 

@@ -9,11 +9,11 @@
 #include "components/marquee/CompRollText.h"
 #include "core/Analytics.h"
 #include "core/Camp.h"
-#include "core/Utils.h"
 #include "core/ExplainId.h"
 #include "core/Lang.h"
 #include "core/Prompts.h"
 #include "core/UserDefaultHelper.h"
+#include "core/Utils.h"
 #include "core/events/CampWarEvents.h"
 #include "core/events/FleetEvents.h"
 #include "core/events/GuideEvents.h"
@@ -82,14 +82,12 @@ CampwarBattleMSGHelper::CampwarBattleMSGHelper(ViewBaseLogic& screen) : screen_(
     list_->getTableView().setScrollEnabled(false);
     EventSystem& events = EventSystem::get();
     NetMessageSystem& net = NetMessageSystem::get();
-    listeners_.push_back(net.listen<pb::DseCampBattleMsg>(
-        [this](const pb::DseCampBattleMsg& message) {
-            onAttack(message.id(), {message.param().begin(), message.param().end()}, false);
-        }));
-    listeners_.push_back(net.listen<pb::DseGlobalCampBattleMsg>(
-        [this](const pb::DseGlobalCampBattleMsg& message) {
-            onAttack(message.id(), {message.param().begin(), message.param().end()}, true);
-        }));
+    listeners_.push_back(net.listen<pb::DseCampBattleMsg>([this](const pb::DseCampBattleMsg& message) {
+        onAttack(message.id(), {message.param().begin(), message.param().end()}, false);
+    }));
+    listeners_.push_back(net.listen<pb::DseGlobalCampBattleMsg>([this](const pb::DseGlobalCampBattleMsg& message) {
+        onAttack(message.id(), {message.param().begin(), message.param().end()}, true);
+    }));
     listeners_.push_back(events.registerEventListener<event::Camp_War_Battle_Start>([this] { onBattleShown(true); }));
     listeners_.push_back(events.registerEventListener<event::Camp_War_Battle_End>([this] { onBattleShown(false); }));
 }
@@ -246,17 +244,14 @@ void CampwarViewLogic::onOpen() {
         request.set_autoplay(2);
         sendRequest(request);
     });
-    onClick("Button_des", [this] {
-        postEvent(event::Explain_Show{global_ ? EXPLAIN_ID::GLOBAL_CAMP_WAR : EXPLAIN_ID::CAMP_WAR});
-    });
+    onClick("Button_des",
+            [this] { postEvent(event::Explain_Show{global_ ? EXPLAIN_ID::GLOBAL_CAMP_WAR : EXPLAIN_ID::CAMP_WAR}); });
     onClick("Button_record", [] { openScreen<CampwarRecordViewLogic>(); });
     onClick("Button_team", [this] {
-        postEvent(event::TeamView_OpenView{
-            .mT = 3, .formationID = global_ ? FORMATION_ID_6 : FORMATION_ID_7});
+        postEvent(event::TeamView_OpenView{.mT = 3, .formationID = global_ ? FORMATION_ID_6 : FORMATION_ID_7});
     });
-    onClick("Button_rank", [this] {
-        RankData::get().openView(global_ ? RankData::_GLOBAL_CAMPWAR : RankData::_CONST_CAMP);
-    });
+    onClick("Button_rank",
+            [this] { RankData::get().openView(global_ ? RankData::_GLOBAL_CAMPWAR : RankData::_CONST_CAMP); });
     onClick("Button_chat", [] { postEvent(event::Chat_Open{.label = ChatData::LABEL::CAMP}); });
     onClick("btn_zhencha", [this] { buyDetection(); });
     onClick("btn_pofu", [this] { buyBlood(); });
@@ -448,7 +443,7 @@ void CampwarViewLogic::buyBlood() {
     if (bloodTimes_ > 0) return showTips(getLang("当前已开启破釜沉舟"));
     const CampWarRules::Settings settings = CampWarRules::settings(global_);
     if (morale_ < settings.bloodCostMorale) return showTips(getLang("士气不足"));
-    const int price = CampWarRules::bloodPrice(global_, bloodBought_);
+    const std::int64_t price = CampWarRules::bloodPrice(global_, bloodBought_);
     if (PlayerData::get().cash < price) return showTips(getLang("钻石不足"));
     const bool global = global_;
     confirm(manager().runFlags.blood, getLang("破釜沉舟"),
@@ -471,7 +466,7 @@ void CampwarViewLogic::buyBlood() {
 
 void CampwarViewLogic::buyClearing() {
     if (manager().isAutoPlay()) return;
-    const int price = CampWarRules::clearPrice(cleared_);
+    const std::int64_t price = CampWarRules::clearPrice(cleared_);
     if (PlayerData::get().cash < price) return showTips(getLang("钻石不足"));
     confirm(manager().runFlags.clearCD, getLang("清除复活CD"), getLang("清除复活CD消耗%s钻石，确认立即复活吗？"),
             {{std::to_string(price), PropertyKey::getColor(kQualityOfPrices)}}, guard([this] {

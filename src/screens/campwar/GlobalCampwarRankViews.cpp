@@ -52,7 +52,8 @@ void GlobalCampwarRankDetailViewLogic::fill(const pb::DseRankList& reply) {
     node("txt_no_list").setVisible(rows.empty());
     const GlobalCampBattleLevelDataTemplate* group = CampWarRules::levelGroup(reply.globalid());
     const bool last = CampWarRules::isLastGroup(reply.globalid());
-    for (const auto& [plain, max] : {std::pair{"txt_top", "txt_top_max"}, std::pair{"txt_rankrange", "txt_rankrange_max"}}) {
+    for (const auto& [plain, max] :
+         {std::pair{"txt_top", "txt_top_max"}, std::pair{"txt_rankrange", "txt_rankrange_max"}}) {
         node(plain).setVisible(group && !last);
         node(max).setVisible(group && last);
     }
@@ -80,7 +81,8 @@ void GlobalCampwarRewardNodeLogic::UpdateInfo(const Band& band, int /*index*/) {
     const int threshold = keys[static_cast<std::size_t>(band.lvlId - 1)];
     const int previous = band.lvlId > 1 ? keys[static_cast<std::size_t>(band.lvlId - 2)] : 0;
     const bool beyond = threshold == CampWarRules::kBeyondLastBand;
-    const GlobalCampBattleScoreDataTemplate& row = GlobalCampBattleScoreDataTemplate::findOrBlank(beyond ? 0 : threshold);
+    const GlobalCampBattleScoreDataTemplate& row =
+        GlobalCampBattleScoreDataTemplate::findOrBlank(beyond ? 0 : threshold);
     for (int place = 1; place <= 3; ++place) node(fmt::format("img_rank_{}", place)).setVisible(threshold == place);
     node("txt_rank").setVisible(threshold > 3);
     if (beyond) {

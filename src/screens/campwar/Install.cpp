@@ -12,9 +12,8 @@ namespace zorvy {
 
 void installCampWar() {
     Router& router = Router::get();
-    router.add<route::CampWarEntrance>([](const route::CampWarEntrance& entrance) {
-        openScreen<CampwarInterfaceViewLogic>(entrance.tab);
-    });
+    router.add<route::CampWarEntrance>(
+        [](const route::CampWarEntrance& entrance) { openScreen<CampwarInterfaceViewLogic>(entrance.tab); });
     // The map first, and the battle screen over it.
     router.add<route::CampWarBattle>([] {
         openScreen<CampwarMapViewLogic>();

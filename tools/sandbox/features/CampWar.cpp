@@ -321,7 +321,7 @@ void attack(Kind kind, save::CampWarSide& state, save::CampWarPort& port) {
     const int attackNumber = state.attacks();
     const int merit = won ? kWinMerit : kLossMerit;
     const int extra = kind.global ? GlobalCampBattleLimitScoreDataTemplate::findOrBlank(attackNumber).socre
-                                    : CampBattleLimitScoreDataTemplate::findOrBlank(attackNumber).socre;
+                                  : CampBattleLimitScoreDataTemplate::findOrBlank(attackNumber).socre;
     state.set_score(state.score() + merit + extra);
     bool kill = false;
     if (won) {
@@ -356,7 +356,8 @@ void attack(Kind kind, save::CampWarSide& state, save::CampWarPort& port) {
         broadcast(40, {std::to_string(port.id()), "2", defenderName, std::to_string(npc ? 0 : port.owner()), loss,
                        std::to_string(merit + extra)});
         if (kill) {
-            broadcast(44, {"1", player().name(), std::to_string(camp), std::to_string(port.id()), std::to_string(camp)});
+            broadcast(44,
+                      {"1", player().name(), std::to_string(camp), std::to_string(port.id()), std::to_string(camp)});
         } else if (state.streak() >= 2) {
             broadcast(42, {"1", player().name(), std::to_string(camp), std::to_string(port.id()),
                            std::to_string(state.streak())});
@@ -367,8 +368,8 @@ void attack(Kind kind, save::CampWarSide& state, save::CampWarPort& port) {
         if (kill) {
             broadcast(13, {player().name(), std::to_string(camp), std::to_string(port.id()), "0"});
         } else if (state.streak() >= 2) {
-            broadcast(11, {player().name(), std::to_string(camp), std::to_string(port.id()),
-                           std::to_string(state.streak())});
+            broadcast(
+                11, {player().name(), std::to_string(camp), std::to_string(port.id()), std::to_string(state.streak())});
         }
     }
     if (attackNumber % 2 == 0) strikeBack(kind, state);
@@ -528,7 +529,8 @@ void installCampWar() {
     handle([](const pb::DceGlobalCampBattleMove& request) {
         replyToMove<pb::DseGlobalCampBattleMove>(Kind{true}, request.target());
     });
-    handle([](const pb::DceCampBattleBuy& request, pb::DseCampBattleBuy&) { return buyIn(Kind{false}, request.type()); });
+    handle(
+        [](const pb::DceCampBattleBuy& request, pb::DseCampBattleBuy&) { return buyIn(Kind{false}, request.type()); });
     handle([](const pb::DceGlobalCampBattleBuy& request, pb::DseGlobalCampBattleBuy&) {
         return buyIn(Kind{true}, request.type());
     });

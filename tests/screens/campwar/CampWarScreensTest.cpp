@@ -1,0 +1,97 @@
+#include "components/Install.h"
+#include "core/events/CampWarEvents.h"
+#include "model/campwar/CampwarManager.h"
+#include "model/player/PlayerData.h"
+#include "protocol/camp_war.pb.h"
+#include "protocol/ranking.pb.h"
+#include "screens/campwar/CampwarInterfaceViewLogic.h"
+#include "screens/campwar/CampwarMapViewLogic.h"
+#include "screens/campwar/CampwarViewLogic.h"
+#include "screens/campwar/Install.h"
+#include "tests/support/FakePrompts.h"
+#include "tests/support/ScreenTest.h"
+
+namespace zorvy {
+namespace {
+
+class CampWarScreensTest : public ScreenTest {
+protected:
+    CampWarScreensTest() {
+        installComponents();
+        installCampWar();
+        player.userid = "1000001";
+        player.level = 80;
+        player.camp = 1;
+        manager.init();
+    }
+
+    void enterWar(bool holyHeld = true) {
+        postEvent(event::Camp_War_Enter{});
+        advance(0.1);
+        server.push<pb::DseEnterCampBattle>("res: 0");
+        server.push<pb::DseCampBattleData>(
+            std::string("morale: 80 portid: 11 endtime: \"23|59|0\" camplist { campid: 1 portlist { portid: 11 } }") +
+            (holyHeld ? " camplist { campid: 2 portlist { portid: 31 } }" : ""));
+        settle();
+    }
+
+    /// Taps a port as a player would, wherever the map has scrolled.
+    void tapPort(int id) {
+        Node* sea = findShown("map_scroll");
+        ASSERT_NE(sea, nullptr);
+        auto* map = dynamic_cast<CampwarMapViewLogic*>(BaseLogic::owning(*sea));
+        ASSERT_NE(map, nullptr);
+        ASSERT_NE(map->port(id), nullptr);
+        map->port(id)->tap();
+    }
+
+    CampwarManager& manager = CampwarManager::get();
+    PlayerData& player = PlayerData::get();
+    FakePrompts& prompts = FakePrompts::install();
+};
+
+TEST_F(CampWarScreensTest, TheEntranceAsksForThePlayersCampAtOnceAndShowsItsReply) {
+    postEvent(event::Camp_War_Interface_Enter{2});
+    server.push<pb::DseCampBattleData>("openday: true");
+    settle();
+    const std::vector<pb::DceRankList> asked = server.sent<pb::DceRankList>();
+    ASSERT_EQ(asked.size(), 1U);
+    EXPECT_EQ(asked.front().type(), 6);
+    EXPECT_EQ(asked.front().camp(), 1);
+    EXPECT_EQ(findShown("txt_nolist"), nullptr);
+    server.push<pb::DseRankList>("type: 6 camp: 1 rank: 0 score: 0");
+    EXPECT_NE(findShown("txt_nolist"), nullptr);
+    EXPECT_EQ(textOf("Text_ranking"), "我的排名：未上榜");
+}
+
+TEST_F(CampWarScreensTest, AWarMapForgetsTheHolyPortOfTheWarBefore) {
+    manager.setHolyCamp(3);
+    enterWar();
+    EXPECT_EQ(manager.getHolyCamp(), 2) << "the holder of this war";
+    manager.setHolyCamp(3);
+    postEvent(event::Camp_War_Exit{});
+    settle();
+    enterWar(false);
+    EXPECT_EQ(manager.getHolyCamp(), 0);
+}
+
+TEST_F(CampWarScreensTest, AMoveIsRefusedAtOnceDuringTheCooldownAndOutsideTheLanes) {
+    enterWar();
+    postEvent(event::Camp_War_CD{5});
+    tapPort(12);
+    EXPECT_EQ(prompts.lastToast(), "行动冷却中...");
+    postEvent(event::Camp_War_CD{0});
+    tapPort(16);
+    EXPECT_EQ(prompts.lastToast(), "只能移动至相邻城市");
+    tapPort(1);
+    EXPECT_EQ(prompts.lastToast(), "无法返回己方大本营");
+    tapPort(41);
+    ASSERT_EQ(server.sent<pb::DceCampBattleMove>().size(), 1U);
+    EXPECT_EQ(server.sent<pb::DceCampBattleMove>().front().target(), 41);
+    tapPort(41);
+    EXPECT_EQ(server.sent<pb::DceCampBattleMove>().size(), 1U) << "a second tap within half a second";
+    screenshot("campwar_map");
+}
+
+}  // namespace
+}  // namespace zorvy
