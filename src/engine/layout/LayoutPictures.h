@@ -8,8 +8,9 @@
 namespace zorvy {
 
 /// The names of the pictures that the layout "layouts/<name>.xml" gives as a `src`, `bg`, `icon` or page `backdrop`,
-/// short of those that a template fills in, and those that its root lists in `pictures` for what the screen's code
-/// shows (`pictures="arena/card_1,arena/card_2"`). Nothing for a layout that cannot be read.
+/// each turn of a `repeat` with its counter and value, short of those that a template fills in; and those that its
+/// root lists in `pictures` for what the screen's code shows (`pictures="arena/card_1,arena/card_2"`). Nothing for a
+/// layout that cannot be read.
 std::vector<std::string> picturesOfLayout(std::string_view name);
 
 }  // namespace zorvy

@@ -62,9 +62,12 @@ TEST_F(LayoutTest, ALayoutNamesThePicturesItShowsButNotThoseThatATemplateFillsIn
         <template name="flag" of=""><image src="flag/{of}"/></template>
         <panel bg="kit/well"><image src="ship/hull"/><button icon="icon/home"/><image src="ship/hull"/></panel>
         <flag of="red"/>
+        <repeat count="2" from="3"><image src="bg_{i}"/></repeat>
+        <repeat values="a|b" as="x"><image src="icon/{x}"/></repeat>
+        <repeat values="{unknown}"><image src="{value}"/></repeat>
         </layout>)");
-    EXPECT_THAT(picturesOfLayout("named"),
-                ElementsAre("arena/card_1", "arena/card_2", "backdrop/war", "kit/well", "ship/hull", "icon/home"));
+    EXPECT_THAT(picturesOfLayout("named"), ElementsAre("arena/card_1", "arena/card_2", "backdrop/war", "kit/well",
+                                                       "ship/hull", "icon/home", "bg_3", "bg_4", "icon/a", "icon/b"));
     EXPECT_THAT(picturesOfLayout("no/such"), IsEmpty());
 }
 
