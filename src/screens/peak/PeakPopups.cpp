@@ -238,7 +238,7 @@ void GT_WorshipDialog::onOpen() {
         onClick(fmt::format("Button_buy_{}", kind), [this, kind] { worship(kind); });
         const PeakArenaWorshipTemplate& row = PeakArenaWorshipTemplate::findOrBlank(kind);
         const std::vector<Reward> gift = giftRewards(row.giftid);
-        text(fmt::format("Text_num_1_{}", kind)).setString(gift.size() > 0 ? fmt::format("+{}", gift[0].count) : "");
+        text(fmt::format("Text_num_1_{}", kind)).setString(!gift.empty() ? fmt::format("+{}", gift[0].count) : "");
         text(fmt::format("Text_num_2_{}", kind)).setString(gift.size() > 1 ? fmt::format("+{}", gift[1].count) : "");
         text(fmt::format("Text_cost_{}", kind)).setString(std::to_string(row.costValue));
     }
