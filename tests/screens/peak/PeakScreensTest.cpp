@@ -7,7 +7,6 @@
 #include "model/player/PlayerData.h"
 #include "routes/ActivityRoutes.h"
 #include "screens/peak/Install.h"
-#include "screens/peak/PeakPopups.h"
 #include "tests/support/FakePrompts.h"
 #include "tests/support/ScreenTest.h"
 #include "ui/screen/ViewStack.h"
