@@ -8,7 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "model/modes/GlobalTournamentData.h"
 #include "model/player/IconInfo.h"
-#include "screens/peak/PeakPopups.h"
+#include "screens/peak/GT_WorshipDialog.h"
 #include "ui/toolkit/CCX.h"
 
 namespace zorvy {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "screens/peak/PeakHeads.h"
+#include "screens/peak/GT_Head.h"
 #include "ui/screen/ViewBaseLogic.h"
 
 namespace zorvy {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-#include "screens/peak/PeakHeads.h"
+#include "screens/peak/GT_Head.h"
 #include "ui/screen/ViewBaseLogic.h"
 
 namespace zorvy {

@@ -14,9 +14,12 @@
 #include "model/fleet/FormationData.h"
 #include "model/modes/GlobalTournamentData.h"
 #include "routes/ShopRoutes.h"
+#include "screens/peak/GTAwardHelper.h"
+#include "screens/peak/GT_CombatHelper.h"
 #include "screens/peak/GT_FightFinal.h"
 #include "screens/peak/GT_FightTeam.h"
-#include "screens/peak/PeakPopups.h"
+#include "screens/peak/PalaceHallHelper.h"
+#include "screens/peak/TournamentProcessHelper.h"
 #include "ui/toolkit/CCX.h"
 #include "ui/toolkit/Decorations.h"
 

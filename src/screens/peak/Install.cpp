@@ -2,8 +2,9 @@
 
 #include "routes/ActivityRoutes.h"
 #include "routes/PeakRoutes.h"
+#include "screens/peak/GT_FightingHelper.h"
+#include "screens/peak/GT_SupportView.h"
 #include "screens/peak/GlobalTournamentView.h"
-#include "screens/peak/PeakPopups.h"
 #include "ui/screen/ViewStack.h"
 
 namespace zorvy {

@@ -1,4 +1,4 @@
-#include "screens/peak/PeakHeads.h"
+#include "screens/peak/GT_Head.h"
 
 #include <cmath>
 

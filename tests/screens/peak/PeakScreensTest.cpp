@@ -1,0 +1,137 @@
+#include <fmt/format.h>
+
+#include "components/Install.h"
+#include "core/ServerConfig.h"
+#include "core/Time.h"
+#include "model/modes/GlobalTournamentData.h"
+#include "model/player/PlayerData.h"
+#include "routes/ActivityRoutes.h"
+#include "screens/peak/Install.h"
+#include "tests/support/FakePrompts.h"
+#include "tests/support/ScreenTest.h"
+#include "ui/screen/ViewStack.h"
+
+namespace zorvy {
+namespace {
+
+using Manager = GlobalTournamentManager;
+
+class PeakScreensTest : public ScreenTest {
+protected:
+    PeakScreensTest() {
+        installComponents();
+        installPeak();
+        ServerConfig::get().ZONE = 8;
+        player.userid = "100000000001";
+        player.level = 80;
+        player.gold = 100000;
+        player.serverstarttime = static_cast<std::int64_t>(kStartTime) - 50 * kSecondsPerDay;
+        GlobalTournamentData::get().init();
+    }
+
+    static std::int64_t zone() { return Manager::getZone8Time(); }
+
+    void enter(std::string_view fields) {
+        server.push<pb::DseEnterGlobalContest>(fields);
+        settle();
+    }
+
+    /// With the replies to what the hub asks for on opening, so that the busy cover is down.
+    void openHub() {
+        open(route::GlobalTournament{});
+        settle();
+        for (int reply = 0; reply < 4; ++reply) server.push<pb::DseGlobalContestGroup>("gameidlist: 12 globalid: 7");
+        settle();
+    }
+
+    bool hubIsOpen() const { return ViewStack::get().getLogicLvByName("GlobalTournamentView").logic != nullptr; }
+
+    PlayerData& player = PlayerData::get();
+    FakePrompts& prompts = FakePrompts::install();
+};
+
+TEST_F(PeakScreensTest, WithoutANextTimeTheHubWaitsForThePushInsteadOfAskingAgain) {
+    openHub();
+    enter("state: 9 roundnum: 0");
+    server.clearSent();
+    advance(10);
+    EXPECT_TRUE(server.sent<pb::DceEnterGlobalContest>().empty());
+    EXPECT_FALSE(findShown("Button_enter"));
+    // Once a next time is known, its end asks for what follows.
+    enter(fmt::format("state: 9 roundnum: 0 nexttime: {} playerstate: 9", zone() + 3));
+    EXPECT_TRUE(findShown("Button_enter"));
+    advance(5);
+    EXPECT_EQ(server.sent<pb::DceEnterGlobalContest>().size(), 1u);
+    EXPECT_EQ(server.sent<pb::DceGlobalContestData>().size(), 1u);
+}
+
+TEST_F(PeakScreensTest, TheWorshipStageStaysOpenUntilTheNextPeriodIfOneIsKnown) {
+    server.push<pb::DseGlobalContestTime>("version: 2");
+    openHub();
+    enter(fmt::format("state: 31 roundnum: 0 nexttime: {} playerstate: 31", zone() + 9000));
+    EXPECT_FALSE(server.sent<pb::DceGlobalContestWorshipData>().empty());
+    server.push<pb::DseGlobalContestWorshipData>(R"(version: 2 playerlist { uid: "7" name: "冠军" } isworship: true)");
+    settle();
+    EXPECT_EQ(textOf("champ_like_times"), "今日剩余膜拜次数：0");
+    advance(5);
+    EXPECT_TRUE(hubIsOpen());
+    tap("Button_like");
+    EXPECT_EQ(prompts.lastToast(), "今日已膜拜");
+
+    server.push<pb::DseGlobalContestTime>(fmt::format("version: 2 nextmatchtime: {}", zone() + 3));
+    enter(fmt::format("state: 31 roundnum: 0 nexttime: {} playerstate: 31", zone() + 9000));
+    advance(5);
+    EXPECT_FALSE(hubIsOpen());
+}
+
+TEST_F(PeakScreensTest, TheAuditionRecordArmsNoCountdownForAPassedTimeAndRedrawsOnceAtTheLossLimit) {
+    server.push<pb::DseGlobalContestTime>("version: 1");
+    openHub();
+    enter(fmt::format("state: 3 roundnum: 3 nexttime: {} playerstate: 3", zone() + 2));
+    tap("Button_enter");
+    settle();
+    const auto lost = [](int round) {
+        return fmt::format("contestlist {{ round: {} state: 4 iswin: false uid: \"9\" }}", round);
+    };
+    server.push<pb::DseGlobalContestRecord>(fmt::format("res: 0 type: 1 {} {} {}", lost(1), lost(2), lost(3)));
+    settle();
+    EXPECT_EQ(textOf("Text_los"), "负：3");
+    server.clearSent();
+    advance(5);
+    // The countdown ended once at the loss limit, and a passed time point arms nothing more.
+    EXPECT_TRUE(server.sent<pb::DceGlobalContestRecord>().empty());
+    advance(5);
+    EXPECT_TRUE(server.sent<pb::DceGlobalContestRecord>().empty());
+}
+
+TEST_F(PeakScreensTest, APairingsSeriesIsThatOfItsOwnStage) {
+    const std::pair<const char*, const char*> cases[] = {{"72200", "5局3胜制"}, {"2600", "7局4胜制"}};
+    for (const auto& [contest, series] : cases) {
+        enter(fmt::format("state: 26 roundnum: 0 nexttime: {}", zone() + 100));
+        server.push<pb::DseGlobalContestBattleData>(fmt::format(
+            R"(round: 0 contestid: "{}" contestlist {{ state: 4 round: 1 bwin: true playera {{ name: "甲" }} }})",
+            contest));
+        settle();
+        EXPECT_EQ(textOf("Text_format"), series);
+        tap("Button_close");
+        settle();
+    }
+}
+
+TEST_F(PeakScreensTest, ASupportNeedsTheGoldAndIsSentOnceTheDialogHasClosed) {
+    enter(fmt::format("state: 12 roundnum: 0 nexttime: {}", zone() + 100));
+    Manager::get().setCurStep(12);
+    for (const std::int64_t gold : {99999, 100000}) {
+        player.gold = gold;
+        GlobalTournamentData::get().reqSupport("31");
+        settle();
+        tap("Button_sure");
+        settle();
+    }
+    EXPECT_EQ(prompts.dialogs.size(), 1u);
+    ASSERT_EQ(server.sent<pb::DceGlobalContestGuess>().size(), 1u);
+    EXPECT_EQ(server.lastSent<pb::DceGlobalContestGuess>().guessuid(), "31");
+}
+
+}  // namespace
+}  // namespace zorvy
