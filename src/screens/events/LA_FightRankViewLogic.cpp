@@ -121,12 +121,13 @@ void LA_FightRankNode::UpdateInfo(const FightRankEntry& row, int index) {
 
 // The reward preview.
 
-LA_FightRankAward::LA_FightRankAward(int phase) : ViewBaseLogic("events/LimitActivity_FightrankAward"), phase_(phase) {}
+LA_FightRankAward::LA_FightRankAward(int phase)
+    : ViewBaseLogic("events/LimitActivity_FightrankAward", BASE_II_LYAER), phase_(phase) {}
 
 void LA_FightRankAward::onOpen() {
     for (int tab = 1; tab <= 4; ++tab) {
         node(fmt::format("touch_{}", tab)).setVisible(tab <= 2);
-        text(fmt::format("Text_{}", tab)).setString(getLang(fmt::format("rewardTitle_7_{}", tab)));
+        if (tab <= 2) text(fmt::format("Text_{}", tab)).setString(getLang(fmt::format("rewardTitle_7_{}", tab)));
         onClick(fmt::format("CheckBox_{}", tab), [this, tab] { onSwitch(tab); });
         button(fmt::format("CheckBox_{}", tab)).setSelected(tab == 1);
     }

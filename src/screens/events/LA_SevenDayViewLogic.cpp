@@ -178,7 +178,7 @@ void LA_SevenDayViewLogic::tick() {
     if (left < 0) return closeView();
     const std::int64_t days = left / kSecondsPerDay;
     Label& time = text("txt_time");
-    time.setString(Time::gap(left % kSecondsPerDay, Time::GapForm::Short, Time::GapUnits::Words));
+    time.setString(Time::gap(left % kSecondsPerDay, Time::GapForm::Full, Time::GapUnits::Words));
     time.setColor(days == 0 ? kLastDay : kDaysLeft);
     if (days != shownDays_) {
         shownDays_ = days;
