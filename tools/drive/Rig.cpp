@@ -58,7 +58,7 @@ Result<std::unique_ptr<Rig>> Rig::start(const RigOptions& options) {
 }
 
 Rig::Rig(const RigOptions& options)
-    : options_(options), clock_(startTimeOf(options), sandbox::kZone * sandbox::kHour) {}
+    : options_(options), clock_(startTimeOf(options), options.deviceZone.value_or(sandbox::kZone) * sandbox::kHour) {}
 
 Rig::~Rig() = default;
 
