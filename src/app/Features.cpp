@@ -13,6 +13,7 @@
 #include "screens/crossarena/Install.h"
 #include "screens/daily/Install.h"
 #include "screens/events/Install.h"
+#include "screens/quiz/Install.h"
 #include "screens/expedition/Install.h"
 #include "screens/fleet/Install.h"
 #include "screens/friends/Install.h"
@@ -71,6 +72,7 @@ void installFeatures() {
     installPointExchanges();
     installRechargeActivities();
     installEvents();
+    installQuiz();
     installGuild();
     installGuildWar();
     installLimitActivity();

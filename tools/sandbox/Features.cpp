@@ -35,6 +35,7 @@ void installMail();
 void installShop();
 void installRandomShop();
 void installModes();
+void installQuiz();
 void installGlobalArena();
 void installCast();
 void installPlunder();
@@ -92,6 +93,7 @@ void installFeatures() {
     installShop();
     installRandomShop();
     installModes();
+    installQuiz();
     installGlobalArena();
     installCast();
     installPlunder();

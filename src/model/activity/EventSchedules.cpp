@@ -92,7 +92,7 @@ BoxTap tapBox(int tab, int count, std::int64_t score, int rank, bool claimed) {
 
 }  // namespace FightRank
 
-int sevenDayScrollRow(const std::vector<pb::NewUserSevenDetail>& tasks) {
+int getUndoneIndex(const std::vector<pb::NewUserSevenDetail>& tasks) {
     const int n = static_cast<int>(tasks.size());
     const auto open = std::ranges::find_if(tasks, [](const pb::NewUserSevenDetail& task) {
         return task.getinfo() == 0 || task.getinfo() == 1;

@@ -59,7 +59,7 @@ BoxTap tapBox(int tab, int count, std::int64_t score, int rank, bool claimed);
 // The server-open seven days.
 
 /// The scroll row of a task list: how many rows from its end the first task not yet claimed lies, less one.
-int sevenDayScrollRow(const std::vector<pb::NewUserSevenDetail>& tasks);
+int getUndoneIndex(const std::vector<pb::NewUserSevenDetail>& tasks);
 /// The offset of a list of equal rows scrolled that many rows from its end, kept within the list.
 float sevenDayListOffset(int scrollRow, float rowHeight, float contentHeight, float viewHeight);
 /// Whether a reward gets the glow ring: diamonds, a part of quality 4 or more, a ship of quality 5 or more.

@@ -56,7 +56,7 @@ constexpr int kDone = 2;
 constexpr float kGlowSeconds = 0.5F;
 constexpr Color kLabelColor{255, 203, 139};
 
-const LimitRankPointsAwardTemplate& awardNeed(int tab, int box) {
+const LimitRankPointsAwardTemplate& getAwardNeed(int tab, int box) {
     return LimitRankPointsAwardTemplate::findOrBlank(awardRow(tab, box));
 }
 
@@ -68,7 +68,7 @@ int rankingListOf(int kind) {
     }
 }
 
-std::vector<FightRankEntry> topTen(const pb::DseRankList& reply, int phase) {
+std::vector<FightRankEntry> getRankTen(const pb::DseRankList& reply, int phase) {
     std::vector<FightRankEntry> rows;
     if (!reply.has_data()) return rows;
     for (const pb::RankPlayer& entry : reply.data().list()) {
@@ -318,7 +318,7 @@ void LA_FightRankViewLogic::updateList(const pb::DseRankList& reply) {
     allRankData_ = reply;
     const int tab = curIdx_;
     for (int box = 1; box <= kBoxes; ++box) {
-        const int count = awardNeed(tab, box).count;
+        const int count = getAwardNeed(tab, box).count;
         text(fmt::format("txt_count{}", box))
             .setString(tab == kArena ? getLang("前") + std::to_string(count) : std::to_string(count));
     }
@@ -341,7 +341,7 @@ void LA_FightRankViewLogic::updateList(const pb::DseRankList& reply) {
     updateBoxState();
 
     if (!list_) list_ = make<TableViewLogic<FightRankEntry, LA_FightRankNode>>(*this, "Panel_17");
-    list_->reloadData(topTen(reply, tab));
+    list_->reloadData(getRankTen(reply, tab));
 }
 
 void LA_FightRankViewLogic::setAwardBar() {
@@ -350,13 +350,13 @@ void LA_FightRankViewLogic::setAwardBar() {
     node("LoadingBar").setVisible(!arena);
     for (const char* segment : {"LoadingBar2", "LoadingBar3", "LoadingBar4"}) node(segment).setVisible(arena);
     if (!arena) {
-        const float top = static_cast<float>(awardNeed(tab, kBoxes).count);
+        const float top = static_cast<float>(getAwardNeed(tab, kBoxes).count);
         const float score = static_cast<float>(allRankData_->score());
         node<ProgressBar>("LoadingBar").setPercent(top <= 0 ? 0 : std::min(score / top * 100, 100.0F));
         return;
     }
     const auto segments = arenaSegments(
-        allRankData_->rank(), {awardNeed(tab, 1).count, awardNeed(tab, 2).count, awardNeed(tab, 3).count});
+        allRankData_->rank(), {getAwardNeed(tab, 1).count, getAwardNeed(tab, 2).count, getAwardNeed(tab, 3).count});
     node<ProgressBar>("LoadingBar2").setPercent(segments[0]);
     node<ProgressBar>("LoadingBar3").setPercent(segments[1]);
     node<ProgressBar>("LoadingBar4").setPercent(segments[2]);
@@ -365,7 +365,7 @@ void LA_FightRankViewLogic::setAwardBar() {
 void LA_FightRankViewLogic::updateBoxState() {
     const int tab = curIdx_;
     for (int box = 1; box <= kBoxes; ++box) {
-        const bool isReached = reached(tab, awardNeed(tab, box).count, allRankData_->score(), allRankData_->rank());
+        const bool isReached = reached(tab, getAwardNeed(tab, box).count, allRankData_->score(), allRankData_->rank());
         const bool claimed = EventActivities::get().isAward(tab, box);
         const char* picture = !isReached ? "junbei-icon-01.png" : claimed ? "junbei-icon-02.png" : "junbei-icon-03.png";
         button(fmt::format("btn_bonus{}", box)).setPictures(picture);
@@ -401,7 +401,7 @@ void LA_FightRankViewLogic::showBoxEffects(int box, bool shown) {
 
 void LA_FightRankViewLogic::onDrawAward(int box) {
     if (!allRankData_) return;
-    const LimitRankPointsAwardTemplate& need = awardNeed(curIdx_, box);
+    const LimitRankPointsAwardTemplate& need = getAwardNeed(curIdx_, box);
     const bool claimed = EventActivities::get().isAward(curIdx_, box);
     switch (tapBox(curIdx_, need.count, allRankData_->score(), allRankData_->rank(), claimed)) {
         case BoxTap::Preview: openScreen<LA_FightRankReward>(kPreview, need.gift); return;

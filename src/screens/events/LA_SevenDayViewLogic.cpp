@@ -227,7 +227,7 @@ void LA_SevenDayViewLogic::setSelectedType(int tab) {
     if (tab == selectedTab_) {
         if (!dayChanged_) return;
         dayChanged_ = false;
-        if (tab <= kTaskTabs) lists_.update(tasksOf(selectedDay_, tab), tab, sevenDayScrollRow(tasksOf(selectedDay_, tab)));
+        if (tab <= kTaskTabs) lists_.update(tasksOf(selectedDay_, tab), tab, getUndoneIndex(tasksOf(selectedDay_, tab)));
         return;
     }
     dayChanged_ = false;
@@ -238,7 +238,7 @@ void LA_SevenDayViewLogic::setSelectedType(int tab) {
     selectedTab_ = tab;
     node(fmt::format("Panel_type{}", tab)).setVisible(true);
     if (tab <= kTaskTabs) {
-        lists_.update(tasksOf(selectedDay_, tab), tab, sevenDayScrollRow(tasksOf(selectedDay_, tab)));
+        lists_.update(tasksOf(selectedDay_, tab), tab, getUndoneIndex(tasksOf(selectedDay_, tab)));
     } else {
         shopPanelInit();
     }

@@ -115,11 +115,11 @@ std::vector<pb::NewUserSevenDetail> tasks(std::initializer_list<int> states) {
 }
 
 TEST_F(EventScheduleTest, ATaskListScrollsToItsFirstTaskNotYetClaimed) {
-    EXPECT_EQ(sevenDayScrollRow(tasks({2, 2, 0, 0, 0, 0, 0, 0, 0, 0})), 6);
-    EXPECT_EQ(sevenDayScrollRow(tasks({2, 2, 2, 2, 2, 2, 2, 2, 1, 0})), 0);
-    EXPECT_EQ(sevenDayScrollRow(tasks({2, 2, 2, 2, 2, 2, 2, 2, 2, 1})), 0);
-    EXPECT_EQ(sevenDayScrollRow(tasks({2, 2, 2})), 0);
-    EXPECT_EQ(sevenDayScrollRow({}), 0);
+    EXPECT_EQ(getUndoneIndex(tasks({2, 2, 0, 0, 0, 0, 0, 0, 0, 0})), 6);
+    EXPECT_EQ(getUndoneIndex(tasks({2, 2, 2, 2, 2, 2, 2, 2, 1, 0})), 0);
+    EXPECT_EQ(getUndoneIndex(tasks({2, 2, 2, 2, 2, 2, 2, 2, 2, 1})), 0);
+    EXPECT_EQ(getUndoneIndex(tasks({2, 2, 2})), 0);
+    EXPECT_EQ(getUndoneIndex({}), 0);
 
     // Rows of 120 in a view of 400: ten rows can move 800 at most.
     EXPECT_FLOAT_EQ(sevenDayListOffset(0, 120, 1200, 400), 0);

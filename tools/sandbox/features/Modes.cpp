@@ -6,7 +6,6 @@
 #include "protocol/contest.pb.h"
 #include "protocol/expedition.pb.h"
 #include "protocol/global_arena.pb.h"
-#include "protocol/quiz.pb.h"
 #include "protocol/world_boss.pb.h"
 #include "tables/ContestTables.h"
 #include "tables/ExpeditionTables.h"
@@ -153,7 +152,6 @@ void installModes() {
     handle(describeBoss);
     handle(sendContest);
     handle(listRound);
-    handle([](const pb::DceQuestionAnswer&, pb::DseQuestionAnswer&) { countMission(DailyMission::Quiz); });
 }
 
 }  // namespace zorvy::sandbox
