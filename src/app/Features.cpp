@@ -14,6 +14,7 @@
 #include "screens/daily/Install.h"
 #include "screens/events/Install.h"
 #include "screens/quiz/Install.h"
+#include "screens/escort/Install.h"
 #include "screens/expedition/Install.h"
 #include "screens/fleet/Install.h"
 #include "screens/friends/Install.h"
@@ -73,6 +74,7 @@ void installFeatures() {
     installRechargeActivities();
     installEvents();
     installQuiz();
+    installEscort();
     installGuild();
     installGuildWar();
     installLimitActivity();

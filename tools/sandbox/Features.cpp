@@ -36,6 +36,7 @@ void installShop();
 void installRandomShop();
 void installModes();
 void installQuiz();
+void installEscort();
 void installGlobalArena();
 void installCast();
 void installPlunder();
@@ -94,6 +95,7 @@ void installFeatures() {
     installRandomShop();
     installModes();
     installQuiz();
+    installEscort();
     installGlobalArena();
     installCast();
     installPlunder();
