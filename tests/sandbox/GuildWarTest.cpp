@@ -56,13 +56,22 @@ TEST_F(GuildWarTest, TheSeasonOpensTodayAndARegisteredGuildFightsTheNextCamp) {
     request("DceGuildBattleData");
     EXPECT_EQ(last<pb::DseGuildBattleData>().attacktimes(), 1);
 
+    // The attack, and the opponent's answer on the player, each with a replay.
     request("DceGuildBattleRecordList");
-    ASSERT_EQ(last<pb::DseGuildBattleRecordList>().recordlist_size(), 1);
-    const pb::GuildBattleRecord record = last<pb::DseGuildBattleRecordList>().recordlist(0);
+    const pb::DseGuildBattleRecordList records = last<pb::DseGuildBattleRecordList>();
+    ASSERT_EQ(records.recordlist_size(), 2);
+    const pb::GuildBattleRecord& record = records.recordlist(0);
+    EXPECT_EQ(record.type(), 1);
     EXPECT_EQ(record.param(4), std::to_string(attack.star()));
     request("DceBattleReply", fmt::format(R"(battleid: "{}" type: 1)", record.battleid()));
     EXPECT_EQ(last<pb::DseBattleReply>().res(), 0);
     EXPECT_EQ(last<pb::DseBattleReply>().info().SerializeAsString(), attack.info().SerializeAsString());
+    const pb::GuildBattleRecord& defence = records.recordlist(1);
+    EXPECT_EQ(defence.type(), 2);
+    EXPECT_EQ(defence.param(3), player().name());
+    EXPECT_NE(defence.battleid(), record.battleid());
+    request("DceBattleReply", fmt::format(R"(battleid: "{}" type: 1)", defence.battleid()));
+    EXPECT_EQ(last<pb::DseBattleReply>().res(), 0);
 }
 
 TEST_F(GuildWarTest, TheGuildLosesItsSemiFinalAndTheThirdCampTakesTheTitle) {

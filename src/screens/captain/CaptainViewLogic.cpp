@@ -13,6 +13,7 @@
 #include "model/gear/CaptainRules.h"
 #include "model/player/PlayerData.h"
 #include "net/NetMessageSystem.h"
+#include "routes/CatalogueRoutes.h"
 #include "routes/CommonRoutes.h"
 #include "screens/captain/CaptainConfirm.h"
 
@@ -108,7 +109,7 @@ void CaptainViewLogic::onOpen() {
     for (int tab = 1; tab <= kSubTabs; ++tab) {
         onClick(subBox(*this, tab), [this, tab] { switchSubTab(tab); });
     }
-    onClick("btn_baike", [] { postEvent(event::MenuOpt_JumpView{MenuJump::CaptainIllustrate}); });
+    onClick("btn_baike", [] { open(route::Catalogue{.fromCaptains = true}); });
     onClick("btn_explain", [] { postEvent(event::Explain_Show{EXPLAIN_ID::CAPTAIN}); });
     onClick("btn_soul_help", [] { CaptainRules::showSoulDes(); });
     onClick("Button_21", [this] { oneKeyCompose(); });

@@ -10,6 +10,7 @@
 #include "core/events/LimitActivityEvents.h"
 #include "core/events/ViewEvents.h"
 #include "engine/layout/Layout.h"
+#include "engine/render/Blend.h"
 #include "model/fleet/FormationData.h"
 #include "model/guild/GuildInfo.h"
 #include "model/guild/GuildWarData.h"
@@ -41,6 +42,9 @@ constexpr int kRewardView = 8;
 constexpr std::int64_t kNearRegistration = 20;
 constexpr int kLastQualifierDay = 14;
 constexpr int kFirstRoundScore = 1000;
+/// The champion's rays turn two and a half times in each step.
+constexpr float kRaysTurn = 900;
+constexpr float kRaysTurnTime = 2.5f;
 
 /// The labels whose layout text is their format.
 constexpr const char* kFormatted[] = {
@@ -442,9 +446,12 @@ void GuildWarViewLogic::updateTitle_P4() {
     text("champ_leader").setString(formatLang(formats_["champ_leader"], champion.chiefname()));
     text("champ_like_times").setString(formatLang(formats_["champ_like_times"], 1 - model._pkgGuildWarData.worship()));
     if (std::exchange(glowStarted_, true)) return;
-    Node& halo = node("mbquanguang");
+    Sprite& halo = image("mbquanguang");
+    halo.setBlend(kBlendAdditive);
     CCTween::opacityLoop(halo, .01f, .9f, .3f);
-    CCTween::rotationLoop(node("mbquanguang2"), 2.5f);
+    Sprite& rays = image("mbquanguang2");
+    rays.setBlend(kBlendAdditive);
+    CCTween::rotationLoop(rays, kRaysTurnTime, true, kRaysTurn);
 }
 
 }  // namespace zorvy

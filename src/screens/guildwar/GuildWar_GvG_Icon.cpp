@@ -146,7 +146,8 @@ void GuildWar_GvG_Result::showSide(int side, const std::string& guildId, bool is
     };
     image(fmt::format("Sprite_ag_{}", side)).setPicture(IconInfo::getGuildMedal(badgeOf(guild)));
     Label& name = label("Text_name");
-    const std::string guildName = side == 2 && !guild.has_guildname() ? "-" : guild.guildname();
+    // A side whose record the playoff data lacks is an empty record named "-"; so is side 2 without a name.
+    const std::string guildName = !found || (side == 2 && !guild.has_guildname()) ? "-" : guild.guildname();
     name.setString(formatLang(name.getString(), guild.region(), guildName));
     // The stars of a side follow its place in the pairing.
     const int stars = isGuildA ? result_.atkstar() : result_.defstar();

@@ -4,7 +4,7 @@
 
 #include "core/Lang.h"
 #include "core/events/FleetEvents.h"
-#include "engine/particles/ParticleSystem.h"
+#include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "model/guild/GuildWarData.h"
 #include "model/player/IconInfo.h"
@@ -12,6 +12,7 @@
 #include "model/player/PropertyKey.h"
 #include "screens/guildwar/GuildWar_PlayerBattle.h"
 #include "ui/screen/SceneHelper.h"
+#include "ui/toolkit/Motions.h"
 
 namespace zorvy {
 namespace {
@@ -27,6 +28,9 @@ constexpr int kBoughtAttackTotal = 3;
 constexpr int kDefaultHead = 41;
 constexpr int kRecordRows = 4;
 constexpr float kPopupMargin = 8;
+/// A sunk node burns through these frames once in this many seconds, for as long as it shows.
+constexpr int kBurnFrames = 20;
+constexpr float kBurnCycle = .9f;
 
 GuildWarData& war() {
     return GuildWarData::get();
@@ -101,8 +105,10 @@ void GuildWar_PlayerNode::UpdateInfo(const GuildWarNode& data, int idx, GuildWar
         node("Sprite_destroy").setVisible(destroyed);
         if (destroyed && !burning_) {
             Node& holder = node("Node_1");
-            burning_ = &holder.add<ParticleSystem>("battle/hull_fire");
-            burning_->setPosition(holder.getContentSize().center() - Vec2{0, 25});
+            Ref<Sprite> fire = addAnimationByPlist({"battle_burn1_", 1, kBurnFrames, 3}, kBurnCycle, true);
+            fire->setPosition(holder.getContentSize().center() - Vec2{0, 25});
+            holder.addChild(*fire);
+            burning_ = fire;
         }
         if (burning_) burning_->setVisible(destroyed);
     }

@@ -84,8 +84,8 @@ void CCScaleTo(Node& node, float x, float y, float time, int times) {
     loop(node, act::sequence(act::scaleTo(time, x, y), act::scaleTo(time, 1)), times);
 }
 
-void rotationLoop(Node& node, float time, bool clockwise) {
-    loop(node, act::rotateBy(time, clockwise ? 360 : -360));
+void rotationLoop(Node& node, float time, bool clockwise, float degrees) {
+    loop(node, act::rotateBy(time, clockwise ? degrees : -degrees));
 }
 
 void SlowMove(Node& node, float time) {

@@ -29,7 +29,8 @@ void opacityLoopEx(Node& node, float step = .02f, float max = 1, int pendingMax 
 
 /// To that scale and back to 1.
 void CCScaleTo(Node& node, float x = .8f, float y = .8f, float time = .6f, int times = 0);
-void rotationLoop(Node& node, float time = 1, bool clockwise = true);
+/// Turns for ever, by `degrees` every `time` seconds.
+void rotationLoop(Node& node, float time = 1, bool clockwise = true, float degrees = 360);
 
 // Bobbing there and back.
 void SlowMove(Node& node, float time = 1);

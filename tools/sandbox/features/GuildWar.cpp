@@ -383,6 +383,33 @@ void addRecord(int type, std::vector<std::string> params, const std::string& bat
     record.set_battleid(battleId);
 }
 
+/// Keeps a battle for its replay, under a new id.
+std::string keepBattle(const Fight& outcome) {
+    save::GuildWar& war = state();
+    std::string battleId = fmt::format("gw{}", war.battles_size() + 1);
+    save::GuildWarBattle& kept = *war.add_battles();
+    kept.set_id(battleId);
+    *kept.mutable_info() = outcome.info;
+    *kept.mutable_attacker() = outcome.attacker;
+    *kept.mutable_defender() = outcome.defender;
+    return battleId;
+}
+
+/// The opponent answers each of the player's attacks with one on the player, by turns from its strongest and its
+/// weakest member, so that the reports have defences won and lost to show.
+void strikeBack(const pb::GuildBattleData& enemy) {
+    const std::vector<OtherPlayer> attackers = membersOfCamp(nextCamp(1));
+    if (attackers.empty()) return;
+    // Each attack adds two records, so the count after the player's own tells whose turn it is.
+    const bool strongest = state().records_size() % 4 == 1;
+    const OtherPlayer& striker = strongest ? attackers.front() : attackers.back();
+    const Fight outcome = fight(sideOf(striker), playerSide(kFormation));
+    addRecord(2,
+              {"1", enemy.guildname(), striker.name, player().name(), std::to_string(outcome.star),
+               std::to_string(outcome.star), outcome.won ? "1" : "0"},
+              keepBattle(outcome));
+}
+
 int attack(const pb::DceGuildBattleAttack& request, pb::DseGuildBattleAttack& reply) {
     catchUpRound();
     if (const int refusal = attackRefusal(request.uid()); refusal != kDone) return refusal == 6 ? 5 : refusal;
@@ -434,17 +461,12 @@ int attack(const pb::DceGuildBattleAttack& request, pb::DseGuildBattleAttack& re
         war.set_losses(war.losses() + 1);
     }
 
-    const std::string battleId = fmt::format("gw{}", war.battles_size() + 1);
-    save::GuildWarBattle& kept = *war.add_battles();
-    kept.set_id(battleId);
-    *kept.mutable_info() = outcome.info;
-    *kept.mutable_attacker() = outcome.attacker;
-    *kept.mutable_defender() = outcome.defender;
     const pb::GuildBattleData enemy = guildRecord(guildIdOfCamp(nextCamp(1)));
     addRecord(1,
               {player().name(), "1", enemy.guildname(), defenderName, std::to_string(outcome.star),
                std::to_string(gained), outcome.won ? "1" : "0"},
-              battleId);
+              keepBattle(outcome));
+    strikeBack(enemy);
 
     pb::DseBattleStart& start = *reply.mutable_battlestart();
     start.set_type(BATTLE_TYPE_GUILDBATTLE);
