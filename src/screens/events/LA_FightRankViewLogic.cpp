@@ -385,8 +385,8 @@ void LA_FightRankViewLogic::showBoxEffects(int box, bool shown) {
         glow->runAction(act::repeatForever(act::sequence(act::fadeTo(0.8F, 90), act::fadeTo(0.8F, 255))));
         auto particles = make<ParticleSystem>("particle/huodong2/huodong2_1.plist");
         particles->setPosition(at);
+        particles->setScale(0.5F);
         Ref<Sprite> sparks = addAnimationByPlist({.prefix = "huodonglizi_frame_", .first = 0, .last = 11}, 0.6F, true);
-        sparks->setScale(2);
         sparks->setBlend(kBlendAdditive);
         sparks->setPosition(at);
         sparks->setZOrder(-1);
