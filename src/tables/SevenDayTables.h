@@ -42,10 +42,10 @@ struct SevenDayEventTemplate : Table<SevenDayEventTemplate> {
 struct SevenDayShopTemplate : Table<SevenDayShopTemplate> {
     COLUMN(int, id);
     COLUMN(int, day);
-    COLUMN(int, charge);  ///< diamonds paid
-    COLUMN(int, vip);     ///< shown as the requirement when above 0
+    COLUMN(int, charge);                                      ///< diamonds paid
+    COLUMN(int, vip);                                         ///< shown as the requirement when above 0
     COLUMN(int, giftid, refersTo("GiftDataTemplate", "id"));  ///< its first reward is the goods
-    COLUMN(int, price);                                      ///< what the goods are worth
+    COLUMN(int, price);                                       ///< what the goods are worth
 };
 
 }  // namespace zorvy

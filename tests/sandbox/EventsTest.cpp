@@ -58,7 +58,8 @@ TEST_F(EventsTest, ASevenDayGoalIsClaimedByItsPlaceAndPushedBeforeTheReply) {
     const auto pushed = std::ranges::find(names, "DseNewUserSevenData");
     ASSERT_NE(pushed, names.end());
     EXPECT_LT(pushed - names.begin(), std::ranges::find(names, "DsegetSevenAward") - names.begin());
-    EXPECT_EQ(last<pb::DseNewUserSevenData>().newssersevendate(0).newsserseveninfo(0).newusersevendetail(0).getinfo(), 2);
+    EXPECT_EQ(last<pb::DseNewUserSevenData>().newssersevendate(0).newsserseveninfo(0).newusersevendetail(0).getinfo(),
+              2);
     request("DcegetSevenAward", "eventid: 1 indexNum: 1");
     EXPECT_EQ(last<pb::DsegetSevenAward>().result(), 6);
 

@@ -207,6 +207,7 @@ ACTIVITY_BENCHMARK(armorArsenal, 21);
 ACTIVITY_BENCHMARK(limitCaptain, 38);
 ACTIVITY_BENCHMARK(trumpCaptain, 42);
 ACTIVITY_BENCHMARK(thinksgb, 57);
+ACTIVITY_BENCHMARK(sevenFestival, 17);
 OPENING_BENCHMARK(guildWar);
 
 // A frame lasts its sixtieth of a second, or as long as its work.

@@ -73,7 +73,8 @@ bool reached(int tab, int count, std::int64_t score, int rank) {
 std::array<float, kBoxes> arenaSegments(int rank, const std::array<int, kBoxes>& thresholds) {
     const auto [a, b, c] = thresholds;
     if (rank <= 0 || rank > kArenaBarStart) return {0, 0, 0};
-    if (rank > a) return {percentOf(static_cast<float>(kArenaBarStart - rank), static_cast<float>(kArenaBarStart - a)), 0, 0};
+    if (rank > a)
+        return {percentOf(static_cast<float>(kArenaBarStart - rank), static_cast<float>(kArenaBarStart - a)), 0, 0};
     if (rank > b) return {100, percentOf(static_cast<float>(a - rank), static_cast<float>(a - b)), 0};
     if (rank > c) return {100, 100, percentOf(static_cast<float>(b - rank), static_cast<float>(b - c))};
     return {100, 100, 100};
@@ -94,9 +95,8 @@ BoxTap tapBox(int tab, int count, std::int64_t score, int rank, bool claimed) {
 
 int getUndoneIndex(const std::vector<pb::NewUserSevenDetail>& tasks) {
     const int n = static_cast<int>(tasks.size());
-    const auto open = std::ranges::find_if(tasks, [](const pb::NewUserSevenDetail& task) {
-        return task.getinfo() == 0 || task.getinfo() == 1;
-    });
+    const auto open = std::ranges::find_if(
+        tasks, [](const pb::NewUserSevenDetail& task) { return task.getinfo() == 0 || task.getinfo() == 1; });
     const int k = open == tasks.end() ? n : static_cast<int>(open - tasks.begin()) + 1;
     return n - k == 0 ? 0 : n - k - 1;
 }

@@ -105,8 +105,9 @@ void EscortViewLogic::showOwn() {
     if (running) text("txt_own_gold").setString(std::to_string(own.gold()));
     const int escorts = std::max(escortTimes_, own.escorttimes());
     text("txt_times").setString(formatLang(getLang("今日押运%d/%d"), escorts, setting(kEscortsADay, 3)));
-    text("txt_robs").setString(formatLang(getLang("今日掠夺%d/%d"), std::max(robTimes_, own.robtimes()),
-                                          setting(kRobberiesADay, 3)));
+    text("txt_robs")
+        .setString(
+            formatLang(getLang("今日掠夺%d/%d"), std::max(robTimes_, own.robtimes()), setting(kRobberiesADay, 3)));
     tick();
 }
 

@@ -29,8 +29,8 @@
 #include "routes/HelperRoutes.h"
 #include "routes/Router.h"
 #include "tables/ContestTables.h"
-#include "tables/RankTypes.h"
 #include "tables/EventActivityTables.h"
+#include "tables/RankTypes.h"
 #include "tables/RewardTables.h"
 #include "tables/ShipKinds.h"
 #include "ui/toolkit/CCX.h"
@@ -115,8 +115,9 @@ void LA_FightRankNode::UpdateInfo(const FightRankEntry& row, int index) {
     Label& power = text("Text_zhandouli");
     power.setVisible(phase == kArena);
     power.setString(getLang("战斗力:"));
-    image("Sprite_5").setPicture(data.uid() == PlayerData::get().userid ? "activity1_xianshitankepaimingkuang_03_1.png"
-                                                                         : "activity1_xianshitankepaimingkuang_03.png");
+    image("Sprite_5")
+        .setPicture(data.uid() == PlayerData::get().userid ? "activity1_xianshitankepaimingkuang_03_1.png"
+                                                           : "activity1_xianshitankepaimingkuang_03.png");
 }
 
 // The reward preview.
@@ -177,7 +178,9 @@ std::vector<GeneralRewardRow> LA_FightRankAward::rows() const {
 // The ranking popup.
 
 LA_FightRankBViewLogic::LA_FightRankBViewLogic(pb::DseRankList data, int kind, int pvp)
-    : ViewBaseLogic("events/LimitActivity_FightrankRanking", SECOND_LYAER), data_(std::move(data)), kind_(kind),
+    : ViewBaseLogic("events/LimitActivity_FightrankRanking", SECOND_LYAER),
+      data_(std::move(data)),
+      kind_(kind),
       pvp_(pvp) {}
 
 void LA_FightRankBViewLogic::onOpen() {
@@ -185,9 +188,12 @@ void LA_FightRankBViewLogic::onOpen() {
     own.setString(data_.rank() > 0 ? formatLang(own.getString(), data_.rank())
                                    : getLang("当前排名") + getLang("未上榜"));
     Label& value = text("Text_Bottom_Title_02");
-    if (kind_ == 1) value.setString(getLang("当前战力") + std::to_string(data_.score()));
-    else if (kind_ == 3) value.setString(getLang("当前星星") + std::to_string(data_.score()));
-    else value.setString("");
+    if (kind_ == 1)
+        value.setString(getLang("当前战力") + std::to_string(data_.score()));
+    else if (kind_ == 3)
+        value.setString(getLang("当前星星") + std::to_string(data_.score()));
+    else
+        value.setString("");
     node("Text_Bottom_Title_03").setVisible(false);
     std::vector<FightRankEntry> entries;
     if (data_.has_data()) {
@@ -331,12 +337,15 @@ void LA_FightRankViewLogic::updateList(const pb::DseRankList& reply) {
     node("lock4").setVisible(starsOpen);
     button("CheckBox_4").setBright(!starsOpen && hasTimeOut(kArena) > 0);
     setButtonName("btn_go", kGoTitles[tab - 1]);
-    text("txt_rank1").setString(getLang("当前排名") +
-                                (reply.rank() == 0 ? getLang("未上榜") : std::to_string(reply.rank())));
+    text("txt_rank1")
+        .setString(getLang("当前排名") + (reply.rank() == 0 ? getLang("未上榜") : std::to_string(reply.rank())));
     Label& value = text("txt_rank2");
-    if (tab == kPower) value.setString(getLang("当前战力") + std::to_string(reply.score()));
-    else if (tab == kStars) value.setString(getLang("当前星星") + std::to_string(reply.score()));
-    else value.setString("");
+    if (tab == kPower)
+        value.setString(getLang("当前战力") + std::to_string(reply.score()));
+    else if (tab == kStars)
+        value.setString(getLang("当前星星") + std::to_string(reply.score()));
+    else
+        value.setString("");
     for (int other = 1; other <= kTabs; ++other) button(kTabNodes[other - 1]).setSelected(other == tab);
     updateBoxState();
 

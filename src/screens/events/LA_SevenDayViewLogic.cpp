@@ -122,8 +122,8 @@ void LA_SevenDayTableViewHelper::update(std::vector<pb::NewUserSevenDetail> task
     const int rows = view.getCellCount();
     if (rows == 0) return;
     const float rowHeight = view.getInnerSize().height / static_cast<float>(rows);
-    const float fromEnd = sevenDayListOffset(scrollRow, rowHeight, view.getInnerSize().height,
-                                             view.getContentSize().height);
+    const float fromEnd =
+        sevenDayListOffset(scrollRow, rowHeight, view.getInnerSize().height, view.getContentSize().height);
     view.setContentOffset({view.getContentOffset().x, view.getMaxOffset().y + fromEnd});
 }
 
@@ -139,10 +139,9 @@ LA_SevenDayViewLogic::LA_SevenDayViewLogic() : ViewBaseLogic("events/Activity_ha
 
 void LA_SevenDayViewLogic::initEventListener() {
     registerEventListener<event::SevenDayDatas>([this] { updateViewByData(); });
-    registerEventListener<event::SevenDayGetRewardCallBack>(
-        [this](const event::SevenDayGetRewardCallBack& claimed) {
-            sevenDayGetRewardCallBack(claimed.day, claimed.group, claimed.giftid);
-        });
+    registerEventListener<event::SevenDayGetRewardCallBack>([this](const event::SevenDayGetRewardCallBack& claimed) {
+        sevenDayGetRewardCallBack(claimed.day, claimed.group, claimed.giftid);
+    });
     registerEventListener<event::SevenDayBuyCallBack>(
         [this](const event::SevenDayBuyCallBack& bought) { sevenDayBuyCallBack(bought.day); });
 }
@@ -227,7 +226,8 @@ void LA_SevenDayViewLogic::setSelectedType(int tab) {
     if (tab == selectedTab_) {
         if (!dayChanged_) return;
         dayChanged_ = false;
-        if (tab <= kTaskTabs) lists_.update(tasksOf(selectedDay_, tab), tab, getUndoneIndex(tasksOf(selectedDay_, tab)));
+        if (tab <= kTaskTabs)
+            lists_.update(tasksOf(selectedDay_, tab), tab, getUndoneIndex(tasksOf(selectedDay_, tab)));
         return;
     }
     dayChanged_ = false;
@@ -256,7 +256,8 @@ void LA_SevenDayViewLogic::updateTypeRedPrompt(int day) {
     if (!record) return;
     bool any = false;
     for (int tab = 1; tab <= kTaskTabs; ++tab) {
-        const bool claimable = tab <= record->newsserseveninfo_size() && anyClaimable(record->newsserseveninfo(tab - 1));
+        const bool claimable =
+            tab <= record->newsserseveninfo_size() && anyClaimable(record->newsserseveninfo(tab - 1));
         node(fmt::format("img_tishi_zhanyi{}", tab)).setVisible(claimable);
         any = any || claimable;
     }

@@ -7,8 +7,8 @@
 #include "components/items/Comp_ItemIconNode.h"
 #include "core/Lang.h"
 #include "core/Prompts.h"
-#include "core/Time.h"
 #include "core/TextPiece.h"
+#include "core/Time.h"
 #include "core/events/LimitActivityEvents.h"
 #include "core/events/MenuEvents.h"
 #include "engine/particles/ParticleSystem.h"
@@ -37,8 +37,14 @@ constexpr float kCellGapX = 15;
 
 /// Where the effects may appear, as parts of the screen's width and height, along its edges.
 constexpr std::array<std::array<float, 2>, 8> kSpots{{
-    {0.08F, 0.85F}, {0.5F, 0.92F}, {0.92F, 0.85F}, {0.95F, 0.5F},
-    {0.92F, 0.15F}, {0.5F, 0.08F}, {0.08F, 0.15F}, {0.05F, 0.5F},
+    {0.08F, 0.85F},
+    {0.5F, 0.92F},
+    {0.92F, 0.85F},
+    {0.95F, 0.5F},
+    {0.92F, 0.15F},
+    {0.5F, 0.08F},
+    {0.08F, 0.15F},
+    {0.05F, 0.5F},
 }};
 
 const pb::FuncSwitchData* festival() {
@@ -154,10 +160,11 @@ void LA_SevenFestivalViewLogic::onOpen() {
     });
     const float size = text("Text_3").getFontSize();
     CCX::transformTextWithKVs(text("Text_3"), {{getLang("相应"), kOrange, size},
-                                         {getLang("VIP等级"), kGreen, size},
-                                         {getLang("可领取"), kOrange, size},
-                                         {getLang("更多奖励"), kGreen, size}});
-    CCX::transformTextWithKVs(text("Text_4"), {{getLang("登录即可领取"), kOrange, size}, {getLang("每日奖励"), kGreen, size}});
+                                               {getLang("VIP等级"), kGreen, size},
+                                               {getLang("可领取"), kOrange, size},
+                                               {getLang("更多奖励"), kGreen, size}});
+    CCX::transformTextWithKVs(text("Text_4"),
+                              {{getLang("登录即可领取"), kOrange, size}, {getLang("每日奖励"), kGreen, size}});
 
     reseed();
     timers_.push_back(every(1.5, [this] { reseed(); }));
@@ -167,8 +174,8 @@ void LA_SevenFestivalViewLogic::onOpen() {
 
     for (const SevenDaysTemplate& row : SevenDaysTemplate::all()) rows_.push_back(&row);
     std::ranges::sort(rows_, {}, &SevenDaysTemplate::day);
-    list_ = make<TableViewLogic<const SevenDaysTemplate*, LA_SevenFestivalNode>>(
-        *this, "Panel_3", ListSettings{.gap = kCellGapX});
+    list_ = make<TableViewLogic<const SevenDaysTemplate*, LA_SevenFestivalNode>>(*this, "Panel_3",
+                                                                                 ListSettings{.gap = kCellGapX});
     list_->reloadData(rows_);
 
     checkEnd();

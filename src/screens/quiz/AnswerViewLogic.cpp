@@ -86,7 +86,8 @@ void AnswerViewLogic::refresh() {
     go.setEnabled(true);
     go.setBright(true);
     const bool resume = state == AnswerData::DayState::ToResume && rank.answerindex() > 0;
-    note.setString(resume ? formatLang(getLang("已答到第%d题"), rank.answerindex()) : getLang("共20题，每题30秒，答得越快得分越高"));
+    note.setString(resume ? formatLang(getLang("已答到第%d题"), rank.answerindex())
+                          : getLang("共20题，每题30秒，答得越快得分越高"));
     go.setCaption(getLang(resume ? "继续答题" : "开始答题"));
 }
 
@@ -108,7 +109,8 @@ void AnswerViewLogic::start() {
 
 void AnswerViewLogic::showQuestion() {
     AnswerData& data = quiz();
-    const QuestionLibDataTemplate* question = AnswerData::getQuestionDataByID(data.getCurQuestionByID(data._curQuestion));
+    const QuestionLibDataTemplate* question =
+        AnswerData::getQuestionDataByID(data.getCurQuestionByID(data._curQuestion));
     text("txt_number").setString(formatLang(getLang("第%d/%d题"), data._curQuestion, AnswerData::CONST_QUESTION_MAX));
     text("txt_question").setString(question ? question->question : "--");
     for (int answer = 1; answer <= kAnswers; ++answer) {

@@ -21,7 +21,8 @@ TEST_F(EventScheduleTest, AFestivalDayIsCurrentForItsWholeDayBothEndsIncluded) {
     const std::int64_t thirtyHours = kStart + 30 * kSecondsPerHour;
     EXPECT_EQ(festivalDayState(kStart, 1, thirtyHours), FestivalDayState::Over);
     EXPECT_EQ(festivalDayState(kStart, 2, thirtyHours), FestivalDayState::Current);
-    for (int day = 3; day <= 7; ++day) EXPECT_EQ(festivalDayState(kStart, day, thirtyHours), FestivalDayState::Upcoming);
+    for (int day = 3; day <= 7; ++day)
+        EXPECT_EQ(festivalDayState(kStart, day, thirtyHours), FestivalDayState::Upcoming);
 
     const std::int64_t dayTwo = festivalDayBegin(kStart, 2);
     EXPECT_EQ(festivalDayState(kStart, 2, dayTwo + kSecondsPerDay), FestivalDayState::Current);

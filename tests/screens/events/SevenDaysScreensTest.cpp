@@ -36,7 +36,8 @@ struct SevenDaysScreensTest : ScreenTest, ActivityType {
         record.set_enable(true);
         record.set_start_time(kNow - startedAgo);
         record.set_end_time(kNow - startedAgo + 7 * kSecondsPerDay - 1);
-        for (auto* filter : {record.mutable_day(), record.mutable_channel(), record.mutable_plat(), record.mutable_region()}) {
+        for (auto* filter :
+             {record.mutable_day(), record.mutable_channel(), record.mutable_plat(), record.mutable_region()}) {
             *filter = "-1";
         }
         server.push(message);

@@ -5,17 +5,17 @@
 #include "protocol/activity_challenge.pb.h"
 #include "protocol/arena.pb.h"
 #include "protocol/func_switch.pb.h"
-#include "tables/RankTypes.h"
-#include "tables/SevenDayTables.h"
 #include "tables/EventActivityTables.h"
+#include "tables/RankTypes.h"
 #include "tables/RewardTables.h"
+#include "tables/SevenDayTables.h"
 #include "tools/sandbox/Feature.h"
 #include "tools/sandbox/core/Calendar.h"
 #include "tools/sandbox/core/Holdings.h"
 #include "tools/sandbox/features/Player.h"
 #include "tools/sandbox/features/Rankings.h"
-#include "tools/sandbox/save/activities.pb.h"
 #include "tools/sandbox/features/Stages.h"
+#include "tools/sandbox/save/activities.pb.h"
 
 namespace zorvy::sandbox {
 namespace {
@@ -52,7 +52,6 @@ ChallengeClaim claimChallenge(const pb::DceGetLimitFight& request, pb::DseGetLim
     return ChallengeClaim::Done;
 }
 
-
 // The festival seven days: today's gift and its VIP gift, once each.
 
 enum class FestivalClaim { Done, Invalid, Taken, LevelTooLow, VipTooLow, Closed };
@@ -85,8 +84,8 @@ FestivalClaim claimFestival(const pb::DceSevenDays& request, pb::DseSevenDays& r
     if (player().level() < row->level) return FestivalClaim::LevelTooLow;
     if (request.vip() && player().viplevel() < row->viplevel) return FestivalClaim::VipTooLow;
     pb::DseSevenDaysData& flags = saved<pb::DseSevenDaysData>();
-    const bool fresh = request.vip() ? takeFlag(*flags.mutable_viprewardlist(), day)
-                                     : takeFlag(*flags.mutable_rewardlist(), day);
+    const bool fresh =
+        request.vip() ? takeFlag(*flags.mutable_viprewardlist(), day) : takeFlag(*flags.mutable_rewardlist(), day);
     if (!fresh) return FestivalClaim::Taken;
     giveAll(giftRewards(request.vip() ? row->vipreward : row->reward));
     return FestivalClaim::Done;
@@ -117,8 +116,9 @@ ContestClaim claimContest(const pb::DceFightCompetitionAward& request, pb::DseFi
         return ContestClaim::TooLow;
     }
     pb::DseFightCompetitionData& taken = saved<pb::DseFightCompetitionData>();
-    auto* flags = phase == 1 ? taken.mutable_poweraward() : phase == 2 ? taken.mutable_staraward()
-                                                                       : taken.mutable_arenaaward();
+    auto* flags = phase == 1   ? taken.mutable_poweraward()
+                  : phase == 2 ? taken.mutable_staraward()
+                               : taken.mutable_arenaaward();
     if (!takeFlag(*flags, request.index() + 1)) return ContestClaim::Taken;
     giveAll(giftRewards(tier->gift));
     return ContestClaim::Done;
