@@ -41,6 +41,11 @@ namespace {
 
 using namespace FightRank;
 
+/// A caption and its figure, as "当前排名：3".
+std::string captioned(std::string_view key, const std::string& value) {
+    return getLang(key) + "：" + value;
+}
+
 constexpr std::ptrdiff_t kTopTen = 10;
 constexpr int kArenaLevel = 15;
 constexpr std::size_t kPlayerIdLength = 4;
@@ -186,12 +191,12 @@ LA_FightRankBViewLogic::LA_FightRankBViewLogic(pb::DseRankList data, int kind, i
 void LA_FightRankBViewLogic::onOpen() {
     Label& own = text("Text_Bottom_Title_01");
     own.setString(data_.rank() > 0 ? formatLang(own.getString(), data_.rank())
-                                   : getLang("当前排名") + getLang("未上榜"));
+                                   : captioned("当前排名", getLang("未上榜")));
     Label& value = text("Text_Bottom_Title_02");
     if (kind_ == 1)
-        value.setString(getLang("当前战力") + std::to_string(data_.score()));
+        value.setString(captioned("当前战力", std::to_string(data_.score())));
     else if (kind_ == 3)
-        value.setString(getLang("当前星星") + std::to_string(data_.score()));
+        value.setString(captioned("当前星星", std::to_string(data_.score())));
     else
         value.setString("");
     node("Text_Bottom_Title_03").setVisible(false);
@@ -338,12 +343,12 @@ void LA_FightRankViewLogic::updateList(const pb::DseRankList& reply) {
     button("CheckBox_4").setBright(!starsOpen && hasTimeOut(kArena) > 0);
     setButtonName("btn_go", kGoTitles[tab - 1]);
     text("txt_rank1")
-        .setString(getLang("当前排名") + (reply.rank() == 0 ? getLang("未上榜") : std::to_string(reply.rank())));
+        .setString(captioned("当前排名", reply.rank() == 0 ? getLang("未上榜") : std::to_string(reply.rank())));
     Label& value = text("txt_rank2");
     if (tab == kPower)
-        value.setString(getLang("当前战力") + std::to_string(reply.score()));
+        value.setString(captioned("当前战力", std::to_string(reply.score())));
     else if (tab == kStars)
-        value.setString(getLang("当前星星") + std::to_string(reply.score()));
+        value.setString(captioned("当前星星", std::to_string(reply.score())));
     else
         value.setString("");
     for (int other = 1; other <= kTabs; ++other) button(kTabNodes[other - 1]).setSelected(other == tab);
