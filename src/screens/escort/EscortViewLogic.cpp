@@ -38,10 +38,12 @@ EscortNode::EscortNode() : ViewBaseLogic("escort/EscortNode") {}
 
 void EscortNode::onOpen() {
     onClick("btn_rob", [this] { EscortData::get().send(uid_); });
+    every(1, [this] { text("txt_left").setString(timeLeft(end_)); });
 }
 
 void EscortNode::UpdateInfo(const pb::EscortData& data, int) {
     uid_ = data.uid();
+    end_ = data.endtime();
     text("txt_name").setString(fmt::format("{} Lv.{}", data.name(), data.level()));
     text("txt_guild").setString(data.guildname().empty() ? getLang("无军团") : data.guildname());
     const WeaponryTemplate* ship = WeaponryTemplate::find(data.weaponryid());

@@ -17,6 +17,7 @@ private:
     void onOpen() override;
 
     std::string uid_;
+    std::int64_t end_ = 0;
 };
 
 /// The armament escort: the ship on offer and the player's own run, and the runs of others.
