@@ -13,6 +13,7 @@
 #include "screens/crew/Install.h"
 #include "screens/crossarena/Install.h"
 #include "screens/daily/Install.h"
+#include "screens/escort/Install.h"
 #include "screens/events/Install.h"
 #include "screens/expedition/Install.h"
 #include "screens/fleet/Install.h"
@@ -32,6 +33,7 @@
 #include "screens/missions/Install.h"
 #include "screens/parts/Install.h"
 #include "screens/peak/Install.h"
+#include "screens/quiz/Install.h"
 #include "screens/ranking/Install.h"
 #include "screens/recharge/Install.h"
 #include "screens/results/Install.h"
@@ -77,6 +79,8 @@ void installFeatures() {
     installPointExchanges();
     installRechargeActivities();
     installEvents();
+    installQuiz();
+    installEscort();
     installGuild();
     installGuildWar();
     installLimitActivity();

@@ -18,6 +18,9 @@ struct GrabPlunderUsePanel {};
 /// The gold island. Enter it by `MineData::openIsland`.
 struct Mine {};
 
+/// The armament escort beside the gold island: the player's own run and the runs that may be robbed.
+struct Escort {};
+
 /// The popup of a new grade in the cross-server arena. It raises `GlobalArena_ClosePromotionSuccess` as it closes.
 struct GlobalArenaPromotionSuccess {
     int lastGradeid = 0;

@@ -128,8 +128,10 @@ std::vector<TableEntry> allTables() {
     tables.push_back(entry<SevenDaysNameTemplate>());
     tables.push_back(entry<SevenDaysTemplate>());
     tables.push_back(entry<SevenDayEventTemplate>());
+    tables.push_back(entry<SevenDayShopTemplate>());
     tables.push_back(entry<LimitFightTemplate>());
     tables.push_back(entry<LimitRankPointsAwardTemplate>());
+    tables.push_back(entry<LimitRankRankAwardTemplate>());
     tables.push_back(entry<ActivityEngineerScoreTemplate>());
     tables.push_back(entry<QuestionRankTemplate>());
     tables.push_back(entry<FuncswiTemplate>());

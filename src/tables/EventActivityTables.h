@@ -26,6 +26,15 @@ struct LimitRankPointsAwardTemplate : Table<LimitRankPointsAwardTemplate> {
     COLUMN(std::string, data);  ///< a date: servers that opened before row 1's have no contest
 };
 
+/// The rank rewards of the power contest: ten rows a phase, ranks 1 to 10 in id order.
+struct LimitRankRankAwardTemplate : Table<LimitRankRankAwardTemplate> {
+    COLUMN(int, id);
+    COLUMN(int, rankType);  ///< 1 power, 2 campaign stars, 3 arena
+    COLUMN(int, rank);
+    COLUMN(int, gift, refersTo("GiftDataTemplate", "id"));
+    COLUMN(std::string, data);
+};
+
 /// The super-exchange points that each kind of agent earns.
 struct ActivityEngineerScoreTemplate : Table<ActivityEngineerScoreTemplate> {
     COLUMN(int, id);

@@ -38,4 +38,14 @@ struct SevenDayEventTemplate : Table<SevenDayEventTemplate> {
     int target() const { return param2 != 0 ? param2 : param1; }
 };
 
+/// The offer of each day of the server-open seven days, keyed by the day.
+struct SevenDayShopTemplate : Table<SevenDayShopTemplate> {
+    COLUMN(int, id);
+    COLUMN(int, day);
+    COLUMN(int, charge);                                      ///< diamonds paid
+    COLUMN(int, vip);                                         ///< shown as the requirement when above 0
+    COLUMN(int, giftid, refersTo("GiftDataTemplate", "id"));  ///< its first reward is the goods
+    COLUMN(int, price);                                       ///< what the goods are worth
+};
+
 }  // namespace zorvy

@@ -57,7 +57,8 @@ Result<std::unique_ptr<Rig>> Rig::start(const RigOptions& options) {
     return rig;
 }
 
-Rig::Rig(const RigOptions& options) : options_(options), clock_(startTimeOf(options), sandbox::kZone * sandbox::kHour) {
+Rig::Rig(const RigOptions& options)
+    : options_(options), clock_(startTimeOf(options), options.deviceZone.value_or(sandbox::kZone) * sandbox::kHour) {
     clock_.setKeepsPace(options.keepPace);
 }
 

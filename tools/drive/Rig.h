@@ -36,6 +36,8 @@ struct RigOptions {
     /// Empty for a temporary one.
     std::filesystem::path dataFolder;
     std::optional<int> startTime;
+    /// Hours that the device's clock is ahead of UTC; the server's zone unless given.
+    std::optional<int> deviceZone;
     bool debug = false;
     bool ownAccounts = false;
     /// A programming error fails the run only at its end.

@@ -21,6 +21,8 @@ struct Options {
 void declareOptions(CLI::App& app, Options& options) {
     sandbox::addPlayerOption(app, options.rig.player);
     sandbox::addClockOption(app, options.rig.startTime);
+    app.add_option("--device-zone", options.rig.deviceZone, "Hours that the device's clock is ahead of UTC")
+        ->check(CLI::Range(-12, 14));
     app.add_option("--web-url", options.rig.webUrl, "A running server, in the place of the driver's own sandbox");
     addFrameSizeOption(app, options.rig.size);
     app.add_option("--data-dir", options.rig.dataFolder, "Keeps the client's and the sandbox's state between runs");

@@ -38,6 +38,8 @@ void installRandomShop();
 void installModes();
 void installKnockout();
 void installWorldBoss();
+void installQuiz();
+void installEscort();
 void installGlobalArena();
 void installPeakTournament();
 void installCast();
@@ -100,6 +102,8 @@ void installFeatures() {
     installModes();
     installKnockout();
     installWorldBoss();
+    installQuiz();
+    installEscort();
     installGlobalArena();
     installPeakTournament();
     installCast();

@@ -74,6 +74,23 @@ EventActivities::FestivalDay EventActivities::getSevenDayInfo(int day) const {
     return {flagAt(_sevenFestivalData->rewardlist(), day), flagAt(_sevenFestivalData->viprewardlist(), day)};
 }
 
+void EventActivities::setOneDayOut(int day) {
+    if (day < 1) return;
+    pb::DseSevenDaysData& flags = _sevenFestivalData ? *_sevenFestivalData : _sevenFestivalData.emplace();
+    while (flags.rewardlist_size() < day) flags.add_rewardlist(false);
+    while (flags.viprewardlist_size() < day) flags.add_viprewardlist(false);
+}
+
+bool EventActivities::isAward(int tab, int box) const {
+    if (!_fightRankData) return true;
+    switch (tab) {
+        case 1: return flagAt(_fightRankData->poweraward(), box);
+        case 2: return flagAt(_fightRankData->staraward(), box);
+        case 3: return flagAt(_fightRankData->arenaaward(), box);
+        default: return true;
+    }
+}
+
 void EventActivities::sevenDaySpecialAward(const pb::DsegetSevenAward& reply) {
     if (!sevenDaysAgreed(reply)) return;
     markGoalClaimed(reply.eventid(), reply.indexnum());

@@ -29,10 +29,15 @@ public:
     /// Whether its reward is claimed.
     bool GetLimitFightIsGetData(int id) const;
     FestivalDay getSevenDayInfo(int day) const;
+    /// A day that has passed keeps what it had claimed; what it never mentioned counts as not claimed.
+    void setOneDayOut(int day);
+    /// Whether a box of the power contest, from 1, is claimed. Until the contest's first state, every box counts as
+    /// claimed; after it, a box that its list leaves out is not.
+    bool isAward(int tab, int box) const;
 
     pb::DseLimitFightData _challengeData;
     std::optional<pb::DseSevenDaysData> _sevenFestivalData;
-    pb::DseFightCompetitionData _fightRankData;
+    std::optional<pb::DseFightCompetitionData> _fightRankData;
     /// The server does not send it again after a claim or a purchase, so their replies change it.
     pb::DseNewUserSevenData _sevenDayDatas;
 

@@ -4,7 +4,10 @@
 #include "screens/events/DoubleNotices.h"
 #include "screens/events/LA_ChallengeViewLogic.h"
 #include "screens/events/LA_Expedition.h"
+#include "screens/events/LA_FightRankViewLogic.h"
 #include "screens/events/LA_GuildRedPacketActivityViewLogic.h"
+#include "screens/events/LA_SevenDayViewLogic.h"
+#include "screens/events/LA_SevenFestivalViewLogic.h"
 
 namespace zorvy {
 
@@ -16,6 +19,9 @@ void installEvents() {
     addRoute<route::LA_SupplyDouble, LA_SupplyDoubleViewLogic>();
     addRoute<route::LA_Expedition, LA_Expedition>();
     addRoute<route::LA_GuildRedPacketActivity, LA_GuildRedPacketActivityViewLogic>();
+    addRoute<route::LA_SevenFestival, LA_SevenFestivalViewLogic>();
+    addRoute<route::LA_SevenDay, LA_SevenDayViewLogic>();
+    addRoute<route::LA_FightRank, LA_FightRankViewLogic>();
 }
 
 }  // namespace zorvy

@@ -32,6 +32,7 @@
 #include "model/tutorial/GuideFunManager.h"
 #include "protocol/gold_island.pb.h"
 #include "routes/ArenaRoutes.h"
+#include "routes/OpenIfBuilt.h"
 #include "routes/RewardRoutes.h"
 #include "screens/mine/MineBattleLog.h"
 #include "screens/mine/MinePopups.h"
@@ -118,6 +119,7 @@ void MineViewLogic::onOpen() {
     }).setVisible(!ServerConfig::get().IOS_REVIEW);
     onClick("Panel_info_touch", [] { openScreen<MineRestoreViewLogic>(MineManager::ALERT::TIME); });
     onClick("Button_position", [] { postEvent(event::TeamView_OpenView{.mT = 3, .formationID = FORMATION_ID_11}); });
+    onClick("Button_escort", [] { openIfBuilt(route::Escort{}); });
     onClick("Panel_jinbi_touch", [] { postEvent(event::MenuOpt_OpenView{.name = MenuView::GoldSupply}); });
     node("pic_effect").setVisible(false);
     frist_ = false;

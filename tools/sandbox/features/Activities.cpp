@@ -12,7 +12,6 @@
 #include "protocol/func_switch.pb.h"
 #include "protocol/welfare.pb.h"
 #include "tables/ProductTables.h"
-#include "tables/SevenDayTables.h"
 #include "tools/sandbox/Feature.h"
 #include "tools/sandbox/features/Player.h"
 #include "tools/sandbox/features/Recharge.h"
@@ -109,22 +108,6 @@ void earnFirstRechargeTier(const CashDataTemplate& product) {
     flags().set_firstrechargerange(std::stoi(tiers));
 }
 
-/// The days that the player has reached. No goal is ever met, and nothing is bought.
-void listSevenDays(pb::DseNewUserSevenData& week) {
-    const int daysReached = 1 + dayNumber() - dayNumber(player().regtime());
-    for (const SevenDayEventTemplate& goal : SevenDayEventTemplate::all()) {
-        if (goal.day > daysReached) continue;
-        while (week.newssersevendate_size() < goal.day) week.add_newssersevendate();
-        pb::NewUserSevenDate& day = *week.mutable_newssersevendate(goal.day - 1);
-        day.set_days(goal.day);
-        day.set_canbuyshop(true);
-        while (day.newsserseveninfo_size() < goal.mark) day.add_newsserseveninfo();
-        pb::NewUserSevenInfo& tab = *day.mutable_newsserseveninfo(goal.mark - 1);
-        tab.set_type(goal.groupid);
-        tab.add_newusersevendetail()->set_eventid(goal.id);
-    }
-}
-
 template <class... Data>
 void publishWhenAsked() {
     (publish<Data>(FirstPush::WhenAsked), ...);
@@ -161,7 +144,6 @@ void installActivities() {
     publish<pb::DseActivityData>();
     publish<pb::DseFuncSwitch>();
     publish<pb::DseActiveTips>();
-    publishView<pb::DseNewUserSevenData>(listSevenDays);
 
     publishWhenAsked<pb::DseSuperExchangeData, pb::DseCaptainExchangeData, pb::DseBoxExchangeData,
                      pb::DseDailyRechargeExchangeData, pb::DseDiscountShopData>();

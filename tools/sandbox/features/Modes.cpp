@@ -4,14 +4,12 @@
 
 #include "protocol/expedition.pb.h"
 #include "protocol/global_arena.pb.h"
-#include "protocol/quiz.pb.h"
 #include "tables/ExpeditionTables.h"
 #include "tables/GlobalArenaRuleTables.h"
 #include "tables/GlobalArenaTables.h"
 #include "tools/sandbox/Feature.h"
 #include "tools/sandbox/features/GlobalArena.h"
 #include "tools/sandbox/features/Player.h"
-#include "tools/sandbox/features/Tasks.h"
 
 namespace zorvy::sandbox {
 namespace {
@@ -74,7 +72,6 @@ void installModes() {
     onVeteran(makeVeteran);
     onNewDay(resetDay);
 
-    handle([](const pb::DceQuestionAnswer&, pb::DseQuestionAnswer&) { countMission(DailyMission::Quiz); });
 }
 
 }  // namespace zorvy::sandbox

@@ -118,6 +118,10 @@ void rank(const pb::DceRankList& request, pb::DseRankList& reply) {
 
 }  // namespace
 
+int rankingScore(int type) {
+    return playerScore(type);
+}
+
 int playerPlace(int type) {
     return placeAmong(castEntries(type, 0), playerScore(type));
 }

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace zorvy {
+
+/// The armament escort.
+void installEscort();
+
+}  // namespace zorvy

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace zorvy {
+
+/// The daily quiz.
+void installQuiz();
+
+}  // namespace zorvy

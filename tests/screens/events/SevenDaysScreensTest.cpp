@@ -1,0 +1,180 @@
+#include "components/Install.h"
+#include "core/events/LimitActivityEvents.h"
+#include "engine/input/Input.h"
+#include "model/activity/EventActivities.h"
+#include "model/activity/LimitActivityData.h"
+#include "model/activity/LimitActivityManager.h"
+#include "model/player/PlayerData.h"
+#include "protocol/activity_challenge.pb.h"
+#include "protocol/func_switch.pb.h"
+#include "protocol/ranking.pb.h"
+#include "screens/events/Install.h"
+#include "tests/support/FakePrompts.h"
+#include "tests/support/ScreenTest.h"
+
+namespace zorvy {
+namespace {
+
+struct SevenDaysScreensTest : ScreenTest, ActivityType {
+    static constexpr int kNow = static_cast<int>(kStartTime);
+
+    SevenDaysScreensTest() {
+        LimitActivityData::get().init();
+        LimitActivityManager::get().init();
+        EventActivities::get().init();
+        installComponents();
+        installEvents();
+        PlayerData::get().level = 80;
+        PlayerData::get().regtime = kNow;
+    }
+
+    void switchOn(int group, int startedAgo) {
+        pb::DseFuncSwitch message;
+        pb::FuncSwitchData& record = *message.add_funcswitch();
+        record.set_id(1);
+        record.set_group(group);
+        record.set_enable(true);
+        record.set_start_time(kNow - startedAgo);
+        record.set_end_time(kNow - startedAgo + 7 * kSecondsPerDay - 1);
+        for (auto* filter :
+             {record.mutable_day(), record.mutable_channel(), record.mutable_plat(), record.mutable_region()}) {
+            *filter = "-1";
+        }
+        server.push(message);
+        postEvent(event::LimitActivity_ClickUpdate{});
+        postEvent(event::LimitActivity_UpdateData{});
+        settle();
+    }
+
+    void openActivity(int type) {
+        postEvent(event::LimitActivity_OpenView{type});
+        settle();
+    }
+
+    Node* inRow(std::string_view text, std::string_view name) const {
+        Node* row = findShown(text);
+        while (row && !row->findChild(name)) row = row->getParent();
+        return row ? row->findChild(name) : nullptr;
+    }
+    void tapInRow(std::string_view text, std::string_view name) {
+        const Node* target = inRow(text, name);
+        ASSERT_TRUE(target) << name << " beside " << text;
+        Input::get().tap(target->getWorldBox().center());
+        nextFrame();
+        settle();
+    }
+
+    FakePrompts& prompts = FakePrompts::install();
+};
+
+// Thirty hours in: the first day is over, the second current, the third to come.
+TEST_F(SevenDaysScreensTest, TheFestivalClaimsOnlyTodayAndMarksWhatIsOverOrTaken) {
+    switchOn(TYPE_SEVENFESTIVAL, 30 * kSecondsPerHour);
+    openActivity(TYPE_SEVENFESTIVAL);
+    EXPECT_EQ(server.sent<pb::DceSevenDaysData>().size(), 1u);
+    server.push<pb::DseSevenDaysData>("viprewardlist: [false, true]");
+    settle();
+
+    EXPECT_TRUE(inRow("1/14", "Sprite_1_1")->isVisible());
+    EXPECT_FALSE(inRow("1/14", "Button_1")->isVisible());
+    EXPECT_TRUE(inRow("1/15", "Sprite_2")->isVisible());
+    EXPECT_FALSE(inRow("1/15", "Button_2")->isVisible());
+
+    tapInRow("1/16", "Button_1");
+    EXPECT_EQ(prompts.lastToast(), "1/16可领取");
+    EXPECT_TRUE(server.sent<pb::DceSevenDays>().empty());
+
+    tapInRow("1/15", "Button_1");
+    EXPECT_FALSE(server.lastSent<pb::DceSevenDays>().vip());
+    server.push<pb::DseSevenDays>("res: 4");
+    settle();
+    EXPECT_EQ(prompts.lastToast(), "VIP等级不足");
+
+    // Left open past the second day, its normal gift has expired; its VIP gift stays claimed.
+    clock.advance(20 * kSecondsPerHour);
+    tapInRow("1/15", "Button_1");
+    EXPECT_EQ(prompts.lastToast(), "已过期");
+    EXPECT_TRUE(inRow("1/15", "Sprite_1_1")->isVisible());
+    EXPECT_TRUE(inRow("1/15", "Sprite_2")->isVisible());
+    EXPECT_EQ(server.sent<pb::DceSevenDays>().size(), 1u);
+    screenshot("events_festival");
+}
+
+TEST_F(SevenDaysScreensTest, ContestBoxesWaitForTheFirstStateBeforeTheyCanBeClaimed) {
+    PlayerData::get().serverstarttime = kNow - kSecondsPerDay;
+    switchOn(TYPE_SHOP, 60);
+    openActivity(TYPE_FIGHT_RANK);
+    EXPECT_EQ(server.sent<pb::DceFightCompetitionData>().size(), 1u);
+    EXPECT_EQ(server.lastSent<pb::DceRankList>().type(), 5);
+    // Two rankings lower the busy cover of both requests, while the contest's state is still to come.
+    for (int reply = 0; reply < 2; ++reply) {
+        server.push<pb::DseRankList>("score: 40000 rank: 3 data { list { uid: \"37\" score: 50000 } }");
+    }
+    settle();
+    EXPECT_EQ(textOf("txt_rank1"), "当前排名：3");
+    EXPECT_EQ(textOf("txt_canyucount"), "40000");
+
+    tap("btn_bonus1");
+    settle();
+    ASSERT_TRUE(findShown("btn3"));
+    EXPECT_TRUE(server.sent<pb::DceFightCompetitionAward>().empty());
+    tap("btn3");
+    settle();
+
+    server.push<pb::DseFightCompetitionData>("");
+    settle();
+    tap("btn_bonus1");
+    settle();
+    EXPECT_EQ(server.lastSent<pb::DceFightCompetitionAward>().type(), 1);
+    EXPECT_EQ(server.lastSent<pb::DceFightCompetitionAward>().index(), 0);
+    server.push<pb::DseFightCompetitionAward>("res: 0");
+    settle();
+    tap("btn3");
+    settle();
+    tap("btn_bonus2");
+    settle();
+    EXPECT_TRUE(findShown("btn1"));
+    EXPECT_EQ(server.sent<pb::DceFightCompetitionAward>().size(), 1u);
+    tap("btn1");
+    settle();
+
+    tap("CheckBox_4");
+    EXPECT_EQ(prompts.lastToast(), "2天后开启");
+    screenshot("events_power_contest");
+}
+
+TEST_F(SevenDaysScreensTest, ATaskClaimNamesItsPlaceInItsTabAndOnlyTodayHasTheOffer) {
+    server.push<pb::DseNewUserSevenData>(R"(
+        newssersevenDate { canbuyShop: true
+          newsserseveninfo { newusersevendetail { eventid: 1 getinfo: 2 } }
+          newsserseveninfo { newusersevendetail { eventid: 11 getinfo: 0 } } }
+        newssersevenDate { canbuyShop: true
+          newsserseveninfo { newusersevendetail { eventid: 23 getinfo: 1 } }
+          newsserseveninfo {
+            newusersevendetail { eventid: 30 getinfo: 2 } newusersevendetail { eventid: 31 getinfo: 2 }
+            newusersevendetail { eventid: 32 getinfo: 0 } newusersevendetail { eventid: 33 nowper: 1 getinfo: 1 } } })");
+    switchOn(TYPE_SHOP, 60);
+    openActivity(TYPE_SEVENDAY_ACT);
+    EXPECT_FALSE(findShown("cb_type3"));
+    EXPECT_TRUE(findShown("img_tishi2"));
+    EXPECT_FALSE(findShown("img_tishi1"));
+    EXPECT_EQ(textOf("txt_title_Copy"), "0/7");
+
+    tap("btn4");
+    EXPECT_EQ(prompts.lastToast(), "该天任务尚未开启");
+    tap("btn2");
+    settle();
+    EXPECT_TRUE(findShown("cb_type3"));
+    tap("cb_type2");
+    settle();
+    ASSERT_TRUE(inRow("4艘战舰达到20级", "btn_qianwang"));
+    EXPECT_TRUE(inRow("4艘战舰达到20级", "btn_qianwang")->isVisible());
+    EXPECT_FALSE(inRow("4艘战舰达到20级", "btn_lingqu")->isVisible());
+    tapInRow("5艘战舰达到25级", "btn_lingqu");
+    EXPECT_EQ(server.lastSent<pb::DcegetSevenAward>().eventid(), 33);
+    EXPECT_EQ(server.lastSent<pb::DcegetSevenAward>().indexnum(), 4);
+    EXPECT_EQ(textOf("txt_zhanjian"), "战舰升级");
+}
+
+}  // namespace
+}  // namespace zorvy

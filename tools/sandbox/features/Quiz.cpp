@@ -1,0 +1,76 @@
+// The daily quiz: twenty questions a day from the bank, each answered once and in turn, and the score they earn.
+#include <algorithm>
+
+#include "protocol/quiz.pb.h"
+#include "tables/QuizTables.h"
+#include "tools/sandbox/Feature.h"
+#include "tools/sandbox/core/Calendar.h"
+#include "tools/sandbox/features/Cast.h"
+#include "tools/sandbox/features/Tasks.h"
+
+namespace zorvy::sandbox {
+namespace {
+
+constexpr int kQuestions = 20;
+constexpr int kMaxScore = 10;
+constexpr int kTooLate = 6;
+
+pb::DseQuestionRank& record() {
+    return saved<pb::DseQuestionRank>();
+}
+
+/// The same twenty questions all day, and others the next.
+void listQuestions(pb::DseQuestionList& list) {
+    const auto bank = QuestionLibDataTemplate::all();
+    if (bank.empty()) return;
+    for (int place = 0; place < kQuestions; ++place) {
+        list.add_questionlist(bank[(dayNumber() * 7 + place * 13) % bank.size()].id);
+    }
+}
+
+void describeRecord(pb::DseQuestionRank& rank) {
+    rank.CopyFrom(record());
+    rank.set_rank(rank.score() > 0 ? 1 : 0);
+    const OtherPlayer self = playerAsOther();
+    pb::RankPlayer& own = *rank.mutable_ranklist()->add_list();
+    own.set_uid(self.uid);
+    own.set_name(self.name);
+    own.set_level(self.level);
+    own.set_score(rank.score());
+    own.set_rank(1);
+}
+
+/// Only the next question of the day can be answered; a right answer earns what the client says it is worth.
+void answer(const pb::DceQuestionAnswer& request, pb::DseQuestionAnswer& reply) {
+    pb::DseQuestionRank& rank = record();
+    if (rank.lastday() != dayNumber()) {
+        rank.Clear();
+        rank.set_lastday(dayNumber());
+    }
+    if (rank.finish() || request.id() != rank.answerindex() + 1) {
+        reply.set_res(kTooLate);
+        return;
+    }
+    pb::DseQuestionList today;
+    listQuestions(today);
+    const int question = request.id() <= today.questionlist_size() ? today.questionlist(request.id() - 1) : 0;
+    const QuestionAnswerDataTemplate* right = QuestionAnswerDataTemplate::find(question);
+    if (right && right->answer == request.answer()) {
+        rank.set_score(rank.score() + std::clamp(request.score(), 1, kMaxScore));
+    }
+    rank.set_answerindex(request.id());
+    rank.set_answertime(now());
+    rank.set_answernum(rank.answernum() + 1);
+    if (request.id() >= kQuestions) rank.set_finish(true);
+    countMission(DailyMission::Quiz);
+}
+
+}  // namespace
+
+void installQuiz() {
+    publishView<pb::DseQuestionList>(listQuestions, FirstPush::WhenAsked);
+    publishView<pb::DseQuestionRank>(describeRecord, FirstPush::WhenAsked);
+    handle(answer);
+}
+
+}  // namespace zorvy::sandbox
