@@ -16,6 +16,7 @@
 #include "core/events/PlayerEvents.h"
 #include "core/events/ViewEvents.h"
 #include "engine/action/Actions.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Blend.h"
 #include "model/activity/ActivityType.h"
 #include "model/activity/LimitActivityData.h"
@@ -46,6 +47,8 @@ constexpr float kSparklePace = 3;
 constexpr float kSparkleIn = 0.5F;
 constexpr float kSparkleHold = 1;
 constexpr float kSparkleOut = 0.8F;
+constexpr int kShines = 3;
+constexpr float kShineBreath = 1.2F;
 
 int numberOf(const std::string& text) {
     int value = 0;
@@ -334,7 +337,20 @@ void LA_ChristmasTreeViewlogic::onPrize(const pb::DseWishingTreePrizeRes& reply)
 
 void LA_ChristmasTreeViewlogic::decorate() {
     if (WishSettings::get().variant == 1) return;
-    // Two endless chains of sparkles over the stars of the festive tree.
+    // Snow inside the tree's outline at half its density, a glow that breathes on each shine, and two endless chains
+    // of sparkles over its stars.
+    auto snow = make<ParticleSystem>("lingsan/lingsan3");
+    snow->setTotalParticles(snow->getTotalParticles() / 2);
+    Node& mask = node("Panel_tree_mask");
+    snow->setPosition({mask.getContentSize().width / 2, mask.getContentSize().height});
+    mask.addChild(snow);
+    for (int shine = 1; shine <= kShines; ++shine) {
+        auto& glow = node(fmt::format("shine_{}", shine)).add<Sprite>("kit/glow");
+        glow.setBlend(kBlendAdditive);
+        glow.setOpacity(0);
+        glow.runAction(
+            act::repeatForever(act::sequence(act::fadeTo(kShineBreath, 200), act::fadeTo(kShineBreath, 40))));
+    }
     sparkle();
     sparkle();
 }

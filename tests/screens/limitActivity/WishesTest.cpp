@@ -67,8 +67,11 @@ TEST_F(WishingTreeTest, FreeWishesFirstThenDiamondsChecked) {
 }
 
 TEST_F(WishingTreeTest, TenWishesRefreshOnePopup) {
-    openTree();
+    // The festive tree, with its prices.
+    openTree("2|1|10|50|100|1000|4500");
     data("freetimes: 3 points: 0");
+    advance(2);
+    screenshot("wishing_tree_festive");
     player.cash = 1000;
     press("Button_ten");
     ASSERT_EQ(server.lastSent<pb::DceWishingTreeDropReq>().type(), 2);
