@@ -208,6 +208,8 @@ ACTIVITY_BENCHMARK(limitCaptain, 38);
 ACTIVITY_BENCHMARK(trumpCaptain, 42);
 ACTIVITY_BENCHMARK(thinksgb, 57);
 OPENING_BENCHMARK(guildWar);
+ACTIVITY_BENCHMARK(campWar, 302);
+ACTIVITY_BENCHMARK(worldWar, 303);
 
 // A frame lasts its sixtieth of a second, or as long as its work.
 void launchToServerList(benchmark::State& state) {
