@@ -17,6 +17,7 @@
 #include "tools/sandbox/features/Fight.h"
 #include "tools/sandbox/features/GlobalArena.h"
 #include "tools/sandbox/features/Mail.h"
+#include "tools/sandbox/features/PeakTournament.h"
 #include "tools/sandbox/features/Player.h"
 #include "tools/sandbox/features/Sides.h"
 
@@ -342,6 +343,10 @@ void listHighlights(const pb::DceGlobalBattleReplyList&, pb::DseGlobalBattleRepl
 
 /// The fight is fought again now, and the side that lost in the record is weakened until it loses again.
 int replayHighlight(const pb::DceGlobalBattleReply& request, pb::DseGlobalBattleReply& reply) {
+    if (request.id().starts_with("peak-")) {
+        replayPeakBattle(request, reply);
+        return reply.res();
+    }
     for (int index = 0; index < kHighlights; ++index) {
         pb::GlobalBattleReplyInfo info = highlight(index);
         if (info.id() != request.id() || info.globalid() != request.globalid()) continue;

@@ -320,28 +320,6 @@ void battleData(const pb::DceGlobalContestBattleData& request, pb::DseGlobalCont
     for (pb::GlobalContestBattleData& line : battlesOf(request.contestid())) *reply.add_contestlist() = std::move(line);
 }
 
-void replay(const pb::DceGlobalBattleReply& request, pb::DseGlobalBattleReply& reply) {
-    const std::string& id = request.id();
-    const std::size_t dash = id.rfind('-');
-    if (!id.starts_with("peak-") || dash <= 5) return setResultCode(reply, 1);
-    const int contestId = std::atoi(id.substr(5, dash - 5).c_str());
-    const int battle = std::atoi(id.substr(dash + 1).c_str());
-    for (const pb::GlobalContestBattleData& line : battlesOf(contestId)) {
-        if (line.round() != battle) continue;
-        const std::optional<std::pair<Seat, Seat>> pair = pairingOf((contestId % 10000) / 100 * 100, contestId % 100);
-        Fight outcome = fight(sideOfSeat(pair->first), sideOfSeat(pair->second));
-        pb::GlobalBattleReplyInfo& info = *reply.mutable_info();
-        info.set_id(id);
-        info.set_globalid(request.globalid());
-        info.set_time(now());
-        info.set_iswin(line.bwin());
-        *info.mutable_atkplayer() = std::move(outcome.attacker);
-        *info.mutable_defplayer() = std::move(outcome.defender);
-        *info.mutable_battleinfo() = std::move(outcome.info);
-        return;
-    }
-    setResultCode(reply, 1);
-}
 
 /// The semi-finalists of places 57, 59, 58 and 60, as the support list gives them.
 std::vector<Seat> semiFinalists(bool all) {
@@ -411,6 +389,29 @@ int worship(const pb::DceGlobalContestWorship& request, pb::DseGlobalContestWors
 
 }  // namespace
 
+void replayPeakBattle(const pb::DceGlobalBattleReply& request, pb::DseGlobalBattleReply& reply) {
+    const std::string& id = request.id();
+    const std::size_t dash = id.rfind('-');
+    if (!id.starts_with("peak-") || dash <= 5) return setResultCode(reply, 1);
+    const int contestId = std::atoi(id.substr(5, dash - 5).c_str());
+    const int battle = std::atoi(id.substr(dash + 1).c_str());
+    for (const pb::GlobalContestBattleData& line : battlesOf(contestId)) {
+        if (line.round() != battle) continue;
+        const std::optional<std::pair<Seat, Seat>> pair = pairingOf((contestId % 10000) / 100 * 100, contestId % 100);
+        Fight outcome = fight(sideOfSeat(pair->first), sideOfSeat(pair->second));
+        pb::GlobalBattleReplyInfo& info = *reply.mutable_info();
+        info.set_id(id);
+        info.set_globalid(request.globalid());
+        info.set_time(now());
+        info.set_iswin(line.bwin());
+        *info.mutable_atkplayer() = std::move(outcome.attacker);
+        *info.mutable_defplayer() = std::move(outcome.defender);
+        *info.mutable_battleinfo() = std::move(outcome.info);
+        return;
+    }
+    setResultCode(reply, 1);
+}
+
 void setPeakStage(int stage, int round, int secondsToNext, int seat) {
     peak().set_stage(stage);
     peak().set_round(round);
@@ -428,7 +429,6 @@ void installPeakTournament() {
     handle(bracket);
     handle(record);
     handle(battleData);
-    handle(replay);
     handle(guessData);
     handle(guess);
     handle(worshipData);
