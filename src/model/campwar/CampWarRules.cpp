@@ -170,15 +170,16 @@ int entryOf(const std::vector<int>& list, int battlefield) {
     return battlefield >= 1 && battlefield <= std::ssize(list) ? list[battlefield - 1] : 0;
 }
 
-int reputationOf(bool global, int rank, int globalId, int score) {
+std::optional<int> reputationOf(bool global, int rank, int globalId, int score) {
     if (score <= 0) return 0;
     if (!global) {
         const CampBattleScoreDataTemplate* row = CampBattleScoreDataTemplate::find(std::max(rank, 0));
-        return row ? row->score : 0;
+        return row ? std::optional(row->score) : std::nullopt;
     }
     const GlobalCampBattleLevelDataTemplate* group = GlobalCampBattleLevelDataTemplate::find(globalId);
     const GlobalCampBattleScoreDataTemplate* row = GlobalCampBattleScoreDataTemplate::find(rewardRowOf(rank));
-    return group && row ? entryOf(row->score, group->battlefield) : 0;
+    if (!group || group->serverid >= 200 || !row) return std::nullopt;
+    return entryOf(row->score, group->battlefield);
 }
 
 const std::vector<int>& levelGroups() {

@@ -78,8 +78,8 @@ inline constexpr int kBeyondLastBand = 99999;
 const std::vector<int>& scoreKeys();
 /// The key of the reward row for a place; 0 for no place or beyond the last band.
 int rewardRowOf(int rank);
-/// The reputation of a final place; 0 with no merit, and for a place or group that the tables lack.
-int reputationOf(bool global, int rank, int globalId, int score);
+/// The reputation of a final place; 0 with no merit, and none for a place or group that the tables lack.
+std::optional<int> reputationOf(bool global, int rank, int globalId, int score);
 /// An entry of a reward list, counting from 1; 0 when the list lacks it.
 int entryOf(const std::vector<int>& list, int battlefield);
 

@@ -157,7 +157,14 @@ void CampwarEndRankingViewLogic::onOpen() {
             if (camp >= 1 && camp <= 3) node(fmt::format("img_camp_{}", camp)).setPosition(slots[place]);
         }
         fill(text("txt_score"), data->score);
-        fill(text("txt_reputation"), CampWarRules::reputationOf(global, result_.rank, data->globalid, data->score));
+        // A place or group that the tables lack earns a blank.
+        const std::optional<int> reputation =
+            CampWarRules::reputationOf(global, result_.rank, data->globalid, data->score);
+        if (reputation) {
+            fill(text("txt_reputation"), *reputation);
+        } else {
+            text("txt_reputation").setString("");
+        }
         // No camp, or the computer's, holds the holy port: the line stays empty.
         const int holy = manager.getHolyCamp();
         Label& holder = text("Text_res_02");

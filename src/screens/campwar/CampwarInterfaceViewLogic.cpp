@@ -19,6 +19,7 @@
 #include "net/HeartBeatManager.h"
 #include "protocol/camp_war.pb.h"
 #include "routes/ShopRoutes.h"
+#include "screens/campwar/CampwarRecordViewLogic.h"
 #include "screens/campwar/CampwarScoreHelper.h"
 #include "ui/toolkit/CCX.h"
 #include "ui/toolkit/Motions.h"
@@ -102,6 +103,8 @@ void CampwarInterfaceViewLogic::onOpen() {
     onClick("btn_world_tuoguan", [this] { requestAutoPlay(); });
     onClick("btn_canel_new", [] { sendAutoPlay(2); });
     onClick("btn_world_cancel", [] { sendAutoPlay(2); });
+    // The effects in force for the war, which the held data names.
+    onClick("btn_buff", [] { openScreen<CampwarBuffViewLogic>(); });
     onClick("btn_kuafu_explain",
             [] { postEvent(event::Explain_Show{isGlobal() ? EXPLAIN_ID::GLOBAL_CAMP_WAR : EXPLAIN_ID::CAMP_WAR}); });
     for (const char* hidden : {"Button_2", "btn_tuoguan_new", "btn_canel_new", "btn_world_tuoguan", "btn_world_cancel",
@@ -132,6 +135,8 @@ void CampwarInterfaceViewLogic::onOpen() {
     }
     sparks.setVisible(false);
 
+    // One backdrop for each kind of war, so that only one is drawn.
+    image("img_backdrop").setPicture(global ? "backdrop/night" : "backdrop/chart");
     node("Image_bg_localserver").setVisible(!global);
     node("Image_bg").setVisible(global);
     for (int camp = 1; camp <= 3; ++camp) {

@@ -235,11 +235,14 @@ class CampWarRulesTest : public RunTest {};
 TEST_F(CampWarRulesTest, RewardsFollowThePlaceTheGroupAndTheMerit) {
     struct Case {
         bool global;
-        int rank, group, score, reputation;
+        int rank, group, score;
+        std::optional<int> reputation;
     };
+    // A place or group that the tables lack has no reward to show.
     for (const Case& row : {Case{false, 3, 0, 10, 170}, Case{false, 3, 0, 0, 0}, Case{false, 0, 0, 5, 50},
-                            Case{false, 501, 0, 5, 0}, Case{true, 7, 105, 5, 55}, Case{true, 6000, 105, 5, 0},
-                            Case{true, 1, 109, 5, 260}, Case{true, 300, 109, 5, 110}, Case{true, 1, 250, 5, 0}}) {
+                            Case{false, 501, 0, 5, std::nullopt}, Case{true, 7, 105, 5, 55},
+                            Case{true, 6000, 105, 5, 0}, Case{true, 1, 109, 5, 260}, Case{true, 300, 109, 5, 110},
+                            Case{true, 1, 202, 5, std::nullopt}, Case{true, 1, 250, 5, std::nullopt}}) {
         EXPECT_EQ(CampWarRules::reputationOf(row.global, row.rank, row.group, row.score), row.reputation)
             << row.rank << " in " << row.group;
     }
