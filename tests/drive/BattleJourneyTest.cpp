@@ -14,6 +14,7 @@
 #include "tests/drive/JourneyTest.h"
 #include "tests/support/Recorders.h"
 #include "tools/drive/SceneView.h"
+#include "tools/sandbox/core/Calendar.h"
 
 namespace zorvy::drive {
 namespace {
@@ -24,9 +25,12 @@ constexpr const char* kWeakestPlayer = "100000000130";
 class BattleJourneyTest : public JourneyTest {
 protected:
     void SetUp() override {
-        start({.player = sandbox::PlayerKind::Veteran, .framesPerSecond = 10});
+        start({.player = sandbox::PlayerKind::Veteran, .startTime = startTime(), .framesPerSecond = 10});
         play("login");
     }
+
+    /// The day's morning, unless a fight of set hours needs another.
+    virtual std::optional<int> startTime() const { return std::nullopt; }
 
     static void enter(int type, const std::string& target) {
         if (type == BATTLE_TYPE_MINE_ROB) return postEvent(event::Battle_MineRob_Start{target, target});
@@ -69,9 +73,7 @@ TEST_F(BattleJourneyTest, EveryTypePlaysToItsResultWithTheRecordsHitPoints) {
         {BATTLE_TYPE_ADVSTAGE, "100001", "PVE"},
         {BATTLE_TYPE_DAILY, "4", "PVE"},
         {BATTLE_TYPE_GUARD, "36", "Oil"},
-        {BATTLE_TYPE_WORLDBOSS, "0", "Oil"},
         {BATTLE_TYPE_GUILDBOSS, "0", "Oil"},
-        {BATTLE_TYPE_TOURNAMENT, kWeakestPlayer, "Tournament"},
         {BATTLE_TYPE_ENEMY, kStrongestPlayer, "PK"},
         {BATTLE_TYPE_MINE_ROB, kWeakestPlayer, "Grab"},
         {BATTLE_TYPE_ESCORT, kWeakestPlayer, "Grab"},
@@ -94,6 +96,30 @@ TEST_F(BattleJourneyTest, EveryTypePlaysToItsResultWithTheRecordsHitPoints) {
         ASSERT_NO_FATAL_FAILURE(
             leaveResult(fmt::format("Battle_{}_{}_ViewLogic", battle.family, won ? "Win" : "Lose")));
     }
+}
+
+/// The world boss is fought only in its evening hours.
+class WorldBossJourneyTest : public BattleJourneyTest {
+    std::optional<int> startTime() const override { return sandbox::parseTime("2017-11-15 21:00"); }
+};
+
+TEST_F(WorldBossJourneyTest, AChallengePlaysToItsResultWithTheRecordsHitPoints) {
+    enter(BATTLE_TYPE_WORLDBOSS, "0");
+    ASSERT_NO_FATAL_FAILURE(watchToTheEnd());
+    const bool won = BattleManager::get()._dseBattleStart.message.star() > 0;
+    leaveResult(fmt::format("Battle_Oil_{}_ViewLogic", won ? "Win" : "Lose"));
+}
+
+/// The knockout's seats, by their number, are fought for just before noon.
+class KnockoutJourneyTest : public BattleJourneyTest {
+    std::optional<int> startTime() const override { return sandbox::parseTime("2017-11-15 12:28"); }
+};
+
+TEST_F(KnockoutJourneyTest, ASeatBattlePlaysToItsResultWithTheRecordsHitPoints) {
+    enter(BATTLE_TYPE_TOURNAMENT, "1");
+    ASSERT_NO_FATAL_FAILURE(watchToTheEnd());
+    const bool won = BattleManager::get()._dseBattleStart.message.star() > 0;
+    leaveResult(fmt::format("Battle_Tournament_{}_ViewLogic", won ? "Win" : "Lose"));
 }
 
 TEST_F(BattleJourneyTest, AVictoryLeadsThroughStatisticsAndReplayToTheNextStage) {

@@ -107,8 +107,9 @@ void listEscorts(const pb::DceEscortGetList&, pb::DseEscortGetList& reply) {
 }  // namespace
 
 void installEscort() {
+    // Both start on the first ship: a roll here would shift every later draw of the sandbox's chance.
     onNewPlayer([] { own().set_weaponryid(1); });
-    onVeteran([] { own().set_weaponryid(rollShip()); });
+    onVeteran([] { own().set_weaponryid(1); });
     onCatchUp(settle);
     onNewDay([] {
         own().clear_escorttimes();

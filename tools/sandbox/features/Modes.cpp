@@ -71,7 +71,6 @@ void installModes() {
     onNewPlayer(resetDay);
     onVeteran(makeVeteran);
     onNewDay(resetDay);
-
 }
 
 }  // namespace zorvy::sandbox

@@ -320,7 +320,6 @@ void battleData(const pb::DceGlobalContestBattleData& request, pb::DseGlobalCont
     for (pb::GlobalContestBattleData& line : battlesOf(request.contestid())) *reply.add_contestlist() = std::move(line);
 }
 
-
 /// The semi-finalists of places 57, 59, 58 and 60, as the support list gives them.
 std::vector<Seat> semiFinalists(bool all) {
     const Bracket bracket(all);
