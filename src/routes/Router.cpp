@@ -9,4 +9,8 @@ void Router::reportMissing(const std::type_info& route) {
     programmingError("no screen is registered for the route {}", typeName(route));
 }
 
+void Router::noteScreen(const std::type_info& route) {
+    screens_.insert(typeName(route));
+}
+
 }  // namespace zorvy

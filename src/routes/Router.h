@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+#include <string>
 #include <typeinfo>
 
 #include "base/Dispatcher.h"
@@ -15,7 +17,11 @@ public:
     template <class Route, class Opener>
     void add(Opener opener) {
         openers_.listen<Route>(std::move(opener)).detach();
+        noteScreen(typeid(Route));
     }
+
+    /// The names of the routes that have a screen, without their namespaces.
+    const std::set<std::string>& screens() const { return screens_; }
 
     template <class Route>
     bool has() const {
@@ -30,8 +36,10 @@ public:
 
 private:
     static void reportMissing(const std::type_info& route);
+    void noteScreen(const std::type_info& route);
 
     Dispatcher openers_;
+    std::set<std::string> screens_;
 };
 
 /// Opens a screen: `open(route::ItemUse{.itemId = id, .count = 1});`. A route that nobody registered is a programming

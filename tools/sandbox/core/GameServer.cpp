@@ -133,6 +133,13 @@ void GameServer::pushChanges() {
     }
 }
 
+bool GameServer::answers(std::string_view requestName) const {
+    if (handlers_.contains(std::string(requestName))) return true;
+    const std::string reply = "Dse" + std::string(requestName.substr(std::min<std::size_t>(3, requestName.size())));
+    return std::ranges::any_of(publications_,
+                               [&](const Publication& publication) { return nameOf(*publication.prototype) == reply; });
+}
+
 bool GameServer::resend(std::string_view messageName) {
     for (Publication& publication : publications_) {
         if (nameOf(*publication.prototype) != messageName) continue;

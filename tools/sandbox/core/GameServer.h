@@ -69,6 +69,8 @@ public:
     void pushChanges();
     /// Sends the publication of that type whole; false when there is none.
     bool resend(std::string_view messageName);
+    /// Whether a request of that name has a handler, or a publication that answers it.
+    bool answers(std::string_view requestName) const;
     /// Pushes what has changed and saves. It ends every piece of work.
     void commit();
 
