@@ -59,7 +59,10 @@ void CampwarRankingItemLogic::UpdateInfo(const pb::RankPlayer& given, int /*inde
     for (int i = 1; i <= 3; ++i) node(fmt::format("img_rank_{}", i)).setVisible(place == i);
     text("txt_rank").setVisible(!medal);
     text("txt_rank").setString(std::to_string(place));
+    // The own row has its own background; the first three theirs.
     node("Img_BG_04").setVisible(own);
+    for (int i = 1; i <= 3; ++i) node(fmt::format("Img_BG_0{}", i)).setVisible(!own && place == i);
+    node("Img_BG_05").setVisible(!own && !medal);
 
     // The first three shine; a row refilled for another place changes with it.
     const int shine = medal ? place : 0;
