@@ -1,9 +1,11 @@
+#include "protocol/formation.pb.h"
 #include "protocol/medal.pb.h"
 #include "protocol/workshop.pb.h"
 #include "tables/MedalTables.h"
 #include "tables/WorkshopTables.h"
 #include "tests/sandbox/SandboxTest.h"
 #include "tools/sandbox/core/Holdings.h"
+#include "tools/sandbox/features/LineUp.h"
 #include "tools/sandbox/features/Medals.h"
 #include "tools/sandbox/features/Player.h"
 
@@ -163,6 +165,36 @@ TEST_F(GearWorkshopsTest, TheExperienceMedalsCombineIntoOneThatKeepsAllTheirExpe
     ASSERT_EQ(medals().size(), 1);
     EXPECT_EQ(medals().Get(0).point(), 50);
     EXPECT_EQ(MedalDataTemplate::findOrBlank(medals().Get(0).medalid()).medalType, MedalType::Experience);
+}
+
+TEST_F(GearWorkshopsTest, AMedalComesOffAndGoesBackIntoItsSlotAndAWrongOneIsRefused) {
+    start(PlayerKind::Veteran);
+    request("DceAutoEquipBattleTank", "pos: 0 type: 1");
+    ASSERT_EQ(last<pb::DseAutoEquipBattleTank>().res(), kDone);
+    const std::string worn = battleLine()[0].medallist(0);
+    ASSERT_NE(worn, kNoId);
+
+    request("DceUnEquipMedal", R"(medalid: ")" + worn + R"(" pos: 0)");
+    EXPECT_EQ(last<pb::DseUnEquipMedal>().res(), kDone);
+    EXPECT_EQ(battleLine()[0].medallist(0), kNoId);
+    request("DceUnEquipMedal", R"(medalid: ")" + worn + R"(" pos: 0)");
+    EXPECT_EQ(last<pb::DseUnEquipMedal>().res(), 1);
+
+    const struct {
+        std::string fields;
+        int res;
+    } refusals[] = {
+        {"tankpos: 99 medalpos: 0", 1},
+        {"medalid: \"none\" tankpos: 0 medalpos: 0", 2},
+        {"medalid: \"" + worn + "\" tankpos: 0 medalpos: 99", 4},
+    };
+    for (const auto& refusal : refusals) {
+        request("DceEquipMedal", refusal.fields);
+        EXPECT_EQ(last<pb::DseEquipMedal>().res(), refusal.res) << refusal.fields;
+    }
+    request("DceEquipMedal", R"(medalid: ")" + worn + R"(" tankpos: 0 medalpos: 0)");
+    EXPECT_EQ(last<pb::DseEquipMedal>().res(), kDone);
+    EXPECT_EQ(battleLine()[0].medallist(0), worn);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "tools/sandbox/core/Calendar.h"
 #include "tools/sandbox/core/Holdings.h"
 #include "tools/sandbox/features/Cast.h"
+#include "tools/sandbox/features/Guild.h"
 #include "tools/sandbox/features/Player.h"
 
 namespace zorvy::sandbox {
@@ -81,6 +82,18 @@ Begin begin(const pb::DceEscortBegin& request, pb::DseEscortBegin& reply) {
     return Begin::Done;
 }
 
+enum class Invite { Done, NoGuild, NotRunning, HasAssistant, NobodyChosen };
+
+/// The guild is asked to help a run under way: all of it, or the members chosen.
+Invite invite(const pb::DceInviteEscort& request, pb::DseInviteEscort&) {
+    constexpr int kListedMembers = 1;
+    if (!isInGuild()) return Invite::NoGuild;
+    if (own().state() != Running) return Invite::NotRunning;
+    if (own().has_assistant()) return Invite::HasAssistant;
+    if (request.type() == kListedMembers && request.uid().empty()) return Invite::NobodyChosen;
+    return Invite::Done;
+}
+
 /// The first players of the cast each have a run under way, which ends at a different time.
 void listEscorts(const pb::DceEscortGetList&, pb::DseEscortGetList& reply) {
     const auto& others = cast();
@@ -118,6 +131,7 @@ void installEscort() {
     handle(reroll);
     handle(begin);
     handle(listEscorts);
+    handle(invite);
 }
 
 }  // namespace zorvy::sandbox

@@ -98,6 +98,39 @@ void fitBestMedals(int position) {
     }
 }
 
+enum class WearMedal { Done, NoSuchShip, NoSuchMedal, CannotBeWorn, BadPosition, KindWornAlready };
+
+/// One medal into one open slot of a position; what the slot held comes off, and the medal leaves any other slot.
+WearMedal wearMedal(const pb::DceEquipMedal& request, pb::DseEquipMedal& reply) {
+    const pb::TankData* ship = shipAt(request.tankpos());
+    const pb::MedalData* medal = findById(medals(), request.medalid());
+    if (!ship) return WearMedal::NoSuchShip;
+    if (!medal) return WearMedal::NoSuchMedal;
+    const MedalDataTemplate& row = MedalDataTemplate::findOrBlank(medal->medalid());
+    if (row.medalType == MedalType::Experience || !suits(row.buff, *ship)) return WearMedal::CannotBeWorn;
+    List<std::string>& slots = *battleLine()[request.tankpos()].mutable_medallist();
+    const int slot = request.medalpos();
+    if (slot < 0 || slot >= std::min(slots.size(), levelRow().medalNumLimit)) return WearMedal::BadPosition;
+    for (int other = 0; other < slots.size(); ++other) {
+        const pb::MedalData* worn = other == slot ? nullptr : findById(medals(), slots[other]);
+        if (worn && worn->id() != medal->id() &&
+            MedalDataTemplate::findOrBlank(worn->medalid()).medalType == row.medalType) {
+            return WearMedal::KindWornAlready;
+        }
+    }
+    if (std::string* elsewhere = slotHolding(&pb::BattleTankData::mutable_medallist, medal->id())) *elsewhere = kNoId;
+    reply.set_oldmedalid(std::exchange(slots[slot], medal->id()));
+    return WearMedal::Done;
+}
+
+int takeOffMedal(const pb::DceUnEquipMedal& request, pb::DseUnEquipMedal&) {
+    constexpr int kNotWorn = 1;
+    std::string* slot = slotHolding(&pb::BattleTankData::mutable_medallist, request.medalid());
+    if (!slot) return kNotWorn;
+    *slot = kNoId;
+    return kDone;
+}
+
 enum GearKind { kParts, kMedals, kCrews };
 constexpr int kRefused = 1;
 
@@ -202,6 +235,8 @@ void installOutfitting() {
     handle(unequip);
     handle(equipAll);
     handle(unequipAll);
+    handle(wearMedal);
+    handle(takeOffMedal);
     handle(upgrade);
     handle(remould);
     handle(advance);
