@@ -78,8 +78,9 @@ void FightingCapacityNode::show(Change change) {
     Node& panel = node("Image_1");
     if (!isVisible()) {
         // It stays a second or two, so it takes a place that hides no control and no heading.
+        const Size size = panel.getContentSize();
         const ClearPlace place = findClearPlace(
-            {.size = panel.getContentSize(), .wanted = {winCenter().x, winSize().height - kMiddleBelowTop}});
+            {.size = size, .narrowest = size.width, .wanted = {winCenter().x, winSize().height - kMiddleBelowTop}});
         panel.setPosition(panel.getParent()->convertToNodeSpace(place.centre));
     } else {
         panel.stopAllActions();

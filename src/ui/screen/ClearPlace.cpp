@@ -106,7 +106,7 @@ bool coversNone(const Rect& box, const std::vector<Rect>& obstacles) {
 ClearPlace findClearPlace(const ClearPlaceWish& wish) {
     std::vector<Rect> obstacles = wish.obstacles ? *wish.obstacles : controlsAndHeadings(wish.layer);
     obstacles.insert(obstacles.end(), wish.alsoAvoid.begin(), wish.alsoAvoid.end());
-    const float narrowest = std::min(wish.size.width, std::max(wish.narrowest, 1.f));
+    const float narrowest = wish.narrowest > 0 ? std::min(wish.size.width, wish.narrowest) : wish.size.width;
     for (float width = std::min(wish.size.width, winSize().width - 2 * kEdge);; width *= kShrinkStep) {
         width = std::max(width, narrowest);
         if (const auto found = nearestAt({width, wish.size.height}, wish.wanted, obstacles)) {

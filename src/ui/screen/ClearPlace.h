@@ -14,7 +14,8 @@
 namespace zorvy {
 
 struct ClearPlaceWish {
-    /// In design units. The width may shrink down to `narrowest` where the full width finds no room.
+    /// In design units. The width may shrink down to `narrowest`, where one is given, when the full width finds no
+    /// room.
     Size size;
     float narrowest = 0;
     /// The centre it would stand at on an empty screen, in window coordinates.
