@@ -213,6 +213,11 @@ TEST_F(GuildScreenTest, ScaledBossRewardsRoundDownAsTheirKindIsCounted) {
     EXPECT_EQ(GuildBossAwardNodeView::roundDown(RewardKind::Gold, 1529300.7), 1529000);
     EXPECT_EQ(GuildBossAwardNodeView::roundDown(RewardKind::Technology, 909.9), 900);
     EXPECT_EQ(GuildBossAwardNodeView::roundDown(RewardKind::Item, 13.5), 13);
+    // Every amount shows somewhere: in the name line for gold, else on the badge.
+    EXPECT_FALSE(GuildBossAwardNodeView::showsBadge({RewardKind::Gold, 0, 360000}));
+    EXPECT_TRUE(GuildBossAwardNodeView::showsBadge({RewardKind::GuildContribution, 0, 50}));
+    EXPECT_TRUE(GuildBossAwardNodeView::showsBadge({RewardKind::Item, 3, 15}));
+    EXPECT_FALSE(GuildBossAwardNodeView::showsBadge({RewardKind::Medal, 3, 1}));
     const std::vector<GuildBossRewardLine> lines = GuildBossAwardViewLogic::linesOf(1, 2);
     ASSERT_GE(lines.size(), 3U);
     EXPECT_EQ(lines[0].kind, GuildBossRewardLine::Kind::Kill);
