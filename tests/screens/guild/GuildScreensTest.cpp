@@ -8,6 +8,7 @@
 #include "model/player/PlayerData.h"
 #include "protocol/guild.pb.h"
 #include "protocol/guild_boss.pb.h"
+#include "protocol/red_packet.pb.h"
 #include "screens/guild/GuildBossScreens.h"
 #include "screens/guild/GuildBuilding.h"
 #include "screens/guild/GuildInfoTab.h"
@@ -261,6 +262,21 @@ TEST_F(GuildScreenTest, TheAttackScreenAsksForTheBossOnceAsItOpens) {
     settle();
     EXPECT_EQ(sentCount("DceGuildBossStatus"), 1);
     screenshot("guild_boss_attack");
+}
+
+TEST_F(GuildScreenTest, AllowancesLeftAreCountedWideWhateverTheServerSends) {
+    joinAs(GuildInfo::kMember);
+    server.push<pb::DseRedPacketSendData>("maxsendtimes: -2147483648 cursendtimes: 16 curown: 5");
+    server.push<pb::DseRedPacketRobData>("maxrobtimes: 10 currobtimes: -2147483648");
+    settle();
+    openScreen<LA_GuildRedPacketViewLogic>(2);
+    settle();
+    EXPECT_EQ(textOf("Text_times"), "今日可发：-2147483664/-2147483648");
+    pressBack();
+    settle();
+    openScreen<LA_GuildRedPacketViewLogic>(3);
+    settle();
+    EXPECT_EQ(textOf("Text_receive_times"), "今日可抢：2147483658/10");
 }
 
 }  // namespace
