@@ -12,6 +12,7 @@
 #include "routes/Router.h"
 #include "routes/SocialRoutes.h"
 #include "tables/GuildTables.h"
+#include "tables/PlayerTables.h"
 
 namespace zorvy {
 namespace {
@@ -139,7 +140,9 @@ void GuildView_MemItem::show(const GuildMemberRecord& record) {
     if (head > kHeadsPerCamp) camp = head / kHeadsPerCamp;
     showPortrait(node("portrait"),
                  {.head = head > kHeadsPerCamp ? head : headOfCamp(camp, head), .frame = record.headframe.value_or(0)});
-    image("military").setPicture(IconInfo::getMilitary(record.military.value_or(1)));
+    // A rank that the table does not know shows the nearest one it does.
+    image("military")
+        .setPicture(IconInfo::getMilitary(MilitaryRankTemplate::nearest(record.military.value_or(1)).index));
     text("txt_name").setString(record.name.empty() ? "--" : record.name);
     text("txt_level").setString(formatLang(levelFormat_, getLang("等级：") + std::to_string(record.level.value_or(1))));
     text("txt_power").setString(formatLang(powerFormat_, record.power));

@@ -19,7 +19,6 @@
 #include "model/guild/GuildInfo.h"
 #include "model/player/BagData.h"
 #include "model/player/IconInfo.h"
-#include "model/player/Lookup.h"
 #include "model/player/PlayerData.h"
 #include "model/player/PropertyKey.h"
 #include "protocol/guild_boss.pb.h"
@@ -413,6 +412,12 @@ std::vector<Reward> GuildBossAwardNodeView::rewardsOf(const GuildBossRewardLine&
     return rewards;
 }
 
+bool GuildBossAwardNodeView::showsBadge(const Reward& reward) {
+    // Currencies whose icon writes the amount into its name need no badge besides; the guild's contribution and
+    // prestige have no such name, and would otherwise show no amount at all. A count of one needs no badge.
+    return !PropertyKey::isResDropType(reward.type) && reward.count > 1;
+}
+
 void GuildBossAwardNodeView::onOpen() {
     node("Panel_1").setVisible(false);
     node("Text_2").setVisible(false);
@@ -442,10 +447,7 @@ void GuildBossAwardNodeView::UpdateInfo(const GuildBossRewardLine& line, int /*i
         const Reward& reward = rewards[slot];
         Comp_ItemIconNode& icon = itemIcon(place);
         icon.UpdateInfo(reward);
-        // Currencies tell their amount in the name; a count of one needs no badge.
-        const bool currency = isOneOf(reward.type, {RewardKind::Gold, RewardKind::Diamond, RewardKind::Technology,
-                                                    RewardKind::GuildContribution, RewardKind::Prestige});
-        icon.setNumBGVisible(!currency && reward.count > 1);
+        icon.setNumBGVisible(showsBadge(reward));
     }
 }
 

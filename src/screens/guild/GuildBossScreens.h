@@ -132,6 +132,8 @@ public:
     static std::vector<Reward> rewardsOf(const GuildBossRewardLine& line, int boss);
     /// Rounds a scaled count down as the kind is counted.
     static std::int64_t roundDown(RewardKind kind, double count);
+    /// Whether the count badge shows beside the name line, which writes the amount of some currencies.
+    static bool showsBadge(const Reward& reward);
 
 protected:
     void onOpen() override;

@@ -34,6 +34,11 @@ void showFormatted(Label& label, const std::string& format, const std::string& v
     CCX::transformTextWithKVs(label, getRichKVs(format, {{value, colour, {}}}, palette::white));
 }
 
+/// What is left of a daily allowance, counted wide enough for any pair of counts a server sends.
+std::int64_t left(std::int64_t most, std::int64_t used) {
+    return most - used;
+}
+
 RewardKind kindOfGrade(int id) {
     const GuildRedPacketGiveTemplate* row = GuildRedPacketGiveTemplate::find(id);
     return row ? row->type : RewardKind::None;
@@ -202,15 +207,15 @@ void LA_GuildRedPacketViewLogic::updatePoints() {
     const pb::DseRedPacketSendData& send = packets._pkgSendData;
     if (send.has_maxsendtimes()) {
         text("Text_times")
-            .setString(formatLang(
-                timesFormat_, fmt::format("{}/{}", send.maxsendtimes() - send.cursendtimes(), send.maxsendtimes())));
+            .setString(formatLang(timesFormat_, fmt::format("{}/{}", left(send.maxsendtimes(), send.cursendtimes()),
+                                                            send.maxsendtimes())));
         text("Text_points").setString(formatLang(pointsFormat_, send.curown()));
     }
     const pb::DseRedPacketRobData& rob = packets._pkgRobData;
     if (rob.has_maxrobtimes()) {
         text("Text_receive_times")
             .setString(formatLang(receiveFormat_,
-                                  fmt::format("{}/{}", rob.maxrobtimes() - rob.currobtimes(), rob.maxrobtimes())));
+                                  fmt::format("{}/{}", left(rob.maxrobtimes(), rob.currobtimes()), rob.maxrobtimes())));
     }
 }
 

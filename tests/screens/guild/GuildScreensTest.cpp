@@ -8,6 +8,7 @@
 #include "model/player/PlayerData.h"
 #include "protocol/guild.pb.h"
 #include "protocol/guild_boss.pb.h"
+#include "protocol/red_packet.pb.h"
 #include "screens/guild/GuildBossScreens.h"
 #include "screens/guild/GuildBuilding.h"
 #include "screens/guild/GuildInfoTab.h"
@@ -213,6 +214,11 @@ TEST_F(GuildScreenTest, ScaledBossRewardsRoundDownAsTheirKindIsCounted) {
     EXPECT_EQ(GuildBossAwardNodeView::roundDown(RewardKind::Gold, 1529300.7), 1529000);
     EXPECT_EQ(GuildBossAwardNodeView::roundDown(RewardKind::Technology, 909.9), 900);
     EXPECT_EQ(GuildBossAwardNodeView::roundDown(RewardKind::Item, 13.5), 13);
+    // Every amount shows somewhere: in the name line for gold, else on the badge.
+    EXPECT_FALSE(GuildBossAwardNodeView::showsBadge({RewardKind::Gold, 0, 360000}));
+    EXPECT_TRUE(GuildBossAwardNodeView::showsBadge({RewardKind::GuildContribution, 0, 50}));
+    EXPECT_TRUE(GuildBossAwardNodeView::showsBadge({RewardKind::Item, 3, 15}));
+    EXPECT_FALSE(GuildBossAwardNodeView::showsBadge({RewardKind::Medal, 3, 1}));
     const std::vector<GuildBossRewardLine> lines = GuildBossAwardViewLogic::linesOf(1, 2);
     ASSERT_GE(lines.size(), 3U);
     EXPECT_EQ(lines[0].kind, GuildBossRewardLine::Kind::Kill);
@@ -256,6 +262,21 @@ TEST_F(GuildScreenTest, TheAttackScreenAsksForTheBossOnceAsItOpens) {
     settle();
     EXPECT_EQ(sentCount("DceGuildBossStatus"), 1);
     screenshot("guild_boss_attack");
+}
+
+TEST_F(GuildScreenTest, AllowancesLeftAreCountedWideWhateverTheServerSends) {
+    joinAs(GuildInfo::kMember);
+    server.push<pb::DseRedPacketSendData>("maxsendtimes: -2147483648 cursendtimes: 16 curown: 5");
+    server.push<pb::DseRedPacketRobData>("maxrobtimes: 10 currobtimes: -2147483648");
+    settle();
+    openScreen<LA_GuildRedPacketViewLogic>(2);
+    settle();
+    EXPECT_EQ(textOf("Text_times"), "今日可发：-2147483664/-2147483648");
+    pressBack();
+    settle();
+    openScreen<LA_GuildRedPacketViewLogic>(3);
+    settle();
+    EXPECT_EQ(textOf("Text_receive_times"), "今日可抢：2147483658/10");
 }
 
 }  // namespace
