@@ -125,10 +125,15 @@ Opening openScreen(Game& game, MenuView view) {
     return openScreen(game, [view] { postEvent(event::MenuOpt_OpenView{view}); });
 }
 
+Opening openScreen(Game& game, MenuJump target) {
+    return openScreen(game, [target] { postEvent(event::MenuOpt_JumpView{target}); });
+}
+
 /// `first` on a new installation, the moment it has started; `prepared` once its start has drawn the common art ahead;
 /// `kept` the first time in a later run, which finds the large pictures that the earlier one kept; `warm` the second
 /// time in a run.
-void opening(benchmark::State& state, MenuView view) {
+template <typename Screen>
+void opening(benchmark::State& state, Screen view) {
     const TemporaryFolder later;
     for ([[maybe_unused]] const auto once : state) {
         {
@@ -208,6 +213,9 @@ ACTIVITY_BENCHMARK(limitCaptain, 38);
 ACTIVITY_BENCHMARK(trumpCaptain, 42);
 ACTIVITY_BENCHMARK(thinksgb, 57);
 OPENING_BENCHMARK(guildWar);
+// The catalogue, on its ships and on its commanders.
+BENCHMARK_CAPTURE(opening, catalogue, MenuJump::Illustrate)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(opening, captainCatalogue, MenuJump::CaptainIllustrate)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // A frame lasts its sixtieth of a second, or as long as its work.
 void launchToServerList(benchmark::State& state) {
