@@ -157,6 +157,9 @@ void countForTheWheel(const CashDataTemplate& product) {
 
 void renewDaily() {
     saved<pb::DseLuckyWheelData>().clear_luckywheellist();
+    // Each day has a card to turn and the wheel's tiers to draw again.
+    saved<pb::DseActiveTips>().set_turnover(true);
+    saved<pb::DseActiveTips>().set_luckywheel(true);
 }
 
 void setUpVeteran() {
@@ -169,6 +172,8 @@ void setUpVeteran() {
     pb::TurnoverCard& first = *flipState().mutable_cardlist(0);
     first.set_number(8);
     first.set_reward(true);
+    saved<pb::DseActiveTips>().set_turnover(true);
+    saved<pb::DseActiveTips>().set_luckywheel(true);
 }
 
 }  // namespace
