@@ -207,6 +207,12 @@ ACTIVITY_BENCHMARK(armorArsenal, 21);
 ACTIVITY_BENCHMARK(limitCaptain, 38);
 ACTIVITY_BENCHMARK(trumpCaptain, 42);
 ACTIVITY_BENCHMARK(thinksgb, 57);
+ACTIVITY_BENCHMARK(diamondFlip, 2);
+ACTIVITY_BENCHMARK(luckyCat, 10);
+ACTIVITY_BENCHMARK(luckyWheel, 12);
+ACTIVITY_BENCHMARK(limitShop, 32);
+ACTIVITY_BENCHMARK(crazyDiscount, 39);
+ACTIVITY_BENCHMARK(shopSale, 43);
 OPENING_BENCHMARK(guildWar);
 
 // A frame lasts its sixtieth of a second, or as long as its work.
