@@ -1,5 +1,6 @@
 #include "protocol/activity_draw.pb.h"
 #include "protocol/activity_spending.pb.h"
+#include "protocol/func_switch.pb.h"
 #include "protocol/player.pb.h"
 #include "protocol/ranking.pb.h"
 #include "tables/RankTypes.h"
@@ -26,6 +27,24 @@ TEST_F(DrawsTest, AHuntPushesTheNewStateBeforeItsReplyAndANewDayRestoresTheFreeH
     clock.advance(kDay);
     request("DceNewDay");
     EXPECT_EQ(last<pb::DseWolvesDenData>().dailynum(), 5);
+}
+
+TEST_F(DrawsTest, TheDailyDrawsAndShopsAreDottedAtLoginAndAgainEachDay) {
+    start(PlayerKind::Veteran);
+    const auto allLit = [&] {
+        const pb::DseActiveTips& tips = last<pb::DseActiveTips>();
+        return tips.wolvesden() && tips.acecaptain() && tips.tomorrowgive() && tips.turnover() && tips.luckywheel() &&
+               tips.limitshop() && tips.discountshop();
+    };
+    EXPECT_TRUE(allLit());
+    EXPECT_TRUE(last<pb::DseActiveTips>().realarsenal());
+
+    saved<pb::DseActiveTips>().Clear();
+    commit();
+    EXPECT_FALSE(last<pb::DseActiveTips>().wolvesden());
+    clock.advance(kDay);
+    request("DceNewDay");
+    EXPECT_TRUE(allLit());
 }
 
 TEST_F(DrawsTest, ThePlayerIsRankedByTheDrawsScore) {

@@ -132,20 +132,6 @@ Opening openScreen(Game& game, const std::function<void()>& ask) {
 /// drawn ahead as the screen first opened. `commonOnly_ms` is the first opening in another such game that draws only
 /// the common art ahead, as the start asks, and does not follow the player.
 void opening(benchmark::State& state, const std::function<void()>& ask) {
-Opening openScreen(Game& game, MenuView view) {
-    return openScreen(game, [view] { postEvent(event::MenuOpt_OpenView{view}); });
-}
-
-Opening openScreen(Game& game, MenuJump target) {
-    return openScreen(game, [target] { postEvent(event::MenuOpt_JumpView{target}); });
-}
-
-/// `first` on a new installation, the moment it has started; `prepared` once its start has drawn the common art ahead;
-/// `kept` the first time in a later run, which finds the large pictures that the earlier one kept; `warm` the second
-/// time in a run.
-template <typename Screen>
-void opening(benchmark::State& state, Screen view) {
-    const TemporaryFolder later;
     for ([[maybe_unused]] const auto once : state) {
         {
             Game game(Game::kFramesPerSecond, {}, true);
@@ -237,9 +223,6 @@ ROUTE_BENCHMARK(MedalBag);
 ROUTE_BENCHMARK(MedalExplore);
 ROUTE_BENCHMARK(Tech, route::Tech::Tab::Workshop);
 ROUTE_BENCHMARK(Mine);
-// The catalogue, on its ships and on its commanders.
-BENCHMARK_CAPTURE(opening, catalogue, MenuJump::Illustrate)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(opening, captainCatalogue, MenuJump::CaptainIllustrate)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // A frame lasts its sixtieth of a second, or as long as its work.
 void launchToServerList(benchmark::State& state) {

@@ -58,6 +58,8 @@ void ActivityTimers::showCountdownCD(Label& text, int type, std::optional<Color>
         if (const auto& shown = left < kSecondsPerDay ? lastDayColor : color) label->setColor(*shown);
     };
     countdown_ = Scheduler::get().schedule(tick, 1);
+    // The label shows the time left from the start, not only after the first second.
+    if (secondsLeft(type) > 0) tick();
 }
 
 void ActivityTimers::clearCountdownCD() {

@@ -159,6 +159,7 @@ TEST_F(SwitchTest, TheCountdownsShowTheTimeLeftAndThenSendThePlayerHome) {
     timers.showFiveMinCD(*period, TYPE_LIMIT_TANK);
     timers.showFiveMinCD(*second, TYPE_LIMIT_TANK);
     timers.showCountdownCD(*whole, TYPE_LIMIT_TANK, Color{0, 255, 0}, kTipsRed);
+    EXPECT_EQ(whole->getString(), "01时00分01秒");
     advance(1.1);
     EXPECT_EQ(period->getString(), "period");
     advance(1);

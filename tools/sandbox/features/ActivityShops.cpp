@@ -198,6 +198,9 @@ void renewDailyShop() {
     renewDiscountShop();
     saved<pb::DseLimitShopData>().set_refreshtimes(0);
     drawGoods(static_cast<int>(dayNumber()));
+    // The day's free refreshes light both shops.
+    saved<pb::DseActiveTips>().set_limitshop(true);
+    saved<pb::DseActiveTips>().set_discountshop(true);
 }
 
 void setUpVeteran() {

@@ -234,6 +234,11 @@ void renewDailyDraws() {
     offer.set_freeresh(true);
     offer.set_canresh(true);
     offerThanksGifts(static_cast<int>(dayNumber()));
+    // A new day brings back the free draws and a new offer, and their dots with them.
+    pb::DseActiveTips& tips = saved<pb::DseActiveTips>();
+    tips.set_wolvesden(true);
+    tips.set_acecaptain(true);
+    tips.set_tomorrowgive(true);
 }
 
 /// The places in the rankings, as the rankings themselves work them out.
@@ -254,6 +259,7 @@ void setUpVeteran() {
     switchOn(LimitedCaptain, 7, "50100|1|2|486|1151");
     switchOn(Thanks, 7);
     give(item(kLowGradeSupply, 3));
+    saved<pb::DseActiveTips>().set_realarsenal(true);
 }
 
 }  // namespace

@@ -352,6 +352,9 @@ void renewDaily() {
     saved<pb::DseTankFireData>().set_freetimes(kNormalSalutes);
     saved<pb::DseTankFireData>().set_viptimes(0);
     saved<pb::DseSlotMachineData>().set_freetimes(kSlotFreePulls);
+    // Each day has a card to turn and the wheel's tiers to draw again.
+    saved<pb::DseActiveTips>().set_turnover(true);
+    saved<pb::DseActiveTips>().set_luckywheel(true);
 }
 
 void setUpVeteran() {
@@ -372,6 +375,8 @@ void setUpVeteran() {
     pb::TurnoverCard& first = *flipState().mutable_cardlist(0);
     first.set_number(8);
     first.set_reward(true);
+    saved<pb::DseActiveTips>().set_turnover(true);
+    saved<pb::DseActiveTips>().set_luckywheel(true);
 }
 
 }  // namespace
