@@ -91,7 +91,12 @@ void LA_ContinusousChargeViewLogic::onOpen() {
     onClick("Button_1", [] {
         if (RechargeActivities::get().getRechargeDays() >= kDays) claim(kBonus);
     });
-    openChild<Tank_Big_Node>(node("ProjectNode_1"), firstRewardOf(kBonus).id);
+    // The ship card is drawn larger than the room the side panel gives it, so it is shrunk to the panel's width.
+    Node& shipRoom = node("ProjectNode_1");
+    Node& ship = openChild<Tank_Big_Node>(shipRoom, firstRewardOf(kBonus).id).getView();
+    if (ship.getContentSize().width > shipRoom.getContentSize().width) {
+        ship.setScale(shipRoom.getContentSize().width / ship.getContentSize().width);
+    }
     timeFormat_ = text("Text_time").getString();
     tick();
     every(1, [this] { tick(); });
