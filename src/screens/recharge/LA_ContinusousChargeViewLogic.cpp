@@ -94,8 +94,13 @@ void LA_ContinusousChargeViewLogic::onOpen() {
     // The ship card is drawn larger than the room the side panel gives it, so it is shrunk to the panel's width.
     Node& shipRoom = node("ProjectNode_1");
     Node& ship = openChild<Tank_Big_Node>(shipRoom, firstRewardOf(kBonus).id).getView();
-    if (ship.getContentSize().width > shipRoom.getContentSize().width) {
-        ship.setScale(shipRoom.getContentSize().width / ship.getContentSize().width);
+    if (const Size card = ship.getContentSize(); card.width > shipRoom.getContentSize().width) {
+        const float scale = shipRoom.getContentSize().width / card.width;
+        const Vec2 anchor = ship.getAnchorPoint();
+        ship.setScale(scale);
+        // Shrinking about the anchor would move the card off the middle of its room; it is put back there.
+        ship.setPosition({ship.getPosition().x + card.width * (1 - scale) * (0.5f - anchor.x),
+                          ship.getPosition().y + card.height * (1 - scale) * (0.5f - anchor.y)});
     }
     timeFormat_ = text("Text_time").getString();
     tick();
