@@ -2,6 +2,7 @@
 #include "protocol/activity_recharge.pb.h"
 #include "protocol/activity_spending.pb.h"
 #include "protocol/func_switch.pb.h"
+#include "protocol/red_packet.pb.h"
 #include "tests/sandbox/SandboxTest.h"
 #include "tools/sandbox/core/Holdings.h"
 #include "tools/sandbox/features/Activities.h"
@@ -116,6 +117,26 @@ TEST_F(RechargeActivitiesTest, SpendingLiftsTheRebateTheSuppliesAndTheRedPackets
     EXPECT_EQ(last<pb::DseMoneyFly>().res(), 0);
     request("DceMoneyFly");
     EXPECT_EQ(last<pb::DseMoneyFly>().res(), 3);
+}
+
+// The guild red-packet points come only during their event, and stop at its cap.
+TEST_F(RechargeActivitiesTest, RechargesEarnGuildPacketPointsUpToTheCap) {
+    start(PlayerKind::Veteran);
+    constexpr int kGuildRedPackets = 46;
+    const int held = saved<pb::DseRedPacketReturnData>().curown();
+    recharge(2);
+    commit();
+    request("DceRedPacketReturnData");
+    EXPECT_EQ(last<pb::DseRedPacketReturnData>().curobtain(), 0);
+
+    switchOn(kGuildRedPackets, 7);
+    recharge(2);
+    recharge(6);
+    commit();
+    request("DceRedPacketReturnData");
+    EXPECT_EQ(last<pb::DseRedPacketReturnData>().maxobtain(), 1000);
+    EXPECT_EQ(last<pb::DseRedPacketReturnData>().curobtain(), 1000);
+    EXPECT_EQ(last<pb::DseRedPacketReturnData>().curown(), held + 1000);
 }
 
 }  // namespace

@@ -91,7 +91,17 @@ void LA_ContinusousChargeViewLogic::onOpen() {
     onClick("Button_1", [] {
         if (RechargeActivities::get().getRechargeDays() >= kDays) claim(kBonus);
     });
-    openChild<Tank_Big_Node>(node("ProjectNode_1"), firstRewardOf(kBonus).id);
+    // The ship card is drawn larger than the room the side panel gives it, so it is shrunk to the panel's width.
+    Node& shipRoom = node("ProjectNode_1");
+    Node& ship = openChild<Tank_Big_Node>(shipRoom, firstRewardOf(kBonus).id).getView();
+    if (const Size card = ship.getContentSize(); card.width > shipRoom.getContentSize().width) {
+        const float scale = shipRoom.getContentSize().width / card.width;
+        const Vec2 anchor = ship.getAnchorPoint();
+        ship.setScale(scale);
+        // Shrinking about the anchor would move the card off the middle of its room; it is put back there.
+        ship.setPosition({ship.getPosition().x + card.width * (1 - scale) * (0.5f - anchor.x),
+                          ship.getPosition().y + card.height * (1 - scale) * (0.5f - anchor.y)});
+    }
     timeFormat_ = text("Text_time").getString();
     tick();
     every(1, [this] { tick(); });

@@ -10,6 +10,7 @@
 #include "protocol/activity_spending.pb.h"
 #include "protocol/func_switch.pb.h"
 #include "protocol/recharge.pb.h"
+#include "protocol/red_packet.pb.h"
 #include "protocol/welfare.pb.h"
 #include "tables/ExchangeTables.h"
 #include "tables/ProductTables.h"
@@ -35,6 +36,7 @@ enum Group {
     RedPackets = 18,
     RechargeGifts = 40,
     FollowGift = 41,
+    GuildRedPackets = 46,
     SpendingSupplies = 52,
     SingleRecharge = 55,
     CumulativeRecharge = 56,
@@ -54,6 +56,8 @@ constexpr int kStreakBonus = 8;
 constexpr int kSpendingDays = 4;
 constexpr int kPacketShare = 5;
 constexpr int kPlainCritGroup = 1;
+/// The red-packet points that recharges may earn over one guild red-packet event.
+constexpr int kPacketPointsCap = 1000;
 constexpr int kFollowGift = 564;
 
 enum class Claim { Done, Invalid, NotReached, Refused, Taken };
@@ -246,6 +250,16 @@ void countTotals(const CashDataTemplate& product) {
     if (openRecord(CumulativeRecharge))
         cumulative().set_rechargemannerscount(cumulative().rechargemannerscount() + tenths);
     if (runsSinceRegistration(kRebateDays)) rebate().set_rechargecount(rebate().rechargecount() + tenths);
+}
+
+/// During the guild red-packet event each product earns its points, up to the event's cap, to send packets with.
+void earnPacketPoints(const CashDataTemplate& product) {
+    pb::DseRedPacketReturnData& points = saved<pb::DseRedPacketReturnData>();
+    if (!points.has_maxobtain()) points.set_maxobtain(kPacketPointsCap);
+    if (!openRecord(GuildRedPackets)) return;
+    const int earned = std::clamp(product.activityRedbag, 0, std::max(0, points.maxobtain() - points.curobtain()));
+    points.set_curobtain(points.curobtain() + earned);
+    points.set_curown(points.curown() + earned);
 }
 
 Claim claimCumulative(const pb::DceRechargeManners& request, pb::DseRechargeManners&) {
@@ -519,6 +533,7 @@ void onPurchase(const CashDataTemplate& product) {
     countDailyRecharge();
     countStreakDay();
     countTotals(product);
+    earnPacketPoints(product);
     if (openRecord(SingleRecharge))
         buyPack<pb::DseSpecialSupplyData, SpecialsupplyTemplate>(saved<pb::DseSpecialSupplyData>(), product);
     if (runsSinceRegistration(kRecruitDays)) {
@@ -531,6 +546,7 @@ void setUpNewPlayer() {
     saved<pb::DseActivityData>().set_newuserspecial(kRecruitDays);
     fillChests();
     fillPacketDays();
+    saved<pb::DseRedPacketReturnData>().set_maxobtain(kPacketPointsCap);
     supplies().set_curcost(0);
     spendingRebate().set_costcount(0);
     cumulative().set_rechargemannerscount(0);
@@ -554,6 +570,7 @@ void setUpVeteran() {
     switchOn(RechargeCrit, 7);
     switchOn(DailyRecharge, 7, "3");
     points().set_score(9000);
+    saved<pb::DseRedPacketReturnData>().set_maxobtain(kPacketPointsCap);
 }
 
 }  // namespace
