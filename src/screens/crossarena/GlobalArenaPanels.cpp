@@ -29,6 +29,8 @@ namespace zorvy {
 namespace {
 
 constexpr int kChampionSlots = 3;
+/// How often the worship panel finds the middle of its holder again.
+constexpr double kRecentre = 0.1;
 constexpr float kPortraitScale = 0.7F;
 constexpr FrameRange Campwar_interfaceView_Global_Rank{200, 300};
 constexpr FrameRange GlobalArena_zuanshi{0, 100};
@@ -232,13 +234,16 @@ void GlobalArenaWorshipLogic::tapWorship() {
 }
 
 void GlobalArenaWorshipHost::show(ViewBaseLogic& viewLogic) {
+    GlobalArenaWorshipLogic* fresh = nullptr;
     if (!panel_) {
         Ref<GlobalArenaWorshipLogic> panel = make<GlobalArenaWorshipLogic>(viewLogic);
         panel->openView(&viewLogic.node("Panel_worship"), &viewLogic);
         panel->getView().setAnchorPoint({.5F, .5F});
         panel_ = panel;
+        fresh = panel.get();
     }
-    // The holder takes its size once the screen has flowed again without the panels of the other tabs.
+    // The holder takes its size once the screen has flowed again without the panels of the other tabs, which may be
+    // some frames later, and again whenever the window changes; the panel follows it for as long as it is open.
     const auto centre = [this, &viewLogic] {
         const Node& holder = viewLogic.node("Panel_worship");
         if (GlobalArenaWorshipLogic* panel = panel_.get()) {
@@ -246,7 +251,7 @@ void GlobalArenaWorshipHost::show(ViewBaseLogic& viewLogic) {
         }
     };
     centre();
-    viewLogic.after(0, centre);
+    if (fresh) fresh->every(kRecentre, centre);
 }
 
 void GlobalArenaWorshipHost::tapWorship() {

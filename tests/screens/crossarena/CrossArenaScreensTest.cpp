@@ -352,6 +352,20 @@ TEST_F(CrossArenaScreensTest, TheFirstVisitNamesTheBandAndTheLowestGrade) {
     EXPECT_FALSE(findShown("txt_des_1"));
 }
 
+TEST_F(CrossArenaScreensTest, TheLadderOpensWithThePlayersWholeCardInView) {
+    pushRecord("gradeid: 5 graderank: 42");
+    openArena();
+    const Node* list = findShown("ListView_enemy");
+    const Node* own = findShown("img_di_self");
+    ASSERT_TRUE(list && own);
+    const float listBottom = list->convertToWorldSpace({0, 0}).y;
+    const float listTop = list->convertToWorldSpace({0, list->getContentSize().height}).y;
+    EXPECT_GE(own->convertToWorldSpace({0, 0}).y, listBottom - 1);
+    EXPECT_LE(own->convertToWorldSpace({0, own->getContentSize().height}).y, listTop);
+    EXPECT_FALSE(findShown("self_arrow_down"));
+    EXPECT_FALSE(findShown("self_arrow_up"));
+}
+
 TEST_F(CrossArenaScreensTest, TheLockHoldsThePlaceUntilTheListIsScrolledOrTheGradeChanges) {
     pushRecord("gradeid: 5 graderank: 42");
     GlobalArenaMainLogic& screen = openArena();
