@@ -160,7 +160,10 @@ void GlobalArenaWorshipLogic::onOpen() {
         update();
     });
     for (int slot = 1; slot <= kChampionSlots; ++slot) {
-        onClick(fmt::format("img_bg_{}_global", slot), [this, slot] { openChampion(slot); });
+        // The whole card opens the champion, so that overlays that pass over the screen keep clear of it too.
+        for (const std::string& name : {fmt::format("img_bg_{}_global", slot), fmt::format("card_{}", slot)}) {
+            onClick(name, [this, slot] { openChampion(slot); });
+        }
     }
     playByName(Campwar_interfaceView_Global_Rank, true);
     levelRange_ = GlobalArenaManager::get().getLevelRange();
@@ -193,8 +196,8 @@ void GlobalArenaWorshipLogic::update() {
     text("txt_kuafu_title").setString(titlePrefix_ + GlobalArenaManager::getLevelRangeStringByGradeLevelID(band));
     for (int slot = 1; slot <= kChampionSlots; ++slot) {
         const bool present = slot <= std::ssize(champions);
-        for (const std::string& name : {fmt::format("img_bg_{}_global", slot), fmt::format("Text_name{}", slot),
-                                        fmt::format("Text_zhandouli{}", slot)}) {
+        for (const std::string& name : {fmt::format("card_{}", slot), fmt::format("img_bg_{}_global", slot),
+                                        fmt::format("Text_name{}", slot), fmt::format("Text_zhandouli{}", slot)}) {
             node(name).setVisible(present);
         }
         if (!present) continue;

@@ -302,12 +302,13 @@ TEST_F(CrossArenaScreensTest, TheWorshipPanelPagesTheBandsAndWorshipsOnlyFromIts
     EXPECT_TRUE(findShown("btn_left"));
     EXPECT_FALSE(findShown("btn_right"));
     EXPECT_TRUE(findShown("btn_worship"));
+    EXPECT_FALSE(findShown("card_3"));
     screenshot("crossarena_worship");
     tap("btn_left");
     EXPECT_TRUE(shows("甲"));
     EXPECT_FALSE(findShown("btn_worship"));
     tap("btn_right");
-    tap("img_bg_2_global");
+    tap("card_2");
     EXPECT_TRUE(shows("该玩家信息不可查看"));
     server.clearSent();
     tap("btn_worship");
