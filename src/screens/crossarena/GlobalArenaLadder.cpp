@@ -18,6 +18,8 @@ constexpr double kJumpSeconds = 0.3;
 constexpr double kFrontBase = 360;
 constexpr double kFrontPeriod = 720;
 constexpr double kFrontSpeed = 0.2;
+/// Where a jump puts the centre of the player's card, from the top of the view.
+constexpr double kSelfBelowTop = 380;
 
 }  // namespace
 
@@ -77,6 +79,7 @@ void GlobalArenaMainLogic::refreshEnemyListData() {
 
 void GlobalArenaMainLogic::initSelfArrowData() {
     lastOffset.reset();
+    ladderHeight_ = ladder_->getTableView().getContentSize().height;
     const GlobalArenaData::Entries* entries = GlobalArenaData::get().getEnemyListData();
     const std::string& self = PlayerData::get().userid;
     const auto own = entries ? std::ranges::find_if(*entries,
@@ -92,7 +95,7 @@ void GlobalArenaMainLogic::initSelfArrowData() {
     selfIndex_ = static_cast<int>(own - entries->begin()) + 1;
     const double n = ladderSize_;
     const double k = selfIndex_;
-    const double visible = ladder_->getTableView().getContentSize().height;
+    const double visible = ladderHeight_;
     selfOffsetMax = LAST_GAP - (n - k + 1.5) * ITEM_HEIGHT;
     selfOffsetMax_2 = selfOffsetMax + ITEM_HEIGHT;
     selfOffsetMin = LAST_GAP - (n - k + 0.5) * ITEM_HEIGHT + visible;
@@ -106,16 +109,21 @@ void GlobalArenaMainLogic::initSelfArrowData() {
     }
 }
 
-/// Below the player's card by two places and more, the view shows the card's centre 380 below its top; the first place
-/// shows the top of the list.
+/// From the second place down, the view shows the card's centre 380 below its top, or, in a list too low for that, the
+/// whole card resting on the list's bottom edge; the first place shows the top of the list.
 void GlobalArenaMainLogic::jumpToSelf(bool animated) {
     if (!hasSelfData) return;
-    double offset = std::min(selfOffsetMin_2 - ITEM_HEIGHT, 0.0);
+    const double visible = ladder_->getTableView().getContentSize().height;
+    const double belowTop = std::min(kSelfBelowTop, visible - ITEM_HEIGHT / 2);
+    // At selfOffsetMin the centre of the card lies 100 above the top of the view.
+    double offset = std::min(selfOffsetMin - (ITEM_HEIGHT / 2 - 20) - belowTop, 0.0);
     if (selfIndex_ == 1) offset += ITEM_HEIGHT - LAST_GAP;
     setLadderOffset(offset, animated);
 }
 
 void GlobalArenaMainLogic::ladderTick() {
+    // The list takes its height when the screen flows, which may come after the list was filled.
+    if (ladder_->getTableView().getContentSize().height != ladderHeight_) initSelfArrowData();
     const double offset = ladderOffset();
     if (lastOffset && *lastOffset == offset) return;
     if (lastOffset && GlobalArenaData::get().getLockData().locked) releaseLock(true);

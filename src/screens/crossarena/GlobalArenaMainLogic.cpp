@@ -22,6 +22,7 @@
 #include "core/events/GuideEvents.h"
 #include "core/events/ViewEvents.h"
 #include "engine/action/Actions.h"
+#include "engine/particles/ParticleSystem.h"
 #include "model/arena/GlobalArenaManager.h"
 #include "model/fleet/FormationData.h"
 #include "model/modes/GlobalArenaData.h"
@@ -119,6 +120,7 @@ void GlobalArenaMainLogic::onOpen() {
     cooldownColor_ = text("txt_battlecooldown").getColor();
     cooldownFormat_ = text("txt_battlecooldown").getString();
     hintFormat_ = getLang(text("txt_nexdivisiondes").getString());
+    stopGradeParticles();
     BaseInfoHelper::showTopLeft(*this, {.home = true, .func = [] { postEvent(event::MenuOpt_ClearVO{}); }});
     onClick("btn_exit", [this] { fadeOutAndClose(); });
     onClick("btn_explain", [] { postEvent(event::Explain_Show{EXPLAIN_ID::GlobalArena}); });
@@ -333,12 +335,19 @@ void GlobalArenaMainLogic::closeSwitchedOff() {
     after(kCloseDelay, [this] { fadeOutAndClose(); });
 }
 
+void GlobalArenaMainLogic::stopGradeParticles() {
+    for (const char* name : {"particle_division_1", "particle_division_2"}) {
+        if (auto* sparks = dynamic_cast<ParticleSystem*>(&node(name))) sparks->stopSystem();
+    }
+}
+
 void GlobalArenaMainLogic::refreshGradeIcon(const GlobalArenaGrade& grade, bool promote) {
     if (shownGrade_ && grade.icon == lastIcon_ && promote == lastPromote_) return;
     shownGrade_ = true;
     lastIcon_ = grade.icon;
     lastPromote_ = promote;
 
+    stopGradeParticles();
     Node& glow = node("img_division_highlight_2");
     glow.stopAllActions();
     glow.setVisible(false);
@@ -351,6 +360,10 @@ void GlobalArenaMainLogic::refreshGradeIcon(const GlobalArenaGrade& grade, bool 
 
     image("img_division").setPicture(grade.icon);
     if (promote) {
+        if (auto* sparks = dynamic_cast<ParticleSystem*>(
+                &node(grade.effectid == 1 ? "particle_division_1" : "particle_division_2"))) {
+            sparks->resetSystem();
+        }
         flashing.setVisible(true);
         flashing.setColor(palette::white);
         flashing.runAction(act::repeatForever(act::sequence(act::tintTo(0.2F, kRed), act::fadeOut(0.4F),

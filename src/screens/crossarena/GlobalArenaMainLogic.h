@@ -40,6 +40,7 @@ public:
     void refreshEnterData();
     void refreshPlayerData();
     void refreshGradeIcon(const GlobalArenaGrade& grade, bool showPromotionEffect);
+    void stopGradeParticles();
     void refreshMineData();
     void refreshBattlelogNotice(const event::GlobalArenaUnreadBattleLog* data = nullptr);
     void refreshEnemyList() { refreshEnemyListData(); }
@@ -109,6 +110,8 @@ private:
     int buyType_ = 0;
     int clearCDCost_ = 0;
     TimerId cooldownTimer_{};
+    /// The list's height that the arrows and the jump were last worked out for.
+    double ladderHeight_ = 0;
     Ref<TableViewLogic<GlobalArenaEntry, GlobalArenaEnemyNode>> ladder_;
     int ladderSize_ = 0;
     int selfIndex_ = 0;  ///< of the player's own entry, from 1

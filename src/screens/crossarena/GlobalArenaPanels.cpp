@@ -29,6 +29,8 @@ namespace zorvy {
 namespace {
 
 constexpr int kChampionSlots = 3;
+/// How often the worship panel finds the middle of its holder again.
+constexpr double kRecentre = 0.1;
 constexpr float kPortraitScale = 0.7F;
 constexpr FrameRange Campwar_interfaceView_Global_Rank{200, 300};
 constexpr FrameRange GlobalArena_zuanshi{0, 100};
@@ -158,7 +160,10 @@ void GlobalArenaWorshipLogic::onOpen() {
         update();
     });
     for (int slot = 1; slot <= kChampionSlots; ++slot) {
-        onClick(fmt::format("img_bg_{}_global", slot), [this, slot] { openChampion(slot); });
+        // The whole card opens the champion, so that overlays that pass over the screen keep clear of it too.
+        for (const std::string& name : {fmt::format("img_bg_{}_global", slot), fmt::format("card_{}", slot)}) {
+            onClick(name, [this, slot] { openChampion(slot); });
+        }
     }
     playByName(Campwar_interfaceView_Global_Rank, true);
     levelRange_ = GlobalArenaManager::get().getLevelRange();
@@ -191,8 +196,8 @@ void GlobalArenaWorshipLogic::update() {
     text("txt_kuafu_title").setString(titlePrefix_ + GlobalArenaManager::getLevelRangeStringByGradeLevelID(band));
     for (int slot = 1; slot <= kChampionSlots; ++slot) {
         const bool present = slot <= std::ssize(champions);
-        for (const std::string& name : {fmt::format("img_bg_{}_global", slot), fmt::format("Text_name{}", slot),
-                                        fmt::format("Text_zhandouli{}", slot)}) {
+        for (const std::string& name : {fmt::format("card_{}", slot), fmt::format("img_bg_{}_global", slot),
+                                        fmt::format("Text_name{}", slot), fmt::format("Text_zhandouli{}", slot)}) {
             node(name).setVisible(present);
         }
         if (!present) continue;
@@ -232,13 +237,16 @@ void GlobalArenaWorshipLogic::tapWorship() {
 }
 
 void GlobalArenaWorshipHost::show(ViewBaseLogic& viewLogic) {
+    GlobalArenaWorshipLogic* fresh = nullptr;
     if (!panel_) {
         Ref<GlobalArenaWorshipLogic> panel = make<GlobalArenaWorshipLogic>(viewLogic);
         panel->openView(&viewLogic.node("Panel_worship"), &viewLogic);
         panel->getView().setAnchorPoint({.5F, .5F});
         panel_ = panel;
+        fresh = panel.get();
     }
-    // The holder takes its size once the screen has flowed again without the panels of the other tabs.
+    // The holder takes its size once the screen has flowed again without the panels of the other tabs, which may be
+    // some frames later, and again whenever the window changes; the panel follows it for as long as it is open.
     const auto centre = [this, &viewLogic] {
         const Node& holder = viewLogic.node("Panel_worship");
         if (GlobalArenaWorshipLogic* panel = panel_.get()) {
@@ -246,7 +254,7 @@ void GlobalArenaWorshipHost::show(ViewBaseLogic& viewLogic) {
         }
     };
     centre();
-    viewLogic.after(0, centre);
+    if (fresh) fresh->every(kRecentre, centre);
 }
 
 void GlobalArenaWorshipHost::tapWorship() {

@@ -302,12 +302,13 @@ TEST_F(CrossArenaScreensTest, TheWorshipPanelPagesTheBandsAndWorshipsOnlyFromIts
     EXPECT_TRUE(findShown("btn_left"));
     EXPECT_FALSE(findShown("btn_right"));
     EXPECT_TRUE(findShown("btn_worship"));
+    EXPECT_FALSE(findShown("card_3"));
     screenshot("crossarena_worship");
     tap("btn_left");
     EXPECT_TRUE(shows("甲"));
     EXPECT_FALSE(findShown("btn_worship"));
     tap("btn_right");
-    tap("img_bg_2_global");
+    tap("card_2");
     EXPECT_TRUE(shows("该玩家信息不可查看"));
     server.clearSent();
     tap("btn_worship");
@@ -350,6 +351,20 @@ TEST_F(CrossArenaScreensTest, TheFirstVisitNamesTheBandAndTheLowestGrade) {
     server.push<pb::DseEnterGlobalArena>("isopen: true");
     settle();
     EXPECT_FALSE(findShown("txt_des_1"));
+}
+
+TEST_F(CrossArenaScreensTest, TheLadderOpensWithThePlayersWholeCardInView) {
+    pushRecord("gradeid: 5 graderank: 42");
+    openArena();
+    const Node* list = findShown("ListView_enemy");
+    const Node* own = findShown("img_di_self");
+    ASSERT_TRUE(list && own);
+    const float listBottom = list->convertToWorldSpace({0, 0}).y;
+    const float listTop = list->convertToWorldSpace({0, list->getContentSize().height}).y;
+    EXPECT_GE(own->convertToWorldSpace({0, 0}).y, listBottom - 1);
+    EXPECT_LE(own->convertToWorldSpace({0, own->getContentSize().height}).y, listTop);
+    EXPECT_FALSE(findShown("self_arrow_down"));
+    EXPECT_FALSE(findShown("self_arrow_up"));
 }
 
 TEST_F(CrossArenaScreensTest, TheLockHoldsThePlaceUntilTheListIsScrolledOrTheGradeChanges) {
