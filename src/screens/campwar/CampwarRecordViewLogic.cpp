@@ -169,7 +169,7 @@ void CampwarBuffViewLogic::onOpen() {
     node("countrybuff_des_2_1").setVisible(!global);
     node("countrybuff_des_1_1_kuafu").setVisible(global);
     node("countrybuff_des_2_1_kuafu").setVisible(global);
-    if (!streak && !buffs.empty()) node("node_country_buff").setPosition(node("txt_nobuff").getPosition());
+    // Hidden blocks collapse, so without a camp buff the country block stands at the top.
     const Color green{92, 237, 47};
     const Color yellow{255, 255, 0};
     const Color red{255, 0, 0};
