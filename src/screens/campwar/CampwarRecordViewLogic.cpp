@@ -140,8 +140,9 @@ void CampwarRecordViewLogic::refresh() {
         const TextLayout laid = layOutText(runs, {.wrapWidth = kRecordWidth});
         entry.rowHeight = laid.size.height <= kShortRow ? kShortRow : kLongRow;
     }
+    // The record keeps the newest entry first, and so does the list, from the top down.
     shown_.clear();
-    for (int i = std::ssize(record) - 1; i >= 0; --i) {
+    for (int i = 0; i < std::ssize(record); ++i) {
         if (isOnTab(tab_, record[static_cast<std::size_t>(i)].id)) shown_.push_back(i);
     }
     const std::int64_t now = Time::getTime();
