@@ -1,4 +1,5 @@
 #include "protocol/battle.pb.h"
+#include "protocol/broadcast.pb.h"
 #include "protocol/camp_war.pb.h"
 #include "protocol/ranking.pb.h"
 #include "tests/sandbox/SandboxTest.h"
@@ -56,6 +57,10 @@ TEST_F(CampWarTest, MovesKeepToTheLanesAndAnAttackIsFoughtAndRecorded) {
     EXPECT_EQ(battle.campbattle().attacknum(), 1);
     EXPECT_TRUE(battle.campbattle().kill());
     EXPECT_EQ(last<pb::DseCampBattleData>().portid(), low);
+    const pb::DseBroadcast& rout = last<pb::DseBroadcast>();
+    EXPECT_EQ(rout.id(), 16) << "a port taken is a rout of its garrison too";
+    ASSERT_EQ(rout.param_size(), 5);
+    EXPECT_EQ(rout.param(2), std::to_string(battle.campbattle().campbattlescore() + 500));
     EXPECT_EQ(campWarScore(false), battle.campbattle().campbattlescore() + 500);
 }
 

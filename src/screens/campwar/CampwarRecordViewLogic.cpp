@@ -140,8 +140,9 @@ void CampwarRecordViewLogic::refresh() {
         const TextLayout laid = layOutText(runs, {.wrapWidth = kRecordWidth});
         entry.rowHeight = laid.size.height <= kShortRow ? kShortRow : kLongRow;
     }
+    // The record keeps the newest entry first, and so does the list, from the top down.
     shown_.clear();
-    for (int i = std::ssize(record) - 1; i >= 0; --i) {
+    for (int i = 0; i < std::ssize(record); ++i) {
         if (isOnTab(tab_, record[static_cast<std::size_t>(i)].id)) shown_.push_back(i);
     }
     const std::int64_t now = Time::getTime();
@@ -169,7 +170,7 @@ void CampwarBuffViewLogic::onOpen() {
     node("countrybuff_des_2_1").setVisible(!global);
     node("countrybuff_des_1_1_kuafu").setVisible(global);
     node("countrybuff_des_2_1_kuafu").setVisible(global);
-    if (!streak && !buffs.empty()) node("node_country_buff").setPosition(node("txt_nobuff").getPosition());
+    // Hidden blocks collapse, so without a camp buff the country block stands at the top.
     const Color green{92, 237, 47};
     const Color yellow{255, 255, 0};
     const Color red{255, 0, 0};

@@ -1,5 +1,8 @@
 #include "screens/home/MenuTable.h"
 
+#include "core/EventSystem.h"
+#include "core/events/LimitActivityEvents.h"
+#include "model/activity/ActivityType.h"
 #include "model/arena/ArenaManage.h"
 #include "model/arena/ContendData.h"
 #include "model/arena/GrabTreasureManager.h"
@@ -16,6 +19,7 @@
 #include "routes/ActivityRoutes.h"
 #include "routes/ArenaRoutes.h"
 #include "routes/BagRoutes.h"
+#include "routes/CampWarRoutes.h"
 #include "routes/CampaignRoutes.h"
 #include "routes/CaptainRoutes.h"
 #include "routes/CatalogueRoutes.h"
@@ -61,6 +65,12 @@ MenuDestination to(Route (*fromRequest)(const Request&)) {
 template <class Route>
 MenuDestination through(void (*enter)()) {
     return {canOpen<Route>, [enter](const Request&) { enter(); }};
+}
+
+/// A mode that the activity hub opens, with its own gates and toasts.
+template <class Route, int kType>
+MenuDestination throughHub() {
+    return {canOpen<Route>, [](const Request&) { postEvent(event::LimitActivity_OpenView{kType}); }};
 }
 
 /// The hub for a member, and for anyone else the way into a guild.
@@ -140,6 +150,8 @@ std::vector<MenuEntry> makeMenuTable() {
         {{Jump::GuildCost}, kAlways, toGuild({.donate = true})},
         {{Jump::GuildShop}, kAlways, toGuild({.tab = 3})},
         {{View::guildWar}, kAlways, through<route::GuildWar>([] { GuildWarData::get().openView(); })},
+        {{Jump::Campwar}, kAlways, throughHub<route::CampWarEntrance, ActivityType::TYPE_Campwar>()},
+        {{Jump::GlobalCampwar}, kAlways, throughHub<route::CampWarEntrance, ActivityType::TYPE_GlobalCampwar>()},
         {{View::contend}, ContendData::_OPEN_PVP, to<route::Contend>()},
         {{Jump::Tournamnt}, 30, to<route::Tournament>()},
         {{Jump::WorldBoss}, WorldBossTemplate::nearest(1).minlevel, to<route::WorldBoss>()},

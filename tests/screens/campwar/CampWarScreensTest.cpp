@@ -6,6 +6,7 @@
 #include "protocol/ranking.pb.h"
 #include "screens/campwar/CampwarInterfaceViewLogic.h"
 #include "screens/campwar/CampwarMapViewLogic.h"
+#include "screens/campwar/CampwarRecordViewLogic.h"
 #include "screens/campwar/CampwarViewLogic.h"
 #include "screens/campwar/Install.h"
 #include "tests/support/FakePrompts.h"
@@ -73,6 +74,26 @@ TEST_F(CampWarScreensTest, AWarMapForgetsTheHolyPortOfTheWarBefore) {
     settle();
     enterWar(false);
     EXPECT_EQ(manager.getHolyCamp(), 0);
+}
+
+TEST_F(CampWarScreensTest, TheBuffLinesStandUnderTheirCaptionsWithNoGapForHiddenOnes) {
+    enterWar();
+    server.push<pb::DseCampBattleData>("morale: 80 portid: 11 countrybufflist: 1 countrybufflist: 2");
+    settle();
+    openScreen<CampwarBuffViewLogic>();
+    settle();
+    EXPECT_EQ(findShown("node_camp_buff"), nullptr);
+    EXPECT_EQ(findShown("txt_nobuff"), nullptr);
+    const auto top = [&](const char* name) {
+        Node* node = findShown(name);
+        EXPECT_NE(node, nullptr) << name;
+        return node ? node->convertToWorldSpace({0, 0}).y : 0.F;
+    };
+    const float caption = top("countrybuff_des_1_1");
+    const float first = top("Text_camp_4");
+    const float second = top("countrybuff_des_2_1");
+    EXPECT_NEAR(std::abs(caption - first), std::abs(first - second), 1) << "one line from caption to line to caption";
+    EXPECT_LT(std::abs(caption - first), 40);
 }
 
 TEST_F(CampWarScreensTest, AMoveIsRefusedAtOnceDuringTheCooldownAndOutsideTheLanes) {

@@ -1,6 +1,7 @@
 #include "components/Install.h"
 #include "components/marquee/CompRollText.h"
 #include "components/marquee/GlobalRollTextView.h"
+#include "core/EventSystem.h"
 #include "core/events/LimitActivityEvents.h"
 #include "core/events/MenuEvents.h"
 #include "engine/render/DrawList.h"
@@ -13,6 +14,7 @@
 #include "routes/ActivityRoutes.h"
 #include "routes/ArenaRoutes.h"
 #include "routes/BagRoutes.h"
+#include "routes/CampWarRoutes.h"
 #include "routes/CampaignRoutes.h"
 #include "routes/FleetRoutes.h"
 #include "routes/HelperRoutes.h"
@@ -189,6 +191,19 @@ TEST_F(HomeTest, PastTheSixthActivityTheRestAreInTheListBehindMore) {
     advance(1);
     EXPECT_EQ(opened, std::vector{4});
     EXPECT_FALSE(shows("全部活动"));
+}
+
+TEST_F(HomeTest, AHelperJumpToACampWarGoesThroughTheActivityHub) {
+    Router::get().add<route::CampWarEntrance>([] {});
+    std::vector<int> asked;
+    const Subscription hub = EventSystem::get().registerEventListener<event::LimitActivity_OpenView>(
+        [&](const event::LimitActivity_OpenView& request) { asked.push_back(request.type); });
+    showHome(50);
+    postEvent(event::MenuOpt_JumpView{MenuJump::Campwar});
+    postEvent(event::MenuOpt_JumpView{MenuJump::GlobalCampwar});
+    settle();
+    EXPECT_EQ(asked, (std::vector{302, 303}));
+    EXPECT_FALSE(shows("功能暂未开放"));
 }
 
 }  // namespace

@@ -335,9 +335,9 @@ void attack(Kind kind, save::CampWarSide& state, save::CampWarPort& port) {
             port.set_garrison(1);
             state.set_port(port.id());
         }
-    } else {
-        state.set_streak(0);
     }
+    const int endedStreak = won ? 0 : state.streak();
+    if (!won) state.set_streak(0);
     state.set_cd(now() + CampBattleBaseDataTemplate::nearest(1).battleCD);
     start.set_star(won ? 3 : 0);
     start.set_honour(won ? kHonour : 0);
@@ -362,14 +362,24 @@ void attack(Kind kind, save::CampWarSide& state, save::CampWarPort& port) {
             broadcast(42, {"1", player().name(), std::to_string(camp), std::to_string(port.id()),
                            std::to_string(state.streak())});
         }
+        // A patrol has no zone, so only a player's win names the ended streak.
+        if (endedStreak >= 2 && !npc) {
+            broadcast(43, {"2", defenderName, std::to_string(port.owner()), std::to_string(port.id()), "1",
+                           player().name(), std::to_string(camp), std::to_string(endedStreak)});
+        }
     } else {
         broadcast(9, {std::to_string(port.id()), defenderName, std::to_string(npc ? kNobody : port.owner()), loss,
                       std::to_string(merit + extra), npc ? "1" : "0"});
         if (kill) {
             broadcast(13, {player().name(), std::to_string(camp), std::to_string(port.id()), "0"});
+            broadcast(16, {player().name(), defenderName, std::to_string(merit + extra), "0", npc ? "1" : "0"});
         } else if (state.streak() >= 2) {
             broadcast(
                 11, {player().name(), std::to_string(camp), std::to_string(port.id()), std::to_string(state.streak())});
+        }
+        if (endedStreak >= 2) {
+            broadcast(12, {defenderName, std::to_string(npc ? kNobody : port.owner()), std::to_string(port.id()),
+                           player().name(), std::to_string(camp), std::to_string(endedStreak), npc ? "1" : "0", "0"});
         }
     }
     if (attackNumber % 2 == 0) strikeBack(kind, state);
