@@ -13,9 +13,6 @@
 namespace zorvy {
 namespace {
 
-/// What the route headers declare beside the routes: the arguments that several routes share.
-const std::set<std::string> kArguments{"DrawAgain"};
-
 /// Every route that the route headers declare, by name.
 std::set<std::string> declaredRoutes() {
     static const std::regex kRoute(R"(^struct (\w+)\s*(\{|:))");
@@ -27,10 +24,7 @@ std::set<std::string> declaredRoutes() {
         for (std::string line; std::getline(file, line);) {
             if (line.starts_with("namespace zorvy::route")) inRoutes = true;
             if (line.starts_with("}  // namespace zorvy::route")) inRoutes = false;
-            std::smatch match;
-            if (inRoutes && std::regex_search(line, match, kRoute) && !kArguments.contains(match[1])) {
-                names.insert(match[1]);
-            }
+            if (std::smatch match; inRoutes && std::regex_search(line, match, kRoute)) names.insert(match[1]);
         }
     }
     return names;

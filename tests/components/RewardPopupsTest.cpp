@@ -19,7 +19,7 @@ protected:
     }
 
     std::string calls;
-    route::DrawAgain again{.cbL = [this] { calls += 'L'; }, .cbR = [this] { calls += 'R'; }};
+    DrawAgain again{.cbL = [this] { calls += 'L'; }, .cbR = [this] { calls += 'R'; }};
 };
 
 TEST_F(RewardPopupsTest, PreviewShowsOneLineOrAList) {

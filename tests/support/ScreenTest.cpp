@@ -52,6 +52,13 @@ void ScreenTest::tap(std::string_view nameOrText) {
     nextFrame();
 }
 
+void ScreenTest::tapInRow(std::string_view text, std::string_view name) {
+    const Node* target = inRow(text, name);
+    ASSERT_TRUE(target) << name << " beside " << text;
+    Input::get().tap(target->getWorldBox().center());
+    nextFrame();
+}
+
 void ScreenTest::pressBack() {
     Input::get().keyPressed(Key::Back);
     nextFrame();

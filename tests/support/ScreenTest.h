@@ -27,6 +27,15 @@ protected:
     std::string textOf(std::string_view name) const;
     /// Taps the middle of that node, whatever lies there, and lets one frame pass.
     void tap(std::string_view nameOrText);
+    /// The node of that name in the list row that shows the text; null without one.
+    template <class T = Node>
+    T* inRow(std::string_view text, std::string_view name) const {
+        Node* row = findShown(text);
+        while (row && !row->findChild(name)) row = row->getParent();
+        return row ? dynamic_cast<T*>(row->findChild(name)) : nullptr;
+    }
+    /// Taps that node of the row that shows the text, and lets one frame pass.
+    void tapInRow(std::string_view text, std::string_view name);
     void pressBack();
     /// Saves the scene as NAME.png when the environment names a folder in ZORVY_SCREENSHOTS.
     void screenshot(std::string_view name);

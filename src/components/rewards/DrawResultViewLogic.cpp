@@ -6,7 +6,7 @@
 
 namespace zorvy {
 
-DrawResultViewLogic::DrawResultViewLogic(std::string layout, route::DrawAgain again)
+DrawResultViewLogic::DrawResultViewLogic(std::string layout, DrawAgain again)
     : ViewBaseLogic(std::move(layout), SECOND_LYAER), again_(std::move(again)) {}
 
 void DrawResultViewLogic::showButtons(bool offerAgain, const std::function<void()>& onAgain,

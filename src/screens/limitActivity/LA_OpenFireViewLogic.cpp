@@ -277,11 +277,11 @@ void LA_OpenFireViewLogic::onFire(const pb::DseTankFire& reply) {
     if (!reply.has_drop() || reply.drop().droplist_size() == 0) return;
     std::vector<Reward> rewards = toRewards(reply.drop());
     const auto again = [this](int kind, int freeTimes, std::string caption) {
-        return route::DrawAgain{.cbL = againAction(kind),
-                                .freeTimes = freeTimes,
-                                .openFire = true,
-                                .btnText = getLang(caption),
-                                .cbMotion = [](Node& host) { playOpenFireFireworks(host); }};
+        return DrawAgain{.cbL = againAction(kind),
+                         .freeTimes = freeTimes,
+                         .openFire = true,
+                         .btnText = getLang(caption),
+                         .cbMotion = [](Node& host) { playOpenFireFireworks(host); }};
     };
     switch (reply.type()) {
         case kTenVip:

@@ -60,19 +60,6 @@ struct EventScreensTest : ScreenTest, ActivityType {
         settle();
     }
 
-    /// The node of that name in the list row that shows the text; null without one.
-    Node* inRow(std::string_view text, std::string_view name) const {
-        Node* row = findShown(text);
-        while (row && !row->findChild(name)) row = row->getParent();
-        return row ? row->findChild(name) : nullptr;
-    }
-    void tapInRow(std::string_view text, std::string_view name) {
-        const Node* target = inRow(text, name);
-        ASSERT_TRUE(target) << name << " beside " << text;
-        Input::get().tap(target->getWorldBox().center());
-        nextFrame();
-    }
-
     FakePrompts& prompts = FakePrompts::install();
 };
 

@@ -51,19 +51,6 @@ struct SevenDaysScreensTest : ScreenTest, ActivityType {
         settle();
     }
 
-    Node* inRow(std::string_view text, std::string_view name) const {
-        Node* row = findShown(text);
-        while (row && !row->findChild(name)) row = row->getParent();
-        return row ? row->findChild(name) : nullptr;
-    }
-    void tapInRow(std::string_view text, std::string_view name) {
-        const Node* target = inRow(text, name);
-        ASSERT_TRUE(target) << name << " beside " << text;
-        Input::get().tap(target->getWorldBox().center());
-        nextFrame();
-        settle();
-    }
-
     FakePrompts& prompts = FakePrompts::install();
 };
 
@@ -81,10 +68,12 @@ TEST_F(SevenDaysScreensTest, TheFestivalClaimsOnlyTodayAndMarksWhatIsOverOrTaken
     EXPECT_FALSE(inRow("1/15", "Button_2")->isVisible());
 
     tapInRow("1/16", "Button_1");
+    settle();
     EXPECT_EQ(prompts.lastToast(), "1/16可领取");
     EXPECT_TRUE(server.sent<pb::DceSevenDays>().empty());
 
     tapInRow("1/15", "Button_1");
+    settle();
     EXPECT_FALSE(server.lastSent<pb::DceSevenDays>().vip());
     server.push<pb::DseSevenDays>("res: 4");
     settle();
@@ -93,6 +82,7 @@ TEST_F(SevenDaysScreensTest, TheFestivalClaimsOnlyTodayAndMarksWhatIsOverOrTaken
     // Left open past the second day, its normal gift has expired; its VIP gift stays claimed.
     clock.advance(20 * kSecondsPerHour);
     tapInRow("1/15", "Button_1");
+    settle();
     EXPECT_EQ(prompts.lastToast(), "已过期");
     EXPECT_TRUE(inRow("1/15", "Sprite_1_1")->isVisible());
     EXPECT_TRUE(inRow("1/15", "Sprite_2")->isVisible());
@@ -171,6 +161,7 @@ TEST_F(SevenDaysScreensTest, ATaskClaimNamesItsPlaceInItsTabAndOnlyTodayHasTheOf
     EXPECT_TRUE(inRow("4艘战舰达到20级", "btn_qianwang")->isVisible());
     EXPECT_FALSE(inRow("4艘战舰达到20级", "btn_lingqu")->isVisible());
     tapInRow("5艘战舰达到25级", "btn_lingqu");
+    settle();
     EXPECT_EQ(server.lastSent<pb::DcegetSevenAward>().eventid(), 33);
     EXPECT_EQ(server.lastSent<pb::DcegetSevenAward>().indexnum(), 4);
     EXPECT_EQ(textOf("txt_zhanjian"), "战舰升级");
