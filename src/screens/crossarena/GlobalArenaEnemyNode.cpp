@@ -30,6 +30,7 @@ void GlobalArenaEnemyNode::onOpen() {
     for (const char* name : {"img_di_self", "img_di_enemy"}) node(name).setVisible(false);
     for (const char* light : kLights) node(light).setVisible(false);
     nameColour_ = text("txt_name").getColor();
+    grabColour_ = text("txt_grabresnum").getColor();
     powerFormat_ = text("txt_power_num").getString();
     rateFormat_ = text("txt_efficiency_num").getString();
     levelFormat_ = text("txt_lvnum").getString();
@@ -100,7 +101,7 @@ void GlobalArenaEnemyNode::UpdateInfo(const GlobalArenaEntry& entry, int index) 
     const TextPiece grab = rules.getGrabText(record);
     Label& amount = text("txt_grabresnum");
     amount.setString(grab.str);
-    amount.setColor(grab.color ? *grab.color : palette::text);
+    amount.setColor(grab.color ? *grab.color : grabColour_);
     for (const char* name : {"txt_grabres", "icon_heranliao", "txt_grabresnum"}) node(name).setVisible(!entry.isSelf);
 
     Node& block = node("panel_text");
