@@ -95,7 +95,7 @@ void GlobalArenaEnemyNode::UpdateInfo(const GlobalArenaEntry& entry, int index) 
 
     for (int mark = 1; mark <= 3; ++mark) node(fmt::format("player_rank{}", mark)).setVisible(place == mark);
     const bool medal = place >= 1 && place <= 3;
-    node("txt_divisionrank").getParent()->setVisible(!medal);
+    node("txt_divisionrank").getParent()->setVisible(place > 3);
     node("kuafu-textlight").setVisible(!medal);
 
     const TextPiece grab = rules.getGrabText(record);
