@@ -22,6 +22,7 @@
 #include "core/events/GuideEvents.h"
 #include "core/events/ViewEvents.h"
 #include "engine/action/Actions.h"
+#include "engine/layout/Layout.h"
 #include "engine/particles/ParticleSystem.h"
 #include "model/arena/GlobalArenaManager.h"
 #include "model/fleet/FormationData.h"
@@ -191,6 +192,8 @@ void GlobalArenaMainLogic::onClose() {
 }
 
 RenderTexture& GlobalArenaMainLogic::stillPicture() {
+    // The picture shows the texts that were just set, in the places that they take.
+    reflow(getView());
     RenderTexture& still = CCX::cacheScreenRenderTexture(getView());
     still.setBlend(kFadeBlend);
     return still;
