@@ -281,8 +281,10 @@ void GlobalArenaMainLogic::startSeasonCountdown() {
         label.getParent()->setVisible(false);
         return;
     }
+    // Its caption goes with it when the season ends.
     CountDownNode& countdown =
-        CCX::transformAsCountdownText(label, static_cast<double>(remaining), "dd" + getLang("天") + "HH:mm:ss");
+        CCX::transformAsCountdownText(label, static_cast<double>(remaining), "dd" + getLang("天") + "HH:mm:ss",
+                                      [this] { text("txt_lefttime_day_num").getParent()->setVisible(false); });
     countdown.setMode(COUNTDOWN_SHOW_MODE::SHOW_THREE);
     countdown.setAutoHide(true);
 }

@@ -129,6 +129,17 @@ TEST_F(CrossArenaScreensTest, TheScreenFadesInAsOneStillPictureOfTheWindow) {
     EXPECT_TRUE(view.isVisible());
 }
 
+TEST_F(CrossArenaScreensTest, TheSeasonCountdownLeavesWithItsCaption) {
+    const std::int64_t now = Time::getTime();
+    server.push<pb::DseGlobalArenaData>(
+        fmt::format("gradelevelid: 201 starttime: {} endtime: {} worshipendtime: {} gradeid: 5 graderank: 42",
+                    now - 9000, now + 30, now + 9000));
+    openArena();
+    EXPECT_TRUE(shows("赛季剩余"));
+    advance(31);
+    EXPECT_FALSE(shows("赛季剩余"));
+}
+
 TEST_F(CrossArenaScreensTest, TheLeadingPlacesSparkleAndTheTopGradesWearALivelyBadge) {
     pushRecord("gradeid: 5 graderank: 3");
     GlobalArenaMainLogic& screen = openArena();
