@@ -64,8 +64,8 @@ void GT_ProgressNode::UpdateInfo(const GT_ProgressRow& row, int /*index*/) {
     name.setString(row.line1);
     name.setFontSize(22);
     text("Text_line2_1").setString("");
-    text("Text_desc_1").setString(row.isActive ? getLang("进行中") : "");
-    node("line_1").setVisible(true);
+    text("Text_desc_1").setString("");
+    node("Image_2").setVisible(row.isActive);
 }
 
 TournamentProcessHelper::TournamentProcessHelper()
