@@ -20,6 +20,11 @@ struct Shop {
     int selectView = 0;
 };
 
+/// Over the agents' page: what the dispatch of one agent (1 to 4) may bring back, and the dispatch itself.
+struct AgentSelect {
+    int view = 0;
+};
+
 /// The shops that take a game mode's currency.
 struct CurrencyShop {
     int page = 0;
