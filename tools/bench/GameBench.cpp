@@ -23,6 +23,7 @@
 #include "routes/FleetRoutes.h"
 #include "routes/GearRoutes.h"
 #include "routes/Router.h"
+#include "routes/ShopRoutes.h"
 #include "tables/AllTables.h"
 #include "tools/bench/Game.h"
 #include "tools/drive/Finger.h"
@@ -233,6 +234,7 @@ ROUTE_BENCHMARK(MedalBag);
 ROUTE_BENCHMARK(MedalExplore);
 ROUTE_BENCHMARK(Tech, route::Tech::Tab::Workshop);
 ROUTE_BENCHMARK(Mine);
+ROUTE_BENCHMARK(AgentSelect, 3);
 
 // A frame lasts its sixtieth of a second, or as long as its work.
 void launchToServerList(benchmark::State& state) {
