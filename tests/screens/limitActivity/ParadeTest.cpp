@@ -57,7 +57,7 @@ TEST_F(ParadeTest, NothingSailsUntilTheStateAndThenTheFormationsLoop) {
     press("Button_left");
     EXPECT_TRUE(shows("加富尔伯爵级舰队"));
     press("Button_left");
-    EXPECT_TRUE(shows("巴尔的摩级舰队")) << "back from the first is the last of the fifteen";
+    EXPECT_TRUE(shows("伦敦级舰队")) << "back from the first is the last of the fifteen";
 }
 
 TEST_F(ParadeTest, FlowersFreeFirstAndTenNeedTenLeft) {

@@ -29,8 +29,11 @@ def slot_machine():
 
 # The parade's formations: the pieces of the ships of the second set, in their order, then those that only the
 # first set sails in place of its seventh, twelfth and thirteenth.
-PARADE_PIECES = [406, 203, 404, 405, 206, 204, 110, 105, 304, 438, 106, 306, 207, 335, 103, 233, 409, 104]
-PARADE_FIRST_SET = {7: 233, 12: 409, 13: 104}
+PARADE_PIECES = [406, 203, 404, 405, 206, 204, 103, 105, 304, 438, 106, 301, 222, 335, 110, 117, 411, 101]
+PARADE_FIRST_SET = {7: 117, 12: 411, 13: 101}
+# Formations whose names are their own rather than their ship's class.
+PARADE_NAMES = {30400: "齐柏林伯爵级舰队", 30100: "B航舰舰队", 22200: "泰晤士级舰队", 11700: "法戈级舰队",
+                41100: "英王乔治五世级舰队", 10100: "塞德利茨级舰队"}
 PIECE_WEIGHTS = [20000, 23000]  # a formation's free pool, then its paid one, which holds more of its pieces
 PARADE_CAP = 600
 PARADE_WAKE = "250|96|-2|1|-25.78"
@@ -66,7 +69,7 @@ def parade_formations():
     for kind, pieces in [(2, second), (1, first)]:
         for order, piece in enumerate(pieces, 1):
             ship = piece * 100
-            rows.append(dict(ID=len(rows) + 1, type=kind, name=names("TankDataTemplate")[ship] + "舰队", tankid=ship,
+            rows.append(dict(ID=len(rows) + 1, type=kind, name=PARADE_NAMES.get(ship, names("TankDataTemplate")[ship] + "舰队"), tankid=ship,
                              limint=PARADE_CAP, dropfree=pools[piece], dropcost=pools[piece] + 1,
                              velocity=CROSSING_BY_CLASS[ship // 10000], order=order, shipsea=PARADE_WAKE))
     return rows
