@@ -149,8 +149,9 @@ void CampwarExchangeItemLogic::buy(const ShopDataTemplate& row) {
 }
 
 CampwarReputationHelper& CampwarReputationHelper::get() {
-    static CampwarReputationHelper helper;
-    return helper;
+    // Never destroyed: an exit with the entrance open leaves it to the process.
+    static auto* helper = new CampwarReputationHelper;
+    return *helper;
 }
 
 void CampwarReputationHelper::init(ViewBaseLogic& host) {
