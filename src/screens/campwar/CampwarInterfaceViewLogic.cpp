@@ -166,7 +166,8 @@ void CampwarInterfaceViewLogic::onESCClicked() {
 void CampwarInterfaceViewLogic::showExchange(bool shown) {
     CampwarReputationHelper& exchange = CampwarReputationHelper::get();
     node("Panel_exchange").setVisible(shown);
-    if (!shown) return exchange.uninit();
+    // Hidden, the exchange keeps its list, and follows purchases and reputation, until the entrance closes.
+    if (!shown) return;
     for (int tab = 1; tab <= 2; ++tab) {
         node(fmt::format("Panel_{}", tab)).setVisible(false);
         button(fmt::format("CheckBox_{}", tab)).setSelected(false);

@@ -170,7 +170,12 @@ TEST_F(CampWarScreensTest, TheReputationExchangeSellsTheWarsGoodsWithTheirLimits
     EXPECT_EQ(server.sent<pb::DceBuy>().size(), 1U);
 
     tap("CheckBox_1");
-    EXPECT_FALSE(CampwarReputationHelper::get().isShown()) << "a tab takes the exchange's place";
+    EXPECT_EQ(findShown("Panel_exchange"), nullptr) << "a tab takes the exchange's place";
+    tap("btn_duihuan_new");
+    EXPECT_NE(findShown(second), nullptr) << "and gives it back";
+    postEvent(event::Camp_War_Interface_Exit{});
+    settle();
+    EXPECT_FALSE(CampwarReputationHelper::get().isShown());
 }
 
 }  // namespace
