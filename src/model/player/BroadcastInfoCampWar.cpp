@@ -90,6 +90,28 @@ TextPiece recordTag(int id) {
     return {getLang("[其他]"), Color::fromHex(kAmber)};
 }
 
+/// The sentence without the brackets of the camp placeholders whose camp has no name, such as a patrol's.
+std::string dropEmptyCampBrackets(std::string sentence, const MessageParams& p,
+                                  const std::vector<std::string>& colors) {
+    constexpr std::string_view kOpen = "（";
+    constexpr std::string_view kClose = "）";
+    std::vector<std::size_t> holes;
+    for (std::size_t at = sentence.find("%s"); at != std::string::npos; at = sentence.find("%s", at + 2)) {
+        holes.push_back(at);
+    }
+    for (std::size_t place = std::min(holes.size(), colors.size()); place >= 1; --place) {
+        if (colors[place - 1] != kCamp || !p.text(place).empty()) continue;
+        const std::size_t at = holes[place - 1];
+        if (at < kOpen.size() || sentence.compare(at - kOpen.size(), kOpen.size(), kOpen) != 0 ||
+            sentence.compare(at + 2, kClose.size(), kClose) != 0) {
+            continue;
+        }
+        sentence.erase(at + 2, kClose.size());
+        sentence.erase(at - kOpen.size(), kOpen.size());
+    }
+    return sentence;
+}
+
 }  // namespace
 
 bool isCampwar(int id) {
@@ -179,11 +201,12 @@ std::optional<CampWarBCType> campWarTabOf(int id) {
 }
 
 TextPieces getCampwarRec(const pb::DseBroadcast& broadcast) {
-    MessageParams p{parserNorParams(broadcast).texts, recordColors(broadcast.id())};
+    const std::vector<std::string> colors = recordColors(broadcast.id());
+    MessageParams p{parserNorParams(broadcast).texts, colors};
     for (Place place = 1; place <= p.color.size(); ++place) {
         if (p.color[place - 1] == kCamp) p.setColor(place, recordColorOfCamp(p.text(place)));
     }
-    TextPieces line = p.fill(BroadcastTemplate::findOrBlank(broadcast.id()).content);
+    TextPieces line = p.fill(dropEmptyCampBrackets(BroadcastTemplate::findOrBlank(broadcast.id()).content, p, colors));
     line.insert(line.begin(), recordTag(broadcast.id()));
     return line;
 }

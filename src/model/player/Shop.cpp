@@ -95,6 +95,8 @@ int Shop::getCountById(int goodsId) const {
 }
 
 std::optional<int> Shop::remainingOf(const ShopDataTemplate& goods) const {
+    // Goods sold once are kept apart from the counted ones.
+    if (goods.countLimit == ShopDataTemplate::kOnceOnly) return hasOnceById(goods.id) ? 0 : 1;
     const std::optional<int> limit = goods.unitLimit();
     if (!limit) return std::nullopt;
     return *limit - std::clamp(getCountById(goods.id), 0, *limit);

@@ -15,11 +15,11 @@
 #include "engine/widgets/CheckBox.h"
 #include "model/campwar/CampwarManager.h"
 #include "model/player/PlayerData.h"
-#include "model/player/RandomShopData.h"
 #include "net/HeartBeatManager.h"
 #include "protocol/camp_war.pb.h"
-#include "routes/ShopRoutes.h"
+#include "protocol/shop.pb.h"
 #include "screens/campwar/CampwarRecordViewLogic.h"
+#include "screens/campwar/CampwarReputationHelper.h"
 #include "screens/campwar/CampwarScoreHelper.h"
 #include "ui/toolkit/CCX.h"
 #include "ui/toolkit/Motions.h"
@@ -90,15 +90,10 @@ void CampwarInterfaceViewLogic::onOpen() {
         box.setVisible(!review);
         onClick(box, [this, tab] { showTab(tab); });
     }
-    onClick("btn_duihuan_new", [] {
-        open(route::CurrencyShop{3});
-        RandomShopData::get().sendRequestList();
-    });
+    onClick("btn_duihuan_new", [this] { showExchange(true); });
     node("btn_duihuan_new").setVisible(!review);
-    onClick("btn_duihuan_new_2", [] {
-        open(route::CurrencyShop{3});
-        RandomShopData::get().sendRequestList();
-    });
+    onClick("btn_duihuan_new_2", [this] { showExchange(true); });
+    onClick("btn_exchange_back", [this] { showTab(tab_); });
     onClick("btn_tuoguan_new", [this] { requestAutoPlay(); });
     onClick("btn_world_tuoguan", [this] { requestAutoPlay(); });
     onClick("btn_canel_new", [] { sendAutoPlay(2); });
@@ -161,13 +156,30 @@ void CampwarInterfaceViewLogic::onClose() {
     if (countdown_) countdown_->stopCountDown();
     score_.reset();
     globalScore_.reset();
+    CampwarReputationHelper::get().uninit();
 }
 
 void CampwarInterfaceViewLogic::onESCClicked() {
     postEvent(event::Camp_War_Interface_Exit{});
 }
 
+void CampwarInterfaceViewLogic::showExchange(bool shown) {
+    CampwarReputationHelper& exchange = CampwarReputationHelper::get();
+    node("Panel_exchange").setVisible(shown);
+    // Hidden, the exchange keeps its list, and follows purchases and reputation, until the entrance closes.
+    if (!shown) return;
+    for (int tab = 1; tab <= 2; ++tab) {
+        node(fmt::format("Panel_{}", tab)).setVisible(false);
+        button(fmt::format("CheckBox_{}", tab)).setSelected(false);
+    }
+    if (exchange.isShown()) return;
+    // The shop's record of purchases sets the limit lines.
+    sendRequest(pb::DceShopData{});
+    exchange.init(*this);
+}
+
 void CampwarInterfaceViewLogic::showTab(int tab) {
+    showExchange(false);
     tab_ = tab == 2 ? 2 : 1;
     const bool global = isGlobal();
     if (tab_ == 1) {

@@ -22,6 +22,8 @@ public:
 
     int idx() const { return tab_; }
     void showTab(int tab);
+    /// The reputation exchange in place of the tabs' panels.
+    void showExchange(bool shown);
 
 private:
     void initNetListener() override;

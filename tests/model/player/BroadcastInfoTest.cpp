@@ -75,5 +75,18 @@ TEST_F(BroadcastInfoTest, TheRecordHasItsOwnCampColours) {
     EXPECT_EQ(std::ranges::find(line, "铁血", &TextPiece::str)->color, Color::rgb(0xE02E3B));
 }
 
+TEST_F(BroadcastInfoTest, ARecordLineLeavesOutTheBracketsOfACampWithoutAName) {
+    // A patrol's camp, or one that the server left out.
+    pb::DseBroadcast attack;
+    attack.set_id(12);
+    for (const char* param : {"1003", "4", "31", "甲", "1", "3", "1", "0"}) attack.add_param(param);
+    EXPECT_EQ(plainText(BroadcastInfo::getCampwarRec(attack)), "[其他]征服巡逻部队在马六甲终结了甲（正义）的3连胜！");
+    pb::DseBroadcast cross;
+    cross.set_id(40);
+    for (const char* param : {"31", "2", "乙", "", "4", "500"}) cross.add_param(param);
+    const std::string line = plainText(BroadcastInfo::getCampwarRec(cross));
+    EXPECT_EQ(line.find("（）"), std::string::npos) << line;
+}
+
 }  // namespace
 }  // namespace zorvy

@@ -1,12 +1,16 @@
 #include "components/Install.h"
 #include "core/events/CampWarEvents.h"
 #include "model/campwar/CampwarManager.h"
+#include "model/player/BagData.h"
 #include "model/player/PlayerData.h"
+#include "model/player/Shop.h"
 #include "protocol/camp_war.pb.h"
 #include "protocol/ranking.pb.h"
+#include "protocol/shop.pb.h"
 #include "screens/campwar/CampwarInterfaceViewLogic.h"
 #include "screens/campwar/CampwarMapViewLogic.h"
 #include "screens/campwar/CampwarRecordViewLogic.h"
+#include "screens/campwar/CampwarReputationHelper.h"
 #include "screens/campwar/CampwarViewLogic.h"
 #include "screens/campwar/Install.h"
 #include "tests/support/FakePrompts.h"
@@ -112,6 +116,66 @@ TEST_F(CampWarScreensTest, AMoveIsRefusedAtOnceDuringTheCooldownAndOutsideTheLan
     tapPort(41);
     EXPECT_EQ(server.sent<pb::DceCampBattleMove>().size(), 1U) << "a second tap within half a second";
     screenshot("campwar_map");
+}
+
+TEST_F(CampWarScreensTest, TheReputationExchangeSellsTheWarsGoodsWithTheirLimitsAndChecks) {
+    Shop::get().init();
+    postEvent(event::Camp_War_Interface_Enter{});
+    server.push<pb::DseCampBattleData>("openday: true");
+    settle();
+    server.push<pb::DseRankList>("type: 6 camp: 1");
+    settle();
+    player.reputation = 1000;
+    tap("btn_duihuan_new");
+    settle();
+    ASSERT_FALSE(server.sent<pb::DceShopData>().empty()) << "the purchases so far set the limit lines";
+    server.push<pb::DseShopData>("shopdata { todaybuylist { id: 52 count: 5 } todaybuylist { id: 53 count: 2 } }");
+    settle();
+    EXPECT_EQ(textOf("Text_prestige_num"), "声望：1000");
+    const std::string first = BagData::getDropInfo(ShopDataTemplate::find(52)->reward()).name;
+    const std::string second = BagData::getDropInfo(ShopDataTemplate::find(53)->reward()).name;
+    ASSERT_NE(findShown(first), nullptr);
+    ASSERT_NE(inRow<Label>(second, "itemdes_txt_3"), nullptr);
+    EXPECT_EQ(inRow<Label>(second, "itemdes_txt_3")->getString(), "今日剩余购买3次");
+
+    tapInRow(first, "btn_shop");
+    EXPECT_EQ(prompts.lastToast(), "今日购买次数不足");
+    player.level = 20;
+    tapInRow(second, "btn_shop");
+    EXPECT_EQ(prompts.lastToast(), "玩家等级不足");
+    player.level = 80;
+    player.reputation = 100;
+    tapInRow(second, "btn_shop");
+    EXPECT_EQ(prompts.lastToast(), "声望不足");
+    EXPECT_TRUE(server.sent<pb::DceBuy>().empty());
+
+    player.reputation = 1000;
+    server.push<pb::DseUserData>("reputation: 1000");
+    EXPECT_EQ(textOf("Text_prestige_num"), "声望：1000");
+    tapInRow(second, "btn_shop");
+    settle();
+    tap("btn_sure");
+    ASSERT_EQ(server.sent<pb::DceBuy>().size(), 1U) << "the quantity picker buys";
+    EXPECT_EQ(server.sent<pb::DceBuy>().front().id(), 53);
+    EXPECT_EQ(server.sent<pb::DceBuy>().front().count(), 1);
+    server.push<pb::DseBuy>("res: 0 id: 53");
+    settle();
+    screenshot("campwar_exchange");
+
+    // A good sold once is sold out once bought.
+    const ShopDataTemplate& once = *ShopDataTemplate::find(65);
+    server.push<pb::DseShopData>("shopdata { oncebuyid: 65 }");
+    EXPECT_EQ(Shop::get().remainingOf(once), 0);
+    CampwarExchangeItemLogic::buy(once);
+    EXPECT_EQ(server.sent<pb::DceBuy>().size(), 1U);
+
+    tap("CheckBox_1");
+    EXPECT_EQ(findShown("Panel_exchange"), nullptr) << "a tab takes the exchange's place";
+    tap("btn_duihuan_new");
+    EXPECT_NE(findShown(second), nullptr) << "and gives it back";
+    postEvent(event::Camp_War_Interface_Exit{});
+    settle();
+    EXPECT_FALSE(CampwarReputationHelper::get().isShown());
 }
 
 }  // namespace

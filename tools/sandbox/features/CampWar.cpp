@@ -295,6 +295,7 @@ void attack(Kind kind, save::CampWarSide& state, save::CampWarPort& port) {
     *start.mutable_atkplayer() = battlePlayerOf(self);
     start.mutable_atkplayer()->set_region(1);
     std::string defenderName;
+    int defenderCamp = port.owner();
     if (defender) {
         *start.mutable_defplayer() = battlePlayerOf(*defender);
         defenderName = defender->name;
@@ -310,7 +311,9 @@ void attack(Kind kind, save::CampWarSide& state, save::CampWarPort& port) {
         }
         start.set_targetid(std::to_string(patrol->id));
         start.mutable_defplayer()->set_uid(std::to_string(patrol->id));
-        defenderName = std::to_string(patrol->id);
+        // The war on one server names a patrol by its row; the cross-server broadcasts carry no such mark.
+        defenderName = kind.global ? patrol->name : std::to_string(patrol->id);
+        defenderCamp = patrol->camp;
     }
     const bool won = state.morale() >= kDefenderMorale;
     state.set_attacks(state.attacks() + 1);
@@ -353,7 +356,7 @@ void attack(Kind kind, save::CampWarSide& state, save::CampWarPort& port) {
 
     const std::string loss = std::to_string(before - state.morale());
     if (kind.global) {
-        broadcast(40, {std::to_string(port.id()), "2", defenderName, std::to_string(npc ? 0 : port.owner()), loss,
+        broadcast(40, {std::to_string(port.id()), "2", defenderName, std::to_string(defenderCamp), loss,
                        std::to_string(merit + extra)});
         if (kill) {
             broadcast(44,
@@ -368,7 +371,7 @@ void attack(Kind kind, save::CampWarSide& state, save::CampWarPort& port) {
                            player().name(), std::to_string(camp), std::to_string(endedStreak)});
         }
     } else {
-        broadcast(9, {std::to_string(port.id()), defenderName, std::to_string(npc ? kNobody : port.owner()), loss,
+        broadcast(9, {std::to_string(port.id()), defenderName, std::to_string(defenderCamp), loss,
                       std::to_string(merit + extra), npc ? "1" : "0"});
         if (kill) {
             broadcast(13, {player().name(), std::to_string(camp), std::to_string(port.id()), "0"});
@@ -378,8 +381,8 @@ void attack(Kind kind, save::CampWarSide& state, save::CampWarPort& port) {
                 11, {player().name(), std::to_string(camp), std::to_string(port.id()), std::to_string(state.streak())});
         }
         if (endedStreak >= 2) {
-            broadcast(12, {defenderName, std::to_string(npc ? kNobody : port.owner()), std::to_string(port.id()),
-                           player().name(), std::to_string(camp), std::to_string(endedStreak), npc ? "1" : "0", "0"});
+            broadcast(12, {defenderName, std::to_string(defenderCamp), std::to_string(port.id()), player().name(),
+                           std::to_string(camp), std::to_string(endedStreak), npc ? "1" : "0", "0"});
         }
     }
     if (attackNumber % 2 == 0) strikeBack(kind, state);
