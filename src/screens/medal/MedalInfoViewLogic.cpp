@@ -129,8 +129,9 @@ void MedalInfoViewLogic::showInfo() {
     showChange(node("info_bonus"), MedalRules::getBuffName(row.buff),
                "+" + MedalRules::getBuffValueString(medal_.medalid(), medal_.level()), "");
     node("info_remould").setVisible(!experience && MedalRules::getRemouldMaxLv(medal_.medalid()) > 0);
-    showChange(node("info_remould"), getLang("改造+%d", medal_.remouldlevel()) + " " + MedalRules::getBuffName(row.remouldType),
-               remouldText(medal_, medal_.remouldlevel()), "");
+    showChange(node("info_remould"),
+               getLang("改造 %d/%d", medal_.remouldlevel(), MedalRules::getRemouldMaxLv(medal_.medalid())),
+               MedalRules::getBuffName(row.remouldType) + " " + remouldText(medal_, medal_.remouldlevel()), "");
     text("txt_desc").setString(row.desc);
     setButtonName("btn_lock", medal_.lock() ? "解锁" : "锁定");
     node("btn_upgrade").setVisible(!experience);
