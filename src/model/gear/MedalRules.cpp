@@ -128,8 +128,10 @@ int getReturnedExpMedal() {
 
 std::vector<Reward> getReductionReturns(const pb::MedalData& medal) {
     std::vector<Reward> returns;
-    if (getGainedExp(medal) > 0 && getReturnedExpMedal() > 0) returns.push_back({RewardKind::Medal, getReturnedExpMedal(), 1});
-    if (const std::int64_t points = getRemouldSpent(medal); points > 0) returns.push_back({RewardKind::Exploit, 0, points});
+    if (getGainedExp(medal) > 0 && getReturnedExpMedal() > 0)
+        returns.push_back({RewardKind::Medal, getReturnedExpMedal(), 1});
+    if (const std::int64_t points = getRemouldSpent(medal); points > 0)
+        returns.push_back({RewardKind::Exploit, 0, points});
     return returns;
 }
 

@@ -85,8 +85,9 @@ void MedalBagViewLogic::showSlots() {
             next = {slots, from};
         }
     }
-    text("txt_slots").setString(next ? getLang("勋章槽位：%d（%d级开启第%d个）", open, next->second, next->first)
-                                     : getLang("勋章槽位：%d", open));
+    text("txt_slots")
+        .setString(next ? getLang("勋章槽位：%d（%d级开启第%d个）", open, next->second, next->first)
+                        : getLang("勋章槽位：%d", open));
 }
 
 void MedalBagViewLogic::showTab(MedalTab tab) {

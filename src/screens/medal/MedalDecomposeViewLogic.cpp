@@ -65,7 +65,8 @@ MedalData::List MedalDecomposeViewLogic::spares() const {
 std::int64_t MedalDecomposeViewLogic::pickedPoints() const {
     std::int64_t points = 0;
     for (const std::string& sid : MedalData::get().getSelectIDList(kDecompose)) {
-        if (const pb::MedalData* medal = MedalData::get().GetDataByID(sid)) points += MedalRules::getDecomposePoints(*medal);
+        if (const pb::MedalData* medal = MedalData::get().GetDataByID(sid))
+            points += MedalRules::getDecomposePoints(*medal);
     }
     return points;
 }
@@ -95,16 +96,16 @@ void MedalDecomposeViewLogic::sell() {
     std::vector<Reward> returns;
     if (const std::int64_t points = pickedPoints(); points > 0) returns.push_back({RewardKind::Exploit, 0, points});
     const std::string question =
-        raised ? getLang("选中的勋章中有升级过的勋章，出售后其经验不返还。确定出售选中的%d枚吗？你将获得：", sids.size())
-               : getLang("确定出售选中的%d枚勋章吗？你将获得：", sids.size());
-    open(route::PopTankOptConfirm{.title = getLang("出售确认"),
-                                  .question = question,
-                                  .ret = returns,
-                                  .cbYes = guard([sids] {
-                                      pb::DceDecomposeMedal request;
-                                      request.mutable_medalidlist()->Assign(sids.begin(), sids.end());
-                                      sendRequest(request);
-                                  })});
+        raised
+            ? getLang("选中的勋章中有升级过的勋章，出售后其经验不返还。确定出售选中的%d枚吗？你将获得：", sids.size())
+            : getLang("确定出售选中的%d枚勋章吗？你将获得：", sids.size());
+    open(route::PopTankOptConfirm{
+        .title = getLang("出售确认"), .question = question, .ret = returns, .cbYes = guard([sids] {
+                                                                                pb::DceDecomposeMedal request;
+                                                                                request.mutable_medalidlist()->Assign(
+                                                                                    sids.begin(), sids.end());
+                                                                                sendRequest(request);
+                                                                            })});
 }
 
 void MedalDecomposeViewLogic::onRefresh() {
@@ -119,7 +120,8 @@ void MedalDecomposeViewLogic::onRefresh() {
     medals_->reloadData(std::move(list), true);
     text("txt_picked").setString(getLang("已选择 %d", data.getListLen(kDecompose)));
     const std::int64_t points = pickedPoints();
-    showRewards(node("returns"), points > 0 ? std::vector<Reward>{{RewardKind::Exploit, 0, points}} : std::vector<Reward>{},
+    showRewards(node("returns"),
+                points > 0 ? std::vector<Reward>{{RewardKind::Exploit, 0, points}} : std::vector<Reward>{},
                 {.align = RewardRowOptions::Align::Left, .names = false, .gap = 8});
 }
 

@@ -111,15 +111,17 @@ void MedalInfoViewLogic::showInfo() {
     const bool experience = row.quality < 2;
     text("txt_name").setString(row.name);
     text("txt_name").setColor(PropertyKey::getColor(row.quality));
-    text("txt_level").setString(experience ? getLang("经验勋章")
-                                           : fmt::format("Lv.{}/{}", medal_.level(), MedalRules::getMedalMaxLv()));
+    text("txt_level")
+        .setString(experience ? getLang("经验勋章")
+                              : fmt::format("Lv.{}/{}", medal_.level(), MedalRules::getMedalMaxLv()));
     image("img_medal").setPicture(IconInfo::getMedal(medal_.medalid()));
     node("img_glow").setColor(PropertyKey::getColor(row.quality));
     node("img_lock").setVisible(medal_.lock());
     const auto ship = isWorn(medal_) ? TankInfo::get().getTankByID(medal_.equipedtankid()) : nullptr;
-    text("txt_place").setString(isWorn(medal_) ? getLang("装备于：%s", ship ? TankDataTemplate::findOrBlank(ship->tankid()).name
-                                                                          : std::string("-"))
-                                               : getLang("未装备"));
+    text("txt_place")
+        .setString(isWorn(medal_) ? getLang("装备于：%s", ship ? TankDataTemplate::findOrBlank(ship->tankid()).name
+                                                               : std::string("-"))
+                                  : getLang("未装备"));
     if (experience) {
         showChange(node("info_level"), getLang("提供经验"), std::to_string(medal_.point()), "");
     } else {
@@ -154,13 +156,13 @@ void MedalInfoViewLogic::showRemould() {
 void MedalInfoViewLogic::showReduce() {
     const bool raised = MedalRules::isRaised(medal_);
     showChange(node("reduce_level"), getLang("等级"), std::to_string(medal_.level()), raised ? "1" : "");
-    showChange(node("reduce_remould"), getLang("改造等级"), std::to_string(medal_.remouldlevel()),
-               raised ? "0" : "");
+    showChange(node("reduce_remould"), getLang("改造等级"), std::to_string(medal_.remouldlevel()), raised ? "0" : "");
     const std::vector<Reward> returns = MedalRules::getReductionReturns(medal_);
     showRewards(node("returns"), returns, {.align = RewardRowOptions::Align::Left, .gap = 8});
     const std::int64_t experience = MedalRules::getGainedExp(medal_);
-    text("txt_returns").setString(raised ? (experience > 0 ? getLang("经验 %d", static_cast<int>(experience)) : "")
-                                         : getLang("该勋章尚未升级或改造"));
+    text("txt_returns")
+        .setString(raised ? (experience > 0 ? getLang("经验 %d", static_cast<int>(experience)) : "")
+                          : getLang("该勋章尚未升级或改造"));
     button("btn_reduce").setBright(raised);
 }
 
@@ -171,7 +173,8 @@ void MedalInfoViewLogic::step(int direction) {
     const auto size = std::ssize(pages);
     // Past the ends it goes round; medals that have gone since are passed over.
     for (std::ptrdiff_t offset = 1; offset < size; ++offset) {
-        const std::string& next = pages[static_cast<std::size_t>(((at - pages.begin()) + direction * offset % size + size) % size)];
+        const std::string& next =
+            pages[static_cast<std::size_t>(((at - pages.begin()) + direction * offset % size + size) % size)];
         if (!MedalData::get().GetDataByID(next)) continue;
         sid_ = next;
         return refreshView();
