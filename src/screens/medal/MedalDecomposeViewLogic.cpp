@@ -95,17 +95,18 @@ void MedalDecomposeViewLogic::sell() {
     }
     std::vector<Reward> returns;
     if (const std::int64_t points = pickedPoints(); points > 0) returns.push_back({RewardKind::Exploit, 0, points});
-    const std::string question =
-        raised
-            ? getLang("选中的勋章中有升级过的勋章，出售后其经验不返还。确定出售选中的%d枚吗？你将获得：", sids.size())
-            : getLang("确定出售选中的%d枚勋章吗？你将获得：", sids.size());
+    std::string question =
+        raised ? getLang("选中的勋章中有升级过的勋章，出售后其经验不返还。确定出售选中的%d枚吗？", sids.size())
+               : getLang("确定出售选中的%d枚勋章吗？", sids.size());
+    // Experience medals and the lower qualities fetch nothing.
+    question += returns.empty() ? getLang("出售不会获得功勋点。") : getLang("你将获得：");
+    const auto sellThem = [sids] {
+        pb::DceDecomposeMedal request;
+        request.mutable_medalidlist()->Assign(sids.begin(), sids.end());
+        sendRequest(request);
+    };
     open(route::PopTankOptConfirm{
-        .title = getLang("出售确认"), .question = question, .ret = returns, .cbYes = guard([sids] {
-                                                                                pb::DceDecomposeMedal request;
-                                                                                request.mutable_medalidlist()->Assign(
-                                                                                    sids.begin(), sids.end());
-                                                                                sendRequest(request);
-                                                                            })});
+        .title = getLang("出售确认"), .question = question, .ret = returns, .cbYes = guard(sellThem)});
 }
 
 void MedalDecomposeViewLogic::onRefresh() {
