@@ -26,4 +26,16 @@ struct MedalUpgrade {
 /// Exploring for new medals, for gold or diamonds.
 struct MedalExplore {};
 
+/// One owned medal, with a tab for what it is, its remould and its reduction. It pages through
+/// `MedalData::_medalDetailData` when that holds the medal.
+struct MedalInfo {
+    enum class Tab { Info = 0, Remould = 1, Reduce = 2 };
+
+    std::string medalSid{};
+    Tab tab = Tab::Info;
+};
+
+/// Selling spare medals for merit points.
+struct MedalDecompose {};
+
 }  // namespace zorvy::route

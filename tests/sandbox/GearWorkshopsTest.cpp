@@ -137,6 +137,68 @@ TEST_F(GearWorkshopsTest, AMedalRisesByTheExperienceOfThoseItAbsorbsAndTheyGo) {
     EXPECT_EQ(findById(medals(), foodId), nullptr);
 }
 
+/// Remoulds cost merit points level by level; a reduction gives back what the medal gathered, and a sale what its
+/// template and its remoulds are worth.
+TEST_F(GearWorkshopsTest, AMedalIsRemouldedReducedAndSoldForMeritPoints) {
+    start(PlayerKind::New);
+    const MedalDataTemplate* orange = nullptr;
+    for (const MedalDataTemplate& row : MedalDataTemplate::all()) {
+        if (row.quality == 5 && row.remouldCostPoint.size() >= 2 && !orange) orange = &row;
+    }
+    ASSERT_NE(orange, nullptr);
+    const int cost1 = orange->remouldCostPoint[0];
+    const int cost2 = orange->remouldCostPoint[1];
+    pb::MedalData& medal = addMedal(orange->id);
+    const std::string id = medal.id();
+    const int newPoint = medal.point();
+    const std::string spare = addMedal(orange->id).id();
+    give({RewardKind::Exploit, 0, cost1 + cost2 - 1});
+    commit();
+
+    request("DceReductionMedal", R"(medalid: ")" + id + R"(")");
+    EXPECT_EQ(last<pb::DseReductionMedal>().res(), 2);  // nothing to give back
+    request("DceRemouldMedal", R"(id: ")" + id + R"(")");
+    EXPECT_EQ(last<pb::DseRemouldMedal>().res(), kDone);
+    request("DceRemouldMedal", R"(id: ")" + id + R"(")");
+    EXPECT_EQ(last<pb::DseRemouldMedal>().res(), 3);  // one point short
+    give({RewardKind::Exploit, 0, 1});
+    request("DceRemouldMedal", R"(id: ")" + id + R"(")");
+    EXPECT_EQ(last<pb::DseRemouldMedal>().res(), kDone);
+    EXPECT_EQ(findById(medals(), id)->remouldlevel(), 2);
+    EXPECT_EQ(holding(RewardKind::Exploit), 0);
+    findById(medals(), id)->set_remouldlevel(static_cast<int>(orange->remouldValue.size()));
+    request("DceRemouldMedal", R"(id: ")" + id + R"(")");
+    EXPECT_EQ(last<pb::DseRemouldMedal>().res(), 2);
+    findById(medals(), id)->set_remouldlevel(2);
+
+    findById(medals(), id)->set_point(newPoint + 1500);
+    findById(medals(), id)->set_level(2);
+    const std::size_t held = medals().size();
+    request("DceReductionMedal", R"(medalid: ")" + id + R"(")");
+    EXPECT_EQ(last<pb::DseReductionMedal>().res(), kDone);
+    const pb::MedalData& reduced = *findById(medals(), id);
+    EXPECT_EQ(std::tuple(reduced.level(), reduced.point(), reduced.remouldlevel()), std::tuple(1, newPoint, 0));
+    EXPECT_EQ(holding(RewardKind::Exploit), cost1 + cost2);
+    ASSERT_EQ(medals().size(), held + 1);
+    const pb::MedalData& returned = medals().Get(medals().size() - 1);
+    EXPECT_EQ(MedalDataTemplate::findOrBlank(returned.medalid()).medalType, MedalType::Experience);
+    EXPECT_EQ(returned.point(), 1500);
+
+    battleLine()[0].set_medallist(0, spare);
+    commit();
+    request("DceDecomposeMedal", R"(medalidlist: ")" + id + R"(" medalidlist: ")" + spare + R"(")");
+    EXPECT_EQ(last<pb::DseDecomposeMedal>().res(), 2);  // the spare is worn now
+    EXPECT_NE(findById(medals(), id), nullptr);
+    findById(medals(), id)->set_remouldlevel(1);
+    request("DceDecomposeMedal", R"(medalidlist: ")" + id + R"(")");
+    EXPECT_EQ(last<pb::DseDecomposeMedal>().res(), kDone);
+    // The client reads the list without the sold medal when the reply comes.
+    EXPECT_THAT(receivedNames(), testing::IsSupersetOf({"DseMedalList", "DseDecomposeMedal"}));
+    EXPECT_EQ(receivedNames().back(), "DseDecomposeMedal");
+    EXPECT_EQ(findById(medals(), id), nullptr);
+    EXPECT_EQ(holding(RewardKind::Exploit), cost1 + cost2 + orange->decomposepoints + cost1);
+}
+
 TEST_F(GearWorkshopsTest, ExploringForGoldPaysTheScenesPriceAndForDiamondsAHundredEach) {
     start(PlayerKind::Veteran);
     const std::size_t held = medals().size();

@@ -12,6 +12,7 @@
 #include "core/events/ViewEvents.h"
 #include "engine/art/PictureCatalogue.h"
 #include "model/battle/BattleLogic.h"
+#include "model/gear/MedalData.h"
 #include "net/NetMessageSystem.h"
 #include "protocol/FrameCodec.h"
 #include "protocol/ProtocolMgr.h"
@@ -232,6 +233,15 @@ ACTIVITY_BENCHMARK(worldWar, 303);
 
 ROUTE_BENCHMARK(MedalBag);
 ROUTE_BENCHMARK(MedalExplore);
+ROUTE_BENCHMARK(MedalDecompose);
+/// The detail of the newest medal.
+void medalInfoOpening(benchmark::State& state) {
+    opening(state, [] {
+        const auto& medals = MedalData::get().getAllList();
+        open(route::MedalInfo{medals.empty() ? std::string() : medals.front().id()});
+    });
+}
+BENCHMARK(medalInfoOpening)->Iterations(1)->Unit(benchmark::kMillisecond);
 ROUTE_BENCHMARK(Tech, route::Tech::Tab::Workshop);
 ROUTE_BENCHMARK(Mine);
 ROUTE_BENCHMARK(AgentSelect, 3);

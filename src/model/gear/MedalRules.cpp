@@ -92,4 +92,51 @@ std::optional<MedalInfo> GetNodeInfo(const pb::MedalData& medal) {
     };
 }
 
+int getRemouldMaxLv(int medalid) {
+    return static_cast<int>(MedalDataTemplate::findOrBlank(medalid).remouldValue.size());
+}
+
+std::optional<int> getRemouldCost(const pb::MedalData& medal) {
+    if (medal.remouldlevel() >= getRemouldMaxLv(medal.medalid())) return std::nullopt;
+    return entryFor(MedalDataTemplate::findOrBlank(medal.medalid()).remouldCostPoint, medal.remouldlevel() + 1)
+        .value_or(0);
+}
+
+std::int64_t getRemouldSpent(const pb::MedalData& medal) {
+    return sumUpTo(MedalDataTemplate::findOrBlank(medal.medalid()).remouldCostPoint, medal.remouldlevel());
+}
+
+std::int64_t getGainedExp(const pb::MedalData& medal) {
+    const int quality = getQuality(medal);
+    if (quality < 2) return 0;
+    // A new medal holds the experience of its first level.
+    const MedalexpDataTemplate* first = MedalexpDataTemplate::find(1);
+    return std::max<std::int64_t>(medal.point() - (first ? entryFor(first->exp, quality - 1).value_or(0) : 0), 0);
+}
+
+bool isRaised(const pb::MedalData& medal) {
+    return getQuality(medal) >= 2 && (medal.level() > 1 || getGainedExp(medal) > 0 || medal.remouldlevel() > 0);
+}
+
+int getReturnedExpMedal() {
+    const MedalDataTemplate* largest = nullptr;
+    for (const MedalDataTemplate& row : MedalDataTemplate::all()) {
+        if (row.medalType == MedalType::Experience && (!largest || row.exp > largest->exp)) largest = &row;
+    }
+    return largest ? largest->id : 0;
+}
+
+std::vector<Reward> getReductionReturns(const pb::MedalData& medal) {
+    std::vector<Reward> returns;
+    if (getGainedExp(medal) > 0 && getReturnedExpMedal() > 0)
+        returns.push_back({RewardKind::Medal, getReturnedExpMedal(), 1});
+    if (const std::int64_t points = getRemouldSpent(medal); points > 0)
+        returns.push_back({RewardKind::Exploit, 0, points});
+    return returns;
+}
+
+std::int64_t getDecomposePoints(const pb::MedalData& medal) {
+    return MedalDataTemplate::findOrBlank(medal.medalid()).decomposepoints + getRemouldSpent(medal);
+}
+
 }  // namespace zorvy::MedalRules

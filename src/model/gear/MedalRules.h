@@ -5,7 +5,10 @@
 #include <optional>
 #include <string>
 
+#include <vector>
+
 #include "tables/MedalTables.h"
+#include "tables/Reward.h"
 
 namespace pb {
 class MedalData;
@@ -51,6 +54,25 @@ std::string getBuffValueString(int medalid, int level = 1);
 MedalBonus getRemouldValueNumber(int medalid, int remouldLevel);
 std::string getRemouldValueString(int medalid, int remouldLevel);
 std::optional<MedalInfo> GetNodeInfo(const pb::MedalData& medal);
+
+// Remoulding, reducing and selling. Remoulds are paid in merit points (`RewardKind::Exploit`).
+
+/// The highest remould level of the template; 0 when it cannot be remoulded.
+int getRemouldMaxLv(int medalid);
+/// What the next remould level takes, or nothing at the top.
+std::optional<int> getRemouldCost(const pb::MedalData& medal);
+/// The merit points that went into the medal's remoulds.
+std::int64_t getRemouldSpent(const pb::MedalData& medal);
+/// The experience that the medal has gathered beyond what a new one holds.
+std::int64_t getGainedExp(const pb::MedalData& medal);
+/// Raised by absorbing others or by remoulding, so that reducing it gives something back.
+bool isRaised(const pb::MedalData& medal);
+/// The experience medal that a reduction gives the gathered experience back in: the largest kind.
+int getReturnedExpMedal();
+/// What a reduction gives back: the gathered experience, as one experience medal, and the remoulds' merit points.
+std::vector<Reward> getReductionReturns(const pb::MedalData& medal);
+/// What selling the medal gives: its template's merit points and those of its remoulds. Gathered experience is lost.
+std::int64_t getDecomposePoints(const pb::MedalData& medal);
 
 }  // namespace MedalRules
 }  // namespace zorvy

@@ -233,6 +233,8 @@ pb::CrewData CrewSpecialRebuildBoard::crew() const {
 void CrewSpecialRebuildBoard::refresh(bool reveal) {
     const pb::CrewData c = crew();
     current_->UpdateInfo({SpecialType::curSpecial, specialIdIn(c, slot_), specialValueIn(c, slot_)}, slot_);
+    // Which of the slots the arrows have reached.
+    text("txt_current").setString(getLang(fmt::format("专长{}", slot_)));
     text("txt_times").setString(getLang("已重修%d次", c.rebuildtimes()));
     const pb::CrewSpecial* pending = CrewRules::getReservedSpecialByIndex(c, slot_);
     entries_.clear();

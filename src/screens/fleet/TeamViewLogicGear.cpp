@@ -103,6 +103,12 @@ void TeamViewLogic::showMedals(const pb::TankData& ship) {
         showSocket(socket, medal ? std::optional(Reward{RewardKind::Medal, medal->medalid(), 1}) : std::nullopt, "");
         socket.child<Sprite>("img_mark").setPicture(!medal && isOwn() && slot >= openSockets ? "kit/lock" : "");
         removeClickEventListener(socket);
+        if (!medal && isOwn() && slot >= openSockets) {
+            const auto& unlocks = MedalData::get()._unlockData;
+            if (const auto from = unlocks.find(slot + 1); from != unlocks.end()) {
+                onClick(socket, [level = from->second] { showTips(getLang("%d级开启", level)); });
+            }
+        }
         if (!medal) continue;
         ++worn;
         onClick(socket, [detail = route::MedalDetail{medal->medalid(), medal->level(), medal->remouldlevel()}] {

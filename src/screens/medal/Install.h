@@ -2,7 +2,8 @@
 
 namespace zorvy {
 
-/// Registers the medal screens: the medals by kind, their upgrade and the exploration.
+/// Registers the medal screens: the medals by kind, one medal's detail with its remould and
+/// reduction, their upgrade, their sale and the exploration.
 void installMedal();
 
 }  // namespace zorvy

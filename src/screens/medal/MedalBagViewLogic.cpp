@@ -7,6 +7,7 @@
 #include "engine/widgets/CheckBox.h"
 #include "model/fleet/TankInfo.h"
 #include "model/gear/MedalRules.h"
+#include "model/player/PlayerData.h"
 #include "protocol/medal.pb.h"
 #include "protocol/ship.pb.h"
 #include "routes/Router.h"
@@ -49,6 +50,8 @@ void MedalBagViewLogic::onOpen() {
         refreshView();
     };
     onClick("btn_explore", [] { open(route::MedalExplore{}); });
+    onClick("btn_decompose", [] { open(route::MedalDecompose{}); });
+    onClick("btn_info", [this] { openInfo(); });
     onClick("btn_upgrade", [this] {
         const pb::MedalData* medal = chosen();
         if (!medal) return;
@@ -70,6 +73,23 @@ void MedalBagViewLogic::onOpen() {
     showTab(tab_);
 }
 
+void MedalBagViewLogic::showSlots() {
+    // The player level at which a ship gets its next medal slot.
+    const int level = PlayerData::get().level;
+    int open = 0;
+    std::optional<std::pair<int, int>> next;
+    for (const auto& [slots, from] : MedalData::get()._unlockData) {
+        if (from <= level) {
+            open = std::max(open, slots);
+        } else if (!next) {
+            next = {slots, from};
+        }
+    }
+    text("txt_slots")
+        .setString(next ? getLang("勋章槽位：%d（%d级开启第%d个）", open, next->second, next->first)
+                        : getLang("勋章槽位：%d", open));
+}
+
 void MedalBagViewLogic::showTab(MedalTab tab) {
     tab_ = tab;
     for (int index = 1; index <= kTabs; ++index) {
@@ -77,6 +97,16 @@ void MedalBagViewLogic::showTab(MedalTab tab) {
     }
     chosenSid_.clear();
     refreshView();
+}
+
+void MedalBagViewLogic::openInfo() {
+    const pb::MedalData* medal = chosen();
+    if (!medal) return;
+    // The detail pages through the medals of the tab.
+    std::vector<std::string>& pages = MedalData::get()._medalDetailData;
+    pages.clear();
+    for (const pb::MedalData* shown : medals_->getItems()) pages.push_back(shown->id());
+    open(route::MedalInfo{medal->id()});
 }
 
 const pb::MedalData* MedalBagViewLogic::chosen() const {
@@ -89,6 +119,7 @@ void MedalBagViewLogic::onRefresh() {
     if (!chosen() && !list.empty()) chosenSid_ = list.front()->id();
     medals_->reloadData(std::move(list), true);
     text("txt_count").setString(getLang("勋章：%d/%d", data.GetMaxNum(), MedalManager::MEDAL_NUMBER_MAX));
+    showSlots();
 
     const pb::MedalData* medal = chosen();
     node("panel_medal").setVisible(medal != nullptr);

@@ -20,6 +20,10 @@ private:
     void onRefresh() override;
 
     void showTab(MedalTab tab);
+    /// How many medal slots a ship has now, and the level that opens the next.
+    void showSlots();
+    /// The chosen medal's detail, which pages through the medals of the tab.
+    void openInfo();
     const pb::MedalData* chosen() const;
 
     MedalTab tab_;

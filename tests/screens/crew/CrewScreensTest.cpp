@@ -209,6 +209,7 @@ TEST_F(CrewScreensTest, TheBoardRevealsCandidatesOneByOneAndKeepsTheChosenOne) {
     EXPECT_EQ(prompts.lastToast(), "请先激活该专长");
     tap("btn_rebuild_1");
     settle();
+    EXPECT_EQ(textOf("txt_current"), "专长1");
     tap("btn_rebuild");
     ASSERT_EQ(server.sent<pb::DceCrewRebuild>().size(), 1U);
     EXPECT_EQ(server.lastSent<pb::DceCrewRebuild>().type(), 1);

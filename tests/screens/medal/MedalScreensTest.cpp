@@ -1,7 +1,11 @@
 #include "components/Install.h"
+#include "components/popups/PopTankOptConfirm.h"
+#include "engine/text/Label.h"
 #include "model/gear/MedalData.h"
+#include "model/gear/MedalRules.h"
 #include "model/player/PlayerData.h"
 #include "protocol/medal.pb.h"
+#include "routes/FleetRoutes.h"
 #include "routes/GearRoutes.h"
 #include "routes/Router.h"
 #include "screens/medal/Install.h"
@@ -16,6 +20,7 @@ protected:
     MedalScreensTest() {
         installComponents();
         installMedal();
+        addRoute<route::PopTankOptConfirm, PopTankOptConfirm>();
         MedalData::get().init();
         // A blue medal at level 1, which needs 160 more for level 2, two experience medals and a locked medal.
         server.push<pb::DseMedalList>(R"(medal {
@@ -66,6 +71,100 @@ TEST_F(MedalScreensTest, TheBagListsAKindAndUnlocksALockedMedal) {
     tap("btn_lock");
     EXPECT_EQ(server.lastSent<pb::DceLockMedal>().medalid(), "l1");
     EXPECT_EQ(server.lastSent<pb::DceLockMedal>().type(), 1);
+}
+
+/// Orange medals: two new ones and one raised to level 2 and remoulded once.
+class MedalDetailTest : public MedalScreensTest {
+protected:
+    MedalDetailTest() {
+        server.push<pb::DseMedalList>(R"(medal {
+            list { id: "o1" medalid: 50101 level: 1 point: 800 equipedtankid: "0" }
+            list { id: "o2" medalid: 50101 level: 2 point: 2000 remouldlevel: 1 equipedtankid: "0" }
+            list { id: "o3" medalid: 50101 level: 1 point: 800 equipedtankid: "0" }
+            list { id: "l1" medalid: 30101 level: 1 point: 200 equipedtankid: "0" lock: true } })");
+    }
+
+    std::string changeOf(std::string_view line, std::string_view part) const {
+        Node* row = findShown(line);
+        auto* label = row ? dynamic_cast<Label*>(row->findChild(part)) : nullptr;
+        return label ? label->getString() : "<none>";
+    }
+};
+
+TEST_F(MedalDetailTest, TheSaleTicksTheUntouchedMedalsOfAQualityAndSellsThemForMeritPoints) {
+    open(route::MedalDecompose{});
+    settle();
+    tap("btn_quality");
+    settle();
+    tap("check_5");
+    tap("btn_ok");
+    settle();
+    // The raised one is left for the player to tick; the locked one is not offered.
+    EXPECT_EQ(textOf("txt_picked"), "已选择 2");
+    EXPECT_EQ(MedalData::get().getListLen(MedalData::SelectList::Decompose), 2);
+    EXPECT_TRUE(shows("400"));
+    tap("btn_sell");
+    settle();
+    tap("btn_ok");
+    settle();
+    EXPECT_THAT(server.lastSent<pb::DceDecomposeMedal>().medalidlist(), testing::UnorderedElementsAre("o1", "o3"));
+
+    server.push<pb::DseMedalList>(R"(medal { list { id: "o2" medalid: 50101 level: 2 point: 2000 remouldlevel: 1 } })");
+    server.push<pb::DseDecomposeMedal>("res: 0");
+    settle();
+    EXPECT_EQ(prompts.lastToast(), "出售成功");
+    EXPECT_EQ(textOf("txt_picked"), "已选择 0");
+    EXPECT_EQ(MedalData::get().getListLen(MedalData::SelectList::Decompose), 0);
+}
+
+TEST_F(MedalDetailTest, TheRemouldShowsTheValueBeforeAndAfterAndWaitsForTheMeritPoints) {
+    open(route::MedalInfo{"o2", route::MedalInfo::Tab::Remould});
+    settle();
+    EXPECT_EQ(changeOf("remould_level", "txt_from"), "1/10");
+    EXPECT_EQ(changeOf("remould_level", "txt_to"), "→ 2");
+    const std::string before = "+" + MedalRules::getRemouldValueString(50101, 1);
+    const std::string after = "+" + MedalRules::getRemouldValueString(50101, 2);
+    EXPECT_EQ(changeOf("remould_bonus", "txt_from"), before);
+    EXPECT_EQ(changeOf("remould_bonus", "txt_to"), "→ " + after);
+    tap("btn_remould");
+    EXPECT_EQ(prompts.lastToast(), "功勋点不足");
+    EXPECT_TRUE(server.sent<pb::DceRemouldMedal>().empty());
+
+    PlayerData::get().medalremouldpoint = 200;
+    tap("btn_remould");
+    EXPECT_EQ(server.lastSent<pb::DceRemouldMedal>().id(), "o2");
+    server.push<pb::DseUpdateMedal>(R"(medal { id: "o2" medalid: 50101 level: 2 point: 2000 remouldlevel: 2 })");
+    server.push<pb::DseRemouldMedal>("res: 0");
+    settle();
+    EXPECT_EQ(prompts.lastToast(), "改造成功");
+    EXPECT_EQ(changeOf("remould_level", "txt_from"), "2/10");
+    EXPECT_EQ(changeOf("remould_bonus", "txt_from"), after);
+}
+
+TEST_F(MedalDetailTest, TheReductionAsksWithWhatComesBackAndTheDetailPagesThroughTheTab) {
+    open(route::MedalBag{});
+    settle();
+    EXPECT_EQ(textOf("txt_slots"), "勋章槽位：0（40级开启第1个）");
+    tap("btn_info");  // the newest first: the locked blue one
+    settle();
+    EXPECT_EQ(textOf("txt_name"), "二等神炮勋章");
+    tap("btn_next");
+    settle();
+    EXPECT_EQ(textOf("txt_name"), "特等神炮勋章");
+    tap("tab_reduce");
+    settle();
+    tap("btn_reduce");
+    EXPECT_EQ(prompts.lastToast(), "该勋章尚未升级或改造，无需还原");  // o3 is new
+    tap("btn_next");
+    settle();
+    EXPECT_EQ(changeOf("reduce_level", "txt_to"), "→ 1");
+    EXPECT_EQ(textOf("txt_returns"), "经验 1200");
+    tap("btn_reduce");
+    settle();
+    tap("btn_ok");
+    settle();
+    EXPECT_EQ(server.lastSent<pb::DceReductionMedal>().medalid(), "o2");
+    EXPECT_EQ(server.sent<pb::DceReductionMedal>().size(), 1u);
 }
 
 }  // namespace

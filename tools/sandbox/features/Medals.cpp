@@ -1,6 +1,7 @@
 #include "tools/sandbox/features/Medals.h"
 
 #include <algorithm>
+#include <set>
 
 #include "base/Random.h"
 #include "tables/MedalTables.h"
@@ -172,6 +173,85 @@ Locking lock(const pb::DceLockMedal& request, pb::DseLockMedal&) {
     return Locking::Done;
 }
 
+/// The merit points that went into a medal's remoulds.
+std::int64_t remouldSpent(const pb::MedalData& medal) {
+    const std::vector<int>& costs = MedalDataTemplate::findOrBlank(medal.medalid()).remouldCostPoint;
+    std::int64_t spent = 0;
+    for (int level = 0; level < medal.remouldlevel() && level < std::ssize(costs); ++level) spent += costs[level];
+    return spent;
+}
+
+/// What a new medal of the template holds: the experience of its first level, or what an experience medal gives.
+int newPoint(const MedalDataTemplate& row) {
+    const MedalexpDataTemplate* first = MedalexpDataTemplate::find(1);
+    if (row.medalType == MedalType::Experience) return row.exp;
+    return first && row.quality >= 2 ? first->exp[static_cast<std::size_t>(std::min(row.quality - 2, 3))] : 0;
+}
+
+enum class Selling { Done, NoneChosen, NotSpare };
+
+/// Spare medals go for their merit points and those of their remoulds; the experience they gathered is lost.
+Selling sell(const pb::DceDecomposeMedal& request, pb::DseDecomposeMedal&) {
+    const std::set<std::string> ids(request.medalidlist().begin(), request.medalidlist().end());
+    if (ids.empty()) return Selling::NoneChosen;
+    for (const std::string& id : ids) {
+        const pb::MedalData* medal = findById(medals(), id);
+        if (!medal || medal->equipedtankid() != kNoId || medal->lock()) return Selling::NotSpare;
+    }
+    std::int64_t points = 0;
+    for (const std::string& id : ids) {
+        const pb::MedalData& medal = *findById(medals(), id);
+        points += MedalDataTemplate::findOrBlank(medal.medalid()).decomposepoints + remouldSpent(medal);
+        eraseById(medals(), id);
+    }
+    if (points > 0) give({RewardKind::Exploit, 0, points});
+    return Selling::Done;
+}
+
+enum class Reducing { Done, NoSuchMedal, NotRaised, TooManyMedals };
+
+/// The medal goes back to its first level and loses its remoulds. What it gathered comes back as one experience medal
+/// of the largest kind, holding all of it, and the remoulds' merit points come back whole.
+Reducing reduce(const pb::DceReductionMedal& request, pb::DseReductionMedal&) {
+    pb::MedalData* medal = findById(medals(), request.medalid());
+    const MedalDataTemplate* row = medal ? MedalDataTemplate::find(medal->medalid()) : nullptr;
+    if (!row || row->quality < 2) return Reducing::NoSuchMedal;
+    const std::int64_t gathered = std::max<std::int64_t>(medal->point() - newPoint(*row), 0);
+    if (gathered == 0 && medal->remouldlevel() == 0 && medal->level() <= 1) return Reducing::NotRaised;
+    if (gathered > 0 && medals().size() >= kMostMedals) return Reducing::TooManyMedals;
+    if (const std::int64_t points = remouldSpent(*medal); points > 0) give({RewardKind::Exploit, 0, points});
+    medal->set_level(1);
+    medal->set_point(newPoint(*row));
+    medal->set_remouldlevel(0);
+    medal->set_remouldpoint(0);
+    const MedalDataTemplate* largest = nullptr;
+    for (const MedalDataTemplate& kind : MedalDataTemplate::all()) {
+        if (kind.medalType == MedalType::Experience && (!largest || kind.exp > largest->exp)) largest = &kind;
+    }
+    if (gathered > 0 && largest) {
+        addMedal(largest->id).set_point(static_cast<std::int32_t>(std::min<std::int64_t>(gathered, INT32_MAX)));
+    }
+    return Reducing::Done;
+}
+
+enum class Remoulding { Done, NoSuchMedal, AtTheTop, ShortOfPoints };
+
+/// Each remould level costs the merit points that the template lists for it.
+Remoulding remould(const pb::DceRemouldMedal& request, pb::DseRemouldMedal&) {
+    pb::MedalData* medal = findById(medals(), request.id());
+    const MedalDataTemplate* row = medal ? MedalDataTemplate::find(medal->medalid()) : nullptr;
+    if (!row || row->quality < 2) return Remoulding::NoSuchMedal;
+    const int level = medal->remouldlevel();
+    if (level >= std::ssize(row->remouldValue) || level >= std::ssize(row->remouldCostPoint)) {
+        return Remoulding::AtTheTop;
+    }
+    const int cost = row->remouldCostPoint[static_cast<std::size_t>(level)];
+    if (!pay({RewardKind::Exploit, 0, cost})) return Remoulding::ShortOfPoints;
+    medal->set_remouldlevel(level + 1);
+    medal->set_remouldpoint(medal->remouldpoint() + cost);
+    return Remoulding::Done;
+}
+
 }  // namespace
 
 List<pb::MedalData>& medals() {
@@ -185,10 +265,7 @@ pb::MedalData& addMedal(int templateId) {
     medal.set_medalid(templateId);
     medal.set_level(1);
     // A medal's experience counts that of every level up to its own, the first too.
-    const MedalexpDataTemplate* first = MedalexpDataTemplate::find(1);
-    const int firstLevel =
-        first && row.quality >= 2 ? first->exp[static_cast<std::size_t>(std::min(row.quality - 2, 3))] : 0;
-    medal.set_point(row.medalType == MedalType::Experience ? row.exp : firstLevel);
+    medal.set_point(newPoint(row));
     medal.set_equipedtankid(kNoId);
     return medal;
 }
@@ -202,6 +279,9 @@ void installMedals() {
     handle(explore);
     handle(eat);
     handle(lock);
+    handle(sell);
+    handle(reduce);
+    handle(remould);
     handle(combineExperience);
 }
 
