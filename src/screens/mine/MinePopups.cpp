@@ -8,9 +8,9 @@
 #include "core/Prompts.h"
 #include "core/Utils.h"
 #include "core/events/MineEvents.h"
-#include "engine/action/Actions.h"
 #include "engine/render/Blend.h"
 #include "engine/render/Sprite.h"
+#include "engine/timeline/Timeline.h"
 #include "model/arena/MineData.h"
 #include "protocol/gold_island.pb.h"
 #include "screens/mine/MineHelperViewLogic.h"
@@ -171,7 +171,8 @@ void MineRestoreViewLogic::onOpen() {
         if (all > 0) {
             CCX::transformAsCountdownText(
                 text("Text_time_all"), static_cast<double>(all), "HH:mm:ss",
-                [this] { text("Text_time_all").setString("00:00:00"); }, false);
+                [this] { text("Text_time_all").setString("00:00:00"); }, false)
+                .setMode(COUNTDOWN_SHOW_MODE::SHOW_ALL);
         } else {
             text("Text_time_all").setString("00:00:00");
         }
@@ -196,7 +197,9 @@ void MineRestoreViewLogic::startNextToken(double seconds) {
             if (next > 0) return startNextToken(static_cast<double>(next));
             text("Text_time").setString("00:00:00");
         },
-        false);
+        false)
+        // Hours, minutes and seconds, even when the hours are none.
+        .setMode(COUNTDOWN_SHOW_MODE::SHOW_ALL);
 }
 
 void MineRestoreViewLogic::showTokens() {
@@ -208,11 +211,13 @@ void MineRestoreViewLogic::showTokens() {
 MineSearchAnim::MineSearchAnim() : ViewBaseLogic("mine/GoldIslandSearchAnim", BASE_II_LYAER) {}
 
 void MineSearchAnim::onOpen() {
+    node("click_panel").setVisible(false);
+    node("img_flag").setVisible(false);
     node("node_location").setScale(kRadarScale);
     for (const char* name : {"img_location_radar", "img_location_radar_bg"}) image(name).setBlend(kBlendAdditive);
     image("img_location_radar").setPicture("zyz_location_radar_g.png");
     image("img_location_radar_bg").setPicture("zyz_location_radar_bg_g.png");
-    node("img_location_radar").runAction(act::repeatForever(act::rotateBy(2, 360)));
+    timeline().playNamed("CampWarNode_Location", true);
     after(kRadarSeconds, [this] { closeView(); });
 }
 
