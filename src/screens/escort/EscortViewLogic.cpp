@@ -7,10 +7,16 @@
 #include "core/Lang.h"
 #include "core/Prompts.h"
 #include "core/Time.h"
+#include "core/Utils.h"
 #include "core/Wallet.h"
 #include "model/arena/EscortData.h"
+#include "model/arena/MineData.h"
+#include "model/guild/GuildInfo.h"
+#include "model/player/PlayerData.h"
 #include "model/player/PropertyKey.h"
 #include "net/NetMessageSystem.h"
+#include "routes/ArenaRoutes.h"
+#include "routes/OpenIfBuilt.h"
 #include "tables/ConvoyTables.h"
 #include "tables/SettingTables.h"
 
@@ -21,6 +27,7 @@ namespace {
 constexpr int kEscortsADay = 25;
 constexpr int kRobberiesADay = 26;
 constexpr int kRerollPrice = 29;
+constexpr int kOpenLevel = 30;
 constexpr int kEscortRunning = 1;
 
 int setting(int row, int fallback) {
@@ -70,6 +77,11 @@ void EscortViewLogic::initNetListener() {
         showOffer(reply.tableid());
         showTips(getLang("刷新成功"));
     });
+    registerNetListener<pb::DseEscortBattle>([this](const pb::DseEscortBattle& reply) {
+        if (reply.res() != 0 || !reply.has_robtimes()) return;
+        robTimes_ = reply.robtimes();
+        showOwn();
+    });
     registerNetListener<pb::DseEscortBegin>([](const pb::DseEscortBegin& reply) {
         if (reply.res() != 0) return showTips(getLang(fmt::format("escort_begin_error_{}", reply.res())));
         showTips(getLang("押运开始"));
@@ -89,9 +101,20 @@ void EscortViewLogic::onOpen() {
         });
     });
     onClick("btn_begin", [this] {
+        // The server's own refusals, said before asking.
+        if (PlayerData::get().level < setting(kOpenLevel, 40)) return showTips(getLang("escort_begin_error_4"));
+        const int escorts = std::max(escortTimes_, EscortData::get().getOwnEscort().escorttimes());
+        if (escorts >= setting(kEscortsADay, 3)) return showTips(getLang("escort_begin_error_1"));
         pb::DceEscortBegin request;
         request.set_tableid(offer_);
         sendRequest(request);
+    });
+    onClick("btn_invite", [] {
+        if (toInteger(GuildInfo::get().getSelfID()).value_or(0) <= 0) {
+            return showTips(getLang("只能向军团成员发起协助邀请，请先加入军团"));
+        }
+        if (!MineData::get().GetEscortInviteRecoverTime()) return showTips(getLang("mine_invite_error_5"));
+        openIfBuilt(route::EscortInvite{});
     });
     every(1, [this] { tick(); });
     showOwn();
@@ -104,7 +127,12 @@ void EscortViewLogic::showOwn() {
     node("panel_running").setVisible(running);
     node("panel_idle").setVisible(!running);
     showOffer(own.weaponryid() > 0 ? own.weaponryid() : 1);
-    if (running) text("txt_own_gold").setString(std::to_string(own.gold()));
+    if (running) {
+        text("txt_own_gold").setString(std::to_string(own.gold()));
+        const bool helped = own.has_assistant() && !own.assistant().name().empty();
+        text("txt_own_helper").setString(helped ? own.assistant().name() : getLang("无"));
+        node("btn_invite").setVisible(!helped);
+    }
     const int escorts = std::max(escortTimes_, own.escorttimes());
     text("txt_times").setString(formatLang(getLang("今日押运%d/%d"), escorts, setting(kEscortsADay, 3)));
     text("txt_robs")
@@ -123,6 +151,12 @@ void EscortViewLogic::showOffer(int weaponryId) {
     image("img_ship").setPicture(fmt::format("shipIcon_{}", ship->shipsmoudle));
     text("txt_offer_gold").setString(std::to_string(ship->basenum1));
     text("txt_offer_time").setString(formatLang(getLang("%d分钟"), ship->time));
+    const bool extra = ship->moneynum2 > 0;
+    node("row_offer_extra").setVisible(extra);
+    if (extra) {
+        text("txt_offer_extra")
+            .setString(fmt::format("{}×{}", PropertyKey::getDropTypeStr(ship->moneytype2), ship->moneynum2));
+    }
 }
 
 void EscortViewLogic::tick() {
