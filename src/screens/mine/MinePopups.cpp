@@ -24,6 +24,7 @@ using Rules = MineManager::_CONST_VALUE;
 using ACTION = MineManager::ACTION;
 constexpr double kRadarSeconds = 1.5;
 constexpr float kRadarScale = 1.1f;
+constexpr int kRadarShade = 150;
 
 MineData& island() {
     return MineData::get();
@@ -208,7 +209,11 @@ void MineRestoreViewLogic::showTokens() {
 
 // The radar.
 
-MineSearchAnim::MineSearchAnim() : ViewBaseLogic("mine/GoldIslandSearchAnim", BASE_II_LYAER) {}
+MineSearchAnim::MineSearchAnim() : ViewBaseLogic("mine/GoldIslandSearchAnim", BASE_II_LYAER) {
+    // The island stays in sight behind the radar, darkened.
+    fullScene = false;
+    backGrayOpacity = kRadarShade;
+}
 
 void MineSearchAnim::onOpen() {
     node("click_panel").setVisible(false);
