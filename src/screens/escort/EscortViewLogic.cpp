@@ -35,8 +35,12 @@ int setting(int row, int fallback) {
     return found ? found->num : fallback;
 }
 
+/// A time from the server may lie anywhere; what is left is held between none and a hundred days.
 std::string timeLeft(std::int64_t end) {
-    return Time::gap(end - Time::getTime(), Time::GapForm::Full, Time::GapUnits::Colons);
+    constexpr std::int64_t kLongest = 100LL * 24 * 3600;
+    const std::int64_t now = Time::getTime();
+    const std::int64_t left = end <= now ? 0 : end - now > kLongest ? kLongest : end - now;
+    return Time::gap(left, Time::GapForm::Full, Time::GapUnits::Colons);
 }
 
 }  // namespace
@@ -83,7 +87,11 @@ void EscortViewLogic::initNetListener() {
         showOwn();
     });
     registerNetListener<pb::DseEscortBegin>([](const pb::DseEscortBegin& reply) {
-        if (reply.res() != 0) return showTips(getLang(fmt::format("escort_begin_error_{}", reply.res())));
+        if (reply.res() != 0) {
+            // A code without a text of its own still says that the run did not start.
+            const std::string key = fmt::format("escort_begin_error_{}", reply.res());
+            return showTips(getLang(hasLang(key) ? std::string_view(key) : "押运未能开始"));
+        }
         showTips(getLang("押运开始"));
         sendRequest(pb::DceEscortGetList{});
     });
