@@ -9,6 +9,8 @@
 #include "core/Time.h"
 #include "core/Utils.h"
 #include "core/Wallet.h"
+#include "core/events/BattleEvents.h"
+#include "core/events/EscortEvents.h"
 #include "model/arena/EscortData.h"
 #include "model/arena/MineData.h"
 #include "model/guild/GuildInfo.h"
@@ -17,6 +19,7 @@
 #include "net/NetMessageSystem.h"
 #include "routes/ArenaRoutes.h"
 #include "routes/OpenIfBuilt.h"
+#include "screens/escort/EscortBattleLog.h"
 #include "tables/ConvoyTables.h"
 #include "tables/SettingTables.h"
 
@@ -97,7 +100,10 @@ void EscortViewLogic::initNetListener() {
     });
 }
 
-void EscortViewLogic::initEventListener() {}
+void EscortViewLogic::initEventListener() {
+    registerEventListener<event::Battle_Escort_Battlelog_Notice>(
+        [this] { node("btn_report").child("red_dot").setVisible(true); });
+}
 
 void EscortViewLogic::onOpen() {
     BaseInfoHelper::showTopBar(*this, "军火押运");
@@ -117,6 +123,12 @@ void EscortViewLogic::onOpen() {
         request.set_tableid(offer_);
         sendRequest(request);
     });
+    onClick("btn_report", [this] {
+        EscortData::get().setUnreadmail(0);
+        node("btn_report").child("red_dot").setVisible(false);
+        openScreen<EscortBattleLog>();
+    });
+    node("btn_report").child("red_dot").setVisible(EscortData::get().getUnreadmail() > 0);
     onClick("btn_invite", [] {
         if (toInteger(GuildInfo::get().getSelfID()).value_or(0) <= 0) {
             return showTips(getLang("只能向军团成员发起协助邀请，请先加入军团"));
