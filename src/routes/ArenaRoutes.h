@@ -21,6 +21,9 @@ struct Mine {};
 /// The armament escort beside the gold island: the player's own run and the runs that may be robbed.
 struct Escort {};
 
+/// The island's invitation of guild members to assist a running escort; its confirmation sends it.
+struct EscortInvite {};
+
 /// The popup of a new grade in the cross-server arena. It raises `GlobalArena_ClosePromotionSuccess` as it closes.
 struct GlobalArenaPromotionSuccess {
     int lastGradeid = 0;

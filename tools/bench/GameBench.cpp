@@ -246,6 +246,48 @@ ROUTE_BENCHMARK(Tech, route::Tech::Tab::Workshop);
 ROUTE_BENCHMARK(Mine);
 ROUTE_BENCHMARK(AgentSelect, 3);
 
+/// A screen that shows nothing of its own until the sandbox is set up for it: a script after each login switches an
+/// activity on or moves the clock to the hours of the event, then the screen is opened as in `opening`.
+void stagedOpening(benchmark::State& state, std::string_view setup, const std::function<void()>& ask) {
+    for ([[maybe_unused]] const auto once : state) {
+        {
+            Game game(Game::kFramesPerSecond, {}, true);
+            PicturesAhead::get().setFollowing(false);
+            game.play("login");
+            game.play(setup);
+            game.frame();
+            state.counters["commonOnly_ms"] = openScreen(game, ask).longestFrame;
+        }
+        Game game(Game::kFramesPerSecond, {}, true);
+        game.play("login");
+        game.play(setup);
+        game.frame();
+        state.counters["aheadLeft"] = PictureCatalogue::get().isDrawingAhead() ? 1 : 0;
+        const Opening first = openScreen(game, ask);
+        const Opening warm = openScreen(game, ask);
+        state.counters["first_ms"] = first.longestFrame;
+        state.counters["firstOwnWork_ms"] = first.longestOwnWork;
+        state.counters["warm_ms"] = warm.longestFrame;
+        state.counters["warmOwnWork_ms"] = warm.longestOwnWork;
+    }
+}
+void stagedActivityOpening(benchmark::State& state, int type, const char* setup) {
+    stagedOpening(state, setup, [type] { postEvent(event::LimitActivity_OpenView{type}); });
+}
+void stagedRouteOpening(benchmark::State& state, const char* setup) {
+    stagedOpening(state, setup, [] { open(route::Escort{}); });
+}
+// The quiz switched on; the boss up, the clock moved from the bench's 10:00 to 21:02; the escort open to the level.
+BENCHMARK_CAPTURE(stagedActivityOpening, quiz, 300, "sandbox activity 300 on 7\nsleep 1")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(stagedActivityOpening, worldBossUp, 304, "sandbox skip 39720\nsleep 3")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(stagedRouteOpening, escort, "sandbox level 45\nsleep 1")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
 // A frame lasts its sixtieth of a second, or as long as its work.
 void launchToServerList(benchmark::State& state) {
     for ([[maybe_unused]] const auto once : state) {

@@ -127,6 +127,7 @@ struct ResourceChangeType {
 
 struct GlobalCampwar_Icon_Show {};
 struct WorldBoss_Icon_Show {};
+struct WorldBoss_Icon_Hide {};
 struct UpdateNextFunction {};
 struct Peak_Icon_Show {};
 struct Peak_Icon_Hide {};

@@ -12,6 +12,7 @@
 #include "model/activity/ActivityType.h"
 #include "model/activity/LimitActivityData.h"
 #include "model/modes/Resync.h"
+#include "model/player/PlayerData.h"
 #include "protocol/battle.pb.h"
 #include "tables/WorldBossTables.h"
 
@@ -117,6 +118,7 @@ void WorldBossData::syncTime(std::int64_t time, std::optional<STEP> steServer) {
     const STEP formerStep = _curStep;
     // Each boundary is taken a second late, so that the server has passed it when it is asked.
     placeClock(Time::GetDateFormat(time).secondOfDay() - 1);
+    showIcon();
 
     const std::int64_t day = Time::dayNumber(time);
     if (std::exchange(checksOfDay_, day) != day || _curTimeFlag == TIME_FLAG::null) checks_ = 0;
@@ -168,6 +170,20 @@ std::string WorldBossData::getRankDesc(int rank) {
 
 bool WorldBossData::isShowFireUp() const {
     return _curStep == STEP::CD || (_curStep == STEP::Start && bossAlive_);
+}
+
+bool WorldBossData::isIconShown() const {
+    const WorldBossTemplate& boss = settings();
+    const PlayerData& player = PlayerData::get();
+    return _curTimeFlag != TIME_FLAG::null && isEnabledActivity() && player.level >= boss.minlevel &&
+           player.getServerStartDays() >= boss.openday;
+}
+
+void WorldBossData::showIcon() {
+    const bool shown = isIconShown();
+    if (shown == std::exchange(iconShown_, shown)) return;
+    if (shown) return postEvent(event::WorldBoss_Icon_Show{});
+    postEvent(event::WorldBoss_Icon_Hide{});
 }
 
 bool WorldBossData::isBossDeadAtActivity() const {

@@ -80,6 +80,9 @@ public:
     int _cdBattle() const { return cooldown_.secondsLeft(); }
     /// The levels of firepower bought today, and the attack in percent that one or several add.
     int getBuffLv() const { return _pkgJoiner.intensify(); }
+    static constexpr int kMostFirepower = 10;
+    /// The diamonds that the next level of firepower costs; the day's first is free.
+    int getBuffCost() const;
     static double getBuffPct_1();
     double getBuffPct(std::optional<int> lv = {}) const { return lv.value_or(getBuffLv()) * getBuffPct_1(); }
     static std::string getRankDesc(int rank);
@@ -91,6 +94,8 @@ public:
     static bool canAutoBat();
     bool isBossDeadAtActivity() const;
     static bool isEnabledActivity();
+    /// The home's icon: from the boss's ready time to the end of its day's window, once the player may take part.
+    bool isIconShown() const;
 
     // Requests. Those that start with "pre" check and ask first.
 
@@ -134,6 +139,7 @@ private:
     bool isCheckDue(std::optional<STEP> steServer) const;
     void tick();
     void askAgain();
+    void showIcon();
 
     void onInitData(const pb::DseWorldBossStatus& status);
     void takeHours(const pb::DseWorldBossStatus& status);
@@ -164,6 +170,7 @@ private:
     std::int64_t lastChallengeTime_ = -1;
     bool clearingConfirmed_ = false;
     bool hostingPending_ = false;
+    bool iconShown_ = false;
 };
 
 }  // namespace zorvy

@@ -22,7 +22,6 @@ namespace {
 
 using Kind = event::WorldBossView::Kind;
 
-constexpr int kMostFirepower = 10;
 constexpr float kNoteSize = 20;
 
 void ask(const char* title, TextPieces question, std::function<void()> onConfirm) {
@@ -88,12 +87,17 @@ void WorldBossData::preIntensify() {
                                                      : WORLDBOSS_ERROR_NONE;
     if (!succeeded(verdict)) return;
 
-    // The price checked is that of the level already held, so the first is left to the server.
-    const std::vector<int>& prices = settings().buffcost;
-    const int price = level >= 1 && level <= std::ssize(prices) ? prices[level - 1] : 0;
+    const int price = getBuffCost();
     if (price > PlayerData::get().cash) return showPayDlg();
     Analytics::get().setEconomyData("海上霸主-火力强化(钻石)", price, 1);
     reqIntensify();
+}
+
+int WorldBossData::getBuffCost() const {
+    // The price is that of the level already held, so the first is left to the server.
+    const int level = getBuffLv();
+    const std::vector<int>& prices = settings().buffcost;
+    return level >= 1 && level <= std::ssize(prices) ? prices[level - 1] : 0;
 }
 
 void WorldBossData::reqIntensify() {

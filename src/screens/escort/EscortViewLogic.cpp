@@ -7,10 +7,19 @@
 #include "core/Lang.h"
 #include "core/Prompts.h"
 #include "core/Time.h"
+#include "core/Utils.h"
 #include "core/Wallet.h"
+#include "core/events/BattleEvents.h"
+#include "core/events/EscortEvents.h"
 #include "model/arena/EscortData.h"
+#include "model/arena/MineData.h"
+#include "model/guild/GuildInfo.h"
+#include "model/player/PlayerData.h"
 #include "model/player/PropertyKey.h"
 #include "net/NetMessageSystem.h"
+#include "routes/ArenaRoutes.h"
+#include "routes/OpenIfBuilt.h"
+#include "screens/escort/EscortBattleLog.h"
 #include "tables/ConvoyTables.h"
 #include "tables/SettingTables.h"
 
@@ -21,6 +30,7 @@ namespace {
 constexpr int kEscortsADay = 25;
 constexpr int kRobberiesADay = 26;
 constexpr int kRerollPrice = 29;
+constexpr int kOpenLevel = 30;
 constexpr int kEscortRunning = 1;
 
 int setting(int row, int fallback) {
@@ -28,10 +38,12 @@ int setting(int row, int fallback) {
     return found ? found->num : fallback;
 }
 
-/// An end that has passed, or that a broken reply sets at the far past, leaves nothing.
+/// A time from the server may lie anywhere; what is left is held between none and a hundred days.
 std::string timeLeft(std::int64_t end) {
+    constexpr std::int64_t kLongest = 100LL * 24 * 3600;
     const std::int64_t now = Time::getTime();
-    return Time::gap(end > now ? end - now : 0, Time::GapForm::Full, Time::GapUnits::Colons);
+    const std::int64_t left = end <= now ? 0 : end - now > kLongest ? kLongest : end - now;
+    return Time::gap(left, Time::GapForm::Full, Time::GapUnits::Colons);
 }
 
 }  // namespace
@@ -72,14 +84,26 @@ void EscortViewLogic::initNetListener() {
         showOffer(reply.tableid());
         showTips(getLang("刷新成功"));
     });
+    registerNetListener<pb::DseEscortBattle>([this](const pb::DseEscortBattle& reply) {
+        if (reply.res() != 0 || !reply.has_robtimes()) return;
+        robTimes_ = reply.robtimes();
+        showOwn();
+    });
     registerNetListener<pb::DseEscortBegin>([](const pb::DseEscortBegin& reply) {
-        if (reply.res() != 0) return showTips(getLang(fmt::format("escort_begin_error_{}", reply.res())));
+        if (reply.res() != 0) {
+            // A code without a text of its own still says that the run did not start.
+            const std::string key = fmt::format("escort_begin_error_{}", reply.res());
+            return showTips(getLang(hasLang(key) ? std::string_view(key) : "押运未能开始"));
+        }
         showTips(getLang("押运开始"));
         sendRequest(pb::DceEscortGetList{});
     });
 }
 
-void EscortViewLogic::initEventListener() {}
+void EscortViewLogic::initEventListener() {
+    registerEventListener<event::Battle_Escort_Battlelog_Notice>(
+        [this] { node("btn_report").child("red_dot").setVisible(true); });
+}
 
 void EscortViewLogic::onOpen() {
     BaseInfoHelper::showTopBar(*this, "军火押运");
@@ -91,9 +115,26 @@ void EscortViewLogic::onOpen() {
         });
     });
     onClick("btn_begin", [this] {
+        // The server's own refusals, said before asking.
+        if (PlayerData::get().level < setting(kOpenLevel, 40)) return showTips(getLang("escort_begin_error_4"));
+        const int escorts = std::max(escortTimes_, EscortData::get().getOwnEscort().escorttimes());
+        if (escorts >= setting(kEscortsADay, 3)) return showTips(getLang("escort_begin_error_1"));
         pb::DceEscortBegin request;
         request.set_tableid(offer_);
         sendRequest(request);
+    });
+    onClick("btn_report", [this] {
+        EscortData::get().setUnreadmail(0);
+        node("btn_report").child("red_dot").setVisible(false);
+        openScreen<EscortBattleLog>();
+    });
+    node("btn_report").child("red_dot").setVisible(EscortData::get().getUnreadmail() > 0);
+    onClick("btn_invite", [] {
+        if (toInteger(GuildInfo::get().getSelfID()).value_or(0) <= 0) {
+            return showTips(getLang("只能向军团成员发起协助邀请，请先加入军团"));
+        }
+        if (!MineData::get().GetEscortInviteRecoverTime()) return showTips(getLang("mine_invite_error_5"));
+        openIfBuilt(route::EscortInvite{});
     });
     every(1, [this] { tick(); });
     showOwn();
@@ -106,7 +147,12 @@ void EscortViewLogic::showOwn() {
     node("panel_running").setVisible(running);
     node("panel_idle").setVisible(!running);
     showOffer(own.weaponryid() > 0 ? own.weaponryid() : 1);
-    if (running) text("txt_own_gold").setString(std::to_string(own.gold()));
+    if (running) {
+        text("txt_own_gold").setString(std::to_string(own.gold()));
+        const bool helped = own.has_assistant() && !own.assistant().name().empty();
+        text("txt_own_helper").setString(helped ? own.assistant().name() : getLang("无"));
+        node("btn_invite").setVisible(!helped);
+    }
     const int escorts = std::max(escortTimes_, own.escorttimes());
     text("txt_times").setString(formatLang(getLang("今日押运%d/%d"), escorts, setting(kEscortsADay, 3)));
     text("txt_robs")
@@ -125,6 +171,12 @@ void EscortViewLogic::showOffer(int weaponryId) {
     image("img_ship").setPicture(fmt::format("shipIcon_{}", ship->shipsmoudle));
     text("txt_offer_gold").setString(std::to_string(ship->basenum1));
     text("txt_offer_time").setString(formatLang(getLang("%d分钟"), ship->time));
+    const bool extra = ship->moneynum2 > 0;
+    node("row_offer_extra").setVisible(extra);
+    if (extra) {
+        text("txt_offer_extra")
+            .setString(fmt::format("{}×{}", PropertyKey::getDropTypeStr(ship->moneytype2), ship->moneynum2));
+    }
 }
 
 void EscortViewLogic::tick() {

@@ -28,6 +28,7 @@
 #include "model/fleet/TalentData.h"
 #include "model/guild/GuildWarData.h"
 #include "model/modes/TournamentCDHelper.h"
+#include "model/modes/WorldBossData.h"
 #include "model/player/AwardCenterData.h"
 #include "model/player/NextFunctionData.h"
 #include "model/player/PlayerData.h"
@@ -122,6 +123,8 @@ void MainViewLogic::initEventListener() {
     registerEventListener<event::Activity_Icon_Hide>([this](const event::Activity_Icon_Hide& icon) {
         if (icon.activityType == ActivityType::TYPE_GlobalArena) node("btn_globalarena").setVisible(false);
     });
+    registerEventListener<event::WorldBoss_Icon_Show>([this] { node("btn_worldboss").setVisible(true); });
+    registerEventListener<event::WorldBoss_Icon_Hide>([this] { node("btn_worldboss").setVisible(false); });
 }
 
 void MainViewLogic::onOpen() {
@@ -142,6 +145,8 @@ void MainViewLogic::onOpen() {
     node("btn_campwar").setVisible(CampwarCDHelper::get().of(false).isIconRaised());
     node("btn_globalcampwar").setVisible(CampwarCDHelper::get().of(true).isIconRaised());
     onClick("btn_peak", [] { postEvent(event::LimitActivity_OpenView{ActivityType::TYPE_GlobalPeak}); });
+    onClick("btn_worldboss", [] { postEvent(event::LimitActivity_OpenView{ActivityType::TYPE_WorldBoss}); });
+    node("btn_worldboss").setVisible(WorldBossData::get().isIconShown());
     onClick("btn_next", [] {
         const NextFunctionData& next = NextFunctionData::get();
         showTips(getLang("%s级开启%s：%s", next.getNextFuncLevel(), next.getNextFuncName1(), next.getNextFuncDes1()));

@@ -54,6 +54,7 @@ void MineBattleLogNode::UpdateInfo(const pb::MailData& report, int /*index*/) {
     Label& result = text("text1");
     result.setString(getLang(held ? "防守胜利" : "防守失败"));
     result.setColor(held ? kHeld : kLost);
+    image("Image_1").setPicture(held ? "guildwar/own_mark" : "mine/lost_mark");
     const std::int64_t age = Time::getTime() - report.time();
     text("text1_time").setString(Time::FormatTime(age) + getLang("之前"));
     node("button_battle").setVisible(MailData::get().canReplay(report));

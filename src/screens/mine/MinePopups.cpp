@@ -8,9 +8,9 @@
 #include "core/Prompts.h"
 #include "core/Utils.h"
 #include "core/events/MineEvents.h"
-#include "engine/action/Actions.h"
 #include "engine/render/Blend.h"
 #include "engine/render/Sprite.h"
+#include "engine/timeline/Timeline.h"
 #include "model/arena/MineData.h"
 #include "protocol/gold_island.pb.h"
 #include "screens/mine/MineHelperViewLogic.h"
@@ -24,6 +24,7 @@ using Rules = MineManager::_CONST_VALUE;
 using ACTION = MineManager::ACTION;
 constexpr double kRadarSeconds = 1.5;
 constexpr float kRadarScale = 1.1f;
+constexpr int kRadarShade = 150;
 
 MineData& island() {
     return MineData::get();
@@ -171,7 +172,8 @@ void MineRestoreViewLogic::onOpen() {
         if (all > 0) {
             CCX::transformAsCountdownText(
                 text("Text_time_all"), static_cast<double>(all), "HH:mm:ss",
-                [this] { text("Text_time_all").setString("00:00:00"); }, false);
+                [this] { text("Text_time_all").setString("00:00:00"); }, false)
+                .setMode(COUNTDOWN_SHOW_MODE::SHOW_ALL);
         } else {
             text("Text_time_all").setString("00:00:00");
         }
@@ -196,7 +198,9 @@ void MineRestoreViewLogic::startNextToken(double seconds) {
             if (next > 0) return startNextToken(static_cast<double>(next));
             text("Text_time").setString("00:00:00");
         },
-        false);
+        false)
+        // Hours, minutes and seconds, even when the hours are none.
+        .setMode(COUNTDOWN_SHOW_MODE::SHOW_ALL);
 }
 
 void MineRestoreViewLogic::showTokens() {
@@ -205,14 +209,20 @@ void MineRestoreViewLogic::showTokens() {
 
 // The radar.
 
-MineSearchAnim::MineSearchAnim() : ViewBaseLogic("mine/GoldIslandSearchAnim", BASE_II_LYAER) {}
+MineSearchAnim::MineSearchAnim() : ViewBaseLogic("mine/GoldIslandSearchAnim", BASE_II_LYAER) {
+    // The island stays in sight behind the radar, darkened.
+    fullScene = false;
+    backGrayOpacity = kRadarShade;
+}
 
 void MineSearchAnim::onOpen() {
+    node("click_panel").setVisible(false);
+    node("img_flag").setVisible(false);
     node("node_location").setScale(kRadarScale);
     for (const char* name : {"img_location_radar", "img_location_radar_bg"}) image(name).setBlend(kBlendAdditive);
     image("img_location_radar").setPicture("zyz_location_radar_g.png");
     image("img_location_radar_bg").setPicture("zyz_location_radar_bg_g.png");
-    node("img_location_radar").runAction(act::repeatForever(act::rotateBy(2, 360)));
+    timeline().playNamed("CampWarNode_Location", true);
     after(kRadarSeconds, [this] { closeView(); });
 }
 

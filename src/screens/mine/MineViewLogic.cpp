@@ -416,7 +416,7 @@ void MineViewLogic::updateAssistant() {
         text("Text_helper_fight").setString(getLang("mine_help_power", helper.power()));
         text("Text_helper_bones").setString(std::to_string(island().getHelpGoldForHour()) + getLang("/小时"));
         image("pic_head").setPicture(IconInfo::getHeadImage(helper.head()));
-        image("bg_head").setPicture(IconInfo::getHeadFrameByCamp(helper.camp()));
+        image("bg_head").setPicture(IconInfo::getHeadFrameByCampAndId(helper.camp(), helper.headframe()));
     } else {
         text("Text_helper_name").setString(getLang("邀请军团成员"));
         text("Text_helper_lv").setString("");

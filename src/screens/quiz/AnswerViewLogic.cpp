@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+#include <vector>
+
 #include "components/frame/BaseInfoHelper.h"
 #include "core/Lang.h"
 #include "core/Prompts.h"
@@ -16,6 +19,7 @@ namespace zorvy {
 namespace {
 
 constexpr int kAnswers = 3;
+constexpr int kRankingRows = 10;
 
 AnswerData& quiz() {
     return AnswerData::get();
@@ -33,7 +37,8 @@ void AnswerViewLogic::initNetListener() {
     });
     registerNetListener<pb::DseQuestionRank>([this](const pb::DseQuestionRank& rank) {
         quiz()._questionRank = rank;
-        rankHeld_ = true;
+        // The question that was open when the game last closed is given up, once.
+        if (!std::exchange(rankHeld_, true)) quiz().checkAnswerExitGame();
         refresh();
     });
 }
@@ -67,6 +72,7 @@ void AnswerViewLogic::refresh() {
     const pb::DseQuestionRank& rank = quiz()._questionRank;
     text("txt_score").setString(std::to_string(rank.score()));
     text("txt_rank").setString(rank.rank() > 0 ? std::to_string(rank.rank()) : getLang("未上榜"));
+    showRanking();
     if (!listHeld_ || !rankHeld_ || answering_) return;
     const AnswerData::DayState state = quiz().checkAnswerCurState(rank);
     Button& go = button("btn_start");
@@ -89,6 +95,20 @@ void AnswerViewLogic::refresh() {
     note.setString(resume ? formatLang(getLang("已答到第%d题"), rank.answerindex())
                           : getLang("共20题，每题30秒，答得越快得分越高"));
     go.setCaption(getLang(resume ? "继续答题" : "开始答题"));
+}
+
+void AnswerViewLogic::showRanking() {
+    const std::vector<pb::RankPlayer> ranking = AnswerData::getTopTenByList(quiz()._questionRank.ranklist());
+    node("txt_empty").setVisible(ranking.empty());
+    for (int row = 1; row <= kRankingRows; ++row) {
+        Node& line = node(fmt::format("rank_{}", row));
+        line.setVisible(row <= std::ssize(ranking));
+        if (row > std::ssize(ranking)) continue;
+        const pb::RankPlayer& entry = ranking[static_cast<std::size_t>(row - 1)];
+        line.child<Label>("txt_place").setString(std::to_string(entry.rank() > 0 ? entry.rank() : row));
+        line.child<Label>("txt_name").setString(entry.name());
+        line.child<Label>("txt_points").setString(std::to_string(entry.score()));
+    }
 }
 
 void AnswerViewLogic::start() {

@@ -15,6 +15,7 @@ private:
     void onOpen() override;
     void onClose() override;
     void refresh();
+    void showRanking();
     void start();
     void showQuestion();
     void pick(int answer);

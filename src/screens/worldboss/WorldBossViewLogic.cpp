@@ -130,7 +130,13 @@ void WorldBossViewLogic::showJoiner() {
     const pb::DseWorldBossJoiner& joiner = boss()._pkgJoiner;
     text("txt_damage").setString(formatLang(damageFormat_, formatNum(joiner.damage(), ",", 15)));
     text("txt_rank").setString(formatLang(rankFormat_, WorldBossData::getRankDesc(joiner.rank())));
-    text("txt_buff").setString(formatLang(buffFormat_, boss().getBuffLv(), boss().getBuffPct()));
+    const int level = boss().getBuffLv();
+    text("txt_buff").setString(formatLang(buffFormat_, level, WorldBossData::kMostFirepower, boss().getBuffPct()));
+    // What the next level costs, or that none is left today.
+    const bool more = level < WorldBossData::kMostFirepower;
+    const int cost = boss().getBuffCost();
+    node("img_fireup_cost").setVisible(more && cost > 0);
+    text("txt_fireup_cost").setString(!more ? getLang("已满级") : cost > 0 ? std::to_string(cost) : getLang("免费"));
 }
 
 void WorldBossViewLogic::showCooldown() {

@@ -128,8 +128,8 @@ TEST_F(MailDataTest, CodesInAMailBecomeWords) {
     EXPECT_EQ(describe(5, {"远航", "1", "买外挂吗"}), "玩家远航留言/买**吗");
     EXPECT_EQ(describe(8, {"1515988800", "远航"}), "离开军团/您于1月15日被远航请出了军团。");
     EXPECT_EQ(describe(11, {"远航", "北海", "10001"}), "军团邀请/玩家远航邀请您加入本阵营的北海军团，是否同意？");
-    EXPECT_EQ(describe(13, {"远航"}), "金矿防守成功/远航袭击了您的金矿，被您击退了。");
-    EXPECT_EQ(describe(15, {"远航", "7", "900"}), "金矿防守失败/[7区]远航袭击了您的金矿，抢走了900金币。");
+    EXPECT_EQ(describe(13, {"远航"}), "防守胜利/玩家远航对您发起了攻击，被轻松击败。");
+    EXPECT_EQ(describe(15, {"远航", "7", "900"}), "防守失败/玩家[7区]远航对您发起了攻击，您损失了900金币。");
     EXPECT_EQ(describe(40, {"2", "3"}), "周年大阅兵排名奖励/您在周年大阅兵中获得第3名，奖励已发往领奖中心。");
     for (int mailid = -1; mailid <= 46; ++mailid)
         EXPECT_THAT(describe(mailid, {}), testing::Not(testing::HasSubstr("%s")));

@@ -75,5 +75,19 @@ TEST_F(WorldBossScreenTest, TheScreenFollowsThePhasesTheCoolDownAndTheHosting) {
     EXPECT_EQ(textOf("txt_phase"), "状态：已被击沉");
 }
 
+TEST_F(WorldBossScreenTest, FirepowerTellsTheNextLevelsPriceUpToTheCap) {
+    goTo(20, 58);
+    open(route::WorldBoss{});
+    settle();
+    server.push<pb::DseWorldBossStatus>("status: 1 bosshp: 100 bosshpmax: 100");
+    const std::pair<int, std::string> cases[] = {{0, "免费"}, {1, "50"}, {9, "220"}, {10, "已满级"}};
+    for (const auto& [level, price] : cases) {
+        server.push<pb::DseWorldBossJoiner>(fmt::format("intensify: {}", level));
+        settle();
+        EXPECT_EQ(textOf("txt_fireup_cost"), price) << level;
+        EXPECT_TRUE(shows(fmt::format("火力强化：{}/10级（攻击+{}%）", level, level * 10))) << level;
+    }
+}
+
 }  // namespace
 }  // namespace zorvy

@@ -2,6 +2,7 @@
 
 #include "protocol/escort.pb.h"
 #include "protocol/gold_island.pb.h"
+#include "tables/SettingTables.h"
 #include "tools/sandbox/Feature.h"
 #include "tools/sandbox/features/Battles.h"
 #include "tools/sandbox/features/Cast.h"
@@ -62,7 +63,17 @@ void installBattleFixtures() {
         reply.set_type(BATTLE_TYPE_MINE_ROB);
         raid(request.targetid(), reply);
     });
-    handle([](const pb::DceEscortBattle& request, pb::DseEscortBattle& reply) { raid(request.uid(), reply); });
+    // A robbery of a convoy counts against the day's robberies, won or lost.
+    handle([](const pb::DceEscortBattle& request, pb::DseEscortBattle& reply) {
+        constexpr int kRobberiesADay = 26;
+        constexpr int kNoneLeft = 1;
+        pb::DseEscortData& own = saved<pb::DseEscortData>();
+        const GlobalConfTemplate* limit = GlobalConfTemplate::find(kRobberiesADay);
+        if (own.robtimes() >= (limit ? limit->num : 3)) return reply.set_res(kNoneLeft);
+        raid(request.uid(), reply);
+        own.set_robtimes(own.robtimes() + 1);
+        reply.set_robtimes(own.robtimes());
+    });
 }
 
 }  // namespace zorvy::sandbox

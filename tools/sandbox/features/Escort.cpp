@@ -20,7 +20,7 @@ enum class Reroll { Done, Running, ShortOfDiamonds };
 
 constexpr int kEscortsADay = 25;
 constexpr int kRerollPrice = 29;
-constexpr int kOpenLevel = 30;
+constexpr int kOpenLevel = 30;  ///< the row of the level
 constexpr int kListed = 6;
 
 int setting(int row, int fallback) {
@@ -64,7 +64,7 @@ Reroll reroll(const pb::DceEscortRef&, pb::DseEscortRef& reply) {
 }
 
 Begin begin(const pb::DceEscortBegin& request, pb::DseEscortBegin& reply) {
-    if (player().level() < kOpenLevel) return Begin::TooLow;
+    if (player().level() < setting(kOpenLevel, 40)) return Begin::TooLow;
     if (own().state() == Running) return Begin::Running;
     if (own().escorttimes() >= setting(kEscortsADay, 3)) return Begin::NoneLeft;
     const WeaponryTemplate* ship = WeaponryTemplate::find(request.tableid());

@@ -22,7 +22,10 @@ enum Letter {
     MineAssistantHeld = 14,
     MineRobbed = 15,
     MineAssistantBeaten = 16,
-    SettingSail = 34
+    SettingSail = 34,
+    EscortHeld = 42,
+    EscortAssistantHeld = 43,
+    EscortRobbed = 44,
 };
 enum class Written { Done, NoSuchPlayer = 3 };
 
@@ -83,7 +86,8 @@ int replayReport(const pb::DceMailBattleReply& request, pb::DseMailBattleReply& 
         *reply.mutable_defender() = playerSide();
         // The defence held in these, so the attacker loses the replay.
         const int kind = report->mailid();
-        attackerWins = kind != AttackRepelled && kind != MineHeld && kind != MineAssistantHeld;
+        attackerWins = kind != AttackRepelled && kind != MineHeld && kind != MineAssistantHeld && kind != EscortHeld &&
+                       kind != EscortAssistantHeld;
     }
     Fight outcome = fight(reply.attacker(), reply.defender());
     for (int tries = 0; outcome.won != attackerWins && tries < kMostHandicaps; ++tries) {
@@ -111,6 +115,9 @@ void fillVeteransMailbox() {
     postMail(MineHeld, {cast()[6].name, "2"}, MailBox::GoldIsland);
     postMail(MineRobbed, {cast()[8].name, "3", "1200"}, MailBox::GoldIsland);
     postMail(MineAssistantBeaten, {cast()[9].name}, MailBox::GoldIsland);
+    // Attacks on his escorts: one held, one that took gold.
+    postMail(EscortHeld, {cast()[7].name}, MailBox::Escort);
+    postMail(EscortRobbed, {cast()[5].name, "3000"}, MailBox::Escort);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The daily quiz: twenty questions a day from the bank, each answered once and in turn, and the score they earn.
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 #include "protocol/quiz.pb.h"
 #include "tables/QuizTables.h"
@@ -14,6 +16,9 @@ namespace {
 constexpr int kQuestions = 20;
 constexpr int kMaxScore = 10;
 constexpr int kTooLate = 6;
+constexpr int kRankedOthers = 4;
+constexpr int kBestOtherScore = 180;
+constexpr int kScoreStep = 30;
 
 pb::DseQuestionRank& record() {
     return saved<pb::DseQuestionRank>();
@@ -28,16 +33,30 @@ void listQuestions(pb::DseQuestionList& list) {
     }
 }
 
+/// A few of the cast have taken today's quiz with fixed scores; the player stands among them by his own.
 void describeRecord(pb::DseQuestionRank& rank) {
     rank.CopyFrom(record());
-    rank.set_rank(rank.score() > 0 ? 1 : 0);
+    const auto entry = [](const OtherPlayer& who, int score) {
+        pb::RankPlayer ranked;
+        ranked.set_uid(who.uid);
+        ranked.set_name(who.name);
+        ranked.set_level(who.level);
+        ranked.set_score(score);
+        return ranked;
+    };
+    std::vector<pb::RankPlayer> entries;
+    for (int place = 0; place < kRankedOthers && place < std::ssize(cast()); ++place) {
+        entries.push_back(entry(cast()[place], kBestOtherScore - place * kScoreStep));
+    }
     const OtherPlayer self = playerAsOther();
-    pb::RankPlayer& own = *rank.mutable_ranklist()->add_list();
-    own.set_uid(self.uid);
-    own.set_name(self.name);
-    own.set_level(self.level);
-    own.set_score(rank.score());
-    own.set_rank(1);
+    if (rank.score() > 0) entries.push_back(entry(self, rank.score()));
+    std::ranges::stable_sort(entries, std::greater{}, &pb::RankPlayer::score);
+    rank.set_rank(0);
+    for (int place = 0; place < std::ssize(entries); ++place) {
+        entries[place].set_rank(place + 1);
+        if (entries[place].uid() == self.uid) rank.set_rank(place + 1);
+        *rank.mutable_ranklist()->add_list() = entries[place];
+    }
 }
 
 /// Only the next question of the day can be answered; a right answer earns what the client says it is worth.

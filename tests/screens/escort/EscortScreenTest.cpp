@@ -1,0 +1,63 @@
+#include <climits>
+
+#include "components/Install.h"
+#include "core/Time.h"
+#include "model/arena/EscortData.h"
+#include "model/player/PlayerData.h"
+#include "protocol/escort.pb.h"
+#include "routes/ArenaRoutes.h"
+#include "routes/Router.h"
+#include "screens/escort/Install.h"
+#include "tests/support/FakePrompts.h"
+#include "tests/support/ScreenTest.h"
+
+namespace zorvy {
+namespace {
+
+class EscortScreenTest : public ScreenTest {
+protected:
+    EscortScreenTest() {
+        installComponents();
+        installEscort();
+        player.userid = "1000001";
+        player.level = 45;
+        EscortData::get().init();
+    }
+
+    PlayerData& player = PlayerData::get();
+    FakePrompts& prompts = FakePrompts::install();
+};
+
+TEST_F(EscortScreenTest, AStartTheServerWouldRefuseIsNotAsked) {
+    open(route::Escort{});
+    settle();
+    server.push<pb::DseEscortGetList>("escorttimes: 3 robtimes: 1");
+    settle();
+    EXPECT_EQ(textOf("txt_robs"), "今日掠夺1/3");
+    tap("btn_begin");
+    EXPECT_EQ(prompts.lastToast(), "今日押运次数已用完");
+
+    server.push<pb::DseEscortGetList>("escorttimes: 0");
+    settle();
+    player.level = 39;
+    tap("btn_begin");
+    EXPECT_EQ(prompts.lastToast(), "40级开启押运");
+    EXPECT_TRUE(server.sent<pb::DceEscortBegin>().empty());
+}
+
+TEST_F(EscortScreenTest, RunsFromAnyTimeShowAndCountDown) {
+    open(route::Escort{});
+    settle();
+    const auto now = Time::getTime();
+    server.push<pb::DseEscortGetList>(fmt::format(
+        R"(escortdata {{ uid: "a" name: "甲" endtime: {} }} escortdata {{ uid: "b" name: "乙" endtime: {} }}
+           escortdata {{ uid: "c" name: "丙" endtime: {} }})",
+        LLONG_MIN, LLONG_MAX, now + 90));
+    settle();
+    advance(1);
+    EXPECT_TRUE(shows("01:29"));
+    EXPECT_TRUE(shows("甲 Lv.0"));
+}
+
+}  // namespace
+}  // namespace zorvy

@@ -1,0 +1,151 @@
+#include "components/Install.h"
+#include "core/Time.h"
+#include "model/arena/MineData.h"
+#include "model/arena/MineManager.h"
+#include "model/guild/GuildInfo.h"
+#include "model/player/PlayerData.h"
+#include "protocol/gold_island.pb.h"
+#include "protocol/guild.pb.h"
+#include "routes/ArenaRoutes.h"
+#include "routes/Router.h"
+#include "screens/mine/Install.h"
+#include "tables/SettingTables.h"
+#include "tests/support/FakePrompts.h"
+#include "tests/support/ScreenTest.h"
+
+namespace zorvy {
+namespace {
+
+class MineScreenTest : public ScreenTest {
+protected:
+    MineScreenTest() {
+        installComponents();
+        installMine();
+        player.userid = "1000001";
+        player.level = 40;
+        player.gold = 100000;
+        player.guildid = "300001";
+        island.init();
+        GuildInfo::get().init();
+    }
+
+    template <class... Values>
+    void push(fmt::format_string<Values...> text, Values&&... values) {
+        server.push<pb::DseUpdateMineralData>(fmt::format(text, std::forward<Values>(values)...));
+        settle();
+    }
+
+    bool visible(std::string_view name) const { return findShown(name) != nullptr; }
+
+    PlayerData& player = PlayerData::get();
+    MineData& island = MineData::get();
+    FakePrompts& prompts = FakePrompts::install();
+};
+
+TEST_F(MineScreenTest, OpensBeforeTheIslandIsKnown) {
+    open(route::Mine{});
+    settle();
+    EXPECT_EQ(textOf("Text_own_oreitem"), fmt::format("0/{}", MineManager::_CONST_VALUE::TYPE_2));
+    EXPECT_TRUE(visible("Panel_1"));
+    EXPECT_FALSE(visible("btn_function_2"));
+    EXPECT_FALSE(visible("btn_function_3"));
+}
+
+TEST_F(MineScreenTest, ASearchWithFewerResultsHidesTheTargetsOfTheOneBefore) {
+    const auto now = Time::getTime();
+    push(R"(mineraltimes: 5 searchdata {{ lastsearchtime: {} playerdata {{ uid: "2000002" name: "甲" }}
+            playerdata {{ uid: "2000003" name: "乙" }} playerdata {{ uid: "2000004" name: "丙" }} }})",
+         now);
+    open(route::Mine{});
+    settle();
+    ASSERT_TRUE(visible("ore_bg_3_3"));
+    EXPECT_TRUE(shows("丙"));
+
+    push(R"(mineraltimes: 5 searchdata {{ lastsearchtime: {} playerdata {{ uid: "2000005" name: "丁" }}
+            npcdata: 0 }})",
+         now);
+    EXPECT_TRUE(shows("丁"));
+    EXPECT_FALSE(visible("ore_bg_3_2")) << "a computer owner already robbed";
+    EXPECT_TRUE(visible("robbed_2"));
+    EXPECT_FALSE(visible("ore_bg_3_3")) << "nothing was found for the third slot";
+    EXPECT_TRUE(visible("robbed_3"));
+    EXPECT_FALSE(shows("丙"));
+}
+
+TEST_F(MineScreenTest, TheInvitationShowsTheRangeThatItWillReach) {
+    server.push<pb::DseGuildMemberList>(
+        R"(memberlist { uid: "1000001" } memberlist { uid: "a" name: "甲" } memberlist { uid: "b" name: "乙" })");
+    const auto now = Time::getTime();
+    push(R"(mineraltimes: 5 data {{ uid: "1000001" starttime: {} endtime: {} }})", now - 60, now + 3600);
+    open(route::Mine{});
+    settle();
+
+    tap("Button_add");
+    settle();
+    const std::string whole = textOf("Text_help_range");
+    tap("Button_change");
+    settle();
+    tap("CheckBox_1");
+    settle();
+    tap("btn_close");
+    settle();
+    EXPECT_EQ(textOf("Text_help_range"), whole) << "closing the picker keeps the selection, the whole guild";
+
+    tap("Button_change");
+    settle();
+    tap("CheckBox_1");
+    settle();
+    tap("Button_25");
+    EXPECT_EQ(prompts.lastToast(), "请选择一个协助者");
+    tapInRow("甲", "check_sel");
+    settle();
+    tap("Button_25");
+    settle();
+    const std::string some = textOf("Text_help_range");
+    EXPECT_NE(some, whole);
+    tap("Button_sure");
+    settle();
+    EXPECT_EQ(server.lastSent<pb::DceInviteMineral>().type(), 1);
+    EXPECT_THAT(server.lastSent<pb::DceInviteMineral>().uid(), testing::ElementsAre("a"));
+}
+
+TEST_F(MineScreenTest, AnInvitationToNobodyIsNotSent) {
+    server.push<pb::DseGuildMemberList>(R"(memberlist { uid: "1000001" } memberlist { uid: "a" name: "甲" })");
+    const auto now = Time::getTime();
+    push(R"(mineraltimes: 5 data {{ uid: "1000001" starttime: {} endtime: {} }})", now - 60, now + 3600);
+    open(route::Mine{});
+    settle();
+    tap("Button_add");
+    settle();
+    tap("Button_change");
+    settle();
+    tap("CheckBox_1");
+    settle();
+    tap("btn_close");
+    settle();
+    tap("Button_sure");
+    settle();
+    EXPECT_EQ(prompts.lastToast(), "请选择一个协助者");
+    EXPECT_TRUE(server.sent<pb::DceInviteMineral>().empty());
+}
+
+TEST_F(MineScreenTest, TheNextTokenCountsAgainFromTheTimeLeft) {
+    const int period = GlobalConfTemplate::valueOf(GlobalConf::MineTokenSeconds);
+    const auto now = Time::getTime();
+    // The next token comes in 100 s.
+    push("mineraltimes: 1 recoverytime: {}", now - period + 100);
+    open(route::Mine{});
+    settle();
+    tap("Panel_info_touch");
+    settle();
+    EXPECT_EQ(textOf("Text_time"), "00:01:39");
+    push("mineraltimes: 2 recoverytime: {}", now + 100);
+    advance(100);
+    advance(1);
+    const int left = period - 2;
+    EXPECT_THAT(textOf("Text_time"), testing::StartsWith(fmt::format("{:02}:{:02}:", left / 3600, left % 3600 / 60)))
+        << "a whole period from the new token, not the hundred seconds that it began with";
+}
+
+}  // namespace
+}  // namespace zorvy
