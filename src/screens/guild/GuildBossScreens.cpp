@@ -196,6 +196,8 @@ void GuildBossDamageRow::UpdateInfo(const pb::RankPlayer* player, int position) 
     text("txt_name").setString(player ? player->name() : "");
     text("txt_name").setColor(own ? kGreen : palette::white);
     text("txt_damage").setString(player ? formatNum(player->damage(), ",", 6) : "");
+    // A place that nobody holds shows no empty bar.
+    getView().setVisible(player != nullptr);
 }
 
 GuildBossAttackViewLogic::GuildBossAttackViewLogic() : ViewBaseLogic("guild/guildBossView", BASE_II_LYAER) {}
@@ -312,6 +314,7 @@ void GuildBossAttackViewLogic::refresh() {
     for (int row = 0; row < kRows; ++row) {
         rows_[row]->UpdateInfo(row < boss.getRankCount() ? &boss.getRankList()[row] : nullptr, row + 1);
     }
+    text("txt_no_rank").setVisible(boss.getRankCount() == 0);
     text("Text_name").setString(look.name);
     image("pic_tank").setPicture(look.image);
     text("Text_myrank").setString(formatLang(rankFormat_, boss.getSelfRank()));
