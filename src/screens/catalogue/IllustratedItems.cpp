@@ -196,9 +196,10 @@ void IllustratedTankInfo::onOpen() {
         {"辅武器1", ""},
         {"辅助武器2", ""},
     };
-    for (int line = 1; line <= 13; ++line) {
-        const auto& [label, value] = lines[line - 1];
-        text(fmt::format("Text_des_title{}", line)).setString(getLang(label) + value);
+    // The catalogue has no figure for some of the lines: those are left out, and the others close up.
+    int line = 0;
+    for (const auto& [label, value] : lines) {
+        if (!value.empty()) text(fmt::format("Text_des_title{}", ++line)).setString(getLang(label) + value);
     }
 }
 

@@ -11,10 +11,6 @@
 
 namespace zorvy {
 
-namespace {
-constexpr int kRows = 2;
-}  // namespace
-
 Guild_ShopView::Guild_ShopView() : ViewBaseLogic("guild/guild_shopView") {
     sendRequest(pb::DceShopData{});
 }
@@ -28,7 +24,7 @@ void Guild_ShopView::initEventListener() {
 }
 
 void Guild_ShopView::onOpen() {
-    list_ = make<WareList>(*this, "Panel_shoplist", ListSettings{.slots = kRows, .emptyNote = "txt_empty"});
+    list_ = make<WareList>(*this, "Panel_shoplist", ListSettings{.slots = 0, .emptyNote = "txt_empty"});
     UpdateList();
 }
 
