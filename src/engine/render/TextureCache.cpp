@@ -380,6 +380,8 @@ void TextureCache::beginMovingAtlas(bool keepNewestPage) {
     }
     atlas_.beginMoving(keepNewestPage);
     moveLeavingPage();
+    // The pictures loaded next share pages with what is shown only if all has moved before them.
+    while (!keepNewestPage && atlas_.leavingPage()) moveLeavingPage();
 }
 
 void TextureCache::moveLeavingPage() {

@@ -42,8 +42,8 @@ public:
     void removeSheet(std::string_view file);
     bool hasSheet(std::string_view file) const;
 
-    /// Drops the pictures that nothing holds, where that frees memory, and repacks the rest: the oldest page at once,
-    /// and the others a page a frame.
+    /// Drops the pictures that nothing holds, where that frees memory, and repacks the rest at once on new pages, where
+    /// the pictures loaded next go with them. The glyphs and the sizes made from a picture are made anew.
     void purge();
 
     /// The processor time that frames have spent rasterising pictures for their first draw, in seconds, which tells a
@@ -80,7 +80,7 @@ private:
     void handOverAtOnce(const TextureRegion& region) const;
     void restartAtlas();
     /// Where pages pile up by themselves, the newest page is kept and filled first, so that the driver seldom holds a
-    /// page more than before; one called for packs all on new pages, where the pictures loaded next go together.
+    /// page more than before, and the others leave a page a frame, with every size and glyph on them copied along.
     void purge(bool keepNewestPage);
     /// Drops what nothing holds, and says whether a repack of the rest would free a page.
     bool dropUnheld();

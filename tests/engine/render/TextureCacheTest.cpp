@@ -126,8 +126,6 @@ TEST_F(TextureCacheTest, PurgeFreesPagesAndKeepsWhatIsShown) {
     ASSERT_EQ(cache.getAtlas().pageCount(), 2u);
 
     cache.purge();
-    // The other old page leaves in the next frame.
-    cache.prepareToDraw();
     EXPECT_EQ(cache.getAtlas().pageCount(), 1u);
     EXPECT_TRUE(oldPage.expired());
     EXPECT_EQ(kept->getPixel({5, 15}), kRed);
