@@ -124,8 +124,12 @@ Image Texture::readPixels(int x, int y, int width, int height) {
     if (!device_ && TextureDevice::current()) TextureDevice::current()->take(*this);
     if (device_) return device_->read(*this, x, y, width, height);
     if (const Paste* paste = findPaste(x, y, width, height)) {
-        if (paste->bordered) return cropImage(paste->image, x - paste->x, y - paste->y, width, height);
-        return cropImage(withBorder(paste->image), x - paste->x + 1, y - paste->y + 1, width, height);
+        const int left = x - paste->x;
+        const int top = y - paste->y;
+        const bool inside =
+            left >= 0 && top >= 0 && left + width <= paste->image.width && top + height <= paste->image.height;
+        if (paste->bordered || inside) return cropImage(paste->image, left, top, width, height);
+        return cropImage(withBorder(paste->image), left + 1, top + 1, width, height);
     }
     bringBack();
     return cropImage(pixels_, x, y, width, height);
