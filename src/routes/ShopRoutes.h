@@ -16,8 +16,11 @@ struct Shop {
     enum class Page { Agents, Common, Captains, Vip };
 
     Page page = Page::Common;
-    /// On the agents' page, the agent whose card opens selected (1 to 4); 0 selects none.
-    int selectView = 0;
+};
+
+/// Over the agents' page: what the dispatch of one agent (1 to 4) may bring back, and the dispatch itself.
+struct AgentSelect {
+    int view = 0;
 };
 
 /// The shops that take a game mode's currency.

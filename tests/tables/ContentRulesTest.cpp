@@ -9,12 +9,15 @@
 #include "tables/CampaignTables.h"
 #include "tables/CaptainTables.h"
 #include "tables/CrewTables.h"
+#include "tables/ExchangeTables.h"
 #include "tables/GuardTables.h"
 #include "tables/GuildTables.h"
+#include "tables/LuckActivityTables.h"
 #include "tables/MedalTables.h"
 #include "tables/NpcTables.h"
 #include "tables/PartsTables.h"
 #include "tables/PlunderTables.h"
+#include "tables/RewardTables.h"
 #include "tables/ShipTables.h"
 #include "tables/ShopTables.h"
 #include "tables/SkillTables.h"
@@ -198,6 +201,48 @@ TEST_F(ContentRulesTest, LaddersHaveTheirRuledLengths) {
     EXPECT_EQ(VipTemplate::all().back().level, 15);
     EXPECT_EQ(GuildTemplate::rowCount(), 30);
     EXPECT_EQ(ArenaScoreDataTemplate::rowCount(), 221);
+}
+
+TEST_F(ContentRulesTest, EachParadeSetSailsFifteenFormationsWhosePoolsHoldTheirShip) {
+    for (const int set : {1, 2}) {
+        std::set<int> orders;
+        for (const ParadeTankTemplate* row : ParadeTankTemplate::where(&ParadeTankTemplate::type, set)) {
+            orders.insert(row->order);
+            EXPECT_EQ(row->limint, 600) << row->ID;
+            EXPECT_EQ(row->shipsea.size(), 5u) << row->ID;
+            for (const int pool : {row->dropfree, row->dropcost}) {
+                const auto prizes = ParadeDataTemplate::where(&ParadeDataTemplate::id, pool);
+                EXPECT_TRUE(std::ranges::any_of(prizes,
+                                                [&](const ParadeDataTemplate* prize) {
+                                                    return prize->type == RewardKind::TankPiece &&
+                                                           prize->item * 100 == row->tankid;
+                                                }))
+                    << row->ID << " pool " << pool;
+            }
+        }
+        EXPECT_EQ(orders.size(), 15u) << set;
+    }
+    // A formation that both sets sail is the same formation in each.
+    for (const ParadeTankTemplate& second : ParadeTankTemplate::all()) {
+        if (second.type != 2) continue;
+        for (const ParadeTankTemplate& first : ParadeTankTemplate::all()) {
+            if (first.type != 1 || first.tankid != second.tankid) continue;
+            EXPECT_EQ(first.order, second.order) << first.ID;
+            EXPECT_EQ(first.dropfree, second.dropfree) << first.ID;
+            EXPECT_EQ(first.velocity, second.velocity) << first.ID;
+        }
+    }
+    EXPECT_EQ(ParadeTankTemplate::rowCount(), 30);
+}
+
+TEST_F(ContentRulesTest, TheTreasureExchangeAsksEachVariantsOwnPendant) {
+    EXPECT_EQ(TreasureExchangeTemplate::rowCount(), 48);
+    for (const TreasureExchangeTemplate& row : TreasureExchangeTemplate::all()) {
+        EXPECT_EQ(row.propid5, row.activityType == 2 ? 1072 : 1071) << row.index;
+        EXPECT_TRUE(row.times == -1 || row.times > 0) << row.index;
+        EXPECT_FALSE(row.needs().empty()) << row.index;
+    }
+    EXPECT_FALSE(dropRewards(61501).empty()) << "the wishing tree lists what its wishes bring";
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "routes/FleetRoutes.h"
 #include "routes/GearRoutes.h"
 #include "routes/Router.h"
+#include "routes/ShopRoutes.h"
 #include "tables/AllTables.h"
 #include "tools/bench/Game.h"
 #include "tools/drive/Finger.h"
@@ -130,18 +131,18 @@ Opening openScreen(Game& game, const std::function<void()>& ask) {
 /// moment the server list shows (the common art, then the pictures of the screens that the player can reach) is as
 /// far along as it would be there; `warm` the second time in the run. `aheadLeft` is 1 when pictures were still being
 /// drawn ahead as the screen first opened. `commonOnly_ms` is the first opening in another such game that draws only
-/// the common art ahead, as the start asks, and does not follow the player.
-void opening(benchmark::State& state, const std::function<void()>& ask) {
+/// the common art ahead, as the start asks, and does not follow the player. `before` is played before the login.
+void opening(benchmark::State& state, const std::function<void()>& ask, std::string_view before = {}) {
     for ([[maybe_unused]] const auto once : state) {
         {
             Game game(Game::kFramesPerSecond, {}, true);
             PicturesAhead::get().setFollowing(false);
-            game.play("login");
+            game.play(std::string(before) + "login");
             game.frame();
             state.counters["commonOnly_ms"] = openScreen(game, ask).longestFrame;
         }
         Game game(Game::kFramesPerSecond, {}, true);
-        game.play("login");
+        game.play(std::string(before) + "login");
         game.frame();
         state.counters["aheadLeft"] = PictureCatalogue::get().isDrawingAhead() ? 1 : 0;
         const Opening first = openScreen(game, ask);
@@ -215,6 +216,16 @@ ACTIVITY_BENCHMARK(openFire, 51);
 ACTIVITY_BENCHMARK(knockout, 301);
 ACTIVITY_BENCHMARK(worldBoss, 304);
 ACTIVITY_BENCHMARK(sevenFestival, 17);
+
+/// A page of a new server's first week: the clock moves on to 10 January 2018 at 10:00, the second day of a server
+/// that opened at midnight the day before and of a player who joined at noon that day.
+void newServerOpening(benchmark::State& state, int type) {
+    opening(
+        state, [type] { postEvent(event::LimitActivity_OpenView{type}); },
+        "sandbox skip 4838400\nsandbox set DseUserData { regtime: 1515470400 serverstarttime: 1515427200 }\n");
+}
+BENCHMARK_CAPTURE(newServerOpening, fightRank, 103)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(newServerOpening, sevenDay, 105)->Iterations(1)->Unit(benchmark::kMillisecond);
 OPENING_BENCHMARK(guildWar);
 ACTIVITY_BENCHMARK(campWar, 302);
 ACTIVITY_BENCHMARK(worldWar, 303);
@@ -223,6 +234,7 @@ ROUTE_BENCHMARK(MedalBag);
 ROUTE_BENCHMARK(MedalExplore);
 ROUTE_BENCHMARK(Tech, route::Tech::Tab::Workshop);
 ROUTE_BENCHMARK(Mine);
+ROUTE_BENCHMARK(AgentSelect, 3);
 
 // A frame lasts its sixtieth of a second, or as long as its work.
 void launchToServerList(benchmark::State& state) {

@@ -2,6 +2,7 @@
 
 #include <google/protobuf/stubs/logging.h>
 
+#include <algorithm>
 #include <limits>
 
 #include "net/NetMessageSystem.h"
@@ -32,9 +33,16 @@ bool isOnline(Rig& rig) {
     return online;
 }
 
-std::vector<pb::PacketType> shuffledServerMessages(Random& random) {
+/// Every message of the server, or, when the step names some, those whose names hold one of the names.
+std::vector<pb::PacketType> shuffledServerMessages(Random& random, const std::vector<std::string>& names) {
     std::vector<pb::PacketType> types(ProtocolMgr::packetTypes().begin(), ProtocolMgr::packetTypes().end());
-    std::erase_if(types, [](pb::PacketType type) { return !ProtocolMgr::nameOf(type).starts_with("Dse"); });
+    std::erase_if(types, [&](pb::PacketType type) {
+        const std::string_view name = ProtocolMgr::nameOf(type);
+        if (!name.starts_with("Dse")) return true;
+        return !names.empty() && std::none_of(names.begin(), names.end(), [&](const std::string& part) {
+            return name.find(part) != std::string_view::npos;
+        });
+    });
     for (int last = static_cast<int>(types.size()) - 1; last > 0; --last)
         std::swap(types[last], types[random.integer(0, last)]);
     return types;
@@ -63,10 +71,14 @@ Failure pushEveryMessage(Rig& rig, const Step& step) {
     Random random(std::llround(*seed));
     Monkey monkey(rig, random.bits());
     const int actions = static_cast<int>(step.number(1).value_or(0));
+    std::vector<std::string> names;
+    for (std::size_t at = 2; at < step.arguments.size(); ++at) names.push_back(step.text(at));
+    const std::vector<pb::PacketType> types = shuffledServerMessages(random, names);
+    if (types.empty()) return Error{"no message of the server has one of those names"};
     if (Failure failure = runBody(rig, step)) return failure;
     const std::string screen = topScreen();
 
-    for (const pb::PacketType type : shuffledServerMessages(random)) {
+    for (const pb::PacketType type : types) {
         for (const float density : {0.f, .7f, 1.f}) {
             const auto message = ProtocolMgr::newMessage(type);
             scramble(*message, random, density);
@@ -155,7 +167,7 @@ Failure cutEachRequest(Rig& rig, const Step& step) {
 }  // namespace
 
 void addHostileCommands(Commands& commands) {
-    commands["hostile"] = {"SEED [ACTIONS] {steps}", pushEveryMessage};
+    commands["hostile"] = {"SEED [ACTIONS] [NAME...] {steps}", pushEveryMessage};
     commands["garble"] = {"SEED {steps}", garbleMessages};
     commands["cut-each-request"] = {"[FIRST] [LAST] {steps}", cutEachRequest};
 }

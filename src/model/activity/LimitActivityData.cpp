@@ -31,7 +31,7 @@ bool isActivityGroup(int group) {
     return (group >= ActivityType::TYPE_CRAZYDOUBLE && group <= ActivityType::TYPE_DAILY_RECHARGE) ||
            isOneOf(group, {1,  2,  3,  4,  5,  6,  10, 11, 12,  13,
                            17, 18, 20, 21, 23, 27, 28, 29, 105, ActivityType::TYPE_ANSWER}) ||
-           group == ActivityType::TYPE_GlobalPeak;
+           group == ActivityType::TYPE_GlobalPeak || group == ActivityType::TYPE_TOURNAMENT;
 }
 
 bool lists(const std::string& numbers, std::optional<int> number) {

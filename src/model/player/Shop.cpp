@@ -46,7 +46,7 @@ void Shop::OpenShop(route::Shop::Page page) {
 }
 
 void Shop::openSelectView(int agent) {
-    open(route::Shop{.page = _SPY, .selectView = agent});
+    open(route::AgentSelect{agent});
 }
 
 void Shop::sendBuyMessage(int goodsId, int count) {

@@ -98,7 +98,7 @@ public:
 
     void init();
     static void OpenShop(route::Shop::Page page);
-    /// Opens the agents' page with that agent's card selected.
+    /// Shows, over the shop, what that agent's dispatch may bring back.
     static void openSelectView(int agent);
     /// Buys that row of ShopDataTemplate. `event::Shop_BuySuccess` tells that it went through.
     static void sendBuyMessage(int goodsId, int count);

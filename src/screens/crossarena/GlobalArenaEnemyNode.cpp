@@ -30,6 +30,7 @@ void GlobalArenaEnemyNode::onOpen() {
     for (const char* name : {"img_di_self", "img_di_enemy"}) node(name).setVisible(false);
     for (const char* light : kLights) node(light).setVisible(false);
     nameColour_ = text("txt_name").getColor();
+    grabColour_ = text("txt_grabresnum").getColor();
     powerFormat_ = text("txt_power_num").getString();
     rateFormat_ = text("txt_efficiency_num").getString();
     levelFormat_ = text("txt_lvnum").getString();
@@ -94,13 +95,13 @@ void GlobalArenaEnemyNode::UpdateInfo(const GlobalArenaEntry& entry, int index) 
 
     for (int mark = 1; mark <= 3; ++mark) node(fmt::format("player_rank{}", mark)).setVisible(place == mark);
     const bool medal = place >= 1 && place <= 3;
-    node("txt_divisionrank").getParent()->setVisible(!medal);
+    node("txt_divisionrank").getParent()->setVisible(place > 3);
     node("kuafu-textlight").setVisible(!medal);
 
     const TextPiece grab = rules.getGrabText(record);
     Label& amount = text("txt_grabresnum");
     amount.setString(grab.str);
-    amount.setColor(grab.color ? *grab.color : palette::text);
+    amount.setColor(grab.color ? *grab.color : grabColour_);
     for (const char* name : {"txt_grabres", "icon_heranliao", "txt_grabresnum"}) node(name).setVisible(!entry.isSelf);
 
     Node& block = node("panel_text");

@@ -25,6 +25,7 @@ private:
 
     GlobalArenaEntry _data;
     Color nameColour_{};
+    Color grabColour_{};
     std::string powerFormat_;
     std::string rateFormat_;
     std::string levelFormat_;

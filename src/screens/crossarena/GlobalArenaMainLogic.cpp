@@ -22,6 +22,7 @@
 #include "core/events/GuideEvents.h"
 #include "core/events/ViewEvents.h"
 #include "engine/action/Actions.h"
+#include "engine/layout/Layout.h"
 #include "engine/particles/ParticleSystem.h"
 #include "model/arena/GlobalArenaManager.h"
 #include "model/fleet/FormationData.h"
@@ -40,6 +41,8 @@ constexpr int kFormationMode = 3;
 constexpr double kCooldownTick = 0.1;
 constexpr double kCloseDelay = 0.1;
 constexpr float kFadeSeconds = 0.4F;
+/// The still picture of the whole window that the arena comes and goes as, over whatever lies beneath.
+constexpr Blend kFadeBlend{BlendFactor::SrcAlpha, BlendFactor::DstAlpha};
 constexpr Color kRed{255, 0, 0};
 constexpr const char* kTopGrades[] = {"Energywar_duanwei12.png", "Energywar_duanwei13.png"};
 
@@ -139,7 +142,7 @@ void GlobalArenaMainLogic::onOpen() {
     onClick("btn_bonus", [] { openScreen<GlobalArenaRewardLogic>(); });
     onClick("btn_battlelog", [this] {
         // The ladder's animated cards are not drawn again under the reports.
-        CCX::cacheScreenRenderTexture(getView());
+        stillPicture();
         openScreen<GlobalArenaBattleLog>();
     });
     onClick("btn_worship", [this] { worship_.tapWorship(); });
@@ -188,16 +191,23 @@ void GlobalArenaMainLogic::onClose() {
     GlobalArenaData::get().exit();
 }
 
+RenderTexture& GlobalArenaMainLogic::stillPicture() {
+    // The picture shows the texts that were just set, in the places that they take.
+    reflow(getView());
+    RenderTexture& still = CCX::cacheScreenRenderTexture(getView());
+    still.setBlend(kFadeBlend);
+    return still;
+}
+
 void GlobalArenaMainLogic::fadeIn() {
-    // A still picture of the whole window would cost more to draw on opening than the fade saves.
-    Node& view = getView();
-    view.setOpacity(0);
-    view.runAction(act::fadeIn(kFadeSeconds));
+    RenderTexture& still = stillPicture();
+    still.setOpacity(0);
+    still.runAction(act::sequence(act::fadeIn(kFadeSeconds), act::call([this] { CCX::removeRenderCache(getView()); })));
 }
 
 void GlobalArenaMainLogic::fadeOutAndClose() {
     if (std::exchange(fadingOut_, true)) return;
-    RenderTexture& still = CCX::cacheScreenRenderTexture(getView());
+    RenderTexture& still = stillPicture();
     still.runAction(act::sequence(act::fadeOut(kFadeSeconds), act::call([this] {
                                       CCX::removeRenderCache(getView());
                                       closeView();
@@ -271,8 +281,10 @@ void GlobalArenaMainLogic::startSeasonCountdown() {
         label.getParent()->setVisible(false);
         return;
     }
+    // Its caption goes with it when the season ends.
     CountDownNode& countdown =
-        CCX::transformAsCountdownText(label, static_cast<double>(remaining), "dd" + getLang("天") + "HH:mm:ss");
+        CCX::transformAsCountdownText(label, static_cast<double>(remaining), "dd" + getLang("天") + "HH:mm:ss",
+                                      [this] { text("txt_lefttime_day_num").getParent()->setVisible(false); });
     countdown.setMode(COUNTDOWN_SHOW_MODE::SHOW_THREE);
     countdown.setAutoHide(true);
 }

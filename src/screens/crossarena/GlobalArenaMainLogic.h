@@ -14,6 +14,7 @@
 namespace zorvy {
 
 class CountDownNode;
+class RenderTexture;
 
 /// The cross-server arena: the player's grade, place and fuel, the ladder of the grade with its challenges, and the
 /// attempts, cool-down and opponent refresh beneath it.
@@ -87,8 +88,9 @@ private:
     void refreshEnemies();
     void onBuyReply(const pb::DseGlobalArenaBuy& reply);
     void closeSwitchedOff();
+    /// It comes and goes as one still picture of the whole window, so that its cards are not drawn while it fades.
+    RenderTexture& stillPicture();
     void fadeIn();
-    /// It leaves as one still picture, so that its cards are not drawn while it fades.
     void fadeOutAndClose();
 
     Panel_Type panelType_ = Panel_None;

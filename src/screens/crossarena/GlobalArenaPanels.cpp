@@ -14,6 +14,7 @@
 #include "core/events/GlobalArenaEvents.h"
 #include "core/events/MenuEvents.h"
 #include "core/events/ShopEvents.h"
+#include "engine/particles/ParticleSystem.h"
 #include "model/arena/GlobalArenaManager.h"
 #include "model/arena/RankData.h"
 #include "model/modes/GlobalArenaData.h"
@@ -327,6 +328,18 @@ GlobalArenaZuanshi::GlobalArenaZuanshi(const std::string& icon)
       icon_(icon) {}
 
 void GlobalArenaZuanshi::onOpen() {
+    // The badge sits on the main screen among other effects, so its particles run at half their count.
+    const auto halve = [this](const char* name) {
+        if (auto* sparks = dynamic_cast<ParticleSystem*>(&node(name))) {
+            sparks->setTotalParticles(sparks->getTotalParticles() / 2);
+        }
+    };
+    if (icon_ == Zuanshi_Icon) {
+        halve("particle_1");
+    } else {
+        halve("particle_fire");
+        halve("particle_chibang");
+    }
     playByName(GlobalArena_zuanshi, true);
 }
 

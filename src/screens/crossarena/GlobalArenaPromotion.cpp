@@ -31,6 +31,7 @@ const GlobalArenaBand& bandOf() {
 }  // namespace
 
 void GlobalArenaPromotionNode::onOpen() {
+    grabColour_ = _view.child<Label>("grabres_num").getColor();
     addClickEventListenerByName("blankButton", [](BaseNodeHelper& self, Node&, ViewBaseLogic&) {
         auto& card = static_cast<GlobalArenaPromotionNode&>(self);
         GlobalArenaData& arena = GlobalArenaData::get();
@@ -54,7 +55,7 @@ void GlobalArenaPromotionNode::refresh(const GlobalArenaEntry& data, int index) 
     const TextPiece grab = rules.getGrabText(record);
     Label& amount = _view.child<Label>("grabres_num");
     amount.setString(grab.str);
-    amount.setColor(grab.color ? *grab.color : palette::text);
+    amount.setColor(grab.color ? *grab.color : grabColour_);
 }
 
 GlobalArenaPromotionLogic::GlobalArenaPromotionLogic() : ViewBaseLogic("Energywar/EnergywarPromotion") {

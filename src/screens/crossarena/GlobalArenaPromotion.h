@@ -21,6 +21,7 @@ public:
 
 private:
     GlobalArenaEntry data_;
+    Color grabColour_{};
 };
 
 /// The challenge for a higher grade: three opponents that the server offers, and a paid new draw of them.

@@ -28,8 +28,10 @@ int setting(int row, int fallback) {
     return found ? found->num : fallback;
 }
 
+/// An end that has passed, or that a broken reply sets at the far past, leaves nothing.
 std::string timeLeft(std::int64_t end) {
-    return Time::gap(end - Time::getTime(), Time::GapForm::Full, Time::GapUnits::Colons);
+    const std::int64_t now = Time::getTime();
+    return Time::gap(end > now ? end - now : 0, Time::GapForm::Full, Time::GapUnits::Colons);
 }
 
 }  // namespace

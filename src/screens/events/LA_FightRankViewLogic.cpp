@@ -189,6 +189,7 @@ LA_FightRankBViewLogic::LA_FightRankBViewLogic(pb::DseRankList data, int kind, i
       pvp_(pvp) {}
 
 void LA_FightRankBViewLogic::onOpen() {
+    closeOnClick("Button_close");
     Label& own = text("Text_Bottom_Title_01");
     own.setString(data_.rank() > 0 ? formatLang(own.getString(), data_.rank())
                                    : captioned("当前排名", getLang("未上榜")));

@@ -253,6 +253,9 @@ void LA_ChristmasTreeViewlogic::showPrice() {
     const WishSettings& settings = WishSettings::get();
     const int freeLeft = LuckActivities::get()._wishingTreeFreeTimes;
     Label& price = text("Text_price_one");
+    // The free wishes' wording is longer than a price: it keeps one line.
+    price.setWrapping(false);
+    price.setShrinkToFit(false);
     if (freeLeft > 0) {
         node("Image_gem_one").setVisible(false);
         price.setString(getLang("今日免费%d次", freeLeft));

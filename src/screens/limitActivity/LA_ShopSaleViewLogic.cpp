@@ -15,7 +15,6 @@
 #include "protocol/func_switch.pb.h"
 #include "routes/ShopRoutes.h"
 #include "screens/limitActivity/DrawRecord.h"
-#include "tables/DrawTables.h"
 #include "tables/ShipTables.h"
 #include "tables/ShopTables.h"
 #include "ui/toolkit/CCX.h"
@@ -24,6 +23,8 @@ namespace zorvy {
 namespace {
 
 constexpr std::string_view kHighlight = "FFC100";
+/// The spy shop's view that the raised drop leads to: the senior agent's pool.
+constexpr int kSpyDropView = 3;
 
 /// Closes the banner, and stops its timer, once its activity has run out.
 bool closeWhenOver(ViewBaseLogic& banner, int type, TimerId& timer) {
@@ -138,8 +139,10 @@ void LA_TankDropViewLogic::onOpen() {
         Label& explain = text("Text_explain");
         explain.setString(BroadcastManager::concatStr(explain.getString(), {ship->name}));
     }
-    // The raised drop is the senior agent's.
-    onClick("Button_go", [] { Shop::openSelectView(static_cast<int>(EngineerGrade::Senior)); });
+    onClick("Button_go", [] {
+        Shop::OpenShop(Shop::_SPY);
+        Shop::openSelectView(kSpyDropView);
+    });
     closeOnClick("Button_close");
     watchEnd(*this, ActivityType::TYPE_SHOP_SPY, endCheck_);
 }

@@ -23,6 +23,11 @@
 #include "tables/RewardTables.h"
 
 namespace zorvy {
+namespace {
+
+constexpr std::size_t kShownItems = 5;
+
+}  // namespace
 
 GT_AwardNode::GT_AwardNode() : ViewBaseLogic("MaxDuel/MaxDuel_awardNode") {}
 
@@ -30,7 +35,10 @@ void GT_AwardNode::UpdateInfo(const GT_AwardRow& row, int /*index*/) {
     Label& placing = text("Text_1");
     placing.setString(row.dest);
     placing.setColor(Color{255, 203, 139});
-    showRewards(node("rewards"), giftRewards(row.giftid));
+    std::vector<Reward> rewards = giftRewards(row.giftid);
+    // A placing shows at most five of its gift's items.
+    if (rewards.size() > kShownItems) rewards.resize(kShownItems);
+    showRewards(node("rewards"), rewards);
 }
 
 GTAwardHelper::GTAwardHelper() : ViewBaseLogic("MaxDuel/MaxDuel_awardView", BASE_II_LYAER) {

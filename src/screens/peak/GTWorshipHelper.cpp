@@ -10,6 +10,7 @@
 #include "model/player/IconInfo.h"
 #include "screens/peak/GT_WorshipDialog.h"
 #include "ui/toolkit/CCX.h"
+#include "ui/toolkit/Decorations.h"
 
 namespace zorvy {
 
@@ -30,6 +31,7 @@ void GTWorshipHelper::init(ViewBaseLogic& view) {
     timesFormat_ = view.text("champ_like_times").getString();
     view.node("Sprite_player").setVisible(false);
     view.image("Sprite_215").setBlend(kBlendAdditive);
+    CCX::replaceClippingNode(view.node("Sprite_bg2"));
 }
 
 void GTWorshipHelper::updateInfo(const pb::DseGlobalContestWorshipData* data) {

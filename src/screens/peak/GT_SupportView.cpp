@@ -35,7 +35,7 @@ GlobalTournamentData& model() {
 }  // namespace
 
 GT_SupportView::GT_SupportView(std::string uid)
-    : ViewBaseLogic("MaxDuel/MaxDuel_supportView", SECOND_LYAER), _uid(std::move(uid)) {}
+    : ViewBaseLogic("tournament/legendSupportView", SECOND_LYAER), _uid(std::move(uid)) {}
 
 void GT_SupportView::initEventListener() {
     registerEventListener<event::GT_refreshView>([this](const event::GT_refreshView& news) {
@@ -62,6 +62,8 @@ void GT_SupportView::UpdateInfo() {
         Manager::get().getCurStep() < 15 ? settings.sever_predictionsuccess : settings.all_predictionsuccess;
     const std::vector<Reward> rewards = giftRewards(gift);
     if (!rewards.empty()) itemIcon(node("ProjectNode_1")).UpdateInfo({rewards.front().type, 0, rewards.front().count});
+    // Only one reward is shown; the empty second place gives up its room, so that the one stands in the middle.
+    node("ProjectNode_2").setVisible(false);
 }
 
 }  // namespace zorvy

@@ -32,7 +32,6 @@ GlobalTournamentData& model() {
 }
 
 constexpr float kScheduleRowHeight = 91;
-constexpr int kScheduleEntries = 13;
 
 /// The numbers of a table date, "2017-11-12-13:0:0": year, month, day, hour, minute and second.
 std::vector<int> dateParts(std::string_view text) {
@@ -64,8 +63,8 @@ void GT_ProgressNode::UpdateInfo(const GT_ProgressRow& row, int /*index*/) {
     name.setString(row.line1);
     name.setFontSize(22);
     text("Text_line2_1").setString("");
-    text("Text_desc_1").setString(row.isActive ? getLang("进行中") : "");
-    node("line_1").setVisible(true);
+    text("Text_desc_1").setString("");
+    node("Image_2").setVisible(row.isActive);
 }
 
 TournamentProcessHelper::TournamentProcessHelper()
@@ -93,7 +92,8 @@ void TournamentProcessHelper::updateInfo() {
                         .isActive = i + 1 == current});
     }
     list_->reloadData(rows);
-    if (!rows.empty()) list_->offsetToIndex(std::max(0.f, current + 6.f - kScheduleEntries - .7f));
+    // The current entry stands about the middle of the list, which stops at its ends.
+    if (!rows.empty()) list_->offsetToCenter(current - 1);
 }
 
 }  // namespace zorvy

@@ -40,8 +40,7 @@ ShopViewLogic::ShopViewLogic(const route::Shop& wanted)
       shop_(wanted.page == Shop::_COMMON ? ShopType::Common
             : wanted.page == Shop::_VIP  ? ShopType::Vip
                                          : ShopType::None),
-      firstTab_(firstTab(wanted.page)),
-      selectView_(wanted.selectView) {}
+      firstTab_(firstTab(wanted.page)) {}
 
 void ShopViewLogic::initNetListener() {
     registerNetListener<pb::DseEngineerData>([this](const pb::DseEngineerData&) { refreshView(); });
@@ -58,10 +57,7 @@ void ShopViewLogic::initEventListener() {
 void ShopViewLogic::onOpen() {
     showTopBar("商 店");
     wares_ = makeWareList(*this);
-    for (const EngineerGrade grade : kGrades) {
-        bindAgent(grade);
-        agentCard(grade).child("selection").setVisible(static_cast<int>(grade) == selectView_);
-    }
+    for (const EngineerGrade grade : kGrades) bindAgent(grade);
     onClick("btn_ten", [] { AgentDraw::dispatch(EngineerGrade::Senior, true); });
     onClick("btn_exchange", [] { open(route::CurrencyShop{}); });
     bindRecruits();

@@ -34,7 +34,6 @@ private:
 
     ShopType shop_;
     int firstTab_;
-    int selectView_;
     Ref<WareList> wares_;
     Weak<FlashCardViewLogic> result_;
     Subscription agentReturned_;

@@ -27,6 +27,8 @@ TEST_F(SwitchTest, ARecordOpensOnlyWhenEveryFilterPasses) {
         {"group: 22", false},
         {"group: 60", false},
         {"group: 100", false},
+        {"group: 301", true},
+        {"group: 308", true},
         {fmt::format("start_time: {0} end_time: {0}", kNow), true},
         {fmt::format("start_time: {}", kNow + 1), false},
         {fmt::format("end_time: {}", kNow - 1), false},

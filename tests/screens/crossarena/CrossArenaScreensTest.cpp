@@ -6,6 +6,8 @@
 #include "core/Time.h"
 #include "core/events/BattleEvents.h"
 #include "engine/input/Input.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "model/arena/GlobalArenaManager.h"
@@ -100,6 +102,66 @@ TEST_F(CrossArenaScreensTest, AnOpenSeasonShowsTheStandingTheLadderAndTheAttempt
     EXPECT_TRUE(shows("免费2次"));
     EXPECT_FALSE(findShown("btn_battlecooldown"));
     screenshot("crossarena_main");
+}
+
+TEST_F(CrossArenaScreensTest, TheScreenFadesInAsOneStillPictureOfTheWindow) {
+    pushRecord("gradeid: 5 graderank: 42");
+    open(route::GlobalArenaMain{});
+    nextFrame();
+    auto* screen = dynamic_cast<GlobalArenaMainLogic*>(ViewStack::get().getLogicLvByName("GlobalArenaMainLogic").logic);
+    ASSERT_TRUE(screen);
+    Node& view = screen->getView();
+    const auto still = [&view]() -> RenderTexture* {
+        for (const Ref<Node>& child : view.getParent()->getChildren()) {
+            if (auto* picture = dynamic_cast<RenderTexture*>(child.get())) return picture;
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(still());
+    EXPECT_FALSE(view.isVisible());
+    EXPECT_EQ(still()->getContentSize(), Director::get().getWinSize());
+    advance(0.2);
+    ASSERT_TRUE(still());
+    EXPECT_GT(still()->getOpacity(), 60);
+    EXPECT_LT(still()->getOpacity(), 200);
+    advance(0.25);
+    EXPECT_FALSE(still());
+    EXPECT_TRUE(view.isVisible());
+}
+
+TEST_F(CrossArenaScreensTest, TheSeasonCountdownLeavesWithItsCaption) {
+    const std::int64_t now = Time::getTime();
+    server.push<pb::DseGlobalArenaData>(
+        fmt::format("gradelevelid: 201 starttime: {} endtime: {} worshipendtime: {} gradeid: 5 graderank: 42",
+                    now - 9000, now + 30, now + 9000));
+    openArena();
+    EXPECT_TRUE(shows("赛季剩余"));
+    advance(31);
+    EXPECT_FALSE(shows("赛季剩余"));
+}
+
+TEST_F(CrossArenaScreensTest, TheLeadingPlacesSparkleAndTheTopGradesWearALivelyBadge) {
+    pushRecord("gradeid: 5 graderank: 3");
+    GlobalArenaMainLogic& screen = openArena();
+    const auto sparks = [&screen](std::string_view name) {
+        return dynamic_cast<ParticleSystem*>(screen.getView().findChild(name));
+    };
+    ASSERT_TRUE(sparks("particle_division_1") && sparks("particle_division_2"));
+    EXPECT_TRUE(sparks("particle_division_1")->isActive() || sparks("particle_division_2")->isActive());
+    EXPECT_TRUE(findShown("txt_promotion_effet"));
+
+    pushRecord("gradeid: 13 graderank: 20");
+    settle();
+    EXPECT_FALSE(sparks("particle_division_1")->isActive() || sparks("particle_division_2")->isActive());
+    for (const char* name : {"particle_fire", "particle_chibang"}) {
+        ParticleSystem* badge = sparks(name);
+        ASSERT_TRUE(badge) << name;
+        EXPECT_EQ(
+            badge->getTotalParticles() * 2,
+            ParticleSystem(badge->getName() == "particle_fire" ? "Energywar/chuanqi_fire" : "Energywar/chuanqi_wings")
+                .getTotalParticles())
+            << name;
+    }
 }
 
 TEST_F(CrossArenaScreensTest, ACoolDownBlocksTheChallengeUntilItIsCleared) {

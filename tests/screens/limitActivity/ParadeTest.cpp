@@ -53,11 +53,11 @@ TEST_F(ParadeTest, NothingSailsUntilTheStateAndThenTheFormationsLoop) {
     screenshot("parade");
     // The first crossing takes 15 s; then the next formation starts from the beginning.
     advance(11);
-    EXPECT_TRUE(shows("XXVI型舰队"));
+    EXPECT_TRUE(shows("巴劳鱵级舰队"));
     press("Button_left");
     EXPECT_TRUE(shows("加富尔伯爵级舰队"));
     press("Button_left");
-    EXPECT_TRUE(shows("齐柏林伯爵级舰队"));
+    EXPECT_TRUE(shows("伦敦级舰队")) << "back from the first is the last of the fifteen";
 }
 
 TEST_F(ParadeTest, FlowersFreeFirstAndTenNeedTenLeft) {

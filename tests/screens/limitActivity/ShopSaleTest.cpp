@@ -11,6 +11,7 @@ class ShopSaleTest : public DrawScreenTest {
 protected:
     Opened<route::Shop> shops;
     Opened<route::CurrencyShop> exchangeShops;
+    Opened<route::AgentSelect> agentViews;
 };
 
 TEST_F(ShopSaleTest, TheSaleNamesItsShopAndFigureAndLeadsThere) {
@@ -91,11 +92,12 @@ TEST_F(ShopSaleTest, SpyDropNamesTheShipOfItsRecord) {
     EXPECT_NE(name, "限时战舰");
     EXPECT_TRUE(shows("活动期间，特工派遣获得" + name + "的几率大幅提升！"));
     screenshot("spy_drop");
-    // The raised drop is the senior agent's, whose card the agents' page opens selected.
+    // The agents' page opens, and over it the view of the senior agent, whose drop is raised.
     press("Button_go");
     ASSERT_EQ(shops.size(), 1u);
     EXPECT_EQ(shops.back().page, route::Shop::Page::Agents);
-    EXPECT_EQ(shops.back().selectView, 3);
+    ASSERT_EQ(agentViews.size(), 1u);
+    EXPECT_EQ(agentViews.back().view, 3);
     press("Button_close");
     EXPECT_FALSE(findShown("Text_tankname"));
 }

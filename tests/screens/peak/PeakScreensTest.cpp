@@ -1,8 +1,10 @@
 #include <fmt/format.h>
 
 #include "components/Install.h"
+#include "core/Lang.h"
 #include "core/ServerConfig.h"
 #include "core/Time.h"
+#include "core/events/ContestEvents.h"
 #include "model/modes/GlobalTournamentData.h"
 #include "model/player/PlayerData.h"
 #include "routes/ActivityRoutes.h"
@@ -131,6 +133,44 @@ TEST_F(PeakScreensTest, ASupportNeedsTheGoldAndIsSentOnceTheDialogHasClosed) {
     EXPECT_EQ(prompts.dialogs.size(), 1u);
     ASSERT_EQ(server.sent<pb::DceGlobalContestGuess>().size(), 1u);
     EXPECT_EQ(server.lastSent<pb::DceGlobalContestGuess>().guessuid(), "31");
+}
+
+TEST_F(PeakScreensTest, AQuarterSwitchEndsTheRunningTrailsBeforeTheNewQuarterIsDrawn) {
+    server.push<pb::DseGlobalContestTime>("version: 1");
+    openHub();
+    enter(fmt::format("state: 9 roundnum: 0 nexttime: {} playerstate: 9", zone() + 600));
+    tap("Button_enter");
+    settle();
+    std::string seats;
+    for (int place = 1; place <= 48; ++place) {
+        seats += fmt::format(R"(playerlist {{ uid: "{}" name: "p{}" }} )", 1000 + (place - 1) % 32 + 1, place);
+    }
+    Manager::get()._isMove = true;
+    server.push<pb::DseGlobalContestData>(seats);
+    settle();
+    ASSERT_NE(ViewStack::get().getLogicLvByName("GT_FightTeam").logic, nullptr);
+    int removals = 0;
+    const Subscription heard = EventSystem::get().registerEventListener<event::TournamentView>(
+        [&](const event::TournamentView& news) { removals += news.kind == event::TournamentView::Kind::RemoveFxMove; });
+    tap("CheckBox_2");
+    EXPECT_EQ(removals, 1);
+}
+
+TEST_F(PeakScreensTest, TheScheduleMarksOnlyItsCurrentEntry) {
+    // Every time point of the first period lies in the past, so its last entry is the current one, in view at the
+    // end of the list.
+    server.push<pb::DseGlobalContestTime>("version: 1");
+    openHub();
+    enter(fmt::format("state: 30 roundnum: 0 nexttime: {} playerstate: 30", zone() + 600));
+    tap("Button_progress");
+    settle();
+    // The rows by their dates: the last entry, on the 6th of December, and the one before it.
+    const Node* current = inRow("12月6日", "Image_2");
+    const Node* before = inRow("12月4日", "Image_2");
+    ASSERT_TRUE(current && before);
+    EXPECT_TRUE(current->isVisible());
+    EXPECT_FALSE(before->isVisible());
+    EXPECT_FALSE(shows(getLang("进行中")));
 }
 
 }  // namespace

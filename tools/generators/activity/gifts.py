@@ -54,6 +54,10 @@ WHEEL = [("Diamond:{}0", 2, 15), ("Gold:{}0000", 5, 20), ("Item:1007x{}", 10, 15
          ("Item:1006x{}", 1, 10), ("Item:1017x{}", 2, 8), ("Item:1013x{}", 2, 8), ("Item:1003x{}", 1, 5),
          ("TankPiece:403x{}", 1, 3), ("Diamond:{}0", 20, 1)]
 
+# What a wish on the tree may bring: mostly the four relics of the treasure exchange, now and then its pendant.
+WISHES = ["Item:1073x1@15", "Item:1074x1@15", "Item:1075x1@15", "Item:1076x1@15", "Item:1071x1@5", "Gold:20000@10",
+          "Item:1007x5@10", "Item:1006x1@8", "Item:1017x1@4", "Item:1013x1@2", "Item:1005x1@1"]
+
 
 def write_groups():
     gifts = GroupTable("gift")
@@ -74,4 +78,5 @@ def write_groups():
     drops = GroupTable("drop")
     for drop, scale in [(60901, 1), (60902, 5), (60903, 10)]:
         drops.set_group(drop, [f"{reward.format(count * scale)}@{chance}" for reward, count, chance in WHEEL], "幸运轮盘")
+    drops.set_group(61501, WISHES, "许愿树")
     drops.save()

@@ -27,8 +27,18 @@ def slot_machine():
     return rows
 
 
-PARADE_PIECES = [406, 203, 404, 405, 204, 304, 105, 106, 306, 103, 104, 205]
-PIECE_WEIGHTS = [20000, 23000, 26000]  # a formation's pools grow richer with its flowers
+# The parade's formations: the pieces of the ships of the second set, in their order, then those that only the
+# first set sails in place of its seventh, twelfth and thirteenth.
+PARADE_PIECES = [406, 203, 404, 405, 206, 204, 103, 105, 304, 438, 106, 301, 222, 335, 110, 117, 411, 101]
+PARADE_FIRST_SET = {7: 117, 12: 411, 13: 101}
+# Formations whose names are their own rather than their ship's class.
+PARADE_NAMES = {30400: "齐柏林伯爵级舰队", 30100: "B航舰舰队", 22200: "泰晤士级舰队", 11700: "法戈级舰队",
+                41100: "英王乔治五世级舰队", 10100: "塞德利茨级舰队"}
+PIECE_WEIGHTS = [20000, 23000]  # a formation's free pool, then its paid one, which holds more of its pieces
+PARADE_CAP = 600
+PARADE_WAKE = "250|96|-2|1|-25.78"
+CROSSING_BY_CLASS = {1: 2, 2: 1, 3: 3, 4: 2, 5: 1}  # cruisers and battleships steam at 15 s, submarines and
+# destroyers at 10 s, carriers at 20 s
 PARADE_PRIZES = (
     [(ITEM, 1016, 1, 200), (ITEM, 1012, 1, 200), (ITEM, 1157, 5, 2000), (ITEM, 1157, 10, 1000)]
     + [(ITEM, 1158, count, weight) for count, weight in [(10, 8000), (20, 5000), (30, 2000)]]
@@ -47,6 +57,21 @@ def parade():
         for kind, item, count, weight in [(SHIP_PIECE, piece, 1, piece_weight)] + PARADE_PRIZES:
             rows.append(dict(index=len(rows) + 1, id=pool, type=kind, item=item, count=count, rnd=weight,
                              remarks=name_of(kind, item) if kind == SHIP_PIECE else ""))
+    return rows
+
+
+def parade_formations():
+    """Fifteen formations a set; those that both sets sail share their ship, pools, speed, order and wake."""
+    pools = {piece: 1001 + len(PIECE_WEIGHTS) * number for number, piece in enumerate(PARADE_PIECES)}
+    second = PARADE_PIECES[:15]
+    first = [PARADE_FIRST_SET.get(order, piece) for order, piece in enumerate(second, 1)]
+    rows = []
+    for kind, pieces in [(2, second), (1, first)]:
+        for order, piece in enumerate(pieces, 1):
+            ship = piece * 100
+            rows.append(dict(ID=len(rows) + 1, type=kind, name=PARADE_NAMES.get(ship, names("TankDataTemplate")[ship] + "舰队"), tankid=ship,
+                             limint=PARADE_CAP, dropfree=pools[piece], dropcost=pools[piece] + 1,
+                             velocity=CROSSING_BY_CLASS[ship // 10000], order=order, shipsea=PARADE_WAKE))
     return rows
 
 

@@ -8,7 +8,9 @@
 #include "protocol/func_switch.pb.h"
 #include "tables/ExchangeTables.h"
 #include "tables/LuckActivityTables.h"
+#include "tables/RewardTables.h"
 #include "tools/sandbox/Feature.h"
+#include "tools/sandbox/core/Chance.h"
 #include "tools/sandbox/core/Holdings.h"
 #include "tools/sandbox/features/Activities.h"
 
@@ -21,10 +23,10 @@ constexpr int kFreeWishes = 3;
 constexpr std::array kWishCosts{0, 100, 1000, 4500};
 constexpr std::array kWishCounts{1, 1, 10, 50};
 constexpr int kPointsPerWish = 10;
-// The tokens that wishes bring, in turn; every tenth is the plain tree's pendant.
+// A wish draws from the tree's drop group, which the rewards view lists; the relics come most often.
+constexpr int kWishGroup = 61501;
 constexpr std::array kTokens{1073, 1074, 1075, 1076};
 constexpr int kPendant = 1071;
-constexpr int kPendantEvery = 10;
 
 bool running(int group) {
     for (const pb::FuncSwitchData& record : saved<pb::DseFuncSwitch>().funcswitch()) {
@@ -32,6 +34,17 @@ bool running(int group) {
             return true;
     }
     return false;
+}
+
+Reward wishPrize() {
+    std::vector<int> rows;
+    std::vector<int> weights;
+    for (const DropDataTemplate* row : DropDataTemplate::group(kWishGroup)) {
+        rows.push_back(row->index);
+        weights.push_back(std::max(1, row->rnd));
+    }
+    const DropDataTemplate* chosen = DropDataTemplate::find(drawWeighted(rows, weights));
+    return chosen ? chosen->reward() : item(kTokens.front(), 1);
 }
 
 pb::DseWishingTreeDataRes& tree() {
@@ -54,11 +67,7 @@ int wish(const pb::DceWishingTreeDropReq& request, pb::DseWishingTreeDropRes& re
         return NoDiamonds;
     }
     Rewards drawn;
-    for (int i = 0; i < kWishCounts[type]; ++i) {
-        const int made = tree().points() / kPointsPerWish + i + 1;
-        const int token = made % kPendantEvery == 0 ? kPendant : kTokens[made % kTokens.size()];
-        drawn.push_back(item(token, 1));
-    }
+    for (int i = 0; i < kWishCounts[type]; ++i) drawn.push_back(wishPrize());
     tree().set_points(tree().points() + kWishCounts[type] * kPointsPerWish);
     giveAll(drawn);
     for (const Reward& token : drawn) {
