@@ -81,6 +81,7 @@ void LA_RechargeView::onOpen() {
         light.runAction(act::sequence(act::fadeIn(kIntroFade), act::delay(kIntroHold), act::hide()));
     }
     node("txt_time").setVisible(false);
+    reloadStrip();
 }
 
 void LA_RechargeView::Re_updateUi(const pb::DseHappyChargeData& state) {
@@ -249,7 +250,7 @@ void LA_RechargeView::Re_broadListCal(const pb::DseHappyChargeBroadData* line) {
 void LA_RechargeView::reloadStrip() {
     if (!strip_) {
         strip_ = make<TableViewLogic<RechargeActivities::CritLine>>(
-            *this, "list_broad", "recharge/LimitActivity_donateLine", fillLine, ListSettings{.gap = 0});
+            *this, "list_broad", "recharge/LimitActivity_donateLine", fillLine, ListSettings{.gap = 0, .emptyNote = "txt_broad_empty"});
     }
     strip_->reloadData(RechargeActivities::get().getRechargeBroadData());
     strip_->getTableView().jumpToBottom();
