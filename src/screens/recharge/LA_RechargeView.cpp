@@ -250,7 +250,8 @@ void LA_RechargeView::Re_broadListCal(const pb::DseHappyChargeBroadData* line) {
 void LA_RechargeView::reloadStrip() {
     if (!strip_) {
         strip_ = make<TableViewLogic<RechargeActivities::CritLine>>(
-            *this, "list_broad", "recharge/LimitActivity_donateLine", fillLine, ListSettings{.gap = 0, .emptyNote = "txt_broad_empty"});
+            *this, "list_broad", "recharge/LimitActivity_donateLine", fillLine,
+            ListSettings{.gap = 0, .emptyNote = "txt_broad_empty"});
     }
     strip_->reloadData(RechargeActivities::get().getRechargeBroadData());
     strip_->getTableView().jumpToBottom();
