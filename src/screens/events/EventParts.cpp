@@ -5,6 +5,7 @@
 #include "core/Lang.h"
 #include "core/Time.h"
 #include "engine/layout/Layout.h"
+#include "engine/text/Label.h"
 #include "model/activity/LimitActivityData.h"
 #include "protocol/func_switch.pb.h"
 
