@@ -140,6 +140,15 @@ void Input::wheelTurned(Vec2 point, Vec2 notches) {
     }
 }
 
+std::vector<Node*> Input::receiversAt(Vec2 point) const {
+    std::vector<Node*> nodes;
+    for (const Ref<TouchListener>& listener : listenersAt(point)) {
+        nodes.push_back(listener->getNode());
+        if (listener->swallows) break;
+    }
+    return nodes;
+}
+
 Node* Input::hitTest(Vec2 point) const {
     const Listeners listeners = listenersAt(point);
     const auto swallower = std::ranges::find_if(listeners, [](const auto& listener) { return listener->swallows; });

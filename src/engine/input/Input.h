@@ -47,6 +47,8 @@ public:
     void textEntered(std::string_view text);
     void textComposed(std::string_view text);
 
+    /// The nodes that would hear a touch at this point, from the topmost to the one that swallows it.
+    std::vector<Node*> receiversAt(Vec2 point) const;
     /// The node that would take a tap: the one that swallows it, or else the topmost that hears it. Null for none.
     Node* hitTest(Vec2 point) const;
     bool isTouching() const { return touch_.has_value(); }

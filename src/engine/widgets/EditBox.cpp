@@ -98,6 +98,11 @@ void EditBox::setFontColor(Color color) {
     refresh();
 }
 
+void EditBox::setPlaceholderColor(Color color) {
+    placeholderColor_ = color;
+    refresh();
+}
+
 void EditBox::setAlignment(TextAlign align) {
     align_ = align;
     refresh();

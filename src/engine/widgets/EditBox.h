@@ -39,6 +39,7 @@ public:
     void setBackground(std::string_view picture);
     void setFontSize(float size);
     void setFontColor(Color color);
+    void setPlaceholderColor(Color color);
     void setAlignment(TextAlign align);
 
     void focus();

@@ -14,6 +14,11 @@ void ListView::removeItem(std::size_t index) {
     arrange();
 }
 
+void ListView::removeAllItems() {
+    for (const Ref<Node>& item : std::exchange(items_, {})) item->removeFromParent();
+    arrange();
+}
+
 void ListView::setSpacing(float gap, float margin) {
     gap_ = gap;
     margin_ = margin;
@@ -37,6 +42,12 @@ void ListView::arrange() {
         item->setPosition(item->getPosition() + center - box.center());
         start += lengthOf(box) + gap_;
     }
+}
+
+void ListView::jumpToItem(std::size_t index) {
+    if (index >= items_.size()) return;
+    const Rect box = items_[index]->getBoundingBox();
+    setContentOffset({margin_ - box.x, getContentSize().height - box.top() - margin_});
 }
 
 }  // namespace zorvy

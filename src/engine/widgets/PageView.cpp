@@ -20,6 +20,11 @@ void PageView::addPage(Ref<Node> page) {
     arrange();
 }
 
+void PageView::removeAllPages() {
+    for (const Ref<Node>& page : std::exchange(pages_, {})) page->removeFromParent();
+    arrange();
+}
+
 void PageView::arrange() {
     const Size view = getContentSize();
     setInnerSize(isHorizontal() ? Size(view.width * pages_.size(), 0) : Size(0, view.height * pages_.size()));

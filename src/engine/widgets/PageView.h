@@ -14,6 +14,7 @@ public:
 
     /// It is centred on its page.
     void addPage(Ref<Node> page);
+    void removeAllPages();
     const std::vector<Ref<Node>>& getPages() const { return pages_; }
     /// Centres the pages again, after one has changed its size.
     void arrange();

@@ -16,6 +16,10 @@ void ProgressBar::setPicture(std::string_view bar) {
     bar_ = frameNamed(bar);
 }
 
+void ProgressBar::setTrack(std::string_view track) {
+    track_ = frameNamed(track);
+}
+
 Rect ProgressBar::getFilledBox() const {
     const Size size = getContentSize();
     const Size filled = size * (percent_ / 100);

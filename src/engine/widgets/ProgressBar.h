@@ -19,6 +19,7 @@ public:
     explicit ProgressBar(std::string_view bar = {}, std::string_view track = {});
 
     void setPicture(std::string_view bar);
+    void setTrack(std::string_view track);
     void setDirection(Direction direction) { direction_ = direction; }
     /// Kept within 0 and 100; the result of dividing nothing by nothing counts as 0.
     void setPercent(float percent) { percent_ = percent > 0 ? std::min(percent, 100.f) : 0; }

@@ -88,6 +88,12 @@ void TableView::fillView() {
     }
 }
 
+void TableView::updateCellAtIndex(int index) {
+    if (refreshing_ || !shown_.contains(index)) return;
+    recycle(index);
+    refresh();
+}
+
 Ref<TableViewCell> TableView::dequeueCell() {
     if (free_.empty()) return nullptr;
     // Across a reload an index keeps its cell, so that a finger that is down on a button stays on the same row.

@@ -35,6 +35,7 @@ public:
     void reloadData();
     /// The same, but the list stays as far from its start as it was, and a drag or fling goes on.
     void reloadDataInPlace();
+    void updateCellAtIndex(int index);
 
     /// For `tableCell`: a cell that is free for reuse, with its old children; null when there is none.
     Ref<TableViewCell> dequeueCell();
