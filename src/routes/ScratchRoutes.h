@@ -1,0 +1,7 @@
+#pragma once
+
+namespace zorvy::route {
+
+struct ScratchDemo {};
+
+}  // namespace zorvy::route

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace zorvy {
+
+void installScratchdemo();
+
+}  // namespace zorvy
