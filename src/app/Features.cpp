@@ -28,7 +28,6 @@
 #include "screens/limitActivity/exchange/Install.h"
 #include "screens/login/Install.h"
 #include "screens/mail/Install.h"
-#include "screens/scratchdemo/Install.h"
 #include "screens/medal/Install.h"
 #include "screens/mine/Install.h"
 #include "screens/missions/Install.h"
@@ -70,7 +69,6 @@ void installFeatures() {
     installRanking();
     installLogin();
     installMail();
-    installScratchdemo();
     installMedal();
     installResults();
     installWelfare();

@@ -217,7 +217,6 @@ std::vector<TableEntry> allTables() {
     tables.push_back(entry<DefenceStageRewardDataTemplate>());
 
     tables.push_back(entry<QuestionLibDataTemplate>());
-    tables.push_back(entry<ScratchDemoTemplate>());
     tables.push_back(entry<QuestionAnswerDataTemplate>());
 
     tables.push_back(entry<CampBattleMoraleDataTemplate>());

@@ -19,9 +19,4 @@ struct QuestionAnswerDataTemplate : Table<QuestionAnswerDataTemplate> {
     COLUMN(int, answer);  ///< the right one, from 1
 };
 
-struct ScratchDemoTemplate : Table<ScratchDemoTemplate> {
-    COLUMN(int, id);
-    COLUMN(std::string, name);
-};
-
 }  // namespace zorvy

@@ -1,7 +1,0 @@
-#pragma once
-
-namespace zorvy::route {
-
-struct ScratchDemo {};
-
-}  // namespace zorvy::route

@@ -1,7 +1,0 @@
-#pragma once
-
-namespace zorvy {
-
-void installScratchdemo();
-
-}  // namespace zorvy
