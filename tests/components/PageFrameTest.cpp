@@ -52,5 +52,31 @@ TEST_F(PageFrameTest, ARefusedTabKeepsTheSelection) {
     EXPECT_FALSE(findShown("btn_4"));
 }
 
+TEST_F(PageFrameTest, TabsRunInAStripUnderTheBarAndTheContentTakesTheWidth) {
+    showTopBar(*page, "军 团");
+    showTabs(*page, {{"甲", {}}, {"一个很长的页签名字", {}}, {"丙", {}}}, 1);
+    showTabTip(*page, 2, true);
+    settle();
+    const Size window = page->getView().getContentSize();
+    const Rect first = page->node("btn_1").getWorldBox();
+    const Rect second = page->node("btn_2").getWorldBox();
+    const Rect third = page->node("btn_3").getWorldBox();
+    const Rect content = page->node("content").getWorldBox();
+
+    EXPECT_FLOAT_EQ(first.width, third.width);
+    EXPECT_GT(second.width, first.width + 80);
+    for (const Rect& tab : {first, second, third}) {
+        EXPECT_FLOAT_EQ(tab.y, first.y);
+        EXPECT_LE(tab.top(), window.height - 56);
+        EXPECT_GE(tab.y, content.top());
+    }
+    EXPECT_LT(first.right(), second.x);
+    EXPECT_LT(second.right(), third.x);
+    EXPECT_FLOAT_EQ(content.width, window.width - 48);
+    EXPECT_TRUE(page->button("btn_2").isSelected());
+    EXPECT_TRUE(page->node("btn_3").child("tip").isVisible());
+    screenshot("tab_strip");
+}
+
 }  // namespace
 }  // namespace zorvy

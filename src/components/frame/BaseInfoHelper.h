@@ -1,9 +1,9 @@
-// The frame that full-screen pages share: the top bar, and up to four tabs down the left edge.
+// The frame that full-screen pages share: the top bar, and up to four tabs in a strip under it.
 //
 //     BaseInfoHelper::showTopBar(*this, "邮 件");  // title, gold, diamonds, oil and a close button
 //
 // The bar lays itself over the 56 units that the `page` template leaves free, and keeps its counters up to date.
-// Tabs need a `<pagetabs/>` in the page's layout, and count from 0.
+// Tabs need a `<pagetabs slot="tabs"/>` in the page's layout, and count from 0.
 #pragma once
 
 #include <cstdint>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numeric>
 #include <utility>
 
@@ -73,11 +74,32 @@ Atlas::Shelf* Atlas::findShelf(Page& page, int width, int height) const {
 void Atlas::clear(int pageSize) {
     pageSize_ = pageSize;
     for (const Page& page : pages_) page.texture->release();
+    for (const Page& page : leaving_) page.texture->release();
     pages_.clear();
+    leaving_.clear();
+}
+
+void Atlas::beginMoving(bool keepNewest) {
+    // The newest page is the one being filled: the others' pictures go into its room first, and a page is made only
+    // once it is full, so that the driver seldom holds a page more than before.
+    const auto kept = keepNewest && !pages_.empty() ? pages_.end() - 1 : pages_.end();
+    std::move(pages_.begin(), kept, std::back_inserter(leaving_));
+    pages_.erase(pages_.begin(), kept);
+}
+
+const Texture* Atlas::leavingPage() const {
+    return leaving_.empty() ? nullptr : leaving_.front().texture.get();
+}
+
+void Atlas::letPageGo() {
+    if (leaving_.empty()) return;
+    leaving_.front().texture->release();
+    leaving_.erase(leaving_.begin());
 }
 
 void Atlas::repack(std::vector<TextureRegion>& regions, int pageSize) {
-    const std::vector<Page> old = std::exchange(pages_, {});
+    beginMoving(false);
+    const std::vector<Page> old = std::exchange(leaving_, {});
     pageSize_ = pageSize;
     // Page by page, so that the driver can let each old page go once the new ones have its pictures; on each, the
     // tallest first, so that the shelves are filled with pictures of about their height.
@@ -100,7 +122,8 @@ void Atlas::repack(std::vector<TextureRegion>& regions, int pageSize) {
 }
 
 bool Atlas::holds(const TextureRegion& region) const {
-    return std::ranges::find(pages_, region.texture, &Page::texture) != pages_.end();
+    return std::ranges::find(pages_, region.texture, &Page::texture) != pages_.end() ||
+           std::ranges::find(leaving_, region.texture, &Page::texture) != leaving_.end();
 }
 
 }  // namespace zorvy

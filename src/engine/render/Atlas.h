@@ -22,8 +22,18 @@ public:
     /// once the copies are made.
     void repack(std::vector<TextureRegion>& regions, int pageSize);
 
+    /// A repack spread over several frames: the old pages leave one at a time, once whoever keeps their regions has
+    /// copied those that it still needs with `addCopy`. New pictures and the copies go to new pages, or first to the
+    /// room left on the newest page if it is kept.
+    void beginMoving(bool keepNewest);
+    /// The old page that leaves next; null when none is left.
+    const Texture* leavingPage() const;
+    /// Lets the leaving page go, once the copies from it are made.
+    void letPageGo();
+
     int pageSize() const { return pageSize_; }
-    std::size_t pageCount() const { return pages_.size(); }
+    /// The old pages that have not left yet among them.
+    std::size_t pageCount() const { return pages_.size() + leaving_.size(); }
     bool holds(const TextureRegion& region) const;
 
 private:
@@ -45,6 +55,8 @@ private:
 
     int pageSize_ = 0;
     std::vector<Page> pages_;
+    /// Those that a repack is emptying, the next to leave first.
+    std::vector<Page> leaving_;
 };
 
 }  // namespace zorvy

@@ -30,8 +30,7 @@ std::shared_ptr<Texture> Texture::blank(int width, int height) {
     auto texture = std::make_shared<Texture>(Image{});
     texture->width_ = width;
     texture->height_ = height;
-    // With no driver to hold them, the pixels are made at once, and pastes go straight in.
-    if (!TextureDevice::current()) texture->pixels_ = blankImage(width, height);
+    // With no driver, the pixels are made only when something reads them; until then the pastes wait.
     return texture;
 }
 
@@ -124,8 +123,31 @@ Image Texture::readPixels(int x, int y, int width, int height) {
     // A new page goes to the driver rather than be made whole in main memory for a part of it.
     if (!device_ && TextureDevice::current()) TextureDevice::current()->take(*this);
     if (device_) return device_->read(*this, x, y, width, height);
+    if (const Paste* paste = findPaste(x, y, width, height)) {
+        const int left = x - paste->x;
+        const int top = y - paste->y;
+        const bool inside =
+            left >= 0 && top >= 0 && left + width <= paste->image.width && top + height <= paste->image.height;
+        if (paste->bordered || inside) return cropImage(paste->image, left, top, width, height);
+        return cropImage(withBorder(paste->image), left + 1, top + 1, width, height);
+    }
     bringBack();
     return cropImage(pixels_, x, y, width, height);
+}
+
+const Texture::Paste* Texture::findPaste(int x, int y, int width, int height) const {
+    // Without a driver, a page is made only when a read needs more than one paste: pastes never overlap, and the
+    // region of a picture or a glyph lies inside its own.
+    for (auto paste = pastes_.rbegin(); paste != pastes_.rend(); ++paste) {
+        if (paste->source) return nullptr;
+        // An image pasted without its border gets one around it.
+        const int border = paste->bordered ? 0 : 1;
+        if (x >= paste->x - border && y >= paste->y - border && x + width <= paste->x + paste->image.width + border &&
+            y + height <= paste->y + paste->image.height + border) {
+            return &*paste;
+        }
+    }
+    return nullptr;
 }
 
 void Texture::holdPixels() {

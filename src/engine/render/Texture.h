@@ -125,6 +125,8 @@ private:
     void bringBack();
     /// Into the held pixels.
     void applyPastes();
+    /// The paste whose image holds that whole rectangle, if any.
+    const Paste* findPaste(int x, int y, int width, int height) const;
     void dropPastes();
     void markChanged(Rows rows);
 

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <functional>
 #include <future>
 #include <system_error>
 #include <thread>
@@ -25,7 +26,7 @@ constexpr int kSmallPageSize = 2048;
 constexpr int kLargePageSize = 4096;
 constexpr float kLargePageScale = 1.4f;
 /// How many pages may be added to those in use before the atlas is repacked. Each page costs 16 MB or more, and the
-/// graphics driver keeps a copy of it; a repack costs a frame of some 10 to 30 ms, once a screen or two.
+/// graphics driver keeps a copy of it; a repack moves a page a frame, at a few milliseconds each.
 constexpr std::size_t kSparePages = 1;
 constexpr std::size_t kMaxLoadingThreads = 2;
 
@@ -313,17 +314,25 @@ const SpriteSheet* TextureCache::findSheetOf(std::string_view frameName) const {
 }
 
 void TextureCache::purge() {
+    purge(false);
+}
+
+void TextureCache::purge(bool keepNewestPage) {
+    if (dropUnheld() && !atlas_.leavingPage()) {
+        beginMovingAtlas(keepNewestPage);
+    } else if (!atlas_.leavingPage()) {
+        pageLimit_ = atlas_.pageCount() + kSparePages;
+    }
+}
+
+bool TextureCache::dropUnheld() {
     // Dropping a picture that lies in the only page would free nothing, and cost its rasterising again.
     const bool hasSeveralPages = atlas_.pageCount() > 1;
     std::erase_if(frames_, [&](const auto& entry) {
         return entry.second.use_count() == 1 &&
                (hasSeveralPages || !atlas_.holds(entry.second->levels_[SpriteFrame::Full]));
     });
-    if (hasSeveralPages && repackingFreesAPage()) {
-        repackAtlas();
-    } else {
-        pageLimit_ = atlas_.pageCount() + kSparePages;
-    }
+    return hasSeveralPages && repackingFreesAPage();
 }
 
 bool TextureCache::repackingFreesAPage() const {
@@ -350,8 +359,10 @@ void TextureCache::prepareToDraw() {
             frame->levels_ = {};
             frame->loaded_ = false;
         }
+    } else if (atlas_.leavingPage()) {
+        moveLeavingPage();
     } else if (atlas_.pageCount() > pageLimit_) {
-        purge();
+        purge(true);
     }
 }
 
@@ -360,22 +371,36 @@ void TextureCache::restartAtlas() {
     ++atlasGeneration_;
 }
 
-void TextureCache::repackAtlas() {
-    // The pictures are copied from page to page by the graphics driver, and go back in the order of their names.
-    std::vector<SpriteFrame*> packed;
-    std::vector<TextureRegion> regions;
+void TextureCache::beginMovingAtlas(bool keepNewestPage) {
+    if (!keepNewestPage) {
+        // Everything goes to new pages, in the order that it is drawn in: the sizes made from a picture, and the
+        // glyphs of text, are made anew when they are next drawn, and what is no longer shown is not carried along.
+        for (const auto& [name, frame] : frames_) frame->levels_ = {frame->levels_[SpriteFrame::Full]};
+        ++atlasGeneration_;
+    }
+    atlas_.beginMoving(keepNewestPage);
+    moveLeavingPage();
+    // The pictures loaded next share pages with what is shown only if all has moved before them.
+    while (!keepNewestPage && atlas_.leavingPage()) moveLeavingPage();
+}
+
+void TextureCache::moveLeavingPage() {
+    // Every size of a picture that lies on the page is copied, so nothing is rasterised again; the tallest first, so
+    // that the shelves are filled with pictures of about their height.
+    const Texture* page = atlas_.leavingPage();
+    std::vector<TextureRegion*> moving;
     for (const auto& [name, frame] : frames_) {
-        frame->levels_ = {frame->levels_[SpriteFrame::Full]};
-        if (atlas_.holds(frame->levels_[SpriteFrame::Full])) {
-            packed.push_back(frame.get());
-            regions.push_back(std::move(frame->levels_[SpriteFrame::Full]));
-            frame->levels_ = {};
+        for (TextureRegion& region : frame->levels_) {
+            if (region.texture.get() == page) moving.push_back(&region);
         }
     }
-    atlas_.repack(regions, atlas_.pageSize());
+    std::ranges::stable_sort(moving, std::greater{},
+                             [](const TextureRegion* region) { return region->v1 - region->v0; });
+    for (TextureRegion* region : moving) *region = atlas_.addCopy(*region);
     ++atlasGeneration_;
-    for (std::size_t at = 0; at < packed.size(); ++at) packed[at]->levels_ = {std::move(regions[at])};
-    pageLimit_ = atlas_.pageCount() + kSparePages;
+    pageLeaving.emit(*page);
+    atlas_.letPageGo();
+    if (!atlas_.leavingPage()) pageLimit_ = atlas_.pageCount() + kSparePages;
 }
 
 }  // namespace zorvy

@@ -42,7 +42,8 @@ public:
     void removeSheet(std::string_view file);
     bool hasSheet(std::string_view file) const;
 
-    /// Drops the pictures that nothing holds, where that frees memory.
+    /// Drops the pictures that nothing holds, where that frees memory, and repacks the rest at once on new pages, where
+    /// the pictures loaded next go with them. The glyphs and the sizes made from a picture are made anew.
     void purge();
 
     /// The processor time that frames have spent rasterising pictures for their first draw, in seconds, which tells a
@@ -58,8 +59,13 @@ public:
     void beginGathering() { gathering_ = true; }
     bool endGathering();
     Atlas& getAtlas() { return atlas_; }
-    /// Changes whenever the atlas starts again, which tells those who keep regions of it to add them anew.
+    /// Changes whenever the atlas starts again, which tells those who keep regions of it to add them anew, and
+    /// whenever a page has left it.
     std::uint32_t getAtlasGeneration() const { return atlasGeneration_; }
+    /// Once the pages pile up, the atlas is repacked a page a frame: the pictures on a page are copied to new pages,
+    /// and then this tells whoever keeps other regions of it, with the generation changed already, to copy those
+    /// that it still needs (`getAtlas().addCopy`) before the page goes.
+    Signal<const Texture&> pageLeaving;
 
 private:
     friend class SpriteFrame;
@@ -73,7 +79,15 @@ private:
     void store(SpriteFrame& frame, Image pixels);
     void handOverAtOnce(const TextureRegion& region) const;
     void restartAtlas();
-    void repackAtlas();
+    /// Where pages pile up by themselves, the newest page is kept and filled first, so that the driver seldom holds a
+    /// page more than before, and the others leave a page a frame, with every size and glyph on them copied along.
+    void purge(bool keepNewestPage);
+    /// Drops what nothing holds, and says whether a repack of the rest would free a page.
+    bool dropUnheld();
+    /// Begins a repack that moves one old page a frame, so that no frame pays for all of them.
+    void beginMovingAtlas(bool keepNewestPage);
+    /// Copies the pictures of the next old page to the new ones, and lets that page go.
+    void moveLeavingPage();
     bool repackingFreesAPage() const;
     void finishBackgroundLoads();
     /// True when the frame has been noted to be loaded with the others.

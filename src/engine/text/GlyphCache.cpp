@@ -29,6 +29,19 @@ Image toWhiteImage(const GlyphBitmap& bitmap) {
 
 }  // namespace
 
+GlyphCache::GlyphCache() {
+    TextureCache& textures = TextureCache::get();
+    moving_ = textures.pageLeaving.connect([this, &textures](const Texture& page) {
+        // Glyphs that were current until this page left go along with the pictures, rather than be rasterised again.
+        const std::uint32_t generation = textures.getAtlasGeneration();
+        if (atlasGeneration_ + 1 != generation) return;
+        atlasGeneration_ = generation;
+        for (auto& [key, glyph] : glyphs_) {
+            if (glyph.region.texture.get() == &page) glyph.region = textures.getAtlas().addCopy(glyph.region);
+        }
+    });
+}
+
 const GlyphCache::Glyph& GlyphCache::getGlyph(const GlyphKey& key) {
     TextureCache& textures = TextureCache::get();
     const std::uint32_t generation = textures.getAtlasGeneration();

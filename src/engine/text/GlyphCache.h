@@ -5,6 +5,7 @@
 
 #include "base/Geometry.h"
 #include "base/Run.h"
+#include "base/Signal.h"
 #include "engine/render/Texture.h"
 #include "engine/text/Fonts.h"
 
@@ -20,12 +21,15 @@ public:
         Rect box;
     };
 
-    /// Valid until the atlas starts again.
+    GlyphCache();
+
+    /// Valid until the atlas's generation changes.
     const Glyph& getGlyph(const GlyphKey& key);
 
 private:
     std::unordered_map<std::uint64_t, Glyph> glyphs_;
     std::uint32_t atlasGeneration_ = 0;
+    Subscription moving_;
 };
 
 }  // namespace zorvy

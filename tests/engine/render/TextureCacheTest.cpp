@@ -12,6 +12,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/scene/Director.h"
+#include "engine/text/GlyphCache.h"
 #include "tests/support/RunTest.h"
 
 namespace zorvy {
@@ -128,6 +129,38 @@ TEST_F(TextureCacheTest, PurgeFreesPagesAndKeepsWhatIsShown) {
     EXPECT_EQ(cache.getAtlas().pageCount(), 1u);
     EXPECT_TRUE(oldPage.expired());
     EXPECT_EQ(kept->getPixel({5, 15}), kRed);
+}
+
+// No frame pays for the whole repack, and nothing that is shown is rasterised again: pictures at each size and glyphs
+// are copied into the newest page's room.
+TEST_F(TextureCacheTest, PagesThatPileUpLeaveAFrameAtATimeIntoTheNewestPage) {
+    TextureCache& cache = TextureCache::get();
+    const auto kept = make<Sprite>("test/corner");
+    kept->getFrame()->getRegion();
+    kept->getFrame()->getRegion(0.4f);
+    const GlyphKey letter{'A', 20, 0, false};
+    ASSERT_TRUE(GlyphCache::get().getGlyph(letter).region.texture);
+    const std::weak_ptr<Texture> oldest = kept->getFrame()->getRegion().texture;
+    for (int i = 0; i < 21; ++i) cache.getFrame(fmt::format("test/tile_{}", i))->getRegion();
+    const auto shown = cache.getFrame("test/tile_20");
+    ASSERT_EQ(cache.getAtlas().pageCount(), 3u);
+    const double rasterised = cache.getRasterisingTime();
+    const std::uint32_t generation = cache.getAtlasGeneration();
+
+    cache.prepareToDraw();
+    EXPECT_TRUE(oldest.expired());
+    EXPECT_EQ(cache.getAtlas().pageCount(), 2u);
+    EXPECT_NE(cache.getAtlasGeneration(), generation);
+    cache.prepareToDraw();
+    EXPECT_EQ(cache.getAtlas().pageCount(), 1u);
+
+    const auto& newest = shown->getRegion().texture;
+    EXPECT_EQ(kept->getFrame()->getRegion().texture, newest);
+    EXPECT_EQ(kept->getFrame()->getRegion(0.4f).texture, newest);
+    EXPECT_EQ(GlyphCache::get().getGlyph(letter).region.texture, newest);
+    EXPECT_GT(GlyphCache::get().getGlyph(letter).region.copyPixels().width, 0);
+    EXPECT_EQ(kept->getPixel({5, 15}), kRed);
+    EXPECT_EQ(cache.getRasterisingTime(), rasterised);
 }
 
 // Text keeps regions of the atlas that it adds anew only when it is next drawn: an old page's pixels go at once, unless

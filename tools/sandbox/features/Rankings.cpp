@@ -123,12 +123,15 @@ int rankingScore(int type) {
 }
 
 int playerPlace(int type) {
-    return placeAmong(castEntries(type, 0), playerScore(type));
+    // As `placeAmong` counts the list of every camp, without making the list: this runs before every round of pushes.
+    const int score = playerScore(type);
+    if (score <= 0) return 0;
+    const auto isAhead = [&](const OtherPlayer& other) { return castScore(type, other) >= score; };
+    return static_cast<int>(std::ranges::count_if(cast(), isAhead)) + 1;
 }
 
 int campWarPlace(bool global) {
-    const int type = global ? RANKLIST_TYPE::GLOBAL_CAMPWAR : RANKLIST_TYPE::CAMPWAR;
-    return placeAmong(castEntries(type, 0), playerScore(type));
+    return playerPlace(global ? RANKLIST_TYPE::GLOBAL_CAMPWAR : RANKLIST_TYPE::CAMPWAR);
 }
 
 void installRankings() {
