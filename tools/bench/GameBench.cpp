@@ -132,18 +132,18 @@ Opening openScreen(Game& game, const std::function<void()>& ask) {
 /// moment the server list shows (the common art, then the pictures of the screens that the player can reach) is as
 /// far along as it would be there; `warm` the second time in the run. `aheadLeft` is 1 when pictures were still being
 /// drawn ahead as the screen first opened. `commonOnly_ms` is the first opening in another such game that draws only
-/// the common art ahead, as the start asks, and does not follow the player. `before` is played before the login.
-void opening(benchmark::State& state, const std::function<void()>& ask, std::string_view before = {}) {
+/// the common art ahead, as the start asks, and does not follow the player. `setUp` logs each game in.
+void openingAfter(benchmark::State& state, const std::function<void()>& ask, const std::function<void(Game&)>& setUp) {
     for ([[maybe_unused]] const auto once : state) {
         {
             Game game(Game::kFramesPerSecond, {}, true);
             PicturesAhead::get().setFollowing(false);
-            game.play(std::string(before) + "login");
+            setUp(game);
             game.frame();
             state.counters["commonOnly_ms"] = openScreen(game, ask).longestFrame;
         }
         Game game(Game::kFramesPerSecond, {}, true);
-        game.play(std::string(before) + "login");
+        setUp(game);
         game.frame();
         state.counters["aheadLeft"] = PictureCatalogue::get().isDrawingAhead() ? 1 : 0;
         const Opening first = openScreen(game, ask);
@@ -153,6 +153,11 @@ void opening(benchmark::State& state, const std::function<void()>& ask, std::str
         state.counters["warm_ms"] = warm.longestFrame;
         state.counters["warmOwnWork_ms"] = warm.longestOwnWork;
     }
+}
+
+/// The same, with `before` played before the login.
+void opening(benchmark::State& state, const std::function<void()>& ask, std::string_view before = {}) {
+    openingAfter(state, ask, [before](Game& game) { game.play(std::string(before) + "login"); });
 }
 
 void menuOpening(benchmark::State& state, MenuView view) {
@@ -249,27 +254,10 @@ ROUTE_BENCHMARK(AgentSelect, 3);
 /// A screen that shows nothing of its own until the sandbox is set up for it: a script after each login switches an
 /// activity on or moves the clock to the hours of the event, then the screen is opened as in `opening`.
 void stagedOpening(benchmark::State& state, std::string_view setup, const std::function<void()>& ask) {
-    for ([[maybe_unused]] const auto once : state) {
-        {
-            Game game(Game::kFramesPerSecond, {}, true);
-            PicturesAhead::get().setFollowing(false);
-            game.play("login");
-            game.play(setup);
-            game.frame();
-            state.counters["commonOnly_ms"] = openScreen(game, ask).longestFrame;
-        }
-        Game game(Game::kFramesPerSecond, {}, true);
+    openingAfter(state, ask, [setup](Game& game) {
         game.play("login");
         game.play(setup);
-        game.frame();
-        state.counters["aheadLeft"] = PictureCatalogue::get().isDrawingAhead() ? 1 : 0;
-        const Opening first = openScreen(game, ask);
-        const Opening warm = openScreen(game, ask);
-        state.counters["first_ms"] = first.longestFrame;
-        state.counters["firstOwnWork_ms"] = first.longestOwnWork;
-        state.counters["warm_ms"] = warm.longestFrame;
-        state.counters["warmOwnWork_ms"] = warm.longestOwnWork;
-    }
+    });
 }
 void stagedActivityOpening(benchmark::State& state, int type, const char* setup) {
     stagedOpening(state, setup, [type] { postEvent(event::LimitActivity_OpenView{type}); });

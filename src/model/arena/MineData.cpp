@@ -98,10 +98,6 @@ void MineData::openIsland() {
     openIfBuilt(route::Mine{});
 }
 
-void MineData::reqMineRank() {
-    RankData::requestList(RankData::_CONST_MINE);
-}
-
 // The player's mine.
 
 void MineData::reqOccupy() const {

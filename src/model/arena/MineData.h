@@ -49,7 +49,6 @@ public:
     void reqEscortInvite();
     static void reqBattleLog();
     static void reqReply(const std::string& mailId, int type);
-    static void reqMineRank();
     static void sendHelpAward();
 
     // The player's mine.

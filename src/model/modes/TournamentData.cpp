@@ -124,6 +124,22 @@ int TournamentData::START_MIN() const {
     return schedule_.startOf(STEP::fightPickup) % kSecondsPerHour / kSecondsPerMinute;
 }
 
+namespace {
+
+const pb::ContestPlayerInfo& numbered(const TournamentData::Players& list, int number) {
+    return number >= 1 && number <= std::ssize(list) ? list[number - 1] : pb::ContestPlayerInfo::default_instance();
+}
+
+}  // namespace
+
+const pb::ContestPlayerInfo& TournamentData::bracketEntry(int number) const {
+    return numbered(_pkgFightUpgrade, number);
+}
+
+const pb::ContestPlayerInfo& TournamentData::finalEntry(int number) const {
+    return numbered(_pkgFightFinal, number);
+}
+
 std::optional<std::string> TournamentData::getValidUID(const pb::ContestPlayerInfo& entry) {
     return isValidUser(entry) ? std::optional(entry.uid()) : std::nullopt;
 }

@@ -50,6 +50,13 @@ public:
 
     // The lists.
 
+    /// Whether the contest on show is a past one, which shows every step as fought.
+    bool isReview() const { return _curMode == MODE::review; }
+    /// Whether the contest has come to the step, or is a past one.
+    bool reached(STEP step) const { return isReview() || _curStep >= step; }
+    /// The entry of the group bracket's list or of the final's, from 1, or an empty one.
+    const pb::ContestPlayerInfo& bracketEntry(int number) const;
+    const pb::ContestPlayerInfo& finalEntry(int number) const;
     /// Whether the entry is a player, and no empty seat.
     static bool isValidUser(const pb::ContestPlayerInfo& entry) { return entry.uid().size() > 1; }
     static std::optional<std::string> getValidUID(const pb::ContestPlayerInfo& entry);

@@ -59,6 +59,18 @@ void resetAndStart(CountDownNode& countdown, double seconds) {
     if (countdown.resetTime(seconds) && seconds > 0) countdown.restartCountDown();
 }
 
+/// A purchase of the camp war's type: 1 detection, 2 burning the boats, 3 (only across servers) a cleared cool-down.
+void sendPurchase(bool global, int type) {
+    if (global) {
+        pb::DceGlobalCampBattleBuy request;
+        request.set_type(type);
+        return sendRequest(request);
+    }
+    pb::DceCampBattleBuy request;
+    request.set_type(type);
+    sendRequest(request);
+}
+
 TextPieces campName(int camp) {
     return {{getCampNameById(camp), getCampColorById(camp)}};
 }
@@ -427,14 +439,7 @@ void CampwarViewLogic::buyDetection() {
             getLang("开启侦察将花费%s，并在15秒内显示所有城市守军人数，是否继续？"),
             {{std::to_string(price) + getLang("钻石"), PropertyKey::getColor(kQualityOfPrices)}}, [global, price] {
                 Analytics::get().setEconomyData("决战马六甲-侦查(钻石)", price, 1);
-                if (global) {
-                    pb::DceGlobalCampBattleBuy request;
-                    request.set_type(1);
-                    return sendRequest(request);
-                }
-                pb::DceCampBattleBuy request;
-                request.set_type(1);
-                sendRequest(request);
+                sendPurchase(global, 1);
             });
 }
 
@@ -453,14 +458,7 @@ void CampwarViewLogic::buyBlood() {
              {getLang("消耗%d士气", settings.bloodCostMorale), PropertyKey::DEF_COLOR::red}},
             [global, price] {
                 Analytics::get().setEconomyData("决战马六甲-破釜沉舟(钻石)", price, 1);
-                if (global) {
-                    pb::DceGlobalCampBattleBuy request;
-                    request.set_type(2);
-                    return sendRequest(request);
-                }
-                pb::DceCampBattleBuy request;
-                request.set_type(2);
-                sendRequest(request);
+                sendPurchase(global, 2);
             });
 }
 
@@ -471,9 +469,7 @@ void CampwarViewLogic::buyClearing() {
     confirm(manager().runFlags.clearCD, getLang("清除复活CD"), getLang("清除复活CD消耗%s钻石，确认立即复活吗？"),
             {{std::to_string(price), PropertyKey::getColor(kQualityOfPrices)}}, guard([this] {
                 if (actionCountdown_->getTime() <= 0) return;
-                pb::DceGlobalCampBattleBuy request;
-                request.set_type(3);
-                sendRequest(request);
+                sendPurchase(true, 3);
             }));
 }
 

@@ -5,9 +5,9 @@
 #include "core/Lang.h"
 #include "core/Time.h"
 #include "engine/layout/Layout.h"
+#include "engine/text/Label.h"
 #include "model/activity/LimitActivityData.h"
 #include "protocol/func_switch.pb.h"
-#include "ui/toolkit/TableViewLogic.h"
 
 namespace zorvy {
 
@@ -24,18 +24,6 @@ void showSwitchPeriod(Label& label, int type) {
 void showPeriod(Label& label, std::int64_t start, std::int64_t end) {
     label.setString(formatLang(label.getString(), Time::formatSec(start, Time::DateForm::MonthDay) + "~" +
                                                       Time::formatSec(end, Time::DateForm::MonthToMinute)));
-}
-
-void scrollForwardTo(TableViewLogicBase& list, int row) {
-    TableView& view = list.getTableView();
-    const int rows = view.getCellCount();
-    if (row <= 0 || rows == 0) return;
-    const float rowHeight = view.getInnerSize().height / static_cast<float>(rows);
-    const float top = view.getMinOffset().y;
-    const float wanted = static_cast<float>(std::min(row, rows - 1) + 1) * rowHeight - view.getContentSize().height;
-    const float distance = std::clamp(std::max(wanted, view.getContentOffset().y - top), 0.0F,
-                                      std::max(view.getMaxOffset().y - top, 0.0F));
-    view.setContentOffset({view.getContentOffset().x, top + distance});
 }
 
 }  // namespace zorvy

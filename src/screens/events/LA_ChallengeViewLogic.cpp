@@ -98,7 +98,7 @@ void LA_ChallengeViewLogic::refresh() {
     const EventActivities& events = EventActivities::get();
     const auto open = std::ranges::find_if(
         rows_, [&](const LimitFightTemplate* row) { return !events.GetLimitFightIsGetData(row->id); });
-    if (open != rows_.end()) scrollForwardTo(*list_, static_cast<int>(open - rows_.begin()));
+    if (open != rows_.end()) list_->scrollForwardTo(static_cast<int>(open - rows_.begin()));
 }
 
 }  // namespace zorvy

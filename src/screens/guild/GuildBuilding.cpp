@@ -126,10 +126,6 @@ void Guild_TechItem::UpdateInfo(int scienceId, int /*index*/) {
 
 Guild_Tech::Guild_Tech() : ViewBaseLogic("guild/guild_TechView", BASE_II_LYAER) {}
 
-void Guild_Tech::resetRequestTime() {
-    TechRequests::get().last.reset();
-}
-
 std::vector<int> Guild_Tech::listedSciences() {
     std::vector<int> ids;
     for (const GuildscienceTemplate& science : GuildscienceTemplate::all()) {

@@ -50,8 +50,6 @@ public:
     Guild_Tech();
     /// The sciences that are listed, in order.
     static std::vector<int> listedSciences();
-    /// Forgets when the screen last asked for the guild's record.
-    static void resetRequestTime();
 
 protected:
     void initEventListener() override;

@@ -35,17 +35,15 @@ TournamentData& contest() {
 }
 
 bool isReview() {
-    return contest()._curMode == TournamentData::MODE::review;
+    return contest().isReview();
 }
 
 bool reached(STEP step) {
-    return isReview() || contest()._curStep >= step;
+    return contest().reached(step);
 }
 
-/// The entry of the bracket list, from 1, or an empty one.
 const pb::ContestPlayerInfo& entry(int number) {
-    const auto& list = contest()._pkgFightUpgrade;
-    return number >= 1 && number <= std::ssize(list) ? list[number - 1] : pb::ContestPlayerInfo::default_instance();
+    return contest().bracketEntry(number);
 }
 
 std::set<std::string> playersAmong(int first, int last) {

@@ -40,21 +40,19 @@ TournamentData& contest() {
 }
 
 bool isReview() {
-    return contest()._curMode == TournamentData::MODE::review;
+    return contest().isReview();
 }
 
 bool reached(STEP step) {
-    return isReview() || contest()._curStep >= step;
+    return contest().reached(step);
 }
 
 const pb::ContestPlayerInfo& finalEntry(int number) {
-    const auto& list = contest()._pkgFightFinal;
-    return number >= 1 && number <= std::ssize(list) ? list[number - 1] : pb::ContestPlayerInfo::default_instance();
+    return contest().finalEntry(number);
 }
 
 const pb::ContestPlayerInfo& bracketEntry(int number) {
-    const auto& list = contest()._pkgFightUpgrade;
-    return number >= 1 && number <= std::ssize(list) ? list[number - 1] : pb::ContestPlayerInfo::default_instance();
+    return contest().bracketEntry(number);
 }
 
 bool isPlayer(const pb::ContestPlayerInfo& data) {

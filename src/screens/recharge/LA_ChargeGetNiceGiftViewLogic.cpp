@@ -193,7 +193,7 @@ void LA_ChargeGetNiceGiftViewLogic::onSwitch(int tab) {
 void LA_ChargeGetNiceGiftViewLogic::offTbViewPos() {
     const int group = groupOfTab(tab_);
     const int got = countOf(group);
-    if (got > 0) bringRowIntoView(*list_, lengthOf(group) - got - 2);
+    if (got > 0) list_->scrollForwardTo(lengthOf(group) - got - 2);
 }
 
 LA_ChargeGetNiceGiftFind::LA_ChargeGetNiceGiftFind()

@@ -137,7 +137,7 @@ void LA_ContinusousChargeViewLogic::updateList() {
     list_->reloadData(std::move(days), true);
     int current = paid;
     if (streak.GetIsReward(current)) current = std::min(current + 1, kDays);
-    if (current > 1) bringRowIntoView(*list_, current - 1);
+    if (current > 1) list_->scrollForwardTo(current - 1);
     updateCanGet();
 }
 

@@ -69,7 +69,7 @@ void LA_ExpenseReturnViewLogic::refresh() {
     const SpendingActivities& spending = SpendingActivities::get();
     for (int tier = 1; tier <= std::ssize(tiers_); ++tier) {
         if (!isReached(tiers_[tier - 1]) || !spending.GetExpenseRewardByID(tier)) {
-            bringRowIntoView(*list_, tier - 1);
+            list_->scrollForwardTo(tier - 1);
             break;
         }
     }

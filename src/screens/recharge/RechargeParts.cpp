@@ -14,7 +14,6 @@
 #include "routes/Router.h"
 #include "routes/ShopRoutes.h"
 #include "ui/screen/ViewBaseLogic.h"
-#include "ui/toolkit/TableViewLogic.h"
 
 namespace zorvy {
 namespace {
@@ -78,21 +77,6 @@ std::vector<std::string> switchFields(int type) {
     const pb::FuncSwitchData* record = LimitActivityData::get().GetLimitActivityDataByID(type);
     if (!record || record->para().empty()) return {};
     return split(record->para(), '|');
-}
-
-}  // namespace zorvy
-
-namespace zorvy {
-
-void bringRowIntoView(TableViewLogicBase& list, int row) {
-    TableView& view = list.getTableView();
-    const int rows = view.getCellCount();
-    if (row <= 0 || rows == 0) return;
-    const float rowHeight = view.getInnerSize().height / static_cast<float>(rows);
-    const float top = view.getMinOffset().y;
-    const float wanted = static_cast<float>(std::min(row, rows - 1) + 1) * rowHeight - view.getContentSize().height;
-    const float distance = std::min(std::max(wanted, view.getContentOffset().y - top), view.getMaxOffset().y - top);
-    view.setContentOffset({view.getContentOffset().x, top + distance});
 }
 
 }  // namespace zorvy

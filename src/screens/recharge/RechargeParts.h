@@ -46,12 +46,3 @@ void openRechargePage();
 std::vector<std::string> switchFields(int type);
 
 }  // namespace zorvy
-
-namespace zorvy {
-
-class TableViewLogicBase;
-
-/// Scrolls down just far enough to show the row, from 0, as the last one in view; never back up.
-void bringRowIntoView(TableViewLogicBase& list, int row);
-
-}  // namespace zorvy

@@ -95,7 +95,7 @@ void RechargeTiersViewLogic::refresh() {
     list_->reloadData(tiers_);
     const auto next = std::ranges::find_if(
         tiers_, [this](const Tier& tier) { return !isClaimed(tier.id) || total() < tier.cashCount; });
-    if (next != tiers_.end()) bringRowIntoView(*list_, static_cast<int>(next - tiers_.begin()));
+    if (next != tiers_.end()) list_->scrollForwardTo(static_cast<int>(next - tiers_.begin()));
 
     const int yuan = total() / kTenthsPerYuan;
     if (kind_ == Kind::Cumulative) {

@@ -1,5 +1,7 @@
 #include "ui/toolkit/TableViewLogic.h"
 
+#include <algorithm>
+
 #include "engine/layout/Layout.h"
 
 namespace zorvy {
@@ -112,6 +114,18 @@ void TableViewLogicBase::scrollTo(float distance) {
     const Vec2 offset = table_->getContentOffset();
     table_->setContentOffset(isVertical() ? Vec2{offset.x, table_->getMinOffset().y + distance}
                                           : Vec2{-distance, offset.y});
+}
+
+void TableViewLogicBase::scrollForwardTo(int row) {
+    TableView& view = *table_;
+    const int rows = view.getCellCount();
+    if (row <= 0 || rows == 0) return;
+    const float rowHeight = view.getInnerSize().height / static_cast<float>(rows);
+    const float top = view.getMinOffset().y;
+    const float wanted = static_cast<float>(std::min(row, rows - 1) + 1) * rowHeight - view.getContentSize().height;
+    const float distance = std::clamp(std::max(wanted, view.getContentOffset().y - top), 0.0F,
+                                      std::max(view.getMaxOffset().y - top, 0.0F));
+    view.setContentOffset({view.getContentOffset().x, top + distance});
 }
 
 }  // namespace zorvy

@@ -33,6 +33,9 @@ public:
     /// Brings that entry, which may be fractional, to the start of the view.
     void offsetToIndex(float index);
     void offsetToCenter(int index);
+    /// Moves the list forward just far enough that the row, from 0, is the last in view: never back, never past the
+    /// end.
+    void scrollForwardTo(int row);
     /// Closes the cells and removes the table view. Whatever is asked afterwards does nothing.
     void close();
 

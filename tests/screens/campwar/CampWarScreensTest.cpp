@@ -118,6 +118,21 @@ TEST_F(CampWarScreensTest, AMoveIsRefusedAtOnceDuringTheCooldownAndOutsideTheLan
     screenshot("campwar_map");
 }
 
+TEST_F(CampWarScreensTest, PurchasesOnTheMapGoToTheWarOnShow) {
+    player.cash = 10000;
+    enterWar();
+    tap("btn_zhencha");
+    prompts.pressRight();
+    server.push<pb::DseCampBattleBuy>("type: 1 res: 0");
+    settle();
+    tap("btn_pofu");
+    prompts.pressRight();
+    std::vector<int> types;
+    for (const pb::DceCampBattleBuy& request : server.sent<pb::DceCampBattleBuy>()) types.push_back(request.type());
+    EXPECT_EQ(types, (std::vector{1, 2}));
+    EXPECT_TRUE(server.sent<pb::DceGlobalCampBattleBuy>().empty());
+}
+
 TEST_F(CampWarScreensTest, TheReputationExchangeSellsTheWarsGoodsWithTheirLimitsAndChecks) {
     Shop::get().init();
     postEvent(event::Camp_War_Interface_Enter{});

@@ -206,6 +206,20 @@ void postReport(const Fight& outcome, const std::string& name, const std::string
              MailBox::GlobalArena);
 }
 
+/// A challenge's reply, of either kind: the battle to play, who won, the player's place after it and the points taken.
+template <class Reply>
+void answerFight(Fight outcome, const pb::DseGlobalArenaData& own, int robbed, Reply& reply) {
+    pb::DseBattleStart& start = *reply.mutable_battlestart();
+    start.set_type(BATTLE_TYPE_GLOBALARENA);
+    *start.mutable_atkplayer() = std::move(outcome.attacker);
+    *start.mutable_defplayer() = std::move(outcome.defender);
+    *reply.mutable_info() = std::move(outcome.info);
+    reply.set_win(outcome.won);
+    reply.set_gradeid(own.gradeid());
+    reply.set_graderank(own.graderank());
+    reply.set_score(robbed);
+}
+
 int attack(const pb::DceGlobalArenaAttack& request, pb::DseGlobalArenaAttack& reply) {
     pb::DseGlobalArenaData& own = arena();
     if (!isFighting()) return kOutOfSeason;
@@ -225,16 +239,7 @@ int attack(const pb::DceGlobalArenaAttack& request, pb::DseGlobalArenaAttack& re
     own.set_score(own.score() + robbed);
     postReport(outcome, defender.name, defender.uid, defender.head, defender.level, defender.power,
                1 + request.graderank() % 9, own.gradeid(), before, own.gradeid(), own.graderank(), robbed);
-
-    pb::DseBattleStart& start = *reply.mutable_battlestart();
-    start.set_type(BATTLE_TYPE_GLOBALARENA);
-    *start.mutable_atkplayer() = std::move(outcome.attacker);
-    *start.mutable_defplayer() = std::move(outcome.defender);
-    *reply.mutable_info() = std::move(outcome.info);
-    reply.set_win(outcome.won);
-    reply.set_gradeid(own.gradeid());
-    reply.set_graderank(own.graderank());
-    reply.set_score(robbed);
+    answerFight(std::move(outcome), own, robbed, reply);
     return kDone;
 }
 
@@ -294,16 +299,7 @@ int promote(const pb::DceGlobalArenaChallenge& request, pb::DseGlobalArenaChalle
     }
     postReport(outcome, opponent.name(), opponent.uid(), opponent.head(), opponent.level(), opponent.power(),
                opponent.region(), gradeBefore, placeBefore, own.gradeid(), own.graderank(), robbed);
-
-    pb::DseBattleStart& start = *reply.mutable_battlestart();
-    start.set_type(BATTLE_TYPE_GLOBALARENA);
-    *start.mutable_atkplayer() = std::move(outcome.attacker);
-    *start.mutable_defplayer() = std::move(outcome.defender);
-    *reply.mutable_info() = std::move(outcome.info);
-    reply.set_win(outcome.won);
-    reply.set_gradeid(own.gradeid());
-    reply.set_graderank(own.graderank());
-    reply.set_score(robbed);
+    answerFight(std::move(outcome), own, robbed, reply);
     return kDone;
 }
 
