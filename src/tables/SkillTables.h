@@ -63,7 +63,7 @@ struct SkillProfDataTemplate : Table<SkillProfDataTemplate> {
 enum class BuffStatus { None = 0, RageAdd = 1, RageSub = 2, RageUnabled = 3, RageDisabled = 4, TankDisabled = 5 };
 
 /// The status of a buff follows from the block of its id, whether or not it has a row.
-constexpr BuffStatus buffStatusOf(int buffId) {
+constexpr BuffStatus getBuffEffectType(int buffId) {
     constexpr int kFirst = 131;
     constexpr int kLast = 180;
     constexpr int kBlock = 10;

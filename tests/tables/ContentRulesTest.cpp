@@ -186,7 +186,7 @@ TEST_F(ContentRulesTest, ABuffsStatusFollowsTheBlockOfItsId) {
                                      {180, BuffStatus::TankDisabled},
                                      {181, BuffStatus::None},
                                      {-131, BuffStatus::None}}) {
-        EXPECT_EQ(buffStatusOf(id), status) << id;
+        EXPECT_EQ(getBuffEffectType(id), status) << id;
     }
 }
 

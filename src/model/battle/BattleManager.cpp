@@ -113,7 +113,7 @@ void BattleManager::openViews() {
     BattleResultManager::get().init();
     viewsOpen_ = true;
     BattleStage::get().openViews(
-        chooseScenery(entry.request.value_or(pb::DceBattleStart()), entry.bgId, entry.weather));
+        parserBattleData(entry.request.value_or(pb::DceBattleStart()), entry.bgId, entry.weather));
 }
 
 void BattleManager::closeBattle() {
@@ -192,7 +192,7 @@ void BattleManager::sweep(const event::Battle_Sweep& entry) {
         NetMessageSystem::get().listen<pb::DseBattleStartBySweep>([this](const pb::DseBattleStartBySweep& reply) {
             sweepListener_.cancel();
             postEvent(event::Battle_Sweep_Result{&reply});
-            countSweepMissions(reply);
+            checkBattleData(reply);
         });
     Scheduler::get().scheduleOnce([request = requestOf(entry)] { sendRequest(request); }, kNextMoment);
 }
@@ -226,7 +226,7 @@ void BattleManager::showStart(BattleStart start) {
     if (record.type() == BATTLE_TYPE_STAGE && record.has_targetid()) {
         PveData::get()._lastBattleStageID = checkint(record.targetid());
     }
-    countBattleMissions(record);
+    checkBattleData(record);
 }
 
 void BattleManager::refuse(const pb::DseBattleStart& reply) {

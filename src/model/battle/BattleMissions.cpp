@@ -27,7 +27,7 @@ void count(int type, int runs, int wins) {
 
 }  // namespace
 
-void countBattleMissions(const pb::DseBattleStart& battle) {
+void checkBattleData(const pb::DseBattleStart& battle) {
     const bool won = battle.star() > 0;
     if (battle.type() == BATTLE_TYPE_STAGE && battle.has_star()) {
         postEvent(event::Adbrix_Statistics_ResultBattle{battle.targetid(), battle.star()});
@@ -43,7 +43,7 @@ void countBattleMissions(const pb::DseBattleStart& battle) {
     }
 }
 
-void countSweepMissions(const pb::DseBattleStartBySweep& sweep) {
+void checkBattleData(const pb::DseBattleStartBySweep& sweep) {
     if (!sweep.battlelist().empty())
         count(sweep.battlelist(0).type(), sweep.battlelist_size(), sweep.battlelist_size());
 }

@@ -8,7 +8,7 @@ class DseBattleStartBySweep;
 
 namespace zorvy {
 
-void countBattleMissions(const pb::DseBattleStart& battle);
-void countSweepMissions(const pb::DseBattleStartBySweep& sweep);
+void checkBattleData(const pb::DseBattleStart& battle);
+void checkBattleData(const pb::DseBattleStartBySweep& sweep);
 
 }  // namespace zorvy

@@ -52,7 +52,7 @@ const StageSpecialDataTemplate* findDailyStage(int number) {
     return StageSpecialDataTemplate::find(BG_SPECIAL[number - 1]);
 }
 
-BattleScenery chooseScenery(const pb::DceBattleStart& request, std::optional<int> bgId, std::optional<int> weather) {
+BattleScenery parserBattleData(const pb::DceBattleStart& request, std::optional<int> bgId, std::optional<int> weather) {
     const int target = checkint(request.targetid());
     BattleScenery scenery{bgId ? *bgId : getBattleBgID(request.type(), target)};
     if (scenery.bgId < 1 || scenery.bgId > kBackgrounds) scenery.bgId = kDefaultBackground;

@@ -23,7 +23,7 @@ struct BattleScenery {
 };
 
 /// What is not fixed comes from the stage that the request names, or else by chance.
-BattleScenery chooseScenery(const pb::DceBattleStart& request, std::optional<int> bgId, std::optional<int> weather);
+BattleScenery parserBattleData(const pb::DceBattleStart& request, std::optional<int> bgId, std::optional<int> weather);
 /// The row that stands for one of the six daily stages; null for another number.
 const StageSpecialDataTemplate* findDailyStage(int number);
 const char* battleMusicOf(const pb::DseBattleStart& start);

@@ -26,7 +26,7 @@ TankBullet::TankBullet() = default;
 TankBullet::~TankBullet() = default;
 
 void TankBullet::shootBullet(SkillAttackKind kind, std::function<void()> onHit, Vec2 from, Vec2 to, bool fromRight) {
-    if (kind == SkillAttackKind::Bombing) return sendBomber(std::move(onHit), to, fromRight);
+    if (kind == SkillAttackKind::Bombing) return bulletExplosion(std::move(onHit), to, fromRight);
     const Vec2 first = wander(from);
     launch(kind, std::move(onHit), first, to);
     if (kind == SkillAttackKind::Missile) return;
@@ -51,7 +51,7 @@ void TankBullet::launch(SkillAttackKind kind, std::function<void()> onHit, Vec2 
                                                               : ResConfig::AUDIO_BATTLE_FIRE);
 }
 
-void TankBullet::sendBomber(std::function<void()> onHit, Vec2 to, bool fromRight) {
+void TankBullet::bulletExplosion(std::function<void()> onHit, Vec2 to, bool fromRight) {
     AudioManager::get().play(ResConfig::AUDIO_BATTLE_PLANE_FLY);
     const float run = fromRight ? -kBomberPass.x : kBomberPass.x;
     afterBattleDelay(kBomberLead, [this, onHit = std::move(onHit), to, run] {

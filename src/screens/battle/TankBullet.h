@@ -27,7 +27,7 @@ public:
 private:
     ShellNode& getBullet(SkillAttackKind kind);
     void launch(SkillAttackKind kind, std::function<void()> onHit, Vec2 from, Vec2 to);
-    void sendBomber(std::function<void()> onHit, Vec2 to, bool fromRight);
+    void bulletExplosion(std::function<void()> onHit, Vec2 to, bool fromRight);
 
     Weak<Node> parent_;
     /// Those without a parent are free.

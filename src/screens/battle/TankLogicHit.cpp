@@ -140,7 +140,7 @@ void TankLogic::showBuffAndNumber(const pb::BattleUnit& battleUnit) {
         buffs_->removeAllBuff();
         return showNumber();
     }
-    const BuffStatus kind = buffStatusOf(battleUnit.bufflist().rbegin()->id());
+    const BuffStatus kind = getBuffEffectType(battleUnit.bufflist().rbegin()->id());
     if (kind < BuffStatus::RageUnabled) return showNumber();
     buffs_->addBuff(kind);
     text_->playBuff(kind, showNumber);

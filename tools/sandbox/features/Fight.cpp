@@ -33,7 +33,7 @@ struct Buff {
 
 struct Ship {
     bool has(BuffStatus status) const {
-        return std::ranges::any_of(buffs, [status](const Buff& buff) { return buffStatusOf(buff.id) == status; });
+        return std::ranges::any_of(buffs, [status](const Buff& buff) { return getBuffEffectType(buff.id) == status; });
     }
 
     void gainRage(int points) {
@@ -41,7 +41,7 @@ struct Ship {
     }
 
     void receive(int buffId, int turns) {
-        const BuffStatus status = buffStatusOf(buffId);
+        const BuffStatus status = getBuffEffectType(buffId);
         const int value = BuffDataTemplate::findOrBlank(buffId).buffValue;
         if (status == BuffStatus::RageAdd) gainRage(value);
         if (status == BuffStatus::RageSub) gainRage(-value);
