@@ -80,11 +80,11 @@ private:
         show("img_win_info2", honoured);
         if (!honoured) centreSides();
         text("fnt_honor_up").setString(std::to_string(arena ? kArenaHonour : kRevengeHonour));
-        if (arena) showLadderGains();
+        if (arena) handleRankAndHonor();
         postEvent(event::Fight_Panel_Update{});
     }
 
-    void showLadderGains() {
+    void handleRankAndHonor() {
         const ArenaManage& arena = ArenaManage::get();
         text("fnt_rank_up").setString(std::to_string(std::max(0, arena.upRank)));
         text("fnt_brave_up").setString(std::to_string(ArenaManage::_CONST_NERVE_WIN));
