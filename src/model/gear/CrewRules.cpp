@@ -106,11 +106,11 @@ std::string getQualityColorText(int quality) {
 }
 
 std::string getSpecialName(const CrewSpecialityDataTemplate& kind) {
-    const std::map<int, const char*> spreadNames{{9, "生    命"},  {10, "生    命"}, {11, "速    度"},
-                                                 {12, "命    中"}, {13, "闪    避"}, {14, "暴    击"},
-                                                 {15, "坚    韧"}, {43, "压    制"}};
-    const auto spread = spreadNames.find(kind.id);
-    return spread == spreadNames.end() ? kind.name : getLang(spread->second);
+    const std::map<int, const char*> CrewSpecialName{{9, "生    命"},  {10, "生    命"}, {11, "速    度"},
+                                                     {12, "命    中"}, {13, "闪    避"}, {14, "暴    击"},
+                                                     {15, "坚    韧"}, {43, "压    制"}};
+    const auto spread = CrewSpecialName.find(kind.id);
+    return spread == CrewSpecialName.end() ? kind.name : getLang(spread->second);
 }
 
 std::string getSpecialValueText(const CrewSpecialityDataTemplate& kind, int value) {
@@ -121,8 +121,8 @@ std::string getSpecialValueText(const CrewSpecialityDataTemplate& kind, int valu
 
 std::string getStyleName(int style) {
     // The same three styles exist in each quality.
-    constexpr const char* kKeys[] = {"sailor_Detail_storm", "sailor_Detail_solidity", "sailor_Detail_surprise"};
-    return CrewStyleTemplate::find(style) ? getLang(kKeys[(style - 1) % std::size(kKeys)]) : "";
+    constexpr const char* CrewStyleName[] = {"sailor_Detail_storm", "sailor_Detail_solidity", "sailor_Detail_surprise"};
+    return CrewStyleTemplate::find(style) ? getLang(CrewStyleName[(style - 1) % std::size(CrewStyleName)]) : "";
 }
 
 std::string getCrewTitleName(int upgradeType) {
