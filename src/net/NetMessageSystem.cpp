@@ -62,7 +62,7 @@ void NetMessageSystem::init() {
 
 void NetMessageSystem::setTransport(std::unique_ptr<NetProxy> transport) {
     transport_ = std::move(transport);
-    transport_->setNetHandler([this](pb::PacketType type, const Message& message) { receive(type, message); });
+    transport_->setNetHandler([this](pb::PacketType type, const Message& message) { dispatchMessage(type, message); });
     transport_->setErrorHandler([this](NetError error) { showConnectionDialog(error); });
 }
 
@@ -104,7 +104,7 @@ void NetMessageSystem::sendDirectly(pb::PacketType type, const Message& request,
     if (!transport_->send(type, *outgoing) && !onlySend) NetLoadingViewLogic::get().hide();
 }
 
-void NetMessageSystem::receive(pb::PacketType type, const Message& message) {
+void NetMessageSystem::dispatchMessage(pb::PacketType type, const Message& message) {
     MessageCache::get().cacheMsg(type, message);
     reconnectCount_ = 0;
     traceDispatch(type, message, false);

@@ -76,7 +76,7 @@ public:
     void sendDirectly(pb::PacketType type, const AnyMessage& request, bool onlySend);
 
 private:
-    void receive(pb::PacketType type, const AnyMessage& message);
+    void dispatchMessage(pb::PacketType type, const AnyMessage& message);
     void replay(pb::PacketType type);
     void callListeners(pb::PacketType type, const AnyMessage& message);
     void showConnectionDialog(NetError error);

@@ -76,7 +76,7 @@ void SocketProxy::resetIP(const std::string& ip, int port) {
 void SocketProxy::connect() {
     logInfo("connect to ip: {}, port: {}", ip_, port_);
     socket_ = Sockets::get().connect(ip_, port_);
-    state_ = State::CONNECTING;
+    state_ = SOCKET_STATE::CONNECTING;
     connectTime_ = Clock::get().monotonic();
     // The server's first message, its answer to the authentication, lowers it again.
     NetLoadingViewLogic::get().show();
@@ -85,7 +85,7 @@ void SocketProxy::connect() {
 void SocketProxy::close() {
     NetLoadingViewLogic::get().clear();
     logDebug("{}", socket_ ? "Socket closed success" : "Socket is already closed");
-    state_ = State::NONE;
+    state_ = SOCKET_STATE::NONE;
     socket_.reset();
     auth_.cancelTimer();
     receiveBuffer_.reset();
@@ -105,9 +105,9 @@ void SocketProxy::closeAndReconnect() {
 }
 
 void SocketProxy::poll() {
-    if (state_ == State::CONNECTING) {
+    if (state_ == SOCKET_STATE::CONNECTING) {
         pollConnecting();
-    } else if (state_ == State::CONNECTED) {
+    } else if (state_ == SOCKET_STATE::CONNECTED) {
         pollConnected();
     }
 }
@@ -116,7 +116,7 @@ void SocketProxy::pollConnecting() {
     switch (socket_->pollConnect()) {
         case TcpSocket::Progress::Connected:
             logInfo("Socket Connected...");
-            state_ = State::CONNECTED;
+            state_ = SOCKET_STATE::CONNECTED;
             if (!auth_.sendAuth(
                     ip_, port_, *socket_, [this] { reconnectNet(); }, CONNECT_TIME_LIMIT))
                 reconnectNet();
@@ -137,7 +137,7 @@ void SocketProxy::pollConnected() {
     receiveBuffer_.feed(bytes);
     dispatchFrames();
     // A listener may have closed the connection, or begun another.
-    if (state_ != State::CONNECTED) return;
+    if (state_ != SOCKET_STATE::CONNECTED) return;
 
     if (receiveBuffer_.broken()) {
         logWarning("the game server sent a frame of an impossible length");

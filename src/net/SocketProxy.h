@@ -16,7 +16,7 @@ namespace zorvy {
 /// and reconnects a few times by itself before it reports a failure.
 class SocketProxy final : public NetProxy {
 public:
-    enum class State { NONE, CONNECTED, CONNECTING };
+    enum class SOCKET_STATE { NONE, CONNECTED, CONNECTING };
 
     SocketProxy();
     ~SocketProxy() override;
@@ -49,7 +49,7 @@ private:
 
     std::string ip_;
     int port_ = 0;
-    State state_ = State::NONE;
+    SOCKET_STATE state_ = SOCKET_STATE::NONE;
     std::unique_ptr<TcpSocket> socket_;
     double connectTime_ = 0;
     int retryCount_ = 0;
