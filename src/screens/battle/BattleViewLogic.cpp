@@ -138,13 +138,21 @@ void BattleViewLogic::setUpSide(bool right) {
     const int type = battleInfo_.type();
     const bool liesInWait = right && (type == BATTLE_TYPE_WORLDBOSS || type == BATTLE_TYPE_GUILDBOSS);
     const auto& ships = playerOf(right).tanklist();
-    for (int index = 0; index < std::min(ships.size(), kFieldSlots + kReserveSlots); ++index) {
+    for (int index = 0; index < std::min(ships.size(), kFieldSlots); ++index) {
         const pb::BattleTank& ship = ships[index];
         if (!holdsShip(ship)) continue;
-        if (index < kFieldSlots) {
-            TankLogic& unit = createTankData(ship, right, index, right ? bossKindOf(ship) : BossKind::None);
-            if (!liesInWait) unit.tankEnterPre();
-        } else if (const auto reserve = findShipDesign(ship.tankid())) {
+        TankLogic& unit = createTankData(ship, right, index, right ? bossKindOf(ship) : BossKind::None);
+        if (!liesInWait) unit.tankEnterPre();
+    }
+    preloadReserveTank(right);
+}
+
+// A reserve's ship is made only when it sails in, in mid-battle.
+void BattleViewLogic::preloadReserveTank(bool right) {
+    const auto& ships = playerOf(right).tanklist();
+    for (int index = kFieldSlots; index < std::min(ships.size(), kFieldSlots + kReserveSlots); ++index) {
+        if (!holdsShip(ships[index])) continue;
+        if (const auto reserve = findShipDesign(ships[index].tankid())) {
             ArmatureLibrary::get().loadInBackground(fmt::format("ship/{}", reserve->modelId), [] {});
         }
     }

@@ -52,6 +52,7 @@ private:
     void setBattle(bool replay);
     void clearUnits();
     void setUpSide(bool right);
+    void preloadReserveTank(bool right);
     BossKind bossKindOf(const pb::BattleTank& defender) const;
     void placeSlot(Slot& slot, bool right, BossKind boss);
     TankLogic& createTankData(const pb::BattleTank& ship, bool right, int index, BossKind boss);
