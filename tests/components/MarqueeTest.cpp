@@ -147,5 +147,18 @@ TEST_F(MarqueeTest, AnOperatorsAnnouncementRunsInItsWindowAndWaitsForTheMainScen
     EXPECT_FALSE(showsWithin("今晚维护", 120));
 }
 
+TEST_F(MarqueeTest, AnAnnouncementWithWildTimesNeitherOverflowsNorRepeatsEachFrame) {
+    MainBrodcastList::get().init();
+    CompRollText::createBase(pattern, bar);
+    server.push<pb::DseLocalBrodcastList>(
+        R"(localbrodcastinfo { id: "x" content: "乱" begintime: -9223372036854775808 limittime: 1 }
+           localbrodcastinfo { id: "y" content: "远" begintime: 9223372036854775807 endtime: -1 })");
+    advance(3);
+    ASSERT_EQ(MainBrodcastList::get().getEntries().size(), 2u);
+    const MainBrodcastList::Entry& often = MainBrodcastList::get().getEntries()[0];
+    EXPECT_EQ(often.every, MainBrodcastList::kShortestRepeat);
+    EXPECT_GT(often.due, Time::getTime());
+}
+
 }  // namespace
 }  // namespace zorvy

@@ -9,6 +9,11 @@
 
 namespace zorvy {
 
+namespace {
+/// Far beyond any real time, and far enough below the limit that sums of such times cannot overflow.
+constexpr std::int64_t kLatest = std::int64_t{1} << 40;
+}  // namespace
+
 void MainBrodcastList::init() {
     registerNetListener(&MainBrodcastList::onDseLocalBrodcastList);
     registerNetListener(&MainBrodcastList::onDseDelLocalBrodcast);
@@ -18,12 +23,13 @@ void MainBrodcastList::onDseLocalBrodcastList(const pb::DseLocalBrodcastList& li
     for (const pb::DBLocalBrodcastInfo& info : list.localbrodcastinfo()) {
         std::erase_if(entries_, [&](const Entry& entry) { return entry.id == info.id(); });
         if (info.content().empty()) continue;
+        const std::int64_t begin = std::clamp<std::int64_t>(info.begintime(), 0, kLatest);
         entries_.push_back({.id = info.id(),
                             .content = info.content(),
-                            .begin = info.begintime(),
-                            .end = info.endtime(),
-                            .every = std::max<std::int64_t>(info.limittime(), 0),
-                            .due = info.begintime()});
+                            .begin = begin,
+                            .end = std::clamp<std::int64_t>(info.endtime(), 0, kLatest),
+                            .every = info.limittime() > 0 ? std::clamp(info.limittime(), kShortestRepeat, kLatest) : 0,
+                            .due = begin});
     }
     showDue();
 }

@@ -31,6 +31,8 @@ public:
 
     /// While no marquee can show what is due, it looks again this often.
     static constexpr double kRetrySeconds = 10;
+    /// An announcement comes back no sooner than this, so that the marquee's queue cannot outgrow what it shows.
+    static constexpr std::int64_t kShortestRepeat = 30;
 
     void init();
 
