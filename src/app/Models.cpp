@@ -1,5 +1,6 @@
 #include "app/Models.h"
 
+#include "components/marquee/MainBrodcastList.h"
 #include "core/AudioManager.h"
 #include "core/GameHandler.h"
 #include "model/account/AccountData.h"
@@ -102,6 +103,7 @@ void initModels() {
     ChatManage::get().init();
     SocialAnswers::install();
     MailData::get().init();
+    MainBrodcastList::get().init();
     ContendData::get().init();
     ActivityData::get().init();
     ActivityManager::get().init();

@@ -1,4 +1,6 @@
 #include "components/marquee/CompRollText.h"
+#include "components/marquee/MainBrodcastList.h"
+#include "core/Time.h"
 #include "core/Utils.h"
 #include "core/events/SocialEvents.h"
 #include "protocol/broadcast.pb.h"
@@ -108,6 +110,54 @@ TEST_F(MarqueeTest, AGlobalBroadcastOpensTheBannerUntilItHasPassed) {
     screenshot("banner");
     advance(12);
     EXPECT_FALSE(findShown("word_bg"));
+}
+
+TEST_F(MarqueeTest, AnOperatorsAnnouncementRunsInItsWindowAndWaitsForTheMainScene) {
+    MainBrodcastList::get().init();
+    const auto showsWithin = [this](const char* text, double seconds) {
+        for (double waited = 0; waited < seconds; waited += .5) {
+            if (shows(text)) return true;
+            advance(.5);
+        }
+        return shows(text);
+    };
+    const std::int64_t now = Time::getTime();
+    server.push<pb::DseLocalBrodcastList>(fmt::format(
+        R"(localbrodcastinfo {{ id: "a" content: "今晚维护" begintime: {} endtime: {} limittime: 100 }}
+           localbrodcastinfo {{ id: "b" content: "新服开启" begintime: {} }}
+           localbrodcastinfo {{ id: "c" content: "已经过期" begintime: {} endtime: {} }})",
+        now + 40, now + 400, now, now - 100, now - 50));
+    advance(1);
+    EXPECT_EQ(MainBrodcastList::get().getEntries().size(), 2u) << "the one whose window has closed is dropped";
+
+    // No main scene yet: what is due waits for it.
+    CompRollText::createBase(pattern, bar);
+    EXPECT_TRUE(showsWithin("新服开启", 30));
+    EXPECT_EQ(MainBrodcastList::get().getEntries().size(), 1u) << "one that runs once is done";
+    EXPECT_FALSE(shows("今晚维护"));
+
+    EXPECT_TRUE(showsWithin("今晚维护", 40));
+    advance(40);
+    EXPECT_FALSE(shows("今晚维护"));
+    EXPECT_TRUE(showsWithin("今晚维护", 80)) << "it comes back every limittime";
+
+    server.push<pb::DseDelLocalBrodcast>(R"(id: "a")");
+    EXPECT_TRUE(MainBrodcastList::get().getEntries().empty());
+    advance(60);
+    EXPECT_FALSE(showsWithin("今晚维护", 120));
+}
+
+TEST_F(MarqueeTest, AnAnnouncementWithWildTimesNeitherOverflowsNorRepeatsEachFrame) {
+    MainBrodcastList::get().init();
+    CompRollText::createBase(pattern, bar);
+    server.push<pb::DseLocalBrodcastList>(
+        R"(localbrodcastinfo { id: "x" content: "乱" begintime: -9223372036854775808 limittime: 1 }
+           localbrodcastinfo { id: "y" content: "远" begintime: 9223372036854775807 endtime: -1 })");
+    advance(3);
+    ASSERT_EQ(MainBrodcastList::get().getEntries().size(), 2u);
+    const MainBrodcastList::Entry& often = MainBrodcastList::get().getEntries()[0];
+    EXPECT_EQ(often.every, MainBrodcastList::kShortestRepeat);
+    EXPECT_GT(often.due, Time::getTime());
 }
 
 }  // namespace

@@ -128,8 +128,10 @@ void CompRollText::closeBase() {
     if (const Ref<CompRollText> base = std::exchange(BaseMarquee::get().current, nullptr)) base->close();
 }
 
-void CompRollText::pushTextBrodcast(const std::string& content) {
-    if (const Ref<CompRollText>& base = BaseMarquee::get().current) base->pushText({{{content}}, kOperatorPriority});
+bool CompRollText::pushTextBrodcast(const std::string& content) {
+    const Ref<CompRollText>& base = BaseMarquee::get().current;
+    if (base) base->pushText({{{content}}, kOperatorPriority});
+    return base != nullptr;
 }
 
 void CompRollText::close() {

@@ -31,8 +31,8 @@ public:
     /// The main scene's marquee, in place of any earlier one. The first call also sets the noon broadcast.
     static CompRollText& createBase(Label& pattern, Node& bar);
     static void closeBase();
-    /// Shows the text on the main scene's marquee, if there is one, before all others.
-    static void pushTextBrodcast(const std::string& content);
+    /// Shows the text on the main scene's marquee before all others. False when there is none.
+    static bool pushTextBrodcast(const std::string& content);
 
     void close();
     void clearData();

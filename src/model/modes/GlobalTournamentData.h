@@ -47,7 +47,7 @@ public:
     };
 
     /// The result codes of the apply, support and worship replies.
-    enum Result {
+    enum GLOBALCONTEST_RES {
         GLOBALCONTEST_RES_SUCCESS = 0,
         GLOBALCONTEST_RES_INVILID = 1,  ///< a design table of the server's is wrong
         GLOBALCONTEST_RES_CLOSE = 2,

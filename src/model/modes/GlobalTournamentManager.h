@@ -14,8 +14,8 @@ public:
     static constexpr int _ENTER_LEVEL = 80;
     static constexpr int _OPEN_TIME = 40;  ///< days since the server opened
 
-    /// The server's names of the stages; 30 (review) and 31 (worship) have none.
-    enum STAGE {
+    /// The server's names of the stages. The ends of the knockout rounds between them, and 31 (worship), have none.
+    enum GLOBALCONTEST_STAGE {
         GLOBALCONTEST_STAGE_GROUPING = 0,
         GLOBALCONTEST_STAGE_GROUPAPPLY = 1,
         GLOBALCONTEST_STAGE_GROUPAPPLYEND = 2,
@@ -46,6 +46,8 @@ public:
         GLOBALCONTEST_STAGE_ALL4TO2END = 27,
         GLOBALCONTEST_STAGE_ALL2TO1 = 28,
         GLOBALCONTEST_STAGE_ALLCHAMPION = 29,
+        /// The edition is over; its final bracket stays up for review.
+        GLOBALCONTEST_STAGE_WORSHIP = 30,
     };
     enum class open_state { normal = 1, level_lack = 2, day_lack = 3 };
     enum _view { main = 1, team = 2, final = 3, worship = 4 };

@@ -152,7 +152,7 @@ void GT_FightFinal::UpdateInfo() {
         if (valid(model().finalist(3))) node(viewBattleList[0]).setVisible(true);
         if (valid(model().finalist(4))) node(viewBattleList[1]).setVisible(true);
     }
-    if (cs == 16 || cs == 17 || cs >= 30) {
+    if (cs == 16 || cs == 17 || cs >= Manager::GLOBALCONTEST_STAGE_WORSHIP) {
         const Player* champion = valid(model().finalist(7)) ? model().finalist(7) : nullptr;
         const auto stillIn = [champion](const Player* entry) {
             return !champion || (valid(entry) && entry->uid() == champion->uid());
@@ -191,7 +191,7 @@ void GT_FightFinal::finish(int s, bool won, const Player* entry) {
         };
         show();
         const int cs = Manager::get().getCurStep();
-        if (cs >= 30 || ((cs == 16 || cs == 17) && Manager::get()._isMove)) {
+        if (cs >= Manager::GLOBALCONTEST_STAGE_WORSHIP || ((cs == 16 || cs == 17) && Manager::get()._isMove)) {
             EffectTournamentFinal(voBoss->node(), voBoss->bgHead(), dynamic_cast<const Sprite&>(voBoss->picWin()),
                                   guard(show));
         }

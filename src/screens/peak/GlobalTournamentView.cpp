@@ -397,7 +397,7 @@ void GlobalTournamentView::updateView() {
 
 void GlobalTournamentView::review() {
     const int stage = stage_.value_or(0);
-    if (stage == 16 || stage == 17 || stage >= 30) manager()._isReview = true;
+    if (stage == 16 || stage == 17 || stage >= Manager::GLOBALCONTEST_STAGE_WORSHIP) manager()._isReview = true;
     const int key = manager().getTxtKey();
     model().requestPlayerList(key == 2);
     switch (key) {
