@@ -24,12 +24,16 @@ constexpr float kSeaWidth = 1386;
 constexpr Vec2 kTextPlace{56, 104};
 /// Half the width of a large number at its peak.
 constexpr float kTextMargin = 120;
-constexpr float kBossScale = 1.3f;
 /// The slots are laid out for the narrowest window, and a wider one has room for larger ships.
 constexpr float kNarrowestWindow = 960;
 constexpr float kLargestZoom = 1.14f;
-/// From the middle between the second and the third slot.
-constexpr Vec2 kBossOffset{76, -46};
+/// A boss stands by the middle between the second and the third slot of its side: a world boss this far below it...
+constexpr float kWorldBossDrop = 45;
+/// ... drawn larger, since its art is a warship's of the usual size...
+constexpr float kWorldBossScale = 1.3f;
+/// ... and a guild boss this far from it, drawn larger too.
+constexpr Vec2 kGuildBossOffset{60, -16};
+constexpr float kGuildBossScale = 1.4f;
 constexpr int kSlotsInLine = 4;
 constexpr float kSlotSpacing = 104;
 
@@ -165,17 +169,23 @@ BossKind BattleViewLogic::bossKindOf(const pb::BattleTank& defender) const {
     return isWorldBoss ? BossKind::World : BossKind::None;
 }
 
-// A boss takes the middle of its side, whichever slot the record gives it.
+// A boss takes the middle of its side, whichever slot the record gives it; its escorts keep their own slots.
 void BattleViewLogic::placeSlot(Slot& slot, bool right, BossKind boss) {
-    const bool isBoss = boss != BossKind::None;
     const Side& side = sides_[right];
-    const Vec2 position =
-        isBoss ? (side[1].home + side[2].home) / 2 + kBossOffset : slot.home + Vec2{0, liftFor(battleInfo_)};
-    const float scale = isBoss ? kBossScale : slot.scale;
+    const Vec2 middle = (side[1].home + side[2].home) / 2;
+    Vec2 position = slot.home + Vec2{0, liftFor(battleInfo_)};
+    float scale = slot.scale;
+    if (boss == BossKind::Guild) {
+        position = middle + kGuildBossOffset;
+        scale = kGuildBossScale;
+    } else if (boss == BossKind::World) {
+        position = middle - Vec2{0, kWorldBossDrop};
+        scale = kWorldBossScale;
+    }
     slot.node->setPosition(position);
     slot.node->setScaleX(right ? -scale : scale);
     slot.node->setScaleY(scale);
-    slot.node->setZOrder(isBoss ? side[1].zOrder : slot.zOrder);
+    slot.node->setZOrder(boss != BossKind::None ? side[1].zOrder : slot.zOrder);
     const Vec2 textPlace = position + Vec2{right ? -kTextPlace.x : kTextPlace.x, kTextPlace.y} * scale;
     slot.text->setPosition({std::clamp(textPlace.x, kTextMargin, winSize().width - kTextMargin), textPlace.y});
 }
