@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "protocol/formation.pb.h"
 #include "protocol/medal.pb.h"
 #include "protocol/ship.pb.h"
@@ -275,10 +277,14 @@ TEST_F(GearWorkshopsTest, RemouldingOrReducingAWornMedalPushesTheShipsNewFigures
     const std::string shipId = battleLine()[0].tankid();
     pb::TankData before = *findById(ships(), shipId);
 
-    for (const auto& [name, reply] : {std::pair{"DceRemouldMedal", "DseRemouldMedal"},
-                                      std::pair{"DceReductionMedal", "DseReductionMedal"}}) {
-        request(name, std::string(name == std::string_view("DceRemouldMedal") ? "id" : "medalid") + R"(: ")" + id +
-                          R"(")");
+    struct Step {
+        const char* name;
+        const char* idField;
+        const char* reply;
+    };
+    for (const auto& [name, idField, reply] : {Step{"DceRemouldMedal", "id", "DseRemouldMedal"},
+                                               Step{"DceReductionMedal", "medalid", "DseReductionMedal"}}) {
+        request(name, fmt::format(R"({}: "{}")", idField, id));
         const std::vector<std::string> names = receivedNames();
         ASSERT_EQ(names.back(), reply) << name;
         ASSERT_THAT(names, testing::Contains("DseUpdateTank")) << name;
