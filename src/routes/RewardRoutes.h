@@ -36,6 +36,9 @@ struct RewardPreview {
     std::vector<Reward> rewards{};
     /// A line beside a star, such as "12/30".
     std::optional<std::string> stars{};
+    /// Text keys in place of the popup's own title and line.
+    std::optional<std::string> title{};
+    std::optional<std::string> note{};
 };
 
 struct RewardOne {

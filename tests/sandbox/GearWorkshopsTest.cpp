@@ -1,5 +1,8 @@
+#include <fmt/format.h>
+
 #include "protocol/formation.pb.h"
 #include "protocol/medal.pb.h"
+#include "protocol/ship.pb.h"
 #include "protocol/workshop.pb.h"
 #include "tables/MedalTables.h"
 #include "tables/WorkshopTables.h"
@@ -8,6 +11,7 @@
 #include "tools/sandbox/features/LineUp.h"
 #include "tools/sandbox/features/Medals.h"
 #include "tools/sandbox/features/Player.h"
+#include "tools/sandbox/features/Ships.h"
 
 namespace zorvy::sandbox {
 namespace {
@@ -257,6 +261,38 @@ TEST_F(GearWorkshopsTest, AMedalComesOffAndGoesBackIntoItsSlotAndAWrongOneIsRefu
     request("DceEquipMedal", R"(medalid: ")" + worn + R"(" tankpos: 0 medalpos: 0)");
     EXPECT_EQ(last<pb::DseEquipMedal>().res(), kDone);
     EXPECT_EQ(battleLine()[0].medallist(0), worn);
+}
+
+TEST_F(GearWorkshopsTest, RemouldingOrReducingAWornMedalPushesTheShipsNewFiguresBeforeTheReply) {
+    start(PlayerKind::Veteran);
+    const MedalDataTemplate* orange = nullptr;
+    for (const MedalDataTemplate& row : MedalDataTemplate::all()) {
+        if (row.quality == 5 && !row.remouldCostPoint.empty() && !row.remouldValue.empty() && !orange) orange = &row;
+    }
+    ASSERT_NE(orange, nullptr);
+    const std::string id = addMedal(orange->id).id();
+    battleLine()[0].set_medallist(0, id);
+    give({RewardKind::Exploit, 0, orange->remouldCostPoint[0]});
+    commit();
+    const std::string shipId = battleLine()[0].tankid();
+    pb::TankData before = *findById(ships(), shipId);
+
+    struct Step {
+        const char* name;
+        const char* idField;
+        const char* reply;
+    };
+    for (const auto& [name, idField, reply] : {Step{"DceRemouldMedal", "id", "DseRemouldMedal"},
+                                               Step{"DceReductionMedal", "medalid", "DseReductionMedal"}}) {
+        request(name, fmt::format(R"({}: "{}")", idField, id));
+        const std::vector<std::string> names = receivedNames();
+        ASSERT_EQ(names.back(), reply) << name;
+        ASSERT_THAT(names, testing::Contains("DseUpdateTank")) << name;
+        const pb::TankData& pushed = last<pb::DseUpdateTank>().tanks(0);
+        EXPECT_EQ(pushed.id(), shipId) << name;
+        EXPECT_NE(pushed.SerializeAsString(), before.SerializeAsString()) << name;
+        before = pushed;
+    }
 }
 
 }  // namespace

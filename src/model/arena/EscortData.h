@@ -7,6 +7,10 @@
 #include "protocol/escort.pb.h"
 #include "tables/Reward.h"
 
+namespace pb {
+class DseMailList;
+}
+
 namespace zorvy {
 
 /// The armament escort, as far as battles and reports need it. MailData keeps the reports.
@@ -29,11 +33,17 @@ public:
     const std::vector<Reward>& getBattleResultData() const { return loot_; }
 
     const pb::DseEscortData& getOwnEscort() const { return own_; }
+    /// Battle reports of attacks on the player's escorts that are still unread.
     int getUnreadmail() const { return unreadmail_; }
     void setUnreadmail(int count) { unreadmail_ = count; }
+    /// Asks for the battle reports, once: the reports the server holds unread are counted when they arrive.
+    void reqBattleLog();
+    /// The player has seen the reports; the server is told, so that they count as read next time.
+    void clearUnreadmail();
 
 private:
     void onDseEscortBattle(const pb::DseEscortBattle& reply);
+    void onDseMailList(const pb::DseMailList& list);
 
     pb::DseEscortData own_;
     std::string targetUid_;

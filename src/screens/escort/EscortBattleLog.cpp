@@ -9,6 +9,7 @@
 #include "core/Utils.h"
 #include "core/events/BattleEvents.h"
 #include "core/events/EscortEvents.h"
+#include "model/arena/EscortData.h"
 #include "model/player/MailData.h"
 #include "net/NetMessageSystem.h"
 #include "protocol/replay.pb.h"
@@ -92,10 +93,7 @@ void EscortBattleLog::onOpen() {
     list_ =
         make<TableViewLogic<pb::MailData, EscortBattleLogNode>>(*this, "list", ListSettings{.emptyNote = "txt_empty"});
     refresh();
-    if (MailData::get().battleLog(MailKind::Escort).received) return;
-    pb::DceMailList request;
-    request.set_type(kEscortReports);
-    sendRequest(request);
+    EscortData::get().reqBattleLog();
 }
 
 void EscortBattleLog::refresh() {

@@ -14,9 +14,11 @@
 #include "model/arena/EscortData.h"
 #include "model/arena/MineData.h"
 #include "model/guild/GuildInfo.h"
+#include "model/player/MailData.h"
 #include "model/player/PlayerData.h"
 #include "model/player/PropertyKey.h"
 #include "net/NetMessageSystem.h"
+#include "protocol/mail.pb.h"
 #include "routes/ArenaRoutes.h"
 #include "routes/OpenIfBuilt.h"
 #include "screens/escort/EscortBattleLog.h"
@@ -73,6 +75,9 @@ EscortViewLogic::EscortViewLogic() : ViewBaseLogic("escort/EscortView", BASE_II_
 
 void EscortViewLogic::initNetListener() {
     registerNetListener<pb::DseEscortData>([this](const pb::DseEscortData&) { showOwn(); });
+    registerNetListener<pb::DseMailList>([this](const pb::DseMailList& list) {
+        if (list.type() == static_cast<int>(MailKind::Escort)) showReportDot();
+    });
     registerNetListener<pb::DseEscortGetList>([this](const pb::DseEscortGetList& list) {
         escortTimes_ = list.escorttimes();
         robTimes_ = list.robtimes();
@@ -105,6 +110,10 @@ void EscortViewLogic::initEventListener() {
         [this] { node("btn_report").child("red_dot").setVisible(true); });
 }
 
+void EscortViewLogic::showReportDot() {
+    node("btn_report").child("red_dot").setVisible(EscortData::get().getUnreadmail() > 0);
+}
+
 void EscortViewLogic::onOpen() {
     BaseInfoHelper::showTopBar(*this, "军火押运");
     list_ = make<TableViewLogic<pb::EscortData, EscortNode>>(*this, "list", ListSettings{.emptyNote = "txt_empty"});
@@ -124,11 +133,12 @@ void EscortViewLogic::onOpen() {
         sendRequest(request);
     });
     onClick("btn_report", [this] {
-        EscortData::get().setUnreadmail(0);
-        node("btn_report").child("red_dot").setVisible(false);
+        EscortData::get().clearUnreadmail();
+        showReportDot();
         openScreen<EscortBattleLog>();
     });
-    node("btn_report").child("red_dot").setVisible(EscortData::get().getUnreadmail() > 0);
+    showReportDot();
+    EscortData::get().reqBattleLog();
     onClick("btn_invite", [] {
         if (toInteger(GuildInfo::get().getSelfID()).value_or(0) <= 0) {
             return showTips(getLang("只能向军团成员发起协助邀请，请先加入军团"));

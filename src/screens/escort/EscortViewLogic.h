@@ -30,6 +30,7 @@ private:
     void initEventListener() override;
     void onOpen() override;
     void showOwn();
+    void showReportDot();
     void showOffer(int weaponryId);
     void tick();
 

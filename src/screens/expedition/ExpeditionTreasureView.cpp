@@ -50,7 +50,7 @@ int openingsLeft() {
 }
 
 void previewDrops() {
-    route::RewardPreview preview;
+    route::RewardPreview preview{.title = "战利品预览", .note = "开启战利品宝箱可能获得下列道具："};
     for (const DropDataTemplate* row : ExpeditionData::get().getPreviewRewards()) {
         preview.rewards.push_back({row->type, row->item, 0});
     }

@@ -5,6 +5,7 @@
 #include "model/arena/EscortData.h"
 #include "model/player/PlayerData.h"
 #include "protocol/escort.pb.h"
+#include "protocol/mail.pb.h"
 #include "routes/ArenaRoutes.h"
 #include "routes/Router.h"
 #include "screens/escort/Install.h"
@@ -57,6 +58,27 @@ TEST_F(EscortScreenTest, RunsFromAnyTimeShowAndCountDown) {
     advance(1);
     EXPECT_TRUE(shows("01:29"));
     EXPECT_TRUE(shows("甲 Lv.0"));
+}
+
+TEST_F(EscortScreenTest, ReportsHeldUnreadByTheServerLightTheDotUntilSeen) {
+    open(route::Escort{});
+    settle();
+    const auto asked = server.sent<pb::DceMailList>();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].type(), 4);
+    EXPECT_EQ(findShown("red_dot"), nullptr);
+
+    server.push<pb::DseMailList>(R"(type: 4 maillist { id: "a" readed: true } maillist { id: "b" })");
+    settle();
+    EXPECT_EQ(EscortData::get().getUnreadmail(), 1);
+    EXPECT_NE(findShown("red_dot"), nullptr);
+
+    tap("btn_report");
+    settle();
+    EXPECT_EQ(EscortData::get().getUnreadmail(), 0);
+    const auto read = server.sent<pb::DceReadMailList>();
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0].type(), 4);
 }
 
 }  // namespace

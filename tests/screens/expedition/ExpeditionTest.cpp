@@ -143,6 +143,16 @@ TEST_F(ExpeditionTest, ANewDayClosesThePickerAndTheChestWithoutASkip) {
     EXPECT_FALSE(expedition._isNewDay);
 }
 
+TEST_F(ExpeditionTest, TheChestsPreviewListsItsLoot) {
+    enter("index: 12");
+    server.push<pb::DseExpeditionBoxData>("freenum: 3 buynum: 15");
+    settle();
+    tap("btn_preview_drops");
+    settle();
+    EXPECT_TRUE(shows("战利品预览"));
+    EXPECT_TRUE(shows("开启战利品宝箱可能获得下列道具："));
+}
+
 TEST_F(ExpeditionTest, AFinishedRunIsCelebratedOnce) {
     std::string run = "index: 15 isend: true";
     for (int stage = 0; stage < kExpeditionStages; ++stage) run += " used: true";
