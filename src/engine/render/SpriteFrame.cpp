@@ -20,6 +20,7 @@ SpriteFrame::SpriteFrame(std::string name, Size size, std::optional<SliceInsets>
     : name_(std::move(name)), size_(size), slice_(slice) {}
 
 const TextureRegion& SpriteFrame::getRegion(float zoom) {
+    lastDrawn_ = currentFrame_;
     if (!loaded_ && !TextureCache::get().gather(*this, false)) TextureCache::get().load(*this);
     if (name_.empty() || !levels_[Full].texture) return levels_[Full];
     if (zoom > kDoubleSizeZoom && std::max(size_.width, size_.height) <= kLargestToDouble) return getLevel(Double);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -42,6 +43,9 @@ private:
     std::optional<SliceInsets> slice_;
     bool loaded_ = false;
     std::array<TextureRegion, kLevelCount> levels_;
+    /// The frame in which it was last drawn, of those that the TextureCache counts.
+    std::uint32_t lastDrawn_ = 0;
+    static inline std::uint32_t currentFrame_ = 0;
 };
 
 }  // namespace zorvy

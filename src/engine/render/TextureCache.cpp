@@ -29,6 +29,9 @@ constexpr float kLargePageScale = 1.4f;
 /// graphics driver keeps a copy of it; a repack moves a page a frame, at a few milliseconds each.
 constexpr std::size_t kSparePages = 1;
 constexpr std::size_t kMaxLoadingThreads = 2;
+/// How many frames a large picture with a texture of its own may go undrawn before its pixels go. So long that
+/// what a screen shows now and then, or a picture while its screen changes, stays.
+constexpr std::uint32_t kHiddenFrames = 30;
 
 double threadProcessorSeconds() {
     timespec time{};
@@ -118,6 +121,8 @@ TextureRegion TextureCache::doubledRegion(const SpriteFrame& frame, Result<Pictu
 void TextureCache::store(SpriteFrame& frame, Image pixels) {
     frame.levels_ = {atlas_.add(std::move(pixels))};
     frame.loaded_ = true;
+    // One loaded ahead of its first draw is not yet out of sight.
+    frame.lastDrawn_ = SpriteFrame::currentFrame_;
     handOverAtOnce(frame.levels_[SpriteFrame::Full]);
 }
 
@@ -335,6 +340,27 @@ bool TextureCache::dropUnheld() {
     return hasSeveralPages && repackingFreesAPage();
 }
 
+void TextureCache::unloadHidden() {
+    // Large drawings are kept on disk once rasterised, and read back in a millisecond or two. A picture in the atlas
+    // stays: its room comes back only with a repack.
+    const auto isLargeOfItsOwn = [this](const TextureRegion& region) {
+        return region.texture && !atlas_.holds(region) &&
+               static_cast<float>(region.texture->width()) * static_cast<float>(region.texture->height()) >=
+                   kLargePixels;
+    };
+    for (const auto& [name, frame] : frames_) {
+        if (frame->lastDrawn_ + kHiddenFrames >= SpriteFrame::currentFrame_) continue;
+        if (isLargeOfItsOwn(frame->levels_[SpriteFrame::Full])) {
+            frame->levels_ = {};
+            frame->loaded_ = false;
+            continue;
+        }
+        for (TextureRegion& region : frame->levels_) {
+            if (isLargeOfItsOwn(region)) region = {};
+        }
+    }
+}
+
 bool TextureCache::repackingFreesAPage() const {
     // While the copies are made, the graphics driver holds the old pages and the new: a repack that would need as
     // many pages again only costs memory. Text adds its glyphs anew, and shelves leave gaps, so a page is taken to
@@ -352,6 +378,7 @@ bool TextureCache::repackingFreesAPage() const {
 }
 
 void TextureCache::prepareToDraw() {
+    if (++SpriteFrame::currentFrame_ % kHiddenFrames == 0) unloadHidden();
     if (const float scale = Director::get().getPixelScale(); scale != scale_) {
         scale_ = scale;
         restartAtlas();

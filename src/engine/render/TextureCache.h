@@ -50,7 +50,9 @@ public:
     /// frame's own work from what it costs only once.
     double getRasterisingTime() const { return rasterisingTime_; }
 
-    /// Follows a change of the window's scale and keeps the atlas small. Called before a frame is recorded.
+    /// Follows a change of the window's scale and keeps the atlas small. Called before a frame is recorded. A large
+    /// picture with a texture of its own that none of the last thirty frames has drawn, such as the harbour's
+    /// backdrop under a battle, lets go of its pixels, and is read back from the kept pictures when it shows again.
     void prepareToDraw();
 
     /// While a scene is recorded, a picture that has no pixels yet is only noted, and draws nothing. Ending the
@@ -84,6 +86,8 @@ private:
     void purge(bool keepNewestPage);
     /// Drops what nothing holds, and says whether a repack of the rest would free a page.
     bool dropUnheld();
+    /// Lets go of the large textures of their own that no recent frame has drawn.
+    void unloadHidden();
     /// Begins a repack that moves one old page a frame, so that no frame pays for all of them.
     void beginMovingAtlas(bool keepNewestPage);
     /// Copies the pictures of the next old page to the new ones, and lets that page go.

@@ -122,13 +122,23 @@ GLuint createBlankTexture(int width, int height) {
     return createTexture(width, height, zeros.get());
 }
 
+GLuint createStencil(int width, int height) {
+    GLuint name = 0;
+    glGenRenderbuffers(1, &name);
+    glBindRenderbuffer(GL_RENDERBUFFER, name);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, height);
+    return name;
+}
+
 /// While it lives, drawing goes into a texture, with a stencil buffer.
 class Framebuffer {
 public:
-    Framebuffer(GLuint texture, int width, int height) {
-        glGenRenderbuffers(1, &stencil_);
-        glBindRenderbuffer(GL_RENDERBUFFER, stencil_);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, height);
+    Framebuffer(GLuint texture, int width, int height) : Framebuffer(texture, createStencil(width, height)) {
+        ownsStencil_ = true;
+    }
+
+    /// With a stencil buffer that outlives it.
+    Framebuffer(GLuint texture, GLuint stencil) : stencil_(stencil) {
         glGenFramebuffers(1, &name_);
         glBindFramebuffer(GL_FRAMEBUFFER, name_);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
@@ -138,7 +148,7 @@ public:
     ~Framebuffer() {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glDeleteFramebuffers(1, &name_);
-        glDeleteRenderbuffers(1, &stencil_);
+        if (ownsStencil_) glDeleteRenderbuffers(1, &stencil_);
     }
 
     Framebuffer(const Framebuffer&) = delete;
@@ -147,6 +157,7 @@ public:
 private:
     GLuint name_ = 0;
     GLuint stencil_ = 0;
+    bool ownsStencil_ = false;
 };
 
 /// Maps design units to the pixels of a target, in whose middle the list's area lies.
@@ -240,6 +251,7 @@ GlRenderer::~GlRenderer() {
         }
     }
     for (const auto& [texture, upload] : uploads_) glDeleteTextures(1, &upload.name);
+    deleteCanvas();
     glDeleteBuffers(1, &vertexBuffer_);
     glDeleteBuffers(1, &indexBuffer_);
     glDeleteProgram(colorProgram_.name);
@@ -259,18 +271,30 @@ Image GlRenderer::renderToImage(const DrawList& list, int frameWidth, int frameH
     uploadTextures(list);
     dropDeadTextures();
 
+    // The canvas stays for the next picture of the same size, as a window keeps its frame.
+    if (canvas_ == 0 || canvasSize_.width != frameWidth || canvasSize_.height != frameHeight) {
+        deleteCanvas();
+        canvas_ = createTexture(frameWidth, frameHeight, nullptr);
+        canvasStencil_ = createStencil(frameWidth, frameHeight);
+        canvasSize_ = {frameWidth, frameHeight};
+    }
     Image image = blankImage(frameWidth, frameHeight);
-    const GLuint canvas = createTexture(frameWidth, frameHeight, nullptr);
     {
-        const Framebuffer framebuffer(canvas, frameWidth, frameHeight);
+        const Framebuffer framebuffer(canvas_, canvasStencil_);
         draw(list, {frameWidth, frameHeight, true}, 1);
         glReadPixels(0, 0, frameWidth, frameHeight, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
     }
-    glDeleteTextures(1, &canvas);
 
     // A display ignores the alpha that an opaque blend leaves behind, and so must its picture.
     for (size_t alpha = 3; alpha < image.pixels.size(); alpha += 4) image.pixels[alpha] = 255;
     return image;
+}
+
+void GlRenderer::deleteCanvas() {
+    if (canvas_ == 0) return;
+    glDeleteRenderbuffers(1, &canvasStencil_);
+    glDeleteTextures(1, &canvas_);
+    canvas_ = 0;
 }
 
 void GlRenderer::dropDeadTextures() {

@@ -50,6 +50,7 @@ private:
     static Result<Program> link(const char* defines);
     GlRenderer(Program colorProgram, Program maskProgram);
 
+    void deleteCanvas();
     void dropDeadTextures();
     void uploadTextures(const DrawList& list);
     void upload(Texture& texture);
@@ -63,6 +64,13 @@ private:
     unsigned vertexBuffer_ = 0;
     unsigned indexBuffer_ = 0;
     std::unordered_map<const Texture*, Upload> uploads_;
+    /// What pictures are drawn into, kept from one to the next of the same size as a window keeps its frame.
+    unsigned canvas_ = 0;
+    unsigned canvasStencil_ = 0;
+    struct {
+        int width = 0;
+        int height = 0;
+    } canvasSize_;
 };
 
 }  // namespace zorvy

@@ -28,6 +28,7 @@ constexpr const char* kArt = R"(<art>
   <picture name="test/corner" size="40,20"><rect width="20" height="10" fill="#FF0000"/></picture>
   <picture name="test/tile_{n}" size="1000,400"><rect width="10" height="10" fill="#0000FF"/></picture>
   <picture name="test/bar_{n}" size="10,10"><rect width="{n}" height="10" fill="#0000FF"/></picture>
+  <picture name="test/backdrop_{n}" size="1200,640"><rect width="10" height="10" fill="#FF0000"/></picture>
 </art>)";
 
 /// Four by two pixels: red on the left, blue on the right.
@@ -161,6 +162,34 @@ TEST_F(TextureCacheTest, PagesThatPileUpLeaveAFrameAtATimeIntoTheNewestPage) {
     EXPECT_GT(GlyphCache::get().getGlyph(letter).region.copyPixels().width, 0);
     EXPECT_EQ(kept->getPixel({5, 15}), kRed);
     EXPECT_EQ(cache.getRasterisingTime(), rasterised);
+}
+
+// A screen out of sight, such as the harbour under a battle, gives back its backdrop's pixels, which are made again
+// when it shows; what is drawn, and what lies in the atlas, keeps them.
+TEST_F(TextureCacheTest, LargePicturesOfTheirOwnThatGoUndrawnLetGoOfTheirPixels) {
+    auto& scene = Director::get().getScene();
+    auto& hidden = scene.add<Sprite>("test/backdrop_1");
+    auto& shown = scene.add<Sprite>("test/backdrop_2");
+    auto& small = scene.add<Sprite>("test/corner");
+    list.recordScene();
+    const std::weak_ptr<Texture> hiddenPixels = hidden.getFrame()->getRegion().texture;
+    const std::weak_ptr<Texture> shownPixels = shown.getFrame()->getRegion().texture;
+    const std::weak_ptr<Texture> page = small.getFrame()->getRegion().texture;
+    ASSERT_FALSE(TextureCache::get().getAtlas().holds(hidden.getFrame()->getRegion()));
+
+    hidden.setVisible(false);
+    small.setVisible(false);
+    for (int frame = 0; frame < 10; ++frame) list.recordScene();
+    EXPECT_FALSE(hiddenPixels.expired());
+    for (int frame = 0; frame < 60; ++frame) list.recordScene();
+    EXPECT_TRUE(hiddenPixels.expired());
+    EXPECT_FALSE(shownPixels.expired());
+    EXPECT_FALSE(page.expired());
+
+    hidden.setVisible(true);
+    list.recordScene();
+    EXPECT_EQ(hidden.getPixel({5, 635}), kRed);
+    EXPECT_EQ(small.getPixel({5, 15}), kRed);
 }
 
 // Text keeps regions of the atlas that it adds anew only when it is next drawn: an old page's pixels go at once, unless
