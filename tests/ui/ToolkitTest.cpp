@@ -117,7 +117,7 @@ TEST_F(ToolkitTest, AListOfAFewCardsSharesItsViewOutAmongWholeOnes) {
     write("Strip", R"(<layout size="400,100"><table name="list" direction="horizontal" size="400,100"/></layout>)");
     const Ref<ViewBaseLogic> strip = openScreen<ViewBaseLogic>("Strip");
     const auto list = make<TableViewLogic<int>>(
-        *strip, "list", "Cell", [](ViewBaseLogic& cell, int value, int) { cell.text("value").setString("card"); },
+        *strip, "list", "Cell", [](ViewBaseLogic& cell, int, int) { cell.text("value").setString("card"); },
         ListSettings{});
     list->fitWholeLines(120);
     list->reloadData(upTo(10));
