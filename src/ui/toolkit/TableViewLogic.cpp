@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/layout/Layout.h"
+#include "engine/scene/Director.h"
 
 namespace zorvy {
 
@@ -36,6 +37,7 @@ TableViewLogicBase::TableViewLogicBase(ViewBaseLogic& screen, std::string_view c
 
 void TableViewLogicBase::close() {
     if (!std::exchange(screen_, nullptr)) return;
+    fitting_.cancel();
     for (const Ref<ViewBaseLogic>& cell : std::exchange(cells_, {})) cell->closeAtOnce();
     table_->removeFromParent();
 }
@@ -94,10 +96,22 @@ void TableViewLogicBase::placeCell(Node& view, int slot, int line) const {
 }
 
 void TableViewLogicBase::fitWholeLines(float length) {
+    fitLength_ = length;
+    refit();
+    lineLength = [this](int) { return fitted_; };
+    // The table view keeps the lengths it measured when it resizes, so a new size is shared out here and reloaded.
+    fitting_ = Director::get().frameFinishing.connect([this] {
+        if (!screen_ || along(table_->getContentSize()) == fittedView_) return;
+        refit();
+        reload(true);
+    });
+}
+
+void TableViewLogicBase::refit() {
     const float view = along(table_->getContentSize());
-    const int lines = std::max(1, static_cast<int>(std::lround(view / (length + settings_.gap))));
-    const float fitted = std::max(1.f, view / static_cast<float>(lines) - settings_.gap);
-    lineLength = [fitted](int) { return fitted; };
+    fittedView_ = view;
+    const int lines = std::max(1, static_cast<int>(std::lround(view / (fitLength_ + settings_.gap))));
+    fitted_ = std::max(1.f, view / static_cast<float>(lines) - settings_.gap);
 }
 
 void TableViewLogicBase::offsetToIndex(float index) {

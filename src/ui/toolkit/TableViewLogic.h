@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Signal.h"
 #include "ui/screen/ViewBaseLogic.h"
 #include "ui/toolkit/TableViewHelper.h"
 
@@ -42,7 +43,8 @@ public:
     /// The length along the list of each row or column, where they differ; the cell's own when unset.
     std::function<float(int line)> lineLength;
     /// Shares the view out among as many lines as fit best at about `length` each, so that a list that shows only a few
-    /// at a time never cuts a card at its edge. The cells are resized to the line.
+    /// at a time never cuts a card at its edge. The cells are resized to the line. When the view changes size later
+    /// (a list that starts hidden is laid out once it shows), the lines are shared out again.
     void fitWholeLines(float length);
 
 protected:
@@ -61,6 +63,7 @@ private:
     Ref<TableViewCell> produceLine(int line);
     void placeCell(Node& view, int slot, int line) const;
     void scrollTo(float distance);
+    void refit();
 
     Weak<ViewBaseLogic> screen_;
     Ref<TableView> table_;
@@ -68,6 +71,11 @@ private:
     ListSettings settings_;
     Size cellSize_;
     std::vector<Ref<ViewBaseLogic>> cells_;
+    /// What `fitWholeLines` asked for, the view length it shared out and the line length it found.
+    float fitLength_ = 0;
+    float fittedView_ = -1;
+    float fitted_ = 1;
+    Subscription fitting_;
 };
 
 /// A list or grid in a `<table>` of a screen's layout. Each entry in view is a small screen, made once and refilled as
