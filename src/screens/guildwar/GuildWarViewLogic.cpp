@@ -26,6 +26,7 @@
 #include "screens/guildwar/GuildWar_PlayerBattle.h"
 #include "screens/guildwar/GuildWar_Progress.h"
 #include "screens/guildwar/GuildWar_Worship.h"
+#include "tables/GuildWarTables.h"
 #include "ui/toolkit/CCTween.h"
 #include "ui/toolkit/CCX.h"
 #include "ui/toolkit/Decorations.h"
@@ -167,6 +168,7 @@ void GuildWarViewLogic::bindButtons() {
 void GuildWarViewLogic::SwitchStep(WARSTEP stage, WARSTEP step) {
     GuildWarData& model = war();
     node("Panel_1").setVisible(stage == WARSTEP::JOIN);
+    showJoinRule(stage == WARSTEP::JOIN);
     for (const char* name : {"Panel_3", "Panel_like", "Panel_team", "Button_his", "Button_check", "Button_report",
                              "Button_report_history"}) {
         node(name).setVisible(false);
@@ -214,6 +216,16 @@ void GuildWarViewLogic::SwitchStep(WARSTEP stage, WARSTEP step) {
         showBracket();
     }
     reflow(getView());
+}
+
+// During registration the panel says who may register, so that it holds more than its button.
+void GuildWarViewLogic::showJoinRule(bool shown) {
+    node("Panel_join_rule").setVisible(shown);
+    if (!shown) return;
+    Label& rule = text("Text_join_rule");
+    const GlobalGuildBattleBaseDataTemplate& limits = GuildWarData::settings();
+    rule.setString(getLang("军团等级达到%d级、至少%d名成员达到%d级时，军团长或副军团长可报名，最多%d人参赛",
+                           limits.guildLevel, limits.memberNumLimit, limits.memberLevelLimit, limits.memberApplyCount));
 }
 
 void GuildWarViewLogic::showBracket() {

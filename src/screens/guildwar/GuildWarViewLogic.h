@@ -42,6 +42,7 @@ private:
     void setButtonFx(bool on);
     void updateBattle(bool isReview);
     void showBracket();
+    void showJoinRule(bool shown);
     GuildWar_GvG_Team& bracket();
     void setBtnTeamHis();
     void toggleTeamHis();
