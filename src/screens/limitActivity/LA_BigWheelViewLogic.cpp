@@ -26,6 +26,10 @@ namespace {
 
 constexpr std::array kTierNames{"青铜", "白银", "黄金"};
 constexpr Color kWhite{255, 255, 255};
+
+std::string timeLeftText(std::int64_t left) {
+    return Time::gap(left, Time::GapForm::Short, Time::GapUnits::WordsWithMinutes);
+}
 constexpr Color kRed{255, 0, 0};
 constexpr float kTurn = 360;
 constexpr float kSpeedUpSeconds = 2;
@@ -95,7 +99,9 @@ void LA_BigWheelViewLogic::onOpen() {
         cells_.push_back(&itemIcon(slot));
         slot.setVisible(false);
     }
-    text("Text_leftTime1").setString("");
+    // The time left shows from the start; the tick keeps it and closes the screen once the activity is over.
+    const std::int64_t left = LimitActivityManager::get().GetLaCDByID(ActivityType::TYPE_BIG_WHEEL);
+    text("Text_leftTime1").setString(left < 0 ? std::string() : timeLeftText(left));
     tick_ = every(1, [this] { showTimeLeft(); });
     tier_ = 1;
     for (int tier = 1; tier <= kTiers; ++tier) node<CheckBox>(fmt::format("CheckBox_{}", tier)).setSelected(tier == 1);
@@ -255,7 +261,7 @@ void LA_BigWheelViewLogic::showTimeLeft() {
         unschedule(tick_);
         return closeView();
     }
-    text("Text_leftTime1").setString(Time::gap(left, Time::GapForm::Short, Time::GapUnits::WordsWithMinutes));
+    text("Text_leftTime1").setString(timeLeftText(left));
 }
 
 }  // namespace zorvy
