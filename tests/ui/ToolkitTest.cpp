@@ -113,6 +113,22 @@ TEST_F(ToolkitTest, AListHoldsItsPlaceAsItGrowsAndNeverShowsBlankSpaceAsItShrink
     list->reloadData(upTo(3));
 }
 
+// How many cards show in the list, each whole and as wide as `width`.
+int wholeCardsOfWidth(ViewBaseLogic& strip, const TableViewLogic<int>& list, float width) {
+    const Rect view = strip.node("list").getWorldBox();
+    int seen = 0;
+    for (const Ref<ViewBaseLogic>& cell : list.getCells()) {
+        if (!cell->getView().isInScene()) continue;
+        const Rect card = cell->getView().getWorldBox();
+        if (card.intersection(view).empty()) continue;
+        ++seen;
+        EXPECT_GE(card.x, view.x - 0.01F);
+        EXPECT_LE(card.x + card.width, view.x + view.width + 0.01F);
+        EXPECT_NEAR(card.width, width, 0.01F);
+    }
+    return seen;
+}
+
 TEST_F(ToolkitTest, AListOfAFewCardsSharesItsViewOutAmongWholeOnes) {
     write("Strip", R"(<layout size="400,100"><table name="list" direction="horizontal" size="400,100"/></layout>)");
     const Ref<ViewBaseLogic> strip = openScreen<ViewBaseLogic>("Strip");
@@ -122,18 +138,12 @@ TEST_F(ToolkitTest, AListOfAFewCardsSharesItsViewOutAmongWholeOnes) {
     list->fitWholeLines(120);
     list->reloadData(upTo(10));
     advance(0.1);
-    const Rect view = strip->node("list").getWorldBox();
-    int seen = 0;
-    for (const Ref<ViewBaseLogic>& cell : list->getCells()) {
-        if (!cell->getView().isInScene()) continue;
-        const Rect card = cell->getView().getWorldBox();
-        if (card.intersection(view).empty()) continue;
-        ++seen;
-        EXPECT_GE(card.x, view.x - 0.01F);
-        EXPECT_LE(card.x + card.width, view.x + view.width + 0.01F);
-        EXPECT_NEAR(card.width, 400.F / 3 - 8, 0.01F);
-    }
-    EXPECT_EQ(seen, 3);
+    EXPECT_EQ(wholeCardsOfWidth(*strip, *list, 400.F / 3 - 8), 3);
+
+    // A list that is filled while hidden gets its size only when it shows; it shares the new size out again.
+    strip->node("list").setContentSize({600, 100});
+    advance(0.1);
+    EXPECT_EQ(wholeCardsOfWidth(*strip, *list, 600.F / 5 - 8), 5);
 }
 
 TEST_F(ToolkitTest, AGridHidesTheSlotsBeyondItsEntries) {
