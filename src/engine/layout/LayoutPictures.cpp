@@ -58,7 +58,7 @@ public:
         read_.push_back(file);
         const auto text = Resources::get().read(std::string(kFolder) + file + std::string(kExtension));
         if (!text) return;
-        auto& document = *documents_.emplace_back(std::make_unique<pugi::xml_document>());
+        auto& document = *documents_.emplace_back(std::make_shared<pugi::xml_document>());
         if (document.load_buffer(text->data(), text->size())) addFrom(document.document_element());
     }
     /// The definitions and imports among the children of `parent`.
@@ -76,7 +76,7 @@ public:
 
 private:
     std::vector<std::string> read_;
-    std::vector<std::unique_ptr<pugi::xml_document>> documents_;
+    std::vector<std::shared_ptr<pugi::xml_document>> documents_;
     std::map<std::string, pugi::xml_node, std::less<>> byName_;
 };
 
@@ -140,7 +140,10 @@ struct Collector {
 
 }  // namespace
 
-std::vector<std::string> picturesOfLayout(std::string_view name) {
+namespace {
+
+/// `templates` holds the kit's, and takes the layout's own and those that it imports.
+std::vector<std::string> picturesOfLayout(std::string_view name, Templates templates) {
     const auto text = Resources::get().read(std::string(kFolder) + std::string(name) + std::string(kExtension));
     if (!text) return {};
     pugi::xml_document document;
@@ -148,11 +151,28 @@ std::vector<std::string> picturesOfLayout(std::string_view name) {
     std::vector<std::string> names;
     const pugi::xml_node root = document.document_element();
     for (std::string& listed : splitAt(root.attribute("pictures").value(), ',')) add(names, std::move(listed));
-    Templates templates;
-    templates.read("kit/templates");
     templates.addFrom(root);
     Collector{templates, names}.collect(root, {});
     return names;
+}
+
+Templates kitTemplates() {
+    Templates kit;
+    kit.read("kit/templates");
+    return kit;
+}
+
+}  // namespace
+
+std::vector<std::string> picturesOfLayout(std::string_view name) {
+    return picturesOfLayout(name, kitTemplates());
+}
+
+std::vector<std::vector<std::string>> picturesOfLayouts(const std::vector<std::string>& names) {
+    const Templates kit = kitTemplates();
+    std::vector<std::vector<std::string>> pictures;
+    for (const std::string& name : names) pictures.push_back(picturesOfLayout(name, kit));
+    return pictures;
 }
 
 }  // namespace zorvy

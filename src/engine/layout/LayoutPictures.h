@@ -13,5 +13,7 @@ namespace zorvy {
 /// root lists in `pictures` for what the screen's code shows (`pictures="arena/card_1,arena/card_2"`). Nothing for a
 /// layout that cannot be read.
 std::vector<std::string> picturesOfLayout(std::string_view name);
+/// The same for each of these layouts, which reads the kit's templates once.
+std::vector<std::vector<std::string>> picturesOfLayouts(const std::vector<std::string>& names);
 
 }  // namespace zorvy
