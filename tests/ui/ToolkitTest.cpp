@@ -113,6 +113,29 @@ TEST_F(ToolkitTest, AListHoldsItsPlaceAsItGrowsAndNeverShowsBlankSpaceAsItShrink
     list->reloadData(upTo(3));
 }
 
+TEST_F(ToolkitTest, AListOfAFewCardsSharesItsViewOutAmongWholeOnes) {
+    write("Strip", R"(<layout size="400,100"><table name="list" direction="horizontal" size="400,100"/></layout>)");
+    const Ref<ViewBaseLogic> strip = openScreen<ViewBaseLogic>("Strip");
+    const auto list = make<TableViewLogic<int>>(
+        *strip, "list", "Cell", [](ViewBaseLogic& cell, int, int) { cell.text("value").setString("card"); },
+        ListSettings{});
+    list->fitWholeLines(120);
+    list->reloadData(upTo(10));
+    advance(0.1);
+    const Rect view = strip->node("list").getWorldBox();
+    int seen = 0;
+    for (const Ref<ViewBaseLogic>& cell : list->getCells()) {
+        if (!cell->getView().isInScene()) continue;
+        const Rect card = cell->getView().getWorldBox();
+        if (card.intersection(view).empty()) continue;
+        ++seen;
+        EXPECT_GE(card.x, view.x - 0.01F);
+        EXPECT_LE(card.x + card.width, view.x + view.width + 0.01F);
+        EXPECT_NEAR(card.width, 400.F / 3 - 8, 0.01F);
+    }
+    EXPECT_EQ(seen, 3);
+}
+
 TEST_F(ToolkitTest, AGridHidesTheSlotsBeyondItsEntries) {
     const auto grid = makeList(0);
     grid->reloadData(upTo(6));

@@ -34,6 +34,8 @@ namespace {
 constexpr Color kPale = PropertyKey::getSunGrayColor();
 constexpr Color kTitle{255, 192, 0};
 constexpr int kCrewKind = 2;
+/// About the width of a role's speciality card; the list shares its view out so that only whole cards show.
+constexpr float kSpecialityCardWidth = 250;
 constexpr int kBlink = 731;
 
 std::vector<CrewEntry> crewsAboard(const std::string& tankId, bool own) {
@@ -222,6 +224,7 @@ void CrewTankViewLogic::onOpen() {
         slots_.push_back(&openChild<CrewTankItemViewLogic>(node(fmt::format("Node_Crew{}", slot))));
     }
     cards_ = make<TableViewLogic<CrewEntry, CrewAttributeItemViewLogic>>(*this, "Panel_CrewAttriList");
+    cards_->fitWholeLines(kSpecialityCardWidth);
     node("Button_medal_on").setVisible(isOwn());
     node("Button_medal_off").setVisible(isOwn());
     onClick("Button_medal_on", [this] {

@@ -6,6 +6,7 @@
 #include "core/Lang.h"
 #include "core/events/GlobalArenaEvents.h"
 #include "engine/action/Actions.h"
+#include "engine/layout/Layout.h"
 #include "model/arena/GlobalArenaManager.h"
 #include "model/modes/GlobalArenaData.h"
 #include "model/player/IconInfo.h"
@@ -34,7 +35,14 @@ void GlobalArenaEnemyNode::onOpen() {
     powerFormat_ = text("txt_power_num").getString();
     rateFormat_ = text("txt_efficiency_num").getString();
     levelFormat_ = text("txt_lvnum").getString();
-    cardY_ = node("Panel_card").getPosition().y;
+    // A narrow window gives the card no more room than the list has, and the ship's picture shrinks to make way.
+    Node& card = node("Panel_card");
+    const float room = getView().getContentSize().width;
+    if (room > 0 && room < card.getContentSize().width) {
+        card.setContentSize({room, card.getContentSize().height});
+        reflow(getView());
+    }
+    cardY_ = card.getPosition().y;
     onClick("blankButton", [this] { tapped(); });
     playByName(GlobalArena_enmynode, true);
 }

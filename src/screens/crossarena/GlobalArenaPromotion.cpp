@@ -19,6 +19,8 @@ namespace {
 
 constexpr const char* kFrames[] = {"Energywar_pic_orange.png", "Energywar_pic_pueple.png", "Energywar_pic_bule.png"};
 constexpr Color kLineColour{0xFA, 0xFF, 0x00};
+/// About the width of a grade's card in the promotion's explanation, which shows only whole cards.
+constexpr float kGradeCardWidth = 200;
 constexpr const char* kGlows[] = {"duanweigaoliang",         "kuafujingji-bg12_Copy",    "kuafujingji_grade_low_2",
                                   "kuafujingji_grade_low_3", "kuafujingji_grade_high_2", "kuafujingji_grade_high_3"};
 constexpr FrameRange GlobalArena_promotionsuccess{0, 143};
@@ -145,6 +147,7 @@ GlobalArenaPromotionIntro::GlobalArenaPromotionIntro()
 void GlobalArenaPromotionIntro::onOpen() {
     closeOnClick("close");
     grades_ = make<TableViewLogic<GlobalArenaGrade, GlobalArenaPromotionIntroNode>>(*this, "Panel_3");
+    grades_->fitWholeLines(kGradeCardWidth);
     grades_->reloadData(GlobalArenaManager::get().band().getGradeList());
 }
 

@@ -14,6 +14,8 @@ namespace zorvy {
 namespace {
 
 constexpr int kTabs = 3;
+/// About the width of a grade's card; the list shares its view out so that only whole cards show.
+constexpr float kRateCardWidth = 262;
 
 }  // namespace
 
@@ -65,6 +67,7 @@ void GlobalArenaRewardLogic::Update() {
         if (!rates_) {
             rates_ = make<TableViewLogic<GlobalArenaMineRate, GlobalArenaMineRewardNode>>(*this, "list_rate",
                                                                                           ListSettings{.gap = 0});
+            rates_->fitWholeLines(kRateCardWidth);
         }
         std::vector<GlobalArenaMineRate> rows = band.getMineRewardData();
         const auto mine = std::ranges::find(rows, gradeid, &GlobalArenaMineRate::gradeid);

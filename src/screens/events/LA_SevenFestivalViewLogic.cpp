@@ -34,6 +34,8 @@ namespace {
 constexpr Color kOrange{253, 176, 0};
 constexpr Color kGreen{38, 243, 26};
 constexpr float kCellGapX = 15;
+/// About a day's width; the list shares its view out so that only whole days show.
+constexpr float kCellWidth = 300;
 
 /// Where the effects may appear, as parts of the screen's width and height, along its edges.
 constexpr std::array<std::array<float, 2>, 8> kSpots{{
@@ -176,6 +178,7 @@ void LA_SevenFestivalViewLogic::onOpen() {
     std::ranges::sort(rows_, {}, &SevenDaysTemplate::day);
     list_ = make<TableViewLogic<const SevenDaysTemplate*, LA_SevenFestivalNode>>(*this, "Panel_3",
                                                                                  ListSettings{.gap = kCellGapX});
+    list_->fitWholeLines(kCellWidth);
     list_->reloadData(rows_);
 
     checkEnd();

@@ -111,9 +111,21 @@ void TeamViewLogic::showMedals(const pb::TankData& ship) {
         }
         if (!medal) continue;
         ++worn;
-        onClick(socket, [detail = route::MedalDetail{medal->medalid(), medal->level(), medal->remouldlevel()}] {
-            open(detail);
-        });
+        if (isOwn()) {
+            // The player's own medal opens its detail, which remoulds and reduces it, paging through the worn ones.
+            onClick(socket, [sid = medal->id(), shipSid = ship.id()] {
+                std::vector<std::string>& pages = MedalData::get()._medalDetailData;
+                pages.clear();
+                for (const TeamViewManager::MedalSlot& held : TeamViewManager::get().getFormatMedalInfo(shipSid)) {
+                    if (isPresentId(held.id) && MedalData::get().GetDataByID(held.id)) pages.push_back(held.id);
+                }
+                open(route::MedalInfo{sid});
+            });
+        } else {
+            onClick(socket, [detail = route::MedalDetail{medal->medalid(), medal->level(), medal->remouldlevel()}] {
+                open(detail);
+            });
+        }
     }
 
     button("btn_medals_on").setBright(openSockets > 0);

@@ -22,6 +22,8 @@ namespace {
 constexpr const char* kPanels[Guild_Donation::kKinds] = {"Panel_left", "Panel_midle", "Panel_right"};
 constexpr const char* kSides[Guild_Donation::kKinds] = {"L", "M", "R"};
 constexpr int kScienceTop = 16;
+/// About the width of a science's card, which the list shares out so that only whole cards show.
+constexpr float kTechCardWidth = 230;
 constexpr int kRequestGap = 5;
 constexpr Color kRed = Color::rgb(0xFF0000);
 constexpr int kBonusQuality = 5;
@@ -150,6 +152,7 @@ void Guild_Tech::onOpen() {
     showBuild();
     onClick("btn_chat_new", [] { postEvent(event::Chat_Open{.label = ChatData::LABEL::GUILD}); });
     list_ = make<TableViewLogic<int, Guild_TechItem>>(*this, "Panel_2", ListSettings{.slots = 1, .gap = 5});
+    list_->fitWholeLines(kTechCardWidth);
     list_->reloadData(listedSciences(), true);
     BaseInfoHelper::showTopBar(*this, "科 技");
 }

@@ -1,5 +1,7 @@
 #include "screens/peak/GlobalTournamentView.h"
 
+#include <functional>
+
 #include <fmt/format.h>
 
 #include "components/frame/BaseInfoHelper.h"
@@ -21,6 +23,7 @@
 #include "screens/peak/PalaceHallHelper.h"
 #include "screens/peak/TournamentProcessHelper.h"
 #include "ui/toolkit/CCX.h"
+#include "ui/toolkit/CountDownNode.h"
 #include "ui/toolkit/Decorations.h"
 
 namespace zorvy {
@@ -32,6 +35,7 @@ using Name = event::GT_refreshView::Name;
 using REQUEST = Manager::REQUEST;
 
 constexpr int kRoundLength = 300;
+constexpr int kDay = 86400;
 constexpr double kRetryDelay = 1;
 constexpr float kRingInset = 5;
 constexpr Color kOwnServer{92, 237, 47};
@@ -60,8 +64,14 @@ Manager& manager() {
     return Manager::get();
 }
 
-std::string countdownFormat(bool start) {
-    return getLang(start ? "开启倒计时" : "结束倒计时") + "dd" + getLang("天") + getLang("mine_hh");
+/// Counts the label down to a stage's start or end. Under a day every field is written, so that the last minute does
+/// not read as a bare number.
+void showCountdown(Label& label, int seconds, bool start, std::function<void()> onEnd) {
+    const bool days = seconds >= kDay;
+    const std::string format =
+        getLang(start ? "开启倒计时" : "结束倒计时") + "：" + (days ? "dd" + getLang("天") : "") + getLang("mine_hh");
+    CountDownNode& countdown = CCX::transformAsCountdownText(label, seconds, format, std::move(onEnd));
+    if (!days) countdown.setMode(COUNTDOWN_SHOW_MODE::SHOW_ALL);
 }
 
 }  // namespace
@@ -216,13 +226,12 @@ void GlobalTournamentView::stageCountdown(int stage) {
             phase = 1;
         } else {
             if ((enter.state() == 3 || enter.state() == 17) && r > 0) phase = 2;
-            CCX::transformAsCountdownText(place, seconds,
-                                          countdownFormat(manager().getInfoStartOrEndDes() || phase == 2), onEnd());
+            showCountdown(place, seconds, manager().getInfoStartOrEndDes() || phase == 2, onEnd());
         }
     }
     // Without a known next time there is nothing to count down to, and the server's push is awaited.
     if ((stage == 0 && enter.has_nexttime()) || stage == 31) {
-        if (c >= 0) CCX::transformAsCountdownText(place, c, countdownFormat(true), onEnd());
+        if (c >= 0) showCountdown(place, c, true, onEnd());
     }
     Label& stageLine = text("Text_war_info_1");
     stageLine.setVisible(stage != 0);

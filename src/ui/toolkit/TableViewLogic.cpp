@@ -1,6 +1,7 @@
 #include "ui/toolkit/TableViewLogic.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/layout/Layout.h"
 
@@ -90,6 +91,13 @@ void TableViewLogicBase::placeCell(Node& view, int slot, int line) const {
     const float middle = room * (static_cast<float>(slot) + .5f) / static_cast<float>(settings_.slots);
     view.setAnchorPoint({.5f, .5f});
     view.setPosition(isVertical() ? Vec2{middle, settings_.gap + length / 2} : Vec2{length / 2, room - middle});
+}
+
+void TableViewLogicBase::fitWholeLines(float length) {
+    const float view = along(table_->getContentSize());
+    const int lines = std::max(1, static_cast<int>(std::lround(view / (length + settings_.gap))));
+    const float fitted = std::max(1.f, view / static_cast<float>(lines) - settings_.gap);
+    lineLength = [fitted](int) { return fitted; };
 }
 
 void TableViewLogicBase::offsetToIndex(float index) {

@@ -41,6 +41,9 @@ public:
 
     /// The length along the list of each row or column, where they differ; the cell's own when unset.
     std::function<float(int line)> lineLength;
+    /// Shares the view out among as many lines as fit best at about `length` each, so that a list that shows only a few
+    /// at a time never cuts a card at its edge. The cells are resized to the line.
+    void fitWholeLines(float length);
 
 protected:
     using MakeCell = std::function<Ref<ViewBaseLogic>()>;

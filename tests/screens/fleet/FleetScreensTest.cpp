@@ -11,8 +11,10 @@
 #include "model/fleet/ScoutPlayerData.h"
 #include "model/fleet/TankInfo.h"
 #include "model/fleet/TeamViewManager.h"
+#include "model/gear/MedalData.h"
 #include "model/player/PlayerData.h"
 #include "routes/FleetRoutes.h"
+#include "routes/GearRoutes.h"
 #include "routes/Router.h"
 #include "screens/fleet/Install.h"
 #include "tests/support/Recorders.h"
@@ -96,6 +98,36 @@ TEST_F(FleetScreensTest, ShowsAScoutedFleetWithoutTheMeansToChangeIt) {
     postEvent(event::TeamView_CloseView{});
     advance(2 * kAnimationTime);
     EXPECT_FALSE(TeamViewManager::get().isScouting());
+}
+
+TEST_F(FleetScreensTest, AWornMedalOpensItsOwnDetailAndAScoutedOneTheTemplates) {
+    Opened<route::MedalInfo> own;
+    Opened<route::MedalDetail> templates;
+    MedalData::get().init();
+    PlayerData::get().level = 80;
+    server.push<pb::DseMedalList>(R"(medal { list { id: "worn" medalid: 50101 level: 3 }
+                                           list { id: "also" medalid: 50102 level: 1 }
+                                           list { id: "spare" medalid: 50101 level: 1 } })");
+    server.push<pb::DseBattleTankList>(R"(battletanklist { tankid: "first" medallist: "worn" medallist: "also" })");
+    postEvent(event::TeamView_OpenView{});
+    settle();
+    tap("medal_2");
+    ASSERT_EQ(own.size(), 1u);
+    EXPECT_EQ(own[0].medalSid, "also");
+    EXPECT_EQ(MedalData::get()._medalDetailData, (std::vector<std::string>{"worn", "also"}));
+    EXPECT_TRUE(templates.empty());
+    postEvent(event::TeamView_CloseView{});
+    advance(2 * kAnimationTime);
+
+    postEvent(event::TeamView_OpenView{.playerID = "100000000007", .rankType = 1});
+    server.push<pb::DseScoutPlayer>(R"(tanklist { id: "theirs" tankid: 40204 level: 66
+                   medallist { list { id: "medal" medalid: 50101 level: 3 remouldlevel: 2 } } })");
+    settle();
+    tap("medal_1");
+    ASSERT_EQ(templates.size(), 1u);
+    EXPECT_EQ(templates[0].medalid, 50101);
+    EXPECT_EQ(templates[0].remouldLevel, 2);
+    EXPECT_EQ(own.size(), 1u);
 }
 
 TEST_F(FleetScreensTest, AShipsPageClosesWhenTheShipIsLost) {
