@@ -66,3 +66,20 @@ function(zorvy_subfolders out folder)
     list(REMOVE_DUPLICATES files)
     set(${out} ${files} PARENT_SCOPE)
 endfunction()
+
+# Sets `out` to the C++ files that protoc writes for these schemas, each beside the schema's place in the build tree.
+# Schemas import each other, and code includes them, by their path from the top of the repository.
+function(zorvy_protobuf_sources out)
+    set(generated)
+    foreach(schema IN LISTS ARGN)
+        cmake_path(RELATIVE_PATH schema BASE_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE relative)
+        cmake_path(REMOVE_EXTENSION relative LAST_ONLY)
+        set(outputs ${PROJECT_BINARY_DIR}/${relative}.pb.cc ${PROJECT_BINARY_DIR}/${relative}.pb.h)
+        add_custom_command(
+            OUTPUT ${outputs}
+            COMMAND protobuf::protoc -I ${PROJECT_SOURCE_DIR} --cpp_out ${PROJECT_BINARY_DIR} ${schema}
+            DEPENDS ${schema})
+        list(APPEND generated ${outputs})
+    endforeach()
+    set(${out} ${generated} PARENT_SCOPE)
+endfunction()

@@ -1,10 +1,13 @@
 #include "core/Prompts.h"
 
 #include "engine/input/Input.h"
+#include "engine/timeline/Timeline.h"
+#include "engine/widgets/Button.h"
 #include "net/NetLoadingViewLogic.h"
 #include "routes/CommonRoutes.h"
 #include "routes/Router.h"
 #include "tests/support/ScreenTest.h"
+#include "ui/screen/SceneHelper.h"
 #include "ui/screen/ViewStack.h"
 
 namespace zorvy {
@@ -118,6 +121,43 @@ TEST_F(PromptsTest, ToastsAndFloatingWordsTakeTurnsAndAllGo) {
     EXPECT_TRUE(shows("攻击+7"));
     advance(10.2);
     EXPECT_FALSE(shows("攻击") || shows("扫荡完成"));
+}
+
+TEST_F(PromptsTest, ToastsOnAScreenFullOfButtonsCoverNoneAndStayInTheWindow) {
+    // The frames of common/TipsNode's timeline between which a toast stands.
+    constexpr int kSlidIn = 10;
+    constexpr int kSlidesOut = 110;
+    // Buttons fill the window but for a strip along its top, and one gap at the left, too narrow for a long toast.
+    std::vector<Rect> buttons;
+    for (float y = 0; y < 580; y += 56) {
+        for (float x = y == 0 ? 300 : 0; x < 960; x += 120) {
+            Button& button = SceneHelper::get().getLayer(BASE_LYAER).add<Button>();
+            button.setAnchorPoint({0, 0});
+            button.setContentSize({116, 52});
+            button.setPosition({x, y});
+            buttons.push_back(button.getWorldBox());
+        }
+    }
+    showTips("已领取");
+    for (int captain = 1; captain <= 5; ++captain) {
+        showTips(fmt::format("激活百科-第{}位将领，所有上阵将领爆破防御：+35", captain));
+    }
+    for (int step = 0; step < 12; ++step) {
+        advance(0.25);
+        for (const Ref<Node>& toast : SceneHelper::get().getLayer(TIPS_LYAER).getChildren()) {
+            const Node* strip = toast->isShown() ? toast->findChild("word_bg") : nullptr;
+            if (!strip || !strip->isShown()) continue;
+            const Rect box = strip->getWorldBox();
+            EXPECT_GE(box.x, 0) << step;
+            EXPECT_LE(box.right(), winSize().width) << step;
+            // Only while it slides in and out may it cross a button.
+            const Timeline* timeline = toast->findComponent<Timeline>();
+            if (!timeline || timeline->getCurrentFrame() < kSlidIn || timeline->getCurrentFrame() > kSlidesOut)
+                continue;
+            for (const Rect& button : buttons) EXPECT_TRUE(box.intersection(button).empty()) << step;
+        }
+    }
+    advance(10);
 }
 
 TEST_F(PromptsTest, AToastPushedPastTheTopOfTheScreenGoes) {

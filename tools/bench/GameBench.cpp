@@ -101,9 +101,36 @@ void battleFrames(benchmark::State& state) {
 }
 GAME_BENCHMARK(battleFrames);
 
+/// Frames on a map that the sandbox keeps moving: 20 s once the first second has drawn its pictures.
+void mapFrames(benchmark::State& state, std::string_view reachMap) {
+    Game game;
+    game.play("login");
+    game.play(reachMap);
+    game.play("sleep 1");
+    game.frame();
+    reportFrames(state, game, [](std::size_t frames) { return frames < 20 * Game::kFramesPerSecond; });
+}
+// A round of the guild war, once the guild has registered and a day has passed.
+BENCHMARK_CAPTURE(
+    mapFrames, guildWarMap,
+    "tap btn_guildwar\nwait GuildWarViewLogic\ntap Button_join\ntap btn_right\nwait GuildWar_ChooseMember\n"
+    "tap CheckBox_1\ntap Button_25\ntap btn_right\nwait GuildWarViewLogic\nsandbox skip 86400\n"
+    "find-way-home\ntap btn_guildwar\nwait GuildWarViewLogic\ntap Button_enter\nwait GuildWar_PlayerBattle")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+// The camp war, switched on for the whole day: its ports, the camps' fleets moving and attacking.
+BENCHMARK_CAPTURE(
+    mapFrames, campWarMap,
+    "sandbox set DseFuncSwitch { funcswitch { id: 1 enable: true group: 22 start_time: 0 end_time: "
+    "2000000000 day: \"0|1|2|3|4|5|6\" channel: \"-1\" region: \"-1\" plat: \"-1\" para: \"0|0|23|59\" } }\n"
+    "restart\nlogin\ntap btn_campwar\nwait CampwarViewLogic")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
 struct Opening {
     /// By the wall clock, since other threads help with the rasterising, less the sandbox's serving of the screen's
-    /// requests in this thread, which a remote server does on its own machine.
+    /// requests in this thread, which a remote server does on its own machine: its serving by the wall clock too, since
+    /// on a busy machine the waits for a core while it serves are many times its processor time.
     double longestFrame = 0;
     /// This thread's processor time, less the sandbox's, which load on the machine barely changes.
     double longestOwnWork = 0;
@@ -117,10 +144,16 @@ Opening openScreen(Game& game, const std::function<void()>& ask) {
         game.rig().waitForPace();
         const double start = wall.monotonic();
         const double serving = sandbox::Sandbox::visitingTime();
+        const double servingWall = sandbox::Sandbox::visitingWallTime();
+        // The request may open the screen at once, before the frame: its work is counted with the frame's.
+        const double asking = processorMilliseconds();
         if (frame == 0) ask();
-        const double processor = game.frame();
+        const double asked = processorMilliseconds() - asking;
+        const double processor = asked + game.frame();
         const double served = 1e3 * (sandbox::Sandbox::visitingTime() - serving);
-        opening.longestFrame = std::max(opening.longestFrame, 1e3 * (wall.monotonic() - start) - served);
+        const double servedWall = 1e3 * (sandbox::Sandbox::visitingWallTime() - servingWall);
+        const double length = 1e3 * (wall.monotonic() - start);
+        opening.longestFrame = std::max(opening.longestFrame, length - servedWall);
         opening.longestOwnWork = std::max(opening.longestOwnWork, processor - served);
     }
     postEvent(event::MenuOpt_ClearVO{});

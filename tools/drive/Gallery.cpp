@@ -2,9 +2,14 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <set>
+#include <span>
+#include <vector>
 
 #include "core/Digest.h"
+#include "engine/armature/Armature.h"
+#include "engine/timeline/Timeline.h"
 #include "tools/drive/Rig.h"
 #include "ui/screen/ClearPlace.h"
 #include "ui/screen/ViewStack.h"
@@ -15,6 +20,105 @@ namespace {
 /// The overlays that come and go by themselves, on their layers: a toast, the power panel and the banner.
 constexpr std::pair<LAYER_TYPE, std::string_view> kOverlays[] = {
     {TIPS_LYAER, "word_bg"}, {TIPS_LYAER_II, "Image_1"}, {VIDEO_LYAER, "banner"}};
+/// The first two stand for a moment only.
+constexpr std::span kShortLived = std::span(kOverlays).first<2>();
+
+/// How long a screen may take to come in.
+constexpr double kLongestEntrance = 3;
+/// Actions may run for ever, as a glow does, and a node's actions do not tell whether they will end; so once the same
+/// nodes have had actions for this long, they are taken to be such.
+constexpr double kLoopProof = 1;
+/// How long a toast stands before the gallery takes it, of the two seconds that it lasts.
+constexpr double kToastStands = 0.8;
+/// Sums of look intervals fall short by rounding.
+constexpr double kSlack = 1e-6;
+
+/// What still moves under the node by itself: the nodes with actions, and whether a timeline or a skeletal animation
+/// plays to its end. A hidden node counts, for an entrance may show it later, but what lies under it does not.
+struct Motion {
+    std::set<const Node*> withActions;
+    bool playsToEnd = false;
+
+    void take(Node& node) {
+        if (node.hasActions()) withActions.insert(&node);
+        if (const Timeline* timeline = node.findComponent<Timeline>()) {
+            playsToEnd = playsToEnd || (timeline->isPlaying() && !timeline->isLooping());
+        }
+        if (auto* armature = dynamic_cast<Armature*>(&node)) {
+            const ArmatureAnimation& animation = armature->animation();
+            playsToEnd = playsToEnd || (animation.isPlaying() && !animation.isLooping());
+        }
+        if (!node.isVisible()) return;
+        for (const Ref<Node>& child : node.getChildren()) take(*child);
+    }
+};
+
+/// The top screen, and the panels that it shows.
+std::vector<BaseLogic*> shownScreens(Rig& rig) {
+    BaseLogic* top = rig.hasQuit() ? nullptr : ViewStack::get().getTopLogic();
+    if (!top) return {};
+    BaseLogic& screen = top->getFramedLogic();
+    std::vector<BaseLogic*> shown{top, &screen};
+    for (const Ref<BaseLogic>& child : screen.getChildLogics()) {
+        if (child->getView().isShown()) shown.push_back(child.get());
+    }
+    return shown;
+}
+
+Motion motionOf(Rig& rig) {
+    Motion motion;
+    for (BaseLogic* logic : shownScreens(rig)) motion.take(logic->getView());
+    return motion;
+}
+
+/// The top screen's picture is named by its class and its panels; empty without one.
+std::string pictureName(Rig& rig) {
+    const std::vector<BaseLogic*> shown = shownScreens(rig);
+    if (shown.empty()) return {};
+    const BaseLogic& screen = *shown[1];
+    std::set<std::string_view> panels;
+    for (const BaseLogic* panel : std::span(shown).subspan(2)) panels.insert(panel->getCSBName());
+    const std::string variant = md5Hex(fmt::format("{}{}", screen.getCSBName(), fmt::join(panels, ","))).substr(0, 4);
+    return fmt::format("{}-{}.png", screen.getClassName(), variant);
+}
+
+/// Where those overlays stand.
+std::vector<Rect> boxesOf(std::span<const std::pair<LAYER_TYPE, std::string_view>> overlays) {
+    std::vector<Rect> boxes;
+    for (const auto& [layer, name] : overlays) {
+        for (const Ref<Node>& overlay : SceneHelper::get().getLayer(layer).getChildren()) {
+            const Node* part = overlay->isShown() ? overlay->findChild(name) : nullptr;
+            if (part && part->isShown()) boxes.push_back(part->getWorldBox());
+        }
+    }
+    return boxes;
+}
+
+/// Lets the top screen and its panels end their entrances, and the toasts and the banner stand still, for a while at
+/// most.
+void letSettle(Rig& rig) {
+    std::optional<std::vector<Rect>> overlays;
+    std::optional<std::vector<Rect>> toasts;
+    double toastsStillFor = 0;
+    std::set<const Node*> withActions;
+    double sameActionsFor = 0;
+    rig.passUntil(
+        [&] {
+            std::vector<Rect> now = boxesOf(kOverlays);
+            const bool still = now.empty() || overlays == now;
+            overlays = std::move(now);
+            // A toast is taken once it has stood a while, before it leaves, so that the journey still finds it.
+            now = boxesOf(kShortLived);
+            toastsStillFor = toasts == now ? toastsStillFor + Rig::kLookInterval : 0;
+            toasts = std::move(now);
+            if (!toasts->empty() && toastsStillFor >= kToastStands - kSlack) return true;
+            Motion motion = motionOf(rig);
+            sameActionsFor = motion.withActions == withActions ? sameActionsFor + Rig::kLookInterval : 0;
+            withActions = std::move(motion.withActions);
+            return still && !motion.playsToEnd && (withActions.empty() || sameActionsFor >= kLoopProof - kSlack);
+        },
+        kLongestEntrance);
+}
 
 /// Says so when an overlay in the picture hides a control or a heading of the screens below it.
 void reportCoveringOverlays(const std::filesystem::path& file) {
@@ -38,15 +142,16 @@ void reportCoveringOverlays(const std::filesystem::path& file) {
 }  // namespace
 
 std::optional<Error> addToGallery(Rig& rig, const std::filesystem::path& folder) {
-    BaseLogic* top = rig.hasQuit() ? nullptr : ViewStack::get().getTopLogic();
-    if (!top) return std::nullopt;
-    BaseLogic& screen = top->getFramedLogic();
-    std::set<std::string_view> panels;
-    for (const Ref<BaseLogic>& child : screen.getChildLogics()) {
-        if (child->getView().isShown()) panels.insert(child->getCSBName());
-    }
-    const std::string variant = md5Hex(fmt::format("{}{}", screen.getCSBName(), fmt::join(panels, ","))).substr(0, 4);
-    const std::filesystem::path file = folder / fmt::format("{}-{}.png", screen.getClassName(), variant);
+    // Each screen is waited for the first time that the journey comes to it, and then taken; how long the journey waits
+    // must not hang on what other journeys have saved meanwhile.
+    static std::set<std::string> seen;
+    std::string name = pictureName(rig);
+    if (name.empty() || !seen.insert(name).second) return std::nullopt;
+    letSettle(rig);
+    name = pictureName(rig);
+    if (name.empty()) return std::nullopt;
+    seen.insert(name);
+    const std::filesystem::path file = folder / name;
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (std::filesystem::exists(file, error)) return std::nullopt;

@@ -18,7 +18,6 @@
 namespace zorvy::drive {
 namespace {
 
-constexpr double kLookInterval = 0.1;
 constexpr double kSettleTime = 0.6;
 constexpr std::chrono::microseconds kIoPause{200};
 /// A Wednesday morning within the seasons of the design tables.

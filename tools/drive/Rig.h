@@ -54,6 +54,8 @@ class Rig {
 public:
     /// How long a step waits for what should be there already: an entrance, a reply, a closing popup.
     static constexpr double kPatience = 5;
+    /// How often `passUntil` looks at its condition.
+    static constexpr double kLookInterval = 0.1;
 
     static Result<std::unique_ptr<Rig>> start(const RigOptions& options);
     ~Rig();

@@ -46,6 +46,7 @@ void installCast();
 void installPlunder();
 void installGuild();
 void installGuildEvents();
+void installGuildRedPackets();
 void installGuildWar();
 void installCampWar();
 void installRankings();
@@ -110,6 +111,7 @@ void installFeatures() {
     installPlunder();
     installGuild();
     installGuildEvents();
+    installGuildRedPackets();
     installGuildWar();
     installCampWar();
     installRankings();

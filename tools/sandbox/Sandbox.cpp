@@ -1,5 +1,6 @@
 #include "tools/sandbox/Sandbox.h"
 
+#include <chrono>
 #include <ctime>
 
 #include "base/Clock.h"
@@ -88,6 +89,7 @@ void Sandbox::poll(int milliseconds) {
 namespace {
 
 thread_local double visitingSeconds = 0;
+thread_local double visitingWallSeconds = 0;
 
 double threadProcessorSeconds() {
     timespec time{};
@@ -101,12 +103,18 @@ void Sandbox::visit(const std::function<void()>& function) {
     const std::lock_guard lock(mutex_);
     const Run::Scope scope(run_.get());
     const double start = threadProcessorSeconds();
+    const auto wallStart = std::chrono::steady_clock::now();
     function();
     visitingSeconds += threadProcessorSeconds() - start;
+    visitingWallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
 }
 
 double Sandbox::visitingTime() {
     return visitingSeconds;
+}
+
+double Sandbox::visitingWallTime() {
+    return visitingWallSeconds;
 }
 
 void Sandbox::change(const std::function<void()>& function) {

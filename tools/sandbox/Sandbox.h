@@ -54,6 +54,8 @@ public:
     /// The processor time, in seconds, that the calling thread has spent in visits to any sandbox: in the driver's
     /// own process, it tells the client's work from the server's.
     static double visitingTime();
+    /// The same by the wall clock, which includes the waits of a busy machine while the sandbox serves.
+    static double visitingWallTime();
 
 private:
     Sandbox();

@@ -38,6 +38,8 @@ public:
     /// Jumps within the current movement, without firing the events on the way.
     void gotoAndPause(int frame);
     bool isPlaying() const { return running_ && !paused_; }
+    /// Whether the movement plays without end.
+    bool isLooping() const { return lapsLeft_ == 0; }
 
     /// Empty before any has played.
     const std::string& getCurrentMovementID() const { return movementName_; }

@@ -7,6 +7,7 @@
 #include <ctime>
 #include <functional>
 #include <future>
+#include <mutex>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -39,18 +40,25 @@ double threadProcessorSeconds() {
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
 }
 
-/// Adds the processor time of its lifetime to a total.
+/// Adds the processor time of its lifetime to a total; one inside another, such as a large picture loaded while a
+/// frame's pictures are gathered, adds nothing of its own, so that no time is counted twice.
 class Stopwatch {
 public:
-    explicit Stopwatch(double& total) : total_(total), start_(threadProcessorSeconds()) {}
-    ~Stopwatch() { total_ += threadProcessorSeconds() - start_; }
+    explicit Stopwatch(double& total) : total_(total), outermost_(depth++ == 0), start_(threadProcessorSeconds()) {}
+    ~Stopwatch() {
+        --depth;
+        if (outermost_) total_ += threadProcessorSeconds() - start_;
+    }
     Stopwatch(const Stopwatch&) = delete;
     Stopwatch& operator=(const Stopwatch&) = delete;
 
 private:
+    static thread_local int depth;
     double& total_;
+    bool outermost_;
     double start_;
 };
+thread_local int Stopwatch::depth = 0;
 
 }  // namespace
 
@@ -147,41 +155,96 @@ constexpr float kLargePixels = 200'000;
 
 using PictureAtScale = std::pair<std::string_view, float>;
 
-/// Rasterises pictures on the other cores, and on this one once it joins in.
+/// The pictures of one frame, shared by the thread of the frame and its helpers: each is drawn by whoever takes it
+/// first, and a helper still at work after the frame has gone on finds that its copy is no longer wanted.
+struct SharedPictures {
+    explicit SharedPictures(const std::vector<PictureAtScale>& wanted)
+        : catalogue(PictureCatalogue::get()), results(wanted.size(), Error{}), done(wanted.size(), 0) {
+        for (const auto& [name, scale] : wanted) pictures.emplace_back(std::string(name), scale);
+    }
+
+    bool isDone(std::size_t at) {
+        const std::lock_guard hold(lock);
+        return done[at] != 0;
+    }
+    void draw(std::size_t at) {
+        if (isDone(at)) return;
+        Result<Picture> picture = catalogue.rasterise(pictures[at].first, pictures[at].second);
+        const std::lock_guard hold(lock);
+        if (done[at] == 0) {
+            done[at] = 1;
+            results[at] = std::move(picture);
+        }
+    }
+    /// Draws the pictures that nobody has taken yet, until none is left.
+    void takeTurns() {
+        for (std::size_t at = next++; at < pictures.size(); at = next++) draw(at);
+    }
+
+    const PictureCatalogue& catalogue;
+    std::vector<std::pair<std::string, float>> pictures;
+    std::atomic<std::size_t> next = 0;
+    std::mutex lock;
+    std::vector<Result<Picture>> results;
+    std::vector<char> done;
+    std::atomic<std::size_t> helpersAtWork = 0;
+};
+
+}  // namespace
+
+/// Helpers of an earlier frame, some of which may still be drawing a picture that the frame drew itself meanwhile.
+struct TextureCache::Helpers {
+    std::shared_ptr<SharedPictures> pictures;
+    /// Last, so that they are joined before what they use goes.
+    std::vector<std::jthread> threads;
+};
+
+namespace {
+
+/// Rasterises pictures on the other cores, and on this one once it joins in. Once none is left to take, this thread
+/// draws those that helpers have taken and not finished as well, and keeps whichever copy is done first: on a busy
+/// machine a helper may wait long for a core, and the frame would wait with it.
 class SideBySide {
 public:
-    explicit SideBySide(std::vector<PictureAtScale> pictures)
-        : catalogue_(PictureCatalogue::get()), pictures_(std::move(pictures)), results_(pictures_.size(), Error{}) {
+    explicit SideBySide(const std::vector<PictureAtScale>& pictures)
+        : shared_(std::make_shared<SharedPictures>(pictures)) {
         const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
         try {
-            while (helpers_.size() + 1 < std::min(cores, pictures_.size())) helpers_.emplace_back([this] { work(); });
+            while (threads_.size() + 1 < std::min(cores, pictures.size())) {
+                ++shared_->helpersAtWork;
+                threads_.emplace_back([shared = shared_] {
+                    shared->takeTurns();
+                    --shared->helpersAtWork;
+                });
+            }
         } catch (const std::system_error&) {
             // The threads that could be had share the work.
+            --shared_->helpersAtWork;
         }
     }
     SideBySide(const SideBySide&) = delete;
     SideBySide& operator=(const SideBySide&) = delete;
 
-    /// Helps until every picture is done, and gives them in their order.
-    std::vector<Result<Picture>> finish() {
-        work();
-        helpers_.clear();
-        return std::move(results_);
+    /// Helps until every picture is done, and gives them in their order; the helpers that are still at work go to
+    /// `unfinished`, to be joined once they are done.
+    std::vector<Result<Picture>> finish(std::vector<std::unique_ptr<TextureCache::Helpers>>& unfinished) {
+        shared_->takeTurns();
+        for (std::size_t at = 0; at < shared_->pictures.size(); ++at) shared_->draw(at);
+        std::vector<Result<Picture>> results;
+        {
+            const std::lock_guard hold(shared_->lock);
+            results = std::move(shared_->results);
+        }
+        if (!threads_.empty()) {
+            unfinished.push_back(std::make_unique<TextureCache::Helpers>(
+                TextureCache::Helpers{std::move(shared_), std::move(threads_)}));
+        }
+        return results;
     }
 
 private:
-    void work() {
-        for (std::size_t at = next_++; at < pictures_.size(); at = next_++) {
-            results_[at] = catalogue_.rasterise(pictures_[at].first, pictures_[at].second);
-        }
-    }
-
-    const PictureCatalogue& catalogue_;
-    const std::vector<PictureAtScale> pictures_;
-    std::vector<Result<Picture>> results_;
-    std::atomic<std::size_t> next_ = 0;
-    /// Last, so that they are joined before what they use goes.
-    std::vector<std::jthread> helpers_;
+    std::shared_ptr<SharedPictures> shared_;
+    std::vector<std::jthread> threads_;
 };
 
 }  // namespace
@@ -218,12 +281,12 @@ bool TextureCache::endGathering() {
         }
     }
     for (const SpriteFrame* frame : doubled) pictures.emplace_back(frame->getName(), 2 * scale_);
-    SideBySide others(std::move(pictures));
+    SideBySide others(pictures);
 
     for (SpriteFrame* frame : plain) {
         if (isLarge(frame)) load(*frame);
     }
-    std::vector<Result<Picture>> results = others.finish();
+    std::vector<Result<Picture>> results = others.finish(unfinishedHelpers_);
     for (std::size_t at = 0; at < small.size(); ++at) {
         if (!results[at]) programmingError("{}", results[at].error().message);
         store(*small[at], results[at] ? std::move(results[at]->image) : Image());
@@ -244,6 +307,7 @@ void TextureCache::loadInBackground(std::string_view name, std::function<void(st
 }
 
 void TextureCache::finishBackgroundLoads() {
+    std::erase_if(unfinishedHelpers_, [](const auto& helpers) { return helpers->pictures->helpersAtWork == 0; });
     std::vector<std::unique_ptr<BackgroundLoad>> finished;
     std::size_t threads = 0;
     for (std::unique_ptr<BackgroundLoad>& load : backgroundLoads_) {

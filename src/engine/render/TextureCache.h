@@ -69,6 +69,9 @@ public:
     /// that it still needs (`getAtlas().addCopy`) before the page goes.
     Signal<const Texture&> pageLeaving;
 
+    /// Threads that helped a frame rasterise, until they are done.
+    struct Helpers;
+
 private:
     friend class SpriteFrame;
     struct BackgroundLoad;
@@ -111,6 +114,8 @@ private:
     /// The frames noted while gathering, and whether each wants its double-sized copy rather than its pixels.
     std::vector<std::pair<SpriteFrame*, bool>> gathered_;
     Subscription polling_;
+    /// Last, so that they are joined before the rest goes.
+    std::vector<std::unique_ptr<Helpers>> unfinishedHelpers_;
 };
 
 }  // namespace zorvy

@@ -43,6 +43,8 @@ public:
     void setCurrentFrame(int frame);
     void gotoFrameAndPause(int frame);
     bool isPlaying() const { return playing_; }
+    /// Whether the range plays again and again, so that it never ends by itself.
+    bool isLooping() const { return looping_; }
 
     int getCurrentFrame() const;
     int getStartFrame() const { return range_.from; }

@@ -114,6 +114,7 @@ void BattleLogic::onStartSignal() {
     if (!_battleInfo.roundlist().empty()) {
         _damageList = damageShown(_battleInfo, BattleManager::get()._dseBattleStart.message);
     }
+    BattleManager::get().onCoverOpening();
     Prompts::get().hideLoadingCover([this, stops = stops_] {
         if (stops != stops_) return;
         postEvent(event::Battle_UI_Round{1});

@@ -27,6 +27,9 @@ namespace zorvy {
 
 namespace {
 
+/// Doors shut this long have no battle behind them that will ever start: its reply was lost or broken.
+constexpr double kLongestCover = 30;
+
 template <class Event>
 pb::DceBattleStart requestOf(const Event& entry) {
     pb::DceBattleStart request;
@@ -83,6 +86,17 @@ void BattleManager::enterCovered(Entry entry, std::function<void()> whenShut) {
 void BattleManager::cover(std::function<void()> whenShut) {
     BattleStage::get().startLoad();
     Prompts::get().showLoadingCover(std::move(whenShut));
+    Scheduler::get().unschedule(coverTimer_);
+    coverTimer_ = Scheduler::get().scheduleOnce(
+        [this] {
+            coverTimer_ = {};
+            if (Prompts::get().isLoadingCoverShown()) giveUp();
+        },
+        kLongestCover);
+}
+
+void BattleManager::onCoverOpening() {
+    Scheduler::get().unschedule(coverTimer_);
 }
 
 void BattleManager::openBattle() {
@@ -119,6 +133,7 @@ void BattleManager::openViews() {
 void BattleManager::closeBattle() {
     viewsOpen_ = awaitsReply_ = _replayBattle = BattleStatus::get().isBattle = false;
     Scheduler::get().unschedule(requestTimer_);
+    Scheduler::get().unschedule(coverTimer_);
     BattleStage::get().closeViews();
     BattleResultManager::get().uninit();
     BattleLogic::get().uninit();

@@ -37,6 +37,9 @@ public:
     /// The scripted battle is playing.
     bool _isPlayLocal = false;
 
+    /// The battle has started behind the doors, which open now: they are no longer stuck.
+    void onCoverOpening();
+
 private:
     /// How the current battle was entered.
     struct Entry {
@@ -99,6 +102,7 @@ private:
     std::vector<Subscription> battleListeners_;
     Subscription sweepListener_;
     TimerId requestTimer_{};
+    TimerId coverTimer_{};
     bool viewsOpen_ = false;
     /// A request is out, or about to go out.
     bool awaitsReply_ = false;

@@ -3,32 +3,10 @@
 #include <algorithm>
 
 #include "base/Log.h"
-#include "core/Utils.h"
 #include "model/fleet/BattleTankListData.h"
 #include "model/fleet/TankInfo.h"
 
 namespace zorvy {
-namespace {
-
-std::vector<std::string> idsOf(const std::vector<const pb::TankData*>& tanks) {
-    std::vector<std::string> sids;
-    for (const pb::TankData* tank : tanks) {
-        if (tank && isPresentId(tank->id())) sids.push_back(tank->id());
-    }
-    return sids;
-}
-
-}  // namespace
-
-void TankCursor::setTankItr(std::optional<std::vector<std::string>> sids, int index) {
-    sids_ = std::move(sids);
-    index_ = index;
-    length_ = static_cast<int>(browsedIds().size());
-}
-
-void TankCursor::setTankItrIdx(const std::string& sid) {
-    if (const auto found = indexOf(browsedIds(), sid)) index_ = static_cast<int>(*found);
-}
 
 int TankCursor::setTankItrWithFrom(ShipListSource from, const std::string& sid) {
     if (from == ShipListSource::BattleLine) {
@@ -41,10 +19,7 @@ int TankCursor::setTankItrWithFrom(ShipListSource from, const std::string& sid) 
 }
 
 int TankCursor::setTankItrWithList(const std::vector<const pb::TankData*>& tanks, const std::string& sid) {
-    setTankItr(idsOf(tanks), index_);
-    index_ = length_ == 0 ? 0 : std::min(index_, length_ - 1);
-    setTankItrIdx(sid);
-    return length_;
+    return browseAmong(tanks, sid);
 }
 
 const pb::TankData* TankCursor::getTankItr(const std::string& sid, int step) {
@@ -61,8 +36,8 @@ const pb::TankData* TankCursor::getTankItr(const std::string& sid, int step) {
     return TankInfo::get().getTankByID(sids[index_]);
 }
 
-std::vector<std::string> TankCursor::browsedIds() const {
-    return sids_ ? *sids_ : idsOf(TankInfo::get().getTankList());
+std::vector<std::string> TankCursor::ownedIds() const {
+    return presentIds(TankInfo::get().getTankList());
 }
 
 }  // namespace zorvy

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/Utils.h"
 #include "model/fleet/BattleTankListData.h"
 #include "model/gear/PartsData.h"
 
@@ -20,16 +19,6 @@ std::vector<std::string> partsBeside(const std::string& sid) {
 
 }  // namespace
 
-void PartCursor::setPartItr(std::optional<std::vector<std::string>> sids, int index) {
-    sids_ = std::move(sids);
-    index_ = index;
-    length_ = static_cast<int>(browsedIds().size());
-}
-
-void PartCursor::setPartItrIdx(const std::string& sid) {
-    if (const auto found = indexOf(browsedIds(), sid)) index_ = static_cast<int>(*found);
-}
-
 int PartCursor::setPartItrWithFrom(PartListSource from, const std::string& sid) {
     if (from == PartListSource::Ship) {
         setPartItr(partsBeside(sid));
@@ -41,14 +30,7 @@ int PartCursor::setPartItrWithFrom(PartListSource from, const std::string& sid) 
 }
 
 int PartCursor::setPartItrWithList(const std::vector<const pb::PartsData*>& parts, const std::string& sid) {
-    std::vector<std::string> sids;
-    for (const pb::PartsData* part : parts) {
-        if (part && isPresentId(part->id())) sids.push_back(part->id());
-    }
-    setPartItr(std::move(sids), index_);
-    index_ = length_ == 0 ? 0 : std::min(index_, length_ - 1);
-    setPartItrIdx(sid);
-    return length_;
+    return browseAmong(parts, sid);
 }
 
 const pb::PartsData* PartCursor::getPartItr(int step) {
@@ -63,8 +45,7 @@ const pb::PartsData* PartCursor::getPartItr(int step) {
     return PartsData::get().getPartByID(sids[index_]);
 }
 
-std::vector<std::string> PartCursor::browsedIds() const {
-    if (sids_) return *sids_;
+std::vector<std::string> PartCursor::ownedIds() const {
     std::vector<std::string> owned;
     for (const pb::PartsData& part : PartsData::get().getPartList()) owned.push_back(part.id());
     return owned;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "model/fleet/IdCursor.h"
+
 namespace pb {
 class PartsData;
 }
@@ -14,12 +16,14 @@ namespace zorvy {
 enum class PartListSource { CurrentList = 0, Ship = 1, AllParts = 2 };
 
 /// The part that the detail screens show, within the list that their two arrows step through. It wraps at both ends.
-class PartCursor {
+class PartCursor final : public IdCursor {
 public:
     /// Browses these parts, or all owned ones.
-    void setPartItr(std::optional<std::vector<std::string>> sids = {}, int index = 0);
+    void setPartItr(std::optional<std::vector<std::string>> sids = {}, int index = 0) {
+        browse(std::move(sids), index);
+    }
     /// Moves to this part, if it is in the list.
-    void setPartItrIdx(const std::string& sid);
+    void setPartItrIdx(const std::string& sid) { moveTo(sid); }
     /// Starts at this part, or else at the first. Returns the length.
     int setPartItrWithFrom(PartListSource from, const std::string& sid);
     /// Starts at this part, or else as near to the current index as the list allows. Returns the length.
@@ -28,17 +32,11 @@ public:
     /// Null for an empty list or a part since lost.
     const pb::PartsData* getPartItr(int step = 1);
 
-    /// As counted when the list was set, or the number of owned parts if those have changed since.
-    int length() const { return length_; }
+    /// The length becomes the number of owned parts when those have changed since the list was set.
     void setLength(int length) { length_ = length; }
 
 private:
-    std::vector<std::string> browsedIds() const;
-
-    /// Absent: the owned parts, as they are at each step.
-    std::optional<std::vector<std::string>> sids_ = std::vector<std::string>{};
-    int index_ = -1;
-    int length_ = 0;
+    std::vector<std::string> ownedIds() const override;
 };
 
 }  // namespace zorvy

@@ -196,6 +196,8 @@ void TankLogic::stopAnim() {
     node("tankNode").stopAllActions();
     node("active_sprite").setVisible(false);
     ship_->animation().stop();
+    ship_->stopAllActions();
+    ship_->setColor(palette::white);
     muzzle_->stop();
     effects_->stop();
     buffs_->removeAllBuff();

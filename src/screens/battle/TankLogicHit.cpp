@@ -18,6 +18,7 @@ namespace {
 
 constexpr event::Battle_Shake kCritShake{4, .3f};
 constexpr event::Battle_Shake kDeadShake{4, .4f};
+constexpr Color kHitTint{255, 50, 50};
 constexpr double kDeathReportDelay = .1;
 constexpr float kWreckFadeTime = .6f;
 constexpr int kHurtSpread = 70;
@@ -118,10 +119,14 @@ void TankLogic::onHitEffectEnd() {
     onHitAnimEnd();
 }
 
-// The movement also tints the hull red. A guild boss does not flinch.
+// The movement also tints the hull red. A guild boss does not flinch, and only reddens.
 void TankLogic::playHitMovement() {
     motion_->shake();
-    if (boss_ == BossKind::Guild) return;
+    if (boss_ == BossKind::Guild) {
+        ship_->stopAllActions();
+        ship_->runAction(act::sequence(act::tintTo(.1f, kHitTint), act::delay(.3f), act::tintTo(.2f, palette::white)));
+        return;
+    }
     ++awaitedEnds_;
     awaitsHitMovement_ = true;
     ship_->animation().play("hit");

@@ -11,6 +11,7 @@
 #include "engine/widgets/CheckBox.h"
 #include "model/fleet/FormationData.h"
 #include "model/modes/TournamentData.h"
+#include "screens/knockout/Contest.h"
 
 namespace zorvy {
 namespace {
@@ -29,18 +30,6 @@ constexpr int kFirstOf16 = 33;
 constexpr int kFirstOf8 = 49;
 constexpr int kFirstOf4 = 57;
 constexpr int kWinnerBase = 56;
-
-TournamentData& contest() {
-    return TournamentData::get();
-}
-
-bool isReview() {
-    return contest().isReview();
-}
-
-bool reached(STEP step) {
-    return contest().reached(step);
-}
 
 const pb::ContestPlayerInfo& entry(int number) {
     return contest().bracketEntry(number);

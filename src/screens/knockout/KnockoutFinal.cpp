@@ -14,6 +14,7 @@
 #include "model/fleet/FormationData.h"
 #include "model/modes/TournamentData.h"
 #include "model/player/PlayerData.h"
+#include "screens/knockout/Contest.h"
 #include "screens/knockout/KnockoutBracket.h"
 #include "tables/ContestTables.h"
 #include "tables/PlayerTables.h"
@@ -34,18 +35,6 @@ constexpr int kBracketFinalFour = 56;
 constexpr std::array kSlotNodes{10, 13, 11, 14, 12, 15};
 constexpr std::array kLineNodes{1, 5, 2, 6, 3, 7, 4, 8};
 constexpr std::array kGuessNodes{1, 3, 2, 4};
-
-TournamentData& contest() {
-    return TournamentData::get();
-}
-
-bool isReview() {
-    return contest().isReview();
-}
-
-bool reached(STEP step) {
-    return contest().reached(step);
-}
 
 const pb::ContestPlayerInfo& finalEntry(int number) {
     return contest().finalEntry(number);

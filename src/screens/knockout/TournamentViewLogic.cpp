@@ -19,6 +19,7 @@
 #include "model/modes/TournamentData.h"
 #include "model/player/PlayerData.h"
 #include "model/social/ChatData.h"
+#include "screens/knockout/Contest.h"
 #include "screens/knockout/KnockoutBracket.h"
 #include "screens/knockout/KnockoutCountdown.h"
 #include "screens/knockout/KnockoutFinal.h"
@@ -34,10 +35,6 @@ using Mark = EffectTournamentBattle::Mark;
 
 constexpr int kFinalDuelFrom = 110;
 constexpr int kDuelFrom = 50;
-
-TournamentData& contest() {
-    return TournamentData::get();
-}
 
 bool isFightStep(STEP step) {
     return step >= STEP::fight16 && step <= STEP::fightFinal && step != STEP::chipin;

@@ -12,6 +12,7 @@
 #include "model/player/PlayerData.h"
 #include "model/player/PropertyKey.h"
 #include "screens/peak/GT_Head.h"
+#include "screens/peak/PeakModel.h"
 #include "tables/PeakTables.h"
 #include "ui/toolkit/CCX.h"
 
@@ -29,10 +30,6 @@ constexpr Color kLoss{236, 27, 27};
 constexpr int kQualityGreen = 2;
 constexpr int kQualityRed = 6;
 constexpr int kQualityWhite = 1;
-
-GlobalTournamentData& model() {
-    return GlobalTournamentData::get();
-}
 
 bool isTopList(int mode) {
     return mode == Manager::s_32 || mode == Manager::a_32;

@@ -9,6 +9,7 @@
 #include "core/events/ContestEvents.h"
 #include "model/modes/GlobalTournamentData.h"
 #include "screens/peak/BracketLines.h"
+#include "screens/peak/PeakModel.h"
 
 namespace zorvy {
 namespace {
@@ -27,10 +28,6 @@ constexpr const char* viewBattleList[] = {"Button_check_f_1", "Button_check_f_2"
 /// By slot: the support button and mark, and the final-list entry that they stand for.
 constexpr const char* guessList[] = {"Button_guess_1", "Button_guess_3", "Button_guess_2", "Button_guess_4"};
 constexpr const char* txtGuessList[] = {"Text_support_1", "Text_support_3", "Text_support_2", "Text_support_4"};
-
-GlobalTournamentData& model() {
-    return GlobalTournamentData::get();
-}
 
 bool valid(const Player* entry) {
     return GlobalTournamentData::isValidUser(entry);

@@ -10,6 +10,7 @@
 #include "model/modes/GlobalTournamentData.h"
 #include "model/modes/TournamentData.h"
 #include "screens/peak/BracketLines.h"
+#include "screens/peak/PeakModel.h"
 
 namespace zorvy {
 namespace {
@@ -40,10 +41,6 @@ std::string lineName(int line) {
 
 bool within(int s, int first, int last) {
     return s >= first && s <= last;
-}
-
-GlobalTournamentData& model() {
-    return GlobalTournamentData::get();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "model/player/PlayerData.h"
 #include "model/player/PropertyKey.h"
 #include "screens/peak/GT_Head.h"
+#include "screens/peak/PeakModel.h"
 #include "tables/PeakTables.h"
 #include "ui/toolkit/CCX.h"
 
@@ -19,10 +20,6 @@ namespace zorvy {
 namespace {
 
 using Manager = GlobalTournamentManager;
-
-GlobalTournamentData& model() {
-    return GlobalTournamentData::get();
-}
 
 }  // namespace
 

@@ -19,6 +19,7 @@
 #include "model/modes/GlobalTournamentData.h"
 #include "model/player/IconInfo.h"
 #include "model/player/PlayerData.h"
+#include "screens/peak/PeakModel.h"
 #include "tables/PeakTables.h"
 #include "tables/RewardTables.h"
 
@@ -27,10 +28,6 @@ namespace {
 
 using Manager = GlobalTournamentManager;
 using Name = event::GT_refreshView::Name;
-
-GlobalTournamentData& model() {
-    return GlobalTournamentData::get();
-}
 
 }  // namespace
 

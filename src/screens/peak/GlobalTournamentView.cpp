@@ -21,6 +21,7 @@
 #include "screens/peak/GT_FightFinal.h"
 #include "screens/peak/GT_FightTeam.h"
 #include "screens/peak/PalaceHallHelper.h"
+#include "screens/peak/PeakModel.h"
 #include "screens/peak/TournamentProcessHelper.h"
 #include "ui/toolkit/CCX.h"
 #include "ui/toolkit/CountDownNode.h"
@@ -54,10 +55,6 @@ bool isResultStage(int s) {
 
 bool isSeriesStage(int s) {
     return oneOf(s, {6, 8, 10, 12, 14, 20, 22, 24, 26, 28});
-}
-
-GlobalTournamentData& model() {
-    return GlobalTournamentData::get();
 }
 
 Manager& manager() {

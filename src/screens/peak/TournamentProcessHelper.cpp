@@ -19,6 +19,7 @@
 #include "model/modes/GlobalTournamentData.h"
 #include "model/player/IconInfo.h"
 #include "model/player/PlayerData.h"
+#include "screens/peak/PeakModel.h"
 #include "tables/PeakTables.h"
 #include "tables/RewardTables.h"
 
@@ -26,10 +27,6 @@ namespace zorvy {
 namespace {
 
 using Manager = GlobalTournamentManager;
-
-GlobalTournamentData& model() {
-    return GlobalTournamentData::get();
-}
 
 constexpr float kScheduleRowHeight = 91;
 

@@ -1,5 +1,7 @@
 #include "ui/prompts/TipsManager.h"
 
+#include <algorithm>
+
 #include "ui/screen/ClearPlace.h"
 #include "ui/toolkit/CCX.h"
 
@@ -111,17 +113,31 @@ void TipsManager::realShow() {
     for (const Shown& shown : tipsPool_) others.push_back(keptBoxAt(shown.toast->getPosition(), shown.width));
     Vec2 place = lane_;
     if (!coversNone(sweptBoxAt(place, width), obstacles) || !coversNone(sweptBoxAt(place, width), others)) {
-        const ClearPlace clear = findClearPlace({.size = {width, TIPS_NODE_HEIGHT + kSlide},
-                                                 .narrowest = std::min(width, kNarrowestStrip),
-                                                 .wanted = place,
-                                                 .alsoAvoid = others,
-                                                 .obstacles = &obstacles});
+        ClearPlaceWish wish{.size = {width, TIPS_NODE_HEIGHT + kSlide},
+                            .narrowest = std::min(width, kNarrowestStrip),
+                            .wanted = place,
+                            .alsoAvoid = others,
+                            .obstacles = &obstacles};
+        ClearPlace clear = findClearPlace(wish);
         if (clear.clear) {
             place = clear.centre - Vec2{0, kSlide / 2};
+        } else {
+            // Where it cannot slide in clear of everything, it may still stand clear, and only cross something briefly.
+            wish.size.height = TIPS_NODE_HEIGHT;
+            clear = findClearPlace(wish);
+            if (clear.clear) place = clear.centre;
+        }
+        if (clear.clear) {
             width = toast.fitTo(clear.width);
+        } else if (!tipsPool_.empty()) {
+            // With no room left, it stands on the newest toast, and hides it until that one goes.
+            place = tipsPool_.back().toast->getPosition();
+            width = toast.fitTo(tipsPool_.back().width);
         }
         if (tipsPool_.empty()) lane_ = place;
     }
+    // A lane found for a narrower toast must not put a wider one partly outside the window.
+    place.x = std::clamp(place.x, width / 2, std::max(width / 2, winSize().width - width / 2));
     toast.setPosition(place);
     toast.play();
     tipsPool_.push_back({toast, width});

@@ -63,9 +63,10 @@ std::vector<std::vector<std::string>> PicturesAhead::orderFor(std::string_view l
 
 const std::vector<std::pair<std::string, std::vector<std::string>>>& PicturesAhead::layouts() {
     if (!std::exchange(layoutsRead_, true)) {
-        for (std::string& name : Layouts::get().names()) {
-            std::vector<std::string> pictures = picturesOfLayout(name);
-            if (!pictures.empty()) layouts_.emplace_back(std::move(name), std::move(pictures));
+        std::vector<std::string> names = Layouts::get().names();
+        std::vector<std::vector<std::string>> pictures = picturesOfLayouts(names);
+        for (std::size_t at = 0; at < names.size(); ++at) {
+            if (!pictures[at].empty()) layouts_.emplace_back(std::move(names[at]), std::move(pictures[at]));
         }
     }
     return layouts_;

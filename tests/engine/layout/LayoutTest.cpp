@@ -57,17 +57,20 @@ TEST_F(LayoutTest, EveryShippedLayoutLoadsWithItsPictures) {
     }
 }
 
-TEST_F(LayoutTest, ALayoutNamesThePicturesItShowsButNotThoseThatATemplateFillsIn) {
+TEST_F(LayoutTest, ALayoutNamesThePicturesItShowsAndThoseThatItGivesItsTemplates) {
     write("named", R"(<layout template="page" backdrop="war" pictures="arena/card_1, arena/card_2">
-        <template name="flag" of=""><image src="flag/{of}"/></template>
+        <template name="flag" of="" mast="mast/plain"><image src="flag/{of}"/><image src="{mast}"/></template>
+        <template name="fleet" ship=""><flag of="{ship}"/><image src="{code}"/></template>
         <panel bg="kit/well"><image src="ship/hull"/><button icon="icon/home"/><image src="ship/hull"/></panel>
         <flag of="red"/>
+        <fleet ship="blue" mast="mast/tall"><image src="icon/{ship}"/></fleet>
         <repeat count="2" from="3"><image src="bg_{i}"/></repeat>
-        <repeat values="a|b" as="x"><image src="icon/{x}"/></repeat>
+        <repeat values="a|b" as="x"><flag of="{x}"/></repeat>
         <repeat values="{unknown}"><image src="{value}"/></repeat>
         </layout>)");
-    EXPECT_THAT(picturesOfLayout("named"), ElementsAre("arena/card_1", "arena/card_2", "backdrop/war", "kit/well",
-                                                       "ship/hull", "icon/home", "bg_3", "bg_4", "icon/a", "icon/b"));
+    EXPECT_THAT(picturesOfLayout("named"),
+                ElementsAre("arena/card_1", "arena/card_2", "backdrop/war", "kit/well", "ship/hull", "icon/home",
+                            "flag/red", "mast/plain", "flag/blue", "bg_3", "bg_4", "flag/a", "flag/b"));
     EXPECT_THAT(picturesOfLayout("no/such"), IsEmpty());
 }
 

@@ -150,6 +150,11 @@ TEST_F(EntryTest, EveryFailureUncoversTheScreenAndTheNextBattlePlays) {
             request(1);
             postEvent(event::Battle_Exit{});
         },
+        // No reply at all: the doors give up.
+        [this] {
+            request(1);
+            advance(31);
+        },
         [this] {
             enter(shortBattle());
             ASSERT_TRUE(runUntilEvent<event::Battle_Start_Anim>());

@@ -178,6 +178,12 @@ TEST_F(PlaybackTest, BossesLieInWaitAndShowTheirHitPointsInThirds) {
         target.set_hp(4500);
         enter(battle);
         EXPECT_EQ(textOf("Text_6"), "×3");
+        if (type == BATTLE_TYPE_GUILDBOSS) {
+            // It does not flinch, but it does redden.
+            ASSERT_TRUE(runUntilEvent<event::Battle_Play_Attack>());
+            TankLogic& bossUnit = *scene()->findUnit(target.id());
+            EXPECT_TRUE(runUntil([&bossUnit] { return bossUnit.node("tank").getColor().g < 100; }));
+        }
         ASSERT_TRUE(playToEnd());
         EXPECT_EQ(textOf("Text_6"), "×2");
         EXPECT_EQ(textOf("Text_boss_hp"), figures);
