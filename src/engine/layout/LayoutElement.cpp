@@ -59,18 +59,23 @@ bool LayoutElement::flag(std::string_view name, bool fallback) const {
 }
 
 float LayoutElement::number(std::string_view name, float fallback) const {
-    if (!has(name)) return fallback;
-    const std::optional<float> value = parseLayoutNumber(text(name));
+    const std::string& given = text(name);
+    if (given.empty()) return fallback;
+    const std::optional<float> value = parseLayoutNumber(given);
     if (!value) failOn(name, "a number");
     return *value;
 }
 
 std::vector<float> LayoutElement::numbers(std::string_view name) const {
     std::vector<float> values;
-    for (const std::string& piece : splitList(text(name), ',')) {
-        const std::optional<float> value = parseLayoutNumber(piece);
+    const std::string_view given = text(name);
+    // As splitList does, without a string for each piece: most elements read several of these.
+    for (std::size_t start = 0; !given.empty() && start <= given.size();) {
+        const std::size_t end = std::min(given.find(',', start), given.size());
+        const std::optional<float> value = parseLayoutNumber(trimBlanks(given.substr(start, end - start)));
         if (!value) failOn(name, "a list of numbers");
         values.push_back(*value);
+        start = end + 1;
     }
     return values;
 }
@@ -82,8 +87,9 @@ Vec2 LayoutElement::pair(std::string_view name, Vec2 fallback) const {
 }
 
 std::optional<Color> LayoutElement::color(std::string_view name) const {
-    if (!has(name)) return std::nullopt;
-    const std::optional<Color> value = Color::fromHex(text(name));
+    const std::string& given = text(name);
+    if (given.empty()) return std::nullopt;
+    const std::optional<Color> value = Color::fromHex(given);
     if (!value) failOn(name, "a colour");
     return value;
 }

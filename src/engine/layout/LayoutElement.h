@@ -50,12 +50,13 @@ struct LayoutElement {
     /// The value that goes with the attribute's word.
     template <class T>
     std::optional<T> choice(std::string_view name, std::initializer_list<std::pair<std::string_view, T>> words) const {
-        if (!has(name)) return std::nullopt;
-        std::string expected = "one of";
+        const std::string& given = text(name);
+        if (given.empty()) return std::nullopt;
         for (const auto& [word, value] : words) {
-            if (word == text(name)) return value;
-            expected.append(" ").append(word);
+            if (word == given) return value;
         }
+        std::string expected = "one of";
+        for (const auto& [word, value] : words) expected.append(" ").append(word);
         failOn(name, expected);
     }
 };
