@@ -10,6 +10,13 @@ namespace {
 constexpr float kLargestNumber = 1e7f;
 const std::string kAbsent;
 
+std::uint64_t markOf(std::string_view name) {
+    constexpr std::uint64_t kBits = 64;
+    const auto hash = name.size() * 131 + static_cast<unsigned char>(name.front()) * 31 +
+                      static_cast<unsigned char>(name.back()) + static_cast<unsigned char>(name[name.size() / 2]) * 7;
+    return std::uint64_t{1} << (hash % kBits);
+}
+
 std::string_view trimBlanks(std::string_view text) {
     while (text.starts_with(' ')) text.remove_prefix(1);
     while (text.ends_with(' ')) text.remove_suffix(1);
@@ -44,12 +51,23 @@ void LayoutElement::failOn(std::string_view attribute, std::string_view expected
     fail(fmt::format("{}=\"{}\" is not {}", attribute, text(attribute), expected));
 }
 
+void LayoutElement::seal() {
+    marks.bits = 0;
+    for (const auto& [name, value] : attributes) {
+        if (!name.empty()) marks.bits |= markOf(name);
+    }
+    marks.sealed = true;
+    for (LayoutElement& child : children) child.seal();
+}
+
 const std::string& LayoutElement::text(std::string_view name) const {
+    if (marks.sealed && (name.empty() || (marks.bits & markOf(name)) == 0)) return kAbsent;
     const auto found = attributes.find(name);
     return found == attributes.end() ? kAbsent : found->second;
 }
 
 std::string LayoutElement::take(std::string_view name) {
+    marks.sealed = false;
     const auto found = attributes.find(name);
     return found == attributes.end() ? std::string() : std::move(attributes.extract(found).mapped());
 }
