@@ -138,6 +138,11 @@ void letSettle(Rig& rig) {
         kLongestEntrance);
 }
 
+bool isCovered() {
+    const auto& covers = SceneHelper::get().getLayer(LOADING_LYAER).getChildren();
+    return std::ranges::any_of(covers, [](const Ref<Node>& cover) { return cover->isShown(); });
+}
+
 /// Says so when an overlay in the picture hides a control or a heading of the screens below it.
 void reportCoveringOverlays(const std::filesystem::path& file) {
     for (const auto& [layer, name] : kOverlays) {
@@ -166,6 +171,11 @@ std::optional<Error> addToGallery(Rig& rig, const std::filesystem::path& folder)
     std::string name = pictureName(rig);
     if (name.empty() || !seen.insert(name).second) return std::nullopt;
     letSettle(rig);
+    // The doors that cover the screen while a battle loads hide it whole: a later step takes the screen.
+    if (isCovered()) {
+        seen.erase(name);
+        return std::nullopt;
+    }
     name = pictureName(rig);
     if (name.empty()) return std::nullopt;
     seen.insert(name);
