@@ -169,7 +169,8 @@ TEST_F(ToolkitTest, AGridOfAsManyAsFitCountsThemAgainAtANewWidth) {
     advance(0.1);
     EXPECT_TRUE(sameRow(0, 5));
     EXPECT_FALSE(sameRow(0, 6));
-    EXPECT_LE(findShown("<5>")->getWorldBox().x + 120, page->node("list").getWorldBox().x + 800 + 0.01F);
+    const Rect last = findShown("<5>")->getWorldBox();
+    EXPECT_LE(last.x + last.width, page->node("list").getWorldBox().x + 800);
 
     // Back to the narrow width: the cells beyond the third of each row go.
     page->node("list").setContentSize({400, 200});
