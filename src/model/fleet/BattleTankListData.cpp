@@ -9,10 +9,14 @@
 #include "core/events/GuideEvents.h"
 #include "core/events/MedalEvents.h"
 #include "core/events/MenuEvents.h"
+#include "engine/art/PictureCatalogue.h"
+#include "engine/scene/Director.h"
 #include "model/fleet/FormationData.h"
+#include "model/fleet/TankInfo.h"
 #include "model/fleet/TeamViewManager.h"
 #include "model/gear/CaptainData.h"
 #include "model/gear/MedalData.h"
+#include "model/player/IconInfo.h"
 
 namespace zorvy {
 namespace {
@@ -114,6 +118,7 @@ void BattleTankListData::onDseBattleTankList(const pb::DseBattleTankList& messag
         captainPosts_.push_back({entry.captionid(), entry.tankid()});
     }
     indexEntries();
+    drawShipsAhead();
 
     CaptainData::get().setCaptainTankList(captainPosts_);
     if (std::exchange(_partsEquipFlag, false)) postEvent(event::PartsEquip{});
@@ -129,6 +134,7 @@ void BattleTankListData::onDseBattleTankList(const pb::DseBattleTankList& messag
 void BattleTankListData::onDseSetBattleTank(const pb::DseSetBattleTank& reply) {
     if (!reply.has_res() || reply.res() != 0) return showPlacementFailure(reply.res());
     SetTankToPos(reply.tankid(), reply.pos());
+    drawShipsAhead();
     postEvent(event::Team_SetBattleTank{reply.pos()});
     flyWord(getLang("坦克出战成功"));
     TeamViewManager::get().IsHaveNotBattleTank();
@@ -146,6 +152,21 @@ void BattleTankListData::indexEntries() {
         for (const std::string& part : entries_[pos].partslist()) enter(partPositions_, part);
         for (const std::string& medal : entries_[pos].medallist()) enter(medalPositions_, medal);
     }
+}
+
+void BattleTankListData::drawShipsAhead() const {
+    // A run without pictures, such as a model's test, makes none for this.
+    PictureCatalogue* catalogue = Run::current().find<PictureCatalogue>();
+    const Director* director = Run::current().find<Director>();
+    if (!catalogue || !director) return;
+    std::vector<std::string> pictures;
+    for (const pb::BattleTankData& entry : entries_) {
+        if (const pb::TankData* ship = TankInfo::get().getTankByID(entry.tankid())) {
+            pictures.push_back(IconInfo::tankImageOf(ship->tankid()));
+        }
+    }
+    // The line-up shows the ship at twice its size.
+    catalogue->drawFirst("lineUp", std::move(pictures), 2 * director->getPixelScale());
 }
 
 void BattleTankListData::SetTankToPos(const std::string& sid, int pos) {
