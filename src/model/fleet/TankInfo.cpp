@@ -106,7 +106,7 @@ void TankInfo::reqTankList() {
 void TankInfo::onDseTankList(const pb::DseTankList& message) {
     tanks_.assign(message.tanklist().begin(), message.tanklist().end());
     reindex();
-    BattleTankListData::get().drawShipsAhead();
+    if (const BattleTankListData* line = Run::current().find<BattleTankListData>()) line->drawShipsAhead();
     postEvent(event::TankUpdate{event::TankUpdate::Type::List});
 }
 
