@@ -118,9 +118,9 @@ void BattleTankListData::onDseBattleTankList(const pb::DseBattleTankList& messag
         captainPosts_.push_back({entry.captionid(), entry.tankid()});
     }
     indexEntries();
-    drawShipsAhead();
 
     CaptainData::get().setCaptainTankList(captainPosts_);
+    drawShipsAhead();
     if (std::exchange(_partsEquipFlag, false)) postEvent(event::PartsEquip{});
     MedalData::get().UpdateEquipTankIDList();
     TeamViewManager::get().IsHaveNotBattleTank();
@@ -159,14 +159,19 @@ void BattleTankListData::drawShipsAhead() const {
     PictureCatalogue* catalogue = Run::current().find<PictureCatalogue>();
     const Director* director = Run::current().find<Director>();
     if (!catalogue || !director) return;
-    std::vector<std::string> pictures;
+    std::vector<std::string> ships;
+    std::vector<std::string> commanders;
     for (const pb::BattleTankData& entry : entries_) {
-        if (const pb::TankData* ship = TankInfo::get().getTankByID(entry.tankid())) {
-            pictures.push_back(IconInfo::tankImageOf(ship->tankid()));
+        const pb::TankData* ship = TankInfo::get().getTankByID(entry.tankid());
+        if (!ship) continue;
+        ships.push_back(IconInfo::tankImageOf(ship->tankid()));
+        if (const int captain = CaptainData::get().getCaptainIDByTankSID(ship->id()); captain > 0) {
+            commanders.push_back(IconInfo::getCaptainImage(captain));
         }
     }
-    // The line-up shows the ship at twice its size.
-    catalogue->drawFirst("lineUp", std::move(pictures), 2 * director->getPixelScale());
+    // The line-up shows the ship at twice its size, and its commander's head at its own.
+    catalogue->drawFirst("lineUp", std::move(ships), 2 * director->getPixelScale());
+    catalogue->drawFirst("lineUpCommanders", std::move(commanders), director->getPixelScale());
 }
 
 void BattleTankListData::SetTankToPos(const std::string& sid, int pos) {

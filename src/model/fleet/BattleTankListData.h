@@ -26,7 +26,7 @@ public:
     void sendInitData();
     /// Tells the tutorial, whose steps on the fleet screens wait for the line to be known.
     static void resumeTutorial();
-    /// Has the line's ships drawn ahead: the line-up shows them, and no layout can name them.
+    /// Has the line's ships and their commanders drawn ahead: the line-up shows them, and no layout can name them.
     void drawShipsAhead() const;
 
     /// Every position, empty ones included.
