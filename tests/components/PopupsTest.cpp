@@ -73,6 +73,29 @@ TEST_F(PopupsTest, TheToastThePowerAndTheBannerFindTheOneGapBetweenControlsAndHe
     }
 }
 
+TEST_F(PopupsTest, TheBannerSparesTheRowsOfAListWhereItCanAndCoversThemWhereItCannot) {
+    page->getView().setVisible(false);
+    Node& screen = SceneHelper::get().getLayer(BASE_LYAER).add();
+    const auto row = [&](float top) {
+        auto& name = screen.add<Label>("[1区]皇家海军", 20);
+        name.setPosition({winCenter().x, winSize().height - top});
+        return name.getWorldBox();
+    };
+    const Rect wanted = row(272);
+    GlobalRollTextView::pushGlobalBC({.text = {{"午间原油补给已经送达"}}}, palette::white);
+    advance(.5);
+    ASSERT_TRUE(findShown("banner"));
+    EXPECT_TRUE(findShown("banner")->getWorldBox().intersection(wanted).empty());
+
+    // Rows every 40 down the whole window leave no place that spares them all.
+    for (float top = 20; top < winSize().height; top += 40) row(top);
+    advance(.5);
+    ASSERT_TRUE(findShown("banner"));
+    const Rect now = findShown("banner")->getWorldBox();
+    advance(.5);
+    EXPECT_EQ(findShown("banner")->getWorldBox(), now) << "it stays where it stands rather than wander";
+}
+
 TEST_F(PopupsTest, AToastMovesOffAButtonThatAppearsUnderIt) {
     page->getView().setVisible(false);
     showTips("金币不足");

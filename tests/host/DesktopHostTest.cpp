@@ -295,5 +295,71 @@ TEST_F(DesktopHostTest, AVideoShowsItsPicturesOnTimeAndEnds) {
     EXPECT_TRUE(VideoPlayer::get().open(folder / "missing.mp4")->hasEnded());
 }
 
+/// How much the grey of a picture varies, 0 for a plain colour, and its average; from a sample of its pixels.
+std::pair<double, double> spreadAndMean(const VideoFrame& frame) {
+    constexpr std::size_t kEvery = 13;
+    double sum = 0;
+    double squares = 0;
+    int count = 0;
+    const std::uint8_t* pixel = frame.rgba.data();
+    for (std::size_t i = 0, end = frame.rgba.size() / 4; i < end; i += kEvery, ++count) {
+        const double grey = (pixel[i * 4] + pixel[i * 4 + 1] + pixel[i * 4 + 2]) / 3.0;
+        sum += grey;
+        squares += grey * grey;
+    }
+    const double mean = sum / count;
+    return {std::sqrt(squares / count - mean * mean), mean};
+}
+
+/// The average change of a colour channel between two pictures, from a sample.
+double difference(const VideoFrame& a, const VideoFrame& b) {
+    constexpr std::size_t kEvery = 11;
+    double total = 0;
+    int count = 0;
+    for (std::size_t i = 0, end = a.rgba.size(); i < end; i += kEvery, ++count) {
+        total += std::abs(a.rgba.data()[i] - b.rgba.data()[i]);
+    }
+    return total / count;
+}
+
+TEST_F(DesktopHostTest, TheBuiltFilmsPlayToTheirEndWithPicturesOfTheScene) {
+    constexpr double kPicture = 1.0 / 30;
+    constexpr int kLookAtEvery = 10;
+    for (const char* name : {"video/cg.mp4", "video/cg1.mp4", "video/cg2.mp4"}) {
+        SCOPED_TRACE(name);
+        const std::optional<fs::path> file = Resources::get().find(name);
+        ASSERT_TRUE(file) << "the build makes the films into the folder of generated resources";
+        const auto video = VideoPlayer::get().open(*file);
+        ASSERT_FALSE(video->hasEnded());
+
+        std::optional<VideoFrame> first;
+        int pictures = 0;
+        double played = 0;
+        double leastSpread = 255;
+        double mostChange = 0;
+        while (!video->hasEnded() && played < 10) {
+            played += kPicture;
+            if (!video->advance(kPicture)) continue;
+            const VideoFrame& frame = video->frame();
+            ASSERT_EQ(frame.width, 960);
+            ASSERT_EQ(frame.height, 640);
+            ASSERT_EQ(frame.rgba.size(), 960 * 640 * 4u);
+            if (pictures++ % kLookAtEvery != 0) continue;
+            const auto [spread, mean] = spreadAndMean(frame);
+            leastSpread = std::min(leastSpread, spread);
+            EXPECT_GT(mean, 20) << "picture " << pictures;
+            EXPECT_LT(mean, 235) << "picture " << pictures;
+            if (!first) first = frame;
+            mostChange = std::max(mostChange, difference(*first, frame));
+        }
+        EXPECT_TRUE(video->hasEnded());
+        EXPECT_GE(played, 3);
+        EXPECT_LE(played, 6.1);
+        EXPECT_NEAR(pictures, played * 30, 4) << "30 pictures a second";
+        EXPECT_GT(leastSpread, 15) << "every picture shows something, not a plain colour";
+        EXPECT_GT(mostChange, 3) << "the scene moves";
+    }
+}
+
 }  // namespace
 }  // namespace zorvy

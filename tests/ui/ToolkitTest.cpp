@@ -155,6 +155,30 @@ TEST_F(ToolkitTest, AGridHidesTheSlotsBeyondItsEntries) {
     EXPECT_FALSE(shows("<4>"));
 }
 
+TEST_F(ToolkitTest, AGridOfAsManyAsFitCountsThemAgainAtANewWidth) {
+    const auto grid = makeList(0);
+    grid->reloadData(upTo(12));
+    const auto sameRow = [&](int a, int b) {
+        return findShown(fmt::format("<{}>", a))->getWorldBox().y == findShown(fmt::format("<{}>", b))->getWorldBox().y;
+    };
+    EXPECT_TRUE(sameRow(0, 2));
+    EXPECT_FALSE(sameRow(0, 3));
+
+    // A grid made while hidden is laid out at its real width once it shows.
+    page->node("list").setContentSize({800, 200});
+    advance(0.1);
+    EXPECT_TRUE(sameRow(0, 5));
+    EXPECT_FALSE(sameRow(0, 6));
+    const Rect last = findShown("<5>")->getWorldBox();
+    EXPECT_LE(last.x + last.width, page->node("list").getWorldBox().x + 800);
+
+    // Back to the narrow width: the cells beyond the third of each row go.
+    page->node("list").setContentSize({400, 200});
+    advance(0.1);
+    EXPECT_TRUE(sameRow(3, 5));
+    EXPECT_FALSE(sameRow(0, 3));
+}
+
 TEST_F(ToolkitTest, AGridMayBeShortenedWhileItFillsARow) {
     Ref<TableViewLogic<int>> grid;
     const auto fill = [&](ViewBaseLogic& cell, const int& value, int) {

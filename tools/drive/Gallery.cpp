@@ -40,16 +40,31 @@ struct Motion {
     bool playsToEnd = false;
 
     void take(Node& node) {
-        if (node.hasActions()) withActions.insert(&node);
-        if (const Timeline* timeline = node.findComponent<Timeline>()) {
-            playsToEnd = playsToEnd || (timeline->isPlaying() && !timeline->isLooping());
-        }
+        takeOwn(node);
         if (auto* armature = dynamic_cast<Armature*>(&node)) {
             const ArmatureAnimation& animation = armature->animation();
             playsToEnd = playsToEnd || (animation.isPlaying() && !animation.isLooping());
         }
         if (!node.isVisible()) return;
         for (const Ref<Node>& child : node.getChildren()) take(*child);
+    }
+
+    /// What holds a screen moves it too: a page's frame fades it in, and keeps it hidden until its entrance starts.
+    void takeHolders(const Node& node) {
+        for (Node* holder = node.getParent(); holder; holder = holder->getParent()) {
+            takeOwn(*holder);
+            waitsToShow = waitsToShow || !holder->isVisible();
+        }
+    }
+
+    bool waitsToShow = false;
+
+private:
+    void takeOwn(Node& node) {
+        if (node.hasActions()) withActions.insert(&node);
+        if (const Timeline* timeline = node.findComponent<Timeline>()) {
+            playsToEnd = playsToEnd || (timeline->isPlaying() && !timeline->isLooping());
+        }
     }
 };
 
@@ -67,7 +82,9 @@ std::vector<BaseLogic*> shownScreens(Rig& rig) {
 
 Motion motionOf(Rig& rig) {
     Motion motion;
-    for (BaseLogic* logic : shownScreens(rig)) motion.take(logic->getView());
+    const std::vector<BaseLogic*> shown = shownScreens(rig);
+    for (BaseLogic* logic : shown) motion.take(logic->getView());
+    if (!shown.empty()) motion.takeHolders(shown[1]->getView());
     return motion;
 }
 
@@ -115,9 +132,15 @@ void letSettle(Rig& rig) {
             Motion motion = motionOf(rig);
             sameActionsFor = motion.withActions == withActions ? sameActionsFor + Rig::kLookInterval : 0;
             withActions = std::move(motion.withActions);
-            return still && !motion.playsToEnd && (withActions.empty() || sameActionsFor >= kLoopProof - kSlack);
+            return still && !motion.playsToEnd && !motion.waitsToShow &&
+                   (withActions.empty() || sameActionsFor >= kLoopProof - kSlack);
         },
         kLongestEntrance);
+}
+
+bool isCovered() {
+    const auto& covers = SceneHelper::get().getLayer(LOADING_LYAER).getChildren();
+    return std::ranges::any_of(covers, [](const Ref<Node>& cover) { return cover->isShown(); });
 }
 
 /// Says so when an overlay in the picture hides a control or a heading of the screens below it.
@@ -148,6 +171,11 @@ std::optional<Error> addToGallery(Rig& rig, const std::filesystem::path& folder)
     std::string name = pictureName(rig);
     if (name.empty() || !seen.insert(name).second) return std::nullopt;
     letSettle(rig);
+    // The doors that cover the screen while a battle loads hide it whole: a later step takes the screen.
+    if (isCovered()) {
+        seen.erase(name);
+        return std::nullopt;
+    }
     name = pictureName(rig);
     if (name.empty()) return std::nullopt;
     seen.insert(name);

@@ -52,9 +52,13 @@ Result<Script> readScript(const std::string& name) {
 
 bool runScript(const Commands& commands, Rig& rig, const Script& script, const Options& options) {
     bool clean = true;
+    // Once the server's messages have been scrambled, the models may hold wild values for the rest of the journey,
+    // which no player would see: such pictures stay out of the gallery.
+    bool scrambled = false;
     for (const Step& step : script.steps) {
         Failure failure = runStep(commands, rig, step);
-        if (!failure && !options.gallery.empty()) failure = addToGallery(rig, options.gallery);
+        scrambled = scrambled || step.verb == "hostile" || step.verb == "garble";
+        if (!failure && !scrambled && !options.gallery.empty()) failure = addToGallery(rig, options.gallery);
         const std::vector<std::string> errors = rig.takeErrors();
         if (!failure && errors.empty()) continue;
 

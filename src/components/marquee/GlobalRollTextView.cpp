@@ -59,14 +59,19 @@ void GlobalRollTextView::onOpen() {
     showNext();
 }
 
-// It scrolls for several seconds, so it takes a place that hides no control and no heading, and moves when a screen
-// that opens or grows meanwhile comes to lie under it.
+// It scrolls for several seconds, so it takes a place that hides no control and no heading, and no text where it can
+// (a list's rows, a card's names), and moves when a screen that opens or grows meanwhile comes to lie under it.
 void GlobalRollTextView::takeClearPlace() {
     const Size size = node("banner").getContentSize();
-    standAt(findClearPlace(
-        {.size = size, .narrowest = kNarrowest, .wanted = {winCenter().x, winSize().height - kMiddleBelowTop}}));
+    standAt(findClearPlace({.size = size,
+                            .narrowest = kNarrowest,
+                            .wanted = {winCenter().x, winSize().height - kMiddleBelowTop},
+                            .sparesTexts = true}));
     every(kClearPlaceRecheck, [this] {
-        if (const auto place = placeToMoveTo(node("banner").getWorldBox(), {.narrowest = kNarrowest})) standAt(*place);
+        if (const auto place =
+                placeToMoveTo(node("banner").getWorldBox(), {.narrowest = kNarrowest, .sparesTexts = true})) {
+            standAt(*place);
+        }
     });
 }
 

@@ -286,7 +286,8 @@ Image GlRenderer::renderToImage(const DrawList& list, int frameWidth, int frameH
     }
 
     // A display ignores the alpha that an opaque blend leaves behind, and so must its picture.
-    for (size_t alpha = 3; alpha < image.pixels.size(); alpha += 4) image.pixels[alpha] = 255;
+    std::uint8_t* const pixels = image.pixels.data();
+    for (size_t alpha = 3, size = image.pixels.size(); alpha < size; alpha += 4) pixels[alpha] = 255;
     return image;
 }
 

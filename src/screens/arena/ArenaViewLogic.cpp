@@ -24,6 +24,9 @@
 namespace zorvy {
 namespace {
 
+/// About the width of an opponent's card, which the strip shares out so that only whole cards show.
+constexpr float kOpponentCardWidth = 210;
+
 void openShop() {
     openIfBuilt(route::CurrencyShop{});
 }
@@ -49,6 +52,7 @@ void ArenaViewLogic::initEventListener() {
 void ArenaViewLogic::onOpen() {
     opponents_ = make<TableViewLogic<pb::RankPlayer, ArenaNodeLogic>>(*this, "ListView_pk",
                                                                       ListSettings{.emptyNote = "txt_empty"});
+    opponents_->fitWholeLines(kOpponentCardWidth);
     Portrait portrait = ownPortrait();
     portrait.level = 0;
     showPortrait(node("img_zijitouxiang"), portrait);

@@ -18,6 +18,8 @@ namespace zorvy {
 namespace {
 
 constexpr const char* kLastTalkKey = UserDefaultHelper::KEY::FIRSTENTER_STAGE;
+/// About the width of a stage's card, which the strip shares out so that only whole cards show, even at its end.
+constexpr float kStageCardWidth = 280;
 
 constexpr std::array<int, 5> kGuideSteps{
     GuideType::CampaignNormalView_BattleBtn_1, GuideType::CampaignNormalView_BattleBtn_2,
@@ -59,6 +61,7 @@ void Campaign_Normal_ViewLogic::onOpen() {
     image("img_head_player").setPicture(IconInfo::getRolePortrait());
     onClick("Panel_npctalk", [this] { continueTalk(); });
     cards_ = make<TableViewLogic<StageCardRow, Campaign_Normal_Node_ViewLogic>>(*this, "panel_list");
+    cards_->fitWholeLines(kStageCardWidth);
     greetNewCampaign();
 
     PveData& pve = PveData::get();

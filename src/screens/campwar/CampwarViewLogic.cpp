@@ -71,6 +71,15 @@ void sendPurchase(bool global, int type) {
     sendRequest(request);
 }
 
+/// The strip behind an attack line ends a little after its words, and never past the cell.
+void fitStrip(Node& strip, const Label& line) {
+    constexpr float kMargin = 8;
+    const float left = strip.getPosition().x - strip.getAnchorPoint().x * strip.getContentSize().width;
+    const float width = std::min(line.getContentSize().width + 2 * kMargin, strip.getParent()->getContentSize().width);
+    strip.setContentSize({width, strip.getContentSize().height});
+    strip.setPosition({left + strip.getAnchorPoint().x * width, strip.getPosition().y});
+}
+
 TextPieces campName(int camp) {
     return {{getCampNameById(camp), getCampColorById(camp)}};
 }
@@ -88,6 +97,7 @@ CampwarBattleMSGHelper::CampwarBattleMSGHelper(ViewBaseLogic& screen) : screen_(
             CCX::transformTextWithParams(line, getLang("您被 %s 攻击，作战单位降低 %s 点"),
                                          {{shownName(record), Color::fromHex("ffffff")},
                                           {std::to_string(record.moraleLost), Color::fromHex("ffffff")}});
+            fitStrip(cell.node("line_bg"), line);
             cell.getView().setOpacity(static_cast<std::uint8_t>(opacityOf(row)));
         },
         ListSettings{.gap = 0, .growth = CCX::Growth::AtHead});

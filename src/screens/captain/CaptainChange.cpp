@@ -245,6 +245,7 @@ void CaptainInfoHelper::initEventListener() {
 
 void CaptainInfoHelper::onOpen() {
     openOverview() = this;
+    BaseInfoHelper::showTopLeft(*this, {.title = "已任命将领"});
     BaseInfoHelper::showTopRight(*this);
     list_ = make<TableViewLogic<InfoEntry, CaptainInfoItem>>(*this, "Panel_captain_yirenming",
                                                              ListSettings{.emptyNote = "txt_empty"});

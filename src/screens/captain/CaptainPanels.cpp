@@ -345,7 +345,7 @@ void CaptainComposeItem::compose() {
 void CaptainComposeHelper::init(ViewBaseLogic& viewLogic) {
     screen_ = &viewLogic;
     CaptainData::get().getCaptainComposeList(CaptainData::ComposeCosts::AsKept);
-    table_ = make<TableViewLogic<ComposeCell, CaptainComposeItem>>(viewLogic, "Panel_list", ListSettings{.slots = 2});
+    table_ = make<TableViewLogic<ComposeCell, CaptainComposeItem>>(viewLogic, "Panel_list", ListSettings{.slots = 0});
     menu_ = 2;
     subMenu_ = 1;
     list_ = listFor(true);

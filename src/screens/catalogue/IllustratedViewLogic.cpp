@@ -359,7 +359,7 @@ void IllustratedViewLogic::updateTank() {
     IllustratedData::get()._tankDetailData = list_;
     if (!ships_) {
         ships_ = make<TableViewLogic<CatalogueEntry, IllustratedTankItem>>(*this, "panel_tankList",
-                                                                           ListSettings{.slots = 3});
+                                                                           ListSettings{.slots = 0, .gap = 6});
     }
     ships_->reloadData(list_);
 }
@@ -369,7 +369,7 @@ void IllustratedViewLogic::updateCaptain() {
     IllustratedData::get()._captainDetailData = list_;
     if (!captains_) {
         captains_ = make<TableViewLogic<CatalogueEntry, IllustratedCaptainItem>>(*this, "Panel_captainList",
-                                                                                 ListSettings{.slots = 3});
+                                                                                 ListSettings{.slots = 0, .gap = 6});
     }
     captains_->reloadData(list_);
 }
@@ -378,7 +378,7 @@ void IllustratedViewLogic::updateMedal() {
     list_ = listMedals();
     if (!medals_) {
         medals_ = make<TableViewLogic<CatalogueEntry, IllustratedMedalItem>>(*this, "panel_medalList",
-                                                                             ListSettings{.slots = 3});
+                                                                             ListSettings{.slots = 0, .gap = 6});
     }
     medals_->reloadData(list_);
 }

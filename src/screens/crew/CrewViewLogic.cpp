@@ -101,7 +101,7 @@ void CrewViewLogic::onOpen() {
     tabs_->getTab(1).child("red_dot").setVisible(CrewData::get().isCrewRedTipsAvailable());
     single_ = make<TableViewLogic<CrewEntry, CrewListBIgItemViewLogic>>(*this, "Panel_ListCrew");
     double_ = make<TableViewLogic<CrewEntry, CrewListSmallItemViewLogic>>(*this, "Panel_ListCompose",
-                                                                          ListSettings{.slots = 2});
+                                                                          ListSettings{.slots = 0});
     source_ = make<CrewSource>();
     enterPanel(kCrews);
 }

@@ -142,7 +142,7 @@ void GlobalArenaPromotionIntroNode::UpdateInfo(const GlobalArenaGrade& grade, in
 }
 
 GlobalArenaPromotionIntro::GlobalArenaPromotionIntro()
-    : ViewBaseLogic("Energywar/EnergywarPromotiondes", BASE_II_LYAER) {}
+    : ViewBaseLogic("Energywar/EnergywarPromotiondes", SECOND_LYAER) {}
 
 void GlobalArenaPromotionIntro::onOpen() {
     closeOnClick("close");

@@ -1,5 +1,7 @@
 #include "screens/guild/GuildInfoTab.h"
 
+#include <algorithm>
+
 #include "core/Lang.h"
 #include "core/Prompts.h"
 #include "core/Utils.h"
@@ -29,6 +31,8 @@ namespace {
 constexpr float kLogFont = 20;
 constexpr float kRowHeight = 35;
 constexpr float kRowMargin = 8;
+/// Room a log's line leaves at the sides of its list: its own indent and the scroll bar.
+constexpr float kLineInset = 30;
 constexpr int kNoticeWidth = 70;
 
 float measure(const TextPieces& line, float width) {
@@ -42,10 +46,10 @@ float measure(const TextPieces& line, float width) {
 }  // namespace
 
 GuildLogList::GuildLogList(ViewBaseLogic& screen, std::string_view container, float lineWidth, float tallRow)
-    : lineWidth_(lineWidth), tallRow_(tallRow) {
+    : lineWidth_(std::max(lineWidth, screen.node(container).getContentSize().width - kLineInset)), tallRow_(tallRow) {
     list_ = make<TableViewLogic<TextPieces>>(
         screen, container, "guild/guild_logRow",
-        [width = lineWidth](ViewBaseLogic& cell, const TextPieces& line, int) {
+        [width = lineWidth_](ViewBaseLogic& cell, const TextPieces& line, int) {
             Label& text = cell.text("txt_line");
             text.setDimensions({width, 0});
             CCX::transformTextWithKVs(text, line);

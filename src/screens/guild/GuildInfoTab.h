@@ -11,6 +11,7 @@ namespace zorvy {
 /// A log of the guild: one line of coloured pieces a row, each row as high as its line needs.
 class GuildLogList {
 public:
+    /// Lines wrap at the list's width, and at `lineWidth` at least.
     GuildLogList(ViewBaseLogic& screen, std::string_view container, float lineWidth, float tallRow);
     void UpdateList(std::vector<TextPieces> lines);
     void close();

@@ -39,6 +39,17 @@ std::int64_t left(std::int64_t most, std::int64_t used) {
     return most - used;
 }
 
+/// The least and the most that the grades of a kind share out; zeros when it has none.
+std::pair<std::int64_t, std::int64_t> totalsOfKind(RewardKind kind) {
+    std::vector<std::int64_t> totals;
+    for (const GuildRedPacketGiveTemplate& row : GuildRedPacketGiveTemplate::all()) {
+        if (row.type == kind) totals.push_back(row.total);
+    }
+    if (totals.empty()) return {0, 0};
+    const auto [least, most] = std::ranges::minmax(totals);
+    return {least, most};
+}
+
 RewardKind kindOfGrade(int id) {
     const GuildRedPacketGiveTemplate* row = GuildRedPacketGiveTemplate::find(id);
     return row ? row->type : RewardKind::None;
@@ -52,6 +63,8 @@ void LA_GuildRedPacket_node::onOpen() {
     totalFormat_ = text("Text_total").getString();
     numFormat_ = text("Text_num").getString();
     topFormat_ = text("Text_most_player").getString();
+    offerNameFormat_ = text("Text_offer_name").getString();
+    offerTotalFormat_ = text("Text_offer_total").getString();
     onClick("Panel_1", [this] {
         if (mode_ == kSend) return void(openScreen<LA_GuildRedPacket_send>(kind_));
         if (packet_ && packet_->has_id()) GuildRedPacketData::get().reqDailyOpen(packet_->id());
@@ -71,6 +84,7 @@ void LA_GuildRedPacket_node::UpdateInfo(const pb::RedPacketDaily& packet) {
     const GuildRedPacketDailyTemplate* row = GuildRedPacketDailyTemplate::find(packet.id());
     showKind(row ? row->type : RewardKind::None);
     node("Image_1").setVisible(true);
+    for (const char* offer : {"Image_offer", "Panel_offer"}) node(offer).setVisible(false);
     node("stamp_received").setVisible(packet.status() == GuildRedPacketData::kTaken);
     node("stamp_empty").setVisible(packet.status() == GuildRedPacketData::kEmpty);
     showFormatted(text("Text_total"), totalFormat_, std::to_string(packet.resource().count()), kPale);
@@ -86,6 +100,12 @@ void LA_GuildRedPacket_node::UpdateInfo(RewardKind kind) {
     showKind(kind);
     for (const char* hidden : {"Image_1", "stamp_received", "stamp_empty"}) node(hidden).setVisible(false);
     for (const char* empty : {"Text_total", "Text_num", "Text_most_player"}) text(empty).setString("");
+    const auto [least, most] = totalsOfKind(kind);
+    for (const char* offer : {"Image_offer", "Panel_offer"}) node(offer).setVisible(most > 0);
+    text("Text_offer_name").setString(formatLang(offerNameFormat_, GuildRedPacketData::getCostName(kind)));
+    text("Text_offer_total")
+        .setString(
+            formatLang(offerTotalFormat_, least == most ? std::to_string(most) : fmt::format("{}~{}", least, most)));
 }
 
 LA_GuildRedPacket_robNode::LA_GuildRedPacket_robNode() : ViewBaseLogic("guild/guild_DailyGiftRobNode") {}

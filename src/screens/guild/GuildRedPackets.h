@@ -34,6 +34,8 @@ private:
     std::string totalFormat_;
     std::string numFormat_;
     std::string topFormat_;
+    std::string offerNameFormat_;
+    std::string offerTotalFormat_;
 };
 
 /// A packet that a member has sent, with the time it has left.

@@ -176,6 +176,8 @@ void GuildWar_WorshipJoinList::initEventListener() {
 
 void GuildWar_WorshipJoinList::onOpen() {
     for (const char* name : {"Button_25", "CheckBox_1", "Text_2"}) node(name).setVisible(false);
+    // The champions' members are only looked at: the bar of the confirm button would stand empty.
+    if (Node* bar = node("Button_25").getParent()) bar->setVisible(false);
     list_ = make<TableViewLogic<pb::GuildBattleMemberData, GuildView_MemItem>>(
         *this, "Panel_1", ListSettings{.gap = 0, .emptyNote = "txt_empty"},
         static_cast<int>(GuildView_MemItem::kChampions), GuildView_MemItem::IsChosen{});

@@ -10,6 +10,7 @@
 #include "model/activity/ExchangeActivities.h"
 #include "model/activity/LimitActivityManager.h"
 #include "model/guild/GuildInfo.h"
+#include "model/player/IconInfo.h"
 #include "model/player/PlayerData.h"
 #include "model/player/Shop.h"
 #include "protocol/func_switch.pb.h"
@@ -136,6 +137,8 @@ void LA_TankDropViewLogic::onOpen() {
     const std::vector<std::string> fields = drawParameters(drawRecord(ActivityType::TYPE_SHOP_SPY));
     if (const TankDataTemplate* ship = fields.size() >= 2 ? TankDataTemplate::find(numericField(fields, 2)) : nullptr) {
         text("Text_tankname").setString(ship->name);
+        image("pic_tank").setPicture(IconInfo::getTankImage(ship->id));
+        node("pic_tank").setVisible(true);
         Label& explain = text("Text_explain");
         explain.setString(BroadcastManager::concatStr(explain.getString(), {ship->name}));
     }

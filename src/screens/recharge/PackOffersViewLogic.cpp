@@ -20,6 +20,18 @@ constexpr Color kCaption{255, 255, 255};
 constexpr int kIcons = 4;
 /// Each row is this much wider than its card.
 constexpr float kRowGap = 10;
+/// The width of a pack's card (its layout's).
+constexpr float kCardWidth = 300;
+
+/// On a wide window all the packs fit with room to spare; their list then stands in the middle of its sheet.
+void centreShortList(TableViewLogicBase& list, std::size_t count) {
+    TableView& table = list.getTableView();
+    const Size view = table.getContentSize();
+    const float length = static_cast<float>(count) * (kCardWidth + kRowGap);
+    if (length >= view.width) return;
+    table.setContentSize({length, view.height});
+    table.setPositionX(table.getPosition().x + (view.width - length) / 2);
+}
 
 template <class Row>
 std::vector<PackOffersViewLogic::Offer> offersOf(int tab) {
@@ -84,6 +96,8 @@ void PackOffersViewLogic::onOpen() {
         resources_->setItems(offersOf<SpecialsupplyTemplate>(Resources));
         growth_->setItems(offersOf<SpecialsupplyTemplate>(Growth));
     }
+    centreShortList(*resources_, resources_->getItems().size());
+    centreShortList(*growth_, growth_->getItems().size());
     onClick("Cb_1", [this] { select(Resources); });
     onClick("Cb_2", [this] { select(Growth); });
     tab_ = DoubleExperience;

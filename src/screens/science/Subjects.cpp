@@ -234,7 +234,10 @@ Subject describeSubWorkshop(int workshopId, int slot) {
         return subject;
     }
     subject.place = [id] { openScreen<WorkShopShipChoose>(id); };
-    const WorkshopupgradeTemplate* next = WorkShopData::GetSubWorkShopTempDatByID(sub.type(), sub.level() + 1);
+    // A level that the server sends at the top of the range has no level after it.
+    const WorkshopupgradeTemplate* next = sub.level() < std::numeric_limits<int>::max()
+                                              ? WorkShopData::GetSubWorkShopTempDatByID(sub.type(), sub.level() + 1)
+                                              : nullptr;
     if (!row || !next || row->upgraderepuire < 0) {
         subject.obstacle = getLang("已达到最高等级");
         return subject;

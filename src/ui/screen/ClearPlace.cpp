@@ -50,6 +50,18 @@ void collect(Node& node, Rect clip, std::vector<Rect>& found) {
     for (const Ref<Node>& child : node.getChildren()) collect(*child, clip, found);
 }
 
+void collectTexts(Node& node, Rect clip, std::vector<Rect>& found) {
+    if (!node.isVisible() || node.getOpacity() <= 0) return;
+    const auto* label = dynamic_cast<const Label*>(&node);
+    if (label && !label->getString().empty()) {
+        const Rect box = node.getWorldBox().intersection(clip);
+        if (!box.empty()) found.push_back(box);
+    }
+    if (node.clipsChildren()) clip = clip.intersection(node.getWorldBox());
+    if (clip.empty()) return;
+    for (const Ref<Node>& child : node.getChildren()) collectTexts(*child, clip, found);
+}
+
 struct Candidate {
     Vec2 centre;
     float distance = 0;
@@ -99,6 +111,15 @@ std::vector<Rect> controlsAndHeadings(LAYER_TYPE below) {
     return found;
 }
 
+std::vector<Rect> shownTexts(LAYER_TYPE below) {
+    std::vector<Rect> found;
+    const Rect window{0, 0, winSize().width, winSize().height};
+    for (int layer = TEMP_SCENE + 1; layer < below; ++layer) {
+        collectTexts(SceneHelper::get().getLayer(static_cast<LAYER_TYPE>(layer)), window, found);
+    }
+    return found;
+}
+
 bool coversNone(const Rect& box, const std::vector<Rect>& obstacles) {
     return std::ranges::none_of(obstacles, [&](const Rect& other) { return !box.intersection(other).empty(); });
 }
@@ -106,6 +127,13 @@ bool coversNone(const Rect& box, const std::vector<Rect>& obstacles) {
 ClearPlace findClearPlace(const ClearPlaceWish& wish) {
     std::vector<Rect> obstacles = wish.obstacles ? *wish.obstacles : controlsAndHeadings(wish.layer);
     obstacles.insert(obstacles.end(), wish.alsoAvoid.begin(), wish.alsoAvoid.end());
+    if (wish.sparesTexts) {
+        ClearPlaceWish spared = wish;
+        spared.sparesTexts = false;
+        spared.alsoAvoid = shownTexts(wish.layer);
+        spared.obstacles = &obstacles;
+        if (const ClearPlace place = findClearPlace(spared); place.clear) return place;
+    }
     const float narrowest = wish.narrowest > 0 ? std::min(wish.size.width, wish.narrowest) : wish.size.width;
     for (float width = std::min(wish.size.width, winSize().width - 2 * kEdge);; width *= kShrinkStep) {
         width = std::max(width, narrowest);
@@ -119,10 +147,22 @@ ClearPlace findClearPlace(const ClearPlaceWish& wish) {
 
 std::optional<ClearPlace> placeToMoveTo(const Rect& box, ClearPlaceWish wish) {
     std::vector<Rect> obstacles = wish.obstacles ? *wish.obstacles : controlsAndHeadings(wish.layer);
-    if (coversNone(box, obstacles) && coversNone(box, wish.alsoAvoid)) return std::nullopt;
+    const bool clear = coversNone(box, obstacles) && coversNone(box, wish.alsoAvoid);
     wish.size = box.size();
     wish.wanted = box.center();
     wish.obstacles = &obstacles;
+    if (wish.sparesTexts) {
+        // Covering texts, it moves only to a place that spares them all, and never merely nearer.
+        const std::vector<Rect> texts = shownTexts(wish.layer);
+        if (clear && coversNone(box, texts)) return std::nullopt;
+        ClearPlaceWish spared = wish;
+        spared.sparesTexts = false;
+        spared.alsoAvoid.insert(spared.alsoAvoid.end(), texts.begin(), texts.end());
+        if (const ClearPlace place = findClearPlace(spared); place.clear) return place;
+        if (clear) return std::nullopt;
+        wish.sparesTexts = false;
+    }
+    if (clear) return std::nullopt;
     const ClearPlace place = findClearPlace(wish);
     if (!place.clear) return std::nullopt;
     return place;

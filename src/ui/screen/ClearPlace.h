@@ -26,6 +26,9 @@ struct ClearPlaceWish {
     LAYER_TYPE layer = VIDEO_LYAER;
     /// What `controlsAndHeadings` gave, when the caller has it already.
     const std::vector<Rect>* obstacles = nullptr;
+    /// Where a place clear of every shown text, as of a list's rows, is to be had, it wins over a nearer one that
+    /// covers some; for an overlay that stands long enough to be read under.
+    bool sparesTexts = false;
 };
 
 struct ClearPlace {
@@ -49,6 +52,9 @@ std::optional<ClearPlace> placeToMoveTo(const Rect& box, ClearPlaceWish wish);
 /// reacts to a tap (short of one as large as most of the window, which only catches taps), and every shown text of
 /// heading size (24) or more.
 std::vector<Rect> controlsAndHeadings(LAYER_TYPE below = VIDEO_LYAER);
+
+/// Every shown text that is not empty, in window coordinates, on the layers below that one.
+std::vector<Rect> shownTexts(LAYER_TYPE below = VIDEO_LYAER);
 
 /// Whether the box, in window coordinates, covers none of them.
 bool coversNone(const Rect& box, const std::vector<Rect>& obstacles);

@@ -25,8 +25,12 @@ TableViewLogicBase::TableViewLogicBase(ViewBaseLogic& screen, std::string_view c
       cellSize_(makeCell_()->getContentSize()) {
     if (settings_.slots == 1 && isVertical()) cellSize_.width = table_->getContentSize().width - kBarRoom;
     if (settings_.slots <= 0) {
-        const float room = across(table_->getContentSize()) + settings_.gap;
-        settings_.slots = std::max(1, static_cast<int>(room / std::max(1.f, across(cellSize_) + settings_.gap)));
+        fitSlots_ = true;
+        recountSlots();
+        // A list that is laid out again at another width, such as one that was made while hidden, is filled again.
+        slotting_ = Director::get().frameFinishing.connect([this] {
+            if (screen_ && recountSlots()) reload(true);
+        });
     }
     table_->cellsCount = [this] { return (count() + settings_.slots - 1) / settings_.slots; };
     table_->cellSize = [this](int line) { return lineSize(line); };
@@ -35,9 +39,25 @@ TableViewLogicBase::TableViewLogicBase(ViewBaseLogic& screen, std::string_view c
     screen.whenClosed([self = Ref<TableViewLogicBase>(this)] { self->close(); });
 }
 
+int TableViewLogicBase::slotsThatFit() const {
+    const float room = across(table_->getContentSize()) + settings_.gap;
+    return std::max(1, static_cast<int>(room / std::max(1.f, across(cellSize_) + settings_.gap)));
+}
+
+bool TableViewLogicBase::recountSlots() {
+    const float width = across(table_->getContentSize());
+    if (!fitSlots_ || width == slotsCountedAt_) return false;
+    const bool counted = slotsCountedAt_ >= 0;
+    slotsCountedAt_ = width;
+    settings_.slots = slotsThatFit();
+    // The cells already made stand where the old width put them.
+    return counted;
+}
+
 void TableViewLogicBase::close() {
     if (!std::exchange(screen_, nullptr)) return;
     fitting_.cancel();
+    slotting_.cancel();
     for (const Ref<ViewBaseLogic>& cell : std::exchange(cells_, {})) cell->closeAtOnce();
     table_->removeFromParent();
 }
@@ -61,6 +81,10 @@ Size TableViewLogicBase::lineSize(int line) const {
 Ref<TableViewCell> TableViewLogicBase::produceLine(int line) {
     Ref<TableViewCell> holder = table_->dequeueCell();
     if (!holder) holder = make<TableViewCell>();
+    // A holder filled while there were more slots hides the cells beyond them.
+    for (const Ref<Node>& view : holder->getChildren()) {
+        if (view->getTag() >= kFirstCellTag + settings_.slots) view->setVisible(false);
+    }
     for (int slot = 0; slot < settings_.slots && screen_; ++slot) {
         const int index = line * settings_.slots + slot;
         const auto& views = holder->getChildren();

@@ -12,7 +12,8 @@ namespace zorvy {
 
 /// How a list arranges its cells. Its direction is that of its `<table>` in the layout.
 struct ListSettings {
-    /// Cells side by side across the list. 0 takes as many as fit, and spreads them evenly.
+    /// Cells side by side across the list. 0 takes as many as fit, and spreads them evenly; when the list is laid out
+    /// anew at another width (one that starts hidden gets its size once it shows), it counts them again.
     int slots = 1;
     /// Between the cells, both ways.
     float gap = 8;
@@ -60,6 +61,10 @@ private:
     float across(Size size) const { return isVertical() ? size.width : size.height; }
     float along(Size size) const { return isVertical() ? size.height : size.width; }
     Size lineSize(int line) const;
+    /// How many cells fit across the list as it stands, for a list that takes as many as fit.
+    int slotsThatFit() const;
+    /// Counts the slots again once the list has another width, and reports whether it had been counted before.
+    bool recountSlots();
     Ref<TableViewCell> produceLine(int line);
     void placeCell(Node& view, int slot, int line) const;
     void scrollTo(float distance);
@@ -76,6 +81,10 @@ private:
     float fittedView_ = -1;
     float fitted_ = 1;
     Subscription fitting_;
+    /// Whether the slots are as many as fit, the width they were counted at, and what watches for a new width.
+    bool fitSlots_ = false;
+    float slotsCountedAt_ = -1;
+    Subscription slotting_;
 };
 
 /// A list or grid in a `<table>` of a screen's layout. Each entry in view is a small screen, made once and refilled as

@@ -264,6 +264,25 @@ TEST_F(GuildScreenTest, TheAttackScreenAsksForTheBossOnceAsItOpens) {
     screenshot("guild_boss_attack");
 }
 
+TEST_F(GuildScreenTest, EachKindToSendSaysWhatItSharesOutAndTheDaysPacketsDoNot) {
+    joinAs(GuildInfo::kMember);
+    openScreen<LA_GuildRedPacketViewLogic>(2);
+    server.push<pb::DseRedPacketSendData>("maxsendtimes: 10 cursendtimes: 0 curown: 500");
+    server.push<pb::DseRedPacketDailyData>(
+        R"(redpacketlist { id: 1 status: 1 curnums: 3 maxnums: 10 resource { count: 5000 } })");
+    server.push<pb::DseRedPacketReturnData>("");
+    server.push<pb::DseRedPacketRobData>("maxrobtimes: 10 currobtimes: 0");
+    settle();
+    EXPECT_TRUE(shows("金币红包"));
+    EXPECT_TRUE(shows("总额：1288888~12888888"));
+    EXPECT_TRUE(shows("钻石红包"));
+    screenshot("red_packets_to_send");
+    tap("CheckBox_1");
+    settle();
+    EXPECT_TRUE(shows("总额：5000"));
+    EXPECT_FALSE(shows("金币红包"));
+}
+
 TEST_F(GuildScreenTest, AllowancesLeftAreCountedWideWhateverTheServerSends) {
     joinAs(GuildInfo::kMember);
     server.push<pb::DseRedPacketSendData>("maxsendtimes: -2147483648 cursendtimes: 16 curown: 5");
