@@ -202,16 +202,25 @@ RenderTexture& GlobalArenaMainLogic::stillPicture() {
 void GlobalArenaMainLogic::fadeIn() {
     RenderTexture& still = stillPicture();
     still.setOpacity(0);
-    still.runAction(act::sequence(act::fadeIn(kFadeSeconds), act::call([this] { CCX::removeRenderCache(getView()); })));
+    still.runAction(act::sequence(act::fadeIn(kFadeSeconds), act::call(afterFade(still, [] {}))));
 }
 
 void GlobalArenaMainLogic::fadeOutAndClose() {
     if (std::exchange(fadingOut_, true)) return;
     RenderTexture& still = stillPicture();
-    still.runAction(act::sequence(act::fadeOut(kFadeSeconds), act::call([this] {
-                                      CCX::removeRenderCache(getView());
-                                      closeView();
-                                  })));
+    still.runAction(act::sequence(act::fadeOut(kFadeSeconds), act::call(afterFade(still, [this] { closeView(); }))));
+}
+
+std::function<void()> GlobalArenaMainLogic::afterFade(RenderTexture& still, std::function<void()> then) {
+    // The picture lies beside the screen and runs the fade itself, so it outlives a screen that something else closed
+    // meanwhile; it goes in any case.
+    return [&still, shown = guard([this, then = std::move(then)] {
+                        CCX::removeRenderCache(getView());
+                        then();
+                    })]() mutable {
+        shown();
+        still.removeFromParent();
+    };
 }
 
 void GlobalArenaMainLogic::switchPanel(Panel_Type type) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "core/events/GlobalArenaEvents.h"
@@ -92,6 +93,8 @@ private:
     RenderTexture& stillPicture();
     void fadeIn();
     void fadeOutAndClose();
+    /// Ends a fade of the still picture: shows the screen again, then does `then`.
+    std::function<void()> afterFade(RenderTexture& still, std::function<void()> then);
 
     Panel_Type panelType_ = Panel_None;
     Panel_Type startPanelType = Panel_None;

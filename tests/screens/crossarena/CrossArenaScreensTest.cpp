@@ -5,6 +5,7 @@
 #include "core/ServerConfig.h"
 #include "core/Time.h"
 #include "core/events/BattleEvents.h"
+#include "core/events/ViewEvents.h"
 #include "engine/input/Input.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/RenderTexture.h"
@@ -127,6 +128,16 @@ TEST_F(CrossArenaScreensTest, TheScreenFadesInAsOneStillPictureOfTheWindow) {
     advance(0.25);
     EXPECT_FALSE(still());
     EXPECT_TRUE(view.isVisible());
+}
+
+TEST_F(CrossArenaScreensTest, AScreenTakenHomeWhileItFadesOutLeavesNoPictureBehind) {
+    const Ref<Node> layer = openArena().getView().getParent();
+    tap("btn_exit");
+    advance(0.1);
+    postEvent(event::MenuOpt_ClearVO{});
+    advance(1);
+    EXPECT_FALSE(ViewStack::get().getLogicLvByName("GlobalArenaMainLogic").logic);
+    for (const Ref<Node>& child : layer->getChildren()) EXPECT_FALSE(dynamic_cast<RenderTexture*>(child.get()));
 }
 
 TEST_F(CrossArenaScreensTest, TheSeasonCountdownLeavesWithItsCaption) {
