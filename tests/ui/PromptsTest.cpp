@@ -161,9 +161,10 @@ TEST_F(PromptsTest, ToastsOnAScreenFullOfButtonsCoverNoneAndStayInTheWindow) {
 }
 
 TEST_F(PromptsTest, ToastsKeepTheirSizeAndTheirOrderWhereverTheyStand) {
-    // Buttons fill the window but for a strip along its top, where two toasts fit, one above the other.
-    for (float y = 0; y < 540; y += 56) {
+    // Buttons fill the window but for a gap at its top, where a short toast fits and a long one only if it shrank.
+    for (float y = 0; y < 640; y += 56) {
         for (float x = 0; x < 960; x += 120) {
+            if (y > 540 && x >= 240 && x < 720) continue;
             Button& button = SceneHelper::get().getLayer(BASE_LYAER).add<Button>();
             button.setAnchorPoint({0, 0});
             button.setContentSize({116, 52});
