@@ -128,24 +128,27 @@ void TipsManager::chooseLane(float width, const std::vector<Rect>& obstacles, co
     for (const Shown& shown : tipsPool_) others.push_back(keptBoxAt(shown.toast->getPosition(), shown.width));
     std::vector<Rect> othersAndTexts = others;
     othersAndTexts.insert(othersAndTexts.end(), texts.begin(), texts.end());
-    // Best with room for a few toasts to stack up, and else for one that slides in clear, and else for one that
-    // stands clear and only crosses something as it slides; at each, a place that spares every text, as of a list's
-    // first row, wins over one that only covers no control or heading.
-    for (int room = kStackRoom; room >= 0; --room) {
-        // The newest toast slides in over the lower edge of the one above, so only a room for one needs the slide's.
-        const float height = room == 1 ? TIPS_NODE_HEIGHT + kSlide : std::max(room, 1) * TIPS_NODE_HEIGHT;
-        // The lane is the newest toast's place, at the foot of the room.
-        const float above = height / 2 - TIPS_NODE_HEIGHT / 2;
-        for (const bool sparing : {true, false}) {
-            const ClearPlace clear = findClearPlace({.size = {width, height},
-                                                     .wanted = wanted + Vec2{0, above},
-                                                     .alsoAvoid = sparing ? othersAndTexts : others,
-                                                     .obstacles = &obstacles,
-                                                     .holdsColumn = true});
-            if (!clear.clear) continue;
-            lane_ = clear.centre - Vec2{0, above};
-            laneSparesTexts_ = sparing;
-            return;
+    // Best on the window's centre line, and only where nothing there is clear, beside it. Then with room for a few
+    // toasts to stack up, and else for one that slides in clear, and else for one that stands clear and only crosses
+    // something as it slides; at each, a place that spares every text, as of a list's first row, wins over one that
+    // only covers no control or heading.
+    for (const bool inColumn : {true, false}) {
+        for (int room = kStackRoom; room >= 0; --room) {
+            // The newest toast slides in over the lower edge of the one above: only a room for one needs the slide's.
+            const float height = room == 1 ? TIPS_NODE_HEIGHT + kSlide : std::max(room, 1) * TIPS_NODE_HEIGHT;
+            // The lane is the newest toast's place, at the foot of the room.
+            const float above = height / 2 - TIPS_NODE_HEIGHT / 2;
+            for (const bool sparing : {true, false}) {
+                const ClearPlace clear = findClearPlace({.size = {width, height},
+                                                         .wanted = wanted + Vec2{0, above},
+                                                         .alsoAvoid = sparing ? othersAndTexts : others,
+                                                         .obstacles = &obstacles,
+                                                         .holdsColumn = inColumn});
+                if (!clear.clear) continue;
+                lane_ = clear.centre - Vec2{0, above};
+                laneSparesTexts_ = sparing;
+                return;
+            }
         }
     }
     // Nowhere clear: the toast keeps its size and its place in the window, readable over what lies beneath.
@@ -160,16 +163,22 @@ void TipsManager::keepClear(ViewBaseLogic& toast) {
     for (const Shown& shown : tipsPool_) {
         if (&shown != &*mine) others.push_back(keptBoxAt(shown.toast->getPosition(), shown.width));
     }
-    const ClearPlaceWish wish{.alsoAvoid = std::move(others), .layer = TIPS_LYAER, .holdsColumn = true};
     const bool newest = &*mine == &tipsPool_.back();
-    if (const auto place = placeToMoveTo(sweptBoxAt(toast.getPosition(), mine->width), wish)) {
-        toast.setPosition(place->centre - Vec2{0, kSlide / 2});
-    } else if (const auto standing = placeToMoveTo(boxAt(toast.getPosition(), mine->width), wish)) {
-        // With no room to slide in clear, it may still stand clear, and only cross something as it leaves.
-        toast.setPosition(standing->centre);
-    } else {
-        return;
-    }
+    const std::vector<Rect> obstacles = controlsAndHeadings(TIPS_LYAER);
+    const auto moveTo = [&](bool inColumn) {
+        const ClearPlaceWish wish{
+            .alsoAvoid = others, .layer = TIPS_LYAER, .obstacles = &obstacles, .holdsColumn = inColumn};
+        if (const auto place = placeToMoveTo(sweptBoxAt(toast.getPosition(), mine->width), wish)) {
+            toast.setPosition(place->centre - Vec2{0, kSlide / 2});
+        } else if (const auto standing = placeToMoveTo(boxAt(toast.getPosition(), mine->width), wish)) {
+            // With no room to slide in clear, it may still stand clear, and only cross something as it leaves.
+            toast.setPosition(standing->centre);
+        } else {
+            return false;
+        }
+        return true;
+    };
+    if (!moveTo(true) && !moveTo(false)) return;
     if (newest) lane_ = toast.getPosition();
 }
 

@@ -167,11 +167,8 @@ ClearPlace findClearPlace(const ClearPlaceWish& wish) {
     const float narrowest = wish.narrowest > 0 ? std::min(wish.size.width, wish.narrowest) : wish.size.width;
     for (float width = std::min(wish.size.width, winSize().width - 2 * kEdge);; width *= kShrinkStep) {
         width = std::max(width, narrowest);
-        for (const bool inColumn : {true, false}) {
-            if (inColumn && !wish.holdsColumn) continue;
-            if (const auto found = nearestAt({width, wish.size.height}, wish.wanted, obstacles, inColumn)) {
-                return {found->centre, width, true};
-            }
+        if (const auto found = nearestAt({width, wish.size.height}, wish.wanted, obstacles, wish.holdsColumn)) {
+            return {found->centre, width, true};
         }
         if (width <= narrowest) break;
     }
