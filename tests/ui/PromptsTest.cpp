@@ -127,10 +127,10 @@ TEST_F(PromptsTest, ToastsOnAScreenFullOfButtonsCoverNoneAndStayInTheWindow) {
     // The frames of common/TipsNode's timeline between which a toast stands.
     constexpr int kSlidIn = 10;
     constexpr int kSlidesOut = 110;
-    // Buttons fill the window but for a strip along its top, and one gap at the left, too narrow for a long toast.
+    // Buttons fill the window but for a strip along its top, too low for a toast, and one gap at the foot.
     std::vector<Rect> buttons;
     for (float y = 0; y < 580; y += 56) {
-        for (float x = y == 0 ? 300 : 0; x < 960; x += 120) {
+        for (float x = y == 0 ? 720 : 0; x < 960; x += 120) {
             Button& button = SceneHelper::get().getLayer(BASE_LYAER).add<Button>();
             button.setAnchorPoint({0, 0});
             button.setContentSize({116, 52});
@@ -155,6 +155,40 @@ TEST_F(PromptsTest, ToastsOnAScreenFullOfButtonsCoverNoneAndStayInTheWindow) {
             if (!timeline || timeline->getCurrentFrame() < kSlidIn || timeline->getCurrentFrame() > kSlidesOut)
                 continue;
             for (const Rect& button : buttons) EXPECT_TRUE(box.intersection(button).empty()) << step;
+        }
+    }
+    advance(10);
+}
+
+TEST_F(PromptsTest, ToastsKeepTheirSizeAndTheirOrderWhereverTheyStand) {
+    // Buttons fill the window but for a gap at its top, where a short toast fits and a long one only if it shrank.
+    for (float y = 0; y < 640; y += 56) {
+        for (float x = 0; x < 960; x += 120) {
+            if (y > 540 && x >= 240 && x < 720) continue;
+            Button& button = SceneHelper::get().getLayer(BASE_LYAER).add<Button>();
+            button.setAnchorPoint({0, 0});
+            button.setContentSize({116, 52});
+            button.setPosition({x, y});
+        }
+    }
+    const std::vector<std::string> texts = {"已领取", "激活百科-第1位将领，所有上阵将领爆破防御：+35",
+                                            "激活百科-第2位将领，所有上阵将领生命值：+350", "获得将领"};
+    for (const std::string& text : texts) showTips(text);
+    for (int step = 0; step < 16; ++step) {
+        advance(0.25);
+        float above = -1;
+        for (const std::string& text : texts) {
+            const Node* word = findShown(text);
+            if (!word) continue;
+            const Rect box = word->getWorldBox();
+            const Rect strip = word->getParent()->findChild("word_bg")->getWorldBox();
+            EXPECT_FLOAT_EQ(box.width, word->getContentSize().width) << text;
+            EXPECT_NEAR(strip.width, box.width + 100, 1) << text;
+            EXPECT_GE(strip.x, 0) << text;
+            EXPECT_LE(strip.right(), winSize().width) << text;
+            // A later toast stands below the earlier ones.
+            if (above >= 0) EXPECT_LT(box.y, above) << text;
+            above = box.y;
         }
     }
     advance(10);

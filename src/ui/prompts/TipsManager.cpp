@@ -14,8 +14,10 @@ constexpr float TIPS_NODE_HEIGHT = 40;
 constexpr float kSlide = 24;
 constexpr float TIPS_NODE_POSY = -120;
 constexpr float kStripMargin = 100;
-/// A toast may narrow to this to find a clear place, its words shrinking with it.
-constexpr float kNarrowestStrip = 240;
+/// How far from the window's edges a toast keeps.
+constexpr float kEdge = 4;
+/// How many toasts of a burst the lane makes room for, one above the other.
+constexpr int kStackRoom = 3;
 
 /// One toast. Its timeline raises "more" when the next may start.
 class TipsNodeLogic : public ViewBaseLogic {
@@ -27,15 +29,15 @@ private:
     void onOpen() override {
         CCX::transformTextWithKVs(text("word"), pieces_);
         node("word_bg").setVisible(showBg_);
-        fitTo(winSize().width);
+        fit();
     }
 
 public:
-    /// The strip's width, once it is no wider than `widest`.
-    float fitTo(float widest) {
+    /// The strip's width. The words keep their size, so that they can be read, unless they are wider than the window.
+    float fit() {
         Label& word = text("word");
         const float textWidth = word.getContentSize().width;
-        const float width = std::min(textWidth, widest - kStripMargin);
+        const float width = std::min(textWidth, winSize().width - 2 * kEdge - kStripMargin);
         word.setScale(width < textWidth ? width / textWidth : 1);
         Node& strip = node("word_bg");
         strip.setContentSize({width + kStripMargin, strip.getContentSize().height});
@@ -80,7 +82,7 @@ void TipsManager::realShow() {
     readyTipsPool_.pop_front();
 
     TipsNodeLogic& toast = openScreen<TipsNodeLogic>(std::move(next.pieces), next.showBg);
-    float width = toast.fitTo(winSize().width);
+    const float width = toast.fit();
     toast.setFrameEventCallFunc([this](const std::string& event) {
         if (event != "more") return;
         canShow_ = true;
@@ -92,56 +94,66 @@ void TipsManager::realShow() {
     });
 
     const std::vector<Rect> obstacles = controlsAndHeadings(TIPS_LYAER);
-    if (tipsPool_.empty()) lane_ = {winCenter().x, winSize().height + TIPS_NODE_POSY};
-    const auto risen = [](const Shown& shown) { return shown.toast->getPosition() + Vec2{0, TIPS_NODE_HEIGHT}; };
-    // A toast pushed past the top of the screen could only be half read, so it goes at once.
-    const auto pastTheTop = [&](const Shown& shown) {
-        return risen(shown).y + TIPS_NODE_HEIGHT / 2 > winSize().height;
+    const std::vector<Rect> texts = shownTexts(TIPS_LYAER);
+    const auto clearAt = [&](const Rect& box) {
+        return coversNone(box, obstacles) && (!laneSparesTexts_ || coversNone(box, texts));
     };
-    const bool roomToRise = std::ranges::all_of(tipsPool_, [&](const Shown& shown) {
-        return pastTheTop(shown) || coversNone(sweptBoxAt(risen(shown), shown.width), obstacles);
+    // Earlier toasts rise one step; one that would rise past the top of the window, or over a control, a heading
+    // or the texts that the lane was chosen to spare, goes at once, so the stack keeps its order in one column.
+    std::erase_if(tipsPool_, [&](Shown& shown) {
+        const Vec2 risen = shown.toast->getPosition() + Vec2{0, TIPS_NODE_HEIGHT};
+        const Rect box = boxAt(risen, shown.width);
+        if (box.top() <= winSize().height && clearAt(box)) {
+            shown.toast->setPosition(risen);
+            return false;
+        }
+        shown.toast->closeView();
+        return true;
     });
-    if (roomToRise) {
-        for (const Shown& shown : tipsPool_) shown.toast->setPosition(risen(shown));
-        std::erase_if(tipsPool_, [&](const Shown& shown) {
-            if (shown.toast->getPosition().y + TIPS_NODE_HEIGHT / 2 <= winSize().height) return false;
-            shown.toast->closeView();
-            return true;
-        });
-    }
-    std::vector<Rect> others;
-    for (const Shown& shown : tipsPool_) others.push_back(keptBoxAt(shown.toast->getPosition(), shown.width));
-    Vec2 place = lane_;
-    if (!coversNone(sweptBoxAt(place, width), obstacles) || !coversNone(sweptBoxAt(place, width), others)) {
-        ClearPlaceWish wish{.size = {width, TIPS_NODE_HEIGHT + kSlide},
-                            .narrowest = std::min(width, kNarrowestStrip),
-                            .wanted = place,
-                            .alsoAvoid = others,
-                            .obstacles = &obstacles};
-        ClearPlace clear = findClearPlace(wish);
-        if (clear.clear) {
-            place = clear.centre - Vec2{0, kSlide / 2};
-        } else {
-            // Where it cannot slide in clear of everything, it may still stand clear, and only cross something briefly.
-            wish.size.height = TIPS_NODE_HEIGHT;
-            clear = findClearPlace(wish);
-            if (clear.clear) place = clear.centre;
-        }
-        if (clear.clear) {
-            width = toast.fitTo(clear.width);
-        } else if (!tipsPool_.empty()) {
-            // With no room left, it stands on the newest toast, and hides it until that one goes.
-            place = tipsPool_.back().toast->getPosition();
-            width = toast.fitTo(tipsPool_.back().width);
-        }
-        if (tipsPool_.empty()) lane_ = place;
+    if (tipsPool_.empty() || !clearAt(sweptBoxAt(lane_, width))) {
+        chooseLane(width, obstacles, texts);
     }
     // A lane found for a narrower toast must not put a wider one partly outside the window.
-    place.x = std::clamp(place.x, width / 2, std::max(width / 2, winSize().width - width / 2));
+    Vec2 place = lane_;
+    place.x = std::clamp(place.x, width / 2 + kEdge, std::max(width / 2 + kEdge, winSize().width - width / 2 - kEdge));
     toast.setPosition(place);
     toast.play();
     tipsPool_.push_back({toast, width});
     toast.every(kClearPlaceRecheck, [this, &toast] { keepClear(toast); });
+}
+
+void TipsManager::chooseLane(float width, const std::vector<Rect>& obstacles, const std::vector<Rect>& texts) {
+    const Vec2 wanted{winCenter().x, winSize().height + TIPS_NODE_POSY};
+    std::vector<Rect> others;
+    for (const Shown& shown : tipsPool_) others.push_back(keptBoxAt(shown.toast->getPosition(), shown.width));
+    std::vector<Rect> othersAndTexts = others;
+    othersAndTexts.insert(othersAndTexts.end(), texts.begin(), texts.end());
+    // Best on the window's centre line, and only where nothing there is clear, beside it. Then with room for a few
+    // toasts to stack up, and else for one that slides in clear, and else for one that stands clear and only crosses
+    // something as it slides; at each, a place that spares every text, as of a list's first row, wins over one that
+    // only covers no control or heading.
+    for (const bool inColumn : {true, false}) {
+        for (int room = kStackRoom; room >= 0; --room) {
+            // The newest toast slides in over the lower edge of the one above: only a room for one needs the slide's.
+            const float height = room == 1 ? TIPS_NODE_HEIGHT + kSlide : std::max(room, 1) * TIPS_NODE_HEIGHT;
+            // The lane is the newest toast's place, at the foot of the room.
+            const float above = height / 2 - TIPS_NODE_HEIGHT / 2;
+            for (const bool sparing : {true, false}) {
+                const ClearPlace clear = findClearPlace({.size = {width, height},
+                                                         .wanted = wanted + Vec2{0, above},
+                                                         .alsoAvoid = sparing ? othersAndTexts : others,
+                                                         .obstacles = &obstacles,
+                                                         .holdsColumn = inColumn});
+                if (!clear.clear) continue;
+                lane_ = clear.centre - Vec2{0, above};
+                laneSparesTexts_ = sparing;
+                return;
+            }
+        }
+    }
+    // Nowhere clear: the toast keeps its size and its place in the window, readable over what lies beneath.
+    lane_ = wanted;
+    laneSparesTexts_ = false;
 }
 
 void TipsManager::keepClear(ViewBaseLogic& toast) {
@@ -151,12 +163,23 @@ void TipsManager::keepClear(ViewBaseLogic& toast) {
     for (const Shown& shown : tipsPool_) {
         if (&shown != &*mine) others.push_back(keptBoxAt(shown.toast->getPosition(), shown.width));
     }
-    const auto place = placeToMoveTo(
-        sweptBoxAt(toast.getPosition(), mine->width),
-        {.narrowest = std::min(mine->width, kNarrowestStrip), .alsoAvoid = std::move(others), .layer = TIPS_LYAER});
-    if (!place) return;
-    mine->width = static_cast<TipsNodeLogic&>(toast).fitTo(place->width);
-    toast.setPosition(place->centre - Vec2{0, kSlide / 2});
+    const bool newest = &*mine == &tipsPool_.back();
+    const std::vector<Rect> obstacles = controlsAndHeadings(TIPS_LYAER);
+    const auto moveTo = [&](bool inColumn) {
+        const ClearPlaceWish wish{
+            .alsoAvoid = others, .layer = TIPS_LYAER, .obstacles = &obstacles, .holdsColumn = inColumn};
+        if (const auto place = placeToMoveTo(sweptBoxAt(toast.getPosition(), mine->width), wish)) {
+            toast.setPosition(place->centre - Vec2{0, kSlide / 2});
+        } else if (const auto standing = placeToMoveTo(boxAt(toast.getPosition(), mine->width), wish)) {
+            // With no room to slide in clear, it may still stand clear, and only cross something as it leaves.
+            toast.setPosition(standing->centre);
+        } else {
+            return false;
+        }
+        return true;
+    };
+    if (!moveTo(true) && !moveTo(false)) return;
+    if (newest) lane_ = toast.getPosition();
 }
 
 }  // namespace zorvy

@@ -10,9 +10,10 @@
 namespace zorvy {
 
 /// Queues toasts, so that they start one after another, each pushing the earlier ones up. The lane stands 120 below
-/// the top edge, unless that would cover a control or a heading: it then moves to the nearest clear place, and a toast
-/// that finds the lane's place taken, or the earlier ones no room to rise, takes a clear place of its own. One
-/// that a screen opening or growing later comes to lie over moves to the nearest clear place.
+/// the top edge at the window's centre line, unless that would cover a control, a heading or a text: it then moves to
+/// the nearest clear place, in that line where it can. An earlier toast that would rise out of the window or over
+/// something goes at once, so the stack keeps its order and every toast its size. One that a screen opening or
+/// growing later comes to lie over moves to the nearest clear place.
 class TipsManager : public Service<TipsManager> {
 public:
     void show(TextPieces pieces, bool showBg = true);
@@ -24,6 +25,8 @@ private:
     };
 
     void realShow();
+    /// Where the newest toast of a `width` starts from now on.
+    void chooseLane(float width, const std::vector<Rect>& obstacles, const std::vector<Rect>& texts);
     /// Moves a toast that a screen opened or grown since has come to lie over.
     void keepClear(ViewBaseLogic& toast);
 
@@ -35,6 +38,8 @@ private:
     std::vector<Shown> tipsPool_;
     /// Where the newest toast of the lane starts.
     Vec2 lane_;
+    /// Whether the earlier toasts, rising, must spare the shown texts as the lane does.
+    bool laneSparesTexts_ = false;
     bool canShow_ = true;
 };
 

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/input/Clickable.h"
+#include "engine/render/SpriteFrame.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
 
@@ -13,6 +14,10 @@ namespace {
 
 /// The smallest font size of a heading in the kit's styles.
 constexpr float kHeadingSize = 24;
+/// The kit's headings of any size, such as a section's, are bold and of this colour.
+constexpr Color kHeadingColor = Color::rgb(0xE0B040);
+/// A heading's bar, or its row with a divider, is no taller than this many times the heading.
+constexpr float kBarShare = 1.8f;
 /// A node that takes taps over more of the window than this is a catcher of taps, such as a popup's surround.
 constexpr float kLargestControlShare = 0.4f;
 /// How far apart the places tried stand, and how close to the window's edge an overlay may come.
@@ -34,14 +39,38 @@ bool isControl(Node& node, const Rect& box) {
 
 bool isHeading(const Node& node) {
     const auto* label = dynamic_cast<const Label*>(&node);
-    return label && label->getOpacity() > 0 && label->getFontSize() >= kHeadingSize && !label->getString().empty();
+    if (!label || label->getOpacity() <= 0 || label->getString().empty()) return false;
+    if (label->getFontSize() >= kHeadingSize) return true;
+    const Color color = label->getTextColor();
+    return label->isBold() && color.r == kHeadingColor.r && color.g == kHeadingColor.g && color.b == kHeadingColor.b;
+}
+
+/// A tab of a strip along the screen, rather than of a column at its side.
+bool isStripTab(const Node& node) {
+    const auto* button = dynamic_cast<const Button*>(&node);
+    if (!button || !button->getFrame() || !node.getParent()) return false;
+    const std::string& picture = button->getFrame()->getName();
+    const Rect row = node.getParent()->getWorldBox();
+    return picture.find("tab") != std::string::npos && picture.find("side_tab") == std::string::npos &&
+           row.width > row.height;
+}
+
+/// What a player reads as the heading: a popup's title bar, a section's row with its divider, where the heading's
+/// parent is no taller than such a bar; and a strip of tabs across the whole width, since nothing may stand beside
+/// the tabs either.
+Rect bandOf(const Node& node, const Rect& box, const Rect& clip) {
+    if (isStripTab(node)) return Rect{0, box.y, winSize().width, box.height}.intersection(clip);
+    if (!dynamic_cast<const Label*>(&node) || !node.getParent()) return box;
+    const Rect bar = node.getParent()->getWorldBox().intersection(clip);
+    if (bar.empty() || bar.height > kBarShare * box.height || bar.y > box.y || bar.top() < box.top()) return box;
+    return bar;
 }
 
 void collect(Node& node, Rect clip, std::vector<Rect>& found) {
     if (!isShown(node)) return;
     const Rect box = node.getWorldBox().intersection(clip);
     if (!box.empty() && (isControl(node, box) || isHeading(node))) {
-        found.push_back(box);
+        found.push_back(bandOf(node, box, clip));
         // What lies inside a button is part of it.
         if (dynamic_cast<Button*>(&node)) return;
     }
@@ -84,7 +113,7 @@ std::vector<std::pair<float, float>> freeStretches(float bottom, float top, cons
     return free;
 }
 
-std::optional<Candidate> nearestAt(Size size, Vec2 wanted, const std::vector<Rect>& obstacles) {
+std::optional<Candidate> nearestAt(Size size, Vec2 wanted, const std::vector<Rect>& obstacles, bool inColumn) {
     std::optional<Candidate> best;
     const float half = size.height / 2;
     for (float y = kEdge + half; y + half <= winSize().height - kEdge; y += kStep) {
@@ -93,6 +122,7 @@ std::optional<Candidate> nearestAt(Size size, Vec2 wanted, const std::vector<Rec
         for (const auto& [left, right] : freeStretches(y - half, y + half, obstacles)) {
             if (right - left < size.width) continue;
             const float x = std::clamp(wanted.x, left + size.width / 2, right - size.width / 2);
+            if (inColumn && x != wanted.x) continue;
             const float distance = rise + std::abs(x - wanted.x);
             if (!best || distance < best->distance) best = Candidate{{x, y}, distance};
         }
@@ -137,7 +167,7 @@ ClearPlace findClearPlace(const ClearPlaceWish& wish) {
     const float narrowest = wish.narrowest > 0 ? std::min(wish.size.width, wish.narrowest) : wish.size.width;
     for (float width = std::min(wish.size.width, winSize().width - 2 * kEdge);; width *= kShrinkStep) {
         width = std::max(width, narrowest);
-        if (const auto found = nearestAt({width, wish.size.height}, wish.wanted, obstacles)) {
+        if (const auto found = nearestAt({width, wish.size.height}, wish.wanted, obstacles, wish.holdsColumn)) {
             return {found->centre, width, true};
         }
         if (width <= narrowest) break;

@@ -29,6 +29,8 @@ struct ClearPlaceWish {
     /// Where a place clear of every shown text, as of a list's rows, is to be had, it wins over a nearer one that
     /// covers some; for an overlay that stands long enough to be read under.
     bool sparesTexts = false;
+    /// Only a place on the vertical line through `wanted` will do; for overlays that keep one column where they can.
+    bool holdsColumn = false;
 };
 
 struct ClearPlace {
