@@ -80,11 +80,13 @@ PixelSize pixelSizeOf(const PictureMetrics& metrics, float scale) {
 constexpr int kPixelsABand = 100'000;
 constexpr int kMostBands = 4;
 
-/// Gives the calling thread the lowest priority, where the system allows one thread a priority of its own.
+/// Gives the calling thread a lower priority than the frames', where the system allows one thread a priority of its
+/// own. Not the lowest: on a busy machine a thread of the lowest priority waits so long for a core that it draws
+/// nothing ahead, and whatever it holds meanwhile, the C library's heap among them, a frame waits for too.
 void yieldToOthers() {
 #ifdef __linux__
-    constexpr int kLowestPriority = 19;
-    (void)setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), kLowestPriority);
+    constexpr int kLowerPriority = 10;
+    (void)setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), kLowerPriority);
 #endif
 }
 
@@ -136,16 +138,58 @@ void PictureCatalogue::drawAhead(std::vector<std::vector<std::string>> tiers, fl
         const std::lock_guard lock(ahead_.lock);
         ahead_.tiers = std::move(tiers);
         ahead_.names.clear();
-        ahead_.next = 0;
+        ahead_.nearest = ahead_.next = 0;
         ahead_.scale = scale;
     }
     ahead_.wake.notify_all();
     if (!preparing_.joinable()) startDrawingAhead({}, scale);
 }
 
+void PictureCatalogue::drawFirst(std::string_view owner, std::vector<std::string> pictures, float scale) {
+    if (!Clock::get().keepsPace() || !store()) return;
+    {
+        const std::lock_guard lock(ahead_.lock);
+        auto& named = ahead_.named;
+        const auto mine = std::ranges::find(named, owner, &Ahead::Named::owner);
+        if (mine != named.end()) {
+            *mine = {std::string(owner), std::move(pictures), scale};
+        } else {
+            named.push_back({std::string(owner), std::move(pictures), scale});
+        }
+        // What is drawn already is passed over at once.
+        ahead_.first.clear();
+        for (const Ahead::Named& by : named) {
+            for (const std::string& picture : by.pictures) ahead_.first.emplace_back(picture, by.scale);
+        }
+        ahead_.firstNext = 0;
+    }
+    ahead_.wake.notify_all();
+}
+
 bool PictureCatalogue::isDrawingAhead() const {
     const std::lock_guard lock(ahead_.lock);
-    return ahead_.working || !ahead_.tiers.empty() || ahead_.next < ahead_.names.size();
+    return ahead_.working || ahead_.hasWork();
+}
+
+bool PictureCatalogue::Ahead::hasWork() const {
+    return firstNext < first.size() || !tiers.empty() || next < names.size() || commonNext < common.size();
+}
+
+std::optional<std::pair<std::string, float>> PictureCatalogue::Ahead::take() {
+    if (firstNext < first.size()) return first[firstNext++];
+    if (next < nearest) return std::pair(names[next++], scale);
+    const bool following = next < names.size();
+    const bool commonLeft = commonNext < common.size();
+    if (following && commonLeft) commonTurn = !commonTurn;
+    if (commonLeft && (commonTurn || !following)) return std::pair(common[commonNext++], scale);
+    if (following) return std::pair(names[next++], scale);
+    return std::nullopt;
+}
+
+void PictureCatalogue::Ahead::stop() {
+    firstNext = first.size();
+    next = names.size();
+    commonNext = common.size();
 }
 
 void PictureCatalogue::startDrawingAhead(std::vector<std::string> files, float scale) {
@@ -154,10 +198,19 @@ void PictureCatalogue::startDrawingAhead(std::vector<std::string> files, float s
     {
         const std::lock_guard lock(ahead_.lock);
         ahead_.working = true;
+        ahead_.scale = scale;
     }
-    preparing_ = std::jthread([this, files = std::move(files), scale](const std::stop_token& stop) {
+    preparing_ = std::jthread([this, files = std::move(files)](const std::stop_token& stop) {
         yieldToOthers();
-        prepare(stop, files, scale);
+        std::vector<std::string> common;
+        for (const std::string& file : files) {
+            std::vector<std::string> names = library_->exampleNames(file);
+            common.insert(common.end(), names.begin(), names.end());
+        }
+        {
+            const std::lock_guard lock(ahead_.lock);
+            ahead_.common = std::move(common);
+        }
         drawAheadUntilStopped(stop);
     });
 }
@@ -166,34 +219,37 @@ void PictureCatalogue::drawAheadUntilStopped(const std::stop_token& stop) {
     std::unique_lock lock(ahead_.lock);
     for (;;) {
         ahead_.working = false;
-        const auto hasWork = [this] { return !ahead_.tiers.empty() || ahead_.next < ahead_.names.size(); };
-        if (!ahead_.wake.wait(lock, stop, hasWork)) return;
+        if (!ahead_.wake.wait(lock, stop, [this] { return ahead_.hasWork(); }) || stop.stop_requested()) return;
         ahead_.working = true;
         if (!ahead_.tiers.empty()) {
             // Measuring takes a while, so a newer list may come meanwhile; it then wins.
             const std::vector<std::vector<std::string>> tiers = std::exchange(ahead_.tiers, {});
             const float tiersScale = ahead_.scale;
             lock.unlock();
-            std::vector<std::string> names = largestFirst(tiers, tiersScale);
+            std::vector<std::vector<std::string>> ordered = largestFirst(tiers, tiersScale);
             lock.lock();
             if (ahead_.tiers.empty()) {
-                ahead_.names = std::move(names);
+                ahead_.names.clear();
+                for (const std::vector<std::string>& tier : ordered) {
+                    ahead_.names.insert(ahead_.names.end(), tier.begin(), tier.end());
+                    if (&tier == &ordered.front()) ahead_.nearest = ahead_.names.size();
+                }
                 ahead_.next = 0;
             }
             continue;
         }
-        const std::string name = ahead_.names[ahead_.next++];
-        const float scale = ahead_.scale;
+        const std::optional<std::pair<std::string, float>> picture = ahead_.take();
+        if (!picture) continue;
         lock.unlock();
-        const bool goesOn = drawOneAhead(name, scale);
+        const bool goesOn = drawOneAhead(picture->first, picture->second);
         lock.lock();
-        if (!goesOn) ahead_.next = ahead_.names.size();
+        if (!goesOn) ahead_.stop();
     }
 }
 
-std::vector<std::string> PictureCatalogue::largestFirst(const std::vector<std::vector<std::string>>& tiers,
-                                                        float scale) const {
-    std::vector<std::string> order;
+std::vector<std::vector<std::string>> PictureCatalogue::largestFirst(const std::vector<std::vector<std::string>>& tiers,
+                                                                     float scale) const {
+    std::vector<std::vector<std::string>> ordered;
     for (const std::vector<std::string>& tier : tiers) {
         std::vector<std::pair<long, const std::string*>> sized;
         for (const std::string& name : tier) {
@@ -203,9 +259,10 @@ std::vector<std::string> PictureCatalogue::largestFirst(const std::vector<std::v
             if (PictureStore::isWorthKeeping(width, height)) sized.emplace_back(-long{width} * height, &name);
         }
         std::ranges::stable_sort(sized, {}, [](const auto& entry) { return entry.first; });
+        std::vector<std::string>& order = ordered.emplace_back();
         for (const auto& [area, name] : sized) order.push_back(*name);
     }
-    return order;
+    return ordered;
 }
 
 bool PictureCatalogue::drawOneAhead(const std::string& name, float scale) const {
@@ -214,7 +271,10 @@ bool PictureCatalogue::drawOneAhead(const std::string& name, float scale) const 
     const auto [width, height] = pixelSizeOf(*metrics, scale);
     const std::shared_ptr<const PictureStore> kept = store();
     if (!PictureStore::isWorthKeeping(width, height) || kept->holds(name, width, height)) return true;
+    // What is drawn ahead never pushes out what screens have kept.
     if (!kept->hasRoomAhead(width, height)) return false;
+    // In as many bands as a frame would draw it, so that the pixels are the same whoever draws them first. The bands'
+    // threads take this one's priority.
     (void)rasteriseDrawing(name, scale);
     return true;
 }

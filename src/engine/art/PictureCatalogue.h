@@ -51,8 +51,13 @@ public:
     void prepareAhead(std::vector<std::string> files, float scale);
     /// Then the same for these pictures, in place of those that an earlier call named and that are not drawn yet: the
     /// large ones among the pictures of the screens that the player can reach next. Tier by tier, and in each the
-    /// largest first, since a first frame draws small pictures side by side in little time.
+    /// largest first, since a first frame draws small pictures side by side in little time. The first tier comes
+    /// before the common art, and the others take turns with it, a picture each.
     void drawAhead(std::vector<std::vector<std::string>> tiers, float scale);
+    /// Pictures that the player may see next whichever screen is on top, and that no layout can name, such as the
+    /// ships of the fleet that the line-up shows: drawn ahead at `scale` before all others, in place of those that
+    /// `owner` named before, once drawing ahead has begun.
+    void drawFirst(std::string_view owner, std::vector<std::string> pictures, float scale);
     /// Whether the thread of low priority has pictures left to draw.
     bool isDrawingAhead() const;
     /// The same on this thread, at once.
@@ -69,7 +74,9 @@ private:
     void drawAheadUntilStopped(const std::stop_token& stop);
     /// False once what is drawn ahead would take the room that screens want.
     bool drawOneAhead(const std::string& name, float scale) const;
-    std::vector<std::string> largestFirst(const std::vector<std::vector<std::string>>& tiers, float scale) const;
+    /// Each tier's large pictures, the largest first.
+    std::vector<std::vector<std::string>> largestFirst(const std::vector<std::vector<std::string>>& tiers,
+                                                       float scale) const;
 
     const Resources& resources_;
     std::uint64_t edition_ = 0;
@@ -77,14 +84,34 @@ private:
     std::unique_ptr<const GlyphOutlines> glyphs_;
     mutable std::mutex storeLock_;
     std::shared_ptr<const PictureStore> store_;
-    /// The pictures that the thread of low priority draws next, after the art files.
+    /// The pictures that the thread of low priority draws next: those that models name, then those that follow the
+    /// player, with the common art between the later tiers.
     struct Ahead {
+        /// The next to draw and its scale, if any is left.
+        std::optional<std::pair<std::string, float>> take();
+        bool hasWork() const;
+        void stop();
+
         mutable std::mutex lock;
         std::condition_variable_any wake;
+        struct Named {
+            std::string owner;
+            std::vector<std::string> pictures;
+            float scale;
+        };
+        std::vector<Named> named;
+        /// Each with its scale.
+        std::vector<std::pair<std::string, float>> first;
+        std::size_t firstNext = 0;
         /// Until the thread has put them in order.
         std::vector<std::vector<std::string>> tiers;
         std::vector<std::string> names;
+        /// Where the first tier ends in `names`.
+        std::size_t nearest = 0;
         std::size_t next = 0;
+        std::vector<std::string> common;
+        std::size_t commonNext = 0;
+        bool commonTurn = false;
         float scale = 1;
         bool working = false;
     };

@@ -49,6 +49,7 @@ std::shared_ptr<const LayoutDocument> Layouts::getDocument(const std::string& na
     LayoutKit kit(&getKit());
     LayoutExpander expander(kit, [&](const std::string& nested) { return getDocument(nested, depth + 1); });
     document->root = expander.expandLayout(document->root);
+    document->root.seal();
     return documents_[name] = std::move(document);
 }
 

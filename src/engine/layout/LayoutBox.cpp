@@ -27,8 +27,9 @@ Length readLength(const LayoutElement& element, std::string_view name) {
 
 /// A point of a box in shares from its bottom left: "0.5,1" or "top".
 std::optional<Vec2> readSpot(const LayoutElement& element, std::string_view name) {
-    if (!element.has(name)) return std::nullopt;
-    if (element.text(name).find(',') != std::string::npos) return element.pair(name);
+    const std::string& given = element.text(name);
+    if (given.empty()) return std::nullopt;
+    if (given.find(',') != std::string::npos) return element.pair(name);
     return element.choice<Vec2>(name, {{"center", {0.5, 0.5}},
                                        {"left", {0, 0.5}},
                                        {"right", {1, 0.5}},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -32,6 +33,11 @@ struct LayoutElement {
     /// Set on the root of a nested layout.
     std::shared_ptr<const LayoutDocument> nested;
 
+    /// Marks the names of the attributes, of this element and every one inside it, so that asking for one that it
+    /// lacks, as building a node asks for dozens, needs no search. For an element that no longer changes: a copy, which
+    /// may change, is unmarked.
+    void seal();
+
     [[noreturn]] void fail(std::string_view problem) const;
     [[noreturn]] void failOn(std::string_view attribute, std::string_view expected) const;
 
@@ -47,15 +53,31 @@ struct LayoutElement {
     Vec2 pair(std::string_view name, Vec2 fallback = {}) const;
     std::optional<Color> color(std::string_view name) const;
 
+    /// One bit for each name that the attributes hold, once sealed.
+    struct NameMarks {
+        std::uint64_t bits = 0;
+        bool sealed = false;
+
+        NameMarks() = default;
+        NameMarks(const NameMarks& /*other*/) {}
+        NameMarks& operator=(const NameMarks& /*other*/) {
+            sealed = false;
+            return *this;
+        }
+        ~NameMarks() = default;
+    };
+    NameMarks marks;
+
     /// The value that goes with the attribute's word.
     template <class T>
     std::optional<T> choice(std::string_view name, std::initializer_list<std::pair<std::string_view, T>> words) const {
-        if (!has(name)) return std::nullopt;
-        std::string expected = "one of";
+        const std::string& given = text(name);
+        if (given.empty()) return std::nullopt;
         for (const auto& [word, value] : words) {
-            if (word == text(name)) return value;
-            expected.append(" ").append(word);
+            if (word == given) return value;
         }
+        std::string expected = "one of";
+        for (const auto& [word, value] : words) expected.append(" ").append(word);
         failOn(name, expected);
     }
 };

@@ -21,10 +21,17 @@ SpriteFrame::SpriteFrame(std::string name, Size size, std::optional<SliceInsets>
 
 const TextureRegion& SpriteFrame::getRegion(float zoom) {
     lastDrawn_ = currentFrame_;
+    const Level level = levelFor(zoom);
+    // A smaller copy outlives the pixels of a large picture that was hidden for a while, and needs no loading.
+    if (!name_.empty() && (level == Half || level == Quarter) && levels_[level].texture) return levels_[level];
     if (!loaded_ && !TextureCache::get().gather(*this, false)) TextureCache::get().load(*this);
     if (name_.empty() || !levels_[Full].texture) return levels_[Full];
-    if (zoom > kDoubleSizeZoom && std::max(size_.width, size_.height) <= kLargestToDouble) return getLevel(Double);
-    return getLevel(zoom > kHalfSizeZoom ? Full : zoom > kQuarterSizeZoom ? Half : Quarter);
+    return getLevel(level);
+}
+
+SpriteFrame::Level SpriteFrame::levelFor(float zoom) const {
+    if (zoom > kDoubleSizeZoom && std::max(size_.width, size_.height) <= kLargestToDouble) return Double;
+    return zoom > kHalfSizeZoom ? Full : zoom > kQuarterSizeZoom ? Half : Quarter;
 }
 
 const TextureRegion& SpriteFrame::getLevel(Level level) {

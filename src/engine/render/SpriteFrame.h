@@ -36,6 +36,7 @@ private:
 
     enum Level { Full, Half, Quarter, Double, kLevelCount };
 
+    Level levelFor(float zoom) const;
     const TextureRegion& getLevel(Level level);
 
     std::string name_;

@@ -127,7 +127,8 @@ TextureRegion TextureCache::doubledRegion(const SpriteFrame& frame, Result<Pictu
 }
 
 void TextureCache::store(SpriteFrame& frame, Image pixels) {
-    frame.levels_ = {atlas_.add(std::move(pixels))};
+    // The smaller copies that outlived the pixels of a hidden picture were made from the same pixels, and stay.
+    frame.levels_[SpriteFrame::Full] = atlas_.add(std::move(pixels));
     frame.loaded_ = true;
     // One loaded ahead of its first draw is not yet out of sight.
     frame.lastDrawn_ = SpriteFrame::currentFrame_;
@@ -412,13 +413,11 @@ void TextureCache::unloadHidden() {
                static_cast<float>(region.texture->width()) * static_cast<float>(region.texture->height()) >=
                    kLargePixels;
     };
+    // The smaller copies of a large picture that lie in the atlas stay as well: a card that shows a backdrop small
+    // draws from them, and halving the picture again would cost more than reading it back.
     for (const auto& [name, frame] : frames_) {
         if (frame->lastDrawn_ + kHiddenFrames >= SpriteFrame::currentFrame_) continue;
-        if (isLargeOfItsOwn(frame->levels_[SpriteFrame::Full])) {
-            frame->levels_ = {};
-            frame->loaded_ = false;
-            continue;
-        }
+        if (isLargeOfItsOwn(frame->levels_[SpriteFrame::Full])) frame->loaded_ = false;
         for (TextureRegion& region : frame->levels_) {
             if (isLargeOfItsOwn(region)) region = {};
         }

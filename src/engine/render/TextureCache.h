@@ -60,6 +60,7 @@ public:
     /// the scene is recorded again. A screen's first frame thus costs its largest picture rather than all of them.
     void beginGathering() { gathering_ = true; }
     bool endGathering();
+    bool isGathering() const { return gathering_; }
     Atlas& getAtlas() { return atlas_; }
     /// Changes whenever the atlas starts again, which tells those who keep regions of it to add them anew, and
     /// whenever a page has left it.

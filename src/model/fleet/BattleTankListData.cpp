@@ -9,10 +9,14 @@
 #include "core/events/GuideEvents.h"
 #include "core/events/MedalEvents.h"
 #include "core/events/MenuEvents.h"
+#include "engine/art/PictureCatalogue.h"
+#include "engine/scene/Director.h"
 #include "model/fleet/FormationData.h"
+#include "model/fleet/TankInfo.h"
 #include "model/fleet/TeamViewManager.h"
 #include "model/gear/CaptainData.h"
 #include "model/gear/MedalData.h"
+#include "model/player/IconInfo.h"
 
 namespace zorvy {
 namespace {
@@ -116,6 +120,7 @@ void BattleTankListData::onDseBattleTankList(const pb::DseBattleTankList& messag
     indexEntries();
 
     CaptainData::get().setCaptainTankList(captainPosts_);
+    drawShipsAhead();
     if (std::exchange(_partsEquipFlag, false)) postEvent(event::PartsEquip{});
     MedalData::get().UpdateEquipTankIDList();
     TeamViewManager::get().IsHaveNotBattleTank();
@@ -129,6 +134,7 @@ void BattleTankListData::onDseBattleTankList(const pb::DseBattleTankList& messag
 void BattleTankListData::onDseSetBattleTank(const pb::DseSetBattleTank& reply) {
     if (!reply.has_res() || reply.res() != 0) return showPlacementFailure(reply.res());
     SetTankToPos(reply.tankid(), reply.pos());
+    drawShipsAhead();
     postEvent(event::Team_SetBattleTank{reply.pos()});
     flyWord(getLang("坦克出战成功"));
     TeamViewManager::get().IsHaveNotBattleTank();
@@ -146,6 +152,26 @@ void BattleTankListData::indexEntries() {
         for (const std::string& part : entries_[pos].partslist()) enter(partPositions_, part);
         for (const std::string& medal : entries_[pos].medallist()) enter(medalPositions_, medal);
     }
+}
+
+void BattleTankListData::drawShipsAhead() const {
+    // A run without pictures, such as a model's test, makes none for this.
+    PictureCatalogue* catalogue = Run::current().find<PictureCatalogue>();
+    const Director* director = Run::current().find<Director>();
+    if (!catalogue || !director) return;
+    std::vector<std::string> ships;
+    std::vector<std::string> commanders;
+    for (const pb::BattleTankData& entry : entries_) {
+        const pb::TankData* ship = TankInfo::get().getTankByID(entry.tankid());
+        if (!ship) continue;
+        ships.push_back(IconInfo::tankImageOf(ship->tankid()));
+        if (const int captain = CaptainData::get().getCaptainIDByTankSID(ship->id()); captain > 0) {
+            commanders.push_back(IconInfo::getCaptainImage(captain));
+        }
+    }
+    // The line-up shows the ship at twice its size, and its commander's head at its own.
+    catalogue->drawFirst("lineUp", std::move(ships), 2 * director->getPixelScale());
+    catalogue->drawFirst("lineUpCommanders", std::move(commanders), director->getPixelScale());
 }
 
 void BattleTankListData::SetTankToPos(const std::string& sid, int pos) {

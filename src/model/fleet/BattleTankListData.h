@@ -26,6 +26,8 @@ public:
     void sendInitData();
     /// Tells the tutorial, whose steps on the fleet screens wait for the line to be known.
     static void resumeTutorial();
+    /// Has the line's ships and their commanders drawn ahead: the line-up shows them, and no layout can name them.
+    void drawShipsAhead() const;
 
     /// Every position, empty ones included.
     const std::vector<pb::BattleTankData>& getBatTankList() const { return entries_; }

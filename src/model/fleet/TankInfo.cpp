@@ -10,6 +10,7 @@
 #include "core/Utils.h"
 #include "core/events/FleetEvents.h"
 #include "core/events/MenuEvents.h"
+#include "model/fleet/BattleTankListData.h"
 #include "model/fleet/IllustratedData.h"
 #include "model/fleet/TankAttribute.h"
 #include "model/player/TaskData.h"
@@ -105,6 +106,7 @@ void TankInfo::reqTankList() {
 void TankInfo::onDseTankList(const pb::DseTankList& message) {
     tanks_.assign(message.tanklist().begin(), message.tanklist().end());
     reindex();
+    if (const BattleTankListData* line = Run::current().find<BattleTankListData>()) line->drawShipsAhead();
     postEvent(event::TankUpdate{event::TankUpdate::Type::List});
 }
 

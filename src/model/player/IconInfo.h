@@ -33,6 +33,8 @@ std::string getMedal(int id, Size size = Size::Small);
 std::string getTankByName(std::string_view name);
 /// The side view of a ship; "default.png" for an unknown one.
 std::string getTankImage(int id);
+/// The same, without counting it among the ships asked for lately.
+std::string tankImageOf(int id);
 /// The small picture of a ship piece; "default.png" for an unknown one.
 std::string getTankImageS(int pieceId);
 std::string getTankByModuleID(int modelId = 52800);

@@ -58,7 +58,12 @@ std::string getTankByName(std::string_view name) {
 }
 
 std::string getTankImage(int id) {
-    return getTankByName(TankDataTemplate::findOrBlank(id).icon);
+    return getTankByName(tankImageOf(id));
+}
+
+std::string tankImageOf(int id) {
+    const std::string& icon = TankDataTemplate::findOrBlank(id).icon;
+    return icon.empty() ? kDefaultShip : icon;
 }
 
 std::string getTankImageS(int pieceId) {

@@ -150,13 +150,15 @@ TEST_F(KeptDrawingsTest, PicturesAreDrawnAheadAndKeptOnlyUnderAClockThatKeepsPac
 
     clock.setKeepsPace(true);
     PictureCatalogue& paced = newCatalogue();
+    // What a model names is drawn at its own scale, where the small picture is worth keeping.
+    paced.drawFirst("ships", {"test/small"}, 10);
     // A name without a drawing and a picture too small to keep are passed over.
     paced.drawAhead({{"test/missing", "test/small"}, {"test/wide"}}, 1);
     for (int waited = 0; paced.isDrawingAhead() && waited < 2000; ++waited) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     EXPECT_FALSE(paced.isDrawingAhead());
-    ASSERT_EQ(filesBelow(kept.path()).size(), 1u);
+    ASSERT_EQ(filesBelow(kept.path()).size(), 2u);
     const auto read = newCatalogue().rasterise("test/wide", 1);
     ASSERT_TRUE(read);
     EXPECT_EQ(read->image.pixels.at(0), 255);

@@ -192,6 +192,33 @@ TEST_F(TextureCacheTest, LargePicturesOfTheirOwnThatGoUndrawnLetGoOfTheirPixels)
     EXPECT_EQ(small.getPixel({5, 15}), kRed);
 }
 
+// A card that shows a backdrop small draws from its half-sized copy in the atlas, which outlives the backdrop's own
+// pixels: shown again, it is neither read back nor halved, and shown whole, it is read back and keeps that copy.
+TEST_F(TextureCacheTest, TheSmallCopyOfAHiddenBackdropStaysInTheAtlas) {
+    auto& card = Director::get().getScene().add<Sprite>("test/backdrop_1");
+    card.setScale(0.4f);
+    list.recordScene();
+    const TextureRegion half = card.getFrame()->getRegion(0.4f);
+    ASSERT_TRUE(TextureCache::get().getAtlas().holds(half));
+    const std::weak_ptr<Texture> whole = card.getFrame()->getRegion().texture;
+
+    card.setVisible(false);
+    for (int frame = 0; frame < 70; ++frame) list.recordScene();
+    ASSERT_TRUE(whole.expired());
+    const double rasterised = TextureCache::get().getRasterisingTime();
+    card.setVisible(true);
+    list.recordScene();
+    EXPECT_EQ(TextureCache::get().getRasterisingTime(), rasterised);
+    EXPECT_EQ(list.batches().back().texture, half.texture);
+
+    card.setScale(1);
+    list.recordScene();
+    EXPECT_GT(TextureCache::get().getRasterisingTime(), rasterised);
+    EXPECT_EQ(card.getPixel({5, 635}), kRed);
+    EXPECT_EQ(card.getFrame()->getRegion(0.4f).texture, half.texture);
+    EXPECT_EQ(card.getFrame()->getRegion(0.4f).u0, half.u0);
+}
+
 // Text keeps regions of the atlas that it adds anew only when it is next drawn: an old page's pixels go at once, unless
 // a recorded drawing still draws from them.
 TEST_F(TextureCacheTest, RepackingFreesOldPagesUnlessARecordedDrawingUsesThem) {
