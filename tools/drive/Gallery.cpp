@@ -30,6 +30,8 @@ constexpr double kLongestEntrance = 3;
 constexpr double kLoopProof = 1;
 /// How long a toast stands before the gallery takes it, of the two seconds that it lasts.
 constexpr double kToastStands = 0.8;
+/// How many screens that come up one after another during the waits are waited for in turn.
+constexpr int kMostWaits = 3;
 /// Sums of look intervals fall short by rounding.
 constexpr double kSlack = 1e-6;
 
@@ -170,14 +172,20 @@ std::optional<Error> addToGallery(Rig& rig, const std::filesystem::path& folder)
     static std::set<std::string> seen;
     std::string name = pictureName(rig);
     if (name.empty() || !seen.insert(name).second) return std::nullopt;
-    letSettle(rig);
-    // The doors that cover the screen while a battle loads hide it whole: a later step takes the screen.
-    if (isCovered()) {
-        seen.erase(name);
-        return std::nullopt;
+    // A screen that comes up while another one's entrance is waited for, as a result popup after a long battle map,
+    // has an entrance of its own to end before it is taken.
+    for (int waits = 0;; ++waits) {
+        const std::string waitedFor = name;
+        letSettle(rig);
+        // The doors that cover the screen while a battle loads hide it whole: a later step takes the screen.
+        if (isCovered()) {
+            seen.erase(waitedFor);
+            return std::nullopt;
+        }
+        name = pictureName(rig);
+        if (name.empty()) return std::nullopt;
+        if (name == waitedFor || waits == kMostWaits || !seen.insert(name).second) break;
     }
-    name = pictureName(rig);
-    if (name.empty()) return std::nullopt;
     seen.insert(name);
     const std::filesystem::path file = folder / name;
     std::error_code error;

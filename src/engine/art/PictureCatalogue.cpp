@@ -301,6 +301,12 @@ bool PictureCatalogue::exists(std::string_view name) const {
     return library_->findPicture(name) || findFile(name);
 }
 
+bool PictureCatalogue::carriesText(std::string_view name) const {
+    const std::optional<ArtLibrary::Match> match = library_->findPicture(name);
+    return match &&
+           match->picture.find_node([](pugi::xml_node node) { return std::string_view(node.name()) == "text"; });
+}
+
 Result<PictureMetrics> PictureCatalogue::measure(std::string_view name) const {
     const auto file = findFile(name);
     if (!file) return measureDrawing(name);

@@ -30,6 +30,8 @@ public:
     ~PictureCatalogue();
 
     bool exists(std::string_view name) const;
+    /// Whether the drawing writes words of its own, as a badge that reads "8强" does.
+    bool carriesText(std::string_view name) const;
 
     /// The size and the slice insets. For a drawing this costs no rasterising.
     Result<PictureMetrics> measure(std::string_view name) const;

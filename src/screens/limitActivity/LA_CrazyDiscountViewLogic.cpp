@@ -10,6 +10,7 @@
 #include "core/events/LimitActivityEvents.h"
 #include "core/events/PlayerEvents.h"
 #include "engine/action/Actions.h"
+#include "engine/layout/Layout.h"
 #include "model/activity/ActivityTimers.h"
 #include "model/activity/ActivityType.h"
 #include "model/gear/CaptainData.h"
@@ -217,9 +218,17 @@ void LA_CrazyDiscountViewLogic::onOpen() {
     onClick("DIscount_Button_AwardDisplay", [] { postEvent(event::Show_LimitActivity_RewardView{.type = 7}); });
     onClick("DIscount_Button_RankDisplay", [] { make<LA_CrazyDiscountRankViewLogic>()->openView(); });
     closeOnClick("Discount_Button_Close");
+    // The cards share out the width of the window.
+    reflow(getView());
     for (int slot = 0; slot < ITEM_NUM; ++slot) {
         cards_[slot] = make<LA_CrazyDiscountNode>();
-        cards_[slot]->openView(&node(fmt::format("Discount_Node_ShopItem_{}", slot + 1)), this);
+        Node& place = node(fmt::format("Discount_Node_ShopItem_{}", slot + 1));
+        Node& card = cards_[slot]->getView();
+        card.setAnchorPoint({0, 0});
+        card.setContentSize(place.getContentSize());
+        reflow(card);
+        cards_[slot]->setPosition({0, 0});
+        cards_[slot]->openView(&place, this);
     }
     playByName(CrazyDiscount_Effect, true);
 

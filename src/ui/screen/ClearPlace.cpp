@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
 
+#include "engine/art/PictureCatalogue.h"
 #include "engine/input/Clickable.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
@@ -20,6 +23,8 @@ constexpr Color kHeadingColor = Color::rgb(0xE0B040);
 constexpr float kBarShare = 1.8f;
 /// A node that takes taps over more of the window than this is a catcher of taps, such as a popup's surround.
 constexpr float kLargestControlShare = 0.4f;
+/// A picture larger than this share of the window is a backdrop, whatever it writes.
+constexpr float kLargestBadgeShare = 0.05f;
 /// How far apart the places tried stand, and how close to the window's edge an overlay may come.
 constexpr float kStep = 4;
 constexpr float kEdge = 4;
@@ -79,13 +84,24 @@ void collect(Node& node, Rect clip, std::vector<Rect>& found) {
     for (const Ref<Node>& child : node.getChildren()) collect(*child, clip, found);
 }
 
+/// A picture that writes words of its own, as a badge does, reads as a text; a backdrop that bears some words does not.
+bool carriesText(const Node& node, const Rect& box) {
+    const auto* sprite = dynamic_cast<const Sprite*>(&node);
+    if (!sprite || sprite->getPictureName().empty()) return false;
+    const Size window = winSize();
+    if (box.width * box.height > kLargestBadgeShare * window.width * window.height) return false;
+    // Asked of every picture shown, several times a second while an overlay stands.
+    static std::map<std::string, bool, std::less<>> known;
+    const std::string& name = sprite->getPictureName();
+    if (const auto found = known.find(name); found != known.end()) return found->second;
+    return known.emplace(name, PictureCatalogue::get().carriesText(name)).first->second;
+}
+
 void collectTexts(Node& node, Rect clip, std::vector<Rect>& found) {
     if (!node.isVisible() || node.getOpacity() <= 0) return;
     const auto* label = dynamic_cast<const Label*>(&node);
-    if (label && !label->getString().empty()) {
-        const Rect box = node.getWorldBox().intersection(clip);
-        if (!box.empty()) found.push_back(box);
-    }
+    const Rect box = node.getWorldBox().intersection(clip);
+    if (!box.empty() && ((label && !label->getString().empty()) || carriesText(node, box))) found.push_back(box);
     if (node.clipsChildren()) clip = clip.intersection(node.getWorldBox());
     if (clip.empty()) return;
     for (const Ref<Node>& child : node.getChildren()) collectTexts(*child, clip, found);

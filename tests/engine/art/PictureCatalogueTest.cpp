@@ -64,6 +64,18 @@ TEST_F(PictureCatalogueTest, NamesFindTheMostExactPatternWhateverTheirFolder) {
     }
 }
 
+TEST_F(PictureCatalogueTest, APictureCarriesTextWhenItWritesWordsAnywhereInIt) {
+    writeArt(
+        R"(<picture name="badge" size="96,96"><circle cx="48" cy="48" r="44"/><text x="48" y="56">8强</text></picture>
+                <picture name="framed" size="96,96"><g><rect width="96" height="96"/><text x="4" y="20">N</text></g></picture>
+                <picture name="plain" size="96,96"><circle cx="48" cy="48" r="44"/></picture>)");
+    const PictureCatalogue catalogue;
+    EXPECT_TRUE(catalogue.carriesText("badge"));
+    EXPECT_TRUE(catalogue.carriesText("framed"));
+    EXPECT_FALSE(catalogue.carriesText("plain"));
+    EXPECT_FALSE(catalogue.carriesText("missing"));
+}
+
 TEST_F(PictureCatalogueTest, PixelsArePremultipliedAndFollowTheScale) {
     writeArt(
         R"(<picture name="t" size="10,4" slice="1,2,3,0"><rect width="5" height="4" fill="#FF000080"/></picture>)");
