@@ -194,6 +194,38 @@ TEST_F(PromptsTest, ToastsKeepTheirSizeAndTheirOrderWhereverTheyStand) {
     advance(10);
 }
 
+TEST_F(PromptsTest, TheNewestToastTakesTheOnlyClearPlaceFromAnEarlierOne) {
+    // Buttons fill the window but for a band below its top bar, with room for one toast standing; while the first
+    // toast comes up, a popup's button covers that band too.
+    Node& layer = SceneHelper::get().getLayer(BASE_LYAER);
+    const auto addButton = [&](Rect box) -> Button& {
+        Button& button = layer.add<Button>();
+        button.setAnchorPoint({0, 0});
+        button.setContentSize(box.size());
+        button.setPosition({box.x, box.y});
+        return button;
+    };
+    std::vector<Rect> buttons;
+    for (float y = 0; y < 540; y += 54) {
+        for (float x = 0; x < 960; x += 120) buttons.push_back(addButton({x, y, 116, 52}).getWorldBox());
+    }
+    buttons.push_back(addButton({0, 596, 960, 44}).getWorldBox());
+    Button& popup = addButton({0, 540, 960, 56});
+    showTips("激活百科-三等铁壁勋章，所有上阵战舰穿甲防御:+5");
+    showTips("激活百科-二等神炮勋章，所有上阵战舰穿甲攻击:+30");
+    // The popup goes after the first toast has looked for a clear place again and before the second comes up: the
+    // first then rises into the band.
+    advance(0.26);
+    popup.removeFromParent();
+    advance(1);
+    EXPECT_FALSE(shows("激活百科-三等铁壁勋章"));
+    const Node* word = findShown("激活百科-二等神炮勋章，所有上阵战舰穿甲攻击:+30");
+    ASSERT_TRUE(word);
+    const Rect strip = word->getParent()->findChild("word_bg")->getWorldBox();
+    for (const Rect& button : buttons) EXPECT_TRUE(strip.intersection(button).empty());
+    advance(10);
+}
+
 TEST_F(PromptsTest, AToastPushedPastTheTopOfTheScreenGoes) {
     for (int failure = 1; failure <= 8; ++failure) showTips(fmt::format("网络请求失败{}", failure));
     advance(1.5);

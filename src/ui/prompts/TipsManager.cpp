@@ -1,6 +1,7 @@
 #include "ui/prompts/TipsManager.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "ui/screen/ClearPlace.h"
 #include "ui/toolkit/CCX.h"
@@ -126,6 +127,23 @@ void TipsManager::chooseLane(float width, const std::vector<Rect>& obstacles, co
     const Vec2 wanted{winCenter().x, winSize().height + TIPS_NODE_POSY};
     std::vector<Rect> others;
     for (const Shown& shown : tipsPool_) others.push_back(keptBoxAt(shown.toast->getPosition(), shown.width));
+    if (findLane(width, wanted, obstacles, texts, others)) return;
+    // Where only the earlier toasts stand in the way of the one clear place, they go at once: the newest one is read.
+    if (const std::optional<Rect> room = findLane(width, wanted, obstacles, texts, {})) {
+        std::erase_if(tipsPool_, [&](Shown& shown) {
+            if (keptBoxAt(shown.toast->getPosition(), shown.width).intersection(*room).empty()) return false;
+            shown.toast->closeView();
+            return true;
+        });
+        return;
+    }
+    // Nowhere clear: the toast keeps its size and its place in the window, readable over what lies beneath.
+    lane_ = wanted;
+    laneSparesTexts_ = false;
+}
+
+std::optional<Rect> TipsManager::findLane(float width, Vec2 wanted, const std::vector<Rect>& obstacles,
+                                          const std::vector<Rect>& texts, const std::vector<Rect>& others) {
     std::vector<Rect> othersAndTexts = others;
     othersAndTexts.insert(othersAndTexts.end(), texts.begin(), texts.end());
     // Best on the window's centre line, and only where nothing there is clear, beside it. Then with room for a few
@@ -147,13 +165,11 @@ void TipsManager::chooseLane(float width, const std::vector<Rect>& obstacles, co
                 if (!clear.clear) continue;
                 lane_ = clear.centre - Vec2{0, above};
                 laneSparesTexts_ = sparing;
-                return;
+                return Rect{clear.centre.x - width / 2, clear.centre.y - height / 2, width, height};
             }
         }
     }
-    // Nowhere clear: the toast keeps its size and its place in the window, readable over what lies beneath.
-    lane_ = wanted;
-    laneSparesTexts_ = false;
+    return std::nullopt;
 }
 
 void TipsManager::keepClear(ViewBaseLogic& toast) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <vector>
 
 #include "base/Run.h"
@@ -12,8 +13,9 @@ namespace zorvy {
 /// Queues toasts, so that they start one after another, each pushing the earlier ones up. The lane stands 120 below
 /// the top edge at the window's centre line, unless that would cover a control, a heading or a text: it then moves to
 /// the nearest clear place, in that line where it can. An earlier toast that would rise out of the window or over
-/// something goes at once, so the stack keeps its order and every toast its size. One that a screen opening or
-/// growing later comes to lie over moves to the nearest clear place.
+/// something goes at once, so the stack keeps its order and every toast its size; so does one that stands in the
+/// only clear place that the newest could take. One that a screen opening or growing later comes to lie over moves to
+/// the nearest clear place.
 class TipsManager : public Service<TipsManager> {
 public:
     void show(TextPieces pieces, bool showBg = true);
@@ -27,6 +29,9 @@ private:
     void realShow();
     /// Where the newest toast of a `width` starts from now on.
     void chooseLane(float width, const std::vector<Rect>& obstacles, const std::vector<Rect>& texts);
+    /// Sets the lane to the best clear place clear of `others` too, and gives the room that it keeps there.
+    std::optional<Rect> findLane(float width, Vec2 wanted, const std::vector<Rect>& obstacles,
+                                 const std::vector<Rect>& texts, const std::vector<Rect>& others);
     /// Moves a toast that a screen opened or grown since has come to lie over.
     void keepClear(ViewBaseLogic& toast);
 
