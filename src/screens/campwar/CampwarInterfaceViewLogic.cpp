@@ -10,6 +10,7 @@
 #include "core/events/CampWarEvents.h"
 #include "core/events/GuideEvents.h"
 #include "core/events/PlayerEvents.h"
+#include "engine/layout/Layout.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/timeline/Timeline.h"
 #include "engine/widgets/CheckBox.h"
@@ -252,6 +253,8 @@ void CampwarInterfaceViewLogic::updateStart() {
     node("text_des2").setVisible(untilStart_ > 0);
     node("text_des3").setVisible(untilStart_ <= 0);
     node("node_start_fx").setVisible(untilStart_ <= 0 && untilEnd_ > 0);
+    // The countdown's lines take no room while the battle is on, so that its note stands in the bottom bar's middle.
+    reflow(getView());
 }
 
 void CampwarInterfaceViewLogic::requestAutoPlay() {

@@ -5,6 +5,7 @@
 #include "core/Lang.h"
 #include "core/Prompts.h"
 #include "core/events/CrewEvents.h"
+#include "engine/layout/Layout.h"
 #include "engine/widgets/CheckBox.h"
 #include "model/fleet/BattleTankListData.h"
 #include "model/gear/CrewRules.h"
@@ -128,6 +129,8 @@ void CrewListSmallItemViewLogic::UpdateInfo(const CrewEntry& entry, int index) {
     node("btn_compose").setVisible(piece);
     node("panel_fire").setVisible(!piece);
     node("check_fire").setVisible(!piece);
+    // The hidden control leaves its room to the name.
+    reflow(getView());
 
     const pb::CrewData crew = recordOf(entry);
     const CrewDataTemplate& row = CrewDataTemplate::findOrBlank(crew.crewid());

@@ -292,8 +292,10 @@ void GlobalArenaMainLogic::startSeasonCountdown() {
     }
     // Its caption goes with it when the season ends.
     CountDownNode& countdown =
-        CCX::transformAsCountdownText(label, static_cast<double>(remaining), "dd" + getLang("天") + "HH:mm:ss",
-                                      [this] { text("txt_lefttime_day_num").getParent()->setVisible(false); });
+        CCX::transformAsCountdownText(label, static_cast<double>(remaining), "dd" + getLang("天") + "HH:mm:ss", [this] {
+            text("txt_lefttime_day_num").getParent()->setVisible(false);
+            reflow(getView());
+        });
     countdown.setMode(COUNTDOWN_SHOW_MODE::SHOW_THREE);
     countdown.setAutoHide(true);
 }

@@ -191,8 +191,9 @@ void LA_LimitTank_FlashCardOnceViewLogic::onAgain(const pb::DseLimitTank& reply)
     text("txt_name").setString(ships.empty() ? "" : ships.front()->name);
     if (!ships.empty()) {
         if (!card_) {
+            // The card goes inside its place, so that the place's stamp brings it in.
             card_ = make<FlashCardNewNodeLogic>(*ships.front());
-            replaceWithLogicByName("FlashCard2_Node", *card_);
+            card_->openView(&node("FlashCard2_Node"), this);
         } else {
             card_->update(*ships.front(), false);
             card_->hold();

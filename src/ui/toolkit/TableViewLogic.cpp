@@ -31,6 +31,14 @@ TableViewLogicBase::TableViewLogicBase(ViewBaseLogic& screen, std::string_view c
         slotting_ = Director::get().frameFinishing.connect([this] {
             if (screen_ && recountSlots()) reload(true);
         });
+    } else {
+        // Cells stand where the list's width put them when they were filled; a list that is laid out again at another
+        // width, as one beside a panel that shows later, puts them in their new places.
+        placing_ = Director::get().frameFinishing.connect([this] {
+            if (!screen_ || placedAcross_ < 0 || across(table_->getContentSize()) == placedAcross_) return;
+            placedAcross_ = across(table_->getContentSize());
+            reload(true);
+        });
     }
     table_->cellsCount = [this] { return (count() + settings_.slots - 1) / settings_.slots; };
     table_->cellSize = [this](int line) { return lineSize(line); };
@@ -58,6 +66,7 @@ void TableViewLogicBase::close() {
     if (!std::exchange(screen_, nullptr)) return;
     fitting_.cancel();
     slotting_.cancel();
+    placing_.cancel();
     for (const Ref<ViewBaseLogic>& cell : std::exchange(cells_, {})) cell->closeAtOnce();
     table_->removeFromParent();
 }
@@ -79,6 +88,7 @@ Size TableViewLogicBase::lineSize(int line) const {
 }
 
 Ref<TableViewCell> TableViewLogicBase::produceLine(int line) {
+    placedAcross_ = across(table_->getContentSize());
     Ref<TableViewCell> holder = table_->dequeueCell();
     if (!holder) holder = make<TableViewCell>();
     // A holder filled while there were more slots hides the cells beyond them.

@@ -85,6 +85,9 @@ private:
     bool fitSlots_ = false;
     float slotsCountedAt_ = -1;
     Subscription slotting_;
+    /// The width across the list that the cells in view were placed at, and what watches for another one.
+    float placedAcross_ = -1;
+    Subscription placing_;
 };
 
 /// A list or grid in a `<table>` of a screen's layout. Each entry in view is a small screen, made once and refilled as
