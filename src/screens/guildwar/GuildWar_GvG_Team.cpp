@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/ExplainId.h"
 #include "core/Lang.h"
 #include "core/Prompts.h"
 #include "core/Time.h"
@@ -85,6 +86,7 @@ void GuildWar_GvG_Team::onOpen() {
         }
         war().showGuildBattleNotify();
     });
+    onClick("Button_explain", [] { postEvent(event::Explain_Show{EXPLAIN_ID::GuildWar}); });
     text("Text_129").setString(getLang("第%s届军团争霸赛", war()._curTmpIdx) + war().getRegionDesc());
     chooseDefaultTab(_upDay);
 }

@@ -98,7 +98,7 @@ std::vector<Row> buildProgressRows(std::string& winText, int& season, const std:
         apply.line1 = getLang("正在报名");
         apply.line2 = getLang("剩余%s");
         apply.cd = calendar.applyEnd - now;
-        apply.desc = getLang("只有军团长和副军团长可以报名");
+        apply.desc = getLang("只有军团战和副军团长可以报名");
     } else {
         apply.line1 = getLang(war.getJoinCnt() > 0 ? "已报名" : "未报名");
     }
