@@ -3,6 +3,7 @@
 #include "components/effects/Effects.h"
 #include "components/items/Comp_ItemIconNode.h"
 #include "core/BroadcastManager.h"
+#include "engine/action/Actions.h"
 #include "model/player/Rewards.h"
 #include "ui/screen/LevelXViewLogic.h"
 
@@ -78,17 +79,20 @@ void LA_SuperDoubleFind::onOpen() {
             find = kTripleFind;
             shown = kTripleShown;
     }
-    // Both steps end with the popup.
-    after(find, [this] {
+    const auto markMatches = guard([this] {
         for (int i = 0; i < std::ssize(spin_.symbols) && i < kReels; ++i) {
             if (spin_.symbols[i].factor > 0)
                 openEffect(node(fmt::format("ProjectNode_{}", i + 1)), Effect::EffectSuperDoubleFind);
         }
     });
-    after(shown, [this] {
+    const auto reveal = guard([this] {
         showMultiplied();
         unlock();
     });
+    // Both steps are the popup's own actions, so they end with it, and whatever waits for the popup to stand still
+    // waits for its buttons to unlock too.
+    getView().runAction(act::sequence(act::delay(static_cast<float>(find)), act::call(markMatches),
+                                      act::delay(static_cast<float>(shown - find)), act::call(reveal)));
 }
 
 void LA_SuperDoubleFind::showMultiplied() {
