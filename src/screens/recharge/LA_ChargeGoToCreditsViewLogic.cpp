@@ -11,8 +11,8 @@
 namespace zorvy {
 namespace {
 
-/// An unlimited row's button moves by this much, into the middle of its row, since no count stands above it.
-constexpr float kUnlimitedShift = 10;
+/// An unlimited row's button sits this much lower, in the room of the count it lacks.
+constexpr float kUnlimitedDrop = 15;
 
 int timesLeft(const RechargeExchangeTemplate& row) {
     return row.timeslimit - ExchangeActivities::get().GetRechargeExchangeTimesByID(row.id);
@@ -48,7 +48,7 @@ public:
             button.setPositionY(buttonY_);
         } else {
             times.setString("");
-            button.setPositionY(buttonY_ + kUnlimitedShift);
+            button.setPositionY(buttonY_ - kUnlimitedDrop);
         }
         onClick(button, [row] { exchange(row); });
     }
