@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-
 #include "components/items/Comp_ItemIconNode.h"
 #include "components/items/HelperJumps.h"
 #include "core/Lang.h"
@@ -70,10 +68,7 @@ void LA_SevenDayTableViewNode::UpdateInfo(const pb::NewUserSevenDetail& task, in
     position_ = index + 1;
     const SevenDayEventTemplate* row = SevenDayEventTemplate::find(task.eventid());
     text("txt_title").setString(row ? row->des2 : "");
-    // The count stops at its goal: a level far past it would otherwise read as "80/7".
-    const int goal = row ? row->target() : 0;
-    const int reached = goal > 0 ? std::min(task.nowper(), goal) : task.nowper();
-    text("txt_title_Copy").setString(fmt::format("{}/{}", reached, goal));
+    text("txt_title_Copy").setString(fmt::format("{}/{}", task.nowper(), row ? row->target() : 0));
     const std::vector<Reward> rewards = row ? giftRewards(row->giftid) : std::vector<Reward>{};
     for (int place = 1; place <= kRewardIcons; ++place) {
         Node& slot = node(fmt::format("ProjectNode_{}", place));
