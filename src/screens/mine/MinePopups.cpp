@@ -164,21 +164,18 @@ void MineRestoreViewLogic::onOpen() {
     if (tokens) {
         const std::int64_t next = data.GetTokenRecoverTime();
         const std::int64_t all = data.getAllRestortTime();
-        // With every token in hand nothing is recovering: the times say so rather than stand at 00:00:00.
-        const bool full = data.getMineraltimes() >= Rules::TYPE_2;
-        const std::string idle = full ? getLang("已满") : "00:00:00";
-        if (!full && next > 0) {
+        if (data.getMineraltimes() < Rules::TYPE_2 && next > 0) {
             startNextToken(static_cast<double>(next));
         } else {
-            text("Text_time").setString(idle);
+            text("Text_time").setString("00:00:00");
         }
-        if (!full && all > 0) {
+        if (all > 0) {
             CCX::transformAsCountdownText(
                 text("Text_time_all"), static_cast<double>(all), "HH:mm:ss",
                 [this] { text("Text_time_all").setString("00:00:00"); }, false)
                 .setMode(COUNTDOWN_SHOW_MODE::SHOW_ALL);
         } else {
-            text("Text_time_all").setString(idle);
+            text("Text_time_all").setString("00:00:00");
         }
         showTokens();
         return;

@@ -147,15 +147,5 @@ TEST_F(MineScreenTest, TheNextTokenCountsAgainFromTheTimeLeft) {
         << "a whole period from the new token, not the hundred seconds that it began with";
 }
 
-TEST_F(MineScreenTest, WithEveryTokenInHandTheTimesSayFullRatherThanZero) {
-    push("mineraltimes: {} recoverytime: {}", int{MineManager::_CONST_VALUE::TYPE_2}, Time::getTime());
-    open(route::Mine{});
-    settle();
-    tap("Panel_info_touch");
-    settle();
-    EXPECT_EQ(textOf("Text_time"), "已满");
-    EXPECT_EQ(textOf("Text_time_all"), "已满");
-}
-
 }  // namespace
 }  // namespace zorvy
