@@ -17,6 +17,8 @@ constexpr double kPairFind = 0.1;
 constexpr double kPairShown = 1.0;
 constexpr double kTripleFind = 0.7;
 constexpr double kTripleShown = 1.7;
+/// The tag of the reveal's steps, which closing cancels.
+constexpr int kRevealTag = 6501;
 constexpr FrameRange kSixTimes{5, 50};
 constexpr FrameRange kThirtyTimes{55, 100};
 
@@ -91,8 +93,13 @@ void LA_SuperDoubleFind::onOpen() {
     });
     // Both steps are the popup's own actions, so they end with it, and whatever waits for the popup to stand still
     // waits for its buttons to unlock too.
-    getView().runAction(act::sequence(act::delay(static_cast<float>(find)), act::call(markMatches),
-                                      act::delay(static_cast<float>(shown - find)), act::call(reveal)));
+    getView().runAction(
+        act::tagged(kRevealTag, act::sequence(act::delay(static_cast<float>(find)), act::call(markMatches),
+                                              act::delay(static_cast<float>(shown - find)), act::call(reveal))));
+}
+
+void LA_SuperDoubleFind::onClose() {
+    getView().stopActionByTag(kRevealTag);
 }
 
 void LA_SuperDoubleFind::showMultiplied() {
