@@ -3,6 +3,7 @@
 #include "components/effects/Effects.h"
 #include "components/items/Comp_ItemIconNode.h"
 #include "core/BroadcastManager.h"
+#include "engine/action/Actions.h"
 #include "model/player/Rewards.h"
 #include "ui/screen/LevelXViewLogic.h"
 
@@ -16,6 +17,8 @@ constexpr double kPairFind = 0.1;
 constexpr double kPairShown = 1.0;
 constexpr double kTripleFind = 0.7;
 constexpr double kTripleShown = 1.7;
+/// The tag of the reveal's steps, which closing cancels.
+constexpr int kRevealTag = 6501;
 constexpr FrameRange kSixTimes{5, 50};
 constexpr FrameRange kThirtyTimes{55, 100};
 
@@ -78,17 +81,25 @@ void LA_SuperDoubleFind::onOpen() {
             find = kTripleFind;
             shown = kTripleShown;
     }
-    // Both steps end with the popup.
-    after(find, [this] {
+    const auto markMatches = guard([this] {
         for (int i = 0; i < std::ssize(spin_.symbols) && i < kReels; ++i) {
             if (spin_.symbols[i].factor > 0)
                 openEffect(node(fmt::format("ProjectNode_{}", i + 1)), Effect::EffectSuperDoubleFind);
         }
     });
-    after(shown, [this] {
+    const auto reveal = guard([this] {
         showMultiplied();
         unlock();
     });
+    // Both steps are the popup's own actions, so they end with it, and whatever waits for the popup to stand still
+    // waits for its buttons to unlock too.
+    getView().runAction(
+        act::tagged(kRevealTag, act::sequence(act::delay(static_cast<float>(find)), act::call(markMatches),
+                                              act::delay(static_cast<float>(shown - find)), act::call(reveal))));
+}
+
+void LA_SuperDoubleFind::onClose() {
+    getView().stopActionByTag(kRevealTag);
 }
 
 void LA_SuperDoubleFind::showMultiplied() {

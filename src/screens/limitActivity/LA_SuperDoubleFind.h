@@ -19,6 +19,7 @@ public:
 
 private:
     void onOpen() override;
+    void onClose() override;
     void showMultiplied();
     void unlock();
     void closeThenAgain();

@@ -41,7 +41,8 @@ void MedalDecomposeViewLogic::onOpen() {
                 refreshView();
             });
         },
-        ListSettings{.slots = 0, .emptyNote = "txt_empty"});
+        // The medals' names are nearly as wide as their cells: a wider gap keeps neighbouring names apart.
+        ListSettings{.slots = 0, .gap = 24, .emptyNote = "txt_empty"});
     onClick("btn_quality", [this] {
         open(route::ChooseByQuality{
             guard([this](const std::vector<int>&, const std::vector<int>& ticked) { pickQualities(ticked); })});

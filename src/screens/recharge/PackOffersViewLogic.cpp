@@ -21,7 +21,7 @@ constexpr int kIcons = 4;
 /// Each row is this much wider than its card.
 constexpr float kRowGap = 10;
 /// The width of a pack's card (its layout's).
-constexpr float kCardWidth = 300;
+constexpr float kCardWidth = 280;
 
 /// On a wide window all the packs fit with room to spare; their list then stands in the middle of its sheet.
 void centreShortList(TableViewLogicBase& list, std::size_t count) {
