@@ -179,6 +179,29 @@ TEST_F(ToolkitTest, AGridOfAsManyAsFitCountsThemAgainAtANewWidth) {
     EXPECT_FALSE(sameRow(0, 3));
 }
 
+TEST_F(ToolkitTest, AGridLaidOutAgainAtAnotherWidthPutsEveryCellInItsNewPlace) {
+    // Wider only, as beside a panel that shows later; and wider and taller at once, so that rows that come into view
+    // are filled at the new width before the frame ends, alongside those filled at the old one.
+    for (const Size resized : {Size{800, 200}, Size{800, 400}}) {
+        SCOPED_TRACE(resized.height);
+        const auto grid = makeList(3);
+        grid->reloadData(upTo(30));
+        grid->offsetToIndex(3);
+        const float top = findShown("<4>")->getWorldBox().y;
+        page->node("list").setContentSize(resized);
+        advance(0.1);
+        const Rect list = page->node("list").getWorldBox();
+        for (const int entry : {3, 4, 5}) {
+            const Rect cell = findShown(fmt::format("<{}>", entry))->getParent()->getWorldBox();
+            EXPECT_NEAR(cell.center().x, list.x + 800 * (static_cast<float>(entry % 3) + .5F) / 3, 0.5F) << entry;
+        }
+        if (resized.height == 200) EXPECT_EQ(findShown("<4>")->getWorldBox().y, top);
+        page->closeView();
+        advance(1);
+        page = openScreen<ViewBaseLogic>("Page");
+    }
+}
+
 TEST_F(ToolkitTest, AGridMayBeShortenedWhileItFillsARow) {
     Ref<TableViewLogic<int>> grid;
     const auto fill = [&](ViewBaseLogic& cell, const int& value, int) {

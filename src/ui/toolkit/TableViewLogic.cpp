@@ -88,7 +88,9 @@ Size TableViewLogicBase::lineSize(int line) const {
 }
 
 Ref<TableViewCell> TableViewLogicBase::produceLine(int line) {
-    placedAcross_ = across(table_->getContentSize());
+    // Only the first filling sets the width: lines that come into view at a new one, before the list is filled again,
+    // must not hide that those already in view stand where the old width put them.
+    if (placedAcross_ < 0) placedAcross_ = across(table_->getContentSize());
     Ref<TableViewCell> holder = table_->dequeueCell();
     if (!holder) holder = make<TableViewCell>();
     // A holder filled while there were more slots hides the cells beyond them.

@@ -85,7 +85,7 @@ private:
     bool fitSlots_ = false;
     float slotsCountedAt_ = -1;
     Subscription slotting_;
-    /// The width across the list that the cells in view were placed at, and what watches for another one.
+    /// The width across the list that it was first filled or last filled again at, and what watches for another one.
     float placedAcross_ = -1;
     Subscription placing_;
 };
