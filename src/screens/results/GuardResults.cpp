@@ -106,12 +106,10 @@ private:
         const std::string condition = wave && !isShared() ? GuardManage::getCondition(waveOf(result())) : "";
         text("text_lose").setString(condition.empty() ? getLang("guard_lose") : getLang("guard_lose_1", condition));
         show("Panel_41", wave);
-        // A boss fight that brought nothing leaves no empty reward row under its line.
-        const std::vector<Reward> drops = wave ? std::vector<Reward>{} : toRewards(result().droplist());
-        show("Panel_drop", !drops.empty());
-        if (drops.empty()) return;
+        show("Panel_drop", !wave);
+        if (wave) return;
         reflow(getView());
-        showRewards(node("Panel_drop"), drops, {.dropIn = true});
+        showRewards(node("Panel_drop"), toRewards(result().droplist()), {.dropIn = true});
     }
 
     void closeResult() override {
