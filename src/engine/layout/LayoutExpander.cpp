@@ -81,6 +81,8 @@ void LayoutExpander::import(const std::string& name) {
 LayoutElement LayoutExpander::expandLayout(const LayoutElement& root) {
     if (root.tag != "layout") root.fail("the root must be <layout>");
     LayoutElement element{.tag = "panel", .where = root.where, .attributes = root.attributes};
+    // What the code shows is listed for drawing ahead only (`picturesOfLayout`).
+    element.take("pictures");
     element.children = expandChildren(root, {});
     if (const std::string name = element.take("template"); name == "row" || name == "column" || name == "grid") {
         element.tag = name;

@@ -72,6 +72,12 @@ TEST_F(LayoutTest, ALayoutNamesThePicturesItShowsAndThoseThatItGivesItsTemplates
                 ElementsAre("arena/card_1", "arena/card_2", "backdrop/war", "kit/well", "ship/hull", "icon/home",
                             "flag/red", "mast/plain", "flag/blue", "bg_3", "bg_4", "flag/a", "flag/b"));
     EXPECT_THAT(picturesOfLayout("no/such"), IsEmpty());
+
+    // The list is for drawing ahead, and the layout loads with it.
+    write("listed", R"(<layout size="10,10" pictures="arena/card_1"><panel name="card"/></layout>)");
+    const Result<Layout> listed = Layouts::get().load("listed");
+    ASSERT_TRUE(listed) << listed.error().message;
+    EXPECT_THAT(picturesOfLayout("listed"), ElementsAre("arena/card_1"));
 }
 
 TEST_F(LayoutTest, PlacesANodeInAParentOf400By200) {
