@@ -18,7 +18,9 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::array<char, 4> kMagic{'Z', 'P', 'X', '1'};
-constexpr int kSmallestKept = 256 * 256;
+// A drawing of 128 by 128 pixels takes one to three milliseconds to draw, and a few hundredths of one to read back;
+// the many smaller ones are left to be drawn, so that the folder and what is drawn ahead stay small.
+constexpr int kSmallestKept = 128 * 128;
 
 struct Header {
     std::array<char, 4> magic = kMagic;

@@ -22,7 +22,7 @@ public:
     /// `mostBytes`. Pictures that would take it past `mostBytes` are not kept.
     PictureStore(const std::filesystem::path& folder, std::uint64_t edition, std::uintmax_t mostBytes = kMostBytes);
 
-    /// Small pictures are drawn about as fast as they are read.
+    /// Pictures smaller than an icon of 128 by 128 pixels are not kept: there are many, and each is quick to draw.
     static bool isWorthKeeping(int width, int height);
     /// A quick hash of text, going on from `seed`, such as the hash of the text before it.
     static std::uint64_t hash(std::string_view text, std::uint64_t seed = kFirstHash);
