@@ -66,7 +66,8 @@ double statusMegabytes(std::string_view field) {
     return 0;
 }
 
-// It comes first, since memory that other benchmarks have freed would be used again. The sandbox is counted too.
+// It comes first, since memory that other benchmarks have freed would be used again: its file is linked before the
+// others'. The sandbox is counted too.
 void peakMemory(benchmark::State& state) {
     Game game;
     const auto draw = [&game] { benchmark::DoNotOptimize(game.rig().camera().capture()); };
