@@ -29,7 +29,7 @@ namespace {
 constexpr float kMaxPixelsASide = 4096;
 
 /// Changes whenever the way pictures are kept does, so that none kept the old way is read.
-constexpr std::uint64_t kStoreFormat = 1;
+constexpr std::uint64_t kStoreFormat = 2;
 
 /// What drew the pictures: this program, which a new build or an update replaces, and the SVG rasteriser it uses.
 std::string identityOfProgram() {

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <array>
@@ -35,15 +36,41 @@ static_assert(sizeof(Header) == 24);
 constexpr std::uint64_t kPrime = 0x100000001b3;
 
 std::uint64_t checksumOf(const std::vector<std::uint8_t>& pixels) {
-    std::uint64_t sum = PictureStore::kFirstHash;
+    // Four sums side by side, each of every fourth word, so that a backdrop's takes a fraction of a millisecond.
+    constexpr std::size_t kLanes = 4;
+    std::array<std::uint64_t, kLanes> sums;
+    for (std::size_t lane = 0; lane < kLanes; ++lane) sums[lane] = PictureStore::kFirstHash + lane;
     std::size_t at = 0;
-    for (; at + 8 <= pixels.size(); at += 8) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, pixels.data() + at, 8);
-        sum = (sum ^ word) * kPrime;
+    for (; at + 8 * kLanes <= pixels.size(); at += 8 * kLanes) {
+        for (std::size_t lane = 0; lane < kLanes; ++lane) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, pixels.data() + at + 8 * lane, 8);
+            sums[lane] = (sums[lane] ^ word) * kPrime;
+        }
     }
+    std::uint64_t sum = PictureStore::kFirstHash;
+    for (const std::uint64_t lane : sums) sum = (sum ^ lane) * kPrime;
     for (; at < pixels.size(); ++at) sum = (sum ^ pixels[at]) * kPrime;
     return sum;
+}
+
+/// Room for `bytes` of pixels. Memory of that size comes fresh from the system, and asking for all its pages at once,
+/// in pages of 2 MB where the system allows, costs half as much as taking them one by one as they are written.
+std::vector<std::uint8_t> roomFor(std::size_t bytes) {
+    std::vector<std::uint8_t> pixels;
+    pixels.reserve(bytes);
+#ifdef MADV_POPULATE_WRITE
+    constexpr std::uintptr_t kPage = 4096;
+    const auto start = reinterpret_cast<std::uintptr_t>(pixels.data());
+    const std::uintptr_t from = (start + kPage - 1) & ~(kPage - 1);
+    const std::uintptr_t to = (start + bytes) & ~(kPage - 1);
+    if (to > from) {
+        ::madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+        ::madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
+    }
+#endif
+    pixels.resize(bytes);
+    return pixels;
 }
 
 bool writeAll(int file, const void* data, std::size_t size) {
@@ -135,8 +162,7 @@ std::optional<Image> PictureStore::read(std::string_view name, int width, int he
     const int file = ::open(fileFor(name, width, height).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (file < 0) return std::nullopt;
     Header header;
-    Image image{width, height};
-    image.pixels.resize(static_cast<std::size_t>(width) * height * 4);
+    Image image{width, height, roomFor(static_cast<std::size_t>(width) * height * 4)};
     const bool whole =
         readAll(file, &header, sizeof header) && header.magic == kMagic &&
         header.width == static_cast<std::uint32_t>(width) && header.height == static_cast<std::uint32_t>(height) &&
