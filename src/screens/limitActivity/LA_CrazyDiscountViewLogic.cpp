@@ -1,5 +1,6 @@
 #include "screens/limitActivity/LA_CrazyDiscountViewLogic.h"
 
+#include "components/frame/BaseInfoHelper.h"
 #include "components/items/Comp_ItemIconNode.h"
 #include "core/BroadcastManager.h"
 #include "core/ExplainId.h"
@@ -215,7 +216,7 @@ void LA_CrazyDiscountViewLogic::onOpen() {
     onClick("Discount_Button_RefreshDiscount", [this] { refreshDiscount(); });
     onClick("Discount_Button_RefreshItem", [this] { refreshGoods(); });
     onClick("Discount_Button_Explain", [] { postEvent(event::Explain_Show{.topic = EXPLAIN_ID::CRAZY_DISCOUNT}); });
-    onClick("DIscount_Button_AwardDisplay", [] { postEvent(event::Show_LimitActivity_RewardView{.type = 7}); });
+    onClick("DIscount_Button_AwardDisplay", [] { openScreen<LA_CrazyDiscountRewardViewLogic>(); });
     onClick("DIscount_Button_RankDisplay", [] { make<LA_CrazyDiscountRankViewLogic>()->openView(); });
     closeOnClick("Discount_Button_Close");
     // The cards share out the width of the window.
@@ -384,6 +385,29 @@ void LA_CrazyDiscountRankViewLogic::showOwn() {
         .setString(state ? BroadcastManager::concatStr(scoreFormat_, {std::to_string(state->curscore)}) : "");
     text("DIscount_RankView_Text_Self_Point_Copy")
         .setString(state ? LA_CrazyDiscountViewLogic::rankText(rankFormat_, state->currank) : "");
+}
+
+LA_CrazyDiscountRewardViewLogic::LA_CrazyDiscountRewardViewLogic(Data data)
+    : ViewBaseLogic("activity/Activity_GiftShowView", BASE_II_LYAER), data_(data) {}
+
+void LA_CrazyDiscountRewardViewLogic::onOpen() {
+    BaseInfoHelper::showTopLeft(*this, {.title = "奖励一览"});
+    BaseInfoHelper::showTopRight(*this);
+    node("panel_featured").setVisible(false);
+    list_ = make<GeneralRewardHelper>(*this, "list", ListSettings{.emptyNote = "txt_empty"});
+    tabs_ = make<TabGroup>(*this, std::vector<std::string>{"tab_1", "tab_2", "tab_3", "tab_4"},
+                           [this](int index) { showTab(index + 1); });
+    for (int tab = 1; tab <= TAB_NUM; ++tab) {
+        tabs_->getTab(tab - 1).setCaption(getLang(fmt::format("rewardTitle_{}_{}", data_.type, tab)));
+    }
+    tabs_->getTab(TAB_NUM).setVisible(false);
+    reflow(getView());
+    tabs_->select(0);
+}
+
+void LA_CrazyDiscountRewardViewLogic::showTab(int tab) {
+    text("txt_desc").setString(getLang(fmt::format("rewardRankDesc_{}_{}", data_.type, tab)));
+    list_->reloadData(generalRewardRows(RewardListType{data_.type}, tab, data_.param));
 }
 
 }  // namespace zorvy

@@ -4,8 +4,10 @@
 #include <optional>
 #include <string>
 
+#include "components/rewards/GeneralRewardNode.h"
 #include "model/activity/LA_CrazyDiscountData.h"
 #include "ui/screen/ViewBaseLogic.h"
+#include "ui/toolkit/TabGroup.h"
 #include "ui/toolkit/TableViewLogic.h"
 
 namespace pb {
@@ -124,6 +126,30 @@ private:
     Ref<TableViewLogic<pb::RankPlayer, LA_CrazyDiscountRankNode>> list_;
     std::string scoreFormat_;
     std::string rankFormat_;
+};
+
+/// What the crazy-discount reward popup lists.
+struct LA_CrazyDiscountRewardData {
+    int type = static_cast<int>(RewardListType::CrazyDiscount);
+    int param = 0;  ///< handed on to the lists
+};
+
+/// What the crazy-discount shop gives, on three tabs: the rewards of the top ranks, those of the score tiers, and the
+/// goods that the shop may offer.
+class LA_CrazyDiscountRewardViewLogic : public ViewBaseLogic {
+public:
+    static constexpr int TAB_NUM = 3;
+
+    using Data = LA_CrazyDiscountRewardData;
+    explicit LA_CrazyDiscountRewardViewLogic(Data data = {});
+
+private:
+    void onOpen() override;
+    void showTab(int tab);
+
+    Data data_;
+    Ref<TabGroup> tabs_;
+    Ref<GeneralRewardHelper> list_;
 };
 
 }  // namespace zorvy

@@ -1,4 +1,5 @@
 #include "core/Prompts.h"
+#include "engine/widgets/Button.h"
 #include "protocol/activity_exchange.pb.h"
 #include "routes/FleetRoutes.h"
 #include "screens/limitActivity/LA_CrazyDiscountViewLogic.h"
@@ -124,6 +125,31 @@ TEST_F(CrazyDiscountTest, TheRankPopupMarksThePlayersOwnRow) {
     EXPECT_TRUE(shows("当前排名：2"));
     EXPECT_TRUE(shows("4"));
     screenshot("crazy_discount_rank");
+}
+
+TEST_F(CrazyDiscountTest, TheRewardPopupHasATabOfTheGoods) {
+    state("curdiscount: 1000 curcost: true id: [122]");
+    press("DIscount_Button_AwardDisplay");
+    std::string tabs;
+    for (int tab = 1; tab <= 4; ++tab) {
+        if (const auto* button = dynamic_cast<Button*>(findShown(fmt::format("tab_{}", tab)))) {
+            tabs += button->getCaption() + (button->isSelected() ? "* " : " ");
+        }
+    }
+    EXPECT_EQ(tabs, "排名奖励* 积分奖励 商品预览 ");
+    EXPECT_TRUE(findShown("img_place"));
+    EXPECT_FALSE(findShown("panel_featured"));
+    EXPECT_FALSE(findShown("btn_home"));
+
+    press("积分奖励");
+    EXPECT_TRUE(shows("10000积分"));
+    EXPECT_EQ(textOf("txt_desc"), "当日积分达到以下要求即可获得对应奖励。");
+
+    press("商品预览");
+    EXPECT_EQ(textOf("txt_desc"), "疯狂折扣中可能出售以下商品。");
+    EXPECT_FALSE(findShown("panel_rank"));
+    EXPECT_TRUE(findShown("pool"));
+    screenshot("crazy_discount_goods");
 }
 
 }  // namespace
