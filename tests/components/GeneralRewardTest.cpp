@@ -1,6 +1,10 @@
+#include <optional>
+
 #include "components/rewards/GeneralRewardRows.h"
 #include "core/Time.h"
 #include "core/events/LimitActivityEvents.h"
+#include "engine/text/Label.h"
+#include "engine/widgets/Button.h"
 #include "model/activity/LimitActivityData.h"
 #include "protocol/func_switch.pb.h"
 #include "tests/components/ComponentTest.h"
@@ -10,7 +14,9 @@ namespace {
 
 using enum RewardListType;
 struct GeneralRewardTest : ComponentTest {
-    void switchOnParade();
+    void switchOnParade(const std::string& para);
+    /// The tabs that the open list shows, the selected one starred.
+    std::string shownTabs() const;
 };
 
 std::string labels(const std::vector<GeneralRewardRow>& rows) {
@@ -29,7 +35,7 @@ TEST_F(GeneralRewardTest, RowsAreLabelledByRankBandAndScore) {
     EXPECT_EQ(std::ranges::count(generalRewardRows(GlobalArena, 3), true, &GeneralRewardRow::isSelf), 0);
 }
 
-void GeneralRewardTest::switchOnParade() {
+void GeneralRewardTest::switchOnParade(const std::string& para) {
     LimitActivityData::get().init();
     pb::DseFuncSwitch switches;
     pb::FuncSwitchData& parade = *switches.add_funcswitch();
@@ -39,21 +45,82 @@ void GeneralRewardTest::switchOnParade() {
     parade.set_start_time(static_cast<int>(kStartTime) - 60);
     parade.set_end_time(static_cast<int>(kStartTime) + kSecondsPerDay);
     for (std::string* filter : {parade.mutable_day(), parade.mutable_channel(), parade.mutable_plat()}) *filter = "-1";
-    parade.set_para("2|1|2|3|1129|1151");
+    parade.set_para(para);
     server.push(switches);
     postEvent(event::LimitActivity_ClickUpdate{});
 }
 
 TEST_F(GeneralRewardTest, TheParadesPrizesAreThoseOfItsVariant) {
-    EXPECT_TRUE(generalRewardRows(Parade, 2).empty());
-    switchOnParade();
-    const std::vector<GeneralRewardRow> rows = generalRewardRows(Parade, 2);
-    ASSERT_EQ(rows.size(), 7u);
-    EXPECT_EQ(rows.back().itemList.size(), 1u);
+    // The ship of the seventh prize, which the two variants differ in.
+    constexpr int kFirstVariant = 117;
+    constexpr int kSecondVariant = 103;
+    const struct {
+        std::optional<std::string> para;
+        std::size_t rows;
+        int prize7;
+    } cases[] = {
+        {{}, 7, kFirstVariant},  // no parade: the first variant
+        {"", 7, kFirstVariant}, {"1|1|2|3|1129|1151", 7, kFirstVariant}, {"2|1|2|3|1129|1151", 7, kSecondVariant},
+        {"x|1|2", 0, 0},  // a variant that is no number has no prizes
+    };
+    for (const auto& each : cases) {
+        if (each.para) switchOnParade(*each.para);
+        const std::vector<GeneralRewardRow> rows = generalRewardRows(Parade, 2);
+        const std::string name = each.para.value_or("none");
+        ASSERT_EQ(rows.size(), each.rows) << name;
+        if (rows.empty()) continue;
+        EXPECT_EQ(rows.back().itemList.size(), 1u) << name;
+        EXPECT_EQ(rows[1].itemList[0].id, each.prize7) << name;
+    }
+}
+
+TEST_F(GeneralRewardTest, TheGuildWarsMatchRowsAreLabelledLarger) {
+    const std::vector<GeneralRewardRow> rows = generalRewardRows(GuildWar, 1);
+    ASSERT_EQ(labels(rows), "胜 平 负 ");
+    for (const GeneralRewardRow& row : rows) EXPECT_EQ(row.descFontSize, 30.f) << row.desc;
+
+    postEvent(event::Show_LimitActivity_RewardView{8});
+    settle();
+    ASSERT_TRUE(findShown("胜"));
+    EXPECT_EQ(dynamic_cast<Label*>(findShown("胜"))->getFontSize(), 30.f);
+    // A cell that showed a match shows a band at the row's own size.
+    tap("tab_2");
+    ASSERT_TRUE(findShown("第3名"));
+    EXPECT_EQ(dynamic_cast<Label*>(findShown("第3名"))->getFontSize(), 24.f);
+}
+
+std::string GeneralRewardTest::shownTabs() const {
+    std::string tabs;
+    for (int tab = 1; tab <= 4; ++tab) {
+        if (const auto* button = dynamic_cast<Button*>(findShown(fmt::format("tab_{}", tab)))) {
+            tabs += std::to_string(tab);
+            if (button->isSelected()) tabs += "*";
+        }
+    }
+    return tabs;
+}
+
+// The crazy discount and the cross-server arena have popups of their own.
+TEST_F(GeneralRewardTest, EachKindOfListHasItsOwnTabs) {
+    const struct {
+        int type;
+        int param;
+        const char* tabs;
+    } cases[] = {
+        {1, 10100, "1*"}, {2, 0, "1*23"},  {3, 0, "1*23"},    {4, 20100, "1*2"},  {5, 61501, ""},
+        {6, 50100, "1*"}, {8, 0, "1*234"}, {9, 50200, "1*2"}, {11, 10100, "1*2"}, {51, 0, "2*3"},
+    };
+    for (const auto& each : cases) {
+        postEvent(event::Show_LimitActivity_RewardView{each.type, each.param});
+        settle();
+        EXPECT_EQ(shownTabs(), each.tabs) << each.type;
+        tap("btn_close");
+        settle();
+    }
 }
 
 TEST_F(GeneralRewardTest, EveryTabOfEveryListShowsSomething) {
-    switchOnParade();
+    switchOnParade("2|1|2|3|1129|1151");
     const event::Show_LimitActivity_RewardView lists[] = {{1, 10100}, {2}, {3},  {4, 20100},
                                                           {6, 50100}, {8}, {11}, {9, 50200}};
     for (const auto& list : lists) {

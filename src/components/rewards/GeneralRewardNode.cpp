@@ -35,6 +35,8 @@ void GeneralRewardNode::UpdateInfo(const GeneralRewardRow& row, int) {
 
 void GeneralRewardNode::showRank(const GeneralRewardRow& row) {
     Label& label = text("txt_rank");
+    if (!rankSize_) rankSize_ = label.getFontSize();
+    label.setFontSize(row.descFontSize.value_or(*rankSize_));
     const bool medal = row.desc.empty() && row.id <= kMedalRanks;
     node("img_place").setVisible(medal);
     if (!row.desc.empty()) {

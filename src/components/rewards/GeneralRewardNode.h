@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "components/rewards/GeneralRewardRows.h"
 #include "ui/toolkit/TableViewLogic.h"
 
@@ -13,6 +15,9 @@ public:
 
 private:
     void showRank(const GeneralRewardRow& row);
+
+    /// The layout's own size of the rank text, for a cell that shows a row of another size.
+    std::optional<float> rankSize_;
 };
 
 /// A reward list in a screen's `<table>`: `list->reloadData(generalRewardRows(type, tab));`

@@ -28,6 +28,7 @@ using enum RewardListType;
 using Rows = std::vector<GeneralRewardRow>;
 
 constexpr int kPoolRowLength = 6;
+constexpr float kMatchLabelSize = 30;
 
 /// A field of the activity's switch record, counted from 1. One that is no number gives 0.
 int fieldOf(int activity, std::size_t field, int fallback) {
@@ -129,8 +130,8 @@ std::vector<Reward> drawPrizes(const Draw& draw, int tab, int featured) {
     switch (draw.type) {
         case SlotMachine: return slotMachinePrizes(tab);
         case Arsenal: return prizes(&RealArsenalDisplayTemplate::donatetype, tab == 2 ? 2 : 1);
-        // Without a parade, no variant is known and no prize is listed.
-        case Parade: return prizes(&ParadeViewDisplayTemplate::activity, fieldOf(draw.activity, 1, 0));
+        // A parade that names no variant holds the first.
+        case Parade: return prizes(&ParadeViewDisplayTemplate::activity, fieldOf(draw.activity, 1, 1));
         case WolfDen:
             if (const auto* row = TankPieceDataTemplate::firstWhere(&TankPieceDataTemplate::tankId, featured)) {
                 piece.push_back({RewardKind::TankPiece, row->id, 1});
@@ -193,7 +194,7 @@ Rows discountRows(int tab) {
 
 GeneralRewardRow matchRow(int result, const char* label, Color color) {
     const auto& award = GlobalGuildBattleMatchAwardTemplate::findOrBlank(result);
-    GeneralRewardRow row{.desc = getLang(label), .descColor = color};
+    GeneralRewardRow row{.desc = getLang(label), .descColor = color, .descFontSize = kMatchLabelSize};
     if (award.contribute > 0) row.itemList.push_back({RewardKind::GuildContribution, 0, award.contribute});
     const std::int64_t levelGold = PlayerData::get().levelRow().guildBattleGold;
     row.itemList.push_back({RewardKind::Gold, 0, mulDiv(award.goldCount, levelGold, kRatioWhole)});
@@ -239,7 +240,10 @@ Rows globalArenaRows(int tab) {
     } else if (tab == 3) {
         const int own = grade != 0 ? band.getRankInfoByGradeAndRank(grade, player->record.graderank()).index : -1;
         for (const GlobalArenaRankReward& each : band.getRankList()) {
-            rows.push_back({giftRewards(each.rankAward), each.rank, each.rankLayout, {}, each.index == own});
+            rows.push_back({.itemList = giftRewards(each.rankAward),
+                            .id = each.rank,
+                            .desc = each.rankLayout,
+                            .isSelf = each.index == own});
         }
     }
     return rows;

@@ -33,6 +33,8 @@ struct GeneralRewardRow {
     int id = 0;
     std::string desc{};
     std::optional<Color> descColor{};
+    /// The size of `desc`; without one, the row's own.
+    std::optional<float> descFontSize{};
     /// The player's own grade or rank.
     bool isSelf = false;
     bool hideEffect = false;
