@@ -125,6 +125,21 @@ TEST_F(KnockoutScreensTest, TheCountdownAndTheDuelCountFromTheSecondTheScreenOpe
     EXPECT_EQ(duelsDropped, 0) << "the duel plays";
 }
 
+TEST_F(KnockoutScreensTest, ThePickUpAsksForTheSeatsFiveSecondsAfterItOpensAndEveryFiveSecondsThen) {
+    const auto seatRequests = [&] {
+        return std::ranges::count(server.sent<pb::DceContestData>(), 1, &pb::DceContestData::type);
+    };
+    TournamentViewLogic& main = openMain(at(12, 5));
+    ASSERT_TRUE(isShowing<TournamentView_fightPickup>(main));
+    EXPECT_THAT(textOf("Text_time_32"), HasSubstr("25:00")) << "the time left shows from the opening";
+    goTo(at(12, 5, 4));
+    EXPECT_EQ(seatRequests(), 0);
+    goTo(at(12, 5, 5));
+    EXPECT_EQ(seatRequests(), 1);
+    goTo(at(12, 5, 10));
+    EXPECT_EQ(seatRequests(), 2);
+}
+
 TEST_F(KnockoutScreensTest, TheCloseButtonLeavesTheReviewBeforeTheScreen) {
     TournamentViewLogic& main = openMain(at(13, 0));
     ASSERT_TRUE(isShowing<TournamentView_cd>(main));
