@@ -71,6 +71,7 @@ void GuildWarData::syncTime(Sync kind) {
     const WARSTEP oldStage = _curStage;
     const WARSTEP oldStep = _curStep;
     placeAt(now, !_pkgChampion.championlist().empty());
+    secondGate_.hold();
 
     if (!enemyChecked_ && _curStage > WARSTEP::JOIN) {
         if (!_pkgGuildWarEnemyData.has_guilddata()) {

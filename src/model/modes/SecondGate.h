@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "core/Time.h"
@@ -15,6 +16,9 @@ public:
         last_ = now;
         return true;
     }
+
+    /// Counts the present second as acted on: what was just worked out from the clock holds until the next one.
+    void hold() { last_ = std::max(last_, Time::getTime()); }
 
 private:
     std::int64_t last_ = 0;

@@ -82,6 +82,7 @@ void TournamentData::init() {
 void TournamentData::syncTime(std::int64_t time) {
     const TournamentSchedule::Moment now = schedule_.at(Time::GetDateFormat(time).secondOfDay());
     _timeCD = now.secondsLeft;
+    gate_.hold();
     if (std::exchange(_curStep, now.step) != now.step) announce(Kind::STEP_UPDATE);
 }
 

@@ -118,6 +118,7 @@ void WorldBossData::syncTime(std::int64_t time, std::optional<STEP> steServer) {
     const STEP formerStep = _curStep;
     // Each boundary is taken a second late, so that the server has passed it when it is asked.
     placeClock(Time::GetDateFormat(time).secondOfDay() - 1);
+    gate_.hold();
     showIcon();
 
     const std::int64_t day = Time::dayNumber(time);

@@ -55,16 +55,20 @@ void TournamentView_fightPickup::onOpen() {
     UpdateList(false);
     _cdSync = kSyncEvery;
     UpdateInfo();
-    const TournamentSchedule::Moment now = TournamentData::get().getStep();
-    updateState(now.step, now.secondsLeft);
+    // The time lines show from the opening; the seconds to the next request count from the first tick.
+    showTimes(TournamentData::get().getStep().secondsLeft);
 }
 
 void TournamentView_fightPickup::updateState(TournamentStep, int secondsLeft) {
-    text("Text_time_32").setString(formatLang(timeFormat_, Time::FormatTimeAsMAndS(std::max(secondsLeft, 0))));
-    updateCDPickupPos();
+    showTimes(secondsLeft);
     if (--_cdSync > 0) return;
     _cdSync = kSyncEvery;
     TournamentData::get().reqData(TournamentData::DataKind::Seats);
+}
+
+void TournamentView_fightPickup::showTimes(int secondsLeft) {
+    text("Text_time_32").setString(formatLang(timeFormat_, Time::FormatTimeAsMAndS(std::max(secondsLeft, 0))));
+    updateCDPickupPos();
 }
 
 void TournamentView_fightPickup::updateCDPickupPos() {

@@ -34,6 +34,8 @@ public:
 private:
     void initEventListener() override;
     void onOpen() override;
+    /// The time left in the step and the seconds of the seat's cool-down.
+    void showTimes(int secondsLeft);
 
     Ref<TableViewLogic<pb::ContestPlayerInfo, TournamentSeat>> grid_;
     int _cdSync = 5;

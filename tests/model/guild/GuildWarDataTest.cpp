@@ -71,6 +71,30 @@ TEST_F(GuildWarDataTest, ASeasonRunsThroughItsStagesInAnyZoneOfTheDevice) {
     EXPECT_EQ(war.getCurDesc(), "敬请期待");
 }
 
+// The countdowns worked out on arrival hold for the rest of that second; the tick takes one off in each later one.
+TEST_F(GuildWarDataTest, TheCountdownsStartFromTheSecondOfTheSync) {
+    struct Instant {
+        const char* time;
+        WARSTEP within;
+        std::int64_t stepLeft;
+        WARSTEP after;
+        std::int64_t stepLeftAfter;
+    };
+    using enum WARSTEP;
+    const Instant instants[] = {{"2017-10-4 9:59:59", REMATCH_A, 2, REMATCH_A, 1},
+                                {"2017-10-4 10:0:0", REMATCH_A, 1, BATTLE, 43200},
+                                {"2017-10-4 23:59:59", REMATCH, 2, REMATCH, 1},
+                                {"2017-10-5 0:0:0", REMATCH_A, 36001, REMATCH_A, 36000}};
+    for (const Instant& instant : instants) {
+        arriveAt(instant.time);
+        advance(0.4);
+        EXPECT_EQ(std::pair(war._curStep, war._cdStep), std::pair(instant.within, instant.stepLeft)) << instant.time;
+        advance(0.2);
+        EXPECT_EQ(std::pair(war._curStep, war._cdStep), std::pair(instant.after, instant.stepLeftAfter))
+            << instant.time;
+    }
+}
+
 TEST_F(GuildWarDataTest, TheServersFirstTwoSetsOfDatesHold) {
     clock.setUtcOffset(0);
     const int today = 17546;  // 2018-01-15

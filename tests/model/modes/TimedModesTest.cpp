@@ -60,6 +60,57 @@ TEST_P(TimedModesTest, TheKnockoutFollowsItsSchedule) {
     EXPECT_GT(tournament._curStep, Step::fight8);
 }
 
+// A count worked out from the clock holds for the rest of that second of the server's clock (which rounds to the
+// nearest), whether the tick starts after it or already runs. Each instant is reached without a frame, as when a
+// screen opens or a reply comes in before the tick's first look at the new second.
+TEST_P(TimedModesTest, TheKnockoutsCountStartsFromTheSecondOfItsSync) {
+    using Step = TournamentStep;
+    struct Instant {
+        std::int64_t time;
+        TournamentSchedule::Moment within, after;
+    };
+    const Instant instants[] = {
+        {at(12, 30, 59), {Step::fightUpgradePre, 1}, {Step::fight16, 60}},
+        {at(12, 31, 5), {Step::fight16, 55}, {Step::fight16, 54}},
+        {at(23, 59, 59), {Step::null, 43201}, {Step::null, 43200}},
+        {at(24 + 10, 0), {Step::null, 7200}, {Step::null, 7199}},
+    };
+    for (const Instant& instant : instants) {
+        clock.advance(static_cast<double>(instant.time) - clock.now());
+        tournament.syncTime(Time::getTime());
+        tournament.startTita();
+        advance(0.4);
+        EXPECT_EQ(tournament.getStep(), instant.within) << Time::toString(instant.time);
+        advance(0.2);
+        EXPECT_EQ(tournament.getStep(), instant.after) << Time::toString(instant.time);
+    }
+}
+
+TEST_P(TimedModesTest, TheBossCountStartsFromTheSecondOfItsSync) {
+    using Phase = WorldBossData::Phase;
+    using Step = WorldBossData::STEP;
+    struct Instant {
+        std::int64_t time;
+        Phase within, after;
+    };
+    const Instant instants[] = {
+        {at(20, 55), {Step::None, 301}, {Step::CD, 300}},
+        {at(21, 5), {Step::Start, 601}, {Step::Start, 600}},
+        {at(23, 59, 59), {Step::None, 75602}, {Step::None, 75601}},
+        {at(24 + 21, 0), {Step::CD, 1}, {Step::Start, 900}},
+    };
+    server.push<pb::DseWorldBossStatus>("status: 2 bosshp: 5");
+    boss.startTita();
+    for (const Instant& instant : instants) {
+        clock.advance(static_cast<double>(instant.time) - clock.now());
+        boss.syncTime(Time::getTime());
+        advance(0.4);
+        EXPECT_EQ(boss.getStep(), instant.within) << Time::toString(instant.time);
+        advance(0.2);
+        EXPECT_EQ(boss.getStep(), instant.after) << Time::toString(instant.time);
+    }
+}
+
 TEST_P(TimedModesTest, ALostSeatIsToldOnceTheBattleHasOpened) {
     tournament.syncTime(at(12, 0));
     server.push<pb::DseContestData>(fmt::format(
@@ -237,12 +288,16 @@ TEST_P(TimedModesTest, TheQuizRunsTenMinutesAndItsTimerResumesWhereItWasLeft) {
     EXPECT_TRUE(quiz.checkActivityTime());
     EXPECT_EQ(quiz._curQuestion, 2);
     EXPECT_EQ(quiz.handleTita(), 14);
+    EXPECT_EQ(quiz.handleTita(), std::nullopt) << "once a second";
 
     quiz._countdownTime = 12;
     quiz._outTime = at(11, 59, 55);
     EXPECT_EQ(quiz.getAnswerTime(), 7);
     quiz._outTime = at(11, 59, 45);
     EXPECT_EQ(quiz.getAnswerTime(), 30);
+
+    advance(0.6);
+    EXPECT_EQ(quiz.handleTita(), 13);
 }
 
 TEST_P(TimedModesTest, TheQuestionOpenAtAnExitIsGivenUp) {

@@ -1,7 +1,9 @@
 #include <fmt/format.h>
 
 #include "components/Install.h"
+#include "core/BattleStatus.h"
 #include "core/ServerConfig.h"
+#include "core/events/BattleEvents.h"
 #include "core/events/ContestEvents.h"
 #include "model/modes/TournamentCDHelper.h"
 #include "model/modes/TournamentData.h"
@@ -22,6 +24,7 @@
 namespace zorvy {
 namespace {
 
+using testing::HasSubstr;
 using Step = TournamentStep;
 using Kind = event::TournamentView::Kind;
 
@@ -95,6 +98,46 @@ TEST_F(KnockoutScreensTest, EachStepShowsItsViewAndTheDayEndsInTheReview) {
     EXPECT_EQ(contest._curMode, TournamentData::MODE::review);
     advance(1);
     EXPECT_EQ(server.lastSent<pb::DceContestData>().type(), 2) << "the progress is asked for again";
+}
+
+TEST_F(KnockoutScreensTest, TheCountdownAndTheDuelCountFromTheSecondTheScreenOpens) {
+    // The server's clock rounds to the nearest second: from 10:00:00.5 it reads 10:00:01.
+    TournamentViewLogic& before = openMain(at(24 + 10, 0));
+    advance(0.4);
+    EXPECT_THAT(textOf("Text_time_start"), HasSubstr("01:59:59")) << "at 10:00:00.9";
+    advance(0.5);
+    EXPECT_THAT(textOf("Text_time_start"), HasSubstr("01:59:59")) << "at 10:00:01.4";
+    advance(0.2);
+    EXPECT_THAT(textOf("Text_time_start"), HasSubstr("01:59:58"));
+    before.closeView();
+    settle();
+
+    // Opened during a battle, the duel is owed; it plays if the battle closes while more than 50 seconds are left.
+    int duelsDropped = 0;
+    const Subscription heard = EventSystem::get().registerEventListener<event::TournamentView>(
+        [&](const event::TournamentView& news) { duelsDropped += news.kind == Kind::BattleAnimEnd; });
+    BattleStatus::get().isBattle = true;
+    openMain(at(24 + 12, 31, 5));
+    goTo(at(24 + 12, 31, 9));
+    EXPECT_EQ(contest.getStep(), (TournamentSchedule::Moment{Step::fight16, 51}));
+    BattleStatus::get().isBattle = false;
+    postEvent(event::Battle_CompletelyExit{});
+    EXPECT_EQ(duelsDropped, 0) << "the duel plays";
+}
+
+TEST_F(KnockoutScreensTest, ThePickUpAsksForTheSeatsFiveSecondsAfterItOpensAndEveryFiveSecondsThen) {
+    const auto seatRequests = [&] {
+        return std::ranges::count(server.sent<pb::DceContestData>(), 1, &pb::DceContestData::type);
+    };
+    TournamentViewLogic& main = openMain(at(12, 5));
+    ASSERT_TRUE(isShowing<TournamentView_fightPickup>(main));
+    EXPECT_THAT(textOf("Text_time_32"), HasSubstr("25:00")) << "the time left shows from the opening";
+    goTo(at(12, 5, 4));
+    EXPECT_EQ(seatRequests(), 0);
+    goTo(at(12, 5, 5));
+    EXPECT_EQ(seatRequests(), 1);
+    goTo(at(12, 5, 10));
+    EXPECT_EQ(seatRequests(), 2);
 }
 
 TEST_F(KnockoutScreensTest, TheCloseButtonLeavesTheReviewBeforeTheScreen) {
