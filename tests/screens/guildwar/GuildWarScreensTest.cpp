@@ -104,6 +104,11 @@ TEST_F(GuildWarScreensTest, TheQualifierNamesItsRoundAndOpponent) {
 
     server.push<pb::DseGuildBattleEnemyData>(R"(guilddata { guildid: "20001" guildname: "北海" region: 3 })");
     EXPECT_EQ(textOf("Text_war_info_2"), "本轮比赛对手：[3区]北海");
+    for (const char* line : {"Text_war_info_1", "Text_war_info_2"}) {
+        const TextEffects& effects = dynamic_cast<const Label&>(*findShown(line)).getEffects();
+        EXPECT_GT(effects.outlineWidth, 0) << line;
+        EXPECT_EQ(effects.outlineColor, palette::black) << line;
+    }
     server.push<pb::DseGuildBattleEnemyData>(R"(guilddata { guildid: "20001" guildname: "北海" region: 3 })");
     war._pkgGuildWarEnemyData.clear_guilddata();
     postEvent(event::GuildWarView{event::GuildWarView::Kind::EnemyData_update});
