@@ -139,6 +139,13 @@ TEST_F(GuildWarScreensTest, TheMapCountsBoughtAttacksOnlyOfMembersWhoHaveATotal)
     EXPECT_EQ(textOf("Text_points_progress_2"), "0/4");
     EXPECT_EQ(textOf("Text_points_1"), "4");
     EXPECT_EQ(textOf("Text_finish_time").rfind("距离本轮军团战结束：", 0), 0u);
+    const Node* defender = findShown("Text_player_name");
+    ASSERT_TRUE(defender);
+    const TextEffects& effects = dynamic_cast<const Label&>(*defender).getEffects();
+    EXPECT_GT(effects.outlineWidth, 0);
+    EXPECT_EQ(effects.outlineColor, (Color{50, 50, 50}));
+    EXPECT_EQ(effects.shadowColor, (Color{0, 0, 0, 150}));
+    EXPECT_EQ(effects.shadowOffset, (Vec2{2, -2}));
     screenshot("guildwar_map");
 }
 
