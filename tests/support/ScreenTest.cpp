@@ -20,6 +20,11 @@ Node* findTopmost(Node& node, const std::function<bool(Node&)>& matches) {
     return matches(node) ? &node : nullptr;
 }
 
+/// The pieces of a text in their own styles, which the node's colour tints.
+struct RunsOf : TextNode {
+    static const std::vector<TextRun>& of(const TextNode& node) { return node.*(&RunsOf::runs_); }
+};
+
 std::string textIn(const Node* node) {
     const auto* label = dynamic_cast<const TextNode*>(node);
     return label ? label->getPlainText() : "";
@@ -43,6 +48,22 @@ bool ScreenTest::shows(std::string_view text) const {
 
 std::string ScreenTest::textOf(std::string_view name) const {
     return textIn(findShown(name));
+}
+
+std::optional<TextRun> ScreenTest::runShowing(std::string_view text) const {
+    std::optional<TextRun> found;
+    findTopmost(Director::get().getScene(), [&](Node& node) {
+        const auto* label = dynamic_cast<const TextNode*>(&node);
+        if (!label) return false;
+        for (const TextRun& run : RunsOf::of(*label)) {
+            if (run.text != text) continue;
+            found = run;
+            found->color = run.color * node.getColor();
+            return true;
+        }
+        return false;
+    });
+    return found;
 }
 
 void ScreenTest::tap(std::string_view nameOrText) {

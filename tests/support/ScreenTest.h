@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/scene/Director.h"
+#include "engine/text/TextStyle.h"
 #include "tests/support/FakeServer.h"
 #include "tests/support/RunTest.h"
 
@@ -25,6 +27,8 @@ protected:
     bool shows(std::string_view text) const;
     /// The text of the topmost visible label of that name.
     std::string textOf(std::string_view name) const;
+    /// The piece of a visible text that reads exactly that, in the colour and size it is drawn with.
+    std::optional<TextRun> runShowing(std::string_view text) const;
     /// Taps the middle of that node, whatever lies there, and lets one frame pass.
     void tap(std::string_view nameOrText);
     /// The node of that name in the list row that shows the text; null without one.

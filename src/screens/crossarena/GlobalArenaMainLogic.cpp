@@ -29,6 +29,7 @@
 #include "model/modes/GlobalArenaData.h"
 #include "model/player/IconInfo.h"
 #include "model/player/PlayerData.h"
+#include "model/player/PropertyKey.h"
 #include "tables/GlobalArenaRuleTables.h"
 #include "tables/GlobalArenaTables.h"
 #include "ui/toolkit/CCX.h"
@@ -418,7 +419,7 @@ void GlobalArenaMainLogic::refreshMineData() {
     const int score = arena.getMineNumber();
     Label& label = text("txt_heranliao_num");
     label.setString(std::to_string(score) + "/" + std::to_string(cap));
-    label.setColor(score >= cap ? palette::bad : mineColor_);
+    label.setColor(score >= cap ? PropertyKey::DEF_COLOR::red : mineColor_);
     node("shop_notice").setVisible(std::int64_t{score} * 100 >= std::int64_t{cap} * settings().shopNoticeLimit);
     exchange_.showScore();
 }
@@ -440,7 +441,7 @@ void GlobalArenaMainLogic::refreshAttempts() {
 void GlobalArenaMainLogic::refreshCooldown() {
     const GlobalArenaPlayer* own = GlobalArenaData::get().getPlayerData();
     const bool blocked = own && own->record.attackenable();
-    text("txt_battlecooldown").setColor(blocked ? palette::bad : cooldownColor_);
+    text("txt_battlecooldown").setColor(blocked ? PropertyKey::DEF_COLOR::red : cooldownColor_);
     node("btn_battlecooldown").setVisible(blocked);
     cooldownTick();
     if (cooldownTimer_ == TimerId{}) cooldownTimer_ = every(kCooldownTick, [this] { cooldownTick(); });
@@ -517,8 +518,8 @@ void GlobalArenaMainLogic::clearCooldown(bool fromChallenge) {
         buyType_ = 2;
         GlobalArenaData::get().requestBuyClearCD();
     };
-    createDiagBase(std::move(options),
-                   {{getLang("%s钻石", clearCDCost_), palette::brass}, {std::to_string(perMinute), palette::white}});
+    createDiagBase(std::move(options), {{getLang("%s钻石", clearCDCost_), PropertyKey::DEF_COLOR::golden},
+                                        {std::to_string(perMinute), PropertyKey::DEF_COLOR::white}});
 }
 
 void GlobalArenaMainLogic::refreshEnemies() {

@@ -4,7 +4,9 @@
 #include "core/Prompts.h"
 #include "core/events/GrabEvents.h"
 #include "model/arena/GrabTreasureManager.h"
+#include "model/player/BagData.h"
 #include "model/player/PlayerData.h"
+#include "model/player/PropertyKey.h"
 #include "model/social/FriendManage.h"
 #include "screens/hunt/HuntParts.h"
 #include "ui/toolkit/CCX.h"
@@ -15,8 +17,10 @@ GrabAutoOneKeyLayer::GrabAutoOneKeyLayer(int partID)
     : ViewBaseLogic("grabTreasure/GemMan_autoLayer", SECOND_LYAER), partID_(partID) {}
 
 void GrabAutoOneKeyLayer::onOpen() {
+    // The question names the item in the paler shades of the quality colours.
+    const DropInfo item = BagData::getDropInfo(huntedItem(partID_));
     CCX::transformTextWithParams(text("Text_1"), getLang("是否寻宝%s的所有碎片？"),
-                                 {colouredName(huntedItem(partID_))});
+                                 {{item.name, Color::fromHex(PropertyKey::getHexColor(item.quality))}});
     showOwnedPacks();
     closeOnClick("Button_close");
     closeOnClick("Button_cancel");

@@ -78,9 +78,11 @@ void GrabRuseltOnekeyViewLogic::showSpending() {
     const TokenSources left = TokenSources::now();
     const int gifts = left.giftsDrawn - before_.giftsDrawn;
     node("Text_auto_receive").setVisible(gifts > 0);
+    constexpr Color words{0xEF, 0xDF, 0xA3};
+    constexpr Color count{0x00, 0xBB, 0x53};
     CCX::transformTextWithKVs(
         text("Text_auto_receive"),
-        {{getLang("已领取并使用")}, {std::to_string(gifts), palette::good}, {getLang("个好友赠送的挑战令")}});
+        {{getLang("已领取并使用"), words}, {std::to_string(gifts), count}, {getLang("个好友赠送的挑战令"), words}});
 
     const int packs = before_.packs - left.packs;
     const int largePacks = before_.largePacks - left.largePacks;

@@ -123,7 +123,8 @@ void LA_LimitCaptainView::showCaptain() {
     image("img_type1").setScale(kFlagScale);
     image("img_card_bg1").setPicture(CaptainRules::getCaptainHeadImgByQuality(captain->quality).big);
     text("txt_name1").setString(captain->name);
-    text("txt_name1").setColor(captain->quality == kPurple ? kPurpleName : PropertyKey::getColor(captain->quality));
+    text("txt_name1")
+        .setColor(captain->quality == kPurple ? kPurpleName : hexToRGB(PropertyKey::getHexColor(captain->quality)));
 }
 
 void LA_LimitCaptainView::refresh() {

@@ -191,6 +191,30 @@ TEST_F(CrossArenaScreensTest, ACoolDownBlocksTheChallengeUntilItIsCleared) {
     EXPECT_TRUE(shows("清除挑战冷却成功"));
 }
 
+TEST_F(CrossArenaScreensTest, AFullMineABlockedChallengeAndItsPriceTakeTheRulesColours) {
+    constexpr Color red{255, 0, 0};
+    pushRecord("gradeid: 5 graderank: 42 attacktime: 3 attackcd: 300 attackenable: true");
+    openArena();
+    const Color calm = dynamic_cast<Label&>(*findShown("txt_heranliao_num")).getTextColor();
+    EXPECT_NE(calm, red);
+    GlobalArenaData::get().setMineData({.score = 1000000});
+    settle();
+    EXPECT_EQ(dynamic_cast<Label&>(*findShown("txt_heranliao_num")).getTextColor(), red);
+    GlobalArenaData::get().setMineData({.score = 0});
+    settle();
+    EXPECT_EQ(dynamic_cast<Label&>(*findShown("txt_heranliao_num")).getTextColor(), calm);
+
+    EXPECT_EQ(dynamic_cast<Label&>(*findShown("txt_battlecooldown")).getTextColor(), red);
+    tap("btn_battlecooldown");
+    settle();
+    const std::optional<TextRun> price = runShowing(fmt::format("{}钻石", GlobalArenaManager::getClearCDCost(300)));
+    ASSERT_TRUE(price) << "the clearing price";
+    EXPECT_EQ(price->color, (Color{255, 193, 0}));
+    const std::optional<TextRun> perMinute = runShowing("1");
+    ASSERT_TRUE(perMinute);
+    EXPECT_EQ(perMinute->color, palette::white);
+}
+
 TEST_F(CrossArenaScreensTest, WithoutAttemptsTheChallengeOffersToBuyOne) {
     pushRecord("gradeid: 5 graderank: 42 attacktime: 0");
     openArena();

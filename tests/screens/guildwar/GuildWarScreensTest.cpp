@@ -104,6 +104,11 @@ TEST_F(GuildWarScreensTest, TheQualifierNamesItsRoundAndOpponent) {
 
     server.push<pb::DseGuildBattleEnemyData>(R"(guilddata { guildid: "20001" guildname: "北海" region: 3 })");
     EXPECT_EQ(textOf("Text_war_info_2"), "本轮比赛对手：[3区]北海");
+    for (const char* line : {"Text_war_info_1", "Text_war_info_2"}) {
+        const TextEffects& effects = dynamic_cast<const Label&>(*findShown(line)).getEffects();
+        EXPECT_GT(effects.outlineWidth, 0) << line;
+        EXPECT_EQ(effects.outlineColor, palette::black) << line;
+    }
     server.push<pb::DseGuildBattleEnemyData>(R"(guilddata { guildid: "20001" guildname: "北海" region: 3 })");
     war._pkgGuildWarEnemyData.clear_guilddata();
     postEvent(event::GuildWarView{event::GuildWarView::Kind::EnemyData_update});
@@ -134,6 +139,13 @@ TEST_F(GuildWarScreensTest, TheMapCountsBoughtAttacksOnlyOfMembersWhoHaveATotal)
     EXPECT_EQ(textOf("Text_points_progress_2"), "0/4");
     EXPECT_EQ(textOf("Text_points_1"), "4");
     EXPECT_EQ(textOf("Text_finish_time").rfind("距离本轮军团战结束：", 0), 0u);
+    const Node* defender = findShown("Text_player_name");
+    ASSERT_TRUE(defender);
+    const TextEffects& effects = dynamic_cast<const Label&>(*defender).getEffects();
+    EXPECT_GT(effects.outlineWidth, 0);
+    EXPECT_EQ(effects.outlineColor, (Color{50, 50, 50}));
+    EXPECT_EQ(effects.shadowColor, (Color{0, 0, 0, 150}));
+    EXPECT_EQ(effects.shadowOffset, (Vec2{2, -2}));
     screenshot("guildwar_map");
 }
 

@@ -5,10 +5,12 @@
 #include "core/events/BattleEvents.h"
 #include "core/events/GrabEvents.h"
 #include "engine/render/Sprite.h"
+#include "engine/text/Label.h"
 #include "model/arena/GrabTreasureData.h"
 #include "model/arena/GrabTreasureManager.h"
 #include "model/player/BagData.h"
 #include "model/player/PlayerData.h"
+#include "model/social/FriendManage.h"
 #include "protocol/bag.pb.h"
 #include "protocol/battle.pb.h"
 #include "protocol/medal.pb.h"
@@ -16,6 +18,7 @@
 #include "protocol/robbery.pb.h"
 #include "protocol/shop.pb.h"
 #include "routes/ArenaRoutes.h"
+#include "screens/hunt/GrabAutoOneKeyLayer.h"
 #include "screens/hunt/HuntParts.h"
 #include "screens/hunt/Install.h"
 #include "tables/BattleTypes.h"
@@ -219,6 +222,47 @@ TEST_F(HuntScreensTest, AOneKeyHuntReportsEveryRewardOrClosesOnItsCode) {
         EXPECT_TRUE(shows(report)) << report;
         EXPECT_FALSE(findShown("Text_auto_cost"));
         tap("button2");
+    }
+}
+
+TEST_F(HuntScreensTest, TheOneKeyHuntWordsItsItemAndItsSpendingInTheirOwnColours) {
+    // The question names the item in the paler shades of the quality colours.
+    const std::tuple<int, const char*, const char*> items[] = {{10906, "白银经验勋章", "D2D3C4"},
+                                                               {1301, "巡航穿甲弹", "35B0FE"},
+                                                               {1401, "疾风穿甲弹", "834EEA"},
+                                                               {1501, "征服者穿甲弹", "FA7E32"}};
+    for (const auto& [id, name, colour] : items) {
+        Ref<GrabAutoOneKeyLayer> question = make<GrabAutoOneKeyLayer>(id);
+        question->openView();
+        settle();
+        const std::optional<TextRun> item = runShowing(name);
+        ASSERT_TRUE(item) << name;
+        EXPECT_EQ(item->color, *Color::fromHex(colour)) << name;
+        EXPECT_EQ(item->fontSize, 24) << name;
+        question->closeView();
+        settle();
+    }
+
+    server.push<pb::DsePropList>("proplist { id: 1036 count: 2 }");
+    tap("button_go2");
+    settle();
+    const auto& owned = dynamic_cast<const Label&>(*findShown("Text_own"));
+    EXPECT_EQ(owned.getTextColor(), *Color::fromHex("C5C5C5"));
+    EXPECT_EQ(owned.getFontSize(), 20);
+    screenshot("hunt_one_key_question");
+
+    tap("Button_sure");
+    settle();
+    FriendManage::get()._drawNum += 3;
+    server.push<pb::DseRobberyPiece>(fmt::format("res: 0 droplist {{ {} }}", kGold));
+    settle();
+    const Color words = *Color::fromHex("EFDFA3");
+    for (const auto& [piece, colour] : {std::pair{"已领取并使用", words}, std::pair{"3", *Color::fromHex("00BB53")},
+                                        std::pair{"个好友赠送的挑战令", words}}) {
+        const std::optional<TextRun> run = runShowing(piece);
+        ASSERT_TRUE(run) << piece;
+        EXPECT_EQ(run->color, colour) << piece;
+        EXPECT_EQ(run->fontSize, 18) << piece;
     }
 }
 

@@ -1,3 +1,4 @@
+#include "engine/text/Label.h"
 #include "protocol/activity_draw.pb.h"
 #include "protocol/ranking.pb.h"
 #include "routes/Router.h"
@@ -42,6 +43,21 @@ TEST_F(LimitedCaptainTest, ACommanderAlreadyOwnedIsMarkedOnEachOfItsCards) {
     EXPECT_TRUE(shown[0].ispiecelist[1]);
     EXPECT_FALSE(shown[0].ispiecelist[2]);
     EXPECT_EQ(shown[0].secondDroplist.size(), 10u);
+}
+
+TEST_F(LimitedCaptainTest, TheCardNamesItsCommanderInThePalerShadeOfItsQuality) {
+    const std::pair<int, Color> commanders[] = {
+        {10200, *Color::fromHex("D2D3C4")}, {40100, Color{149, 139, 226}}, {50100, *Color::fromHex("FA7E32")}};
+    for (const auto& [id, colour] : commanders) {
+        switches.mutable_funcswitch(0)->set_para(fmt::format("{}|1|2|486|1151", id));
+        server.push(switches);
+        pressBack();
+        settle();
+        openActivity(TYPE_LIMIT_CAPTAIN);
+        const auto* name = dynamic_cast<const Label*>(findShown("txt_name1"));
+        ASSERT_TRUE(name) << id;
+        EXPECT_EQ(name->getTextColor(), colour) << id;
+    }
 }
 
 TEST_F(LimitedCaptainTest, TheTenDrawNeedsItsWholePrice) {

@@ -1,4 +1,5 @@
 #include "components/Install.h"
+#include "core/Lang.h"
 #include "core/Time.h"
 #include "model/arena/MineData.h"
 #include "model/arena/MineManager.h"
@@ -9,6 +10,7 @@
 #include "routes/ArenaRoutes.h"
 #include "routes/Router.h"
 #include "screens/mine/Install.h"
+#include "screens/mine/MinePopups.h"
 #include "tables/SettingTables.h"
 #include "tests/support/FakePrompts.h"
 #include "tests/support/ScreenTest.h"
@@ -70,6 +72,22 @@ TEST_F(MineScreenTest, ASearchWithFewerResultsHidesTheTargetsOfTheOneBefore) {
     EXPECT_FALSE(visible("ore_bg_3_3")) << "nothing was found for the third slot";
     EXPECT_TRUE(visible("robbed_3"));
     EXPECT_FALSE(shows("丙"));
+}
+
+TEST_F(MineScreenTest, AConfirmationHighlightsItsValueAndWordsTheRestInWhite) {
+    make<MineDialogViewLogic>(
+        MineDialogViewLogic::Param{.content = getLang("mine_leave"), .str = "70%", .color = "ffc000"})
+        ->openView();
+    settle();
+    const std::optional<TextRun> value = runShowing("70%");
+    ASSERT_TRUE(value);
+    EXPECT_EQ(value->color, *Color::fromHex("ffc000"));
+    EXPECT_EQ(value->fontSize, 24);
+    const std::optional<TextRun> words = runShowing("提前撤离只能获得已开采金币的");
+    ASSERT_TRUE(words);
+    EXPECT_EQ(words->color, palette::white);
+    EXPECT_EQ(words->fontSize, 24);
+    screenshot("mine_confirmation");
 }
 
 TEST_F(MineScreenTest, TheInvitationShowsTheRangeThatItWillReach) {
