@@ -88,6 +88,7 @@ TEST_F(GunSaluteTest, OnlyTheFirstVariantIsTheAnniversary) {
         switchOn(TYPE_OPEN_FIRE, para);
         openActivity(TYPE_OPEN_FIRE);
         EXPECT_EQ(dynamic_cast<Sprite&>(*findShown("bg")).getPictureName(), picture) << para;
+        if (std::string_view(para) == "x|1") screenshot("gun_salute_standard");
     }
 }
 
