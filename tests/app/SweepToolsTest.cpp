@@ -1,13 +1,16 @@
 #include "app/debug/SweepPlan.h"
 #include "app/debug/TestTools.h"
 #include "core/events/AppEvents.h"
+#include "core/events/MenuEvents.h"
 #include "model/modes/PveData.h"
 #include "model/player/BagData.h"
 #include "model/player/PlayerData.h"
 #include "net/NetLoadingViewLogic.h"
 #include "protocol/bag.pb.h"
 #include "protocol/battle.pb.h"
+#include "routes/BagRoutes.h"
 #include "tables/CampaignTables.h"
+#include "tests/support/Recorders.h"
 #include "tests/support/ScreenTest.h"
 
 namespace zorvy {
@@ -79,6 +82,22 @@ TEST_F(SweepToolsTest, TheChapterSweepOffersOnlyFinishedChapters) {
     EXPECT_EQ(sent[0].battlelist_size(), 4);
     EXPECT_EQ(sent[0].battlelist(0).ShortDebugString(),
               R"(targetID: "100001" type: 2 partpieceid: 0 sweep: 3 rank: 0 selfrank: 0)");
+}
+
+TEST_F(SweepToolsTest, TheChapterSweepShortOfOilOffersTheBarrelsOrTheOilSupply) {
+    const Heard<event::MenuOpt_OpenView> menus;
+    const Opened<route::BagUseOilBarrel> barrelDialogs;
+    PlayerData::get().oil = 119;
+    openTool(TestTools::kCampaignSweet);
+    tap("精英1");
+    EXPECT_EQ(menus.at(0).name, MenuView::OilSupply);
+
+    server.push<pb::DsePropList>("proplist { id: 1043 count: 5 }");
+    tap("精英1");
+    ASSERT_EQ(barrelDialogs.size(), 1u) << "the dialog that uses the barrels, as the campaign's";
+    EXPECT_EQ(barrelDialogs[0].count, 5);
+    EXPECT_EQ(menus.size(), 1u);
+    EXPECT_TRUE(server.sent<pb::DceBattleStartBySweep>().empty());
 }
 
 }  // namespace

@@ -5,9 +5,12 @@
 #include "core/Prompts.h"
 #include "core/events/BattlePlaybackEvents.h"
 #include "core/events/GuideEvents.h"
+#include "core/events/LimitActivityEvents.h"
 #include "engine/input/Input.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
+#include "model/activity/LimitActivityData.h"
+#include "protocol/func_switch.pb.h"
 #include "protocol/player.pb.h"
 #include "protocol/system.pb.h"
 #include "routes/PlayerRoutes.h"
@@ -117,6 +120,31 @@ TEST_F(PopupsTest, HelpFillsItsPlacesAndSurvivesAnUnknownTopic) {
         EXPECT_FALSE(shows("%s"));
         EXPECT_EQ(shows("no content"), topic == 99);
         if (topic == EXPLAIN_ID::RED_PAPER_FLY) screenshot("help");
+        tap("btn_close");
+        settle();
+    }
+}
+
+TEST_F(PopupsTest, TheTreasureHelpNamesTheChristmasTokenOnlyForAFirstParameterOf2) {
+    LimitActivityData::get().init();
+    const std::pair<const char*, const char*> cases[] = {{"2|1", "圣诞吊坠"}, {"x|2", "海神吊坠"}, {"", "海神吊坠"}};
+    for (const auto& [para, token] : cases) {
+        pb::DseFuncSwitch switches;
+        pb::FuncSwitchData& exchange = *switches.add_funcswitch();
+        exchange.set_id(1);
+        exchange.set_enable(true);
+        exchange.set_group(ActivityType::TYPE_TreasureExchange);
+        exchange.set_start_time(static_cast<int>(kStartTime) - 60);
+        exchange.set_end_time(static_cast<int>(kStartTime) + 3600);
+        for (std::string* filter : {exchange.mutable_day(), exchange.mutable_channel(), exchange.mutable_plat()}) {
+            *filter = "-1";
+        }
+        exchange.set_para(para);
+        server.push(switches);
+        postEvent(event::LimitActivity_ClickUpdate{});
+        postEvent(event::Explain_Show{EXPLAIN_ID::TRADE});
+        settle();
+        EXPECT_TRUE(shows(token)) << para;
         tap("btn_close");
         settle();
     }

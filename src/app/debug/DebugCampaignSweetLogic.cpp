@@ -21,8 +21,7 @@ constexpr int kOilForEliteChapter = 120;
 void offerOil() {
     const int barrels = BagData::get().getPropCountByID(PropertyKey::ITEM_MinOil);
     if (barrels <= 0) return postEvent(event::MenuOpt_OpenView{MenuView::OilSupply});
-    open(route::BagUseBoxOne{.reward = {RewardKind::Item, PropertyKey::ITEM_MinOil, barrels},
-                             .itemId = PropertyKey::ITEM_MinOil});
+    open(route::BagUseOilBarrel{barrels});
 }
 
 void sweepChapter(StageKind kind, const std::vector<int>& stageIds) {

@@ -6,6 +6,7 @@
 #include "core/ExplainId.h"
 #include "core/Lang.h"
 #include "core/ServerConfig.h"
+#include "core/Utils.h"
 #include "model/activity/LimitActivityData.h"
 #include "model/activity/LimitActivityManager.h"
 #include "routes/PlayerRoutes.h"
@@ -22,8 +23,9 @@ std::string tradeItemName() {
     constexpr int kFirstItem = 1071;
     constexpr int kSecondItem = 1072;
     const auto* exchange = LimitActivityData::get().settledRecord(ActivityType::TYPE_TreasureExchange);
-    const auto fields = exchange ? LimitActivityData::turnStrToTabel(exchange->para()) : std::vector<int>();
-    const bool second = !fields.empty() && fields.front() == kSecondTheme;
+    // The first parameter, and not the first that is a number.
+    const auto fields = exchange ? split(exchange->para(), '|') : std::vector<std::string>();
+    const bool second = !fields.empty() && toNumber(fields.front()) == kSecondTheme;
     const ItemTemplate* item = ItemTemplate::find(second ? kSecondItem : kFirstItem);
     return item ? item->name : getLang("吊坠");
 }

@@ -66,7 +66,8 @@ Color LimitActivityManager::getColorByID(int id, RewardKind type) {
 LimitActivityManager::ParadeParameters LimitActivityManager::getParadeTankDataAndType() {
     const pb::FuncSwitchData* parade = LimitActivityData::get().settledRecord(TYPE_PARADETANK);
     if (!parade) return {};
-    if (!parade->has_para()) return {{}, 1};
+    // A parameter text without fields asks for the first formation set.
+    if (parade->para().empty()) return {{}, 1};
     const std::vector<std::string> fields = split(parade->para(), '|');
     return {fields, firstNumber(fields)};
 }

@@ -37,7 +37,7 @@ void onDseComposeParts(const pb::DseComposeParts& reply) {
     if (reply.res() > 0) {
         showTips(getLang(nthName(reply.res(), {"配件不存在", "碎片不足"})));
         openIfBuilt(route::PartsViewBreakEquipCommon{});
-    } else if (reply.has_res() && reply.res() == 0) {
+    } else if (reply.has_res()) {
         showTips(getLang("合成配件成功"));
     }
     postEvent(event::Grab_ComposePiece{.parts = &reply});
@@ -46,7 +46,7 @@ void onDseComposeParts(const pb::DseComposeParts& reply) {
 void onDseComposeMedal(const pb::DseComposeMedal& reply) {
     if (reply.res() > 0) {
         showTips(getLang(nthName(reply.res(), {"勋章id不存在", "缺少勋章碎片", "勋章数量达到上限"})));
-    } else if (reply.has_res() && reply.res() == 0) {
+    } else if (reply.has_res()) {
         showTips(getLang("合成勋章成功"));
     }
     postEvent(event::Grab_ComposePiece{.medal = &reply});

@@ -23,6 +23,9 @@ std::optional<std::string> resultText(int code, ResultKeys keys);
 /// Whether the code is other than 0. If so, toasts its text, or else `otherwise`.
 bool toastIfRefused(int code, ResultKeys keys, const std::string& otherwise = {});
 
+/// The same for the replies that take every code not above 0 for done: only a code above 0 is refused.
+bool toastIfAboveZero(int code, ResultKeys keys, const std::string& otherwise = {});
+
 /// A copy of an owned ship's record, to compare with after a change of gear; null without that ship.
 std::shared_ptr<const pb::TankData> snapshotOfTank(const std::string& sid);
 

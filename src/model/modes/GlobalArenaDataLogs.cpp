@@ -119,7 +119,7 @@ void GlobalArenaData::onDseGlobalBattleReply(const pb::DseGlobalBattleReply& rep
     // The tournament asks for replays of the same kind, and hears the answers to its own.
     if (!askedReplay_ || (reply.info().has_id() && reply.info().id() != *askedReplay_)) return;
     askedReplay_.reset();
-    if (reply.res() != 0 || !reply.info().has_battleinfo()) {
+    if (reply.res() > 0 || !reply.info().has_battleinfo()) {
         requestGlobalReplayList();
         return showTips(getLang("该精彩对决已过期"));
     }

@@ -192,7 +192,8 @@ void LA_OpenFireViewLogic::onOpen() {
         Label& period = text("act_time");
         period.setString(periodText(record, period.getString()));
     }
-    const bool anniversary = LimitActivityManager::getOpenFireType().value_or(1) == 1;
+    // A first field that is no number is another variant than the anniversary's.
+    const bool anniversary = LimitActivityManager::getOpenFireType() == 1;
     image("bg").setPicture(anniversary ? "activity1_zhounianlipao_bg.png" : "activity1_zhounianlipao_bg02.png");
     onClick("btn_firenormal", [this] { fireNormal(); });
     onClick("btn_firevip", [this] { fireVip(); });

@@ -35,6 +35,7 @@ TEST_F(SwitchTest, ARecordOpensOnlyWhenEveryFilterPasses) {
         {"day: '1|3|5'", true},
         {"day: '10'", true},
         {"day: '0|2'", false},
+        {"day: ''", false},
         {"channel: '2'", true},
         {"channel: '3'", false},
         {"region: '2|4'", true},
@@ -67,6 +68,18 @@ TEST_F(SwitchTest, TheOpenRecordsFollowTheMessageAfterHalfASecond) {
     EXPECT_NE(switches.GetLimitActivityDataByID(TYPE_PARADETANK), nullptr);
     postEvent(event::Another_Day{});
     EXPECT_EQ(hub.getParadeTankDataAndType().variant, std::nullopt);
+}
+
+TEST_F(SwitchTest, TheParadeVariantIsTheFirstFieldAndOneWithoutFields) {
+    const std::pair<std::string, std::optional<int>> cases[] = {{"", 1}, {"3|x", 3}, {"x|2", std::nullopt}};
+    for (const auto& [para, variant] : cases) {
+        switchOn({record(TYPE_PARADETANK, para)});
+        EXPECT_EQ(hub.getParadeTankDataAndType().variant, variant) << para;
+    }
+    pb::FuncSwitchData absent = record(TYPE_PARADETANK);
+    absent.clear_para();
+    switchOn({absent});
+    EXPECT_EQ(hub.getParadeTankDataAndType().variant, 1);
 }
 
 TEST_F(SwitchTest, RecordsAreNamedByGroupAndVariant) {

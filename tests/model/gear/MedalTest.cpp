@@ -65,10 +65,28 @@ TEST_F(MedalTest, ASelectionCountsEachMedalOnceAndEndsWithASuccessfulUpgrade) {
     medals.setSelectListDataByID(upgrade, "m1", false);
     medals.setSelectListDataByID(upgrade, "m2", true);
     medals.setSelectListDataByID(upgrade, "m2", true);
-    server.push<pb::DseMedalEat>("res: -1");
+    server.push<pb::DseMedalEat>("res: 7");
     EXPECT_EQ(medals.getListLen(upgrade), 1);
-    server.push<pb::DseMedalEat>("res: 0");
+    server.push<pb::DseMedalEat>("res: -1");
     EXPECT_EQ(medals.getListLen(upgrade), 0);
+}
+
+TEST_F(MedalTest, OnlyACodeAboveZeroIsARefusal) {
+    record<event::Medal_UnEquip>("unequip");
+    record<event::Medal_Reform_Update>("remould");
+    for (const int res : {-1, 1}) {
+        const std::string code = fmt::format("res: {}", res);
+        server.push<pb::DseUnEquipMedal>(code);
+        server.push<pb::DseDecomposeMedal>(code);
+        server.push<pb::DseReductionMedal>(code);
+        server.push<pb::DseRemouldMedal>(code);
+        server.push<pb::DseLockMedal>(code);
+        server.push<pb::DseExpMedalExchange>(code);
+    }
+    EXPECT_EQ(prompts.toasts,
+              (Texts{"出售成功", "还原成功", "改造成功", "勋章已被锁定", "合成经验勋章成功", "勋章卸下失败",
+                     "Dse_DecomposeMedal1", "Dse_ReductionMedal1", "Dse_RemouldMedal1", "锁定失败"}));
+    EXPECT_EQ(heard, (Texts{"unequip", "remould"}));
 }
 
 TEST_F(MedalTest, ExplorationsAnnounceTheirFindsOrTheirFailure) {

@@ -72,12 +72,26 @@ TEST_F(PartsTest, RefusalsShowTheirTextOrCode) {
     server.push<pb::DseEquipParts>("res: 3");
     server.push<pb::DseEquipParts>("res: 6");
     server.push<pb::DseUnEquipParts>("res: 3");
-    server.push<pb::DseRemouldParts>("res: -1");
+    server.push<pb::DseRemouldParts>("res: 7");
     server.push<pb::DseAdvancePart>("res: 2");
     server.push<pb::DseUpgradeParts>("res: 4");
-    EXPECT_EQ(prompts.toasts, (Texts{"不可装备", "装备失败6", "3", "-1", "未满足条件"}));
+    EXPECT_EQ(prompts.toasts, (Texts{"不可装备", "装备失败6", "3", "7", "未满足条件"}));
     EXPECT_EQ(prompts.dialogs.size(), 1u);
     EXPECT_TRUE(heard.empty());
+}
+
+TEST_F(PartsTest, ACodeBelowZeroIsDoneAsZeroIs) {
+    record<event::PartsEquip>("equip");
+    for (const int res : {0, -1, INT_MIN}) {
+        const std::string code = fmt::format("res: {}", res);
+        server.push<pb::DseEquipParts>(code);
+        server.push<pb::DseUnEquipParts>(code);
+        server.push<pb::DseRemouldParts>(code);
+        server.push<pb::DseUpgradeParts>(code);
+        EXPECT_EQ(prompts.takeToasts(), (Texts{"改造成功", "升级成功"})) << res;
+        EXPECT_EQ(heard, (Texts{"equip", "equip"})) << res;
+        heard.clear();
+    }
 }
 
 TEST_F(PartsTest, FittingTellsWhatItChangedAndHeedsOnlyItsOwnReply) {

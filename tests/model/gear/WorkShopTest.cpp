@@ -38,15 +38,51 @@ TEST_F(WorkShopTest, TheStateOpensAndSelectsAndHasDefaultsForWhatItLacks) {
     EXPECT_EQ(workshops.getSubWorkShopDataByID(9, -5).type(), 0);
 
     server.push<pb::DseWorkShopData>("workshopid: 0 workshoplist { workshopid: 2 }");
-    server.push<pb::DseOpenWorkShop>("workshopid: 2 res: -1");
     EXPECT_FALSE(workshops.getIsOpen(2));
     EXPECT_EQ(workshops._curSelectWorkShopID, 2);
+}
+
+TEST_F(WorkShopTest, AReplyAtOrBelowZeroSucceedsAndOnlyKnownRefusalsAreToasted) {
+    struct Reply {
+        std::function<void(int)> push;
+        const char* success;
+        int refusals;
+        const char* lastRefusal;
+    };
+    const auto reply = [this]<class Message>(std::type_identity<Message>) {
+        return [this](int res) {
+            Message message;
+            message.set_res(res);
+            if constexpr (requires { message.set_workshopid(3); }) message.set_workshopid(3);
+            server.push(message);
+        };
+    };
+    const std::vector<Reply> replies = {
+        {reply(std::type_identity<pb::DseOpenWorkShop>{}), "开启成功", 4, "玩家等级不足"},
+        {reply(std::type_identity<pb::DseUpgradeSubWorkShop>{}), "升级成功", 5, "已达等级上限"},
+        {reply(std::type_identity<pb::DseSetWorkShop>{}), "切换成功", 2, "车间未开启"},
+        {reply(std::type_identity<pb::DseResetWorkShop>{}), "重置成功", 2, "钻石不足"},
+        {reply(std::type_identity<pb::DseUpgradeWorkShopCenter>{}), "升级成功", 5, "已到最高等级"}};
+    for (const Reply& each : replies) {
+        for (const int res : {INT_MIN, -1, 0}) {
+            each.push(res);
+            EXPECT_EQ(prompts.takeToasts(), Texts{each.success}) << each.success << " " << res;
+        }
+        each.push(1);
+        EXPECT_EQ(prompts.takeToasts(), Texts{"非法ID"}) << each.success;
+        each.push(each.refusals);
+        EXPECT_EQ(prompts.takeToasts(), Texts{each.lastRefusal}) << each.success;
+        each.push(each.refusals + 1);
+        EXPECT_EQ(prompts.takeToasts(), Texts{}) << each.success;
+    }
+    EXPECT_TRUE(workshops.getIsOpen(3));
+    EXPECT_EQ(workshops._curUseWorkShopID, 3);
 }
 
 TEST_F(WorkShopTest, AShipFromAnotherSubWorkshopSwapsPlaces) {
     pushState(1, 1, 5);
     server.push<pb::DseSetSubWorkShop>("subworkshopid: 203 tankid: 't5'");
-    server.push<pb::DseSetSubWorkShop>("subworkshopid: 201 tankid: 't9'");
+    server.push<pb::DseSetSubWorkShop>("subworkshopid: 201 tankid: 't9' res: -1");
     server.push<pb::DseSetSubWorkShop>("subworkshopid: 202 tankid: 't4' res: 3");
     server.push<pb::DseSetSubWorkShop>("subworkshopid: 209 tankid: 't4'");
     EXPECT_EQ((Texts{tankIn(201), tankIn(202), tankIn(203), tankIn(204), tankIn(205)}),
@@ -81,7 +117,10 @@ TEST_F(WorkShopTest, TheResultOfAnAutomaticUpgradeSeesTheEarlierState) {
     manager.reqAutoUpgrade(2);
     pushState(2, 8);
     server.push<pb::DseWorkShopAutoUpgrade>("res: 0");
-    EXPECT_EQ(earlierLevels, std::vector{1});
+    manager.reqAutoUpgrade(2);
+    pushState(3, 8);
+    server.push<pb::DseWorkShopAutoUpgrade>("res: -2");
+    EXPECT_EQ(earlierLevels, (std::vector{1, 2}));
     EXPECT_FALSE(workshops._workShopDataCache);
 }
 

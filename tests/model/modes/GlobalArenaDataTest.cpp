@@ -163,6 +163,18 @@ TEST_F(GlobalArenaDataTest, OnlyTheHighlightThatWasAskedForIsPlayed) {
     EXPECT_EQ(battles.size(), 1u);
 }
 
+TEST_F(GlobalArenaDataTest, OnlyAHighlightReplyAboveZeroHasExpired) {
+    Heard<event::Battle_GlobalArena_Start> battles;
+    for (const int res : {-1, 1}) {
+        arena.requestGlobalReplay("a", 7);
+        server.clearSent();
+        server.push<pb::DseGlobalBattleReply>(fmt::format(R"(res: {} info {{ id: "a" battleinfo {{}} }})", res));
+    }
+    EXPECT_EQ(battles.size(), 1u);
+    EXPECT_EQ(prompts.takeToasts(), std::vector<std::string>{"该精彩对决已过期"});
+    EXPECT_EQ(server.sent<pb::DceGlobalBattleReplyList>().size(), 1u);
+}
+
 TEST_F(GlobalArenaDataTest, AChallengesResultKeepsTheStandingFromBeforeItEvenWhenTheNewOneCameFirst) {
     Heard<event::Battle_GlobalArena_Start> battles;
     server.push<pb::DseGlobalArenaData>("gradeid: 5 graderank: 3");

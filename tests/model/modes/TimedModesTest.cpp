@@ -135,6 +135,14 @@ TEST_P(TimedModesTest, AnUnfinishedRoundIsAskedForTwiceMore) {
     EXPECT_EQ(server.sent<pb::DceContestFight>().size(), 2u);
 }
 
+TEST_P(TimedModesTest, OnlyABracketReplyAboveZeroIsRefused) {
+    server.push<pb::DseContestFight>(R"(res: 1 type: 4 playerinfo { uid: "a" })");
+    EXPECT_TRUE(tournament._pkgFightFinal.empty());
+    EXPECT_EQ(prompts.lastToast(), "未开启");
+    server.push<pb::DseContestFight>(R"(res: -1 type: 4 playerinfo { uid: "a" } playerinfo { uid: "b" })");
+    EXPECT_EQ(tournament._pkgFightFinal.size(), 2u);
+}
+
 TEST_P(TimedModesTest, TheKnockoutsPricesGrowWithTheLevelInWholeGold) {
     // 1000 gold at a factor of 1.0050 a level: 31 levels make 31155 exactly, where a product of doubles falls short.
     PlayerData::get().level = 31;

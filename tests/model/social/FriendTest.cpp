@@ -37,13 +37,23 @@ TEST_F(FriendTest, OnlyGiftsThatSucceededAreRecorded) {
     friends.giveTokenToAll();
     server.push<pb::DseFriendSendRobTimes>("res: 1");
     EXPECT_TRUE(counted.empty());
+    friends.giveTokenToAll();
+    EXPECT_EQ(prompts.lastToast(), "没有可赠送的好友") << "a refused one-key gift is still used for the day";
+    EXPECT_EQ(server.sent<pb::DceFriendSendRobTimes>().size(), 1u);
 
+    const std::string unsent = R"(friendlist { info { uid: "b" } } friendlist { info { uid: "c" } })";
+    server.push<pb::DseFriendList>(unsent);
     friends.giveTokenToAll();
     ASSERT_EQ(server.sent<pb::DceFriendSendRobTimes>().size(), 2u);
-    EXPECT_EQ(server.lastSent<pb::DceFriendSendRobTimes>().relationdata_size(), 2);
-    server.push<pb::DseFriendSendRobTimes>("res: 0");
+    server.push<pb::DseFriendSendRobTimes>("res: -1");
+    EXPECT_FALSE(friends.getFriendISsend("c")) << "only 0 gifts every friend";
+    EXPECT_NE(prompts.lastToast(), "赠送成功");
+
+    server.push<pb::DseFriendList>(unsent);
     friends.giveTokenToAll();
-    EXPECT_EQ(prompts.lastToast(), "没有可赠送的好友");
+    server.push<pb::DseFriendSendRobTimes>("res: 0");
+    EXPECT_TRUE(friends.getFriendISsend("c"));
+    EXPECT_EQ(prompts.lastToast(), "赠送成功");
 }
 
 TEST_F(FriendTest, RefusesBeyondTheLimitsOfFriendsInvitationsAndRevenges) {

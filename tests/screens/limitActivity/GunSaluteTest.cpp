@@ -1,4 +1,5 @@
 #include "core/events/PlayerEvents.h"
+#include "engine/render/Sprite.h"
 #include "protocol/activity_luck.pb.h"
 #include "screens/limitActivity/LA_OpenFireViewLogic.h"
 #include "tables/VipTables.h"
@@ -76,6 +77,19 @@ TEST_F(GunSaluteTest, TenVipSalutesNeedTenLeft) {
     press("Panel_3");
     ASSERT_EQ(server.sent<pb::DceTankFire>().size(), 1u);
     EXPECT_EQ(server.lastSent<pb::DceTankFire>().type(), 2);
+}
+
+TEST_F(GunSaluteTest, OnlyTheFirstVariantIsTheAnniversary) {
+    const std::pair<const char*, const char*> cases[] = {{"2|1", "activity1_zhounianlipao_bg02.png"},
+                                                         {"x|1", "activity1_zhounianlipao_bg02.png"},
+                                                         {"1|5", "activity1_zhounianlipao_bg.png"}};
+    for (const auto& [para, picture] : cases) {
+        press("btn_close");
+        switchOn(TYPE_OPEN_FIRE, para);
+        openActivity(TYPE_OPEN_FIRE);
+        EXPECT_EQ(dynamic_cast<Sprite&>(*findShown("bg")).getPictureName(), picture) << para;
+        if (std::string_view(para) == "x|1") screenshot("gun_salute_standard");
+    }
 }
 
 TEST_F(GunSaluteTest, WithoutVipSalutesOrARecordNothingIsFired) {
