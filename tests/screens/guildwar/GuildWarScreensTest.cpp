@@ -139,6 +139,30 @@ TEST_F(GuildWarScreensTest, TheMapCountsBoughtAttacksOnlyOfMembersWhoHaveATotal)
     screenshot("guildwar_map");
 }
 
+TEST_F(GuildWarScreensTest, ABoughtAttackShowsOnTheOwnNodeWithoutFreshParticipants) {
+    join(GuildInfo::kDeputy);
+    arriveAt("2018-1-15 12:00:00");
+    openWar(R"(memberlist { uid: "1000001" name: "本人" level: 50 attacktimes: 0 allattacktimes: 2 }
+               memberlist { uid: "2" name: "队友" level: 40 attacktimes: 0 allattacktimes: 2 })");
+    war._batTag = true;
+    openScreen<GuildWar_PlayerBattle>().UpdateList();
+    settle();
+    const auto marks = [this](const char* name) {
+        std::vector<bool> shown;
+        for (const char* mark : {"icon_player_atk_2_3", "icon_player_atk_1_1", "icon_player_atk_1_2"})
+            shown.push_back(inRow(name, mark)->isVisible());
+        return shown;
+    };
+    ASSERT_EQ(marks("本人 50级"), (std::vector{false, false, false}));
+
+    // Both free attacks used; the purchase adds a third slot and one attack left.
+    server.push<pb::DseGuildBattleData>("enable: 1 attacktimes: 0");
+    server.push<pb::DseGuildBattleBuy>("res: 0");
+    settle();
+    EXPECT_EQ(marks("本人 50级"), (std::vector{true, true, false}));
+    EXPECT_EQ(marks("队友 40级"), (std::vector{false, false, false}));
+}
+
 TEST_F(GuildWarScreensTest, BeforeTheFinalTheMapCountsDownToTheFinalAndNotToTheNextSeason) {
     join(GuildInfo::kDeputy);
     arriveAt("2018-1-21 9:00:00");
