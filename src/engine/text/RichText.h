@@ -19,7 +19,6 @@ public:
         runs_.push_back(std::move(run));
         layOut();
     }
-    const std::vector<TextRun>& getRuns() const { return runs_; }
 };
 
 }  // namespace zorvy

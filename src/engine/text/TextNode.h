@@ -47,6 +47,7 @@ public:
     int getLineCount() const;
     /// All characters, without their styles.
     std::string getPlainText() const;
+    const std::vector<TextRun>& getRuns() const { return runs_; }
 
 protected:
     TextNode();

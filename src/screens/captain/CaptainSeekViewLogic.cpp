@@ -159,15 +159,17 @@ void CaptainSeekViewLogic::showSource(ViewBaseLogic& row, const CaptainSource& s
     } else {
         row.text("txt_other").setString(source.name);
     }
+    // Every piece has its own colour, so that a reused cell shows nothing of the row it showed before.
     Label& state = row.text("txt_state");
     if (source.isOpen) {
-        CCX::transformTextWithParams(
-            state, "(%s/%s)",
-            {{.str = std::to_string(source.curTimes), .color = source.curTimes <= 0 ? kRed : palette::white},
-             {.str = std::to_string(source.totalTimes), .color = palette::white}});
+        CCX::transformTextWithKVs(
+            state,
+            getRichKVs("(%s/%s)",
+                       {{.str = std::to_string(source.curTimes), .color = source.curTimes <= 0 ? kRed : palette::white},
+                        {.str = std::to_string(source.totalTimes), .color = palette::white}},
+                       palette::white));
     } else {
-        CCX::transformTextWithParams(state, "(%s)", {{.str = getLang("未开启"), .color = kRed}});
-        state.setColor(kRed);
+        CCX::transformTextWithKVs(state, getRichKVs("(%s)", {{.str = getLang("未开启"), .color = kRed}}, kRed));
     }
     row.node("Button_1").setVisible(source.isOpen);
     row.onClick("Button_1", [this, source] { tap(source); });

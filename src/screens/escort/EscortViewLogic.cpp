@@ -53,6 +53,7 @@ std::string timeLeft(std::int64_t end) {
 EscortNode::EscortNode() : ViewBaseLogic("escort/EscortNode") {}
 
 void EscortNode::onOpen() {
+    laidOutShipColour_ = text("txt_ship").getColor();
     onClick("btn_rob", [this] { EscortData::get().send(uid_); });
     every(1, [this] { text("txt_left").setString(timeLeft(end_)); });
 }
@@ -65,7 +66,7 @@ void EscortNode::UpdateInfo(const pb::EscortData& data, int) {
     const WeaponryTemplate* ship = WeaponryTemplate::find(data.weaponryid());
     Label& name = text("txt_ship");
     name.setString(ship ? ship->name : "--");
-    if (ship) name.setColor(PropertyKey::getColor(ship->quality));
+    name.setColor(ship ? PropertyKey::getColor(ship->quality) : laidOutShipColour_);
     text("txt_gold").setString(std::to_string(data.gold()));
     text("txt_left").setString(timeLeft(data.endtime()));
     text("txt_robbed").setString(formatLang(getLang("已被掠夺%d次"), data.besnatch()));

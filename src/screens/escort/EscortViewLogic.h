@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Color.h"
 #include "protocol/escort.pb.h"
 #include "ui/screen/ViewBaseLogic.h"
 #include "ui/toolkit/TableViewLogic.h"
@@ -18,6 +19,8 @@ private:
 
     std::string uid_;
     std::int64_t end_ = 0;
+    /// For a ship that the tables do not know.
+    Color laidOutShipColour_;
 };
 
 /// The armament escort: the ship on offer and the player's own run, and the runs of others.

@@ -48,6 +48,7 @@ void GuildWar_GvG_Team::initEventListener() {
     registerEventListener<event::GuildWarView>([this](const event::GuildWarView& news) {
         if (news.kind == News::update_upgrade) return UpdateInfo(_isReview);
         if (news.kind == News::update_supportNum) {
+            refreshRecords();
             updateGuessBtn();
             return UpdateSupportedNum();
         }
@@ -171,6 +172,13 @@ void GuildWar_GvG_Team::takeRecords() {
         if (slot > slots.size() || !GuildInfo::isGuildId(slots[slot - 1])) continue;
         if (const pb::GuildBattleData* guild = war().getPlayoffGuildData(slots[slot - 1]))
             _pkgList[position - 1] = *guild;
+    }
+}
+
+void GuildWar_GvG_Team::refreshRecords() {
+    for (std::optional<pb::GuildBattleData>& record : _pkgList) {
+        if (!record) continue;
+        if (const pb::GuildBattleData* guild = war().getPlayoffGuildData(record->guildid())) *record = *guild;
     }
 }
 

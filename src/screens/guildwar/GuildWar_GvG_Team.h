@@ -26,6 +26,8 @@ private:
 
     void chooseDefaultTab(int day);
     void takeRecords();
+    /// The same guilds as the last refresh, as the model holds them now: a support changes their counts in place.
+    void refreshRecords();
     void showRoundTitle();
     void showEnterButton();
     void updateGuessBtn();

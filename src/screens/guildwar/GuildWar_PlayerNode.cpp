@@ -62,7 +62,10 @@ void GuildWar_PlayerNode::initEventListener() {
         redraw_ = after(kRedrawDelay, [this, uid = option.targetUid] { UpdateSelf(uid); });
     });
     registerEventListener<event::GuildWarView>([this](const event::GuildWarView& news) {
-        if (news.kind == News::War_buyCnt) updateAtkCnt(data_);
+        if (news.kind != News::War_buyCnt) return;
+        // A purchase changes the player's record in the model, not the copy that the node drew.
+        takeRecord();
+        updateAtkCnt(data_);
     });
 }
 
@@ -133,6 +136,13 @@ void GuildWar_PlayerNode::UpdateSelf(const std::string& uid) {
     if (_idx < 1 || _idx > static_cast<int>(nodes.size())) return;
     const GuildWarNode& fresh = nodes[_idx - 1];
     if (targetIdOf(fresh) == uid) UpdateInfo(fresh, _idx, side_);
+}
+
+void GuildWar_PlayerNode::takeRecord() {
+    const std::vector<GuildWarNode>& nodes = (side_.isLeft ? war().ownMap : war().enemyMap).nodes;
+    if (_idx < 1 || _idx > static_cast<int>(nodes.size())) return;
+    const GuildWarNode& fresh = nodes[_idx - 1];
+    if (targetIdOf(fresh) == targetIdOf(data_)) data_ = fresh;
 }
 
 void GuildWar_PlayerNode::setFxSelected(bool selected) {

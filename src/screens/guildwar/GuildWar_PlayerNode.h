@@ -34,6 +34,8 @@ public:
 private:
     void initEventListener() override;
     void onOpen() override;
+    /// The record at the node's place as the model holds it now, when it is still the one drawn.
+    void takeRecord();
 
     Weak<GuildWar_PlayerBattle> map_;
     GuildWarNode data_;

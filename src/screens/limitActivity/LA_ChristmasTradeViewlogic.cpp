@@ -46,6 +46,10 @@ void LA_ChristmasTradeNode::UpdateInfo(const TradeRow& shown, int) {
     const TreasureExchangeTemplate& row = *shown.row;
     if (timesFormat_.empty()) timesFormat_ = text("Text_times").getString();
     if (countFormat_.empty()) countFormat_ = node("slot_1").child<Label>("Text_count").getString();
+    if (!slotSpan_) {
+        slotSpan_.emplace(node("slot_1").getPosition().x,
+                          node(fmt::format("slot_{}", TreasureExchangeTemplate::kSlots)).getPosition().x);
+    }
     // The needed slots, centred as a group inside the span of the five.
     std::vector<int> shownSlots;
     for (int position = 1; position <= TreasureExchangeTemplate::kSlots; ++position) {
@@ -61,8 +65,8 @@ void LA_ChristmasTradeNode::UpdateInfo(const TradeRow& shown, int) {
         slot.child<Label>("Text_count")
             .setString(BroadcastManager::concatStr(countFormat_, {std::to_string(need.count)}));
     }
-    const float first = node("slot_1").getPosition().x;
-    const float last = node(fmt::format("slot_{}", TreasureExchangeTemplate::kSlots)).getPosition().x;
+    // The laid-out span, taken before any row has moved the slots.
+    const auto [first, last] = *slotSpan_;
     const float width = (static_cast<float>(shownSlots.size()) - 1) * kSlotPitch;
     float x = (first + last) / 2 - width / 2;
     for (std::size_t i = 0; i < shownSlots.size(); ++i, x += kSlotPitch) {

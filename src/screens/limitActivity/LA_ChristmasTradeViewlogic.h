@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "protocol/activity_exchange.pb.h"
@@ -27,6 +29,8 @@ private:
     int funcId_;
     std::string timesFormat_;
     std::string countFormat_;
+    /// Where the first and the last slot stand in the layout.
+    std::optional<std::pair<float, float>> slotSpan_;
 };
 
 /// The treasure exchange: the relics that wishes bring, handed in for rewards, some a limited number of times.

@@ -35,15 +35,17 @@ PalaceHallNode::PalaceHallNode() : ViewBaseLogic("MaxDuel/MaxDuel_historyNode") 
 
 void PalaceHallNode::onOpen() {
     periodFormat_ = text("Text_1").getString();
+    laidOutFrame_ = image("Sprite_1").getPictureName();
+    laidOutHead_ = image("mbquanguang").getPictureName();
     serverFormat_ = text("Text_2").getString();
 }
 
 void PalaceHallNode::UpdateInfo(const PalaceHallRow& row, int /*index*/) {
     const pb::GlobalContestPlayerData& champion = row.champion;
-    if (champion.head() > 0) {
-        image("Sprite_1").setPicture(IconInfo::getHeadFrameByCamp(champion.head() / 10));
-        image("mbquanguang").setPicture(IconInfo::getHeadImage(champion.head()));
-    }
+    // A champion without a head code shows the laid-out pictures, also in a cell that showed another champion.
+    const bool head = champion.head() > 0;
+    image("Sprite_1").setPicture(head ? IconInfo::getHeadFrameByCamp(champion.head() / 10) : laidOutFrame_);
+    image("mbquanguang").setPicture(head ? IconInfo::getHeadImage(champion.head()) : laidOutHead_);
     text("Text_1").setString(formatLang(periodFormat_, row.id));
     text("Text_2").setString(formatLang(serverFormat_, champion.region(), champion.name()));
 }

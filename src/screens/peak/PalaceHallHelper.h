@@ -20,6 +20,7 @@ public:
 private:
     void onOpen() override;
     std::string periodFormat_, serverFormat_;
+    std::string laidOutFrame_, laidOutHead_;
 };
 
 /// The champions of every period, the newest first.

@@ -1,5 +1,8 @@
+#include <fmt/format.h>
+
 #include "components/Install.h"
 #include "core/events/CaptainEvents.h"
+#include "engine/text/Label.h"
 #include "model/fleet/BattleTankListData.h"
 #include "model/fleet/TankInfo.h"
 #include "model/gear/CaptainData.h"
@@ -187,6 +190,57 @@ TEST_F(CaptainScreensTest, PieceSourcesEndAtTheFirstEmptySlotAndShareOneShopRow)
     EXPECT_EQ(textOf("txt_state"), "(未开启)");
     EXPECT_FALSE(findShown("Button_1") && findShown("Button_1")->getParent() == findShown("txt_state")->getParent());
     screenshot("captain_piece_sources");
+}
+
+TEST_F(CaptainScreensTest, AReusedSourceRowShowsOnlyItsOwnStateColours) {
+    constexpr Color kRed{255, 0, 0};
+    const Color white = palette::white;
+    struct Drawn {
+        std::string text;
+        std::vector<Color> colours;
+        bool go;
+    };
+    const auto drawn = [this](const char* chapter) {
+        const Label* state = inRow<Label>(chapter, "txt_state");
+        const Node* go = inRow(chapter, "Button_1");
+        Drawn shown{.text = state ? state->getPlainText() : "", .go = go && go->isVisible()};
+        if (state) {
+            for (const TextRun& run : state->getRuns()) shown.colours.push_back(run.color);
+        }
+        return shown;
+    };
+    const std::vector<Color> closed{kRed, kRed, kRed};
+    openScreen<CaptainSeekViewLogic>(41700);
+    settle();
+    // Each list of elite records, which the campaign adds to those it holds, and how the two stages show in the
+    // cells that showed them before: closed, then open; all attempts used, then some left.
+    struct Case {
+        const char* records;
+        Drawn first;   // 100040, chapter 10
+        Drawn second;  // 100063, chapter 16
+    };
+    const std::vector<Color> allWhite(5, white);
+    const Case cases[] = {
+        {"stage { stageID: 100050 todayCount: 1 star: 3 }", {"(3/3)", allWhite, true}, {"(未开启)", closed, false}},
+        {"stage { stageID: 100070 star: 3 } stage { stageID: 100040 todayCount: 3 star: 3 }",
+         {"(0/3)", {white, kRed, white, white, white}, true},
+         {"(3/3)", allWhite, true}},
+        {"stage { stageID: 100040 todayCount: 1 star: 3 }", {"(2/3)", allWhite, true}, {"(3/3)", allWhite, true}},
+    };
+    for (const Case& c : cases) {
+        server.push<pb::DseStageList>(fmt::format("type: 2 {}", c.records));
+        settle();
+        for (const auto& [chapter, expected] :
+             {std::pair{"第10章 精英", c.first}, std::pair{"第16章 精英", c.second}}) {
+            const Drawn shown = drawn(chapter);
+            EXPECT_EQ(shown.text, expected.text) << c.records << " " << chapter;
+            EXPECT_EQ(shown.colours, expected.colours) << c.records << " " << chapter;
+            EXPECT_EQ(shown.go, expected.go) << c.records << " " << chapter;
+        }
+    }
+    EXPECT_EQ(textOf("txt_other"), "兑换商店");
+    EXPECT_FALSE(inRow("兑换商店", "txt_state")->isVisible());
+    screenshot("captain_piece_sources_reused");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "components/Install.h"
 #include "core/Time.h"
+#include "engine/text/Label.h"
 #include "model/arena/EscortData.h"
 #include "model/player/PlayerData.h"
 #include "protocol/escort.pb.h"
@@ -79,6 +80,23 @@ TEST_F(EscortScreenTest, ReportsHeldUnreadByTheServerLightTheDotUntilSeen) {
     const auto read = server.sent<pb::DceReadMailList>();
     ASSERT_EQ(read.size(), 1u);
     EXPECT_EQ(read[0].type(), 4);
+}
+
+TEST_F(EscortScreenTest, AnUnknownShipIsNamedInTheLaidOutColourAlsoInACellThatShowedAShip) {
+    open(route::Escort{});
+    settle();
+    const auto shipName = [this] { return inRow<Label>("甲 Lv.0", "txt_ship"); };
+    server.push<pb::DseEscortGetList>(R"(escortdata { uid: "a" name: "甲" weaponryid: 999 })");
+    settle();
+    const Color laidOut = shipName()->getColor();
+    server.push<pb::DseEscortGetList>(R"(escortdata { uid: "a" name: "甲" weaponryid: 2 })");
+    settle();
+    EXPECT_EQ(shipName()->getString(), "自由轮");
+    EXPECT_NE(shipName()->getColor(), laidOut);
+    server.push<pb::DseEscortGetList>(R"(escortdata { uid: "a" name: "甲" weaponryid: 999 })");
+    settle();
+    EXPECT_EQ(shipName()->getString(), "--");
+    EXPECT_EQ(shipName()->getColor(), laidOut);
 }
 
 }  // namespace

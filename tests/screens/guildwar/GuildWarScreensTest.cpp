@@ -10,11 +10,13 @@
 #include "model/guild/GuildWarData.h"
 #include "model/player/PlayerData.h"
 #include "screens/guildwar/GuildWar_BattleLog.h"
+#include "screens/guildwar/GuildWar_GvG_Team.h"
 #include "screens/guildwar/GuildWar_PlayerBattle.h"
 #include "screens/guildwar/GuildWar_Progress.h"
 #include "screens/guildwar/GuildWar_Rank.h"
 #include "screens/guildwar/GuildWar_Shop.h"
 #include "screens/guildwar/Install.h"
+#include "tests/support/FakePrompts.h"
 #include "tests/support/ScreenTest.h"
 
 namespace zorvy {
@@ -149,6 +151,30 @@ TEST_F(GuildWarScreensTest, TheMapCountsBoughtAttacksOnlyOfMembersWhoHaveATotal)
     screenshot("guildwar_map");
 }
 
+TEST_F(GuildWarScreensTest, ABoughtAttackShowsOnTheOwnNodeWithoutFreshParticipants) {
+    join(GuildInfo::kDeputy);
+    arriveAt("2018-1-15 12:00:00");
+    openWar(R"(memberlist { uid: "1000001" name: "本人" level: 50 attacktimes: 0 allattacktimes: 2 }
+               memberlist { uid: "2" name: "队友" level: 40 attacktimes: 0 allattacktimes: 2 })");
+    war._batTag = true;
+    openScreen<GuildWar_PlayerBattle>().UpdateList();
+    settle();
+    const auto marks = [this](const char* name) {
+        std::vector<bool> shown;
+        for (const char* mark : {"icon_player_atk_2_3", "icon_player_atk_1_1", "icon_player_atk_1_2"})
+            shown.push_back(inRow(name, mark)->isVisible());
+        return shown;
+    };
+    ASSERT_EQ(marks("本人 50级"), (std::vector{false, false, false}));
+
+    // Both free attacks used; the purchase adds a third slot and one attack left.
+    server.push<pb::DseGuildBattleData>("enable: 1 attacktimes: 0");
+    server.push<pb::DseGuildBattleBuy>("res: 0");
+    settle();
+    EXPECT_EQ(marks("本人 50级"), (std::vector{true, true, false}));
+    EXPECT_EQ(marks("队友 40级"), (std::vector{false, false, false}));
+}
+
 TEST_F(GuildWarScreensTest, BeforeTheFinalTheMapCountsDownToTheFinalAndNotToTheNextSeason) {
     join(GuildInfo::kDeputy);
     arriveAt("2018-1-21 9:00:00");
@@ -252,6 +278,46 @@ TEST_F(GuildWarScreensTest, TheShopSellsForPrestige) {
     EXPECT_EQ(server.sentNames().back(), "DceShopData");
     EXPECT_EQ(textOf("Text_join_time_Copy"), "4321");
     screenshot("guildwar_shop");
+}
+
+TEST_F(GuildWarScreensTest, ASupportCountsAtOnceOnTheBracketWithoutFreshData) {
+    war._curStage = WARSTEP::UPGRADE;
+    war._curStep = WARSTEP::REMATCH_A;
+    war._upgradeDay = 1;
+    FakePrompts& prompts = FakePrompts::install();
+    player.init();
+    player.gold = 1000000;
+    for (int slot = 1; slot <= 16; ++slot) {
+        const std::string id = fmt::format("g{}", slot);
+        war._pkgBattlePlayoff.add_guildlist(id);
+        pb::GuildBattleData& guild = *war._pkgBattlePlayoff.add_guilddatalist();
+        guild.set_guildid(id);
+        guild.set_guildname(fmt::format("军团{}", slot));
+        guild.set_region(1);
+        guild.set_supportnum(10 + slot);
+    }
+    auto& bracket = openScreen<GuildWar_GvG_Team>();
+    bracket.UpdateInfo();
+    settle();
+    const auto count = [&bracket](const char* position) {
+        return bracket.node(position).child<Label>("Text_support").getString();
+    };
+    ASSERT_EQ(count("ProjectNode_10"), "支持：11");
+
+    ASSERT_TRUE(visible("Button_guess_1"));
+    tap("Button_guess_1");
+    ASSERT_NE(prompts.dialogText(), "");
+    prompts.pressRight();
+    ASSERT_FALSE(server.sentNames().empty());
+    ASSERT_EQ(server.sentNames().back(), "DceGuildBattleSupport");
+    server.push<pb::DseGuildBattleSupport>(R"(res: 0 guildid: "g1")");
+    settle();
+    EXPECT_EQ(war.getSupportByUID("g1"), 12);
+    EXPECT_EQ(count("ProjectNode_10"), "支持：12");
+    EXPECT_EQ(count("ProjectNode_11"), "支持：12");  // the second guild had 12 already
+    EXPECT_FALSE(visible("Button_guess_2"));
+    EXPECT_TRUE(visible("Text_support_1"));
+    screenshot("guildwar_bracket_supported");
 }
 
 }  // namespace

@@ -153,5 +153,27 @@ TEST_F(TreasureExchangeTest, AnOlderReplyNeverLowersACount) {
     EXPECT_TRUE(shows("6"));
 }
 
+TEST_F(TreasureExchangeTest, AReusedRowCentresItsSlotsInTheLaidOutSpan) {
+    const auto slotsOf = [](LA_ChristmasTradeNode& row, int index) {
+        row.UpdateInfo({.row = TreasureExchangeTemplate::find(index)}, 0);
+        std::vector<float> xs;
+        for (int slot = 1; slot <= TreasureExchangeTemplate::kSlots; ++slot) {
+            const Node& shown = row.node(fmt::format("slot_{}", slot));
+            if (shown.isVisible()) xs.push_back(shown.getPosition().x);
+        }
+        return xs;
+    };
+    // Exchange 1 takes four items, exchange 3 five.
+    auto& fourFirst = openScreen<LA_ChristmasTradeNode>(1);
+    auto& fiveFirst = openScreen<LA_ChristmasTradeNode>(1);
+    const std::vector<float> four = slotsOf(fourFirst, 1);
+    const std::vector<float> five = slotsOf(fiveFirst, 3);
+    ASSERT_EQ(four.size(), 4u);
+    ASSERT_EQ(five.size(), 5u);
+    EXPECT_EQ(slotsOf(fourFirst, 3), five);
+    EXPECT_EQ(slotsOf(fourFirst, 1), four);
+    EXPECT_EQ(slotsOf(fiveFirst, 1), four);
+}
+
 }  // namespace
 }  // namespace zorvy

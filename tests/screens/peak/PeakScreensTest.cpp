@@ -1,14 +1,17 @@
 #include <fmt/format.h>
+#include <google/protobuf/text_format.h>
 
 #include "components/Install.h"
 #include "core/Lang.h"
 #include "core/ServerConfig.h"
 #include "core/Time.h"
 #include "core/events/ContestEvents.h"
+#include "engine/render/Sprite.h"
 #include "model/modes/GlobalTournamentData.h"
 #include "model/player/PlayerData.h"
 #include "routes/ActivityRoutes.h"
 #include "screens/peak/Install.h"
+#include "screens/peak/PalaceHallHelper.h"
 #include "tests/support/FakePrompts.h"
 #include "tests/support/ScreenTest.h"
 #include "ui/screen/ViewStack.h"
@@ -171,6 +174,27 @@ TEST_F(PeakScreensTest, TheScheduleMarksOnlyItsCurrentEntry) {
     EXPECT_TRUE(current->isVisible());
     EXPECT_FALSE(before->isVisible());
     EXPECT_FALSE(shows(getLang("进行中")));
+}
+
+TEST_F(PeakScreensTest, AHallOfFameRowWithoutAHeadCodeShowsTheLaidOutPicturesInAReusedCell) {
+    auto& hall = openScreen<PalaceHallHelper>();
+    settle();
+    const auto show = [this, &hall](std::string_view champions) {
+        pb::DseGlobalContestWorshipData data;
+        ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(std::string(champions), &data));
+        hall.UpdateList(data);
+        settle();
+    };
+    const auto pictures = [this](std::string_view line) {
+        return std::pair{inRow<Sprite>(line, "Sprite_1")->getPictureName(),
+                         inRow<Sprite>(line, "mbquanguang")->getPictureName()};
+    };
+    show(R"(playerlist { name: "甲" region: 3 } versionlist: 1)");
+    const auto laidOut = pictures("3区-甲");
+    show(R"(playerlist { name: "乙" region: 4 head: 23 } versionlist: 2)");
+    EXPECT_NE(pictures("4区-乙"), laidOut);
+    show(R"(playerlist { name: "甲" region: 3 } versionlist: 1)");
+    EXPECT_EQ(pictures("3区-甲"), laidOut);
 }
 
 }  // namespace
