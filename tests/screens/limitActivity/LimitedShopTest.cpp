@@ -29,7 +29,11 @@ TEST_F(LimitedShopTest, AsksForTheGoodsAndShowsThem) {
     EXPECT_TRUE(shows("2888"));
     screenshot("limited_shop");
     press("Panel_preview");
-    EXPECT_TRUE(shows("限时商店可能出售下列商品："));
+    // Twelve kinds of goods in two rows of six, under the title alone.
+    EXPECT_TRUE(shows("商品预览"));
+    EXPECT_FALSE(shows("限时商店可能出售下列商品："));
+    EXPECT_TRUE(findShown("rewards_2"));
+    EXPECT_FALSE(findShown("rewards_3"));
     screenshot("limited_shop_preview");
 }
 
