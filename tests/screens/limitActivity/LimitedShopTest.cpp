@@ -1,4 +1,6 @@
+#include "components/rewards/LA_ShopAwardPanel.h"
 #include "core/Prompts.h"
+#include "engine/widgets/Button.h"
 #include "model/activity/ExchangeActivities.h"
 #include "protocol/activity_exchange.pb.h"
 #include "screens/limitActivity/LA_ShopViewLogic.h"
@@ -29,11 +31,14 @@ TEST_F(LimitedShopTest, AsksForTheGoodsAndShowsThem) {
     EXPECT_TRUE(shows("2888"));
     screenshot("limited_shop");
     press("Panel_preview");
-    // Twelve kinds of goods in two rows of six, under the title alone.
-    EXPECT_TRUE(shows("商品预览"));
-    EXPECT_FALSE(shows("限时商店可能出售下列商品："));
-    EXPECT_TRUE(findShown("rewards_2"));
-    EXPECT_FALSE(findShown("rewards_3"));
+    // Twelve kinds of goods in two rows of six, on a page of one tab, without a line about them.
+    EXPECT_TRUE(dynamic_cast<Button&>(*findShown("tab_1")).isSelected());
+    EXPECT_EQ(dynamic_cast<Button&>(*findShown("tab_1")).getCaption(), "商品预览");
+    EXPECT_FALSE(findShown("tab_2"));
+    EXPECT_FALSE(findShown("panel_featured"));
+    EXPECT_EQ(textOf("txt_desc"), "");
+    EXPECT_EQ(LA_ShopAwardPanel().getAwardData().size(), 2u);
+    EXPECT_TRUE(findShown("技能手册"));
     screenshot("limited_shop_preview");
 }
 
