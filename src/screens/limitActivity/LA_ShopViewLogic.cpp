@@ -1,5 +1,7 @@
 #include "screens/limitActivity/LA_ShopViewLogic.h"
 
+#include <algorithm>
+
 #include "base/Random.h"
 #include "components/items/Comp_ItemIconNode.h"
 #include "core/BroadcastManager.h"
@@ -28,6 +30,12 @@ namespace {
 
 constexpr float kGlowStep = 0.03f;
 constexpr int kGlowPauses = 10;
+
+/// The refreshes used today; a count below zero counts as none.
+int refreshesUsed() {
+    const auto& shop = ExchangeActivities::get()._LimitShopData;
+    return shop ? std::max(shop->refreshtimes(), 0) : 0;
+}
 
 }  // namespace
 
@@ -141,7 +149,7 @@ void LA_ShopViewLogic::onOpen() {
 void LA_ShopViewLogic::UpdateInfo() {
     text("Text_gem_num").setString(std::to_string(PlayerData::get().cash));
     const auto& shop = ExchangeActivities::get()._LimitShopData;
-    const int used = shop ? shop->refreshtimes() : 0;
+    const int used = refreshesUsed();
     const bool free = used < kFreeRefreshes;
     text("Text_free").setVisible(free);
     node("Panel_cost").setVisible(!free);
@@ -157,8 +165,7 @@ void LA_ShopViewLogic::UpdateInfo() {
 }
 
 void LA_ShopViewLogic::refresh() {
-    const auto& shop = ExchangeActivities::get()._LimitShopData;
-    const int used = shop ? shop->refreshtimes() : 0;
+    const int used = refreshesUsed();
     if (used >= kFreeRefreshes && PlayerData::get().cash < getFreshCashByID(used - kFreeRefreshes + 1))
         return showPayDlg();
     sendRequest(pb::DceRefreshLimitShop{});

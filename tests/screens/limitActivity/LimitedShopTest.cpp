@@ -49,6 +49,9 @@ TEST_F(LimitedShopTest, RefreshCostsFollowTheTable) {
     EXPECT_EQ(LA_ShopViewLogic::getFreshCashByID(38), 50);
     offer("id: [1, 2, 3] buy: [false, false, false] refreshtimes: 2");
     EXPECT_TRUE(shows("今日免费刷新：1次"));
+    // A count below zero is taken as none used.
+    offer("id: [1, 2, 3] buy: [false, false, false] refreshtimes: -2147483648");
+    EXPECT_TRUE(shows("今日免费刷新：3次"));
     offer("id: [1, 2, 3] buy: [false, false, false] refreshtimes: 13");
     EXPECT_EQ(textOf("Text_cost"), "50");
     offer("id: [1, 2, 3] buy: [false, false, false] refreshtimes: 3");
