@@ -8,6 +8,7 @@
 #include "components/popups/WeChatShareViewLogic.h"
 #include "components/rewards/AwardDetailViewLogic.h"
 #include "components/rewards/GeneralRewardViewLogic.h"
+#include "components/rewards/LA_ShopAwardPanel.h"
 #include "components/rewards/LA_WolfCaveRewardMoreLogic.h"
 #include "components/rewards/LA_WolfCaveRewardOneLogic.h"
 #include "components/rewards/ZR_RewardPreviewView.h"
@@ -21,6 +22,7 @@ void installComponents() {
     addRoute<route::PopJump, PopJumpViewLogic>();
     addRoute<route::AwardDetail, AwardDetailViewLogic>();
     addRoute<route::RewardPreview, ZR_RewardPreviewView>();
+    addRoute<route::ShopAward, LA_ShopAwardPanel>();
     addRoute<route::RewardOne, LA_WolfCaveRewardOneLogic>();
     Router::get().add<route::RewardMore>(&LA_WolfCaveRewardMoreLogic::show);
 

@@ -41,6 +41,11 @@ struct RewardPreview {
     std::optional<std::string> note{};
 };
 
+/// What the limited shop may offer, or with `showType` "expedition" what an expedition chest may hold.
+struct ShopAward {
+    std::string showType{};
+};
+
 struct RewardOne {
     Reward data{};
     DrawAgain again{};

@@ -7,6 +7,7 @@
 #include "engine/widgets/Button.h"
 #include "model/activity/LimitActivityData.h"
 #include "protocol/func_switch.pb.h"
+#include "tables/DiscountShopTables.h"
 #include "tests/components/ComponentTest.h"
 
 namespace zorvy {
@@ -33,6 +34,20 @@ TEST_F(GeneralRewardTest, RowsAreLabelledByRankBandAndScore) {
     EXPECT_TRUE(labels(generalRewardRows(GuildWar, 3)).ends_with("第901-1000名 第1000名以后 "));
     EXPECT_EQ(generalRewardRows(WolfDen, 2, 10100)[0].itemList[0], (Reward{RewardKind::TankPiece, 101, 1}));
     EXPECT_EQ(std::ranges::count(generalRewardRows(GlobalArena, 3), true, &GeneralRewardRow::isSelf), 0);
+}
+
+// A ship offered in several rows is listed once, of the kind of its first row and in the place of its earliest.
+TEST_F(GeneralRewardTest, TheDiscountsGoodsAreListedOnceEachInTheirEarliestPlace) {
+    const LoadedTable offers(DiscountShopItemTemplate::rowType(),
+                             "id,itemType,itemID,displayOrder\n"
+                             "1,1,1006,30\n"
+                             "2,11,10700,20\n"
+                             "3,8,10700,10\n"
+                             "4,1,1006,5\n"
+                             "5,1,1013,7\n");
+    const std::span rows{static_cast<const DiscountShopItemTemplate*>(offers.rows()), offers.size()};
+    using enum RewardKind;
+    EXPECT_EQ(discountGoods(rows), (std::vector<Reward>{{Item, 1006, 1}, {Item, 1013, 1}, {Tank, 10700, 1}}));
 }
 
 void GeneralRewardTest::switchOnParade(const std::string& para) {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 
 #include "components/items/RewardRow.h"
@@ -163,25 +164,13 @@ Rows gunSaluteRows(int tab) {
 
 // The crazy discount.
 
-std::vector<Reward> discountGoods() {
-    std::vector<const DiscountShopItemTemplate*> offers;
-    for (const auto& offer : DiscountShopItemTemplate::all()) offers.push_back(&offer);
-    std::ranges::stable_sort(offers, {}, &DiscountShopItemTemplate::displayOrder);
-    std::vector<Reward> goods;
-    for (const auto* offer : offers) {
-        if (std::ranges::count(goods, offer->itemID, &Reward::id) == 0)
-            goods.push_back({offer->itemType, offer->itemID, 1});
-    }
-    return goods;
-}
-
 Rows discountRows(int tab) {
     if (tab == 1) {
         std::vector<int> gifts;
         for (const auto& place : DiscountRankAwardTemplate::all()) gifts.push_back(place.gift);
         return placeRows(gifts);
     }
-    if (tab != 2) return poolRows(discountGoods(), true);
+    if (tab != 2) return poolRows(discountGoods(DiscountShopItemTemplate::all()), true);
     Rows rows;
     for (const auto& tier : DiscountAwardTemplate::all()) {
         rows.insert(rows.begin(),
@@ -250,6 +239,23 @@ Rows globalArenaRows(int tab) {
 }
 
 }  // namespace
+
+std::vector<Reward> discountGoods(std::span<const DiscountShopItemTemplate> offers) {
+    // Each item takes its kind from its first offer, and its place from the earliest.
+    std::vector<std::pair<int, Reward>> placed;
+    for (const DiscountShopItemTemplate& offer : offers) {
+        const auto known = std::ranges::find(placed, offer.itemID, [](const auto& each) { return each.second.id; });
+        if (known == placed.end()) {
+            placed.push_back({offer.displayOrder, {offer.itemType, offer.itemID, 1}});
+        } else {
+            known->first = std::min(known->first, offer.displayOrder);
+        }
+    }
+    std::ranges::stable_sort(placed, {}, &std::pair<int, Reward>::first);
+    std::vector<Reward> goods;
+    for (const auto& each : placed) goods.push_back(each.second);
+    return goods;
+}
 
 std::vector<GeneralRewardRow> generalRewardRows(RewardListType type, int tab, int param) {
     switch (type) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,8 @@
 #include "tables/Reward.h"
 
 namespace zorvy {
+
+struct DiscountShopItemTemplate;
 
 /// The `type` of `event::Show_LimitActivity_RewardView`; its `param` is given where there is one.
 enum class RewardListType {
@@ -44,5 +47,8 @@ struct GeneralRewardRow {
 
 /// Tabs count from 1. An unknown type has no rows.
 std::vector<GeneralRewardRow> generalRewardRows(RewardListType type, int tab, int param = 0);
+
+/// What the crazy discount may offer: each item once, by the earliest place among its offers.
+std::vector<Reward> discountGoods(std::span<const DiscountShopItemTemplate> offers);
 
 }  // namespace zorvy

@@ -32,6 +32,8 @@ void BagViewLogic::onOpen() {
         make<TableViewLogic<Prop, BagViewItem>>(*this, "Panel_2", ListSettings{.gap = 10, .emptyNote = "txt_empty"});
     tabs_ = make<TabGroup>(*this, std::vector<std::string>{"cb_all", "cb_box", "cb_cailiao"},
                            [this](int tab) { Switch(kTabFilters[tab]); });
+    // The chosen tab too lists its items again from the top.
+    tabs_->retap = true;
     Switch(BagData::PROP_All);
 }
 

@@ -9,7 +9,6 @@
 #include "model/modes/ExpeditionData.h"
 #include "routes/RewardRoutes.h"
 #include "screens/expedition/ExpeditionSelectNumberViewLogic.h"
-#include "tables/RewardTables.h"
 
 namespace zorvy {
 namespace {
@@ -49,14 +48,6 @@ int openingsLeft() {
     return ExpeditionData::get().getBoxOpeningsLeft();
 }
 
-void previewDrops() {
-    route::RewardPreview preview{.title = "战利品预览", .note = "开启战利品宝箱可能获得下列道具："};
-    for (const DropDataTemplate* row : ExpeditionData::get().getPreviewRewards()) {
-        preview.rewards.push_back({row->type, row->item, 0});
-    }
-    open(preview);
-}
-
 }  // namespace
 
 ExpeditionTreasureView::ExpeditionTreasureView() : ExpeditionStep("anabasis/anabasisTreasureView", SECOND_LYAER) {}
@@ -74,7 +65,7 @@ void ExpeditionTreasureView::onOpen() {
     onAction("Button_Open", [this] { openOnce(); });
     onAction("Button_OpenBatch", [this] { openSeveral(); });
     onClick("Button_Close", [this] { onESCClicked(); });
-    onClick("btn_preview_drops", previewDrops);
+    onClick("btn_preview_drops", [] { open(route::ShopAward{.showType = "expedition"}); });
 
     const ChestLook& look = ExpeditionData::get().getBoxOpenQuality() == kOrangeQuality ? kOrangeChest : kPurpleChest;
     text("Text_Chest").setString(getLang(look.name));

@@ -1,8 +1,9 @@
 #include "screens/limitActivity/LA_ShopViewLogic.h"
 
+#include <algorithm>
+
 #include "base/Random.h"
 #include "components/items/Comp_ItemIconNode.h"
-#include "components/items/RewardRow.h"
 #include "core/BroadcastManager.h"
 #include "core/Lang.h"
 #include "core/Prompts.h"
@@ -18,6 +19,7 @@
 #include "model/player/PlayerData.h"
 #include "model/player/PropertyKey.h"
 #include "protocol/activity_exchange.pb.h"
+#include "routes/RewardRoutes.h"
 #include "screens/limitActivity/DrawRecord.h"
 #include "tables/LimitShopTables.h"
 #include "ui/toolkit/CCTween.h"
@@ -28,6 +30,12 @@ namespace {
 
 constexpr float kGlowStep = 0.03f;
 constexpr int kGlowPauses = 10;
+
+/// The refreshes used today; a count below zero counts as none.
+int refreshesUsed() {
+    const auto& shop = ExchangeActivities::get()._LimitShopData;
+    return shop ? std::max(shop->refreshtimes(), 0) : 0;
+}
 
 }  // namespace
 
@@ -123,7 +131,7 @@ void LA_ShopViewLogic::onOpen() {
     showActivityTitle(*this, ActivityType::TYPE_SHOP);
     onClick("Button_refresh", [this] { refresh(); });
     onClick("Button_recharge", [] { postEvent(event::MenuOpt_OpenView{.name = MenuView::pay, .type = 0}); });
-    onClick("Panel_preview", [] { make<LA_ShopAwardPanel>()->openView(); });
+    onClick("Panel_preview", [] { open(route::ShopAward{}); });
     closeOnClick("Button_close");
     if (const pb::FuncSwitchData* record = drawRecord(ActivityType::TYPE_SHOP))
         text("Text_time").setString(periodText(record, text("Text_time").getString()));
@@ -141,7 +149,7 @@ void LA_ShopViewLogic::onOpen() {
 void LA_ShopViewLogic::UpdateInfo() {
     text("Text_gem_num").setString(std::to_string(PlayerData::get().cash));
     const auto& shop = ExchangeActivities::get()._LimitShopData;
-    const int used = shop ? shop->refreshtimes() : 0;
+    const int used = refreshesUsed();
     const bool free = used < kFreeRefreshes;
     text("Text_free").setVisible(free);
     node("Panel_cost").setVisible(!free);
@@ -157,35 +165,10 @@ void LA_ShopViewLogic::UpdateInfo() {
 }
 
 void LA_ShopViewLogic::refresh() {
-    const auto& shop = ExchangeActivities::get()._LimitShopData;
-    const int used = shop ? shop->refreshtimes() : 0;
+    const int used = refreshesUsed();
     if (used >= kFreeRefreshes && PlayerData::get().cash < getFreshCashByID(used - kFreeRefreshes + 1))
         return showPayDlg();
     sendRequest(pb::DceRefreshLimitShop{});
-}
-
-LA_ShopAwardPanel::LA_ShopAwardPanel() : ViewBaseLogic("limitActivity/LimitActivity_LimitShopPreview", SECOND_LYAER) {}
-
-std::vector<std::vector<Reward>> LA_ShopAwardPanel::getAwardData() {
-    std::vector<Reward> rewards;
-    for (const LimitShopViewTemplate& row : LimitShopViewTemplate::all())
-        rewards.push_back({row.type, row.item, row.count});
-    return inRowsOf(kPerRow, rewards);
-}
-
-void LA_ShopAwardPanel::onOpen() {
-    const std::vector<std::vector<Reward>> rows = getAwardData();
-    for (int index = 0; index < 3; ++index) {
-        Node& row = node(fmt::format("rewards_{}", index + 1));
-        row.setVisible(index < std::ssize(rows));
-        if (index >= std::ssize(rows)) continue;
-        const auto icons = showRewards(row, rows[index], {.align = RewardRowOptions::Align::Left});
-        // Only counts above one are worth a badge.
-        for (std::size_t at = 0; at < icons.size(); ++at) {
-            if (rows[index][at].count <= 1) icons[at]->setNumBGVisible(false);
-        }
-    }
-    closeOnClick("Button_1");
 }
 
 }  // namespace zorvy

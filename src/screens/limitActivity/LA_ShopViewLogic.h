@@ -53,17 +53,4 @@ private:
     std::string freeFormat_;
 };
 
-/// Every kind of goods that the limited shop can offer, in rows of six.
-class LA_ShopAwardPanel : public ViewBaseLogic {
-public:
-    static constexpr int kPerRow = 6;
-
-    LA_ShopAwardPanel();
-
-    static std::vector<std::vector<Reward>> getAwardData();
-
-private:
-    void onOpen() override;
-};
-
 }  // namespace zorvy

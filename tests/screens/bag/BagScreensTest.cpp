@@ -1,3 +1,4 @@
+#include "engine/widgets/ScrollView.h"
 #include "model/player/BagData.h"
 #include "model/player/PlayerData.h"
 #include "protocol/bag.pb.h"
@@ -74,6 +75,23 @@ TEST_F(BagScreensTest, AMaterialHasNoButtonAndAnEmptyTabSaysSo) {
     EXPECT_FALSE(findShown("btn_use"));
     press("cb_box");
     EXPECT_TRUE(findShown("txt_empty"));
+}
+
+// A tab shows its list from the top, also when it is tapped again.
+TEST_F(BagScreensTest, ATapOnATabShowsItsListFromTheTop) {
+    std::string props;
+    for (int id = 1001; id <= 1020; ++id) props += fmt::format("proplist {{ id: {} count: 2 }} ", id);
+    server.push<pb::DsePropList>(props);
+    open(route::Bag{});
+    settle();
+    auto& list = dynamic_cast<ScrollView&>(*findShown("Panel_2"));
+    ASSERT_LT(list.getMinOffset().y, list.getMaxOffset().y);
+    for (const char* tab : {"cb_box", "cb_box", "cb_all", "cb_all"}) {
+        list.jumpToBottom();
+        press(tab);
+        EXPECT_FLOAT_EQ(list.getContentOffset().y, list.getMinOffset().y) << tab;
+        EXPECT_TRUE(dynamic_cast<Button&>(*findShown(tab)).isSelected()) << tab;
+    }
 }
 
 TEST_F(BagScreensTest, EveryChoiceGiftFillsItsSlotsAndAPreviewSendsNothing) {

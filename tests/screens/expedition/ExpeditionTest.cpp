@@ -2,6 +2,7 @@
 #include "core/Lang.h"
 #include "core/events/ExpeditionEvents.h"
 #include "engine/input/Input.h"
+#include "engine/widgets/Button.h"
 #include "model/modes/ExpeditionData.h"
 #include "routes/ExpeditionRoutes.h"
 #include "routes/Router.h"
@@ -149,8 +150,14 @@ TEST_F(ExpeditionTest, TheChestsPreviewListsItsLoot) {
     settle();
     tap("btn_preview_drops");
     settle();
-    EXPECT_TRUE(shows("战利品预览"));
-    EXPECT_TRUE(shows("开启战利品宝箱可能获得下列道具："));
+    // One tab, named for the loot, and icons without counts.
+    EXPECT_EQ(dynamic_cast<Button&>(*findShown("tab_1")).getCaption(), "战利品预览");
+    EXPECT_TRUE(dynamic_cast<Button&>(*findShown("tab_1")).isSelected());
+    EXPECT_FALSE(findShown("tab_2"));
+    EXPECT_EQ(textOf("txt_desc"), "开启战利品宝箱可能获得下列道具：");
+    EXPECT_TRUE(findShown("item_txt"));
+    EXPECT_FALSE(findShown("num_bg"));
+    screenshot("expedition_loot_preview");
 }
 
 TEST_F(ExpeditionTest, AFinishedRunIsCelebratedOnce) {

@@ -1,4 +1,6 @@
+#include "components/rewards/LA_ShopAwardPanel.h"
 #include "core/Prompts.h"
+#include "engine/widgets/Button.h"
 #include "model/activity/ExchangeActivities.h"
 #include "protocol/activity_exchange.pb.h"
 #include "screens/limitActivity/LA_ShopViewLogic.h"
@@ -29,7 +31,14 @@ TEST_F(LimitedShopTest, AsksForTheGoodsAndShowsThem) {
     EXPECT_TRUE(shows("2888"));
     screenshot("limited_shop");
     press("Panel_preview");
-    EXPECT_TRUE(shows("限时商店可能出售下列商品："));
+    // Twelve kinds of goods in two rows of six, on a page of one tab, without a line about them.
+    EXPECT_TRUE(dynamic_cast<Button&>(*findShown("tab_1")).isSelected());
+    EXPECT_EQ(dynamic_cast<Button&>(*findShown("tab_1")).getCaption(), "商品预览");
+    EXPECT_FALSE(findShown("tab_2"));
+    EXPECT_FALSE(findShown("panel_featured"));
+    EXPECT_EQ(textOf("txt_desc"), "");
+    EXPECT_EQ(LA_ShopAwardPanel().getAwardData().size(), 2u);
+    EXPECT_TRUE(findShown("技能手册"));
     screenshot("limited_shop_preview");
 }
 
@@ -40,6 +49,9 @@ TEST_F(LimitedShopTest, RefreshCostsFollowTheTable) {
     EXPECT_EQ(LA_ShopViewLogic::getFreshCashByID(38), 50);
     offer("id: [1, 2, 3] buy: [false, false, false] refreshtimes: 2");
     EXPECT_TRUE(shows("今日免费刷新：1次"));
+    // A count below zero is taken as none used.
+    offer("id: [1, 2, 3] buy: [false, false, false] refreshtimes: -2147483648");
+    EXPECT_TRUE(shows("今日免费刷新：3次"));
     offer("id: [1, 2, 3] buy: [false, false, false] refreshtimes: 13");
     EXPECT_EQ(textOf("Text_cost"), "50");
     offer("id: [1, 2, 3] buy: [false, false, false] refreshtimes: 3");
