@@ -175,6 +175,29 @@ TEST_F(CrossArenaScreensTest, TheLeadingPlacesSparkleAndTheTopGradesWearALivelyB
     }
 }
 
+TEST_F(CrossArenaScreensTest, TheGradeIconOpensThePromotionOrItsExplanationInEveryGrade) {
+    struct Case {
+        int grade, rank;
+        const char* opens;
+    };
+    GlobalArenaMainLogic* screen = nullptr;
+    // The two top grades wear a badge in the icon's place; a tap there reaches the icon as in the grades below.
+    for (const Case each : {Case{5, 3, "GlobalArenaPromotionLogic"}, Case{5, 160, "GlobalArenaPromotionIntro"},
+                            Case{12, 3, "GlobalArenaPromotionLogic"}, Case{12, 40, "GlobalArenaPromotionIntro"},
+                            Case{13, 20, "GlobalArenaPromotionIntro"}}) {
+        pushRecord(fmt::format("gradeid: {} graderank: {}", each.grade, each.rank));
+        if (!screen) screen = &openArena();
+        settle();
+        tap("panel_division_special");
+        settle();
+        BaseLogic* opened = ViewStack::get().getLogicLvByName(each.opens).logic;
+        ASSERT_TRUE(opened) << each.opens << " in grade " << each.grade << " place " << each.rank;
+        opened->closeView();
+        settle();
+        if (each.grade == 12 && each.rank == 3) screenshot("crossarena_badge_12_promotion");
+    }
+}
+
 TEST_F(CrossArenaScreensTest, ACoolDownBlocksTheChallengeUntilItIsCleared) {
     pushRecord("gradeid: 5 graderank: 42 attacktime: 3 attackcd: 300 attackenable: true");
     openArena();
