@@ -56,7 +56,7 @@ void GlobalArenaEnemyNode::UpdateInfo(const GlobalArenaEntry& entry, int index) 
     const int count = ladder ? static_cast<int>(ladder->size()) : 0;
     Node& card = node("Panel_card");
     const float across = (getView().getContentSize().width - card.getContentSize().width) / 2;
-    card.setPosition({std::max(across, 0.F), cardY_ + (count >= 2 && index == count - 1 ? kLastGap : 0)});
+    card.setPosition({std::max(across, 0.F), cardY_ + (index == count - 1 ? kLastGap : 0)});
 
     node("txt_resoutput").setVisible(false);
     node("txt_resoutput_stop").setVisible(false);

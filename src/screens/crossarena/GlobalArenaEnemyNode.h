@@ -13,7 +13,8 @@ class GlobalArenaEnemyNode : public ViewBaseLogic {
 public:
     GlobalArenaEnemyNode();
 
-    /// `index` from 0; the first and the last place sit lower and higher in their taller cells.
+    /// `index` from 0; the first place sits low in its taller cell, and the last, also when it is the only one, stands
+    /// over the gap below the list.
     void UpdateInfo(const GlobalArenaEntry& entry, int index = 0);
 
     /// The height that an NPC's text block is raised to, where its level line is missing.

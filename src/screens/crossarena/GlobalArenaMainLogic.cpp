@@ -393,8 +393,8 @@ void GlobalArenaMainLogic::refreshGradeIcon(const GlobalArenaGrade& grade, bool 
         flashing.runAction(act::repeatForever(act::sequence(act::tintTo(0.2F, kRed), act::fadeOut(0.4F),
                                                             act::tintTo(0.01F, palette::white), act::fadeIn(0.3F))));
     }
+    // The two top grades wear a lively badge over their icon, which stays beneath it to take the tap.
     const bool topGrade = std::ranges::find(kTopGrades, grade.icon) != std::end(kTopGrades);
-    image("img_division").setVisible(!topGrade);
     if (topGrade) {
         Ref<GlobalArenaZuanshi> shown = make<GlobalArenaZuanshi>(grade.icon);
         shown->openView(&node("panel_division_special"), this);

@@ -11,6 +11,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
+#include "engine/widgets/TableView.h"
 #include "model/arena/GlobalArenaManager.h"
 #include "model/modes/GlobalArenaData.h"
 #include "model/player/PlayerData.h"
@@ -172,6 +173,29 @@ TEST_F(CrossArenaScreensTest, TheLeadingPlacesSparkleAndTheTopGradesWearALivelyB
             ParticleSystem(badge->getName() == "particle_fire" ? "Energywar/chuanqi_fire" : "Energywar/chuanqi_wings")
                 .getTotalParticles())
             << name;
+    }
+}
+
+TEST_F(CrossArenaScreensTest, TheGradeIconOpensThePromotionOrItsExplanationInEveryGrade) {
+    struct Case {
+        int grade, rank;
+        const char* opens;
+    };
+    GlobalArenaMainLogic* screen = nullptr;
+    // The two top grades wear a badge in the icon's place; a tap there reaches the icon as in the grades below.
+    for (const Case each : {Case{5, 3, "GlobalArenaPromotionLogic"}, Case{5, 160, "GlobalArenaPromotionIntro"},
+                            Case{12, 3, "GlobalArenaPromotionLogic"}, Case{12, 40, "GlobalArenaPromotionIntro"},
+                            Case{13, 20, "GlobalArenaPromotionIntro"}}) {
+        pushRecord(fmt::format("gradeid: {} graderank: {}", each.grade, each.rank));
+        if (!screen) screen = &openArena();
+        settle();
+        tap("panel_division_special");
+        settle();
+        BaseLogic* opened = ViewStack::get().getLogicLvByName(each.opens).logic;
+        ASSERT_TRUE(opened) << each.opens << " in grade " << each.grade << " place " << each.rank;
+        opened->closeView();
+        settle();
+        if (each.grade == 12 && each.rank == 3) screenshot("crossarena_badge_12_promotion");
     }
 }
 
@@ -462,6 +486,69 @@ TEST_F(CrossArenaScreensTest, TheLadderOpensWithThePlayersWholeCardInView) {
     EXPECT_LE(own->convertToWorldSpace({0, own->getContentSize().height}).y, listTop);
     EXPECT_FALSE(findShown("self_arrow_down"));
     EXPECT_FALSE(findShown("self_arrow_up"));
+}
+
+TEST_F(CrossArenaScreensTest, TheLadderLeavesRoomAboveTheFirstCardAndBelowTheLast) {
+    player.userid = "2100000001";
+    pushRecord("gradeid: 5 graderank: 42");
+    openArena();
+    TableView* table = nullptr;
+    const std::function<void(Node&)> findTable = [&](Node& node) {
+        if (auto* found = dynamic_cast<TableView*>(&node)) table = found;
+        for (const Ref<Node>& child : node.getChildren()) {
+            if (!table) findTable(*child);
+        }
+    };
+    findTable(*findShown("ListView_enemy"));
+    ASSERT_TRUE(table);
+    // Each card's room above and below it within its cell, by the name it shows, seen from both ends of the list.
+    const auto gaps = [&] {
+        std::map<std::string, std::pair<float, float>> found;
+        const std::function<void(const Node&)> search = [&](const Node& node) {
+            if (node.getName() == "Panel_card" && node.isShown()) {
+                const Rect card = node.getWorldBox();
+                const Rect cell = node.getParent()->getWorldBox();
+                found[node.child<Label>("txt_name").getString()] = {std::round(cell.top() - card.top()),
+                                                                    std::round(card.y - cell.y)};
+            }
+            for (const Ref<Node>& child : node.getChildren()) search(*child);
+        };
+        for (const bool top : {true, false}) {
+            top ? table->jumpToTop() : table->jumpToBottom();
+            nextFrame();
+            search(*table);
+        }
+        return found;
+    };
+    using Gaps = std::map<std::string, std::pair<float, float>>;
+    EXPECT_EQ(gaps(), (Gaps{{"[3区]铁血舰长", {70, 0}}, {"本人", {0, 0}}, {"[4区]北海", {0, 50}}}));
+    // The arrows to the player's card stand at the ends of the list, the up arrow at its top and the down one at its
+    // foot.
+    table->jumpToTop();
+    nextFrame();
+    const Rect list = findShown("ListView_enemy")->getWorldBox();
+    const Rect up = findShown("Panel_arenaleft")->child("self_arrow_up").getWorldBox();
+    const Rect down = findShown("Panel_arenaleft")->child("self_arrow_down").getWorldBox();
+    EXPECT_NEAR(up.top(), list.top(), 12);
+    EXPECT_NEAR(down.y, list.y, 12);
+    std::string longer;
+    for (const int place : {36, 37, 38, 39, 40, 41, 43}) {
+        longer += fmt::format(
+            R"(enemylist {{ uid: "21000001{}" name: "对手{}" level: 60 power: 1000 gradeid: 5 graderank: {} }})", place,
+            place, place);
+    }
+    server.push<pb::DseGlobalArenaEnemyList>(longer);
+    settle();
+    table->jumpToTop();
+    advance(0.1);
+    EXPECT_TRUE(findShown("self_arrow_down"));
+    EXPECT_FALSE(findShown("self_arrow_up"));
+    screenshot("crossarena_ladder_arrow");
+    // The player's card alone rests on the gap below the list, in the taller cell of the first place.
+    server.push<pb::DseGlobalArenaEnemyList>("");
+    settle();
+    EXPECT_EQ(gaps(), (Gaps{{"本人", {20, 50}}}));
+    screenshot("crossarena_ladder_alone");
 }
 
 TEST_F(CrossArenaScreensTest, TheLockHoldsThePlaceUntilTheListIsScrolledOrTheGradeChanges) {
