@@ -9,7 +9,7 @@ constexpr std::string_view kPlaceholder = "%s";
 }
 
 TextPieces formateContentColor(std::string_view content, const std::vector<Color>& colors,
-                               const std::vector<std::string>& values, std::optional<Color> normalColor) {
+                               const std::vector<std::string>& values, Color normalColor) {
     TextPieces pieces;
     for (std::size_t index = 0;; ++index) {
         const std::size_t at = content.find(kPlaceholder);
@@ -23,7 +23,7 @@ TextPieces formateContentColor(std::string_view content, const std::vector<Color
 }
 
 TextPieces formateContent(std::string_view content, const std::vector<std::string>& colors,
-                          const std::vector<std::string>& values, std::optional<Color> normalColor) {
+                          const std::vector<std::string>& values, Color normalColor) {
     std::vector<Color> converted;
     converted.reserve(colors.size());
     for (const std::string& color : colors) converted.push_back(color.empty() ? palette::white : hexToRGB(color));

@@ -259,6 +259,42 @@ TEST_F(ToolkitTest, ALabelShowsColouredPiecesAndGoesBackToItsOwnColour) {
     EXPECT_EQ(BroadcastManager::concatStr("%s和%s和%s", {"%s", "乙"}), "%s和乙和%s");
 }
 
+// Each piece as "text" followed by its colour: "w" white, "r" red, "g" green, "?" anything else.
+std::string describe(const TextPieces& pieces) {
+    std::string text;
+    for (const TextPiece& piece : pieces) {
+        const Color color = piece.color.value_or(palette::muted);
+        const char* name = color == palette::white         ? "w"
+                           : color == Color::rgb(0xFF0000) ? "r"
+                           : color == Color::rgb(0x00F82F) ? "g"
+                                                           : "?";
+        text += fmt::format("[{}]{} ", piece.str, name);
+    }
+    return text;
+}
+
+TEST_F(ToolkitTest, ATemplateWritesItsOwnWordsInWhiteAndEachValueInItsColour) {
+    const struct {
+        const char* content;
+        std::vector<std::string> colors;
+        std::vector<std::string> values;
+        const char* pieces;
+    } cases[] = {
+        {"(%s/%s)", {"ff0000", "ffffff"}, {"0", "5"}, "[(]w [0]r [/]w [5]w [)]w "},
+        {"%s", {"00f82f"}, {"竞技场"}, "[竞技场]g "},
+        // Colours may carry a prefix; a missing or empty one is white.
+        {"%s和%s和%s", {"#ff0000", ""}, {"甲", "乙", "丙"}, "[甲]r [和]w [乙]w [和]w [丙]w "},
+        {"%s:%s", {"0x00f82f"}, {"甲"}, "[甲]g [:]w "},              // a placeholder without a value shows nothing
+        {"第%d名%s", {"ff0000"}, {"一", "二"}, "[第%d名]w [一]r "},  // only %s is a place; extra values are not shown
+        {"没有值", {}, {"甲"}, "[没有值]w "},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(describe(BroadcastManager::formateContent(each.content, each.colors, each.values)), each.pieces)
+            << each.content;
+    }
+    EXPECT_EQ(BroadcastManager::formateContent("%s的%s", {}, {"甲", "乙"}, palette::good).at(1).color, palette::good);
+}
+
 TEST_F(ToolkitTest, PicturesAreScaledToTheirFormerBox) {
     const std::pair<CCX::ScaleMode, Size> cases[] = {
         {CCX::ScaleMode::Cover, {480, 48}}, {CCX::ScaleMode::Fit, {48, 4.8}}, {CCX::ScaleMode::Stretch, {48, 48}}};

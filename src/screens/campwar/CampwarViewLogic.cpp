@@ -8,6 +8,7 @@
 #include "components/effects/EffectTournamentBattle.h"
 #include "components/marquee/CompRollText.h"
 #include "core/Analytics.h"
+#include "core/BroadcastManager.h"
 #include "core/Camp.h"
 #include "core/ExplainId.h"
 #include "core/Lang.h"
@@ -94,9 +95,9 @@ CampwarBattleMSGHelper::CampwarBattleMSGHelper(ViewBaseLogic& screen) : screen_(
         [this](ViewBaseLogic& cell, const int& recordIndex, int row) {
             const Record& record = records_[static_cast<std::size_t>(recordIndex)];
             Label& line = cell.text("txt_line");
-            CCX::transformTextWithParams(line, getLang("您被 %s 攻击，作战单位降低 %s 点"),
-                                         {{shownName(record), Color::fromHex("ffffff")},
-                                          {std::to_string(record.moraleLost), Color::fromHex("ffffff")}});
+            CCX::transformTextWithKVs(line, BroadcastManager::formateContent(
+                                                getLang("您被 %s 攻击，作战单位降低 %s 点"), {"ffffff", "ffffff"},
+                                                {shownName(record), std::to_string(record.moraleLost)}));
             fitStrip(cell.node("line_bg"), line);
             cell.getView().setOpacity(static_cast<std::uint8_t>(opacityOf(row)));
         },

@@ -1,5 +1,6 @@
 #include "screens/hunt/GrabAutoOneKeyLayer.h"
 
+#include "core/BroadcastManager.h"
 #include "core/Lang.h"
 #include "core/Prompts.h"
 #include "core/events/GrabEvents.h"
@@ -19,8 +20,9 @@ GrabAutoOneKeyLayer::GrabAutoOneKeyLayer(int partID)
 void GrabAutoOneKeyLayer::onOpen() {
     // The question names the item in the paler shades of the quality colours.
     const DropInfo item = BagData::getDropInfo(huntedItem(partID_));
-    CCX::transformTextWithParams(text("Text_1"), getLang("是否寻宝%s的所有碎片？"),
-                                 {{item.name, Color::fromHex(PropertyKey::getHexColor(item.quality))}});
+    CCX::transformTextWithKVs(text("Text_1"),
+                              BroadcastManager::formateContent(getLang("是否寻宝%s的所有碎片？"),
+                                                               {PropertyKey::getHexColor(item.quality)}, {item.name}));
     showOwnedPacks();
     closeOnClick("Button_close");
     closeOnClick("Button_cancel");

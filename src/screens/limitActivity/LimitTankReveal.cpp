@@ -30,7 +30,8 @@ constexpr double kCardsTurnAfter = 0.4;
 constexpr double kRepeatGuard = 2;
 constexpr int kCost = LimitActivityManager::LIMIT_TANK_COST;
 constexpr int kOnceFontSize = 24;
-// The card of ten is drawn at its own small size, where the reveal's 45 would not fit.
+// A line of 45 belongs to a card drawn large and shown at about a third of its size. Ours is drawn at the size it is
+// shown, 176 wide: 14 reads alike there, and the longest piece name with its count still fits on one line.
 constexpr int kTenFontSize = 14;
 
 /// The secondary drop of card `index`, as the line's format fills it: the piece's name and "x" with the count.

@@ -1,6 +1,7 @@
 #include "screens/recharge/LA_ChargeGetNiceGiftViewLogic.h"
 
 #include "components/items/Comp_ItemIconNode.h"
+#include "core/BroadcastManager.h"
 #include "core/Lang.h"
 #include "core/events/LimitActivityEvents.h"
 #include "core/events/MenuEvents.h"
@@ -62,11 +63,11 @@ void showDescription(Label& label, int group, bool withoutCards) {
     const int price = priceOf(group);
     const std::string pattern = withoutCards ? "每充值1笔%s元(%s，不含月卡)即可领取超值物品奖励\n和%s积分，限领%s次"
                                              : "每充值1笔%s元(%s)即可领取超值物品奖励\n和%s积分，限领%s次";
-    CCX::transformTextWithParams(label, getLang(pattern),
-                                 {{std::to_string(price), {}, {}},
-                                  {getLang("仅限%d元档", price), {}, {}},
-                                  {std::to_string(pointsOf(group)), {}, {}},
-                                  {std::to_string(lengthOf(group)), {}, {}}});
+    // Terms and figures alike in white.
+    CCX::transformTextWithKVs(
+        label, BroadcastManager::formateContent(getLang(pattern), {},
+                                                {std::to_string(price), getLang("仅限%d元档", price),
+                                                 std::to_string(pointsOf(group)), std::to_string(lengthOf(group))}));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "screens/recharge/RechargeNoticeViews.h"
 
+#include "core/BroadcastManager.h"
 #include "core/Lang.h"
 #include "core/Time.h"
 #include "core/Utils.h"
@@ -16,7 +17,7 @@ namespace {
 constexpr int kFollowGiftRow = 60;
 constexpr int kFollowGiftIcons = 3;
 constexpr float kIconRow = 528;
-constexpr Color kGiftName{0x00, 0xB0, 0x50};
+constexpr std::string_view kGiftName = "00B050";
 
 const pb::FuncSwitchData* recordOf(int type) {
     return LimitActivityData::get().GetLimitActivityDataByID(type);
@@ -57,9 +58,10 @@ LA_ConcernsGetGift::LA_ConcernsGetGift() : ViewBaseLogic("recharge/LimitActivity
 
 void LA_ConcernsGetGift::onOpen() {
     closeOnClick("Button_3");
-    CCX::transformTextWithParams(text("tips_Copy"),
-                                 getLang("您可关注微信公众号[Tarnholm]-[福利活动]-[%s]，\n领取专属微信大礼包"),
-                                 {{getLang("微信大礼包"), kGiftName, {}}});
+    CCX::transformTextWithKVs(
+        text("tips_Copy"),
+        BroadcastManager::formateContent(getLang("您可关注微信公众号[Tarnholm]-[福利活动]-[%s]，\n领取专属微信大礼包"),
+                                         {std::string(kGiftName)}, {getLang("微信大礼包")}));
     std::vector<Reward> rewards;
     if (const FuncswitchTemplate* row = FuncswitchTemplate::find(kFollowGiftRow); row && row->param.size() > 1) {
         rewards = giftRewards(static_cast<int>(toInteger(row->param[1]).value_or(0)));

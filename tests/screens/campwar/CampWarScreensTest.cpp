@@ -80,6 +80,17 @@ TEST_F(CampWarScreensTest, AWarMapForgetsTheHolyPortOfTheWarBefore) {
     EXPECT_EQ(manager.getHolyCamp(), 0);
 }
 
+TEST_F(CampWarScreensTest, AnAttackOnThePlayerIsToldInWhite) {
+    enterWar();
+    server.push<pb::DseCampBattleMsg>(R"(id: 1 param: "敌将" param: "12" param: "60" param: "2" param: "0")");
+    settle();
+    for (const char* piece : {"您被 ", "敌将", " 攻击，作战单位降低 ", "12", " 点"}) {
+        const std::optional<TextRun> run = runShowing(piece);
+        ASSERT_TRUE(run) << piece;
+        EXPECT_EQ(run->color, palette::white) << piece;
+    }
+}
+
 TEST_F(CampWarScreensTest, TheBuffLinesStandUnderTheirCaptionsWithNoGapForHiddenOnes) {
     enterWar();
     server.push<pb::DseCampBattleData>("morale: 80 portid: 11 countrybufflist: 1 countrybufflist: 2");

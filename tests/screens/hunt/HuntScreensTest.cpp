@@ -239,6 +239,8 @@ TEST_F(HuntScreensTest, TheOneKeyHuntWordsItsItemAndItsSpendingInTheirOwnColours
         ASSERT_TRUE(item) << name;
         EXPECT_EQ(item->color, *Color::fromHex(colour)) << name;
         EXPECT_EQ(item->fontSize, 24) << name;
+        ASSERT_TRUE(runShowing("的所有碎片？"));
+        EXPECT_EQ(runShowing("的所有碎片？")->color, palette::white);
         question->closeView();
         settle();
     }

@@ -26,6 +26,13 @@ protected:
 TEST_F(LimitedCaptainTest, ACommanderAlreadyOwnedIsMarkedOnEachOfItsCards) {
     EXPECT_EQ(textOf("Text_progress_num"), "200/300");
     EXPECT_TRUE(findShown("gem_1"));
+    // The offer of a piece reads at one size, its piece in gold.
+    const std::optional<TextRun> words = runShowing("每次抽取将额外获得随机橙色碎片1个，并有几率获得");
+    const std::optional<TextRun> piece = runShowing("曾国晟碎片");
+    ASSERT_TRUE(words && piece);
+    EXPECT_EQ(words->fontSize, 22.f);
+    EXPECT_EQ(piece->fontSize, 22.f);
+    EXPECT_EQ(piece->color, Color::rgb(0xFFC000));
     screenshot("limited_captain");
     press("Button_gem");
     EXPECT_TRUE(server.lastSent<pb::DceLimitCaptain>().ten());

@@ -261,6 +261,26 @@ TEST_F(RechargeScreensTest, EachGiftStateSelectsTheTierItCounts) {
     settle();
     EXPECT_TRUE(static_cast<Button*>(findShown("CheckBox_1"))->isSelected());
     EXPECT_EQ(textOf("Text_39_count"), "剩余3/4");
+    // The terms of a tier stand in white, their figures too, at the size the rules give them.
+    for (const char* piece : {"每充值1笔", "198", "仅限198元档"}) {
+        const std::optional<TextRun> run = runShowing(piece);
+        ASSERT_TRUE(run) << piece;
+        EXPECT_EQ(run->color, palette::white) << piece;
+        EXPECT_EQ(run->fontSize, 20.f) << piece;
+    }
+    screenshot("recharge_gift");
+}
+
+TEST_F(RechargeScreensTest, TheFollowForAGiftPopupWritesItsSentenceInWhiteAndTheGiftInGreen) {
+    switchOn({{TYPE_GETGIFT_WECHAT, ""}});
+    openActivity(TYPE_GETGIFT_WECHAT);
+    const std::optional<TextRun> gift = runShowing("微信大礼包");
+    ASSERT_TRUE(gift);
+    EXPECT_EQ(gift->color, Color::rgb(0x00B050));
+    const std::optional<TextRun> words = runShowing("您可关注微信公众号[Tarnholm]-[福利活动]-[");
+    ASSERT_TRUE(words);
+    EXPECT_EQ(words->color, palette::white);
+    EXPECT_EQ(words->fontSize, 20.f);
 }
 
 TEST_F(RechargeScreensTest, ACountedRechargeShowsItsStepsGiftInANotice) {
