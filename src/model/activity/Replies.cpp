@@ -10,4 +10,10 @@ void showCodeText(int code, CodeTexts texts) {
     if (const std::string_view key = nthName(code, texts); !key.empty()) showTips(getLang(key));
 }
 
+bool refusedAbove0(int code, CodeTexts failures) {
+    if (code <= 0) return false;
+    showCodeText(code, failures);
+    return true;
+}
+
 }  // namespace zorvy

@@ -16,6 +16,10 @@ using CodeTexts = std::initializer_list<std::string_view>;
 /// Toasts the code's text, if it has one.
 void showCodeText(int code, CodeTexts texts);
 
+/// For the replies that take every code not above 0 for done: whether the code refuses, and if so the player is
+/// told why.
+bool refusedAbove0(int code, CodeTexts failures = {});
+
 /// Whether the reply reports success. If not, the player is told why.
 template <class Reply>
 bool succeeded(const Reply& reply, CodeTexts failures = {}) {

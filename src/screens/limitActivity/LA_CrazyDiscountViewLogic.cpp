@@ -301,8 +301,9 @@ void LA_CrazyDiscountViewLogic::refreshGoods() {
 }
 
 void LA_CrazyDiscountViewLogic::onRefreshed(int res, int score) {
+    // Only a code above 0 is a refusal.
+    if (res <= 0) return showTips(getLang("刷新成功，获得%d积分", score));
     switch (res) {
-        case 0: return showTips(getLang("刷新成功，获得%d积分", score));
         case 1: return showTips(getLang("次数不足"));
         case 2: return showTips(getLang("活动未开启"));
         case 3: return showPayDlg();
@@ -312,15 +313,15 @@ void LA_CrazyDiscountViewLogic::onRefreshed(int res, int score) {
 }
 
 void LA_CrazyDiscountViewLogic::onBought(const pb::DseBuyDiscountItem& reply) {
+    // Only a code above 0 is a refusal.
     switch (reply.res()) {
-        case 0: break;
         case 1: return showPayDlg();
         case 2: return showTips(getLang("活动未开启"));
         case 3: return showTips(getLang("参数错误"));
         case 4: return showTips(getLang("重复购买"));
         case 5: return showScoreLimit();
-        default: return;
     }
+    if (reply.res() > 0) return;
     const DiscountShopItemTemplate* goods = DiscountShopItemTemplate::find(reply.id());
     if (!goods || goods->moneyType == CostType::Gold) return showTips(getLang("购买成功"));
     const int discount = shopState() ? shopState()->curdiscount : LA_CrazyDiscountData::kFullPrice;

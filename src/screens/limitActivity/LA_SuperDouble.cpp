@@ -311,7 +311,7 @@ void LA_SuperDouble::showFree() {
 }
 
 void LA_SuperDouble::onSpin(const pb::DseSlotMachine& reply) {
-    if (!succeeded(reply, {"活动未开启", "免费次数或钻石不足"})) return;
+    if (refusedAbove0(reply.res(), {"活动未开启", "免费次数或钻石不足"})) return;
     // A pull that stands open on the screen goes again only while the screen does.
     const auto again = [this](void (LA_SuperDouble::*pull)()) {
         return guard([this, pull] {
@@ -336,6 +336,8 @@ void LA_SuperDouble::onSpin(const pb::DseSlotMachine& reply) {
         }
         roll();
     }
+    // Below 0 the pull is done, but only a plain success starts the idle wait and the ranking again.
+    if (reply.res() != 0) return;
     unschedule(rearm_);
     rearm_ = after(kIdleRearm, [this] { setIdle(true); });
     sendRanking();

@@ -120,13 +120,16 @@ TEST_F(RepliesTest, ASevenDayReplyChangesOnlyWhatItNames) {
         push("DsegetSevenAward", fmt::format("result: 0 {}", stray));
     }
     EXPECT_TRUE(hub.hasRedDot(TYPE_SEVENDAY_ACT));
-    push("DsegetSevenAward", "result: 0 eventid: 12 indexNum: 2");
+    // Only a result above 0 refuses: one below 0 is a claim or a purchase as 0 is.
+    push("DsegetSevenAward", "result: -1 eventid: 12 indexNum: 2");
     EXPECT_FALSE(hub.hasRedDot(TYPE_SEVENDAY_ACT));
     ASSERT_EQ(claims.size(), 1u);
     EXPECT_EQ(claims[0].giftid, 1671);
 
-    push("DseBuySpecial", "result: 0 buydays: 1");
+    prompts.takeToasts();
+    push("DseBuySpecial", "result: -1 buydays: 1");
     EXPECT_FALSE(EventActivities::get()._sevenDayDatas.newssersevendate(0).canbuyshop());
+    EXPECT_THAT(prompts.takeToasts(), ElementsAre("购买成功"));
 }
 
 TEST_F(RepliesTest, TheDiscountShopListensOnlyWhileItIsOpen) {

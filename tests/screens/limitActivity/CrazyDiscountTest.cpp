@@ -4,6 +4,7 @@
 #include "routes/FleetRoutes.h"
 #include "screens/limitActivity/LA_CrazyDiscountViewLogic.h"
 #include "tests/screens/limitActivity/DrawScreenTest.h"
+#include "tests/support/FakePrompts.h"
 #include "tests/support/Recorders.h"
 
 namespace zorvy {
@@ -110,6 +111,26 @@ TEST_F(CrazyDiscountTest, RefreshRepliesToast) {
     server.push<pb::DseRefreshDiscountItem>("res: 1");
     settle();
     EXPECT_TRUE(shows("次数不足"));
+}
+
+// Only a code above 0 is a refusal: a reply below 0, or one that leaves its code out, is told as done.
+TEST_F(CrazyDiscountTest, RepliesNotAbove0AreDone) {
+    state("disrefreshtimes: 3 itemrefreshtimes: 3 curdiscount: 1000 curcost: true id: [122]");
+    FakePrompts& prompts = FakePrompts::install();
+    struct Case {
+        std::string_view buy;
+        std::string_view refresh;
+    };
+    for (const Case& test : {Case{"res: -1 id: 122", "res: -3 updatescore: 5"}, Case{"id: 122", "updatescore: 5"}}) {
+        SCOPED_TRACE(test.buy);
+        prompts.takeToasts();
+        server.push<pb::DseBuyDiscountItem>(std::string(test.buy));
+        server.push<pb::DseRefreshDiscount>(std::string(test.refresh));
+        server.push<pb::DseRefreshDiscountItem>(std::string(test.refresh));
+        settle();
+        EXPECT_EQ(prompts.takeToasts(),
+                  (std::vector<std::string>{"购买成功", "刷新成功，获得5积分", "刷新成功，获得5积分"}));
+    }
 }
 
 TEST_F(CrazyDiscountTest, TheRankPopupMarksThePlayersOwnRow) {

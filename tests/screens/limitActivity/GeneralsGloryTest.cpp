@@ -1,6 +1,8 @@
 #include "protocol/activity_draw.pb.h"
+#include "routes/RewardRoutes.h"
 #include "screens/limitActivity/LA_TrumpCaptainViewLogic.h"
 #include "tests/screens/limitActivity/DrawScreenTest.h"
+#include "tests/support/Recorders.h"
 
 namespace zorvy {
 namespace {
@@ -40,6 +42,18 @@ TEST_F(GeneralsGloryTest, ARefusedDrawIsToldAndChangesNothing) {
     EXPECT_TRUE(findShown("Button_1_free"));
     EXPECT_EQ(textOf("Text_progress_num"), "120/150");
     screenshot("glory");
+}
+
+// Only a code above 0 refuses a draw: one answered below 0, or without a code, shows its prize.
+TEST_F(GeneralsGloryTest, ADrawAnsweredNotAbove0ShowsItsPrize) {
+    switchOn(TYPE_TRUMPCAPTAIN, "10100");
+    openActivity(TYPE_TRUMPCAPTAIN);
+    Opened<route::RewardMore> prizes;
+    for (const char* code : {"res: -1", ""}) {
+        server.push<pb::DseAceCaptain>(fmt::format("{} type: 1 drop {{ droplist {{ type: 3 count: 1000 }} }}", code));
+        settle();
+    }
+    EXPECT_EQ(prizes.size(), 2u);
 }
 
 }  // namespace

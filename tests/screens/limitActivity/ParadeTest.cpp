@@ -1,7 +1,9 @@
 #include "protocol/activity_luck.pb.h"
 #include "protocol/ranking.pb.h"
+#include "routes/RewardRoutes.h"
 #include "screens/limitActivity/LA_ParadeTankViewLogic.h"
 #include "tests/screens/limitActivity/DrawScreenTest.h"
+#include "tests/support/Recorders.h"
 
 namespace zorvy {
 namespace {
@@ -82,6 +84,18 @@ TEST_F(ParadeTest, FlowersFreeFirstAndTenNeedTenLeft) {
     server.push<pb::DseParade>("res: 0 type: 2 drop { droplist { type: 3 count: 1000 } }");
     settle();
     EXPECT_TRUE(shows("再献10次"));
+}
+
+// Only a code above 0 refuses a presentation: one answered below 0, or without a code, shows its prize.
+TEST_F(ParadeTest, FlowersAnsweredNotAbove0ShowTheirPrize) {
+    presented("id: 1 times: 590 freetimes: 0");
+    press("Button_flowers");
+    Opened<route::RewardMore> prizes;
+    for (const char* code : {"res: -1", ""}) {
+        server.push<pb::DseParade>(fmt::format("{} type: 2 drop {{ droplist {{ type: 3 count: 1000 }} }}", code));
+        settle();
+    }
+    EXPECT_EQ(prizes.size(), 2u);
 }
 
 }  // namespace

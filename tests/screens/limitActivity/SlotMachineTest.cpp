@@ -126,5 +126,16 @@ TEST_F(SlotMachineTest, TenPullsListEveryPullAndARefusalShowsOnlyItsText) {
     EXPECT_EQ(server.sent<pb::DceRankList>().size(), 2u);
 }
 
+// Only a code above 0 refuses a pull: one answered below 0 still shows what the reels gave, but only a plain
+// success asks for the ranking again.
+TEST_F(SlotMachineTest, APullAnsweredBelow0ShowsItsReels) {
+    answerOpening("freetimes: 0");
+    server.push<pb::DseSlotMachine>(fmt::format("type: 0 res: -1 droplist {{ {} }}", kPair));
+    settle();
+    EXPECT_TRUE(findShown("Button_3"));
+    EXPECT_TRUE(shows("2个相同，奖励×2"));
+    EXPECT_EQ(server.sent<pb::DceRankList>().size(), 1u);
+}
+
 }  // namespace
 }  // namespace zorvy

@@ -1,7 +1,9 @@
 #include "protocol/activity_draw.pb.h"
 #include "protocol/ranking.pb.h"
+#include "routes/RewardRoutes.h"
 #include "tables/RankTypes.h"
 #include "tests/screens/limitActivity/DrawScreenTest.h"
+#include "tests/support/Recorders.h"
 
 namespace zorvy {
 namespace {
@@ -41,6 +43,17 @@ TEST_F(WolfDenTest, OpensWithNoFreeDrawAndAsksForItsState) {
     const float mark = findShown("activity1_jindutiao_icon")->getPosition().x;
     EXPECT_NEAR((mark - track.x) / track.width, 100.f / 150.f, 0.01);
     screenshot("wolf_den");
+}
+
+// Only a code above 0 refuses a draw: one answered below 0, or without a code, shows its prize.
+TEST_F(WolfDenTest, ADrawAnsweredNotAbove0ShowsItsPrize) {
+    openActivity(TYPE_WOLF_CAVE);
+    Opened<route::RewardMore> prizes;
+    for (const char* code : {"res: -1", ""}) {
+        server.push<pb::DseWolvesDen>(fmt::format("{} mode: 3 drop {{ droplist {{ type: 3 count: 1000 }} }}", code));
+        settle();
+    }
+    EXPECT_EQ(prizes.size(), 2u);
 }
 
 }  // namespace
