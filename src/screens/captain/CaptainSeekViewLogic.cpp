@@ -159,15 +159,14 @@ void CaptainSeekViewLogic::showSource(ViewBaseLogic& row, const CaptainSource& s
     } else {
         row.text("txt_other").setString(source.name);
     }
-    // Every piece has its own colour, so that a reused cell shows nothing of the row it showed before.
+    // An open row's brackets keep the label's own colour; a closed row colours its pieces red without touching the
+    // label, so that a reused cell shows nothing of the row it showed before.
     Label& state = row.text("txt_state");
     if (source.isOpen) {
-        CCX::transformTextWithKVs(
-            state,
-            getRichKVs("(%s/%s)",
-                       {{.str = std::to_string(source.curTimes), .color = source.curTimes <= 0 ? kRed : palette::white},
-                        {.str = std::to_string(source.totalTimes), .color = palette::white}},
-                       palette::white));
+        CCX::transformTextWithParams(
+            state, "(%s/%s)",
+            {{.str = std::to_string(source.curTimes), .color = source.curTimes <= 0 ? kRed : palette::white},
+             {.str = std::to_string(source.totalTimes), .color = palette::white}});
     } else {
         CCX::transformTextWithKVs(state, getRichKVs("(%s)", {{.str = getLang("未开启"), .color = kRed}}, kRed));
     }

@@ -78,6 +78,7 @@ LA_SevenFestivalNode::LA_SevenFestivalNode(const SevenDaysTemplate* data)
 void LA_SevenFestivalNode::onOpen() {
     dateFormat_ = text("Text_1").getString();
     vipFormat_ = text("Text_2").getString();
+    nameColor_ = text("Text_name_1").getTextColor();
     onClick("Button_1", [this] { claim(false); });
     onClick("Button_2", [this] { claim(true); });
     if (data_) UpdateInfo(data_);
@@ -98,7 +99,11 @@ void LA_SevenFestivalNode::UpdateInfo(const SevenDaysTemplate* data, int /*index
 void LA_SevenFestivalNode::showReward(int giftId, std::string_view name, std::string_view icon) {
     const std::vector<Reward> rewards = giftRewards(giftId);
     node(icon).setVisible(!rewards.empty());
-    if (rewards.empty()) return text(name).setString("--");
+    if (rewards.empty()) {
+        // In the laid-out colour, not in that of the reward that a reused cell showed before.
+        text(name).setString("--");
+        return text(name).setColor(nameColor_);
+    }
     const Reward& reward = rewards.front();
     Comp_ItemIconNode& view = itemIcon(node(icon));
     view.UpdateInfo(reward);

@@ -27,6 +27,8 @@ private:
     const SevenDaysTemplate* data_ = nullptr;
     std::string dateFormat_;
     std::string vipFormat_;
+    /// The laid-out colour of the reward names, which each reward replaces by its quality's.
+    Color nameColor_;
 };
 
 /// The festival seven days: a gift for each of seven days, and a better one for a high enough VIP level.

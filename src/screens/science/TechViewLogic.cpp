@@ -104,6 +104,8 @@ void TechViewLogic::onOpen() {
         *this, "list", std::string("science/SubjectCell"),
         [this](ViewBaseLogic& cell, const Subject& subject, int index) { showCell(cell, subject, index); },
         ListSettings{.emptyNote = "txt_empty"});
+    firstRowSpot_ = &getView().add<Node>();
+    every(0, [this] { followFirstRow(); });
     onGuidedClick(node("btn_upgrade"), [this] { improve(false); });
     onClick("btn_auto", [this] { improve(true); });
     onClick("btn_place", [this] {
@@ -186,8 +188,9 @@ bool TechViewLogic::showTab(int tab) {
     subjects_->reloadData(department.subjects());
     refreshView();
     if (route::Tech::Tab{tab} == route::Tech::Tab::Talent) {
+        followFirstRow();
         GuideFunManager::get().JudgeShowGuide(GuideFunManager::GuideType::GuideEngineer,
-                                              {&node("img_subject"), firstCell_});
+                                              {&node("img_subject"), firstRowSpot_});
     }
     return true;
 }
@@ -210,12 +213,23 @@ void TechViewLogic::showCell(ViewBaseLogic& cell, const Subject& subject, int in
     cell.text("txt_level").setString(subject.level);
     cell.node("red_dot").setVisible(subject.isReady());
     cell.button("btn_subject").setSelected(index == chosen_);
-    if (index == 0) firstCell_ = &cell.getView();
     cell.onClick("btn_subject", [this, index] {
         postEvent(event::Guide_Talk_OnNext{});
         chosen_ = index;
         refreshView();
     });
+}
+
+void TechViewLogic::followFirstRow() {
+    const Node* cell = subjects_->cellShowing(0);
+    firstRowSpot_->setVisible(cell != nullptr);
+    if (!cell) return;
+    const Rect box = cell->getWorldBox();
+    const Node& parent = *firstRowSpot_->getParent();
+    const Vec2 start = parent.convertToNodeSpace(box.origin());
+    firstRowSpot_->setPosition(start);
+    const Vec2 end = parent.convertToNodeSpace({box.right(), box.top()});
+    firstRowSpot_->setContentSize({end.x - start.x, end.y - start.y});
 }
 
 void TechViewLogic::showSubject(const Subject& subject) {

@@ -26,6 +26,8 @@ private:
     /// The choice of workshop and what can be done with it, on its tab only.
     void showWorkshop();
     void showCell(ViewBaseLogic& cell, const Subject& subject, int index);
+    /// Puts the spot over the cell that shows the first row, or hides it while none does.
+    void followFirstRow();
     void showSubject(const Subject& subject);
     /// Null while the tab has none.
     const Subject* chosen() const;
@@ -35,8 +37,9 @@ private:
     int tab_;
     int chosen_ = 0;
     Ref<TableViewLogic<Subject>> subjects_;
-    /// What the introduction of the talents points at.
-    const Node* firstCell_ = nullptr;
+    /// What the introduction of the talents points at: the first row wherever the list has scrolled it. The cells
+    /// themselves are reused for other rows.
+    Node* firstRowSpot_ = nullptr;
 };
 
 }  // namespace zorvy

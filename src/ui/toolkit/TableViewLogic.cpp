@@ -121,6 +121,17 @@ Ref<TableViewCell> TableViewLogicBase::produceLine(int line) {
     return holder;
 }
 
+const Node* TableViewLogicBase::cellShowing(int index) const {
+    if (!screen_ || index < 0 || index >= count()) return nullptr;
+    const TableViewCell* holder = table_->cellAtIndex(index / settings_.slots);
+    if (!holder) return nullptr;
+    const int tag = kFirstCellTag + index % settings_.slots;
+    for (const Ref<Node>& view : holder->getChildren()) {
+        if (view->getTag() == tag) return view->isVisible() ? view.get() : nullptr;
+    }
+    return nullptr;
+}
+
 void TableViewLogicBase::placeCell(Node& view, int slot, int line) const {
     const Size size = lineSize(line);
     const float length = along(size) - settings_.gap;

@@ -30,6 +30,9 @@ public:
     TableView& getTableView() const { return *table_; }
     /// Every cell made so far, in no order; those out of view are not in the scene.
     const std::vector<Ref<ViewBaseLogic>>& getCells() const { return cells_; }
+    /// The cell that shows that entry, from 0, while it is in view; null otherwise. A cell that scrolls out is reused
+    /// for another entry, so what this answers holds only until the list moves.
+    const Node* cellShowing(int index) const;
     /// Refills the cells in view, and stays where it is.
     void refresh() { reload(true); }
     /// Brings that entry, which may be fractional, to the start of the view.

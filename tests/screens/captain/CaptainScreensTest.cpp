@@ -219,13 +219,15 @@ TEST_F(CaptainScreensTest, AReusedSourceRowShowsOnlyItsOwnStateColours) {
         Drawn first;   // 100040, chapter 10
         Drawn second;  // 100063, chapter 16
     };
-    const std::vector<Color> allWhite(5, white);
+    // The brackets and the stroke of an open row are in the label's own colour, which its layout leaves as the text's.
+    const Color own = palette::text;
+    const std::vector<Color> left{own, white, own, white, own};
     const Case cases[] = {
-        {"stage { stageID: 100050 todayCount: 1 star: 3 }", {"(3/3)", allWhite, true}, {"(未开启)", closed, false}},
+        {"stage { stageID: 100050 todayCount: 1 star: 3 }", {"(3/3)", left, true}, {"(未开启)", closed, false}},
         {"stage { stageID: 100070 star: 3 } stage { stageID: 100040 todayCount: 3 star: 3 }",
-         {"(0/3)", {white, kRed, white, white, white}, true},
-         {"(3/3)", allWhite, true}},
-        {"stage { stageID: 100040 todayCount: 1 star: 3 }", {"(2/3)", allWhite, true}, {"(3/3)", allWhite, true}},
+         {"(0/3)", {own, kRed, own, white, own}, true},
+         {"(3/3)", left, true}},
+        {"stage { stageID: 100040 todayCount: 1 star: 3 }", {"(2/3)", left, true}, {"(3/3)", left, true}},
     };
     for (const Case& c : cases) {
         server.push<pb::DseStageList>(fmt::format("type: 2 {}", c.records));

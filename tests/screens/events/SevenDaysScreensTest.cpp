@@ -9,6 +9,8 @@
 #include "protocol/func_switch.pb.h"
 #include "protocol/ranking.pb.h"
 #include "screens/events/Install.h"
+#include "screens/events/LA_SevenFestivalViewLogic.h"
+#include "tables/SevenDayTables.h"
 #include "tests/support/FakePrompts.h"
 #include "tests/support/ScreenTest.h"
 
@@ -88,6 +90,26 @@ TEST_F(SevenDaysScreensTest, TheFestivalClaimsOnlyTodayAndMarksWhatIsOverOrTaken
     EXPECT_TRUE(inRow("1/15", "Sprite_2")->isVisible());
     EXPECT_EQ(server.sent<pb::DceSevenDays>().size(), 1u);
     screenshot("events_festival");
+}
+
+TEST_F(SevenDaysScreensTest, AFestivalDayWithoutAGiftReadsAsInAFreshRowAlsoInAReusedOne) {
+    switchOn(TYPE_SEVENFESTIVAL, 60);
+    const SevenDaysTemplate* firstDay = SevenDaysTemplate::find(1);
+    ASSERT_TRUE(firstDay);
+    SevenDaysTemplate empty = *firstDay;
+    empty.reward = 0;
+    const auto nameOf = [](LA_SevenFestivalNode& row) {
+        const Label& name = row.text("Text_name_1");
+        return std::pair{name.getString(), name.getTextColor()};
+    };
+    auto& fresh = openScreen<LA_SevenFestivalNode>(&empty);
+    auto& reused = openScreen<LA_SevenFestivalNode>(firstDay);
+    settle();
+    ASSERT_EQ(nameOf(fresh).first, "--");
+    ASSERT_NE(nameOf(reused), nameOf(fresh));
+    reused.UpdateInfo(&empty);
+    EXPECT_EQ(nameOf(reused), nameOf(fresh));
+    EXPECT_FALSE(reused.node("icon_1").isVisible());
 }
 
 TEST_F(SevenDaysScreensTest, ContestBoxesWaitForTheFirstStateBeforeTheyCanBeClaimed) {
