@@ -3,6 +3,7 @@
 #include "core/Time.h"
 #include "core/Utils.h"
 #include "core/events/SocialEvents.h"
+#include "core/events/ViewEvents.h"
 #include "protocol/broadcast.pb.h"
 #include "tables/MessageTables.h"
 #include "tests/components/ComponentTest.h"
@@ -110,6 +111,30 @@ TEST_F(MarqueeTest, AGlobalBroadcastOpensTheBannerUntilItHasPassed) {
     screenshot("banner");
     advance(12);
     EXPECT_FALSE(findShown("word_bg"));
+}
+
+// A screen that opens beneath the banner has it look afresh for the place nearest its own, at its full width, and not
+// only whether the place that it took on the screen before is still clear.
+TEST_F(MarqueeTest, TheBannerTakesItsUsualPlaceAgainWhenAScreenOpensBeneathIt) {
+    Label& heading = page->getView().add<Label>("第2届军团争霸赛", 30);
+    heading.setPosition({winCenter().x, winSize().height - 272});
+    CompRollText::createBase(pattern, bar);
+    const int global = BroadcastTemplate::firstWhere(&BroadcastTemplate::global, true)->id;
+    for (int times = 0; times < 3; ++times) broadcast(global, R"(param: ["海狼", "1", "1"])");
+    advance(1);
+    const Node* banner = findShown("banner");
+    ASSERT_TRUE(banner);
+    const Rect aside = banner->getWorldBox();
+    EXPECT_TRUE(aside.intersection(heading.getWorldBox()).empty());
+
+    heading.removeFromParent();
+    postEvent(event::ViewOpt{event::ViewOpt::Kind::openview});
+    advance(1.5);
+    const Rect again = banner->getWorldBox();
+    const float usual = winSize().height - 272;
+    EXPECT_LT(std::abs(again.center().y - usual), std::abs(aside.center().y - usual));
+    EXPECT_GE(again.width, aside.width);
+    screenshot("banner_again");
 }
 
 TEST_F(MarqueeTest, AnOperatorsAnnouncementRunsInItsWindowAndWaitsForTheMainScene) {

@@ -62,10 +62,12 @@ TEST_F(GuildTest, AGrabbedPacketCannotBeGrabbedTwiceAndSendingCostsPoints) {
     EXPECT_EQ(last<pb::DseRedPacketRob>().ret(), 11);
 
     request("DceRedPacketSend", "id: 3");
+    EXPECT_EQ(last<pb::DseRedPacketSend>().ret(), 1);
+    request("DceRedPacketSend", "id: 2");
     EXPECT_EQ(last<pb::DseRedPacketSend>().ret(), 0);
     request("DceRedPacketSendData");
     EXPECT_EQ(last<pb::DseRedPacketSendData>().cursendtimes(), 1);
-    EXPECT_EQ(last<pb::DseRedPacketSendData>().curown(), 500);
+    EXPECT_EQ(last<pb::DseRedPacketSendData>().curown(), 100);
 }
 
 TEST_F(GuildTest, AnOpenedBossFallsToTheGuildsFightsAndIsHeardOfAfterTheBattle) {

@@ -124,10 +124,11 @@ TEST_F(RechargeActivitiesTest, RechargesEarnGuildPacketPointsUpToTheCap) {
     start(PlayerKind::Veteran);
     constexpr int kGuildRedPackets = 46;
     const int held = saved<pb::DseRedPacketReturnData>().curown();
+    const int earned = saved<pb::DseRedPacketReturnData>().curobtain();
     recharge(2);
     commit();
     request("DceRedPacketReturnData");
-    EXPECT_EQ(last<pb::DseRedPacketReturnData>().curobtain(), 0);
+    EXPECT_EQ(last<pb::DseRedPacketReturnData>().curobtain(), earned);
 
     switchOn(kGuildRedPackets, 7);
     recharge(2);
@@ -136,7 +137,7 @@ TEST_F(RechargeActivitiesTest, RechargesEarnGuildPacketPointsUpToTheCap) {
     request("DceRedPacketReturnData");
     EXPECT_EQ(last<pb::DseRedPacketReturnData>().maxobtain(), 1000);
     EXPECT_EQ(last<pb::DseRedPacketReturnData>().curobtain(), 1000);
-    EXPECT_EQ(last<pb::DseRedPacketReturnData>().curown(), held + 1000);
+    EXPECT_EQ(last<pb::DseRedPacketReturnData>().curown(), held + 1000 - earned);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "tests/support/ScreenTest.h"
+#include "ui/screen/ViewBaseLogic.h"
 
 namespace zorvy {
 namespace {
@@ -34,6 +35,46 @@ TEST_F(ClearPlaceTest, AnOverlayThatSparesTextsSparesBadgesThatWriteTheirOwnWord
         const Rect box{place.centre.x - place.width / 2, place.centre.y - 26, place.width, 52};
         EXPECT_TRUE(coversNone(box, spared)) << wantedY;
     }
+}
+
+// A sign that writes its words as large as a heading, as the one between two sides does, and a line that stands in a
+// row of its own across the screen, as a countdown below them does, are kept clear like headings; a small badge and a
+// card's caption are not.
+TEST_F(ClearPlaceTest, ASignAndALineOfItsOwnAcrossTheScreenAreHeadings) {
+    Node& screen = SceneHelper::get().getLayer(BASE_LYAER);
+    const auto placed = [&](Node& node, Vec2 at, Size size) -> Node& {
+        node.setContentSize(size);
+        node.setPosition(at);
+        return node;
+    };
+    const Rect sign = placed(screen.add<Sprite>("battle/vs"), {winCenter().x, 560}, {64, 48}).getWorldBox();
+    const Rect badge = placed(screen.add<Sprite>("battle/vs"), {100, 560}, {40, 30}).getWorldBox();
+    Node& row = placed(screen.add(), {winCenter().x, 500}, {winSize().width - 32, 26});
+    const Rect countdown =
+        placed(row.add<Label>("距离本轮军团战结束：11时59分46秒", 20), {row.getContentSize().width / 2, 13}, {330, 26})
+            .getWorldBox();
+    Node& card = placed(screen.add(), {200, 300}, {240, 26});
+    const Rect caption = placed(card.add<Label>("普通膜拜", 20), {120, 13}, {100, 26}).getWorldBox();
+
+    const std::vector<Rect> obstacles = controlsAndHeadings();
+    EXPECT_FALSE(coversNone(sign, obstacles));
+    EXPECT_FALSE(coversNone(countdown, obstacles));
+    EXPECT_TRUE(coversNone(badge, obstacles));
+    EXPECT_TRUE(coversNone(caption, obstacles));
+}
+
+// A dialog's foot, where it writes nothing, is kept clear too, where a place clear of it is to be had.
+TEST_F(ClearPlaceTest, AnOverlayThatSparesTextsKeepsOffAnOpenDialog) {
+    const Ref<ViewBaseLogic> dialog = make<ViewBaseLogic>("Energywar/EnergywarWorshipdetail", SECOND_LYAER);
+    dialog->openView();
+    settle();
+    const Rect frame = dialog->getView().getWorldBox();
+    ASSERT_LT(frame.height, winSize().height - 120);
+    const ClearPlace place = findClearPlace(
+        {.size = {400, 52}, .narrowest = 360, .wanted = {winCenter().x, frame.y + 20}, .sparesTexts = true});
+    ASSERT_TRUE(place.clear);
+    const Rect box{place.centre.x - place.width / 2, place.centre.y - 26, place.width, 52};
+    EXPECT_TRUE(coversNone(box, {frame}));
 }
 
 }  // namespace

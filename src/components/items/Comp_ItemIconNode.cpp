@@ -27,8 +27,11 @@ bool isCrew(const Reward& reward) {
     return isOneOf(reward.type, {Crew, CrewPiece});
 }
 
-std::string amountAndName(const DropInfo& info) {
-    const std::string unit = info.type == Oil ? getLang("点") : info.type == ChallengeToken ? getLang("个") : "";
+std::string amountAndName(const DropInfo& info, CountWording wording) {
+    std::string unit;
+    if (wording == CountWording::Standard) {
+        unit = info.type == Oil ? getLang("点") : info.type == ChallengeToken ? getLang("个") : "";
+    }
     return fmt::format("{}{}{}", info.count, unit, info.name);
 }
 
@@ -104,7 +107,9 @@ void Comp_ItemIconNode::showNameAndCount(const DropInfo& info) {
     if (square_) {
         badge = info.count > 1;
     } else if (PropertyKey::isResDropType(info.type)) {
-        if (info.count != 0) name = amountAndName(info);
+        if (info.count != 0) name = amountAndName(info, wording_);
+    } else if (wording_ == CountWording::Plain) {
+        badge = info.count != 0;
     } else if (isCrew(info) ? info.count > 1 : fixName_ && info.count != 0) {
         name = fmt::format("{}x{}", info.name, info.count);
     } else {

@@ -9,6 +9,15 @@ namespace zorvy {
 
 inline constexpr FrameRange TL_ItemShow{5, 40};
 
+/// How an icon with a name words its count.
+enum class CountWording {
+    /// An amount of oil or of challenge tokens with its unit before the name, and other resources' counts straight
+    /// before it; a crew's count after its name; the other counts on the badge.
+    Standard,
+    /// Every resource's count straight before its name, and every other count, a crew's too, on the badge.
+    Plain,
+};
+
 /// Any reward or owned thing as an icon: quality frame, picture, name and count. A tap opens its detail popup.
 /// Screens usually reach one through `itemIcon`; it can also be opened into a node like any other view.
 class Comp_ItemIconNode : public ViewBaseLogic {
@@ -30,6 +39,7 @@ public:
     /// Writes the count into the name, in place of the badge.
     void setFixName(bool fix) { fixName_ = fix; }
     void setForceHideName(bool hide) { forceHideName_ = hide; }
+    void setCountWording(CountWording wording) { wording_ = wording; }
 
     // Changes to what is shown, until the next update.
 
@@ -57,6 +67,7 @@ private:
     TimerId entrance_{};
     bool allowClick_;
     bool fixName_ = false;
+    CountWording wording_ = CountWording::Standard;
     bool forceHideName_ = false;
     bool square_ = false;
     bool sparkling_ = false;

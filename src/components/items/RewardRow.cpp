@@ -36,6 +36,7 @@ std::vector<Ref<Comp_ItemIconNode>> showRewards(Node& row, const std::vector<Rew
         slot.setPosition({left + i * (size.width + options.gap) * scale, room.height / 2});
         Comp_ItemIconNode& icon = itemIcon(slot);
         icon.setAllowClick(options.allowClick);
+        icon.setCountWording(options.wording);
         icon.UpdateInfo(rewards[i]);
         if (options.dropIn) icon.playItemIn(kDropInterval * (i + 1));
         icons.emplace_back(icon);

@@ -14,6 +14,7 @@ struct RewardRowOptions {
     /// Without names the icons are squares.
     bool names = true;
     bool allowClick = true;
+    CountWording wording = CountWording::Standard;
     /// They drop in one after the other.
     bool dropIn = false;
     /// The most that there is between two icons.

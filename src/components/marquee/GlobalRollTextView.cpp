@@ -11,8 +11,13 @@ namespace {
 constexpr float kSpeed = 6 * Config::FPS;
 /// Where the banner's middle stands on a screen with room for it: below the harbour's menu rows.
 constexpr float kMiddleBelowTop = 272;
+/// How far the glow of its edges reaches beyond it, above and below.
+constexpr float kGlow = 8;
 /// It may narrow to this, and no further, to find a clear place.
-constexpr float kNarrowest = 480;
+constexpr float kNarrowest = 360;
+/// For so many looks after a screen has opened or closed beneath it, it looks afresh, while that screen comes in or
+/// goes.
+constexpr int kFreshLooks = 4;
 
 struct {
     FrameRange In{0, 20};
@@ -45,6 +50,7 @@ void GlobalRollTextView::initEventListener() {
         gotoFrameAndPause(TL_GlobalBroadcast.In.to);
         showNext();
     });
+    registerEventListener<event::ViewOpt>([this] { freshLooks_ = kFreshLooks; });
 }
 
 void GlobalRollTextView::onOpen() {
@@ -59,17 +65,26 @@ void GlobalRollTextView::onOpen() {
     showNext();
 }
 
-// It scrolls for several seconds, so it takes a place that hides no control and no heading, and no text where it can
-// (a list's rows, a card's names), and moves when a screen that opens or grows meanwhile comes to lie under it.
+// It scrolls for several seconds, so it takes a place that hides no control and no heading, and no text and no popup
+// where it can (a list's rows, a card's names, a dialog's foot), and moves when a screen that grows meanwhile comes to
+// lie under it. A screen that opens or closes beneath it has other things to keep clear of: it takes the place nearest
+// its own again, at its full width, as when it opened.
 void GlobalRollTextView::takeClearPlace() {
     const Size size = node("banner").getContentSize();
-    standAt(findClearPlace({.size = size,
-                            .narrowest = kNarrowest,
-                            .wanted = {winCenter().x, winSize().height - kMiddleBelowTop},
-                            .sparesTexts = true}));
-    every(kClearPlaceRecheck, [this] {
-        if (const auto place =
-                placeToMoveTo(node("banner").getWorldBox(), {.narrowest = kNarrowest, .sparesTexts = true})) {
+    const ClearPlaceWish usual{.size = {size.width, size.height + 2 * kGlow},
+                               .narrowest = kNarrowest,
+                               .wanted = {winCenter().x, winSize().height - kMiddleBelowTop},
+                               .sparesTexts = true};
+    standAt(findClearPlace(usual));
+    every(kClearPlaceRecheck, [this, usual] {
+        if (freshLooks_ > 0) {
+            --freshLooks_;
+            return standAt(findClearPlace(usual));
+        }
+        Rect kept = node("banner").getWorldBox();
+        kept.y -= kGlow;
+        kept.height += 2 * kGlow;
+        if (const auto place = placeToMoveTo(kept, {.narrowest = kNarrowest, .sparesTexts = true})) {
             standAt(*place);
         }
     });

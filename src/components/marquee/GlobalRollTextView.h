@@ -30,6 +30,8 @@ private:
     std::optional<RollingTexts> texts_;
     TimerId tick_{};
     bool leaving_ = false;
+    /// How many more looks are to take the usual place afresh.
+    int freshLooks_ = 0;
 };
 
 }  // namespace zorvy

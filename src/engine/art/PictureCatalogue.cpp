@@ -301,10 +301,31 @@ bool PictureCatalogue::exists(std::string_view name) const {
     return library_->findPicture(name) || findFile(name);
 }
 
+namespace {
+
+/// Whether the node writes words, itself or through a drawing that it names; a drawing that a parameter names is not
+/// followed.
+bool writesWords(const ArtLibrary& library, pugi::xml_node node, int depth) {
+    constexpr int kDeepest = 8;
+    return static_cast<bool>(node.find_node([&](pugi::xml_node inner) {
+        const std::string_view kind = inner.name();
+        if (kind == "text") return true;
+        if (kind != "part" || depth >= kDeepest) return false;
+        const std::string_view drawing = inner.attribute("drawing").as_string();
+        if (drawing.empty() || drawing.find('{') != std::string_view::npos) return false;
+        try {
+            return writesWords(library, library.drawing(drawing), depth + 1);
+        } catch (const ArtError&) {
+            return false;
+        }
+    }));
+}
+
+}  // namespace
+
 bool PictureCatalogue::carriesText(std::string_view name) const {
     const std::optional<ArtLibrary::Match> match = library_->findPicture(name);
-    return match &&
-           match->picture.find_node([](pugi::xml_node node) { return std::string_view(node.name()) == "text"; });
+    return match && writesWords(*library_, match->picture, 0);
 }
 
 Result<PictureMetrics> PictureCatalogue::measure(std::string_view name) const {

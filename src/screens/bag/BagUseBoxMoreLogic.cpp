@@ -14,7 +14,8 @@ constexpr int kExplorations = 10;
 
 void fillRow(ViewBaseLogic& row, const std::vector<Reward>& rewards, int) {
     const auto icons =
-        showRewards(row.node("Panel_1"), rewards, {.align = RewardRowOptions::Align::Left, .allowClick = false});
+        showRewards(row.node("Panel_1"), rewards,
+                    {.align = RewardRowOptions::Align::Left, .allowClick = false, .wording = CountWording::Plain});
     for (std::size_t slot = 0; slot < icons.size(); ++slot) {
         icons[slot]->nameLabel().setColor(boxResultColor(BagData::getDropInfo(rewards[slot])));
     }

@@ -11,6 +11,7 @@ namespace {
 
 constexpr FrameRange kBackgroundIn{0, 65};
 constexpr FrameRange kBackgroundOut{90, 135};
+constexpr int kBackgroundZOrder = 2;
 
 }  // namespace
 
@@ -22,8 +23,10 @@ void BattleSkill_2_front::initEventListener() {
 }
 
 void BattleSkill_2_front::start() {
+    // Above the other pieces of the sea's backdrop. It sweeps the same way whichever side attacks: only the title
+    // bar turns.
     background_ = pushEffect(scene().node("node_bg"), "fx/skill_bg");
-    background_->setScaleX(skill().from->isFlipped() ? -1 : 1);
+    background_->setZOrder(kBackgroundZOrder);
     background_->playAndStay(kBackgroundIn);
     playTitle();
 }

@@ -2,6 +2,8 @@
 
 #include "base/Random.h"
 #include "core/AudioManager.h"
+#include "engine/render/Blend.h"
+#include "engine/render/Sprite.h"
 #include "engine/timeline/Timeline.h"
 #include "model/battle/BattleTimer.h"
 #include "screens/battle/BattleViewLogic.h"
@@ -51,6 +53,8 @@ void SkillScreen::onOpen() {
 
 void SkillScreen::reset(const SkillRecord& skill) {
     clear();
+    // A ship that is no longer on the sea has nothing to light and no place to announce it from.
+    if (!skill.from->getView().getParent()) return;
     skill_ = skill;
     setVisible(true);
     scene_.setAllOpacity(kDimmedOpacity);
@@ -80,6 +84,9 @@ void SkillScreen::showTitle() {
         image(fmt::format("word1_{}", slot + 1)).setPicture(used ? word[slot] + ".png" : "");
         image(fmt::format("word2_{}", slot + 1)).setPicture(used ? "light_" + word[slot] + ".png" : "");
     }
+    // The bar and its spark glow over what lies below.
+    image("bg_bar").setBlend(kBlendAdditive);
+    image("electric_01").setBlend(kBlendAdditive);
 }
 
 void SkillScreen::playTitle() {

@@ -11,6 +11,7 @@
 #include "engine/render/SpriteFrame.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
+#include "ui/screen/BaseLogic.h"
 
 namespace zorvy {
 namespace {
@@ -25,6 +26,9 @@ constexpr float kBarShare = 1.8f;
 constexpr float kLargestControlShare = 0.4f;
 /// A picture larger than this share of the window is a backdrop, whatever it writes.
 constexpr float kLargestBadgeShare = 0.05f;
+/// A picture that writes its words and is this tall writes them as large as a heading, as the sign between two sides
+/// does.
+constexpr float kHeadingPicture = 2 * kHeadingSize;
 /// How far apart the places tried stand, and how close to the window's edge an overlay may come.
 constexpr float kStep = 4;
 constexpr float kEdge = 4;
@@ -42,10 +46,23 @@ bool isControl(Node& node, const Rect& box) {
     return box.width * box.height <= kLargestControlShare * window.width * window.height;
 }
 
-bool isHeading(const Node& node) {
+bool carriesText(const Node& node, const Rect& box);
+
+/// A line that stands in a row of its own across the screen, as a countdown below a match does.
+bool isLoneLine(const Label& label, const Rect& box) {
+    const Node* row = label.getParent();
+    if (!row) return false;
+    const Rect rowBox = row->getWorldBox();
+    if (rowBox.width < winSize().width / 2 || rowBox.height > kBarShare * box.height) return false;
+    return std::ranges::all_of(row->getChildren(),
+                               [&](const Ref<Node>& child) { return child.get() == &label || !child->isVisible(); });
+}
+
+bool isHeading(const Node& node, const Rect& box) {
     const auto* label = dynamic_cast<const Label*>(&node);
-    if (!label || label->getOpacity() <= 0 || label->getString().empty()) return false;
-    if (label->getFontSize() >= kHeadingSize) return true;
+    if (!label) return node.getOpacity() > 0 && box.height >= kHeadingPicture && carriesText(node, box);
+    if (label->getOpacity() <= 0 || label->getString().empty()) return false;
+    if (label->getFontSize() >= kHeadingSize || isLoneLine(*label, box)) return true;
     const Color color = label->getTextColor();
     return label->isBold() && color.r == kHeadingColor.r && color.g == kHeadingColor.g && color.b == kHeadingColor.b;
 }
@@ -74,7 +91,7 @@ Rect bandOf(const Node& node, const Rect& box, const Rect& clip) {
 void collect(Node& node, Rect clip, std::vector<Rect>& found) {
     if (!isShown(node)) return;
     const Rect box = node.getWorldBox().intersection(clip);
-    if (!box.empty() && (isControl(node, box) || isHeading(node))) {
+    if (!box.empty() && (isControl(node, box) || isHeading(node, box))) {
         found.push_back(bandOf(node, box, clip));
         // What lies inside a button is part of it.
         if (dynamic_cast<Button*>(&node)) return;
@@ -105,6 +122,29 @@ void collectTexts(Node& node, Rect clip, std::vector<Rect>& found) {
     if (node.clipsChildren()) clip = clip.intersection(node.getWorldBox());
     if (clip.empty()) return;
     for (const Ref<Node>& child : node.getChildren()) collectTexts(*child, clip, found);
+}
+
+bool isPopupLayer(LAYER_TYPE layer) {
+    return layer == SECOND_LYAER || layer == THIRD_LYAER || layer == DIALOG_LYAER;
+}
+
+/// A popup's own view is its frame; what it holds is part of it.
+void collectPopups(Node& node, const Rect& window, std::vector<Rect>& found) {
+    if (!node.isVisible()) return;
+    if (const auto* logic = dynamic_cast<const BaseLogic*>(node.getOwner());
+        logic && isPopupLayer(logic->viewLevel) && node.getOpacity() > 0) {
+        if (const Rect box = node.getWorldBox().intersection(window); !box.empty()) found.push_back(box);
+        return;
+    }
+    for (const Ref<Node>& child : node.getChildren()) collectPopups(*child, window, found);
+}
+
+/// What an overlay that spares texts keeps clear of where it can.
+std::vector<Rect> textsAndPopups(LAYER_TYPE below) {
+    std::vector<Rect> spared = shownTexts(below);
+    const std::vector<Rect> popups = shownPopups(below);
+    spared.insert(spared.end(), popups.begin(), popups.end());
+    return spared;
 }
 
 struct Candidate {
@@ -146,6 +186,83 @@ std::optional<Candidate> nearestAt(Size size, Vec2 wanted, const std::vector<Rec
     return best;
 }
 
+/// The widths to try, from the widest.
+std::vector<float> widthsOf(const ClearPlaceWish& wish) {
+    const float narrowest = wish.narrowest > 0 ? std::min(wish.size.width, wish.narrowest) : wish.size.width;
+    std::vector<float> widths;
+    for (float width = std::min(wish.size.width, winSize().width - 2 * kEdge);; width *= kShrinkStep) {
+        widths.push_back(std::max(width, narrowest));
+        if (widths.back() <= narrowest) break;
+    }
+    return widths;
+}
+
+int countCovered(const Rect& box, const std::vector<Rect>& texts) {
+    return static_cast<int>(
+        std::ranges::count_if(texts, [&](const Rect& text) { return !box.intersection(text).empty(); }));
+}
+
+struct Covering {
+    Candidate candidate;
+    int covered = 0;
+};
+
+/// Of the places of that size clear of the obstacles, the one that covers the fewest texts, and the nearest of those.
+std::optional<Covering> leastCoveringAt(Size size, Vec2 wanted, const std::vector<Rect>& obstacles,
+                                        const std::vector<Rect>& texts, bool inColumn) {
+    std::optional<Covering> best;
+    const float half = size.height / 2;
+    const float halfWidth = size.width / 2;
+    for (float y = kEdge + half; y + half <= winSize().height - kEdge; y += kStep) {
+        const float rise = std::abs(y - wanted.y);
+        if (best && best->covered == 0 && rise >= best->candidate.distance) continue;
+        std::vector<Rect> inRow;
+        for (const Rect& text : texts) {
+            if (text.y < y + half && text.top() > y - half) inRow.push_back(text);
+        }
+        for (const auto& [left, right] : freeStretches(y - half, y + half, obstacles)) {
+            if (right - left < size.width) continue;
+            const float lowest = left + halfWidth;
+            const float highest = right - halfWidth;
+            // The count changes only where an edge meets a text's edge.
+            std::vector<float> places{std::clamp(wanted.x, lowest, highest), lowest, highest};
+            for (const Rect& text : inRow) {
+                places.push_back(std::clamp(text.x - halfWidth, lowest, highest));
+                places.push_back(std::clamp(text.right() + halfWidth, lowest, highest));
+            }
+            for (const float x : places) {
+                if (inColumn && x != wanted.x) continue;
+                const Covering found{{{x, y}, rise + std::abs(x - wanted.x)},
+                                     countCovered({x - halfWidth, y - half, size.width, size.height}, inRow)};
+                if (!best || std::pair(found.covered, found.candidate.distance) <
+                                 std::pair(best->covered, best->candidate.distance)) {
+                    best = found;
+                }
+            }
+        }
+    }
+    return best;
+}
+
+struct CoveringPlace {
+    ClearPlace place;
+    int covered = 0;
+};
+
+/// The place clear of the obstacles that covers the fewest texts, at the widest width that covers that few.
+std::optional<CoveringPlace> leastCovering(const ClearPlaceWish& wish, const std::vector<Rect>& obstacles,
+                                           const std::vector<Rect>& texts) {
+    std::optional<CoveringPlace> best;
+    for (const float width : widthsOf(wish)) {
+        const auto found = leastCoveringAt({width, wish.size.height}, wish.wanted, obstacles, texts, wish.holdsColumn);
+        if (found && (!best || found->covered < best->covered)) {
+            best = CoveringPlace{{found->candidate.centre, width, true}, found->covered};
+        }
+        if (best && best->covered == 0) break;
+    }
+    return best;
+}
+
 }  // namespace
 
 std::vector<Rect> controlsAndHeadings(LAYER_TYPE below) {
@@ -166,6 +283,15 @@ std::vector<Rect> shownTexts(LAYER_TYPE below) {
     return found;
 }
 
+std::vector<Rect> shownPopups(LAYER_TYPE below) {
+    std::vector<Rect> found;
+    const Rect window{0, 0, winSize().width, winSize().height};
+    for (int layer = TEMP_SCENE + 1; layer < below; ++layer) {
+        collectPopups(SceneHelper::get().getLayer(static_cast<LAYER_TYPE>(layer)), window, found);
+    }
+    return found;
+}
+
 bool coversNone(const Rect& box, const std::vector<Rect>& obstacles) {
     return std::ranges::none_of(obstacles, [&](const Rect& other) { return !box.intersection(other).empty(); });
 }
@@ -174,19 +300,13 @@ ClearPlace findClearPlace(const ClearPlaceWish& wish) {
     std::vector<Rect> obstacles = wish.obstacles ? *wish.obstacles : controlsAndHeadings(wish.layer);
     obstacles.insert(obstacles.end(), wish.alsoAvoid.begin(), wish.alsoAvoid.end());
     if (wish.sparesTexts) {
-        ClearPlaceWish spared = wish;
-        spared.sparesTexts = false;
-        spared.alsoAvoid = shownTexts(wish.layer);
-        spared.obstacles = &obstacles;
-        if (const ClearPlace place = findClearPlace(spared); place.clear) return place;
+        if (const auto place = leastCovering(wish, obstacles, textsAndPopups(wish.layer))) return place->place;
+        return {wish.wanted, wish.size.width, false};
     }
-    const float narrowest = wish.narrowest > 0 ? std::min(wish.size.width, wish.narrowest) : wish.size.width;
-    for (float width = std::min(wish.size.width, winSize().width - 2 * kEdge);; width *= kShrinkStep) {
-        width = std::max(width, narrowest);
+    for (const float width : widthsOf(wish)) {
         if (const auto found = nearestAt({width, wish.size.height}, wish.wanted, obstacles, wish.holdsColumn)) {
             return {found->centre, width, true};
         }
-        if (width <= narrowest) break;
     }
     return {wish.wanted, wish.size.width, false};
 }
@@ -198,15 +318,14 @@ std::optional<ClearPlace> placeToMoveTo(const Rect& box, ClearPlaceWish wish) {
     wish.wanted = box.center();
     wish.obstacles = &obstacles;
     if (wish.sparesTexts) {
-        // Covering texts, it moves only to a place that spares them all, and never merely nearer.
-        const std::vector<Rect> texts = shownTexts(wish.layer);
-        if (clear && coversNone(box, texts)) return std::nullopt;
-        ClearPlaceWish spared = wish;
-        spared.sparesTexts = false;
-        spared.alsoAvoid.insert(spared.alsoAvoid.end(), texts.begin(), texts.end());
-        if (const ClearPlace place = findClearPlace(spared); place.clear) return place;
-        if (clear) return std::nullopt;
-        wish.sparesTexts = false;
+        // Covering texts, it moves only to a place that covers fewer, and never merely nearer.
+        obstacles.insert(obstacles.end(), wish.alsoAvoid.begin(), wish.alsoAvoid.end());
+        const std::vector<Rect> texts = textsAndPopups(wish.layer);
+        const int covering = countCovered(box, texts);
+        if (clear && covering == 0) return std::nullopt;
+        const auto place = leastCovering(wish, obstacles, texts);
+        if (place && (!clear || place->covered < covering)) return place->place;
+        return std::nullopt;
     }
     if (clear) return std::nullopt;
     const ClearPlace place = findClearPlace(wish);

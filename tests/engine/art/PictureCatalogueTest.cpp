@@ -68,10 +68,16 @@ TEST_F(PictureCatalogueTest, APictureCarriesTextWhenItWritesWordsAnywhereInIt) {
     writeArt(
         R"(<picture name="badge" size="96,96"><circle cx="48" cy="48" r="44"/><text x="48" y="56">8强</text></picture>
                 <picture name="framed" size="96,96"><g><rect width="96" height="96"/><text x="4" y="20">N</text></g></picture>
-                <picture name="plain" size="96,96"><circle cx="48" cy="48" r="44"/></picture>)");
+                <picture name="plain" size="96,96"><circle cx="48" cy="48" r="44"/></picture>
+                <drawing name="test_words" words=""><text>{words}</text></drawing>
+                <drawing name="test_ring"><circle cx="48" cy="48" r="44"/></drawing>
+                <drawing name="test_sign"><part drawing="test_words"/></drawing>
+                <picture name="lettered" size="96,64"><part drawing="test_words" words="VS"/></picture>
+                <picture name="signed" size="96,64"><part drawing="test_ring"/><part drawing="test_sign" words="VS"/></picture>
+                <picture name="ringed" size="96,96"><part drawing="test_ring"/></picture>)");
     const PictureCatalogue catalogue;
-    EXPECT_TRUE(catalogue.carriesText("badge"));
-    EXPECT_TRUE(catalogue.carriesText("framed"));
+    for (const char* name : {"badge", "framed", "lettered", "signed"}) EXPECT_TRUE(catalogue.carriesText(name)) << name;
+    EXPECT_FALSE(catalogue.carriesText("ringed"));
     EXPECT_FALSE(catalogue.carriesText("plain"));
     EXPECT_FALSE(catalogue.carriesText("missing"));
 }

@@ -57,6 +57,25 @@ TEST_F(LayoutTest, EveryShippedLayoutLoadsWithItsPictures) {
     }
 }
 
+// The game's ships are warships, in the texts that its layouts write themselves too.
+TEST_F(LayoutTest, NoShippedLayoutCallsAShipATank) {
+    const auto tanks = [](auto& self, const Node& node, std::vector<std::string>& found) -> void {
+        if (const auto* label = dynamic_cast<const Label*>(&node);
+            label && label->getString().find("坦克") != std::string::npos) {
+            found.push_back(label->getString());
+        }
+        for (const Ref<Node>& child : node.getChildren()) self(self, *child, found);
+    };
+    for (const std::string& name : Layouts::get().names()) {
+        const Result<Layout> layout = Layouts::get().load(name);
+        ASSERT_TRUE(layout) << layout.error().message;
+        std::vector<std::string> found;
+        tanks(tanks, *layout->root, found);
+        EXPECT_THAT(found, IsEmpty()) << name;
+        run.collect();
+    }
+}
+
 TEST_F(LayoutTest, ALayoutNamesThePicturesItShowsAndThoseThatItGivesItsTemplates) {
     write("named", R"(<layout template="page" backdrop="war" pictures="arena/card_1, arena/card_2">
         <template name="flag" of="" mast="mast/plain"><image src="flag/{of}"/><image src="{mast}"/></template>

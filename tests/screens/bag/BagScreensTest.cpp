@@ -5,6 +5,7 @@
 #include "screens/bag/BagTankBoxViewLogic.h"
 #include "screens/bag/BagUseBoxOneLogic.h"
 #include "screens/bag/Install.h"
+#include "tables/CrewTables.h"
 #include "tests/support/ScreenTest.h"
 
 namespace zorvy {
@@ -57,6 +58,30 @@ TEST_F(BagScreensTest, AgainRepeatsAnExplorationAndNeedsAnEarlierUseOtherwise) {
     press("btn_again");
     EXPECT_TRUE(findShown("btn_again"));
     EXPECT_TRUE(server.sent<pb::DceUseProp>().empty());
+}
+
+TEST_F(BagScreensTest, ARowOfManyResultsWritesAResourcesCountBeforeItsNameAndPutsTheOthersOnTheBadge) {
+    using enum RewardKind;
+    struct Case {
+        Reward reward;
+        std::string count;
+        bool badge;
+    };
+    const Case cases[] = {{{Oil, 0, 20}, "20", false},      {{ChallengeToken, 0, 3}, "3", false},
+                          {{Gold, 0, 3000}, "3000", false}, {{Crew, CrewDataTemplate::all().back().id, 2}, "", true},
+                          {{Item, 1005, 3}, "", true},      {{Crew, CrewDataTemplate::all().front().id, 1}, "", true}};
+    std::vector<Reward> rewards;
+    for (const Case& c : cases) rewards.push_back(c.reward);
+    open(route::BagUseBoxMore{.rewards = rewards, .itemId = 1010});
+    settle();
+    screenshot("bag_many");
+    for (const Case& c : cases) {
+        const std::string label = c.count + BagData::getDropInfo(c.reward).name;
+        const Node* badge = inRow(label, "num_bg");
+        ASSERT_TRUE(badge) << label;
+        EXPECT_EQ(badge->isVisible(), c.badge) << label;
+        if (c.badge) EXPECT_EQ(inRow<Label>(label, "num_txt")->getString(), std::to_string(c.reward.count));
+    }
 }
 
 TEST_F(BagScreensTest, AnInformationCardShowsItsOwnPicture) {

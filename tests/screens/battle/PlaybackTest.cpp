@@ -1,8 +1,11 @@
 #include "core/UserDefaultHelper.h"
 #include "core/events/BattleSkillEvents.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Sprite.h"
 #include "engine/timeline/Timeline.h"
 #include "model/fleet/FirstBattle.h"
+#include "screens/battle/BattleSkill_2_front.h"
+#include "screens/battle/EffectLayout.h"
 #include "screens/battle/ReserveBadges.h"
 #include "screens/battle/ShipNodeLogic.h"
 #include "screens/battle/TankLogic.h"
@@ -25,6 +28,33 @@ protected:
             ASSERT_NE(unit, nullptr) << id;
             EXPECT_EQ(unit->getHp(), hp) << id;
         }
+    }
+
+    /// One ship's skill on two of the other side, which its title announces.
+    static MadeUpBattle skillOnTwo(char side) {
+        MadeUpBattle battle({.type = BATTLE_TYPE_ARENA, .shipsASide = 2, .actions = 0});
+        pb::BattlePlayer& attacker =
+            side == 'a' ? *battle.start.mutable_atkplayer() : *battle.start.mutable_defplayer();
+        attacker.mutable_tanklist(0)->set_rageskillid(0);
+        pb::BattleAction& action = *battle.info.add_roundlist()->add_actionlist();
+        action.set_tankid(fmt::format("{}0", side));
+        action.set_skillid(SkillDataTemplate::firstWhere(&SkillDataTemplate::action_new, "gun")->id);
+        for (int slot = 0; slot < 2; ++slot) {
+            pb::BattleUnit& target = *action.add_targetlist();
+            target.set_id(fmt::format("{}{}", side == 'a' ? 'd' : 'a', slot));
+            target.set_hit(true);
+            target.set_maxhp(9000);
+            target.set_hp(battle.finalHp[target.id()] = 4000);
+        }
+        return battle;
+    }
+
+    /// The title of a skill on several ships, while it plays.
+    static Node* shownSkillTitle() {
+        for (const Ref<Node>& view : SceneHelper::get().getLayer(BATTLE_EFFECT_LYAER).getChildren()) {
+            if (dynamic_cast<BattleSkill_2_front*>(view->getOwner()) && view->isVisible()) return view.get();
+        }
+        return nullptr;
     }
 
     /// What a battle leaves running once it has closed.
@@ -129,6 +159,39 @@ TEST_F(PlaybackTest, EverySkillAnimationEndsWithOneReportFromEachTarget) {
             postEvent(event::Battle_Exit{});
         }
     }
+}
+
+TEST_F(PlaybackTest, ARightSideSkillTurnsOnlyItsTitleBarAndLaysItsGlowingBackgroundAboveTheSea) {
+    frameTime = .05f;
+    enter(skillOnTwo('d'));
+    ASSERT_TRUE(runUntil([] { return shownSkillTitle() != nullptr; }));
+    ASSERT_TRUE(scene()->findUnit("d0")->isFlipped());
+    const Node& title = *shownSkillTitle();
+    EXPECT_EQ(title.findChild("Node_8")->getScaleX(), -1);
+    // The characters themselves stay readable.
+    EXPECT_EQ(title.findChild("Panel_28")->getScaleX(), 1);
+    for (const char* glowing : {"bg_bar", "electric_01"}) {
+        EXPECT_EQ(dynamic_cast<const Sprite&>(*title.findChild(glowing)).getBlend(), kBlendAdditive) << glowing;
+    }
+    const EffectLayout* backdrop = nullptr;
+    for (const Ref<Node>& piece : scene()->getView().findChild("node_bg")->getChildren()) {
+        if (auto* effect = dynamic_cast<const EffectLayout*>(piece.get())) backdrop = effect;
+    }
+    ASSERT_NE(backdrop, nullptr);
+    EXPECT_EQ(backdrop->getZOrder(), 2);
+    EXPECT_EQ(backdrop->getScaleX(), 1);
+    postEvent(event::Battle_Exit{});
+}
+
+TEST_F(PlaybackTest, TheSkillOfAShipNoLongerOnTheSeaIsNotAnnounced) {
+    const Subscription takingAway = EventSystem::get().registerEventListener<event::Battle_Skill_Play>(
+        [](const event::Battle_Skill_Play& news) { news.skill->from->getView().removeFromParent(); });
+    const Heard<event::Battle_Skill_Play> skills;
+    enter(skillOnTwo('a'));
+    ASSERT_TRUE(runUntil([&] { return !skills.empty(); }));
+    for (int frames = 0; frames < 10; ++frames) step();
+    EXPECT_EQ(shownSkillTitle(), nullptr);
+    postEvent(event::Battle_Exit{});
 }
 
 TEST_F(PlaybackTest, ARecordThatMakesNoSenseStillPlaysToItsResult) {

@@ -18,7 +18,8 @@ constexpr int kDailyPacketLimit = 10;
 constexpr int kDailyTaker = 1000;
 constexpr int kCastTakers = 3;
 constexpr int kSeededPackets = 3;
-constexpr int kPacketPoints = 1500;
+/// What the veteran has earned by recharging so far in the event, within its cap, and holds.
+constexpr int kPacketPoints = 500;
 constexpr int kPacketLifetime = 24 * 3600;
 enum PacketStatus { kCanTake = 1, kTaken = 2, kNoneLeft = 3 };
 enum RobRefusal { kRobDone = 0, kNoSuchPacket = 8, kAllTaken = 9, kAlreadyTaken = 11, kRobLimit = 13, kExpired = 14 };
@@ -224,7 +225,10 @@ void installGuildRedPackets() {
         data.set_curown(saved<pb::DseRedPacketReturnData>().curown());
     });
     publish<pb::DseRedPacketReturnData>(FirstPush::WhenAsked);
-    onVeteran([] { saved<pb::DseRedPacketReturnData>().set_curown(kPacketPoints); });
+    onVeteran([] {
+        saved<pb::DseRedPacketReturnData>().set_curobtain(kPacketPoints);
+        saved<pb::DseRedPacketReturnData>().set_curown(kPacketPoints);
+    });
     onRecompute(keepPacketsWithGuild);
     onNewDay([] {
         saved<pb::DseRedPacketRobData>().set_currobtimes(0);

@@ -169,7 +169,8 @@ void listSevenDays(pb::DseNewUserSevenData& week) {
         tab.set_type(goal.groupid);
         pb::NewUserSevenDetail& detail = *tab.add_newusersevendetail();
         detail.set_eventid(goal.id);
-        detail.set_nowper(progressOf(goal));
+        // As far as the goal, which a progress past it has reached all the same.
+        detail.set_nowper(std::min(progressOf(goal), goal.target()));
         detail.set_getinfo(goalState(goal));
     }
 }

@@ -18,6 +18,13 @@ namespace zorvy::sandbox {
 namespace {
 
 constexpr int kEliteLevel = 17;
+/// The crazy-discount shop ranks only from this score on, as its tip lines say.
+constexpr int kDiscountRankEntry = 5000;
+
+/// The least score that a ranking lists.
+int entryScore(int type) {
+    return type == RANKLIST_TYPE::DISCOUNT_SHOP ? kDiscountRankEntry : 1;
+}
 
 int starsOf(const google::protobuf::Map<int, pb::StageData>& stages) {
     int stars = 0;
@@ -46,6 +53,8 @@ int castScore(int type, const OtherPlayer& other) {
         // A camp war's merit is won a clash at a time.
         case RANKLIST_TYPE::CAMPWAR:
         case RANKLIST_TYPE::GLOBAL_CAMPWAR: return other.level * 5;
+        // The shop's diamonds spent, a little beyond what enters its ranking.
+        case RANKLIST_TYPE::DISCOUNT_SHOP: return kDiscountRankEntry + other.level * 10;
         // A draw's score is won a few points at a time, so that the player can climb among them.
         default: return drawScore(type) ? other.level / 4 : other.level * other.level * 3 + type * 7;
     }
@@ -66,14 +75,14 @@ std::vector<pb::RankPlayer> castEntries(int type, int camp) {
     std::vector<pb::RankPlayer> entries;
     for (const OtherPlayer& other : cast()) {
         const int score = castScore(type, other);
-        if (score > 0 && (camp == 0 || other.camp == camp)) entries.push_back(entryOf(other, score));
+        if (score >= entryScore(type) && (camp == 0 || other.camp == camp)) entries.push_back(entryOf(other, score));
     }
     std::ranges::stable_sort(entries, std::greater(), &pb::RankPlayer::score);
     return entries;
 }
 
-int placeAmong(const std::vector<pb::RankPlayer>& entries, int score) {
-    if (score <= 0) return 0;
+int placeAmong(int type, const std::vector<pb::RankPlayer>& entries, int score) {
+    if (score < entryScore(type)) return 0;
     const auto isAhead = [&](const pb::RankPlayer& entry) { return entry.score() >= score; };
     return static_cast<int>(std::ranges::count_if(entries, isAhead)) + 1;
 }
@@ -96,7 +105,7 @@ void rank(const pb::DceRankList& request, pb::DseRankList& reply) {
     if (type == RANKLIST_TYPE::ARENA) {
         reply.set_rank(saved<pb::DseArenaData>().rank());
     } else {
-        reply.set_rank(placeAmong(entries, reply.score()));
+        reply.set_rank(placeAmong(type, entries, reply.score()));
     }
     // A camp's list holds only its own players.
     const bool playerListed = camp == 0 || camp == player().camp() || type != RANKLIST_TYPE::CAMPWAR;
@@ -125,7 +134,7 @@ int rankingScore(int type) {
 int playerPlace(int type) {
     // As `placeAmong` counts the list of every camp, without making the list: this runs before every round of pushes.
     const int score = playerScore(type);
-    if (score <= 0) return 0;
+    if (score < entryScore(type)) return 0;
     const auto isAhead = [&](const OtherPlayer& other) { return castScore(type, other) >= score; };
     return static_cast<int>(std::ranges::count_if(cast(), isAhead)) + 1;
 }
