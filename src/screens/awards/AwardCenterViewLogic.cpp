@@ -35,7 +35,6 @@ void AwardCenterViewLogic::Update() {
     const std::vector<pb::AwardData>& awards = AwardCenterData::get().GetData();
     cards_->reloadData({awards.rbegin(), awards.rend()}, true);
     text("num_award").setString(getLang("可领取的奖励：%s", awards.size()));
-    button("btn_all").setEnabled(!awards.empty());
 }
 
 void AwardCenterViewLogic::showCard(ViewBaseLogic& card, const pb::AwardData& award) {

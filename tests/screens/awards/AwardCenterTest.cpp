@@ -65,5 +65,18 @@ TEST_F(AwardCenterTest, ShowsTheRewardsOnlyOnceTheClaimHasSucceeded) {
     EXPECT_TRUE(shows("777"));
 }
 
+TEST_F(AwardCenterTest, ClaimAllStaysTappableWithNothingToClaim) {
+    installComponents();
+    installAwards();
+    AwardCenterData::get().init();
+    open(route::AwardCenter{});
+    settle();
+    tap("btn_all");
+    settle();
+    ASSERT_EQ(server.sent<pb::DceGetAward>().size(), 1u);
+    EXPECT_EQ(server.lastSent<pb::DceGetAward>().id(), "0");
+    EXPECT_TRUE(server.lastSent<pb::DceGetAward>().all());
+}
+
 }  // namespace
 }  // namespace zorvy

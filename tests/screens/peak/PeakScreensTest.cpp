@@ -6,6 +6,7 @@
 #include "core/ServerConfig.h"
 #include "core/Time.h"
 #include "core/events/ContestEvents.h"
+#include "core/events/GuideEvents.h"
 #include "engine/render/Sprite.h"
 #include "model/modes/GlobalTournamentData.h"
 #include "model/player/PlayerData.h"
@@ -195,6 +196,29 @@ TEST_F(PeakScreensTest, AHallOfFameRowWithoutAHeadCodeShowsTheLaidOutPicturesInA
     EXPECT_NE(pictures("4区-乙"), laidOut);
     show(R"(playerlist { name: "甲" region: 3 } versionlist: 1)");
     EXPECT_EQ(pictures("3区-甲"), laidOut);
+}
+
+TEST_F(PeakScreensTest, WithABracketOpenTheHelpStaysTappable) {
+    server.push<pb::DseGlobalContestTime>("version: 1");
+    openHub();
+    enter(fmt::format("state: 9 roundnum: 0 nexttime: {} playerstate: 9", zone() + 600));
+    tap("Button_enter");
+    settle();
+    std::string seats;
+    for (int place = 1; place <= 48; ++place) {
+        seats += fmt::format(R"(playerlist {{ uid: "{}" name: "p{}" }} )", 1000 + (place - 1) % 32 + 1, place);
+    }
+    server.push<pb::DseGlobalContestData>(seats);
+    settle();
+    ASSERT_NE(ViewStack::get().getLogicLvByName("GT_FightTeam").logic, nullptr);
+    screenshot("peak_bracket_over_hub");
+    EXPECT_FALSE(findShown("Button_glory"));
+
+    int helps = 0;
+    const Subscription heard = EventSystem::get().registerEventListener<event::Explain_Show>(
+        [&](const event::Explain_Show& shown) { helps += shown.topic == 48; });
+    tap("Button_explain");
+    EXPECT_EQ(helps, 1);
 }
 
 }  // namespace
