@@ -24,9 +24,8 @@ void ActivityBar::initEventListener() {
 void ActivityBar::onOpen() {
     onClick("btn_activity_more", [] { openScreen<ActivityListViewLogic>(); });
     refreshView();
-    every(kOfferClockLook, [this] {
-        const std::optional<std::vector<ActivityOffer>> offers = watch_.nextSecond();
-        if (offers && !watch_.isShown(*offers)) refreshView();
+    everySecond([this] {
+        if (!watch_.isShown(currentOffers())) refreshView();
     });
 }
 

@@ -40,7 +40,7 @@ void ActivityListViewLogic::onOpen() {
                                                 ListSettings{.emptyNote = "txt_empty"});
     closeOnClick();
     refreshView();
-    every(kOfferClockLook, [this] { followClock(); });
+    everySecond([this] { followClock(); });
 }
 
 void ActivityListViewLogic::onRefresh() {
@@ -51,11 +51,10 @@ void ActivityListViewLogic::onRefresh() {
 
 // The time left of every row goes down with the server's seconds; a row whose activity has ended goes.
 void ActivityListViewLogic::followClock() {
-    const std::optional<std::vector<ActivityOffer>> offers = watch_.nextSecond();
-    if (!offers) return;
-    if (watch_.isShown(*offers)) return list_->refresh();
-    list_->reloadData(*offers, true);
-    watch_.shown(*offers);
+    const std::vector<ActivityOffer> offers = currentOffers();
+    if (watch_.isShown(offers)) return list_->refresh();
+    list_->reloadData(offers, true);
+    watch_.shown(offers);
 }
 
 }  // namespace zorvy

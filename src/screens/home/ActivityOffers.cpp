@@ -1,10 +1,8 @@
 #include "screens/home/ActivityOffers.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "core/Lang.h"
-#include "core/Time.h"
 #include "model/activity/ActivityData.h"
 #include "model/activity/ActivityManager.h"
 #include "model/activity/LimitActivityData.h"
@@ -56,12 +54,6 @@ std::vector<ActivityOffer> currentOffers() {
     return offers;
 }
 
-std::optional<std::vector<ActivityOffer>> OfferWatch::nextSecond() {
-    const std::int64_t now = Time::getTime();
-    if (std::exchange(second_, now) == now) return std::nullopt;
-    return currentOffers();
-}
-
 bool OfferWatch::isShown(const std::vector<ActivityOffer>& offers) const {
     return std::ranges::equal(offers, types_, {}, &ActivityOffer::type);
 }
@@ -69,7 +61,6 @@ bool OfferWatch::isShown(const std::vector<ActivityOffer>& offers) const {
 void OfferWatch::shown(const std::vector<ActivityOffer>& offers) {
     types_.clear();
     for (const ActivityOffer& offer : offers) types_.push_back(offer.type);
-    second_ = Time::getTime();
 }
 
 }  // namespace zorvy
