@@ -74,9 +74,8 @@ void TournamentData::init() {
     registerNetListener(&TournamentData::onDseChampionSupport);
     registerNetListener(&TournamentData::onDseContestFight);
     registerNetListener(&TournamentData::onDseClearContestCD);
-    registerEventListener<event::APP_EnterBackground>([this] { cooldown_.onEnterBackground(); });
     registerEventListener<event::Notice_MainUI_Check>(
-        [this] { resyncAfterReturn(cooldown_, [this] { syncTime(Time::getTime()); }); });
+        [this] { resyncAfterReturn([this] { syncTime(Time::getTime()); }); });
 }
 
 void TournamentData::syncTime(std::int64_t time) {

@@ -74,9 +74,8 @@ void WorldBossData::init() {
     registerNetListener(&WorldBossData::onDseWorldBossAutoStatus);
     registerNetListener(&WorldBossData::onDseBattleStart);
     registerEventListener<event::BaseScene_Done>([this] { onSceneReady(); });
-    registerEventListener<event::APP_EnterBackground>([this] { cooldown_.onEnterBackground(); });
     registerEventListener<event::Notice_MainUI_Check>(
-        [this] { resyncAfterReturn(cooldown_, [this] { syncTime(Time::getTime()); }); });
+        [this] { resyncAfterReturn([this] { syncTime(Time::getTime()); }); });
 }
 
 void WorldBossData::onSceneReady() {
@@ -105,20 +104,24 @@ void WorldBossData::startTita() {
 
 void WorldBossData::tick() {
     if (!gate_.pass()) return;
+    if (phaseGate_.pass()) countPhase();
+    cooldown_.tick();
+    announce(Kind::time_update);
+}
+
+void WorldBossData::countPhase() {
     --phaseCountdown_;
     --windowCountdown_;
     const bool getsReady = _curStep == STEP::None && phaseCountdown_ <= readyTime();
     if (getsReady || phaseCountdown_ <= 0 || windowCountdown_ <= 0) syncTime(Time::getTime());
     if (serverStep() == STEP::Start && phaseCountdown_ % kRankRefreshPeriod == 0) askAgain();
-    cooldown_.tick();
-    announce(Kind::time_update);
 }
 
 void WorldBossData::syncTime(std::int64_t time, std::optional<STEP> steServer) {
     const STEP formerStep = _curStep;
     // Each boundary is taken a second late, so that the server has passed it when it is asked.
     placeClock(Time::GetDateFormat(time).secondOfDay() - 1);
-    gate_.hold();
+    phaseGate_.hold();
     showIcon();
 
     const std::int64_t day = Time::dayNumber(time);

@@ -138,6 +138,7 @@ private:
     void placeClock(int second);
     bool isCheckDue(std::optional<STEP> steServer) const;
     void tick();
+    void countPhase();
     void askAgain();
     void showIcon();
 
@@ -163,7 +164,8 @@ private:
     bool hasStatus_ = false;
     bool bossAlive_ = false;
     bool endOwed_ = false;
-    SecondGate gate_;
+    SecondGate gate_;       ///< of the tick: the cool-down and the screens follow every second
+    SecondGate phaseGate_;  ///< of the phase: what `syncTime` works out holds for the rest of its second
     TimerId tick_{};
 
     Cooldown cooldown_;

@@ -95,7 +95,7 @@ void ArenaViewLogic::setTime() {
     if (arena.allTime <= 0) return;
     settlement_ = Time::getTime() + arena.allTime;
     unschedule(countdown_);
-    countdown_ = every(1, [this] { showTimeLeft(); });
+    countdown_ = everySecond([this] { showTimeLeft(); });
     showTimeLeft();
 }
 

@@ -48,7 +48,7 @@ void ContendViewLogic::onOpen() {
         onGuidedClick(node(card.node), [mode = card.mode] { ContendData::openViewByID(mode); });
     }
     showModes();
-    every(1, [this] { showRecovery(); });
+    everySecond([this] { showRecovery(); });
 }
 
 std::vector<GuidedViewLogic::Target> ContendViewLogic::guideTargets() {

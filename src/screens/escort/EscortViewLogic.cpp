@@ -55,7 +55,7 @@ EscortNode::EscortNode() : ViewBaseLogic("escort/EscortNode") {}
 void EscortNode::onOpen() {
     laidOutShipColour_ = text("txt_ship").getColor();
     onClick("btn_rob", [this] { EscortData::get().send(uid_); });
-    every(1, [this] { text("txt_left").setString(timeLeft(end_)); });
+    everySecond([this] { text("txt_left").setString(timeLeft(end_)); });
 }
 
 void EscortNode::UpdateInfo(const pb::EscortData& data, int) {
@@ -147,7 +147,7 @@ void EscortViewLogic::onOpen() {
         if (!MineData::get().GetEscortInviteRecoverTime()) return showTips(getLang("mine_invite_error_5"));
         openIfBuilt(route::EscortInvite{});
     });
-    every(1, [this] { tick(); });
+    everySecond([this] { tick(); });
     showOwn();
     sendRequest(pb::DceEscortGetList{});
 }

@@ -24,10 +24,14 @@ void ActivityBar::initEventListener() {
 void ActivityBar::onOpen() {
     onClick("btn_activity_more", [] { openScreen<ActivityListViewLogic>(); });
     refreshView();
+    everySecond([this] {
+        if (!watch_.isShown(currentOffers())) refreshView();
+    });
 }
 
 void ActivityBar::onRefresh() {
     const std::vector<ActivityOffer> offers = currentOffers();
+    watch_.shown(offers);
     // Past the sixth, the last slot gives way to the list of them all.
     const bool overflows = std::ssize(offers) > kSlots;
     const int shown = overflows ? kSlots - 1 : static_cast<int>(offers.size());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/home/ActivityOffers.h"
 #include "ui/screen/ViewBaseLogic.h"
 
 namespace zorvy {
@@ -14,6 +15,8 @@ private:
     void initEventListener() override;
     void onOpen() override;
     void onRefresh() override;
+
+    OfferWatch watch_;
 };
 
 }  // namespace zorvy

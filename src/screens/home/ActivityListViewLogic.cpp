@@ -40,11 +40,21 @@ void ActivityListViewLogic::onOpen() {
                                                 ListSettings{.emptyNote = "txt_empty"});
     closeOnClick();
     refreshView();
-    every(1, [this] { list_->refresh(); });
+    everySecond([this] { followClock(); });
 }
 
 void ActivityListViewLogic::onRefresh() {
-    list_->reloadData(currentOffers(), true);
+    const std::vector<ActivityOffer> offers = currentOffers();
+    list_->reloadData(offers, true);
+    watch_.shown(offers);
+}
+
+// The time left of every row goes down with the server's seconds; a row whose activity has ended goes.
+void ActivityListViewLogic::followClock() {
+    const std::vector<ActivityOffer> offers = currentOffers();
+    if (watch_.isShown(offers)) return list_->refresh();
+    list_->reloadData(offers, true);
+    watch_.shown(offers);
 }
 
 }  // namespace zorvy

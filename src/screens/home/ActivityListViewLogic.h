@@ -16,7 +16,10 @@ private:
     void onOpen() override;
     void onRefresh() override;
 
+    void followClock();
+
     Ref<TableViewLogic<ActivityOffer>> list_;
+    OfferWatch watch_;
 };
 
 }  // namespace zorvy

@@ -54,4 +54,13 @@ std::vector<ActivityOffer> currentOffers() {
     return offers;
 }
 
+bool OfferWatch::isShown(const std::vector<ActivityOffer>& offers) const {
+    return std::ranges::equal(offers, types_, {}, &ActivityOffer::type);
+}
+
+void OfferWatch::shown(const std::vector<ActivityOffer>& offers) {
+    types_.clear();
+    for (const ActivityOffer& offer : offers) types_.push_back(offer.type);
+}
+
 }  // namespace zorvy

@@ -56,7 +56,7 @@ void AnswerViewLogic::onOpen() {
     }
     node("panel_question").setVisible(false);
     node("panel_lobby").setVisible(true);
-    every(1, [this] { tick(); });
+    everySecond([this] { tick(); });
     sendRequest(pb::DceQuestionRank{});
     sendRequest(pb::DceQuestionList{});
 }
@@ -74,6 +74,7 @@ void AnswerViewLogic::refresh() {
     text("txt_rank").setString(rank.rank() > 0 ? std::to_string(rank.rank()) : getLang("未上榜"));
     showRanking();
     if (!listHeld_ || !rankHeld_ || answering_) return;
+    lobbyDrawnFor_ = {AnswerData::checkActivityStart(), AnswerData::getCurDay()};
     const AnswerData::DayState state = quiz().checkAnswerCurState(rank);
     Button& go = button("btn_start");
     Label& note = text("txt_state");
@@ -177,7 +178,12 @@ void AnswerViewLogic::afterAnswer() {
 }
 
 void AnswerViewLogic::tick() {
-    if (!answering_) return;
+    // The lobby opens and closes with the quiz's hours, and a day's quiz taken is forgotten at the server's midnight.
+    if (!answering_) {
+        const std::pair now{AnswerData::checkActivityStart(), AnswerData::getCurDay()};
+        if (lobbyDrawnFor_ && *lobbyDrawnFor_ != now) refresh();
+        return;
+    }
     const std::optional<int> left = quiz().getCurCountTime();
     text("txt_countdown").setString(left ? formatLang(getLang("剩余%d秒"), *left) : "");
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <utility>
+
 #include "ui/screen/ViewBaseLogic.h"
 
 namespace zorvy {
@@ -25,6 +29,8 @@ private:
     bool listHeld_ = false;
     bool rankHeld_ = false;
     bool answering_ = false;
+    /// Whether the quiz's hours had come, and the server's day, when the lobby was drawn.
+    std::optional<std::pair<bool, std::int64_t>> lobbyDrawnFor_;
 };
 
 }  // namespace zorvy

@@ -1,8 +1,11 @@
 #include "ui/screen/BaseLogic.h"
 
+#include <utility>
+
 #include "base/Log.h"
 #include "base/TypeName.h"
 #include "core/Scheduler.h"
+#include "core/Time.h"
 #include "ui/screen/ArmatureDataCache.h"
 #include "ui/screen/ViewStack.h"
 
@@ -149,6 +152,15 @@ TimerId BaseLogic::after(double delay, std::function<void()> handler) {
 
 TimerId BaseLogic::every(double interval, std::function<void()> handler) {
     return endOnClose(Scheduler::get().schedule(std::function<void()>(guard(std::move(handler))), interval));
+}
+
+TimerId BaseLogic::everySecond(std::function<void()> handler) {
+    // Often enough that a new second shows within a frame or two of its start.
+    constexpr double kLook = 0.05;
+    return every(kLook, [handler = std::move(handler), second = Time::getTime()]() mutable {
+        const std::int64_t now = Time::getTime();
+        if (std::exchange(second, now) != now) handler();
+    });
 }
 
 TimerId BaseLogic::endOnClose(TimerId id) {

@@ -127,6 +127,9 @@ public:
     /// These end when the view closes.
     TimerId after(double delay, std::function<void()> handler);
     TimerId every(double interval, std::function<void()> handler);
+    /// Once in each second of the server's clock, from the next one on: a countdown that follows the clock's seconds,
+    /// not those since it started.
+    TimerId everySecond(std::function<void()> handler);
     /// These go on after closing, and keep the logic alive until they end or are unscheduled.
     TimerId schedule(std::function<void()> handler, double interval);
     TimerId scheduleOnce(std::function<void()> handler, double delay);

@@ -1,4 +1,6 @@
 // The modes that follow the time of day, each on a device in the server's zone and on one in UTC.
+#include <span>
+
 #include "core/AppControl.h"
 #include "core/ServerConfig.h"
 #include "core/events/AppEvents.h"
@@ -14,6 +16,20 @@ namespace zorvy {
 namespace {
 
 using testing::ElementsAre;
+
+// What can come in at an instant of a cool-down, before the tick's first look at that second of the server's clock.
+enum class Arrival {
+    Nothing,
+    Record,  ///< the server's record of the player, naming when he may fight again
+    Sync,    ///< the phase is worked out again, as a reply or a change of phase does
+    Return,  ///< the app comes back from the background, where it went in the second before
+};
+
+struct CooldownInstant {
+    int second;  ///< from the start of the test's cool-down
+    Arrival arrival;
+    int secondsLeft;  ///< for the rest of that second
+};
 
 class TimedModesTest : public ModelTest, public testing::WithParamInterface<int> {
 protected:
@@ -32,6 +48,30 @@ protected:
     }
 
     void goTo(std::int64_t time) { clock.advance(static_cast<double>(time) - clock.now()); }
+
+    /// Walks a cool-down's instants: each is reached without a frame in its second (the server's clock rounds to the
+    /// nearest), so that what arrives comes before the tick.
+    template <class Arrive, class Read>
+    void walkCooldown(std::int64_t start, std::span<const CooldownInstant> instants, Arrive arrive, Read read) {
+        for (const CooldownInstant& instant : instants) {
+            const std::int64_t time = start + instant.second;
+            // Nothing runs in the background: its stay starts in the second of the instant before.
+            if (instant.arrival == Arrival::Return) {
+                postEvent(event::APP_EnterBackground{});
+            } else {
+                advance(static_cast<double>(time) - clock.now() - 0.6);
+            }
+            clock.advance(static_cast<double>(time) - clock.now());
+            if (instant.arrival == Arrival::Return) {
+                nextFrame();
+                postEvent(event::Notice_MainUI_Check{});
+            } else if (instant.arrival != Arrival::Nothing) {
+                arrive(instant.arrival);
+            }
+            advance(0.4);
+            EXPECT_EQ(read(), instant.secondsLeft) << "second " << instant.second;
+        }
+    }
 
     TournamentData& tournament = TournamentData::get();
     WorldBossData& boss = WorldBossData::get();
@@ -109,6 +149,42 @@ TEST_P(TimedModesTest, TheBossCountStartsFromTheSecondOfItsSync) {
         advance(0.2);
         EXPECT_EQ(boss.getStep(), instant.after) << Time::toString(instant.time);
     }
+}
+
+TEST_P(TimedModesTest, TheBossCooldownEndsOnTheSecondTheServerNames) {
+    goTo(at(21, 4, 30));
+    server.push<pb::DseWorldBossStatus>("status: 2 bosshp: 5");
+    boss.startTita();
+    const std::int64_t start = at(21, 5);
+    const CooldownInstant instants[] = {
+        {0, Arrival::Record, 21}, {1, Arrival::Nothing, 20}, {5, Arrival::Sync, 16}, {6, Arrival::Nothing, 15},
+        {9, Arrival::Return, 12}, {12, Arrival::Record, 9},  {20, Arrival::Sync, 1}, {21, Arrival::Nothing, 0},
+    };
+    walkCooldown(
+        start, instants,
+        [&](Arrival arrival) {
+            if (arrival == Arrival::Sync) return boss.syncTime(Time::getTime());
+            server.push<pb::DseWorldBossJoiner>(fmt::format("challengetime: {}", start + 20));
+        },
+        [&] { return boss._cdBattle(); });
+}
+
+TEST_P(TimedModesTest, TheSeatCooldownEndsFifteenSecondsAfterTheLastChallenge) {
+    goTo(at(12, 0));
+    tournament.syncTime(Time::getTime());
+    tournament.startTita();
+    const std::int64_t start = at(12, 1);
+    const CooldownInstant instants[] = {
+        {0, Arrival::Record, 15}, {1, Arrival::Nothing, 14}, {4, Arrival::Sync, 11},    {5, Arrival::Nothing, 10},
+        {8, Arrival::Return, 7},  {14, Arrival::Sync, 1},    {15, Arrival::Nothing, 0},
+    };
+    walkCooldown(
+        start, instants,
+        [&](Arrival arrival) {
+            if (arrival == Arrival::Sync) return tournament.syncTime(Time::getTime());
+            server.push<pb::DseContestData>(fmt::format(R"(contestplayers {{ uid: "me" }} lastchallenge: {})", start));
+        },
+        [&] { return tournament._cdPickupPos(); });
 }
 
 TEST_P(TimedModesTest, ALostSeatIsToldOnceTheBattleHasOpened) {

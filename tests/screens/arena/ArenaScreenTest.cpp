@@ -10,6 +10,7 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/TableView.h"
 #include "model/arena/ArenaManage.h"
+#include "model/arena/GrabTreasureManager.h"
 #include "model/player/PlayerData.h"
 #include "routes/ArenaRoutes.h"
 #include "screens/arena/Install.h"
@@ -112,9 +113,13 @@ TEST_F(ArenaScreenTest, TheCountdownFollowsTheClockAndEndsAtTheSettlement) {
     server.push<pb::DseArenaData>("rank: 21 score: 7");
     EXPECT_EQ(textOf("txt_meirijiangli"), "荣誉 94  勇气 459");
 
-    clock.advance(ArenaManage::get().allTime - 100);
-    advance(1.01);
-    EXPECT_TRUE(textOf("txt_fajiangshijian_new").starts_with("01:3")) << textOf("txt_fajiangshijian_new");
+    // Each second of the server's clock (which rounds to the nearest) shows its own count, down to the settlement.
+    const auto settlement = Time::getTime() + ArenaManage::get().allTime;
+    for (const std::int64_t left : {100, 2, 1, 0}) {
+        clock.advance(static_cast<double>(settlement - left) - 0.6 - clock.now());
+        advance(0.2);
+        EXPECT_EQ(textOf("txt_fajiangshijian_new"), Time::gap(left, Time::GapForm::Full)) << left;
+    }
     clock.advance(200);
     advance(3);
     EXPECT_EQ(textOf("txt_fajiangshijian_new"), Time::gap(0, Time::GapForm::Full));
@@ -139,6 +144,20 @@ TEST_F(ArenaScreenTest, TheChallengeListRefusesAModeBelowItsLevel) {
     EXPECT_TRUE(shows("15级开启"));
     tap("mode_arena");
     EXPECT_TRUE(server.sent<pb::DceEnterArena>().empty());
+}
+
+// The next token's wait goes down with the seconds of the server's clock (which rounds to the nearest), however long
+// after a second the screen opened.
+TEST_F(ArenaScreenTest, TheChallengeListsWaitForTheNextTokenFollowsTheClock) {
+    const auto next = static_cast<std::int64_t>(clock.now()) + 4;
+    player.robrecovertime = next - GrabTreasureManager::RECOVERY_TIME;
+    advance(0.3);
+    open(route::Contend{});
+    settle();
+    for (const std::int64_t left : {3, 2, 1, 0}) {
+        advance(static_cast<double>(next - left) - 0.4 - clock.now());
+        EXPECT_EQ(textOf("txt_recovery"), "下一枚挑战令恢复：" + Time::gap(left, Time::GapForm::Full)) << left;
+    }
 }
 
 }  // namespace

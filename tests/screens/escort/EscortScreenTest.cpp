@@ -57,8 +57,27 @@ TEST_F(EscortScreenTest, RunsFromAnyTimeShowAndCountDown) {
         LLONG_MIN, LLONG_MAX, now + 90));
     settle();
     advance(1);
-    EXPECT_TRUE(shows("01:29"));
+    EXPECT_TRUE(shows(Time::gap(now + 90 - Time::getTime(), Time::GapForm::Full))) << "of 01:30 from the start";
     EXPECT_TRUE(shows("甲 Lv.0"));
+}
+
+// The own escort's time and the rows' times go down with the seconds of the server's clock (which rounds to the
+// nearest), whenever the screen opened, and the own escort ends in its last second.
+TEST_F(EscortScreenTest, TheTimesFollowTheSecondsOfTheServersClock) {
+    const auto end = static_cast<std::int64_t>(clock.now()) + 5;
+    server.push<pb::DseEscortData>(fmt::format("state: 1 endtime: {} gold: 500", end));
+    advance(0.3);
+    open(route::Escort{});
+    settle();
+    server.push<pb::DseEscortGetList>(fmt::format(R"(escortdata {{ uid: "a" name: "甲" endtime: {} }})", end + 60));
+    for (const std::int64_t left : {3, 2, 1}) {
+        advance(static_cast<double>(end - left) - 0.4 - clock.now());
+        EXPECT_EQ(textOf("txt_own_left"), Time::gap(left, Time::GapForm::Full)) << left << " seconds left";
+        EXPECT_TRUE(shows(Time::gap(left + 60, Time::GapForm::Full))) << "the row, a minute later";
+    }
+    advance(static_cast<double>(end) - 0.4 - clock.now());
+    EXPECT_TRUE(findShown("panel_idle"));
+    EXPECT_FALSE(findShown("panel_running"));
 }
 
 TEST_F(EscortScreenTest, ReportsHeldUnreadByTheServerLightTheDotUntilSeen) {

@@ -2,6 +2,7 @@
 #include "components/marquee/CompRollText.h"
 #include "components/marquee/GlobalRollTextView.h"
 #include "core/EventSystem.h"
+#include "core/Time.h"
 #include "core/events/LimitActivityEvents.h"
 #include "core/events/MenuEvents.h"
 #include "engine/render/DrawList.h"
@@ -41,6 +42,44 @@ protected:
         open(route::Home{});
         settle();
     }
+
+    /// Seven activities that can open, the n-th of which ends n + 1 hours from now. Gives the types opened.
+    const std::vector<int>& openSevenActivities() {
+        LimitActivityData::get().init();
+        LimitActivityManager::get().init();
+        const auto screen = [this]<class Route>(Route, int type) {
+            Router::get().add<Route>([this, type] { opened_.push_back(type); });
+        };
+        screen(route::LA_LimitTank{}, 4);
+        screen(route::LA_WolfCave{}, 20);
+        screen(route::LA_ArmorArsenal{}, 21);
+        screen(route::LA_Thinksgb{}, 57);
+        screen(route::LA_LuckyCat{}, 10);
+        screen(route::LA_BigWheel{}, 12);
+        screen(route::LA_ChristmasTree{}, 28);
+        pb::DseFuncSwitch switches;
+        for (const int type : {4, 20, 21, 57, 10, 12, 28}) {
+            pb::FuncSwitchData& record = *switches.add_funcswitch();
+            record.set_id(switches.funcswitch_size());
+            record.set_enable(true);
+            record.set_group(type);
+            record.set_start_time(static_cast<int>(kStartTime) - 60);
+            record.set_end_time(static_cast<int>(kStartTime) + 3600 * (switches.funcswitch_size() + 1));
+            for (std::string* filter : {record.mutable_day(), record.mutable_channel(), record.mutable_plat()}) {
+                *filter = "-1";
+            }
+        }
+        server.push(switches);
+        postEvent(event::LimitActivity_ClickUpdate{});
+        return opened_;
+    }
+
+    /// A row's line for an activity that ends that long after the test's start.
+    static std::string timeLeftLine(int end) {
+        return "剩余时间" + Time::FormatLATime(static_cast<std::int64_t>(kStartTime) + end - Time::getTime());
+    }
+
+    std::vector<int> opened_;
 };
 
 TEST_F(HomeTest, OffersOnlyWhatIsBuiltAndUnlocked) {
@@ -151,33 +190,7 @@ TEST_F(HomeTest, DrawsInFewerThanFortyCalls) {
 }
 
 TEST_F(HomeTest, PastTheSixthActivityTheRestAreInTheListBehindMore) {
-    LimitActivityData::get().init();
-    LimitActivityManager::get().init();
-    std::vector<int> opened;
-    const auto screen = [&]<class Route>(Route, int type) {
-        Router::get().add<Route>([&opened, type] { opened.push_back(type); });
-    };
-    screen(route::LA_LimitTank{}, 4);
-    screen(route::LA_WolfCave{}, 20);
-    screen(route::LA_ArmorArsenal{}, 21);
-    screen(route::LA_Thinksgb{}, 57);
-    screen(route::LA_LuckyCat{}, 10);
-    screen(route::LA_BigWheel{}, 12);
-    screen(route::LA_ChristmasTree{}, 28);
-    pb::DseFuncSwitch switches;
-    for (const int type : {4, 20, 21, 57, 10, 12, 28}) {
-        pb::FuncSwitchData& record = *switches.add_funcswitch();
-        record.set_id(switches.funcswitch_size());
-        record.set_enable(true);
-        record.set_group(type);
-        record.set_start_time(static_cast<int>(kStartTime) - 60);
-        record.set_end_time(static_cast<int>(kStartTime) + 3600 * (switches.funcswitch_size() + 1));
-        for (std::string* filter : {record.mutable_day(), record.mutable_channel(), record.mutable_plat()}) {
-            *filter = "-1";
-        }
-    }
-    server.push(switches);
-    postEvent(event::LimitActivity_ClickUpdate{});
+    const std::vector<int>& opened = openSevenActivities();
     showHome(80);
     EXPECT_TRUE(findShown("btn_activity_more"));
     EXPECT_FALSE(findShown("btn_activity_6"));
@@ -186,11 +199,34 @@ TEST_F(HomeTest, PastTheSixthActivityTheRestAreInTheListBehindMore) {
     settle();
     screenshot("activity_list");
     EXPECT_TRUE(shows("全部活动"));
-    EXPECT_TRUE(shows("剩余时间8:00:00"));
-    tap("剩余时间2:00:00");
+    EXPECT_TRUE(shows(timeLeftLine(8 * 3600)));
+    tap("限时战舰");
     advance(1);
     EXPECT_EQ(opened, std::vector{4});
     EXPECT_FALSE(shows("全部活动"));
+}
+
+// An activity leaves the bar and the list in the second it ends, with no word from the server.
+TEST_F(HomeTest, AnActivityLeavesTheBarAndTheListWhenItEnds) {
+    openSevenActivities();
+    showHome(80);
+    tap("btn_activity_more");
+    settle();
+    ASSERT_TRUE(shows(timeLeftLine(2 * 3600))) << "the first ends two hours from now";
+    // Each line follows the seconds of the server's clock, which rounds to the nearest.
+    clock.advance(kStartTime + 2 * 3600 - 2.4 - clock.now());
+    advance(0.2);
+    EXPECT_TRUE(shows("剩余时间2"));
+    advance(1);
+    EXPECT_TRUE(shows("剩余时间1"));
+    advance(1);
+    screenshot("activity_list_after_an_end");
+    EXPECT_FALSE(shows("限时战舰")) << "neither in the list nor on the bar";
+    tap("勇闯狼穴");
+    advance(1);
+    EXPECT_EQ(opened_, std::vector{20});
+    EXPECT_FALSE(findShown("btn_activity_more")) << "six are left, and the bar has room for them all";
+    EXPECT_TRUE(findShown("btn_activity_6"));
 }
 
 TEST_F(HomeTest, AHelperJumpToACampWarGoesThroughTheActivityHub) {

@@ -89,5 +89,24 @@ TEST_F(WorldBossScreenTest, FirepowerTellsTheNextLevelsPriceUpToTheCap) {
     }
 }
 
+// The cool-down line takes a second off in every second of the server's clock, the one after a sync included.
+TEST_F(WorldBossScreenTest, TheCoolDownLineFollowsEverySecond) {
+    goTo(21, 1);
+    server.push<pb::DseWorldBossStatus>("status: 2 bosshp: 40 bosshpmax: 100");
+    open(route::WorldBoss{});
+    settle();
+    const auto start = static_cast<std::int64_t>(clock.now()) + 1;
+    server.push<pb::DseWorldBossJoiner>(fmt::format("challengetime: {}", start + 20));
+    const std::pair<int, bool> instants[] = {{1, false}, {5, true}, {6, false}, {20, true}};
+    for (const auto& [second, synced] : instants) {
+        // Reached without a frame in its second (the server's clock rounds to the nearest).
+        advance(static_cast<double>(start + second) - clock.now() - 0.6);
+        clock.advance(static_cast<double>(start + second) - clock.now());
+        if (synced) boss.syncTime(Time::getTime());
+        advance(0.4);
+        EXPECT_EQ(textOf("txt_cooldown"), fmt::format("挑战冷却：{}秒", 21 - second)) << "second " << second;
+    }
+}
+
 }  // namespace
 }  // namespace zorvy
