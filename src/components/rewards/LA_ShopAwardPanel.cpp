@@ -15,7 +15,10 @@ constexpr int kTabs = 4;
 }  // namespace
 
 LA_ShopAwardPanel::LA_ShopAwardPanel(route::ShopAward preview)
-    : ViewBaseLogic("activity/Activity_GiftShowView", BASE_II_LYAER), preview_(std::move(preview)) {}
+    : ViewBaseLogic("activity/Activity_GiftShowView"), preview_(std::move(preview)) {
+    // A page of its own on the bottom layer, without a popup's frame, in front of whatever opened it.
+    fullScene = true;
+}
 
 std::vector<std::vector<Reward>> LA_ShopAwardPanel::getAwardData() const {
     std::vector<Reward> rewards;

@@ -58,14 +58,10 @@ std::string rewardName(const Reward& reward) {
         case RewardKind::Gold: return std::to_string(reward.count) + getLang("金币");
         case RewardKind::Diamond: return std::to_string(reward.count) + getLang("钻石");
         case RewardKind::Drawing: return BagData::getDropInfo(reward).name + "x" + std::to_string(reward.count);
-        case RewardKind::Item: {
+        default: {
+            // Every other kind is named by the item of its number, which science points or a ship's pieces lack.
             const ItemTemplate* item = ItemTemplate::find(reward.id);
             return item ? item->name : "--";
-        }
-        default: {
-            // Only items have a row of ItemTemplate; the other kinds are named by their own tables.
-            const DropInfo info = BagData::getDropInfo(reward);
-            return info.name == "-" ? "--" : info.name;
         }
     }
 }

@@ -112,6 +112,26 @@ TEST_F(SevenDaysScreensTest, AFestivalDayWithoutAGiftReadsAsInAFreshRowAlsoInARe
     EXPECT_FALSE(reused.node("icon_1").isVisible());
 }
 
+// Gold and diamonds are named by their count, anything else by the item of its number, or "--" where no item has it.
+TEST_F(SevenDaysScreensTest, AFestivalRewardIsNamedByItsCountOrByTheItemOfItsNumber) {
+    switchOn(TYPE_SEVENFESTIVAL, 60);
+    struct Case {
+        int day;
+        const char* normal;
+        const char* vip;
+    };
+    // Day 2 gives science points and day 5 a ship's pieces: neither has an item of that number.
+    for (const Case each :
+         {Case{1, "100000金币", "中级特工令"}, Case{2, "--", "特级宝箱"}, Case{5, "科技图纸", "--"}}) {
+        auto& row = openScreen<LA_SevenFestivalNode>(SevenDaysTemplate::find(each.day));
+        settle();
+        EXPECT_EQ(row.text("Text_name_1").getString(), each.normal) << "day " << each.day;
+        EXPECT_EQ(row.text("Text_name_2").getString(), each.vip) << "day " << each.day;
+        row.closeView();
+        settle();
+    }
+}
+
 TEST_F(SevenDaysScreensTest, ContestBoxesWaitForTheFirstStateBeforeTheyCanBeClaimed) {
     PlayerData::get().serverstarttime = kNow - kSecondsPerDay;
     switchOn(TYPE_SHOP, 60);

@@ -8,6 +8,8 @@
 #include "routes/Router.h"
 #include "screens/expedition/Install.h"
 #include "tests/support/ScreenTest.h"
+#include "ui/screen/ViewBaseLogic.h"
+#include "ui/screen/ViewStack.h"
 
 namespace zorvy {
 namespace {
@@ -158,6 +160,14 @@ TEST_F(ExpeditionTest, TheChestsPreviewListsItsLoot) {
     EXPECT_TRUE(findShown("item_txt"));
     EXPECT_FALSE(findShown("num_bg"));
     screenshot("expedition_loot_preview");
+    // The page hides the chest, without a popup's frame of its own, and closing it shows the chest again.
+    EXPECT_FALSE(findShown("Button_Open"));
+    auto* page = dynamic_cast<ViewBaseLogic*>(ViewStack::get().getLogicLvByName("LA_ShopAwardPanel").logic);
+    ASSERT_TRUE(page);
+    EXPECT_FALSE(page->getFrame());
+    tap("btn_close");
+    settle();
+    EXPECT_TRUE(findShown("Button_Open"));
 }
 
 TEST_F(ExpeditionTest, AFinishedRunIsCelebratedOnce) {

@@ -5,6 +5,7 @@
 #include "protocol/activity_exchange.pb.h"
 #include "screens/limitActivity/LA_ShopViewLogic.h"
 #include "tests/screens/limitActivity/DrawScreenTest.h"
+#include "ui/screen/ViewStack.h"
 
 namespace zorvy {
 namespace {
@@ -40,6 +41,16 @@ TEST_F(LimitedShopTest, AsksForTheGoodsAndShowsThem) {
     EXPECT_EQ(LA_ShopAwardPanel().getAwardData().size(), 2u);
     EXPECT_TRUE(findShown("技能手册"));
     screenshot("limited_shop_preview");
+    // A page of its own on the bottom layer, without a popup's frame, that hides the shop until it is closed.
+    auto* page = dynamic_cast<ViewBaseLogic*>(ViewStack::get().getLogicLvByName("LA_ShopAwardPanel").logic);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->viewLevel, BASE_LYAER);
+    EXPECT_FALSE(page->getFrame());
+    EXPECT_FALSE(findShown("Button_refresh"));
+    tap("btn_close");
+    settle();
+    EXPECT_FALSE(ViewStack::get().getLogicLvByName("LA_ShopAwardPanel").logic);
+    EXPECT_TRUE(findShown("Button_refresh"));
 }
 
 TEST_F(LimitedShopTest, RefreshCostsFollowTheTable) {
