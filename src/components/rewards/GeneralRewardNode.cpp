@@ -9,12 +9,17 @@
 namespace zorvy {
 
 namespace {
-constexpr std::size_t kRewardsOfARank = 4;
 constexpr int kMedalRanks = 2;
 constexpr Color kLabelColor{255, 203, 139};
 }  // namespace
 
-GeneralRewardNode::GeneralRewardNode() : ViewBaseLogic("activity/Activity_GiftShowNode") {}
+GeneralRewardLook contestRewardLook() {
+    constexpr std::size_t kContestRankRewards = 5;
+    return {kContestRankRewards};
+}
+
+GeneralRewardNode::GeneralRewardNode(GeneralRewardLook look)
+    : ViewBaseLogic("activity/Activity_GiftShowNode"), look_(std::move(look)) {}
 
 void GeneralRewardNode::UpdateInfo(const GeneralRewardRow& row, int) {
     const bool ranked = row.isRanked();
@@ -24,8 +29,10 @@ void GeneralRewardNode::UpdateInfo(const GeneralRewardRow& row, int) {
     if (ranked) showRank(row);
 
     std::vector<Reward> rewards = row.itemList;
-    if (ranked && rewards.size() > kRewardsOfARank) rewards.resize(kRewardsOfARank);
-    const auto icons = showRewards(node(ranked ? "rewards" : "pool"), rewards, {RewardRowOptions::Align::Left});
+    if (ranked && rewards.size() > look_.rankRewards) rewards.resize(look_.rankRewards);
+    const auto icons = showRewards(
+        node(ranked ? "rewards" : "pool"), rewards,
+        {.align = RewardRowOptions::Align::Left, .slots = ranked ? static_cast<int>(look_.rankRewards) : 0});
     for (std::size_t i = 0; i < icons.size(); ++i) {
         if (rewards[i].count <= 1) icons[i]->setNumBGVisible(false);
         if (row.hideEffect) icons[i]->setAroundEffect(false);

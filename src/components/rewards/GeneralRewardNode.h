@@ -7,15 +7,25 @@
 
 namespace zorvy {
 
-/// One row of a reward list: a rank with up to four rewards, or six prizes.
+/// What differs between the lists that share the reward row.
+struct GeneralRewardLook {
+    /// The most rewards beside a rank. They keep one size and one place each for any number up to it.
+    std::size_t rankRewards = 4;
+};
+
+/// The power contest's lists, which the limited shop's goods preview shares: five rewards beside a rank.
+GeneralRewardLook contestRewardLook();
+
+/// One row of a reward list: a rank with its rewards, or six prizes.
 class GeneralRewardNode : public ViewBaseLogic {
 public:
-    GeneralRewardNode();
+    explicit GeneralRewardNode(GeneralRewardLook look = {});
     void UpdateInfo(const GeneralRewardRow& row, int index = 0);
 
 private:
     void showRank(const GeneralRewardRow& row);
 
+    GeneralRewardLook look_;
     /// The layout's own size of the rank text, for a cell that shows a row of another size.
     std::optional<float> rankSize_;
 };
