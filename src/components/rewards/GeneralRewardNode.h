@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "components/rewards/GeneralRewardRows.h"
 #include "ui/toolkit/TableViewLogic.h"
@@ -11,9 +12,13 @@ namespace zorvy {
 struct GeneralRewardLook {
     /// The most rewards beside a rank. They keep one size and one place each for any number up to it.
     std::size_t rankRewards = 4;
+    /// Kinds without a count plate, whose count the caption carries instead, as an amount of gold writes its own.
+    std::vector<RewardKind> countInCaption{RewardKind::GuildContribution, RewardKind::Prestige,
+                                           RewardKind::NuclearFuel};
 };
 
-/// The power contest's lists, which the limited shop's goods preview shares: five rewards beside a rank.
+/// The power contest's lists, which the limited shop's goods preview shares: five rewards beside a rank, and a plate
+/// on nuclear fuel.
 GeneralRewardLook contestRewardLook();
 
 /// One row of a reward list: a rank with its rewards, or six prizes.
