@@ -1,5 +1,7 @@
 #include <optional>
 
+#include "components/items/Comp_ItemIconNode.h"
+#include "components/rewards/GeneralRewardNode.h"
 #include "components/rewards/GeneralRewardRows.h"
 #include "core/Time.h"
 #include "core/events/LimitActivityEvents.h"
@@ -19,6 +21,14 @@ struct GeneralRewardTest : ComponentTest {
     /// The tabs that the open list shows, the selected one starred.
     std::string shownTabs() const;
 };
+
+Comp_ItemIconNode* firstIcon(Node& node) {
+    if (auto* icon = dynamic_cast<Comp_ItemIconNode*>(node.getOwner())) return icon;
+    for (const Ref<Node>& child : node.getChildren()) {
+        if (Comp_ItemIconNode* icon = firstIcon(*child)) return icon;
+    }
+    return nullptr;
+}
 
 std::string labels(const std::vector<GeneralRewardRow>& rows) {
     std::string all;
@@ -102,6 +112,48 @@ TEST_F(GeneralRewardTest, TheGuildWarsMatchRowsAreLabelledLarger) {
     tap("tab_2");
     ASSERT_TRUE(findShown("第3名"));
     EXPECT_EQ(dynamic_cast<Label*>(findShown("第3名"))->getFontSize(), 24.f);
+}
+
+// Guild contribution, prestige and nuclear fuel show no count plate, so their captions say how much.
+TEST_F(GeneralRewardTest, AmountsWithoutAPlateCarryTheirCountInTheCaption) {
+    using enum RewardKind;
+    const struct {
+        bool contest;
+        Reward reward;
+        const char* caption;
+        bool plate;
+    } cases[] = {
+        {false, {GuildContribution, 0, 180}, "180军团贡献", false},
+        {false, {Prestige, 0, 50}, "50威望", false},
+        {false, {NuclearFuel, 0, 30}, "30核燃料", false},
+        {false, {GuildContribution, 0, 1}, "1军团贡献", false},
+        {false, {Item, 1003, 20}, "", true},
+        {true, {GuildContribution, 0, 180}, "180军团贡献", false},
+        {true, {NuclearFuel, 0, 30}, "核燃料", true},  // the contest's rows keep a plate on fuel
+    };
+    for (const auto& each : cases) {
+        const Ref<GeneralRewardNode> row =
+            make<GeneralRewardNode>(each.contest ? contestRewardLook() : GeneralRewardLook{});
+        row->openView(&place({480, 320}, {720, 128}), page.get());
+        row->UpdateInfo({.itemList = {each.reward}, .id = 1});
+        settle();
+        const std::string name = fmt::format("{} {}", static_cast<int>(each.reward.type), each.contest);
+        Comp_ItemIconNode* icon = firstIcon(row->getView());
+        ASSERT_TRUE(icon) << name;
+        if (*each.caption) EXPECT_EQ(icon->nameLabel().getPlainText(), each.caption) << name;
+        EXPECT_EQ(icon->node("num_bg").isVisible(), each.plate) << name;
+        row->closeView();
+        settle();
+    }
+}
+
+// The match rows of the guild war, whose reward of contribution would otherwise show no figure at all.
+TEST_F(GeneralRewardTest, TheGuildWarsMatchRewardsSayHowMuchContribution) {
+    postEvent(event::Show_LimitActivity_RewardView{8});
+    settle();
+    EXPECT_TRUE(shows("180军团贡献"));
+    EXPECT_TRUE(shows("150军团贡献"));
+    EXPECT_TRUE(shows("120军团贡献"));
 }
 
 std::string GeneralRewardTest::shownTabs() const {

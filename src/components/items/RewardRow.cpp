@@ -19,8 +19,10 @@ std::vector<Ref<Comp_ItemIconNode>> showRewards(Node& row, const std::vector<Rew
     const Size room = row.getContentSize();
     const float aspect = options.names ? Comp_ItemIconNode::kSize.width / Comp_ItemIconNode::kSize.height : 1;
     const Size size{room.height * aspect, room.height};
-    const float wanted = count * (size.width + options.gap) - options.gap;
-    const float scale = wanted > room.width && room.width > 0 ? room.width / wanted : 1;
+    const auto lengthOf = [&](int icons) { return icons * (size.width + options.gap) - options.gap; };
+    const float wanted = lengthOf(count);
+    const float planned = lengthOf(std::max(count, options.slots));
+    const float scale = planned > room.width && room.width > 0 ? room.width / planned : 1;
     const float left = options.align == RewardRowOptions::Align::Center ? (room.width - wanted * scale) / 2 : 0;
 
     std::vector<Ref<Node>>& slots = row.component<RowSlots>().slots;

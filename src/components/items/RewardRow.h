@@ -19,6 +19,8 @@ struct RewardRowOptions {
     bool dropIn = false;
     /// The most that there is between two icons.
     float gap = 12;
+    /// Room is made for at least this many, so that the icons keep one size for any number up to it.
+    int slots = 0;
 };
 
 /// Fills a `<rewardrow>` with one icon for each reward, as high as the row, and smaller when they would not fit.

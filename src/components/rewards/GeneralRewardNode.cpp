@@ -1,20 +1,35 @@
 #include "components/rewards/GeneralRewardNode.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "components/items/RewardRow.h"
 #include "core/Lang.h"
+#include "model/player/BagData.h"
 #include "model/player/PropertyKey.h"
 
 namespace zorvy {
 
 namespace {
-constexpr std::size_t kRewardsOfARank = 4;
 constexpr int kMedalRanks = 2;
 constexpr Color kLabelColor{255, 203, 139};
+
+/// The count straight before the name, with no plate.
+void showCountInCaption(Comp_ItemIconNode& icon, const Reward& reward) {
+    icon.setNumBGVisible(false);
+    if (reward.count == 0) return;
+    icon.nameLabel().setString(fmt::format("{}{}", reward.count, BagData::getDropInfo(reward).name));
+}
 }  // namespace
 
-GeneralRewardNode::GeneralRewardNode() : ViewBaseLogic("activity/Activity_GiftShowNode") {}
+GeneralRewardLook contestRewardLook() {
+    constexpr std::size_t kContestRankRewards = 5;
+    return {kContestRankRewards, {RewardKind::GuildContribution, RewardKind::Prestige}};
+}
+
+GeneralRewardNode::GeneralRewardNode(GeneralRewardLook look)
+    : ViewBaseLogic("activity/Activity_GiftShowNode"), look_(std::move(look)) {}
 
 void GeneralRewardNode::UpdateInfo(const GeneralRewardRow& row, int) {
     const bool ranked = row.isRanked();
@@ -24,10 +39,14 @@ void GeneralRewardNode::UpdateInfo(const GeneralRewardRow& row, int) {
     if (ranked) showRank(row);
 
     std::vector<Reward> rewards = row.itemList;
-    if (ranked && rewards.size() > kRewardsOfARank) rewards.resize(kRewardsOfARank);
-    const auto icons = showRewards(node(ranked ? "rewards" : "pool"), rewards, {RewardRowOptions::Align::Left});
+    if (ranked && rewards.size() > look_.rankRewards) rewards.resize(look_.rankRewards);
+    const auto icons = showRewards(
+        node(ranked ? "rewards" : "pool"), rewards,
+        {.align = RewardRowOptions::Align::Left, .slots = ranked ? static_cast<int>(look_.rankRewards) : 0});
     for (std::size_t i = 0; i < icons.size(); ++i) {
         if (rewards[i].count <= 1) icons[i]->setNumBGVisible(false);
+        if (std::ranges::find(look_.countInCaption, rewards[i].type) != look_.countInCaption.end())
+            showCountInCaption(*icons[i], rewards[i]);
         if (row.hideEffect) icons[i]->setAroundEffect(false);
         if (!ranked && rewards[i].type == RewardKind::CaptainPiece) icons[i]->setAroundEffect(!row.hideEffect);
     }

@@ -44,7 +44,7 @@ void LA_ShopAwardPanel::onOpen() {
     }
     setButtonName("tab_1", isLoot() ? "战利品预览" : "商品预览");
     text("txt_desc").setString(isLoot() ? getLang("开启战利品宝箱可能获得下列道具：") : "");
-    list_ = make<GeneralRewardHelper>(*this, "list", ListSettings{.emptyNote = "txt_empty"});
+    list_ = make<GeneralRewardHelper>(*this, "list", ListSettings{.emptyNote = "txt_empty"}, contestRewardLook());
     reflow(getView());
     Update();
 }

@@ -143,7 +143,7 @@ void LA_FightRankAward::onOpen() {
     text("Text_desc").setString("");
     text("Text_desc_2").setString("");
     closeOnClick("Button_1");
-    list_ = make<GeneralRewardHelper>(*this, "list");
+    list_ = make<GeneralRewardHelper>(*this, "list", ListSettings{}, contestRewardLook());
     list_->reloadData(rows());
 }
 

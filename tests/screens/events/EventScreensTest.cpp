@@ -1,6 +1,8 @@
 #include "components/Install.h"
+#include "components/items/Comp_ItemIconNode.h"
 #include "core/events/LimitActivityEvents.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Director.h"
 #include "model/activity/EventActivities.h"
 #include "model/activity/LimitActivityData.h"
 #include "model/activity/LimitActivityManager.h"
@@ -10,6 +12,7 @@
 #include "protocol/expedition.pb.h"
 #include "protocol/func_switch.pb.h"
 #include "screens/events/Install.h"
+#include "screens/events/LA_FightRankViewLogic.h"
 #include "tests/support/FakePrompts.h"
 #include "tests/support/ScreenTest.h"
 
@@ -156,6 +159,55 @@ TEST_F(EventScreensTest, TheLimitedExpeditionOffersOneResetADay) {
     settle();
     EXPECT_EQ(prompts.lastToast(), "重置成功");
     EXPECT_EQ(textOf("Text_7"), "重置次数：1/1");
+}
+
+/// The boxes of the reward icons shown within a node, in the order of their slots.
+void collectIcons(Node& node, std::vector<Rect>& boxes) {
+    if (!node.isVisible()) return;
+    if (dynamic_cast<Comp_ItemIconNode*>(node.getOwner())) return boxes.push_back(node.getWorldBox());
+    for (const Ref<Node>& child : node.getChildren()) collectIcons(*child, boxes);
+}
+
+GeneralRewardNode* topRewardRow(Node& node) {
+    GeneralRewardNode* top = nullptr;
+    if (!node.isVisible()) return top;
+    if (auto* row = dynamic_cast<GeneralRewardNode*>(node.getOwner())) return row;
+    for (const Ref<Node>& child : node.getChildren()) {
+        GeneralRewardNode* found = topRewardRow(*child);
+        if (found && (!top || found->getView().getWorldBox().y > top->getView().getWorldBox().y)) top = found;
+    }
+    return top;
+}
+
+// Beside a rank the contest shows up to five rewards, each in the place and at the size it has in a shorter row.
+TEST_F(EventScreensTest, TheContestsRankRowsHoldFiveRewardsInPlacesOfTheirOwn) {
+    using enum RewardKind;
+    const std::vector<Reward> seven{{Diamond, 0, 1000},          {Gold, 0, 2000000}, {Item, 1003, 20}, {Item, 1016, 20},
+                                    {GuildContribution, 0, 300}, {Item, 1005, 2},    {Item, 1006, 3}};
+    for (const float width : {960.f, 1386.f}) {
+        Director::get().setWinSize({width, 640});
+        make<LA_FightRankAward>(1)->openView();
+        settle();
+        GeneralRewardNode* row = topRewardRow(Director::get().getScene());
+        ASSERT_TRUE(row);
+        const Rect cell = row->getView().getWorldBox();
+        row->UpdateInfo({.itemList = seven, .id = 1});
+        std::vector<Rect> five;
+        collectIcons(row->getView(), five);
+        ASSERT_EQ(five.size(), 5u) << width;
+        EXPECT_LE(five.back().right(), cell.right()) << width;
+        for (std::size_t i = 1; i < five.size(); ++i) EXPECT_LE(five[i - 1].right(), five[i].x) << width << " " << i;
+        screenshot(fmt::format("contest_rank_rewards_{}", width));
+        for (std::size_t count = 1; count < 5; ++count) {
+            row->UpdateInfo({.itemList = {seven.begin(), seven.begin() + static_cast<std::ptrdiff_t>(count)}, .id = 1});
+            std::vector<Rect> icons;
+            collectIcons(row->getView(), icons);
+            ASSERT_EQ(icons.size(), count) << width;
+            for (std::size_t i = 0; i < count; ++i) EXPECT_EQ(icons[i], five[i]) << width << " " << count << " " << i;
+        }
+        tap("Button_1");
+        settle();
+    }
 }
 
 }  // namespace

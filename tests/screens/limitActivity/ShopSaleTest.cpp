@@ -1,6 +1,10 @@
+#include "core/Lang.h"
 #include "core/Prompts.h"
+#include "engine/text/Label.h"
+#include "model/activity/ExchangeActivities.h"
 #include "routes/ShopRoutes.h"
 #include "screens/limitActivity/LA_ShopSaleViewLogic.h"
+#include "tables/ShopTables.h"
 #include "tests/screens/limitActivity/DrawScreenTest.h"
 #include "tests/support/Recorders.h"
 
@@ -17,12 +21,29 @@ protected:
 TEST_F(ShopSaleTest, TheSaleNamesItsShopAndFigureAndLeadsThere) {
     switchOn(TYPE_SHOP_SALE, "1|8000|8000");
     openActivity(TYPE_SHOP_SALE);
-    EXPECT_TRUE(shows("活动期间，道具商店中下列商品享受8折优惠！"));
+    EXPECT_TRUE(shows("活动期间，道具商店下列商品8折优惠！"));
     screenshot("shop_sale");
     press("Button_go");
     ASSERT_EQ(shops.size(), 1u);
     EXPECT_EQ(shops.back().page, route::Shop::Page::Common);
     EXPECT_TRUE(findShown("Button_go")) << "the sale stays open under the shop";
+}
+
+// The sentence keeps to one line of its box, whichever shop it names and however long its figure.
+TEST_F(ShopSaleTest, TheSentenceKeepsToOneLineOfItsBox) {
+    switchOn(TYPE_SHOP_SALE, "1|7500|7500");
+    for (int shop = 1; shop <= static_cast<int>(ShopType::GlobalArena); ++shop) {
+        ExchangeActivities::get()._shopSaleType = static_cast<ShopType>(shop);
+        openActivity(TYPE_SHOP_SALE);
+        const auto* sentence = dynamic_cast<Label*>(findShown("Text_desc"));
+        ASSERT_TRUE(sentence);
+        EXPECT_TRUE(shows(getLang(fmt::format("shopName_{}", shop)) + "下列商品7.5折")) << shop;
+        EXPECT_EQ(sentence->getContentSize(), (Size{500, 68})) << shop;
+        EXPECT_EQ(sentence->getFontSize(), 26.f) << shop;
+        EXPECT_EQ(sentence->getLineCount(), 1) << shop << " " << sentence->getPlainText();
+        tap("Button_close");
+        settle();
+    }
 }
 
 TEST_F(ShopSaleTest, ShownRatioGivesTheFigure) {
