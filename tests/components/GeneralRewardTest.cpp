@@ -188,15 +188,18 @@ TEST_F(GeneralRewardTest, EachKindOfListHasItsOwnTabs) {
 
 TEST_F(GeneralRewardTest, EveryTabOfEveryListShowsSomething) {
     switchOnParade("2|1|2|3|1129|1151");
-    const event::Show_LimitActivity_RewardView lists[] = {{1, 10100}, {2}, {3},  {4, 20100},
-                                                          {6, 50100}, {8}, {11}, {9, 50200}};
+    // Without a gun-salute record both of its tabs list the pools that it names by default.
+    const event::Show_LimitActivity_RewardView lists[] = {{1, 10100}, {2},  {3},        {4, 20100}, {6, 50100},
+                                                          {8},        {11}, {9, 50200}, {51}};
     for (const auto& list : lists) {
         postEvent(list);
         settle();
-        for (int tab = 1; findShown(fmt::format("tab_{}", tab)); ++tab) {
+        for (int tab = 1; tab <= 4; ++tab) {
+            if (!findShown(fmt::format("tab_{}", tab))) continue;
             tap(fmt::format("tab_{}", tab));
             EXPECT_TRUE(findShown("item_txt")) << list.type << " " << tab;
-            if (list.type == 4 || list.type == 8) screenshot(fmt::format("list_{}_{}", list.type, tab));
+            if (list.type == 4 || list.type == 8 || list.type == 51)
+                screenshot(fmt::format("list_{}_{}", list.type, tab));
         }
         tap("btn_close");
         settle();

@@ -83,11 +83,13 @@ TEST_F(GunSaluteTest, OnlyTheFirstVariantIsTheAnniversary) {
     const std::pair<const char*, const char*> cases[] = {{"2|1", "activity1_zhounianlipao_bg02.png"},
                                                          {"x|1", "activity1_zhounianlipao_bg02.png"},
                                                          {"1|5", "activity1_zhounianlipao_bg.png"}};
+    counts(2, 0);
     for (const auto& [para, picture] : cases) {
         press("btn_close");
         switchOn(TYPE_OPEN_FIRE, para);
         openActivity(TYPE_OPEN_FIRE);
         EXPECT_EQ(dynamic_cast<Sprite&>(*findShown("bg")).getPictureName(), picture) << para;
+        counts(2, 0);
         if (std::string_view(para) == "x|1") screenshot("gun_salute_standard");
     }
 }
