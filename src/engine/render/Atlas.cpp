@@ -40,7 +40,61 @@ TextureRegion Atlas::addCopy(const TextureRegion& region) {
     return copy;
 }
 
+void Atlas::giveBack(const TextureRegion& region) {
+    const auto page = std::ranges::find(pages_, region.texture, &Page::texture);
+    if (page == pages_.end()) return;
+    const float size = static_cast<float>(pageSize_);
+    const int left = static_cast<int>(std::lround(region.u0 * size)) - kBorder;
+    const int right = static_cast<int>(std::lround(region.u1 * size)) + kBorder;
+    // Every image lies at the top of its shelf, and nothing below one, so the hole takes the shelf's whole height.
+    const auto shelf =
+        std::ranges::find(page->shelves, static_cast<int>(std::lround(region.v0 * size)) - kBorder, &Shelf::top);
+    if (shelf == page->shelves.end()) return;
+    if (shelf->used != right) {
+        page->holes.push_back({left, shelf->top, right - left, shelf->height});
+        return;
+    }
+    // The last image of a shelf gives it the room back, with the holes just before it, for images of any width.
+    shelf->used = left;
+    for (;;) {
+        std::erase_if(page->holes, [&](const Hole& hole) { return hole.y == shelf->top && hole.x >= shelf->used; });
+        const auto last = std::ranges::find_if(
+            page->holes, [&](const Hole& hole) { return hole.y == shelf->top && hole.x + hole.width == shelf->used; });
+        if (last == page->holes.end()) return;
+        shelf->used = last->x;
+    }
+}
+
+TextureRegion Atlas::placeInHole(int imageWidth, int imageHeight) {
+    const int width = imageWidth + 2 * kBorder;
+    const int height = imageHeight + 2 * kBorder;
+    Page* best = nullptr;
+    std::size_t bestAt = 0;
+    for (Page& page : pages_) {
+        for (std::size_t at = 0; at < page.holes.size(); ++at) {
+            const Hole& hole = page.holes[at];
+            if (hole.width < width || hole.height < height) continue;
+            if (!best || hole.width * hole.height < best->holes[bestAt].width * best->holes[bestAt].height) {
+                best = &page;
+                bestAt = at;
+            }
+        }
+    }
+    if (!best) return {};
+    const Hole hole = best->holes[bestAt];
+    best->holes.erase(best->holes.begin() + static_cast<std::ptrdiff_t>(bestAt));
+    // What is left to the right of the image stays for others; nothing is placed below it.
+    if (hole.width - width >= kShelfStep) {
+        best->holes.push_back({hole.x + width, hole.y, hole.width - width, hole.height});
+    }
+    const float size = static_cast<float>(pageSize_);
+    const int x = hole.x + kBorder;
+    const int y = hole.y + kBorder;
+    return {best->texture, x / size, y / size, (x + imageWidth) / size, (y + imageHeight) / size};
+}
+
 TextureRegion Atlas::place(int imageWidth, int imageHeight) {
+    if (TextureRegion region = placeInHole(imageWidth, imageHeight); region.texture) return region;
     const int width = imageWidth + 2 * kBorder;
     const int height = imageHeight + 2 * kBorder;
     // Only the newest page is filled: what is loaded together is mostly drawn together.

@@ -14,6 +14,9 @@ public:
     TextureRegion add(Image image);
     /// The same pixels as a region of another page, which the graphics driver copies when it can.
     TextureRegion addCopy(const TextureRegion& region);
+    /// Gives the room of a region that nothing draws any more to a later image that fits in it, on any page but a
+    /// leaving one, before a shelf is sought.
+    void giveBack(const TextureRegion& region);
 
     /// Starts again with no pages, and frees the old ones' pixels, which whoever keeps regions must then add anew
     /// (`TextureCache::getAtlasGeneration` tells when). Only recorded drawings keep drawing from an old page.
@@ -44,12 +47,23 @@ private:
         int used = 0;
     };
 
+    /// Room given back in a shelf, border included, from its top to its foot.
+    struct Hole {
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+    };
+
     struct Page {
         std::shared_ptr<Texture> texture;
         std::vector<Shelf> shelves;
+        std::vector<Hole> holes;
     };
 
     Shelf* findShelf(Page& page, int width, int height) const;
+    /// The region of the smallest hole that takes an image of that size, border and all; none if none does.
+    TextureRegion placeInHole(int imageWidth, int imageHeight);
     /// Where the pixels of a picture of that size go, its border left out; on a new page if need be.
     TextureRegion place(int width, int height);
 

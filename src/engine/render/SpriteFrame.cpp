@@ -22,8 +22,11 @@ SpriteFrame::SpriteFrame(std::string name, Size size, std::optional<SliceInsets>
 const TextureRegion& SpriteFrame::getRegion(float zoom) {
     lastDrawn_ = currentFrame_;
     const Level level = levelFor(zoom);
-    // A smaller copy outlives the pixels of a large picture that was hidden for a while, and needs no loading.
-    if (!name_.empty() && (level == Half || level == Quarter) && levels_[level].texture) return levels_[level];
+    if (level == Double) doubleDrawn_ = currentFrame_;
+    // A smaller copy outlives the pixels of a large picture that was hidden for a while, and needs no loading; a
+    // picture that is only ever drawn large has no copy at its own size at all.
+    if (!name_.empty() && level != Full && levels_[level].texture) return levels_[level];
+    if (!name_.empty() && level == Double && !loaded_) return getLevel(Double);
     if (!loaded_ && !TextureCache::get().gather(*this, false)) TextureCache::get().load(*this);
     if (name_.empty() || !levels_[Full].texture) return levels_[Full];
     return getLevel(level);
@@ -39,6 +42,7 @@ const TextureRegion& SpriteFrame::getLevel(Level level) {
     if (region.texture) return region;
     TextureCache& cache = TextureCache::get();
     if (level == Double) {
+        // Empty while the frame gathers its pictures, unless its own size is there to stand in.
         if (cache.gather(*this, true)) return levels_[Full];
         region = cache.loadDoubled(*this);
     } else {

@@ -37,6 +37,8 @@ private:
     enum Level { Full, Half, Quarter, Double, kLevelCount };
 
     Level levelFor(float zoom) const;
+    /// What a repack carries along: the pixels at its own size, or, for one that is only drawn large, that copy.
+    const TextureRegion& carriedRegion() const { return levels_[loaded_ ? Full : Double]; }
     const TextureRegion& getLevel(Level level);
 
     std::string name_;
@@ -46,6 +48,10 @@ private:
     std::array<TextureRegion, kLevelCount> levels_;
     /// The frame in which it was last drawn, of those that the TextureCache counts.
     std::uint32_t lastDrawn_ = 0;
+    /// The same for its double-sized copy.
+    std::uint32_t doubleDrawn_ = 0;
+    /// Whether that copy was made ahead of its first draw rather than by a frame that drew it.
+    bool doubleAhead_ = false;
     static inline std::uint32_t currentFrame_ = 0;
 };
 

@@ -33,6 +33,8 @@ constexpr std::size_t kMaxLoadingThreads = 2;
 /// How many frames a large picture with a texture of its own may go undrawn before its pixels go. So long that
 /// what a screen shows now and then, or a picture while its screen changes, stays.
 constexpr std::uint32_t kHiddenFrames = 30;
+/// How many frames a double-sized copy that a frame drew may go undrawn before its room goes.
+constexpr std::uint32_t kUnusedDoubleFrames = 10;
 
 double threadProcessorSeconds() {
     timespec time{};
@@ -110,18 +112,26 @@ void TextureCache::load(SpriteFrame& frame) {
     store(frame, picture ? std::move(picture->image) : Image());
 }
 
-TextureRegion TextureCache::loadDoubled(const SpriteFrame& frame) {
+TextureRegion TextureCache::loadDoubled(SpriteFrame& frame) {
     const Stopwatch stopwatch(rasterisingTime_);
-    if (findSheetOf(frame.getName())) return frame.levels_[SpriteFrame::Full];
+    frame.doubleAhead_ = true;
+    if (findSheetOf(frame.getName())) {
+        if (!frame.loaded_) load(frame);
+        return frame.levels_[SpriteFrame::Full];
+    }
     return doubledRegion(frame, PictureCatalogue::get().rasterise(frame.getName(), 2 * scale_));
 }
 
-TextureRegion TextureCache::doubledRegion(const SpriteFrame& frame, Result<Picture> picture) {
-    // Only a drawing gains pixels; a file has no more to give.
+TextureRegion TextureCache::doubledRegion(SpriteFrame& frame, Result<Picture> picture) {
+    // Only a drawing gains pixels; a file has no more to give, and what it gave is the picture at its own size.
     if (picture && picture->image.width > picture->width) {
         TextureRegion region = atlas_.add(std::move(picture->image));
         handOverAtOnce(region);
         return region;
+    }
+    if (!frame.loaded_) {
+        if (!picture) programmingError("{}", picture.error().message);
+        store(frame, picture ? std::move(picture->image) : Image());
     }
     return frame.levels_[SpriteFrame::Full];
 }
@@ -254,8 +264,8 @@ bool TextureCache::endGathering() {
     if (!std::exchange(gathering_, false) || gathered_.empty()) return false;
     const Stopwatch stopwatch(rasterisingTime_);
 
-    // Each picture once, at each size that it was asked for, in the order of the scene; the plain ones first, since a
-    // double-sized copy may fall back on its frame's own pixels.
+    // Each picture once, at each size that it was asked for, in the order of the scene. One that is asked for only
+    // at twice its size gets only that copy.
     std::vector<SpriteFrame*> plain;
     std::vector<SpriteFrame*> doubled;
     for (const auto& [frame, wantsDouble] : gathered_) {
@@ -294,8 +304,8 @@ bool TextureCache::endGathering() {
     }
     for (std::size_t at = 0; at < doubled.size(); ++at) {
         SpriteFrame& frame = *doubled[at];
-        if (!frame.loaded_) load(frame);
         frame.levels_[SpriteFrame::Double] = doubledRegion(frame, std::move(results[small.size() + at]));
+        frame.doubleAhead_ = false;
     }
     return true;
 }
@@ -399,8 +409,7 @@ bool TextureCache::dropUnheld() {
     // Dropping a picture that lies in the only page would free nothing, and cost its rasterising again.
     const bool hasSeveralPages = atlas_.pageCount() > 1;
     std::erase_if(frames_, [&](const auto& entry) {
-        return entry.second.use_count() == 1 &&
-               (hasSeveralPages || !atlas_.holds(entry.second->levels_[SpriteFrame::Full]));
+        return entry.second.use_count() == 1 && (hasSeveralPages || !atlas_.holds(entry.second->carriedRegion()));
     });
     return hasSeveralPages && repackingFreesAPage();
 }
@@ -424,13 +433,28 @@ void TextureCache::unloadHidden() {
     }
 }
 
+void TextureCache::giveBackUnusedDouble(SpriteFrame& frame) {
+    // A battle's close-up shows a ship's parts at twice the size that the battle shows them at, one ship after
+    // another, and its opening shows a glow of rays large for a moment: once they are over, the room of their copies
+    // goes to what comes next rather than to a new page. Those made ahead of their first draw stay, as a battle's
+    // particles need theirs beside their other sizes.
+    TextureRegion& doubled = frame.levels_[SpriteFrame::Double];
+    const TextureRegion& own = frame.levels_[SpriteFrame::Full];
+    if (frame.doubleAhead_ || frame.doubleDrawn_ + kUnusedDoubleFrames >= SpriteFrame::currentFrame_ ||
+        !atlas_.holds(doubled) || (doubled.texture == own.texture && doubled.u0 == own.u0 && doubled.v0 == own.v0)) {
+        return;
+    }
+    atlas_.giveBack(doubled);
+    doubled = {};
+}
+
 bool TextureCache::repackingFreesAPage() const {
     // While the copies are made, the graphics driver holds the old pages and the new: a repack that would need as
     // many pages again only costs memory. Text adds its glyphs anew, and shelves leave gaps, so a page is taken to
     // hold three quarters of its area.
     double area = 0;
     for (const auto& [name, frame] : frames_) {
-        const TextureRegion& region = frame->levels_[SpriteFrame::Full];
+        const TextureRegion& region = frame->carriedRegion();
         if (!atlas_.holds(region)) continue;
         const double width = (region.u1 - region.u0) * static_cast<double>(atlas_.pageSize()) + 2;
         const double height = (region.v1 - region.v0) * static_cast<double>(atlas_.pageSize()) + 2;
@@ -442,6 +466,9 @@ bool TextureCache::repackingFreesAPage() const {
 
 void TextureCache::prepareToDraw() {
     if (++SpriteFrame::currentFrame_ % kHiddenFrames == 0) unloadHidden();
+    if (SpriteFrame::currentFrame_ % kUnusedDoubleFrames == 0) {
+        for (const auto& [name, frame] : frames_) giveBackUnusedDouble(*frame);
+    }
     if (const float scale = Director::get().getPixelScale(); scale != scale_) {
         scale_ = scale;
         restartAtlas();
@@ -465,7 +492,12 @@ void TextureCache::beginMovingAtlas(bool keepNewestPage) {
     if (!keepNewestPage) {
         // Everything goes to new pages, in the order that it is drawn in: the sizes made from a picture, and the
         // glyphs of text, are made anew when they are next drawn, and what is no longer shown is not carried along.
-        for (const auto& [name, frame] : frames_) frame->levels_ = {frame->levels_[SpriteFrame::Full]};
+        for (const auto& [name, frame] : frames_) {
+            // One that is only drawn large keeps that copy, since it has no other.
+            const TextureRegion doubled = frame->loaded_ ? TextureRegion{} : frame->levels_[SpriteFrame::Double];
+            frame->levels_ = {frame->levels_[SpriteFrame::Full]};
+            frame->levels_[SpriteFrame::Double] = doubled;
+        }
         ++atlasGeneration_;
     }
     atlas_.beginMoving(keepNewestPage);

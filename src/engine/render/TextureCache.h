@@ -80,8 +80,10 @@ private:
     const SpriteSheet* findSheetOf(std::string_view frameName) const;
     Result<std::shared_ptr<SpriteFrame>> findOrMakeFrame(std::string_view name);
     void load(SpriteFrame& frame);
-    TextureRegion loadDoubled(const SpriteFrame& frame);
-    TextureRegion doubledRegion(const SpriteFrame& frame, Result<Picture> picture);
+    /// A copy made ahead of its first draw, such as the particles of a battle make, stays as long as the picture.
+    TextureRegion loadDoubled(SpriteFrame& frame);
+    /// The copy, or, where doubling gains nothing, the picture at its own size, which it loads if need be.
+    TextureRegion doubledRegion(SpriteFrame& frame, Result<Picture> picture);
     void store(SpriteFrame& frame, Image pixels);
     void handOverAtOnce(const TextureRegion& region) const;
     void restartAtlas();
@@ -92,6 +94,8 @@ private:
     bool dropUnheld();
     /// Lets go of the large textures of their own that no recent frame has drawn.
     void unloadHidden();
+    /// Gives the room of a double-sized copy that a frame drew back to the atlas, once recent frames have not.
+    void giveBackUnusedDouble(SpriteFrame& frame);
     /// Begins a repack that moves one old page a frame, so that no frame pays for all of them.
     void beginMovingAtlas(bool keepNewestPage);
     /// Copies the pictures of the next old page to the new ones, and lets that page go.

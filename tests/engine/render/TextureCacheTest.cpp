@@ -26,6 +26,7 @@ constexpr Color kBlue = Color::rgb(0x0000FF);
 
 constexpr const char* kArt = R"(<art>
   <picture name="test/corner" size="40,20"><rect width="20" height="10" fill="#FF0000"/></picture>
+  <picture name="test/part_{n}" size="40,20"><rect width="40" height="20" fill="#0000FF"/></picture>
   <picture name="test/tile_{n}" size="1000,400"><rect width="10" height="10" fill="#0000FF"/></picture>
   <picture name="test/bar_{n}" size="10,10"><rect width="{n}" height="10" fill="#0000FF"/></picture>
   <picture name="test/backdrop_{n}" size="1200,640"><rect width="10" height="10" fill="#FF0000"/></picture>
@@ -93,6 +94,51 @@ TEST_F(TextureCacheTest, AFramesNewPicturesAreRasterisedTogetherAndAllDrawnInTha
     list.recordScene();
     EXPECT_EQ(list.quadCount(), 8u);
     EXPECT_EQ(TextureCache::get().getRasterisingTime(), rasterised);
+}
+
+// A battle shows a ship's parts at their own size and, in a close-up, at twice it: once the close-up is over, the room
+// of those copies goes to the next close-up's, on the same page. Copies made ahead, as a battle's particles' are,
+// stay; and a picture drawn only at twice its size, or a file, which gains nothing from it, gets one copy alone.
+TEST_F(TextureCacheTest, ADoubleSizedCopyThatFramesNoLongerDrawGivesItsRoomToTheNext) {
+    TextureCache& cache = TextureCache::get();
+    auto& scene = Director::get().getScene();
+    auto& field = scene.add<Sprite>("test/part_1");
+    auto& closeUp = scene.add<Sprite>("test/part_1");
+    closeUp.setScale(2);
+    const auto particle = cache.getFrame("test/part_2");
+    particle->getRegion(0.4f);
+    const TextureRegion madeAhead = particle->getRegion(2);
+    auto& file = scene.add<Sprite>("img/sheet.svg");
+    file.setScale(2);
+    list.recordScene();
+    const TextureRegion first = closeUp.getFrame()->getRegion(2);
+    EXPECT_EQ(first.copyPixels().width, 80);
+    EXPECT_EQ(file.getPixel({1, 1}), kRed);
+    EXPECT_EQ(file.getPixel({3, 1}), kBlue);
+
+    closeUp.setVisible(false);
+    for (int frame = 0; frame < 25; ++frame) list.recordScene();
+    auto& next = scene.add<Sprite>("test/part_3");
+    next.setScale(2);
+    list.recordScene();
+    const TextureRegion taken = next.getFrame()->getRegion(2);
+    EXPECT_EQ(taken.texture, first.texture);
+    EXPECT_EQ(std::pair(taken.u0, taken.v0), std::pair(first.u0, first.v0));
+    EXPECT_EQ(next.getPixel({20, 10}), kBlue);
+    EXPECT_EQ(field.getPixel({20, 10}), kBlue);
+    const TextureRegion kept = particle->getRegion(2);
+    EXPECT_EQ(std::pair(kept.u0, kept.v0), std::pair(madeAhead.u0, madeAhead.v0));
+
+    // Shown again, the close-up draws a new copy, and a picture first drawn large is drawn again at its own size.
+    closeUp.setVisible(true);
+    field.setVisible(false);
+    next.setScale(1);
+    const double rasterised = cache.getRasterisingTime();
+    list.recordScene();
+    EXPECT_GT(cache.getRasterisingTime(), rasterised);
+    EXPECT_EQ(closeUp.getFrame()->getRegion(2).copyPixels().width, 80);
+    EXPECT_EQ(next.getFrame()->getRegion().copyPixels().width, 40);
+    EXPECT_EQ(cache.getAtlas().pageCount(), 1u);
 }
 
 TEST_F(TextureCacheTest, PixelAtAPointFollowsFlipAndStretch) {
