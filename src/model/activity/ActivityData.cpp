@@ -57,8 +57,8 @@ void onDseBuyGrowUp(const pb::DseBuyGrowUp& reply) {
 }
 
 void onDseFiveStarJudge(const pb::DseFiveStarJudge& reply) {
-    if (succeeded(reply)) postEvent(event::Activity_CloseView{});
-    if (reply.res() > 0) showTips(getLang("已领过"));
+    if (reply.res() > 0) return showTips(getLang("已领过"));
+    postEvent(event::Activity_CloseView{});
 }
 
 void onDseRecruitRet(const pb::DseRecruitRet& reply) {
@@ -132,7 +132,7 @@ void ActivityData::onDseActivityData(const pb::DseActivityData& flags) {
 }
 
 void ActivityData::onDseActivity(const pb::DseActivity& reply) {
-    if (!succeeded(reply, {"已领取", "操作异常", "等级不足", "未充值", "未知活动类型", "未购买"})) return;
+    if (refusedAbove0(reply.res(), {"已领取", "操作异常", "等级不足", "未充值", "未知活动类型", "未购买"})) return;
     postEvent(event::Activity_Update{reply.id(), &reply});
     switch (reply.id()) {
         case TYPE_MONTHLYSIGNIN: return showMonthReward();

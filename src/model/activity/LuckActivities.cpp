@@ -17,20 +17,20 @@ constexpr int kPartStoreFull = 5;
 
 void onDseRealArsenal(const pb::DseRealArsenal& reply) {
     if (reply.res() == kPartStoreFull) return openIfPresent(route::PartsViewBreakEquipCommon{});
-    if (!succeeded(reply, {"无效操作", "低级物资不足，请去战役中获得", "钻石不足", "不在活动时间内"})) return;
+    if (refusedAbove0(reply.res(), {"无效操作", "低级物资不足，请去战役中获得", "钻石不足", "不在活动时间内"})) return;
     showTips(getLang("捐献成功"));
     postEvent(event::ArmorArsenal_Donate{&reply});
 }
 
 void onDseTurnover(const pb::DseTurnover& reply) {
-    if (!succeeded(reply, {"活动未开启", "", "今日已翻过"})) return;
+    if (refusedAbove0(reply.res(), {"活动未开启", "", "今日已翻过"})) return;
     if (LimitActivityManager::get()._turnOverCardCurDay < LimitActivityManager::_laTurnOverMaxDay) {
         postEvent(event::LimitActivity_TurnOver_Success{&reply});
     }
 }
 
 void onDseTurnoverReward(const pb::DseTurnoverReward& reply) {
-    if (!succeeded(reply, {"活动未开启", "", "今日已领过", "本日未翻牌"})) return;
+    if (refusedAbove0(reply.res(), {"活动未开启", "", "今日已领过", "本日未翻牌"})) return;
     openIfPresent(route::AwardDetail{{Reward{RewardKind::Gold, 0, reply.gold()}}});
 }
 
@@ -57,7 +57,7 @@ void LuckActivities::listenToRankedDraws() {
     registerNetListener<pb::DseLimitCaptain>([this](const pb::DseLimitCaptain& reply) {
         _limitCaptain = reply;
         // Any refusal releases the open reveal.
-        if (reply.res() != 0) postEvent(event::CaptainRecruitUnLock{});
+        if (reply.res() > 0) postEvent(event::CaptainRecruitUnLock{});
     });
     registerNetListener<pb::DseSlotMachineData>([this](const pb::DseSlotMachineData& data) {
         _superDobleFreeTimes = data.freetimes();
@@ -92,7 +92,7 @@ void LuckActivities::listenToGames() {
         announceWithDots(event::LA_LuckyWheelUpdate{});
     });
     registerNetListener<pb::DseLuckyWheel>([this](const pb::DseLuckyWheel& reply) {
-        if (!succeeded(reply, {"活动没开", "", "今日已经抽过该档", "充值数量不足"}))
+        if (refusedAbove0(reply.res(), {"活动没开", "", "今日已经抽过该档", "充值数量不足"}))
             return postEvent(event::LA_LuckyWheelRefused{reply.res()});
         _luckyWheelReward = reply;
         postEvent(event::LA_LuckyWheelAction{&reply});
@@ -117,7 +117,7 @@ void LuckActivities::listenToGames() {
 }
 
 void LuckActivities::onDseExchangeLuckyCat(const pb::DseExchangeLuckyCat& reply) {
-    if (!succeeded(reply)) return postEvent(event::LA_LuckyCatRefused{reply.res()});
+    if (reply.res() > 0) return postEvent(event::LA_LuckyCatRefused{reply.res()});
     _luckyCatExchangeData = reply;
     postEvent(event::LA_LuckyCatExchange{&reply});
 }

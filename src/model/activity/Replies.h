@@ -20,16 +20,22 @@ void showCodeText(int code, CodeTexts texts);
 /// told why.
 bool refusedAbove0(int code, CodeTexts failures = {});
 
-/// Whether the reply reports success. If not, the player is told why.
+/// The result code of a reply; one that the server left out reads as 0, the field's default.
+template <class Reply>
+int resultCode(const Reply& reply) {
+    if constexpr (requires { reply.result(); }) {
+        return reply.result();
+    } else {
+        return reply.res();
+    }
+}
+
+/// For the replies that only 0 answers as done: whether the reply succeeded. If not, the player is told why.
 template <class Reply>
 bool succeeded(const Reply& reply, CodeTexts failures = {}) {
-    if constexpr (requires { reply.result(); }) {
-        showCodeText(reply.result(), failures);
-        return reply.has_result() && reply.result() == 0;
-    } else {
-        showCodeText(reply.res(), failures);
-        return reply.has_res() && reply.res() == 0;
-    }
+    const int code = resultCode(reply);
+    showCodeText(code, failures);
+    return code == 0;
 }
 
 /// Raises an activity's own event, and then has the menu ask for its red dots again.

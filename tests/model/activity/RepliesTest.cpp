@@ -1,4 +1,6 @@
+#include "core/events/ActivityEvents.h"
 #include "core/events/AppEvents.h"
+#include "core/events/CaptainEvents.h"
 #include "model/activity/EventActivities.h"
 #include "model/activity/ExchangeActivities.h"
 #include "model/activity/LA_CrazyDiscountData.h"
@@ -12,42 +14,196 @@
 #include "tables/RewardTables.h"
 #include "tests/model/activity/ActivityTest.h"
 #include "tests/support/ExtremeMessages.h"
+#include "tests/support/Recorders.h"
 
 namespace zorvy {
 namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-using RepliesTest = ActivityTest;
+/// What the player sees of each reply pushed while it lives: the toasts, then the dialogs and popups that opened and
+/// what the screens were told, joined by commas.
+class Sights {
+public:
+    explicit Sights(FakePrompts& prompts) : prompts_(prompts) { armPicker(); }
 
-TEST_F(RepliesTest, AResultCodeShowsItsOwnTextOrNothing) {
-    const std::array<std::string, 3> cases[] = {
+    std::string take() {
+        std::vector<std::string> seen = prompts_.takeToasts();
+        if (std::exchange(dialogs_, prompts_.dialogsOpened) != prompts_.dialogsOpened) seen.emplace_back("pay dialog");
+        if (!pickerOpen_) seen.emplace_back("picker closed");
+        for (const auto& panel : panels_) {
+            seen.push_back(fmt::format("{} {}", panel.isGift ? "gift" : "panel", panel.actID));
+        }
+        for (const auto& award : awards_) seen.push_back(fmt::format("award of {}", award.rewards.size()));
+        if (!partSales_.empty()) seen.emplace_back("part sale");
+        // The recorders stay where they are: they are emptied, not replaced.
+        panels_.clear();
+        awards_.clear();
+        partSales_.clear();
+        for (auto& [name, count] : told_) {
+            if (const std::size_t now = count(); now != std::exchange(seenCounts_[name], now)) seen.push_back(name);
+        }
+        armPicker();
+        return fmt::to_string(fmt::join(seen, ","));
+    }
+
+private:
+    void armPicker() {
+        pickerOpen_ = true;
+        ExchangeActivities::get()._buyViewLogic = [this] { pickerOpen_ = false; };
+    }
+
+    template <class Event>
+    std::function<std::size_t()> counting(std::shared_ptr<Heard<Event>> heard) {
+        return [heard] { return heard->size(); };
+    }
+
+    FakePrompts& prompts_;
+    int dialogs_ = prompts_.dialogsOpened;
+    bool pickerOpen_ = true;
+    Opened<route::ActivityRewardInfoPanel> panels_;
+    Opened<route::AwardDetail> awards_;
+    Opened<route::PartsViewBreakEquipCommon> partSales_;
+    std::map<std::string, std::size_t> seenCounts_;
+    std::vector<std::pair<std::string, std::function<std::size_t()>>> told_ = {
+        {"packet taken", counting(std::make_shared<Heard<event::RedPaperFly_Success>>())},
+        {"donated", counting(std::make_shared<Heard<event::ArmorArsenal_Donate>>())},
+        {"wheel spun", counting(std::make_shared<Heard<event::LA_LuckyWheelAction>>())},
+        {"wheel refused", counting(std::make_shared<Heard<event::LA_LuckyWheelRefused>>())},
+        {"cat fed", counting(std::make_shared<Heard<event::LA_LuckyCatExchange>>())},
+        {"cat refused", counting(std::make_shared<Heard<event::LA_LuckyCatRefused>>())},
+        {"card turned", counting(std::make_shared<Heard<event::LimitActivity_TurnOver_Success>>())},
+        {"reveal released", counting(std::make_shared<Heard<event::CaptainRecruitUnLock>>())},
+        {"claimed", counting(std::make_shared<Heard<event::Activity_Update>>())},
+        {"centre closed", counting(std::make_shared<Heard<event::Activity_CloseView>>())},
+    };
+};
+
+/// A reply, by its message's name and fields, and what the player sees of it.
+struct Case {
+    std::string_view message;
+    std::string_view fields;
+    std::string_view sees;
+};
+
+class RepliesTest : public ActivityTest {
+protected:
+    void expectSights(std::initializer_list<Case> cases) {
+        Sights sights(prompts);
+        for (const Case& reply : cases) {
+            push(reply.message, reply.fields);
+            EXPECT_EQ(sights.take(), reply.sees) << reply.message << " " << reply.fields;
+        }
+    }
+};
+
+// Only 0 is done for the recruit, captain and points exchanges and the limited shop; the box exchange is refused only
+// above 0. A reply without a code reads as 0.
+TEST_F(RepliesTest, AnExchangeOrShopReplyIsDoneByItsOwnRule) {
+    expectSights({
         {"DseCaptainExchange", "res: 6", "等级不足"},
         {"DseSuperExchange", "res: 7", ""},
-        {"DseBoxExchange", "res: -1", ""},
-        {"DseBoxExchange", "", ""},
+        {"DseSuperExchange", "res: -1", ""},
+        {"DseSuperExchange", "", "兑换成功,picker closed"},
+        {"DseBoxExchange", "res: 3", "积分不足"},
+        {"DseBoxExchange", "res: -1", "兑换成功,picker closed"},
+        {"DseBoxExchange", "", "兑换成功,picker closed"},
+        {"DseDailyRechargeExchange", "res: 5", "网络错误"},
+        {"DseDailyRechargeExchange", "res: -1", ""},
+        {"DseDailyRechargeExchange", "", "兑换成功,picker closed"},
         {"DseBuyLimitShop", "res: 0", "购买成功"},
+        {"DseBuyLimitShop", "res: -1", ""},
+        {"DseBuyLimitShop", "", "购买成功"},
+    });
+}
+
+// Every recharge claim is refused only by a code above 0.
+TEST_F(RepliesTest, ARechargeClaimIsRefusedOnlyAbove0) {
+    expectSights({
         {"DseRechargeEveryday", "id: 1 res: 1", "本日未充值"},
+        {"DseRechargeEveryday", "id: 1 res: -1", "领奖成功"},
         {"DseRechargeReward", "id: 99 res: 0", ""},
+        {"DseRechargeReward", "id: 1 res: 2", "充值不足"},
+        {"DseRechargeManners", "id: 9 res: -1", "gift 1862"},
         {"DseSpecialSupplyAward", "res: 2", "今日奖励已领取"},
+        {"DseSpecialSupplyAward", "id: 3 res: 3", ""},
+        {"DseSpecialSupplyAward", "id: 3 res: -1", "gift 1830"},
+        {"DseNewUserSpecialAward", "id: 2", "gift 1212"},
+    });
+}
+
+TEST_F(RepliesTest, ASpendingClaimIsRefusedOnlyAbove0) {
+    switchOn({record(TYPE_CONSUMBER_REBATE, "2")});
+    expectSights({
         {"DseCostReward", "res: 0 id: 13", "领奖成功"},
-        {"DseLuckyWheel", "res: 2", ""},
-        {"DseLuckyWheel", "res: 3", "今日已经抽过该档"},
-        {"DseRealArsenal", "res: 0", "捐献成功"},
+        {"DseCostReward", "res: 2 id: 3", "消费不足"},
+        {"DseCostReward", "res: -1 id: 3", "领奖成功,award of 5"},
+        {"DseMoneyFly", "res: 4", ""},
+        {"DseMoneyFly", "res: 2", "未到领奖时间"},
+        {"DseMoneyFly", "res: -1", "packet taken"},
+        {"DseMoneyFly", "", "packet taken"},
+    });
+}
+
+// The draws and games of luck are refused only by a code above 0.
+TEST_F(RepliesTest, ADrawOrGameOfLuckIsRefusedOnlyAbove0) {
+    expectSights({
+        {"DseRealArsenal", "res: 0", "捐献成功,donated"},
+        {"DseRealArsenal", "res: 3", "钻石不足"},
+        {"DseRealArsenal", "res: 5", "part sale"},
+        {"DseRealArsenal", "res: -1", "捐献成功,donated"},
+        {"DseLuckyWheel", "res: 2", "wheel refused"},
+        {"DseLuckyWheel", "res: 3", "今日已经抽过该档,wheel refused"},
+        {"DseLuckyWheel", "res: -1 type: 2", "wheel spun"},
+        {"DseExchangeLuckyCat", "res: 2", "cat refused"},
+        {"DseExchangeLuckyCat", "res: -1 index: 1 getcash: 50", "cat fed"},
+        {"DseTurnover", "res: 3", "今日已翻过"},
+        {"DseTurnover", "res: -1 num: 4", "card turned"},
+        {"DseTurnoverReward", "res: 4", "本日未翻牌"},
+        {"DseTurnoverReward", "res: -1 gold: 77", "award of 1"},
+        {"DseLimitCaptain", "res: 6", "reveal released"},
+        {"DseLimitCaptain", "res: -1", ""},
+    });
+}
+
+// The limited challenge, the festival days and the expedition's reset are done only by 0; the server-open seven days
+// are refused only above 0. A reply without a code reads as 0.
+TEST_F(RepliesTest, AnEventReplyIsDoneByItsOwnRule) {
+    expectSights({
+        {"DseGetLimitFight", "res: 2", "未完成关卡"},
+        {"DseGetLimitFight", "res: -1", ""},
+        {"DseGetLimitFight", "", "领奖成功"},
         {"DseSevenDays", "res: 5", "活动关闭"},
+        {"DseSevenDays", "res: 6", ""},
+        {"DseSevenDays", "res: -1", ""},
+        {"DseSevenDays", "", "领奖成功"},
         {"DseFightCompetitionAward", "res: 0", ""},
+        {"DseFightCompetitionAward", "res: 5", "积分或排名不足"},
+        {"DseFightCompetitionAward", "res: -1", ""},
         {"DseBuySpecial", "result: 3", "钻石不足"},
         {"DseBuySpecial", "result: 0 buydays: 2", ""},
         {"DseExpeditionReset", "res: 0", "重置成功"},
+        {"DseExpeditionReset", "res: 1", ""},
+        {"DseExpeditionReset", "res: -1", ""},
+        {"DseExpeditionReset", "", "重置成功"},
+    });
+}
+
+// A welfare claim or the five-star reply is refused only above 0; the growth plan is bought only on 0, and its other
+// codes outside 1 to 3 show nothing.
+TEST_F(RepliesTest, AWelfareReplyIsDoneByItsOwnRule) {
+    expectSights({
         {"DseActivity", "res: 6 id: 9", "未购买"},
+        {"DseActivity", "res: -1 id: 7", "panel 7,claimed"},
         {"DseBuyGrowUp", "res: 2", "vip等级不足"},
+        {"DseBuyGrowUp", "res: 3", "pay dialog"},
+        {"DseBuyGrowUp", "res: -1", ""},
+        {"DseBuyGrowUp", "", "购买成功"},
         {"DseFiveStarJudge", "res: 4", "已领过"},
+        {"DseFiveStarJudge", "res: 0", "centre closed"},
+        {"DseFiveStarJudge", "res: -1", "centre closed"},
         {"DseRecruitRet", "ret: 11", "openid无效"},
-    };
-    for (const auto& [message, fields, toast] : cases) {
-        push(message, fields);
-        EXPECT_EQ(fmt::to_string(fmt::join(prompts.takeToasts(), ",")), toast) << message << " " << fields;
-    }
+    });
 }
 
 TEST_F(RepliesTest, OnlyASuccessfulExchangeClosesThePicker) {

@@ -74,5 +74,17 @@ TEST_F(LimitedCaptainTest, TheTenDrawNeedsItsWholePrice) {
     EXPECT_TRUE(shows("钻石不足，是否前往充值？"));
 }
 
+// Only a code above 0 refuses a draw: one answered below 0, or without a code, is revealed as one answered 0 is.
+TEST_F(LimitedCaptainTest, OnlyACodeAbove0RefusesADraw) {
+    const std::pair<std::string, std::size_t> cases[] = {{"res: 3 ", 0}, {"res: -1 ", 1}, {"", 2}};
+    for (const auto& [code, reveals] : cases) {
+        server.push<pb::DseLimitCaptain>(code + "maindrop { droplist { type: 21 id: 10100 count: 1 } }");
+        settle();
+        EXPECT_EQ(shown.size(), reveals) << code;
+        EXPECT_TRUE(shows(reveals == 0 ? "次数不足" : "抽奖成功")) << code;
+        advance(3);
+    }
+}
+
 }  // namespace
 }  // namespace zorvy

@@ -90,5 +90,21 @@ TEST_F(LimitedShipTest, TheRevealClosesWithTheDrawPage) {
     EXPECT_FALSE(findShown("Button_once"));
 }
 
+// Only a code above 0 refuses a draw: one answered below 0, or without a code, is revealed as one answered 0 is.
+TEST_F(LimitedShipTest, OnlyACodeAbove0RefusesADraw) {
+    showState(kNow);
+    const std::string ship = draw(false, 1).substr(std::string_view("res: 0 ").size());
+    const std::tuple<std::string, std::string, bool> cases[] = {
+        {"res: 3 ", "次数不足", false}, {"res: -1 ", "抽奖成功", true}, {"", "抽奖成功", true}};
+    for (const auto& [code, toast, revealed] : cases) {
+        server.push<pb::DseLimitTank>(code + ship);
+        advance(2);
+        EXPECT_TRUE(shows(toast)) << code;
+        EXPECT_EQ(findShown("btn_again") != nullptr, revealed) << code;
+        postEvent(event::FlashCard_Exit{});
+        advance(3);
+    }
+}
+
 }  // namespace
 }  // namespace zorvy

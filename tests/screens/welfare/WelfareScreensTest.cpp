@@ -121,7 +121,8 @@ TEST_F(WelfareScreensTest, RatingOpensOnlyAWebAddressOfTheStore) {
         host.http.answer("/version", 200, fmt::format(R"({{"code":0,"content":{{"update":"{}"}}}})", page));
         settle();
         press("btn_go");
-        server.push<pb::DseFiveStarJudge>("");
+        // Refused as already given, so that the centre stays open; an answer of 0, or none, closes it.
+        server.push<pb::DseFiveStarJudge>("res: 1");
     }
     EXPECT_THAT(host.browser.opened, testing::ElementsAre("https://store.example/z"));
     EXPECT_EQ(server.sent<pb::DceFiveStarJudge>().size(), 4u);
