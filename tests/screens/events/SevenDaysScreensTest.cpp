@@ -10,6 +10,8 @@
 #include "protocol/ranking.pb.h"
 #include "screens/events/Install.h"
 #include "screens/events/LA_SevenFestivalViewLogic.h"
+#include "tables/ItemTables.h"
+#include "tables/RewardTables.h"
 #include "tables/SevenDayTables.h"
 #include "tests/support/FakePrompts.h"
 #include "tests/support/ScreenTest.h"
@@ -112,17 +114,66 @@ TEST_F(SevenDaysScreensTest, AFestivalDayWithoutAGiftReadsAsInAFreshRowAlsoInARe
     EXPECT_FALSE(reused.node("icon_1").isVisible());
 }
 
+// The first gift of the tables whose shown reward is of that kind.
+int giftOfKind(RewardKind kind) {
+    for (const GiftDataTemplate& row : GiftDataTemplate::all()) {
+        const std::vector<Reward> rewards = giftRewards(row.id);
+        if (!rewards.empty() && rewards.front().type == kind) return row.id;
+    }
+    return 0;
+}
+
 // Gold and diamonds are named by their count, anything else by the item of its number, or "--" where no item has it.
 TEST_F(SevenDaysScreensTest, AFestivalRewardIsNamedByItsCountOrByTheItemOfItsNumber) {
     switchOn(TYPE_SEVENFESTIVAL, 60);
+    SevenDaysTemplate day = *SevenDaysTemplate::find(1);
+    struct Case {
+        RewardKind kind;
+        const char* unit;  ///< after the count; none where the reward has no item of its number
+    };
+    for (const Case each : {Case{RewardKind::Gold, "金币"}, Case{RewardKind::Diamond, "钻石"},
+                            Case{RewardKind::Technology, nullptr}, Case{RewardKind::TankPiece, nullptr}}) {
+        day.reward = giftOfKind(each.kind);
+        ASSERT_NE(day.reward, 0) << "kind " << static_cast<int>(each.kind);
+        auto& row = openScreen<LA_SevenFestivalNode>(&day);
+        settle();
+        const std::string expected =
+            each.unit ? std::to_string(giftRewards(day.reward).front().count) + each.unit : "--";
+        EXPECT_EQ(row.text("Text_name_1").getString(), expected) << "kind " << static_cast<int>(each.kind);
+        row.closeView();
+        settle();
+    }
+}
+
+// Every gift of the shipped festival is of a kind that its row names, so no day reads "--" under its icon.
+TEST_F(SevenDaysScreensTest, EveryShippedFestivalRewardHasItsName) {
+    switchOn(TYPE_SEVENFESTIVAL, 60);
+    ASSERT_EQ(SevenDaysTemplate::all().size(), 7u);
+    for (const SevenDaysTemplate& day : SevenDaysTemplate::all()) {
+        auto& row = openScreen<LA_SevenFestivalNode>(&day);
+        settle();
+        for (const auto& [gift, name] :
+             {std::pair{day.reward, "Text_name_1"}, std::pair{day.vipreward, "Text_name_2"}}) {
+            const std::vector<Reward> rewards = giftRewards(gift);
+            ASSERT_FALSE(rewards.empty()) << "day " << day.day << " " << name;
+            const Reward& reward = rewards.front();
+            const bool named = reward.type == RewardKind::Gold || reward.type == RewardKind::Diamond ||
+                               reward.type == RewardKind::Drawing ||
+                               (reward.type == RewardKind::Item && ItemTemplate::find(reward.id));
+            EXPECT_TRUE(named) << "day " << day.day << " " << name << " gives kind " << static_cast<int>(reward.type);
+            EXPECT_NE(row.text(name).getString(), "--") << "day " << day.day << " " << name;
+        }
+        row.closeView();
+        settle();
+    }
+    // What a player sees on the first days and on the fifth.
     struct Case {
         int day;
         const char* normal;
         const char* vip;
     };
-    // Day 2 gives science points and day 5 a ship's pieces: neither has an item of that number.
     for (const Case each :
-         {Case{1, "100000金币", "中级特工令"}, Case{2, "--", "特级宝箱"}, Case{5, "科技图纸", "--"}}) {
+         {Case{1, "100000金币", "中级特工令"}, Case{2, "科技点礼包", "特级宝箱"}, Case{5, "科技图纸", "高级零件箱"}}) {
         auto& row = openScreen<LA_SevenFestivalNode>(SevenDaysTemplate::find(each.day));
         settle();
         EXPECT_EQ(row.text("Text_name_1").getString(), each.normal) << "day " << each.day;

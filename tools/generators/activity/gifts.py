@@ -8,6 +8,12 @@ STAPLES = [("Gold:{}0000", 10), ("Technology:{}00", 20), ("Item:1007x{}", 5), ("
            ("Item:1001x{}", 25), ("Item:1017x{}", 20), ("Item:1043x{}", 30)]
 PRIZES = [("Item:1003x{}", 80), ("Item:1016x{}", 50), ("Item:1012x{}", 50), ("Item:1004x{}", 280),
           ("TankPiece:403x{}", 150)]
+# The seven-day festival names a reward other than gold or diamonds by its item: it gives science points as their pack
+# and, in place of a ship's pieces, boxes of parts of about the same worth.
+FESTIVAL_STAPLES = [("Item:1027x{}", 100) if reward.startswith("Technology") else (reward, price)
+                    for reward, price in STAPLES]
+FESTIVAL_PRIZES = [("Item:1030x{}", 180) if reward.startswith("TankPiece") else (reward, price)
+                   for reward, price in PRIZES]
 
 
 def share(goods, turn, worth):
@@ -65,8 +71,8 @@ def write_groups():
         for gift, worth in enumerate(worths, first):
             gifts.set_group(gift, bundle(gift, worth, size), remarks)
     for day in range(7):
-        gifts.set_group(252 + day, [share(STAPLES, day, 100 + 20 * day)], "七天乐")
-        gifts.set_group(259 + day, [share(PRIZES, day, 300 + 100 * day)], "七天乐")
+        gifts.set_group(252 + day, [share(FESTIVAL_STAPLES, day, 100 + 20 * day)], "七天乐")
+        gifts.set_group(259 + day, [share(FESTIVAL_PRIZES, day, 300 + 100 * day)], "七天乐")
     for number in range(47):
         gifts.set_group(1305 + number, [share(STAPLES + PRIZES, number, 100 + 150 * (number // 10))], "感恩回馈")
     for gift, rewards in paid_packs(1211, "Captain:53500x1", "Tank:20400x1"):
