@@ -3,6 +3,7 @@
 #include "base/Random.h"
 #include "core/Prompts.h"
 #include "core/ServerConfig.h"
+#include "core/Time.h"
 #include "core/Tutorial.h"
 #include "core/events/MenuEvents.h"
 #include "core/events/ViewEvents.h"
@@ -178,6 +179,31 @@ TEST_F(ViewStackTest, TimersOutliveClosingUnlessTheyAreTiedToIt) {
     advance(1.1);
     EXPECT_EQ(calls, "closed");
     EXPECT_FALSE(watched);
+}
+
+// A countdown that reads the clock is drawn once in each second of the server's clock, however the frames fall, and
+// once within a few frames after a stay in the background or a jump of the clock.
+TEST_F(ViewStackTest, EverySecondFollowsTheSecondsOfTheServersClockUntilClosing) {
+    std::vector<std::int64_t> seconds;
+    Probe& screen = openScreen<Probe>(BASE_LYAER);
+    clock.advance(0.3);
+    const std::int64_t opened = Time::getTime();
+    screen.everySecond([&] { seconds.push_back(Time::getTime()); });
+    advance(0.1);
+    EXPECT_THAT(seconds, testing::IsEmpty()) << "not in the second it starts in";
+    advance(2);
+    EXPECT_THAT(seconds, testing::ElementsAre(opened + 1, opened + 2));
+    for (int frame = 0; frame < 10; ++frame) {  // five frames a second
+        clock.advance(0.2);
+        Director::get().update(0.2f);
+    }
+    EXPECT_THAT(seconds, testing::ElementsAre(opened + 1, opened + 2, opened + 3, opened + 4));
+    clock.advance(30);
+    advance(0.1);
+    EXPECT_THAT(seconds, testing::ElementsAre(opened + 1, opened + 2, opened + 3, opened + 4, opened + 34));
+    screen.closeView();
+    advance(2);
+    EXPECT_EQ(seconds.size(), 5);
 }
 
 TEST_F(ViewStackTest, AViewThatWasNeverOpenedKeepsItsLogicForAsLongAsItHasAParent) {

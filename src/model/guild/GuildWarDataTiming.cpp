@@ -55,9 +55,11 @@ void GuildWarData::stopTita() {
 void GuildWarData::tick() {
     if (!secondGate_.pass()) return;
 
-    const Expiry expiry = countSecond();
-    if (expiry == Expiry::Stage && _cdNextSeason == 0 && _curStage == WARSTEP::FREE) ownMap.nodes.clear();
-    if (expiry != Expiry::Nothing) syncTime(Sync::WithRequests);
+    if (countGate_.pass()) {
+        const Expiry expiry = countSecond();
+        if (expiry == Expiry::Stage && _cdNextSeason == 0 && _curStage == WARSTEP::FREE) ownMap.nodes.clear();
+        if (expiry != Expiry::Nothing) syncTime(Sync::WithRequests);
+    }
     announce(News::time_update);
 }
 
@@ -71,7 +73,7 @@ void GuildWarData::syncTime(Sync kind) {
     const WARSTEP oldStage = _curStage;
     const WARSTEP oldStep = _curStep;
     placeAt(now, !_pkgChampion.championlist().empty());
-    secondGate_.hold();
+    countGate_.hold();
 
     if (!enemyChecked_ && _curStage > WARSTEP::JOIN) {
         if (!_pkgGuildWarEnemyData.has_guilddata()) {

@@ -81,7 +81,7 @@ void TournamentData::init() {
 void TournamentData::syncTime(std::int64_t time) {
     const TournamentSchedule::Moment now = schedule_.at(Time::GetDateFormat(time).secondOfDay());
     _timeCD = now.secondsLeft;
-    gate_.hold();
+    countGate_.hold();
     if (std::exchange(_curStep, now.step) != now.step) announce(Kind::STEP_UPDATE);
 }
 
@@ -96,7 +96,7 @@ void TournamentData::stopTita() {
 
 void TournamentData::tick() {
     if (!gate_.pass()) return;
-    if (--_timeCD <= 0) syncTime(Time::getTime());
+    if (countGate_.pass() && --_timeCD <= 0) syncTime(Time::getTime());
     cooldown_.tick();
     announce(Kind::time_update);
 }

@@ -128,7 +128,8 @@ private:
 
     TournamentSchedule schedule_;
     Cooldown cooldown_;
-    SecondGate gate_;
+    SecondGate gate_;       ///< of the tick: the screens and the cool-down follow every second, the first included
+    SecondGate countGate_;  ///< of the step's count: what `syncTime` works out holds for the rest of its second
     TimerId tick_{};
     bool holdNextList_ = false;
     bool deriveAfterSchedule_ = false;

@@ -3,6 +3,7 @@
 #include "core/ServerConfig.h"
 #include "core/events/AppEvents.h"
 #include "core/events/BattleEvents.h"
+#include "core/events/GuildWarEvents.h"
 #include "routes/GuildRoutes.h"
 #include "tests/model/guild/GuildTest.h"
 
@@ -72,7 +73,13 @@ TEST_F(GuildWarDataTest, ASeasonRunsThroughItsStagesInAnyZoneOfTheDevice) {
 }
 
 // The countdowns worked out on arrival hold for the rest of that second; the tick takes one off in each later one.
+// The screens hear of every second, that of the sync included, as rows that count down by themselves rely on it.
 TEST_F(GuildWarDataTest, TheCountdownsStartFromTheSecondOfTheSync) {
+    std::vector<std::int64_t> told;  // the seconds of the server's clock that the screens hear of
+    const Subscription heard =
+        EventSystem::get().registerEventListener<event::GuildWarView>([&](const event::GuildWarView& news) {
+            if (news.kind == event::GuildWarView::Kind::time_update) told.push_back(Time::getTime());
+        });
     struct Instant {
         const char* time;
         WARSTEP within;
@@ -89,9 +96,11 @@ TEST_F(GuildWarDataTest, TheCountdownsStartFromTheSecondOfTheSync) {
         arriveAt(instant.time);
         advance(0.4);
         EXPECT_EQ(std::pair(war._curStep, war._cdStep), std::pair(instant.within, instant.stepLeft)) << instant.time;
+        EXPECT_THAT(told, Contains(Time::getTime()).Times(1)) << instant.time;
         advance(0.2);
         EXPECT_EQ(std::pair(war._curStep, war._cdStep), std::pair(instant.after, instant.stepLeftAfter))
             << instant.time;
+        EXPECT_THAT(told, Contains(Time::getTime()).Times(1)) << instant.time;
     }
 }
 

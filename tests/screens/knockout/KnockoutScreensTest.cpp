@@ -125,19 +125,47 @@ TEST_F(KnockoutScreensTest, TheCountdownAndTheDuelCountFromTheSecondTheScreenOpe
     EXPECT_EQ(duelsDropped, 0) << "the duel plays";
 }
 
-TEST_F(KnockoutScreensTest, ThePickUpAsksForTheSeatsFiveSecondsAfterItOpensAndEveryFiveSecondsThen) {
-    const auto seatRequests = [&] {
-        return std::ranges::count(server.sent<pb::DceContestData>(), 1, &pb::DceContestData::type);
+// The pick-up asks for the seats and the chip-in for the supports every five seconds. The second a view opens in is
+// the first of them, whether the screen opens on its step or the step begins while the screen is open.
+TEST_F(KnockoutScreensTest, TheViewsAskAgainEveryFiveSecondsFromTheSecondTheyOpenIn) {
+    struct Opening {
+        std::int64_t screenOpens, viewOpens;
+        bool chipIn;
+        const char* timeLine;
     };
-    TournamentViewLogic& main = openMain(at(12, 5));
-    ASSERT_TRUE(isShowing<TournamentView_fightPickup>(main));
-    EXPECT_THAT(textOf("Text_time_32"), HasSubstr("25:00")) << "the time left shows from the opening";
-    goTo(at(12, 5, 4));
-    EXPECT_EQ(seatRequests(), 0);
-    goTo(at(12, 5, 5));
-    EXPECT_EQ(seatRequests(), 1);
-    goTo(at(12, 5, 10));
-    EXPECT_EQ(seatRequests(), 2);
+    const Opening openings[] = {
+        {at(12, 5), at(12, 5), false, "25:00"},
+        {at(12, 33, 50), at(12, 34), true, "03:00"},
+        {at(12, 35), at(12, 35), true, "02:00"},
+        {at(24 + 11, 59, 50), at(24 + 12, 0), false, "30:00"},
+    };
+    for (const Opening& opening : openings) {
+        const std::string when = Time::toString(opening.viewOpens);
+        const auto asked = [&] {
+            if (opening.chipIn)
+                return std::ranges::count(server.sent<pb::DceChampionSupport>(), 1, &pb::DceChampionSupport::type);
+            return std::ranges::count(server.sent<pb::DceContestData>(), 1, &pb::DceContestData::type);
+        };
+        TournamentViewLogic& main = openMain(opening.screenOpens);
+        goTo(opening.viewOpens);
+        server.clearSent();
+        if (opening.chipIn) {
+            ASSERT_TRUE(isShowing<TournamentView_fightFinal>(main)) << when;
+            EXPECT_EQ(textOf("Text_final_2"), "竞猜阶段") << when << ": the step shows from the opening";
+            EXPECT_THAT(textOf("Text_time_final_2"), HasSubstr(opening.timeLine)) << when;
+        } else {
+            ASSERT_TRUE(isShowing<TournamentView_fightPickup>(main)) << when;
+            EXPECT_THAT(textOf("Text_time_32"), HasSubstr(opening.timeLine)) << when;
+        }
+        goTo(opening.viewOpens + 3);
+        EXPECT_EQ(asked(), 0) << when;
+        goTo(opening.viewOpens + 4);
+        EXPECT_EQ(asked(), 1) << when;
+        goTo(opening.viewOpens + 9);
+        EXPECT_EQ(asked(), 2) << when;
+        main.closeView();
+        settle();
+    }
 }
 
 TEST_F(KnockoutScreensTest, TheCloseButtonLeavesTheReviewBeforeTheScreen) {
