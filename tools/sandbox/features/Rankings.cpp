@@ -4,6 +4,7 @@
 #include "protocol/arena.pb.h"
 #include "protocol/guild_boss.pb.h"
 #include "protocol/ranking.pb.h"
+#include "tables/ArenaTables.h"
 #include "tables/RankTypes.h"
 
 #include "tools/sandbox/Feature.h"
@@ -73,6 +74,11 @@ pb::RankPlayer entryOf(const OtherPlayer& other, int score) {
 
 std::vector<pb::RankPlayer> castEntries(int type, int camp) {
     std::vector<pb::RankPlayer> entries;
+    // The arena's in the order of its ladder, whose places are won in fights.
+    if (type == RANKLIST_TYPE::ARENA) {
+        for (const OtherPlayer& other : cast()) entries.push_back(entryOf(other, 0));
+        return entries;
+    }
     for (const OtherPlayer& other : cast()) {
         const int score = castScore(type, other);
         if (score >= entryScore(type) && (camp == 0 || other.camp == camp)) entries.push_back(entryOf(other, score));
@@ -117,6 +123,8 @@ void rank(const pb::DceRankList& request, pb::DseRankList& reply) {
     pb::RankPlayerList& list = *reply.mutable_data();
     for (pb::RankPlayer& entry : entries) {
         entry.set_rank(list.list_size() + 1);
+        // A place on the ladder is worth its points, the player's own as anyone's.
+        if (type == RANKLIST_TYPE::ARENA) entry.set_score(ArenaScoreDataTemplate::ofPlace(entry.rank()).score);
         *list.add_list() = std::move(entry);
     }
     // The player's own level group, by level.
