@@ -8,6 +8,9 @@
 namespace zorvy::sandbox {
 
 /// Fills the replay of a guild-war battle. False when there is no such battle.
+/// The merit that the player has won in the season's battles.
+int guildWarMerit();
+
 bool replayGuildWarBattle(const std::string& battleId, pb::DseBattleReply& reply);
 
 }  // namespace zorvy::sandbox

@@ -12,6 +12,7 @@
 #include "tools/sandbox/features/CampWar.h"
 #include "tools/sandbox/features/Draws.h"
 #include "tools/sandbox/features/Guild.h"
+#include "tools/sandbox/features/GuildWar.h"
 #include "tools/sandbox/features/Player.h"
 #include "tools/sandbox/save/stages.pb.h"
 
@@ -19,6 +20,7 @@ namespace zorvy::sandbox {
 namespace {
 
 constexpr int kEliteLevel = 17;
+constexpr int kMeritPerStar = 10;
 /// The crazy-discount shop ranks only from this score on, as its tip lines say.
 constexpr int kDiscountRankEntry = 5000;
 
@@ -42,6 +44,7 @@ int playerScore(int type) {
         case RANKLIST_TYPE::ARENA: return static_cast<int>(holding(RewardKind::Courage));
         case RANKLIST_TYPE::CAMPWAR: return campWarScore(false);
         case RANKLIST_TYPE::GLOBAL_CAMPWAR: return campWarScore(true);
+        case RANKLIST_TYPE::GUILD_BATTLE_Preson: return guildWarMerit();
         default: return drawScore(type).value_or(0);
     }
 }
@@ -54,6 +57,8 @@ int castScore(int type, const OtherPlayer& other) {
         // A camp war's merit is won a clash at a time.
         case RANKLIST_TYPE::CAMPWAR:
         case RANKLIST_TYPE::GLOBAL_CAMPWAR: return other.level * 5;
+        // A guild war's merit is won ten a star, a few attacks a day.
+        case RANKLIST_TYPE::GUILD_BATTLE_Preson: return other.level / 10 * kMeritPerStar;
         // The shop's diamonds spent, a little beyond what enters its ranking.
         case RANKLIST_TYPE::DISCOUNT_SHOP: return kDiscountRankEntry + other.level * 10;
         // A draw's score is won a few points at a time, so that the player can climb among them.
