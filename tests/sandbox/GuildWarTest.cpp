@@ -43,6 +43,9 @@ TEST_F(GuildWarTest, TheSeasonOpensTodayAndARegisteredGuildFightsTheNextCamp) {
 
     request("DceGuildBattleConfirm", R"(uid: "1")");
     EXPECT_EQ(last<pb::DseGuildBattleConfirm>().res(), 4);
+    // Nobody has merit before the first battle.
+    request("DceRankList", fmt::format("type: {}", RANKLIST_TYPE::GUILD_BATTLE_Preson));
+    EXPECT_EQ(last<pb::DseRankList>().data().list_size(), 0);
     passDays(1);
     request("DceGuildBattleEnemyData");
     const pb::DseGuildBattleEnemyData enemy = last<pb::DseGuildBattleEnemyData>();

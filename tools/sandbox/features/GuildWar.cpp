@@ -571,6 +571,13 @@ int guildWarMerit() {
     return state().score();
 }
 
+int guildWarBattlesBegun() {
+    constexpr int kBattleDays = 2 + kBracketDays;
+    int begun = 0;
+    for (int day = 1; day <= kBattleDays; ++day) begun += now() >= midnightOf(state().seasonday() + day) + kBattleStart;
+    return begun;
+}
+
 bool replayGuildWarBattle(const std::string& battleId, pb::DseBattleReply& reply) {
     for (const save::GuildWarBattle& battle : state().battles()) {
         if (battle.id() != battleId) continue;

@@ -57,8 +57,8 @@ int castScore(int type, const OtherPlayer& other) {
         // A camp war's merit is won a clash at a time.
         case RANKLIST_TYPE::CAMPWAR:
         case RANKLIST_TYPE::GLOBAL_CAMPWAR: return other.level * 5;
-        // A guild war's merit is won ten a star, a few attacks a day.
-        case RANKLIST_TYPE::GUILD_BATTLE_Preson: return other.level / 10 * kMeritPerStar;
+        // A guild war's merit is won ten a star, a few stars on each day of battle.
+        case RANKLIST_TYPE::GUILD_BATTLE_Preson: return other.level / 10 * kMeritPerStar * guildWarBattlesBegun();
         // The shop's diamonds spent, a little beyond what enters its ranking.
         case RANKLIST_TYPE::DISCOUNT_SHOP: return kDiscountRankEntry + other.level * 10;
         // A draw's score is won a few points at a time, so that the player can climb among them.
