@@ -2,9 +2,12 @@
 #include "protocol/escort.pb.h"
 #include "protocol/player.pb.h"
 #include "protocol/quiz.pb.h"
+#include "tables/ConvoyTables.h"
 #include "tables/QuizTables.h"
 #include "tests/sandbox/SandboxTest.h"
 #include "tools/sandbox/core/Calendar.h"
+#include "tools/sandbox/features/Cast.h"
+#include "tools/sandbox/features/Guild.h"
 #include "tools/sandbox/features/Player.h"
 
 namespace zorvy::sandbox {
@@ -108,6 +111,24 @@ TEST_F(EventsTest, AnEscortPaysItsGoldWhenItsRunEnds) {
     EXPECT_GT(player().gold(), gold);
     EXPECT_EQ(saved<pb::DseEscortData>().state(), 0);
     EXPECT_EQ(last<pb::DseEscortGetList>().escorttimes(), 1);
+}
+
+// The runs on offer are under way: begun, within their ship's time, and each under its owner's guild.
+TEST_F(EventsTest, TheEscortsOnOfferAreUnderWayWithinTheirShipsTime) {
+    start(PlayerKind::Veteran);
+    request("DceEscortGetList");
+    const pb::DseEscortGetList& list = last<pb::DseEscortGetList>();
+    ASSERT_GT(list.escortdata_size(), 0);
+    for (const pb::EscortData& run : list.escortdata()) {
+        const int length = WeaponryTemplate::findOrBlank(run.weaponryid()).time * kMinute;
+        EXPECT_LT(run.starttime(), now()) << run.name();
+        EXPECT_GT(run.endtime(), now()) << run.name();
+        EXPECT_EQ(run.endtime() - run.starttime(), length) << run.name();
+        const OtherPlayer* owner = findOtherPlayer(run.uid());
+        ASSERT_NE(owner, nullptr);
+        EXPECT_EQ(run.guildname(), guildNameOf(*owner)) << run.name();
+        EXPECT_FALSE(run.guildname().empty()) << run.name();
+    }
 }
 
 }  // namespace

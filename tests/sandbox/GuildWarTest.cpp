@@ -2,13 +2,18 @@
 
 #include "protocol/guild.pb.h"
 #include "protocol/guild_war.pb.h"
+#include "protocol/ranking.pb.h"
 #include "protocol/replay.pb.h"
+#include "tables/RankTypes.h"
 #include "tests/sandbox/SandboxTest.h"
 #include "tools/sandbox/features/Guild.h"
 #include "tools/sandbox/features/Player.h"
 
 namespace zorvy::sandbox {
 namespace {
+
+/// Three stars of ten merit each on every attack of a season's six days of battle, at five attacks a day.
+constexpr int kMostMeritOfAWar = 6 * 5 * 3 * 10;
 
 class GuildWarTest : public SandboxTest {
 protected:
@@ -38,6 +43,9 @@ TEST_F(GuildWarTest, TheSeasonOpensTodayAndARegisteredGuildFightsTheNextCamp) {
 
     request("DceGuildBattleConfirm", R"(uid: "1")");
     EXPECT_EQ(last<pb::DseGuildBattleConfirm>().res(), 4);
+    // Nobody has merit before the first battle.
+    request("DceRankList", fmt::format("type: {}", RANKLIST_TYPE::GUILD_BATTLE_Preson));
+    EXPECT_EQ(last<pb::DseRankList>().data().list_size(), 0);
     passDays(1);
     request("DceGuildBattleEnemyData");
     const pb::DseGuildBattleEnemyData enemy = last<pb::DseGuildBattleEnemyData>();
@@ -54,7 +62,19 @@ TEST_F(GuildWarTest, TheSeasonOpensTodayAndARegisteredGuildFightsTheNextCamp) {
     EXPECT_EQ(attack.battlestart().type(), 13);
     EXPECT_EQ(attack.npcid(), enemy.npclist(0).npcid());
     request("DceGuildBattleData");
-    EXPECT_EQ(last<pb::DseGuildBattleData>().attacktimes(), 1);
+    const pb::DseGuildBattleData war = last<pb::DseGuildBattleData>();
+    EXPECT_EQ(war.attacktimes(), 1);
+
+    // The merit is ranked among the merits of a war, and the place that the war tells is the ranking's.
+    EXPECT_EQ(war.score(), attack.score());
+    request("DceRankList", fmt::format("type: {}", RANKLIST_TYPE::GUILD_BATTLE_Preson));
+    const pb::DseRankList& merits = last<pb::DseRankList>();
+    EXPECT_EQ(merits.score(), war.score());
+    ASSERT_GT(merits.rank(), 0);
+    EXPECT_EQ(merits.rank(), war.rank());
+    ASSERT_GE(merits.data().list_size(), merits.rank());
+    EXPECT_EQ(merits.data().list(merits.rank() - 1).uid(), playerUid());
+    EXPECT_LE(merits.data().list(0).score(), kMostMeritOfAWar);
 
     // The attack, and the opponent's answer on the player, each with a replay.
     request("DceGuildBattleRecordList");

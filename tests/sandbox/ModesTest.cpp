@@ -27,12 +27,24 @@ TEST_F(ModesTest, TheFirstVictoriesKeepPaceWithTheTutorial) {
     EXPECT_EQ(player().level(), 8);
 }
 
+// Its ranking tells only the damage dealt since it came up, and the hit points left are what that damage has left.
 TEST_F(ModesTest, TheWorldBossKeepsItsHours) {
     start(PlayerKind::Veteran);
-    for (const auto& [time, status] : {std::pair{"20:54", 0}, {"20:55", 1}, {"21:00", 2}, {"21:15", 0}}) {
+    struct Row {
+        const char* time;
+        int status;
+        bool ranked;
+    };
+    for (const auto& [time, status, ranked] : {Row{"20:54", 0, false}, Row{"20:55", 1, false}, Row{"21:00", 2, false},
+                                               Row{"21:10", 2, true}, Row{"21:15", 0, true}}) {
         clock.setNow(*parseTime(std::string("2017-11-15 ") + time));
         request("DceWorldBossStatus");
-        EXPECT_EQ(last<pb::DseWorldBossStatus>().status(), status) << time;
+        const pb::DseWorldBossStatus& boss = last<pb::DseWorldBossStatus>();
+        EXPECT_EQ(boss.status(), status) << time;
+        EXPECT_EQ(boss.player_size() > 0, ranked) << time;
+        std::int64_t dealt = 0;
+        for (const pb::RankPlayer& entry : boss.player()) dealt += entry.damage();
+        EXPECT_EQ(boss.bosshp(), boss.bosshpmax() - dealt) << time;
     }
 }
 

@@ -94,7 +94,7 @@ Invite invite(const pb::DceInviteEscort& request, pb::DseInviteEscort&) {
     return Invite::Done;
 }
 
-/// The first players of the cast each have a run under way, which ends at a different time.
+/// The first players of the cast each have a run under way, begun at a different time within its ship's.
 void listEscorts(const pb::DceEscortGetList&, pb::DseEscortGetList& reply) {
     const auto& others = cast();
     const auto ships = WeaponryTemplate::all();
@@ -110,8 +110,10 @@ void listEscorts(const pb::DceEscortGetList&, pb::DseEscortGetList& reply) {
         run.set_power(other.power);
         run.set_weaponryid(ship.id);
         run.set_gold(ship.basenum1);
-        run.set_starttime(startOfDay());
-        run.set_endtime(now() + (place + 1) * 7 * kMinute);
+        run.set_guildname(guildNameOf(other));
+        const int length = ship.time * kMinute;
+        run.set_endtime(now() + length * (place + 1) / (kListed + 1));
+        run.set_starttime(run.endtime() - length);
     }
     reply.set_escorttimes(own().escorttimes());
     reply.set_robtimes(own().robtimes());

@@ -13,6 +13,7 @@
 #include "protocol/guild_war.pb.h"
 #include "tables/BattleTypes.h"
 #include "tables/GuildWarTables.h"
+#include "tables/RankTypes.h"
 #include "tables/RewardTables.h"
 #include "tables/VipTables.h"
 #include "tools/sandbox/Feature.h"
@@ -20,6 +21,7 @@
 #include "tools/sandbox/features/Fight.h"
 #include "tools/sandbox/features/Guild.h"
 #include "tools/sandbox/features/Player.h"
+#include "tools/sandbox/features/Rankings.h"
 #include "tools/sandbox/features/Sides.h"
 #include "tools/sandbox/save/guild_war.pb.h"
 
@@ -308,7 +310,7 @@ void describeWar(pb::DseGuildBattleData& war) {
     war.set_supportid(own.supportid());
     war.set_worship(own.worships());
     war.set_score(own.score());
-    war.set_rank(own.score() > 0 ? 12 : 0);
+    war.set_rank(playerPlace(RANKLIST_TYPE::GUILD_BATTLE_Preson));
     war.set_wintimes(own.wins());
     war.set_losetimes(own.losses());
     war.set_allwintimes(own.allwins());
@@ -564,6 +566,17 @@ int modifyNotice(const pb::DceGuildBattleModifyNotify& request, pb::DseGuildBatt
 }
 
 }  // namespace
+
+int guildWarMerit() {
+    return state().score();
+}
+
+int guildWarBattlesBegun() {
+    constexpr int kBattleDays = 2 + kBracketDays;
+    int begun = 0;
+    for (int day = 1; day <= kBattleDays; ++day) begun += now() >= midnightOf(state().seasonday() + day) + kBattleStart;
+    return begun;
+}
 
 bool replayGuildWarBattle(const std::string& battleId, pb::DseBattleReply& reply) {
     for (const save::GuildWarBattle& battle : state().battles()) {

@@ -8,6 +8,11 @@
 namespace zorvy::sandbox {
 
 /// Fills the replay of a guild-war battle. False when there is no such battle.
+/// The merit that the player has won in the season's battles.
+int guildWarMerit();
+/// The days of the season whose battle has begun, from 0 on the day of registration.
+int guildWarBattlesBegun();
+
 bool replayGuildWarBattle(const std::string& battleId, pb::DseBattleReply& reply);
 
 }  // namespace zorvy::sandbox

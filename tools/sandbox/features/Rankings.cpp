@@ -4,6 +4,7 @@
 #include "protocol/arena.pb.h"
 #include "protocol/guild_boss.pb.h"
 #include "protocol/ranking.pb.h"
+#include "tables/ArenaTables.h"
 #include "tables/RankTypes.h"
 
 #include "tools/sandbox/Feature.h"
@@ -11,6 +12,7 @@
 #include "tools/sandbox/features/CampWar.h"
 #include "tools/sandbox/features/Draws.h"
 #include "tools/sandbox/features/Guild.h"
+#include "tools/sandbox/features/GuildWar.h"
 #include "tools/sandbox/features/Player.h"
 #include "tools/sandbox/save/stages.pb.h"
 
@@ -18,6 +20,7 @@ namespace zorvy::sandbox {
 namespace {
 
 constexpr int kEliteLevel = 17;
+constexpr int kMeritPerStar = 10;
 /// The crazy-discount shop ranks only from this score on, as its tip lines say.
 constexpr int kDiscountRankEntry = 5000;
 
@@ -41,6 +44,7 @@ int playerScore(int type) {
         case RANKLIST_TYPE::ARENA: return static_cast<int>(holding(RewardKind::Courage));
         case RANKLIST_TYPE::CAMPWAR: return campWarScore(false);
         case RANKLIST_TYPE::GLOBAL_CAMPWAR: return campWarScore(true);
+        case RANKLIST_TYPE::GUILD_BATTLE_Preson: return guildWarMerit();
         default: return drawScore(type).value_or(0);
     }
 }
@@ -53,6 +57,8 @@ int castScore(int type, const OtherPlayer& other) {
         // A camp war's merit is won a clash at a time.
         case RANKLIST_TYPE::CAMPWAR:
         case RANKLIST_TYPE::GLOBAL_CAMPWAR: return other.level * 5;
+        // A guild war's merit is won ten a star, a few stars on each day of battle.
+        case RANKLIST_TYPE::GUILD_BATTLE_Preson: return other.level / 10 * kMeritPerStar * guildWarBattlesBegun();
         // The shop's diamonds spent, a little beyond what enters its ranking.
         case RANKLIST_TYPE::DISCOUNT_SHOP: return kDiscountRankEntry + other.level * 10;
         // A draw's score is won a few points at a time, so that the player can climb among them.
@@ -73,6 +79,11 @@ pb::RankPlayer entryOf(const OtherPlayer& other, int score) {
 
 std::vector<pb::RankPlayer> castEntries(int type, int camp) {
     std::vector<pb::RankPlayer> entries;
+    // The arena's in the order of its ladder, whose places are won in fights.
+    if (type == RANKLIST_TYPE::ARENA) {
+        for (const OtherPlayer& other : cast()) entries.push_back(entryOf(other, 0));
+        return entries;
+    }
     for (const OtherPlayer& other : cast()) {
         const int score = castScore(type, other);
         if (score >= entryScore(type) && (camp == 0 || other.camp == camp)) entries.push_back(entryOf(other, score));
@@ -117,6 +128,8 @@ void rank(const pb::DceRankList& request, pb::DseRankList& reply) {
     pb::RankPlayerList& list = *reply.mutable_data();
     for (pb::RankPlayer& entry : entries) {
         entry.set_rank(list.list_size() + 1);
+        // A place on the ladder is worth its points, the player's own as anyone's.
+        if (type == RANKLIST_TYPE::ARENA) entry.set_score(ArenaScoreDataTemplate::ofPlace(entry.rank()).score);
         *list.add_list() = std::move(entry);
     }
     // The player's own level group, by level.

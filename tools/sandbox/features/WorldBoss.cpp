@@ -1,6 +1,7 @@
-// The daily world boss. It is up from WorldBossTemplate's start to its end, and the player alone hurts it: each
-// challenge is a whole battle against its line-up, which pays gold by the damage, adds to the player's damage and
-// starts the cool-down. The rest of the ranking is the cast, with fixed damage.
+// The daily world boss. It is up from WorldBossTemplate's start to its end: each challenge of the player is a whole
+// battle against its line-up, which pays gold by the damage, adds to the player's damage and starts the cool-down. The
+// rest of the ranking is the cast, whose damage grows with the time that the boss has been up, and all of it is taken
+// off the boss's hit points.
 
 #include <algorithm>
 
@@ -62,16 +63,26 @@ pb::DseWorldBossJoiner& joiner() {
     return saved<pb::DseWorldBossJoiner>();
 }
 
+/// What the cast has dealt by now: nothing before the boss is up, the whole at its end.
 std::int64_t castDamage(int place) {
     std::int64_t damage = kTopDamage;
     for (int step = 0; step < place; ++step) damage = damage * (100 - kDamageFallPercent) / 100;
-    return damage;
+    const std::int64_t start = todayAt(settings().starttime);
+    const std::int64_t length = std::max<std::int64_t>(1, todayAt(settings().endtime) - start);
+    return damage * std::clamp<std::int64_t>(now() - start, 0, length) / length;
+}
+
+std::int64_t castDamage() {
+    std::int64_t total = 0;
+    for (int place = 0; place < kRankingSize && place < std::ssize(cast()); ++place) total += castDamage(place);
+    return total;
 }
 
 /// The cast's damage with the player's among it, from the most.
 std::vector<pb::RankPlayer> ranking() {
     std::vector<pb::RankPlayer> entries;
     for (int place = 0; place < kRankingSize && place < std::ssize(cast()); ++place) {
+        if (castDamage(place) <= 0) continue;
         pb::RankPlayer& entry = entries.emplace_back();
         describe(cast()[place], entry);
         entry.set_damage(static_cast<int>(castDamage(place)));
@@ -92,8 +103,9 @@ void describeBoss(const pb::DceWorldBossStatus&, pb::DseWorldBossStatus& boss) {
     boss.set_endtime(todayAt(settings().endtime));
     boss.set_level(player().level());
     boss.set_bosshpmax(WorldBossLevelTemplate::nearest(player().level()).hpmax);
-    // Nobody else hurts it, so it stays up for all of its time.
-    boss.set_bosshp(static_cast<int>(std::max<std::int64_t>(1, boss.bosshpmax() - joiner().damage())));
+    // It stays up for all of its time.
+    const std::int64_t dealt = castDamage() + joiner().damage();
+    boss.set_bosshp(static_cast<int>(std::max<std::int64_t>(1, boss.bosshpmax() - dealt)));
     boss.set_buffid(settings().buffid.front() + dayNumber() % 4);
     for (pb::RankPlayer& entry : ranking()) {
         if (std::ssize(*boss.mutable_player()) < kRankingSize) *boss.add_player() = entry;
