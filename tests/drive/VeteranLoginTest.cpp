@@ -69,7 +69,8 @@ void expectTheModes() {
     EXPECT_GT(campaign._lastHardid, kNoEliteStage);
     EXPECT_EQ(ExpeditionData::get().getCurrIndex(), 1);
     EXPECT_GT(GuardManage::get().GuardData.curstage(), 1);
-    EXPECT_THAT(WorldBossData::get()._pkgInit.player(), Not(IsEmpty()));
+    // Its ranking stays empty until the boss comes up in the evening.
+    EXPECT_GT(WorldBossData::get()._pkgInit.bosshpmax(), 0);
     EXPECT_GT(WorldBossData::get().getStep().secondsLeft, 0);
 
     EXPECT_GT(ArenaManage::get().ownArenaData.value_or(pb::DseArenaData()).rank(), 0);
