@@ -1,5 +1,7 @@
 #include "screens/battle/SkillScreen.h"
 
+#include <algorithm>
+
 #include "base/Random.h"
 #include "core/AudioManager.h"
 #include "engine/render/Blend.h"
@@ -75,14 +77,23 @@ void SkillScreen::clear() {
     setVisible(false);
 }
 
-// Only the bar is mirrored for the right side: the characters must stay readable.
+// For the right side the whole title turns, so that its characters come in from that side; each character is turned
+// back and the word is laid from the far end, so that it still reads the right way.
 void SkillScreen::showTitle() {
-    node("Node_8").setScaleX(skill_->from->isFlipped() ? -1 : 1);
+    const bool mirrored = skill_->from->isFlipped();
+    node("Node_8").setScaleX(mirrored ? -1 : 1);
+    node("Panel_28").setScaleX(mirrored ? -1 : 1);
     const std::vector<std::string>& word = skill_->row->skillname;
+    const std::size_t length = std::min<std::size_t>(word.size(), kGlyphs);
     for (std::size_t slot = 0; slot < kGlyphs; ++slot) {
-        const bool used = slot < word.size() && !word[slot].empty();
-        image(fmt::format("word1_{}", slot + 1)).setPicture(used ? word[slot] + ".png" : "");
-        image(fmt::format("word2_{}", slot + 1)).setPicture(used ? "light_" + word[slot] + ".png" : "");
+        const std::size_t entry = mirrored && slot < length ? length - 1 - slot : slot;
+        const bool used = entry < word.size() && !word[entry].empty();
+        Sprite& glyph = image(fmt::format("word1_{}", slot + 1));
+        Sprite& glow = image(fmt::format("word2_{}", slot + 1));
+        glyph.setPicture(used ? word[entry] + ".png" : "");
+        glow.setPicture(used ? "light_" + word[entry] + ".png" : "");
+        glyph.setFlippedX(mirrored);
+        glow.setFlippedX(mirrored);
     }
     // The bar and its spark glow over what lies below.
     image("bg_bar").setBlend(kBlendAdditive);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/UserDefaultHelper.h"
 #include "core/events/BattleSkillEvents.h"
 #include "engine/render/DrawList.h"
@@ -161,26 +163,53 @@ TEST_F(PlaybackTest, EverySkillAnimationEndsWithOneReportFromEachTarget) {
     }
 }
 
-TEST_F(PlaybackTest, ARightSideSkillTurnsOnlyItsTitleBarAndLaysItsGlowingBackgroundAboveTheSea) {
+// A right-side attacker turns its whole title, so that the characters come in from its side, and each character back.
+TEST_F(PlaybackTest, ASkillsTitleTurnsForARightSideAttackerReadsTheRightWayAndLaysItsGlowingBackgroundAboveTheSea) {
     frameTime = .05f;
-    enter(skillOnTwo('d'));
-    ASSERT_TRUE(runUntil([] { return shownSkillTitle() != nullptr; }));
-    ASSERT_TRUE(scene()->findUnit("d0")->isFlipped());
-    const Node& title = *shownSkillTitle();
-    EXPECT_EQ(title.findChild("Node_8")->getScaleX(), -1);
-    // The characters themselves stay readable.
-    EXPECT_EQ(title.findChild("Panel_28")->getScaleX(), 1);
-    for (const char* glowing : {"bg_bar", "electric_01"}) {
-        EXPECT_EQ(dynamic_cast<const Sprite&>(*title.findChild(glowing)).getBlend(), kBlendAdditive) << glowing;
+    std::string name;
+    for (const std::string& entry : SkillDataTemplate::firstWhere(&SkillDataTemplate::action_new, "gun")->skillname) {
+        if (!entry.empty()) name += entry + ".png ";
     }
-    const EffectLayout* backdrop = nullptr;
-    for (const Ref<Node>& piece : scene()->getView().findChild("node_bg")->getChildren()) {
-        if (auto* effect = dynamic_cast<const EffectLayout*>(piece.get())) backdrop = effect;
+    for (const char side : {'a', 'd'}) {
+        SCOPED_TRACE(side);
+        const bool right = side == 'd';
+        enter(skillOnTwo(side));
+        ASSERT_TRUE(runUntil([] { return shownSkillTitle() != nullptr; }));
+        ASSERT_EQ(scene()->findUnit(fmt::format("{}0", side))->isFlipped(), right);
+        const Node& title = *shownSkillTitle();
+        EXPECT_EQ(title.findChild("Node_8")->getScaleX(), right ? -1 : 1);
+        EXPECT_EQ(title.findChild("Panel_28")->getScaleX(), right ? -1 : 1);
+        // Read from left to right, the characters spell the skill's name.
+        std::vector<std::pair<float, std::string>> glyphs;
+        for (int slot = 1; slot <= 4; ++slot) {
+            for (const char* kind : {"word1_", "word2_"}) {
+                const auto& glyph = dynamic_cast<const Sprite&>(*title.findChild(fmt::format("{}{}", kind, slot)));
+                EXPECT_EQ(glyph.isFlippedX(), right) << kind << slot;
+            }
+            const auto& glyph = dynamic_cast<const Sprite&>(*title.findChild(fmt::format("word1_{}", slot)));
+            if (!glyph.getPictureName().empty()) {
+                glyphs.emplace_back(glyph.convertToWorldSpace({}).x, glyph.getPictureName());
+            }
+        }
+        std::ranges::sort(glyphs);
+        std::string read;
+        for (const auto& [x, picture] : glyphs) read += picture + " ";
+        ASSERT_GE(glyphs.size(), 2u);
+        EXPECT_EQ(read, name);
+        for (const char* glowing : {"bg_bar", "electric_01"}) {
+            EXPECT_EQ(dynamic_cast<const Sprite&>(*title.findChild(glowing)).getBlend(), kBlendAdditive) << glowing;
+        }
+        const EffectLayout* backdrop = nullptr;
+        for (const Ref<Node>& piece : scene()->getView().findChild("node_bg")->getChildren()) {
+            if (auto* effect = dynamic_cast<const EffectLayout*>(piece.get())) backdrop = effect;
+        }
+        ASSERT_NE(backdrop, nullptr);
+        EXPECT_EQ(backdrop->getZOrder(), 2);
+        EXPECT_EQ(backdrop->getScaleX(), 1);
+        for (int frames = 0; frames < 8; ++frames) step();
+        screenshot(right ? "skill_title_right" : "skill_title_left");
+        postEvent(event::Battle_Exit{});
     }
-    ASSERT_NE(backdrop, nullptr);
-    EXPECT_EQ(backdrop->getZOrder(), 2);
-    EXPECT_EQ(backdrop->getScaleX(), 1);
-    postEvent(event::Battle_Exit{});
 }
 
 TEST_F(PlaybackTest, TheSkillOfAShipNoLongerOnTheSeaIsNotAnnounced) {
