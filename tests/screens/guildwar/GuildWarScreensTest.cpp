@@ -126,6 +126,17 @@ TEST_F(GuildWarScreensTest, AGuildThatDidNotRegisterSeesTheQualifierFromOutside)
     EXPECT_EQ(textOf("Text_249"), "");
 }
 
+TEST_F(GuildWarScreensTest, TheDaysResultWordsAChangeOfScoreBeyondTheRangeOfAScore) {
+    join(GuildInfo::kDeputy);
+    arriveAt("2018-1-16 22:30:00");
+    openWar(kRegistered);
+    ASSERT_TRUE(visible("Panel_3"));
+    server.push<pb::DseGuildBattleData>("enable: 1 guildscore: -2147483648 oldguildscore: 2147483647");
+    settle();
+    EXPECT_NE(textOf("Text_end_points_1").find("-2147483648  ↓4294967295"), std::string::npos)
+        << textOf("Text_end_points_1");
+}
+
 TEST_F(GuildWarScreensTest, TheMapCountsBoughtAttacksOnlyOfMembersWhoHaveATotal) {
     join(GuildInfo::kDeputy);
     arriveAt("2018-1-15 12:00:00");
