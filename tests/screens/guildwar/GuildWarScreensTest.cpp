@@ -162,6 +162,17 @@ TEST_F(GuildWarScreensTest, TheMapCountsBoughtAttacksOnlyOfMembersWhoHaveATotal)
     screenshot("guildwar_map");
 }
 
+TEST_F(GuildWarScreensTest, TheMapCountsATotalOfAttacksAtTheEndOfItsRangeAsNoneBought) {
+    join(GuildInfo::kDeputy);
+    arriveAt("2018-1-15 12:00:00");
+    openWar(R"(memberlist { uid: "1000001" attacktimes: 2 allattacktimes: -2147483648 })");
+    server.push<pb::DseGuildBattleData>(R"(enable: 1 guilddata { guildid: "10001" guildname: "深蓝" region: 1 })");
+    openScreen<GuildWar_PlayerBattle>().UpdateList();
+    settle();
+    advance(1.1);
+    EXPECT_EQ(textOf("Text_points_progress_1"), "2/2");
+}
+
 TEST_F(GuildWarScreensTest, ABoughtAttackShowsOnTheOwnNodeWithoutFreshParticipants) {
     join(GuildInfo::kDeputy);
     arriveAt("2018-1-15 12:00:00");
