@@ -79,9 +79,9 @@ void GuildLogList::close() {
 GuildView_Info::GuildView_Info() : ViewBaseLogic("guild/guild_desView") {}
 
 std::string GuildView_Info::buildText(int build, int level) {
-    const GuildTemplate* next = GuildTemplate::find(level + 1);
-    const bool known = GuildTemplate::find(level) != nullptr;
-    return getLang("建设度 : %s%s", build, known && next ? "/" + std::to_string(next->exp) : std::string());
+    // Only a level of the table has a next one; any other, up to the largest number, shows no target.
+    const GuildTemplate* next = GuildTemplate::find(level) ? GuildTemplate::find(level + 1) : nullptr;
+    return getLang("建设度 : %s%s", build, next ? "/" + std::to_string(next->exp) : std::string());
 }
 
 std::string GuildView_Info::memberText(int count, int level) {

@@ -419,7 +419,8 @@ void GuildWarViewLogic::updateAward() {
     text("Text_end_star_1").setString(formatLang(formats_["Text_end_star_1"], ownStars));
 
     const bool firstRound = Time::getTime() <= model.WARTIME.pickupStart + kSecondsPerDay;
-    const std::int64_t scoreChange = own.guildscore() - (firstRound ? kFirstRoundScore : own.oldguildscore());
+    const std::int64_t scoreChange =
+        std::int64_t{own.guildscore()} - (firstRound ? kFirstRoundScore : std::int64_t{own.oldguildscore()});
     const std::string pointFormat = formats_["Text_end_points_1"] + "  %s";
     CCX::transformTextWithParams(
         text("Text_end_points_1"), pointFormat,

@@ -190,7 +190,8 @@ void GuildWar_PlayerBattle::showTitle(int side, const pb::GuildBattleData& guild
         left += place.record.attacktimes();
         free += GuildWarData::MaxAtkCnt_Battle;
         // A member whose total is unknown has bought nothing.
-        if (place.record.has_allattacktimes()) bought += place.record.allattacktimes() - GuildWarData::MaxAtkCnt_Battle;
+        if (place.record.has_allattacktimes())
+            bought += std::int64_t{place.record.allattacktimes()} - GuildWarData::MaxAtkCnt_Battle;
     }
     text(name("Text_points_progress"))
         .setString(bought <= 0 ? fmt::format("{}/{}", left, free) : fmt::format("{}/({}+{})", left, free, bought));

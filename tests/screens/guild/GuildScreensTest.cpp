@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "components/Install.h"
 #include "core/Analytics.h"
 #include "engine/widgets/Widget.h"
@@ -102,6 +104,7 @@ TEST_F(GuildScreenTest, ALevelWithoutARowShowsNoCapAndNoTarget) {
     EXPECT_EQ(GuildView_Info::buildText(5000, 30), "建设度 : 5000");
     EXPECT_EQ(GuildView_Info::buildText(5000, 0), "建设度 : 5000");
     EXPECT_EQ(GuildView_Info::buildText(5000, 31), "建设度 : 5000");
+    EXPECT_EQ(GuildView_Info::buildText(5000, std::numeric_limits<int>::max()), "建设度 : 5000");
     EXPECT_EQ(GuildView_Info::buildText(5000, 1), "建设度 : 5000/" + std::to_string(GuildTemplate::find(2)->exp));
     EXPECT_EQ(GuildView_Info::memberText(7, 0), "成员数 : 7");
     EXPECT_EQ(GuildView_Info::memberText(7, 1), "成员数 : 7/30");

@@ -126,6 +126,17 @@ TEST_F(GuildWarScreensTest, AGuildThatDidNotRegisterSeesTheQualifierFromOutside)
     EXPECT_EQ(textOf("Text_249"), "");
 }
 
+TEST_F(GuildWarScreensTest, TheDaysResultWordsAChangeOfScoreBeyondTheRangeOfAScore) {
+    join(GuildInfo::kDeputy);
+    arriveAt("2018-1-16 22:30:00");
+    openWar(kRegistered);
+    ASSERT_TRUE(visible("Panel_3"));
+    server.push<pb::DseGuildBattleData>("enable: 1 guildscore: -2147483648 oldguildscore: 2147483647");
+    settle();
+    EXPECT_NE(textOf("Text_end_points_1").find("-2147483648  ↓4294967295"), std::string::npos)
+        << textOf("Text_end_points_1");
+}
+
 TEST_F(GuildWarScreensTest, TheMapCountsBoughtAttacksOnlyOfMembersWhoHaveATotal) {
     join(GuildInfo::kDeputy);
     arriveAt("2018-1-15 12:00:00");
@@ -149,6 +160,17 @@ TEST_F(GuildWarScreensTest, TheMapCountsBoughtAttacksOnlyOfMembersWhoHaveATotal)
     EXPECT_EQ(effects.shadowColor, (Color{0, 0, 0, 150}));
     EXPECT_EQ(effects.shadowOffset, (Vec2{2, -2}));
     screenshot("guildwar_map");
+}
+
+TEST_F(GuildWarScreensTest, TheMapCountsATotalOfAttacksAtTheEndOfItsRangeAsNoneBought) {
+    join(GuildInfo::kDeputy);
+    arriveAt("2018-1-15 12:00:00");
+    openWar(R"(memberlist { uid: "1000001" attacktimes: 2 allattacktimes: -2147483648 })");
+    server.push<pb::DseGuildBattleData>(R"(enable: 1 guilddata { guildid: "10001" guildname: "深蓝" region: 1 })");
+    openScreen<GuildWar_PlayerBattle>().UpdateList();
+    settle();
+    advance(1.1);
+    EXPECT_EQ(textOf("Text_points_progress_1"), "2/2");
 }
 
 TEST_F(GuildWarScreensTest, ABoughtAttackShowsOnTheOwnNodeWithoutFreshParticipants) {
