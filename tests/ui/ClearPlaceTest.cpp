@@ -1,7 +1,5 @@
 #include "ui/screen/ClearPlace.h"
 
-#include "engine/input/Clickable.h"
-#include "engine/input/TouchListener.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
@@ -78,35 +76,6 @@ TEST_F(ClearPlaceTest, AnOverlayThatSparesTextsKeepsOffAnOpenDialog) {
     ASSERT_TRUE(place.clear);
     const Rect box{place.centre.x - place.width / 2, place.centre.y - 26, place.width, 52};
     EXPECT_TRUE(coversNone(box, {frame}));
-}
-
-// Beneath a popup's surround, which takes every tap in the window, the screen's controls cannot be tapped and its
-// headings stand dimmed: an overlay may lie over them, though not over the popup's own, nor over what a surround that
-// lets taps through leaves reachable.
-TEST_F(ClearPlaceTest, WhatLiesBeneathAPopupsSurroundIsNoObstacle) {
-    Node& screen = SceneHelper::get().getLayer(BASE_LYAER);
-    Button& beneath = screen.add<Button>();
-    beneath.setContentSize({150, 120});
-    beneath.setPosition({200, 200});
-    Label& heading = screen.add<Label>("军团战", 30);
-    heading.setPosition({200, 500});
-    Node& surround = SceneHelper::get().getLayer(SECOND_LYAER).add();
-    surround.setAnchorPoint({0, 0});
-    surround.setContentSize(winSize());
-    Clickable& catcher = Clickable::of(surround);
-    Button& own = surround.add<Button>();
-    own.setContentSize({50, 50});
-    own.setPosition({600, 400});
-
-    std::vector<Rect> obstacles = controlsAndHeadings();
-    EXPECT_TRUE(coversNone(beneath.getWorldBox(), obstacles));
-    EXPECT_TRUE(coversNone(heading.getWorldBox(), obstacles));
-    EXPECT_FALSE(coversNone(own.getWorldBox(), obstacles));
-
-    catcher.getListener().swallows = false;
-    obstacles = controlsAndHeadings();
-    EXPECT_FALSE(coversNone(beneath.getWorldBox(), obstacles));
-    EXPECT_FALSE(coversNone(heading.getWorldBox(), obstacles));
 }
 
 // On a map that its ships fill with controls, no place is clear: the banner keeps off the countdown at least, where it

@@ -7,8 +7,6 @@
 
 #include "engine/art/PictureCatalogue.h"
 #include "engine/input/Clickable.h"
-#include "engine/input/Input.h"
-#include "engine/input/TouchListener.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/text/Label.h"
@@ -90,25 +88,9 @@ Rect bandOf(const Node& node, const Rect& box, const Rect& clip) {
     return bar;
 }
 
-/// A node that takes every tap in the window, as a popup's surround does: what lies beneath it cannot be tapped, and
-/// its headings stand dimmed behind the popup.
-bool catchesEveryTap(Node& node, const Rect& box) {
-    const auto* clickable = node.findComponent<Clickable>();
-    if (!clickable || !clickable->isEnabled() || !clickable->getListener().swallows) return false;
-    const Size window = winSize();
-    if (box.x > 0 || box.y > 0 || box.right() < window.width || box.top() < window.height) return false;
-    // It must take the taps itself, and not lie under a screen or an area of its own that leaves them to others.
-    const Vec2 corners[] = {{kEdge, kEdge},
-                            {window.width - kEdge, kEdge},
-                            {kEdge, window.height - kEdge},
-                            {window.width - kEdge, window.height - kEdge}};
-    return std::ranges::all_of(corners, [&](Vec2 corner) { return Input::get().hitTest(corner) == &node; });
-}
-
 void collect(Node& node, Rect clip, std::vector<Rect>& found, bool headingsOnly) {
     if (!isShown(node)) return;
     const Rect box = node.getWorldBox().intersection(clip);
-    if (catchesEveryTap(node, box)) found.clear();
     if (!box.empty() && ((!headingsOnly && isControl(node, box)) || isHeading(node, box))) {
         found.push_back(bandOf(node, box, clip));
         // What lies inside a button is part of it.
