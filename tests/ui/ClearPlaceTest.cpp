@@ -2,6 +2,7 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
+#include "engine/widgets/Button.h"
 #include "tests/support/ScreenTest.h"
 #include "ui/screen/ViewBaseLogic.h"
 
@@ -75,6 +76,38 @@ TEST_F(ClearPlaceTest, AnOverlayThatSparesTextsKeepsOffAnOpenDialog) {
     ASSERT_TRUE(place.clear);
     const Rect box{place.centre.x - place.width / 2, place.centre.y - 26, place.width, 52};
     EXPECT_TRUE(coversNone(box, {frame}));
+}
+
+// On a map that its ships fill with controls, no place is clear: the banner keeps off the countdown at least, where it
+// comes and where it stands.
+TEST_F(ClearPlaceTest, WhereNoPlaceIsClearABannerKeepsOffTheHeadings) {
+    Node& screen = SceneHelper::get().getLayer(BASE_LYAER);
+    for (float x = 75; x < winSize().width; x += 150) {
+        for (float y = 60; y < winSize().height; y += 120) {
+            Button& ship = screen.add<Button>();
+            ship.setContentSize({140, 110});
+            ship.setPosition({x, y});
+        }
+    }
+    Node& row = screen.add();
+    row.setContentSize({winSize().width - 32, 26});
+    row.setPosition({winCenter().x, 480});
+    const Rect countdown = row.add<Label>("距离本轮军团战结束：11时59分46秒", 20).getWorldBox();
+    const float height = 68;
+    const ClearPlaceWish banner{
+        .size = {600, height}, .narrowest = 360, .wanted = {winCenter().x, 474}, .sparesTexts = true};
+    const auto boxOf = [&](const ClearPlace& place) {
+        return Rect{place.centre.x - place.width / 2, place.centre.y - height / 2, place.width, height};
+    };
+    const ClearPlace place = findClearPlace(banner);
+    EXPECT_FALSE(place.clear);
+    EXPECT_TRUE(coversNone(boxOf(place), {row.getWorldBox(), countdown}));
+
+    const Rect over{winCenter().x - 300, 474 - height / 2, 600, height};
+    const auto moved = placeToMoveTo(over, {.narrowest = 360, .sparesTexts = true});
+    ASSERT_TRUE(moved);
+    EXPECT_TRUE(coversNone(boxOf(*moved), {countdown}));
+    EXPECT_FALSE(placeToMoveTo(boxOf(*moved), {.narrowest = 360, .sparesTexts = true}));
 }
 
 }  // namespace

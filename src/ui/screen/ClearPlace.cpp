@@ -88,17 +88,17 @@ Rect bandOf(const Node& node, const Rect& box, const Rect& clip) {
     return bar;
 }
 
-void collect(Node& node, Rect clip, std::vector<Rect>& found) {
+void collect(Node& node, Rect clip, std::vector<Rect>& found, bool headingsOnly) {
     if (!isShown(node)) return;
     const Rect box = node.getWorldBox().intersection(clip);
-    if (!box.empty() && (isControl(node, box) || isHeading(node, box))) {
+    if (!box.empty() && ((!headingsOnly && isControl(node, box)) || isHeading(node, box))) {
         found.push_back(bandOf(node, box, clip));
         // What lies inside a button is part of it.
         if (dynamic_cast<Button*>(&node)) return;
     }
     if (node.clipsChildren()) clip = clip.intersection(node.getWorldBox());
     if (clip.empty()) return;
-    for (const Ref<Node>& child : node.getChildren()) collect(*child, clip, found);
+    for (const Ref<Node>& child : node.getChildren()) collect(*child, clip, found, headingsOnly);
 }
 
 /// A picture that writes words of its own, as a badge does, reads as a text; a backdrop that bears some words does not.
@@ -265,13 +265,29 @@ std::optional<CoveringPlace> leastCovering(const ClearPlaceWish& wish, const std
 
 }  // namespace
 
-std::vector<Rect> controlsAndHeadings(LAYER_TYPE below) {
+namespace {
+
+std::vector<Rect> collectBelow(LAYER_TYPE below, bool headingsOnly) {
     std::vector<Rect> found;
     const Rect window{0, 0, winSize().width, winSize().height};
     for (int layer = TEMP_SCENE + 1; layer < below; ++layer) {
-        collect(SceneHelper::get().getLayer(static_cast<LAYER_TYPE>(layer)), window, found);
+        collect(SceneHelper::get().getLayer(static_cast<LAYER_TYPE>(layer)), window, found, headingsOnly);
     }
     return found;
+}
+
+/// Where no place keeps clear of every control, as on a map that its ships fill, an overlay that stands long enough
+/// to be read under keeps off the headings at least: the controls it lies over can still be tapped beside it.
+std::optional<CoveringPlace> offTheHeadings(const ClearPlaceWish& wish, const std::vector<Rect>& texts) {
+    std::vector<Rect> headings = collectBelow(wish.layer, true);
+    headings.insert(headings.end(), wish.alsoAvoid.begin(), wish.alsoAvoid.end());
+    return leastCovering(wish, headings, texts);
+}
+
+}  // namespace
+
+std::vector<Rect> controlsAndHeadings(LAYER_TYPE below) {
+    return collectBelow(below, false);
 }
 
 std::vector<Rect> shownTexts(LAYER_TYPE below) {
@@ -300,7 +316,9 @@ ClearPlace findClearPlace(const ClearPlaceWish& wish) {
     std::vector<Rect> obstacles = wish.obstacles ? *wish.obstacles : controlsAndHeadings(wish.layer);
     obstacles.insert(obstacles.end(), wish.alsoAvoid.begin(), wish.alsoAvoid.end());
     if (wish.sparesTexts) {
-        if (const auto place = leastCovering(wish, obstacles, textsAndPopups(wish.layer))) return place->place;
+        const std::vector<Rect> texts = textsAndPopups(wish.layer);
+        if (const auto place = leastCovering(wish, obstacles, texts)) return place->place;
+        if (const auto place = offTheHeadings(wish, texts)) return {place->place.centre, place->place.width, false};
         return {wish.wanted, wish.size.width, false};
     }
     for (const float width : widthsOf(wish)) {
@@ -325,6 +343,9 @@ std::optional<ClearPlace> placeToMoveTo(const Rect& box, ClearPlaceWish wish) {
         if (clear && covering == 0) return std::nullopt;
         const auto place = leastCovering(wish, obstacles, texts);
         if (place && (!clear || place->covered < covering)) return place->place;
+        if (!place && !clear && !coversNone(box, collectBelow(wish.layer, true))) {
+            if (const auto off = offTheHeadings(wish, texts)) return ClearPlace{off->place.centre, off->place.width};
+        }
         return std::nullopt;
     }
     if (clear) return std::nullopt;

@@ -36,7 +36,8 @@ struct ClearPlaceWish {
 struct ClearPlace {
     Vec2 centre;
     float width = 0;
-    /// False when no place was clear: it is then the wanted one.
+    /// False when no place was clear: it is then the wanted one, or, for an overlay that spares texts, the nearest that
+    /// keeps off the headings.
     bool clear = false;
 };
 
@@ -47,7 +48,8 @@ ClearPlace findClearPlace(const ClearPlaceWish& wish);
 inline constexpr double kClearPlaceRecheck = .25;
 
 /// Where an overlay that stands at `box` should move now that it covers a control or a heading: the clear place
-/// nearest to it, at its width or down to `wish.narrowest`. Nothing while it covers none, or where no place is clear.
+/// nearest to it, at its width or down to `wish.narrowest`. Nothing while it covers none, or where no place is clear;
+/// an overlay that spares texts and covers a heading where no place is clear moves off the headings.
 std::optional<ClearPlace> placeToMoveTo(const Rect& box, ClearPlaceWish wish);
 
 /// The boxes that an overlay must leave uncovered, in window coordinates: every shown button and other node that
