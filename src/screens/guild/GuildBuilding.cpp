@@ -1,5 +1,7 @@
 #include "screens/guild/GuildBuilding.h"
 
+#include <limits>
+
 #include "components/frame/BaseInfoHelper.h"
 #include "core/Lang.h"
 #include "core/Time.h"
@@ -86,7 +88,9 @@ std::string Guild_TechItem::bonusText(int scienceId, int level) {
 }
 
 TextPiece Guild_TechItem::costText(int scienceId, int level, int cap) {
-    const GuildsciencedataTemplate* next = GuildsciencedataTemplate::find(level + 1);
+    // The level comes from the server, and may be the last number there is.
+    const GuildsciencedataTemplate* next =
+        level < std::numeric_limits<int>::max() ? GuildsciencedataTemplate::find(level + 1) : nullptr;
     if (next && level >= cap) {
         const int ratio = GuildscienceTemplate::findOrBlank(scienceId).ratio;
         return {getLang("军团%s可升级", level * ratio), kRed, {}};

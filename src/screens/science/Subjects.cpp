@@ -196,7 +196,9 @@ Subject describeHeadquarters(int workshopId) {
         subject.obstacle = getLang("船坞未开启");
         return subject;
     }
-    const WorkshopcenterTemplate* next = WorkshopcenterTemplate::find(level + 1);
+    // The level comes from the server, and may be the last number there is.
+    const WorkshopcenterTemplate* next =
+        level < std::numeric_limits<int>::max() ? WorkshopcenterTemplate::find(level + 1) : nullptr;
     if (!next || row.upgraderepuire < 0) {
         subject.obstacle = getLang("已达到最高等级");
         return subject;

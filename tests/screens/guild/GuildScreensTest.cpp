@@ -210,6 +210,7 @@ TEST_F(GuildScreenTest, AScienceShowsItsBonusAndWhatItsNextLevelNeeds) {
     EXPECT_EQ(Guild_TechItem::costText(7, 7, 7).str, "军团35可升级");
     EXPECT_EQ(Guild_TechItem::costText(1, 16, 16).str, "已达等级上限");
     EXPECT_EQ(Guild_TechItem::costText(1, 0, 1).str, "2000");
+    EXPECT_EQ(Guild_TechItem::costText(1, std::numeric_limits<int>::max(), 16).str, "已达等级上限");
     EXPECT_EQ(std::ranges::count(Guild_Tech::listedSciences(), 8), 0);
 }
 

@@ -3,6 +3,7 @@
 #include "model/gear/WorkShopManager.h"
 #include "protocol/workshop.pb.h"
 #include "screens/science/Install.h"
+#include "screens/science/Subjects.h"
 #include "tests/support/FakePrompts.h"
 #include "tests/support/ScreenTest.h"
 
@@ -38,6 +39,13 @@ TEST_F(WorkshopScreensTest, AnAutomaticUpgradeThatRaisedNothingSaysSo) {
     server.push<pb::DseWorkShopAutoUpgrade>("res: 0 workshopid: 1");
     settle();
     EXPECT_EQ(textOf("txt_changes"), "没有可以升级的车间");
+}
+
+TEST_F(WorkshopScreensTest, AHeadquartersAtTheLastLevelThereIsCanRiseNoFurther) {
+    server.push<pb::DseWorkShopData>(R"(workshopid: 1 workshoplist { workshopid: 1 commanderlevel: 2147483647
+        subworkshoplist { id: 101 level: 1 type: 6 } })");
+    settle();
+    EXPECT_EQ(workshops().front().obstacle, "已达到最高等级");
 }
 
 }  // namespace
