@@ -1,5 +1,7 @@
 #include "ui/screen/ClearPlace.h"
 
+#include "engine/input/Clickable.h"
+#include "engine/input/TouchListener.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
@@ -108,6 +110,45 @@ TEST_F(ClearPlaceTest, WhereNoPlaceIsClearABannerKeepsOffTheHeadings) {
     ASSERT_TRUE(moved);
     EXPECT_TRUE(coversNone(boxOf(*moved), {countdown}));
     EXPECT_FALSE(placeToMoveTo(boxOf(*moved), {.narrowest = 360, .sparesTexts = true}));
+}
+
+// Beneath a popup's surround, which takes every tap in the window, the screen's controls cannot be tapped and its
+// headings stand dimmed: an overlay may lie over them, though not over the popup's own, nor over what a surround that
+// lets taps through, or the busy overlay that lasts a moment, leaves beneath.
+TEST_F(ClearPlaceTest, WhatLiesBeneathAPopupsSurroundIsNoObstacle) {
+    Node& screen = SceneHelper::get().getLayer(BASE_LYAER);
+    Button& beneath = screen.add<Button>();
+    beneath.setContentSize({150, 120});
+    beneath.setPosition({200, 200});
+    Label& heading = screen.add<Label>("军团战", 30);
+    heading.setPosition({200, 500});
+    const auto catcherOn = [](LAYER_TYPE layer) -> Node& {
+        Node& surround = SceneHelper::get().getLayer(layer).add();
+        surround.setAnchorPoint({0, 0});
+        surround.setContentSize(winSize());
+        Clickable::of(surround);
+        return surround;
+    };
+    Node& popup = catcherOn(SECOND_LYAER);
+    Button& own = popup.add<Button>();
+    own.setContentSize({50, 50});
+    own.setPosition({600, 400});
+
+    std::vector<Rect> obstacles = controlsAndHeadings(TIPS_LYAER);
+    EXPECT_TRUE(coversNone(beneath.getWorldBox(), obstacles));
+    EXPECT_TRUE(coversNone(heading.getWorldBox(), obstacles));
+    EXPECT_FALSE(coversNone(own.getWorldBox(), obstacles));
+
+    Node& busy = catcherOn(NET_LOADING_LYAER);
+    obstacles = controlsAndHeadings(TIPS_LYAER);
+    EXPECT_FALSE(coversNone(beneath.getWorldBox(), obstacles));
+    EXPECT_FALSE(coversNone(own.getWorldBox(), obstacles));
+
+    busy.setVisible(false);
+    Clickable::of(popup).getListener().swallows = false;
+    obstacles = controlsAndHeadings(TIPS_LYAER);
+    EXPECT_FALSE(coversNone(beneath.getWorldBox(), obstacles));
+    EXPECT_FALSE(coversNone(heading.getWorldBox(), obstacles));
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 
 #include "engine/art/PictureCatalogue.h"
 #include "engine/input/Clickable.h"
+#include "engine/input/Input.h"
+#include "engine/input/TouchListener.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/text/Label.h"
@@ -88,17 +90,40 @@ Rect bandOf(const Node& node, const Rect& box, const Rect& clip) {
     return bar;
 }
 
-void collect(Node& node, Rect clip, std::vector<Rect>& found, bool headingsOnly) {
+/// A node that takes every tap in the window, as a popup's surround does: what lies beneath it cannot be tapped, and
+/// its headings stand dimmed behind the popup. Only a popup's own counts: the busy overlay comes and goes within a
+/// moment, and the guide's leaves its hole open.
+bool catchesEveryTap(Node& node, const Rect& box) {
+    const auto* clickable = node.findComponent<Clickable>();
+    if (!clickable || !clickable->isEnabled() || !clickable->getListener().swallows) return false;
+    const Size window = winSize();
+    if (box.x > 0 || box.y > 0 || box.right() < window.width || box.top() < window.height) return false;
+    // It must take the taps itself, and not lie under a screen or an area of its own that leaves them to others.
+    const Vec2 corners[] = {{kEdge, kEdge},
+                            {window.width - kEdge, kEdge},
+                            {kEdge, window.height - kEdge},
+                            {window.width - kEdge, window.height - kEdge}};
+    return std::ranges::all_of(corners, [&](Vec2 corner) { return Input::get().hitTest(corner) == &node; });
+}
+
+struct Collecting {
+    bool headingsOnly = false;
+    /// On the layers of pages and popups, below the guide's and the busy overlay's.
+    bool surroundsCount = false;
+};
+
+void collect(Node& node, Rect clip, std::vector<Rect>& found, Collecting how) {
     if (!isShown(node)) return;
     const Rect box = node.getWorldBox().intersection(clip);
-    if (!box.empty() && ((!headingsOnly && isControl(node, box)) || isHeading(node, box))) {
+    if (how.surroundsCount && catchesEveryTap(node, box)) found.clear();
+    if (!box.empty() && ((!how.headingsOnly && isControl(node, box)) || isHeading(node, box))) {
         found.push_back(bandOf(node, box, clip));
         // What lies inside a button is part of it.
         if (dynamic_cast<Button*>(&node)) return;
     }
     if (node.clipsChildren()) clip = clip.intersection(node.getWorldBox());
     if (clip.empty()) return;
-    for (const Ref<Node>& child : node.getChildren()) collect(*child, clip, found, headingsOnly);
+    for (const Ref<Node>& child : node.getChildren()) collect(*child, clip, found, how);
 }
 
 /// A picture that writes words of its own, as a badge does, reads as a text; a backdrop that bears some words does not.
@@ -271,7 +296,8 @@ std::vector<Rect> collectBelow(LAYER_TYPE below, bool headingsOnly) {
     std::vector<Rect> found;
     const Rect window{0, 0, winSize().width, winSize().height};
     for (int layer = TEMP_SCENE + 1; layer < below; ++layer) {
-        collect(SceneHelper::get().getLayer(static_cast<LAYER_TYPE>(layer)), window, found, headingsOnly);
+        collect(SceneHelper::get().getLayer(static_cast<LAYER_TYPE>(layer)), window, found,
+                {.headingsOnly = headingsOnly, .surroundsCount = layer <= DIALOG_LYAER});
     }
     return found;
 }

@@ -55,7 +55,8 @@ std::optional<ClearPlace> placeToMoveTo(const Rect& box, ClearPlaceWish wish);
 /// The boxes that an overlay must leave uncovered, in window coordinates: every shown button and other node that
 /// reacts to a tap (short of one as large as most of the window, which only catches taps), every shown text of
 /// heading size (24) or more or bold in brass, a line that stands alone in a row at least half the window wide (a
-/// countdown), and a picture that letters words at least 48 tall (the sign between two sides).
+/// countdown), and a picture that letters words at least 48 tall (the sign between two sides). Of what lies beneath a
+/// popup's surround that takes every tap, nothing counts.
 std::vector<Rect> controlsAndHeadings(LAYER_TYPE below = VIDEO_LYAER);
 
 /// Every shown text that is not empty, in window coordinates, on the layers below that one.
