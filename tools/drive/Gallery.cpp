@@ -113,10 +113,43 @@ std::vector<Rect> boxesOf(std::span<const std::pair<LAYER_TYPE, std::string_view
     return boxes;
 }
 
+struct Covering {
+    std::string_view overlay;
+    Rect box;
+    Rect covered;
+};
+
+/// The first overlay that hides a control or a heading of the screens below it.
+std::optional<Covering> coveringOverlay() {
+    for (const auto& [layer, name] : kOverlays) {
+        const std::vector<Rect> below = controlsAndHeadings(layer);
+        for (const Ref<Node>& overlay : SceneHelper::get().getLayer(layer).getChildren()) {
+            const Node* part = overlay->isShown() ? overlay->findChild(name) : nullptr;
+            if (!part || !part->isShown()) continue;
+            const Rect box = part->getWorldBox();
+            const auto covered =
+                std::ranges::find_if(below, [&](const Rect& other) { return !box.intersection(other).empty(); });
+            if (covered != below.end()) return Covering{name, box, *covered};
+        }
+    }
+    return std::nullopt;
+}
+
+/// Says so when an overlay in the picture hides a control or a heading of the screens below it.
+void reportCoveringOverlays(const std::filesystem::path& file) {
+    if (const std::optional<Covering> found = coveringOverlay()) {
+        fmt::print(stderr, "{}: the {} at {},{} {}x{} covers a control or a heading at {},{} {}x{}\n", file.string(),
+                   found->overlay, found->box.x, found->box.y, found->box.width, found->box.height, found->covered.x,
+                   found->covered.y, found->covered.width, found->covered.height);
+    }
+}
+
 /// Lets the top screen and its panels end their entrances, and the toasts and the banner stand still, for a while at
-/// most.
+/// most. An overlay looks for a clear place only now and then: one that a screen has just come to lie under is given
+/// the time to move away before it is judged.
 void letSettle(Rig& rig) {
     std::optional<std::vector<Rect>> overlays;
+    double coveringFor = 0;
     std::optional<std::vector<Rect>> toasts;
     double toastsStillFor = 0;
     std::set<const Node*> withActions;
@@ -124,7 +157,9 @@ void letSettle(Rig& rig) {
     rig.passUntil(
         [&] {
             std::vector<Rect> now = boxesOf(kOverlays);
-            const bool still = now.empty() || overlays == now;
+            coveringFor = coveringOverlay() ? coveringFor + Rig::kLookInterval : 0;
+            const bool still =
+                now.empty() || (overlays == now && (coveringFor == 0 || coveringFor > kClearPlaceRecheck));
             overlays = std::move(now);
             // A toast is taken once it has stood a while, before it leaves, so that the journey still finds it.
             now = boxesOf(kShortLived);
@@ -143,25 +178,6 @@ void letSettle(Rig& rig) {
 bool isCovered() {
     const auto& covers = SceneHelper::get().getLayer(LOADING_LYAER).getChildren();
     return std::ranges::any_of(covers, [](const Ref<Node>& cover) { return cover->isShown(); });
-}
-
-/// Says so when an overlay in the picture hides a control or a heading of the screens below it.
-void reportCoveringOverlays(const std::filesystem::path& file) {
-    for (const auto& [layer, name] : kOverlays) {
-        const std::vector<Rect> below = controlsAndHeadings(layer);
-        for (const Ref<Node>& overlay : SceneHelper::get().getLayer(layer).getChildren()) {
-            const Node* part = overlay->isShown() ? overlay->findChild(name) : nullptr;
-            if (!part || !part->isShown()) continue;
-            const Rect box = part->getWorldBox();
-            for (const Rect& other : below) {
-                if (box.intersection(other).empty()) continue;
-                fmt::print(stderr, "{}: the {} at {},{} {}x{} covers a control or a heading at {},{} {}x{}\n",
-                           file.string(), name, box.x, box.y, box.width, box.height, other.x, other.y, other.width,
-                           other.height);
-                break;
-            }
-        }
-    }
 }
 
 }  // namespace
