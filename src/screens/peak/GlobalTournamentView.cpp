@@ -39,6 +39,8 @@ constexpr int kRoundLength = 300;
 constexpr int kDay = 86400;
 constexpr double kRetryDelay = 1;
 constexpr float kRingInset = 5;
+/// The room left between an open bracket and the server list, as between the list and the columns beside it.
+constexpr float kBesideList = 12;
 constexpr Color kOwnServer{92, 237, 47};
 constexpr Color kOtherServer{63, 196, 231};
 
@@ -189,6 +191,7 @@ void GlobalTournamentView::update() {
     buttons(stage);
     texts(stage);
     serverList();
+    fitBracket();
 }
 
 void GlobalTournamentView::stageCountdown(int stage) {
@@ -392,6 +395,32 @@ void GlobalTournamentView::toggleServerList() {
     node("CheckBox_list").setVisible(!shown);
     node("btn_showList").setVisible(shown);
     node("Panel_72").setVisible(shown);
+    fitBracket();
+}
+
+// An open bracket takes the middle of the screen beside the server list while the list shows, so that the list and
+// its toggle stay in sight and in reach, and shrinks to that room where it is narrower than the bracket; with the
+// list put away it has the whole middle.
+void GlobalTournamentView::fitBracket() {
+    Node& team = node("Panel_team");
+    const Node& middle = *team.getParent();
+    const Size room = middle.getContentSize();
+    const Size was = team.getContentSize();
+    const float left = team.getPosition().x - team.getAnchorPoint().x * was.width;
+    float width = room.width - left;
+    if (const Node& list = node("Panel_serverlist"); list.isVisible()) {
+        width = middle.convertToNodeSpace(list.getWorldBox().origin()).x - kBesideList - left;
+    }
+    team.setContentSize({width, was.height});
+    team.setPosition({left + team.getAnchorPoint().x * width, team.getPosition().y});
+    if (!bracket_) return;
+    Node& view = bracket_->getView();
+    const Size size = view.getContentSize();
+    const float scale = std::min(1.f, width / size.width);
+    const Vec2 anchor = view.getAnchorPoint();
+    view.setScale(scale);
+    view.setPosition(Vec2{width / 2, was.height / 2} +
+                     Vec2{size.width * (anchor.x - .5f), size.height * (anchor.y - .5f)} * scale);
 }
 
 void GlobalTournamentView::updateView() {
@@ -445,6 +474,7 @@ void GlobalTournamentView::checkTeamOrFinal(int view) {
     node("Panel_like").setVisible(false);
     chosen->openView(&node("Panel_team"), this);
     bracket_ = chosen;
+    fitBracket();
     hideTopBtn(false);
     hideBottomBtn(false);
 }

@@ -42,6 +42,7 @@ private:
     void serverList();
     void ring(bool on, const char* button);
     void toggleServerList();
+    void fitBracket();
     void review();
     void closeTapped();
     void closeBracket();

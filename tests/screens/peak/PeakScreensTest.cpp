@@ -7,6 +7,7 @@
 #include "core/Time.h"
 #include "core/events/ContestEvents.h"
 #include "core/events/GuideEvents.h"
+#include "engine/input/Input.h"
 #include "engine/render/Sprite.h"
 #include "model/modes/GlobalTournamentData.h"
 #include "model/player/PlayerData.h"
@@ -198,7 +199,10 @@ TEST_F(PeakScreensTest, AHallOfFameRowWithoutAHeadCodeShowsTheLaidOutPicturesInA
     EXPECT_EQ(pictures("3区-甲"), laidOut);
 }
 
-TEST_F(PeakScreensTest, WithABracketOpenTheHelpStaysTappable) {
+// A bracket hides the four top buttons and the review and record buttons, and leaves the help and the server list
+// with its toggles as they were: the bracket takes the room beside the list, and the whole middle once the list is put
+// away.
+TEST_F(PeakScreensTest, WithABracketOpenTheHelpAndTheServerListStayInReach) {
     server.push<pb::DseGlobalContestTime>("version: 1");
     openHub();
     enter(fmt::format("state: 9 roundnum: 0 nexttime: {} playerstate: 9", zone() + 600));
@@ -213,6 +217,25 @@ TEST_F(PeakScreensTest, WithABracketOpenTheHelpStaysTappable) {
     ASSERT_NE(ViewStack::get().getLogicLvByName("GT_FightTeam").logic, nullptr);
     screenshot("peak_bracket_over_hub");
     EXPECT_FALSE(findShown("Button_glory"));
+    const auto bracket = [] {
+        return ViewStack::get().getLogicLvByName("GT_FightTeam").logic->getView().getWorldBox();
+    };
+    const Node* list = findShown("Panel_serverlist");
+    ASSERT_TRUE(list);
+    EXPECT_TRUE(bracket().intersection(list->getWorldBox()).empty());
+    EXPECT_EQ(Input::get().hitTest(findShown("CheckBox_list")->getWorldBox().center()), findShown("CheckBox_list"));
+
+    tap("CheckBox_list");
+    EXPECT_FALSE(findShown("Panel_serverlist"));
+    const Node* show = findShown("btn_showList");
+    ASSERT_TRUE(show);
+    EXPECT_EQ(Input::get().hitTest(show->getWorldBox().center()), show);
+    EXPECT_TRUE(bracket().intersection(show->getWorldBox()).empty());
+    EXPECT_FLOAT_EQ(bracket().width, 880);
+    screenshot("peak_bracket_list_away");
+    tap("btn_showList");
+    EXPECT_TRUE(findShown("Panel_serverlist"));
+    EXPECT_TRUE(bracket().intersection(findShown("Panel_serverlist")->getWorldBox()).empty());
 
     int helps = 0;
     const Subscription heard = EventSystem::get().registerEventListener<event::Explain_Show>(
