@@ -12,6 +12,7 @@
 #include "model/player/IconInfo.h"
 #include "model/player/PlayerData.h"
 #include "model/player/PropertyKey.h"
+#include "routes/CaptainRoutes.h"
 #include "routes/FleetRoutes.h"
 #include "screens/bag/BagUseBoxOneLogic.h"
 #include "tables/CaptainTables.h"
@@ -50,6 +51,8 @@ void showDetail(const DropInfo& candidate) {
         postEvent(event::MenuOpt_OpenView{.name = MenuView::tank_showOne, .id = candidate.id});
     } else if (candidate.type == RewardKind::Medal && canOpen<route::MedalDetail>()) {
         open(route::MedalDetail{candidate.id});
+    } else if (candidate.type == RewardKind::Captain && canOpen<route::CaptainDetail>()) {
+        open(route::CaptainDetail{.captainId = candidate.id, .openType = 3, .showBottomType = 4});
     } else {
         openScreen<BagUseBoxOneLogic>(candidate);
     }

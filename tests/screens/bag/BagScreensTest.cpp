@@ -2,10 +2,12 @@
 #include "model/player/BagData.h"
 #include "model/player/PlayerData.h"
 #include "protocol/bag.pb.h"
+#include "routes/CaptainRoutes.h"
 #include "screens/bag/BagTankBoxViewLogic.h"
 #include "screens/bag/BagUseBoxOneLogic.h"
 #include "screens/bag/Install.h"
 #include "tables/CrewTables.h"
+#include "tests/support/Recorders.h"
 #include "tests/support/ScreenTest.h"
 
 namespace zorvy {
@@ -130,6 +132,23 @@ TEST_F(BagScreensTest, EveryChoiceGiftFillsItsSlotsAndAPreviewSendsNothing) {
         press("Button_1");
     }
     EXPECT_TRUE(server.sent<pb::DceUseProp>().empty());
+}
+
+// A commander's portrait opens his basic information, in a commander pack and in a growth pack alike.
+TEST_F(BagScreensTest, ACommandersPortraitOpensHisDetailWithoutButtons) {
+    for (const int id : {1129, 1151}) {
+        Opened<route::CaptainDetail> details;
+        const std::vector<DropInfo> candidates = findChoiceGift(id)->candidates();
+        const DropInfo& captain = *std::ranges::find(candidates, RewardKind::Captain, &DropInfo::type);
+        openScreen<BagTankBoxViewLogic>(id, false);
+        settle();
+        tapInRow(captain.name, "picture");
+        settle();
+        ASSERT_EQ(details.size(), 1u) << id;
+        EXPECT_EQ(details[0].captainId, captain.id) << id;
+        EXPECT_EQ(std::pair(details[0].openType, details[0].showBottomType), std::pair(3, 4)) << id;
+        press("btn_back");
+    }
 }
 
 }  // namespace
