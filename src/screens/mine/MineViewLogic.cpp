@@ -388,7 +388,8 @@ void MineViewLogic::updateMineInfo() {
             CCX::removeAsCountdownText(label);
             if (rest <= 0) return setSubPanels();
             label.setString(getLang("即将开采完毕"));
-            after(rest, [this] { setSubPanels(); });
+            // The mark may be passed at once, by a mine that had less than its minute left when it was drawn.
+            after(static_cast<double>(island().getOccuptionEndTime()), [this] { setSubPanels(); });
         });
     }
     node("bg_helper").setVisible(manager().curShowView == STATE::OCCUPATION && left > 0);

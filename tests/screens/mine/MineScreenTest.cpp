@@ -165,5 +165,24 @@ TEST_F(MineScreenTest, TheNextTokenCountsAgainFromTheTimeLeft) {
         << "a whole period from the new token, not the hundred seconds that it began with";
 }
 
+// Opened in its last minute, the mine says it is nearly done, and offers its gold when the minute's rest is over.
+TEST_F(MineScreenTest, AMineOpenedInItsLastMinuteIsCollectedWhenItsTimeIsUp) {
+    const auto now = Time::getTime();
+    push(R"(mineraltimes: 5 data {{ uid: "1000001" starttime: {} endtime: {} }})", now - 3600, now + 30);
+    open(route::Mine{});
+    settle();
+    advance(1);
+    EXPECT_TRUE(shows("即将开采完毕"));
+    EXPECT_TRUE(visible("Panel_2_1"));
+    EXPECT_FALSE(visible("Button_getreward"));
+    screenshot("mine_last_minute");
+
+    advance(29);
+    EXPECT_FALSE(visible("Panel_2_1"));
+    EXPECT_TRUE(visible("Button_getreward"))
+        << "the gold is ready when the mine is done, not a minute after the screen opened";
+    screenshot("mine_done");
+}
+
 }  // namespace
 }  // namespace zorvy
