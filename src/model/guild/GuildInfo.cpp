@@ -89,7 +89,8 @@ void onDseGuildApproval(const pb::DseGuildApproval& reply) {
                     {4, "申请列表中没有这个人"},
                     {5, "申请人已经在团中了"},
                     {6, "该玩家已加入其它公会"},
-                    {8, "军团人数已达上限"}})) {
+                    {8, "军团人数已达上限"}},
+                   GuildPrompts::Success::OnlyZero)) {
         return;
     }
     if (reply.type() == GuildInfo::kAccept) showTips(getLang("已同意该玩家申请"));

@@ -142,6 +142,25 @@ TEST_F(GuildInfoTest, ARefusedReviewOptionIsNotKept) {
     }
 }
 
+TEST_F(GuildInfoTest, AnApprovalSpeaksOfTheEchoedTypeOnlyWhenItSucceeded) {
+    join(GuildInfo::kDeputy);
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"res: 0 type: 0", {"已同意该玩家申请"}},
+        {"res: 0 type: 1", {"已拒绝该玩家申请"}},
+        {"res: 0 type: 2", {}},
+        {"res: 8 type: 0", {"军团人数已达上限"}},
+        {"res: 2 type: 1", {}},
+        // Only 0 is a success: any other code is a refusal that has no text of its own.
+        {"res: -1 type: 0", {}},
+    };
+    for (const auto& [reply, toasts] : cases) {
+        SCOPED_TRACE(reply);
+        prompts.toasts.clear();
+        server.push<pb::DseGuildApproval>(reply);
+        EXPECT_EQ(prompts.toasts, toasts);
+    }
+}
+
 TEST_F(GuildInfoTest, ARefusedQuietTextDoesNotSilenceTheNextSuccess) {
     guild.reqModifyNotify("甲", true);
     server.push<pb::DseModifyNotify>("res: 3");
