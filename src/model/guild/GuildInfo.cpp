@@ -52,7 +52,8 @@ void onDseGuildApply(const pb::DseGuildApply& reply) {
                     {5, "重复申请"},
                     {6, "阵营不同"},
                     {7, "退团倒计时未到"},
-                    {8, "该军团审核列表已满"}})) {
+                    {8, "该军团审核列表已满"}},
+                   GuildPrompts::Success::OnlyZero)) {
         return;
     }
 
@@ -67,7 +68,7 @@ void onDseGuildApply(const pb::DseGuildApply& reply) {
 
 void onDseGuildCancelApply(const pb::DseGuildCancelApply& reply) {
     if (reply.res() == kAlreadyInAGuild) return announce(News::HasGuild);
-    if (!succeeded(reply.res(), "取消加入申请 失败 ", {})) return;
+    if (!succeeded(reply.res(), "取消加入申请 失败 ", {}, GuildPrompts::Success::OnlyZero)) return;
 
     PlayerData::get().guildid.clear();
     showTips(getLang("取消加入申请 成功"));
@@ -76,7 +77,10 @@ void onDseGuildCancelApply(const pb::DseGuildCancelApply& reply) {
 
 void onDseCreateGuild(const pb::DseCreateGuild& reply) {
     if (reply.res() == kShortOfDiamonds) return showPayDlg();
-    if (!succeeded(reply.res(), "创建失败 ", {{1, "等级不足"}, {2, "已经拥有军团了"}, {3, "名字相同"}})) return;
+    if (!succeeded(reply.res(), "创建失败 ", {{1, "等级不足"}, {2, "已经拥有军团了"}, {3, "名字相同"}},
+                   GuildPrompts::Success::OnlyZero)) {
+        return;
+    }
 
     showTips(getLang("创建成功"));
     Analytics::get().setEconomyData("创建军团(钻石)", kFoundingDiamonds, 1);

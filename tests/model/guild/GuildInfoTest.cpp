@@ -161,6 +161,26 @@ TEST_F(GuildInfoTest, AnApprovalSpeaksOfTheEchoedTypeOnlyWhenItSucceeded) {
     }
 }
 
+// Applying, cancelling and founding succeed only with 0: a code below 0 is a refusal without a text of its own.
+TEST_F(GuildInfoTest, JoiningAndFoundingSucceedOnlyWithZero) {
+    PlayerData::get().guildid = "77";
+    for (const int res : {-1, 0}) {
+        SCOPED_TRACE(res);
+        prompts.toasts.clear();
+        server.push<pb::DseGuildApply>(fmt::format("res: {} isverified: true", res));
+        server.push<pb::DseGuildCancelApply>(fmt::format("res: {}", res));
+        server.push<pb::DseCreateGuild>(fmt::format("res: {}", res));
+        if (res == 0) {
+            EXPECT_THAT(prompts.toasts,
+                        ElementsAre("申请加入军团成功,已进入审核列表", "取消加入申请 成功", "创建成功"));
+            EXPECT_EQ(PlayerData::get().guildid, "");
+        } else {
+            EXPECT_THAT(prompts.toasts, IsEmpty());
+            EXPECT_EQ(PlayerData::get().guildid, "77");
+        }
+    }
+}
+
 TEST_F(GuildInfoTest, ARefusedQuietTextDoesNotSilenceTheNextSuccess) {
     guild.reqModifyNotify("甲", true);
     server.push<pb::DseModifyNotify>("res: 3");
