@@ -13,7 +13,10 @@ TextPieces getRichKVs(std::string_view text, const TextPieces& values, Color lit
     for (std::size_t i = 0; i < kMaxPlaceholders; ++i) {
         std::size_t at = text.find("%s");
         if (at == std::string_view::npos) at = text.find("%d");
-        if (at == std::string_view::npos) break;
+        if (at == std::string_view::npos) {
+            pieces.push_back({std::string(text), literalColor});
+            break;
+        }
         pieces.push_back({std::string(text.substr(0, at)), literalColor});
         text.remove_prefix(at + 2);
 
@@ -21,7 +24,6 @@ TextPieces getRichKVs(std::string_view text, const TextPieces& values, Color lit
         value.color = value.color.value_or(kValueColor);
         pieces.push_back(std::move(value));
     }
-    pieces.push_back({std::string(text), literalColor});
     return pieces;
 }
 

@@ -18,7 +18,8 @@ struct TextPiece {
 
 using TextPieces = std::vector<TextPiece>;
 
-/// Cuts a text at its "%s" and "%d" and puts the values between the parts. A value without a colour is orange.
+/// Cuts a text at its "%s" and "%d" and puts the values between the parts. A value without a colour is orange. Twenty
+/// values at most: what follows the twentieth place is not shown.
 TextPieces getRichKVs(std::string_view text, const TextPieces& values, Color literalColor = palette::white);
 
 std::string plainText(const TextPieces& pieces);

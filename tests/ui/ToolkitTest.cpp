@@ -267,6 +267,7 @@ std::string describe(const TextPieces& pieces) {
         const char* name = color == palette::white         ? "w"
                            : color == Color::rgb(0xFF0000) ? "r"
                            : color == Color::rgb(0x00F82F) ? "g"
+                           : color == Color::rgb(0xFF9100) ? "o"
                                                            : "?";
         text += fmt::format("[{}]{} ", piece.str, name);
     }
@@ -293,6 +294,36 @@ TEST_F(ToolkitTest, ATemplateWritesItsOwnWordsInWhiteAndEachValueInItsColour) {
             << each.content;
     }
     EXPECT_EQ(BroadcastManager::formateContent("%s的%s", {}, {"甲", "乙"}, palette::good).at(1).color, palette::good);
+}
+
+TEST_F(ToolkitTest, APlaceholderTextPutsEachValueInItsSlotAndShowsNoMoreThanTwenty) {
+    std::string twentyOne;
+    TextPieces numbers;
+    for (int i = 1; i <= 21; ++i) {
+        twentyOne += "-%s";
+        numbers.push_back({std::to_string(i)});
+    }
+    twentyOne += "end";
+    const struct {
+        std::string text;
+        TextPieces values;
+        const char* pieces;
+    } cases[] = {
+        {"甲%s乙%s丙", {{"A"}, {"B", palette::white}}, "[甲]w [A]o [乙]w [B]w [丙]w "},
+        {"%s", {{"A"}}, "[]w [A]o []w "},  // empty pieces stay
+        {"%d前%s后", {{"A"}, {"B"}}, "[%d前]w [A]o [后]w "},
+        {"第%d名", {{"一"}}, "[第]w [一]o [名]w "},
+        {"%s和%s", {{"A"}}, "[]w [A]o [和]w [nil]o []w "},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(describe(getRichKVs(each.text, each.values)), each.pieces) << each.text;
+    }
+
+    // Whatever follows the twentieth slot is not shown.
+    const TextPieces pieces = getRichKVs(twentyOne, numbers);
+    ASSERT_EQ(pieces.size(), 40U);
+    EXPECT_EQ(pieces.back().str, "20");
+    EXPECT_EQ(plainText(pieces).find("21"), std::string::npos);
 }
 
 TEST_F(ToolkitTest, PicturesAreScaledToTheirFormerBox) {
