@@ -319,6 +319,34 @@ TEST_F(ResultsTest, TheGuildWarComparesWithTheNodesBestAndTellsItsMap) {
     EXPECT_EQ(news[1].starLast, 1);
 }
 
+TEST_F(ResultsTest, TheGuildWarDefeatNamesTheGuardPaysItsMeritAndWaitsOutARefusedRepeat) {
+    const Heard<event::GuildWarOpt> news;
+    finish(BATTLE_TYPE_GUILDBATTLE, 0, R"(defplayer { uid: "2" })", {.score = 10, .starTemp = 2, .starLast = 1});
+    advance(1);
+    screenshot("result_guildwar_lose");
+    EXPECT_EQ(textOf("text_name2"), "军团守卫军");
+    EXPECT_EQ(textOf("text_power2"), "90368");
+    EXPECT_TRUE(shows("1560金币") && shows("10战功"));
+
+    // The player is not in the war's list, so the model refuses, and the screen stays for another try.
+    for (int tries = 0; tries < 2; ++tries) {
+        tap("button_battleagain");
+        settle();
+        EXPECT_EQ(screenName(), "Battle_GuildWar_Lose_ViewLogic");
+    }
+    EXPECT_TRUE(news.empty());
+    EXPECT_TRUE(exits.empty());
+    goBack();
+    ASSERT_EQ(news.size(), 1u);
+    EXPECT_EQ(news[0].starTemp, 2);
+
+    finish(BATTLE_TYPE_GUILDBATTLE, 0, R"(defplayer { uid: "2" })", {.fromLog = true, .starTemp = 2});
+    EXPECT_FALSE(findShown("button_battleagain"));
+    EXPECT_EQ(textOf("Text_40"), "");
+    goBack();
+    EXPECT_EQ(news.size(), 1u);
+}
+
 TEST_F(ResultsTest, APromotionHoldsTheIntroBack) {
     const Opened<route::GlobalArenaPromotionSuccess> popups;
     finish(BATTLE_TYPE_GLOBALARENA, 3, {},
