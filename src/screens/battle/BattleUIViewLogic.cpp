@@ -33,7 +33,8 @@ constexpr int kTripleSpeedLevel = 25;
 constexpr int kFullStars = 3;
 constexpr int kWorldBossRounds = 5;
 constexpr int kRounds = 30;
-constexpr float kBannerHeight = 504;
+/// The reserves' banner runs along the foot of the sea, below the fleets.
+constexpr float kBannerFoot = 75.1f;
 constexpr std::array kFirstStrikeMarks{"img_firstround_player", "img_firstround_npc"};
 
 /// Either of the two lets a player skip.
@@ -165,7 +166,7 @@ void BattleUIViewLogic::showReservesLeaving(bool left, int count) {
     (left ? ownReserves_ : enemyReserves_).sendOut(count);
     if (!reserveBanner_) {
         reserveBanner_ = openChild<BattleReserveText>(getView());
-        reserveBanner_->setPosition({getContentSize().width / 2, kBannerHeight});
+        reserveBanner_->setPosition({getContentSize().width / 2, kBannerFoot});
     }
     reserveBanner_->playShowAnim();
 }

@@ -393,6 +393,21 @@ TEST_F(PlaybackTest, AReserveStepGoesOnOnceWhenItsShipsHaveArrived) {
     expectHitPointsOf(battle);
 }
 
+TEST_F(PlaybackTest, TheReserveBannerRunsAlongTheFootOfTheSea) {
+    frameTime = .05f;
+    const MadeUpBattle battle({.seed = 3, .type = BATTLE_TYPE_ARENA, .shipsASide = 4, .actions = 40});
+    const Heard<event::Tank_Resever_Up> arrivals;
+    enter(battle);
+    ASSERT_TRUE(runUntil([&] { return !arrivals.empty(); }));
+    advance(.5);
+    screenshot("battle_reserve_banner");
+    const Node* words = findShown("替补战舰 加入战斗");
+    ASSERT_NE(words, nullptr);
+    const Rect ribbon = words->getParent()->getChildren().front()->getWorldBox();
+    EXPECT_NEAR(ribbon.y, 75.1, 1);
+    EXPECT_NEAR(ribbon.center().x, winSize().width / 2, 1);
+}
+
 TEST_F(PlaybackTest, ReserveBadgesAreHeldBackAgainstTheBattlesSpeed) {
     const Ref<ReserveBadge> badges[]{make<BattleReserveBar>(), make<BattleReserveIcon>()};
     for (const auto& badge : badges) {
