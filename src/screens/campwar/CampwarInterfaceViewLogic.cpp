@@ -217,7 +217,8 @@ void CampwarInterfaceViewLogic::showData() {
         const pb::CampData& camp = camps[place];
         if (camp.campid() < 1 || camp.campid() > 3) continue;
         Node& slot = node(fmt::format("img_bg_{}", camp.campid()));
-        slot.setPosition(slotPlaces_[standing ? place : static_cast<std::size_t>(camp.campid() - 1)]);
+        // The list's order is the standing: without one, every camp keeps the size of the first place.
+        slot.setPosition(slotPlaces_[place]);
         slot.setScale(slotScales_[standing ? place : 0]);
         text(fmt::format("txt_resource_{}", camp.campid())).setString(formatLang(resourceFormat_, camp.resource()));
         text(fmt::format("txt_port_{}", camp.campid())).setString(formatLang(portFormat_, camp.portlist_size()));

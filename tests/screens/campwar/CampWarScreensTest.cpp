@@ -4,6 +4,7 @@
 #include "model/player/BagData.h"
 #include "model/player/PlayerData.h"
 #include "model/player/Shop.h"
+#include "net/HeartBeatManager.h"
 #include "protocol/camp_war.pb.h"
 #include "protocol/ranking.pb.h"
 #include "protocol/shop.pb.h"
@@ -67,6 +68,75 @@ TEST_F(CampWarScreensTest, TheEntranceAsksForThePlayersCampAtOnceAndShowsItsRepl
     server.push<pb::DseRankList>("type: 6 camp: 1 rank: 0 score: 0");
     EXPECT_NE(findShown("txt_nolist"), nullptr);
     EXPECT_EQ(textOf("Text_ranking"), "我的排名：未上榜");
+}
+
+// Twenty minutes before the war the button only says so; at its first second it shows the sparks and enters.
+TEST_F(CampWarScreensTest, TheEntranceCountsDownToTheWarAndThenEntersIt) {
+    const int now = HeartBeatManager::get().GetSystemDate().secondOfDay();
+    ASSERT_LT(now, kSecondsPerDay - kSecondsPerHour);
+    const auto clockText = [](int second) {
+        return fmt::format("{}|{}|{}", second / kSecondsPerHour, second / kSecondsPerMinute % 60, second % 60);
+    };
+    postEvent(event::Camp_War_Interface_Enter{});
+    server.push<pb::DseCampBattleData>(fmt::format(R"(openday: true starttime: "{}" endtime: "{}")",
+                                                   clockText(now + 20 * 60), clockText(now + 40 * 60)));
+    server.push<pb::DseRankList>("type: 6 camp: 1 rank: 0 score: 0");
+    settle();
+    EXPECT_TRUE(findShown("Button_2"));
+    EXPECT_FALSE(findShown("node_start_fx"));
+    EXPECT_TRUE(findShown("text_des1"));
+    EXPECT_FALSE(findShown("text_des3"));
+    advance(1);
+    EXPECT_THAT(textOf("text_des2"), testing::HasSubstr("00:19:5"));
+    screenshot("campwar_entrance_before_war");
+    tap("Button_2");
+    EXPECT_EQ(prompts.lastToast(), "活动暂未开启");
+
+    advance(20 * 60 - 2.5);
+    EXPECT_TRUE(findShown("text_des1"));
+    advance(1.2);
+    EXPECT_TRUE(findShown("node_start_fx"));
+    EXPECT_TRUE(findShown("text_des3"));
+    EXPECT_FALSE(findShown("text_des1"));
+    EXPECT_FALSE(findShown("text_des2"));
+    tap("Button_2");
+    advance(1);
+    EXPECT_EQ(server.sent<pb::DceEnterCampBattle>().size(), 1U);
+}
+
+// The camps stand in the list's order; the sizes of the places show only once a camp has gained something.
+TEST_F(CampWarScreensTest, TheEntranceSetsTheCampsInTheOrderOfTheList) {
+    postEvent(event::Camp_War_Interface_Enter{});
+    server.push<pb::DseCampBattleData>(
+        "camplist { campid: 1 resource: 30 } camplist { campid: 2 resource: 20 } camplist { campid: 3 resource: 10 }");
+    settle();
+    struct Place {
+        Vec2 at;
+        float scale;
+    };
+    const auto placeOf = [this](int camp) {
+        const Node* slot = findShown(fmt::format("img_bg_{}", camp));
+        return slot ? Place{slot->getPosition(), slot->getScaleX()} : Place{};
+    };
+    const std::array slots{placeOf(1), placeOf(2), placeOf(3)};
+    ASSERT_NE(slots[0].scale, slots[1].scale);
+    EXPECT_TRUE(findShown("Sprite_first"));
+
+    server.push<pb::DseCampBattleData>("camplist { campid: 2 } camplist { campid: 3 } camplist { campid: 1 }");
+    settle();
+    EXPECT_FALSE(findShown("Sprite_first"));
+    for (const auto& [camp, place] : {std::pair{2, 0}, {3, 1}, {1, 2}}) {
+        EXPECT_EQ(placeOf(camp).at, slots[place].at) << camp;
+        EXPECT_EQ(placeOf(camp).scale, slots[0].scale) << camp;
+    }
+    server.push<pb::DseCampBattleData>(
+        "camplist { campid: 3 resource: 5 } camplist { campid: 1 } camplist { campid: 2 portlist { portid: 11 } }");
+    settle();
+    EXPECT_TRUE(findShown("Sprite_third"));
+    for (const auto& [camp, place] : {std::pair{3, 0}, {1, 1}, {2, 2}}) {
+        EXPECT_EQ(placeOf(camp).at, slots[place].at) << camp;
+        EXPECT_EQ(placeOf(camp).scale, slots[place].scale) << camp;
+    }
 }
 
 TEST_F(CampWarScreensTest, AWarMapForgetsTheHolyPortOfTheWarBefore) {
