@@ -160,7 +160,9 @@ void LA_ShopViewLogic::UpdateInfo() {
     }
     for (int slot = 0; slot < kSlots; ++slot) {
         const bool known = shop && slot < shop->id_size();
-        cells_[slot]->UpdateInfo(known ? shop->id(slot) : 0, known && slot < shop->buy_size() ? shop->buy(slot) : true);
+        // A slot that the list of purchases leaves out is not bought.
+        const bool bought = !known || (slot < shop->buy_size() && shop->buy(slot));
+        cells_[slot]->UpdateInfo(known ? shop->id(slot) : 0, bought);
     }
 }
 

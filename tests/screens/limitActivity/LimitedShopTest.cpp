@@ -94,6 +94,18 @@ TEST_F(LimitedShopTest, BuyingChecksDiamondsAndSendsTheGoods) {
     server.push<pb::DseBuyLimitShop>("res: 2 id: 31");
     settle();
     EXPECT_TRUE(shows("已经兑换"));
+
+    // Goods that the list of purchases leaves out are still for sale.
+    offer("id: [31, 9, 3] buy: [true]");
+    const auto forSale = [this](int slot) {
+        const Node* buy = findShown(fmt::format("Panel_goods_{}", slot))->findChild("Button_buy");
+        return buy && buy->isVisible();
+    };
+    EXPECT_FALSE(forSale(1));
+    EXPECT_TRUE(forSale(2));
+    EXPECT_TRUE(forSale(3));
+    tapInRow("188", "Button_buy");
+    EXPECT_EQ(server.lastSent<pb::DceBuyLimitShop>().id(), 9);
 }
 
 }  // namespace
