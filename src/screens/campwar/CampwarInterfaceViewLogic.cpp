@@ -110,12 +110,11 @@ void CampwarInterfaceViewLogic::onOpen() {
     countdown_ = &CCX::replaceTimeNode(text("text_des2"), 0);
     countdown_->registerHandler([this](double left) {
         if (left > 0) return;
-        const HeartBeatManager& clock = HeartBeatManager::get();
-        untilStart_ = clock.getPeriodByData(startText_);
-        untilEnd_ = clock.getPeriodByData(endText_);
+        measureWindow();
         updateStart();
     });
     onClick("Button_2", [this] {
+        measureWindow();
         if (untilStart_ <= 0 && untilEnd_ > 0) return postEvent(event::Camp_War_Enter{});
         showTips(getLang("活动暂未开启"));
     });
@@ -229,11 +228,17 @@ void CampwarInterfaceViewLogic::showData() {
     if (!warDay_) return;
     startText_ = held->starttime;
     endText_ = held->endtime;
+    measureWindow();
+    updateStart();
+    if (untilStart_ > 0 && countdown_->resetTime(static_cast<double>(untilStart_))) countdown_->restartCountDown();
+}
+
+// The seconds from now to today's start and end, which every check takes anew: the display may be older.
+void CampwarInterfaceViewLogic::measureWindow() {
+    if (!warDay_) return;
     const HeartBeatManager& clock = HeartBeatManager::get();
     untilStart_ = clock.getPeriodByData(startText_);
     untilEnd_ = clock.getPeriodByData(endText_);
-    updateStart();
-    if (untilStart_ > 0 && countdown_->resetTime(static_cast<double>(untilStart_))) countdown_->restartCountDown();
 }
 
 void CampwarInterfaceViewLogic::showAutoPlay() {
@@ -262,6 +267,7 @@ void CampwarInterfaceViewLogic::requestAutoPlay() {
     const bool global = isGlobal();
     if (PlayerData::get().viplevel < kAutoPlayVip) return showTips(getLang("VIP%d开启此功能", kAutoPlayVip));
     const char* dayTip = global ? "在周三、六20：50之前才可进行托管" : "在周二、五、日20：50之前才可进行托管";
+    measureWindow();
     if (!warDay_ || (untilStart_ <= 0 && untilEnd_ <= 0)) return showTips(getLang(dayTip));
     DialogOptions dialog{
         .title = getLang("温馨提示"),

@@ -34,6 +34,7 @@ private:
 
     void showData();
     void showAutoPlay();
+    void measureWindow();
     void updateStart();
     void requestAutoPlay();
 

@@ -104,6 +104,33 @@ TEST_F(CampWarScreensTest, TheEntranceCountsDownToTheWarAndThenEntersIt) {
     EXPECT_EQ(server.sent<pb::DceEnterCampBattle>().size(), 1U);
 }
 
+// The window is measured at every tap, so the buttons of a war that has ended since the last message lead nowhere.
+TEST_F(CampWarScreensTest, TheEntranceRefusesTheWarAndAutoPlayOnceTheWarHasEnded) {
+    player.viplevel = 4;
+    const int now = HeartBeatManager::get().GetSystemDate().secondOfDay();
+    ASSERT_LT(now, kSecondsPerDay - kSecondsPerHour);
+    const auto clockText = [](int second) {
+        return fmt::format("{}|{}|{}", second / kSecondsPerHour, second / kSecondsPerMinute % 60, second % 60);
+    };
+    postEvent(event::Camp_War_Interface_Enter{});
+    server.push<pb::DseCampBattleData>(
+        fmt::format(R"(openday: true starttime: "{}" endtime: "{}")", clockText(now - 60), clockText(now + 60)));
+    server.push<pb::DseRankList>("type: 6 camp: 1 rank: 0 score: 0");
+    settle();
+    tap("btn_tuoguan_new");
+    EXPECT_EQ(prompts.dialogsOpened, 1);
+    advance(61);
+    tap("btn_tuoguan_new");
+    EXPECT_EQ(prompts.lastToast(), "在周二、五、日20：50之前才可进行托管");
+    EXPECT_EQ(prompts.dialogsOpened, 1);
+    if (findShown("Button_2")) {
+        tap("Button_2");
+        EXPECT_EQ(prompts.lastToast(), "活动暂未开启");
+    }
+    advance(1);
+    EXPECT_TRUE(server.sent<pb::DceEnterCampBattle>().empty());
+}
+
 // The camps stand in the list's order; the sizes of the places show only once a camp has gained something.
 TEST_F(CampWarScreensTest, TheEntranceSetsTheCampsInTheOrderOfTheList) {
     postEvent(event::Camp_War_Interface_Enter{});
