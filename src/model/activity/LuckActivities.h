@@ -44,7 +44,7 @@ public:
     pb::DseLuckyWheelData _luckyWheelData;
     pb::DseLuckyWheel _luckyWheelReward;  ///< the last successful spin
     pb::DseLuckyCatData _luckyCatData;
-    pb::DseExchangeLuckyCat _luckyCatExchangeData;  ///< the last successful take
+    std::optional<pb::DseExchangeLuckyCat> _luckyCatExchangeData;  ///< the last successful take, if any
     pb::DseTurnoverData _turnOverData;
 
     // Written by the screens of the wishing tree and the treasure exchange.

@@ -145,15 +145,14 @@ void LA_LuckyCatViewLogic::onClose() {
 
 int LA_LuckyCatViewLogic::exchangesMade() const {
     const LuckActivities& luck = LuckActivities::get();
-    const int made =
-        luck._luckyCatExchangeData.has_index() ? luck._luckyCatExchangeData.index() : luck._luckyCatData.lastindex();
+    // A take since the start outweighs the state, and a figure that its reply leaves out counts as 0.
+    const int made = luck._luckyCatExchangeData ? luck._luckyCatExchangeData->index() : luck._luckyCatData.lastindex();
     return std::clamp(made, 0, kExchanges);
 }
 
 int LA_LuckyCatViewLogic::amountWon() const {
     const LuckActivities& luck = LuckActivities::get();
-    return luck._luckyCatExchangeData.has_getcash() ? luck._luckyCatExchangeData.getcash()
-                                                    : luck._luckyCatData.lastcash();
+    return luck._luckyCatExchangeData ? luck._luckyCatExchangeData->getcash() : luck._luckyCatData.lastcash();
 }
 
 void LA_LuckyCatViewLogic::fill() {

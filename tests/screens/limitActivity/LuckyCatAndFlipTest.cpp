@@ -66,6 +66,17 @@ TEST_F(LuckyCatTest, ARefusalGivesTheButtonBackAndTheLastExchangeEndsIt) {
     EXPECT_EQ(server.sent<pb::DceExchangeLuckyCat>().size(), 2u);
 }
 
+// What a take's reply leaves out counts as 0, not as the figure of the state before it.
+TEST_F(LuckyCatTest, ATakesReplyOutweighsTheStateEvenWhereItIsSilent) {
+    server.push<pb::DseLuckyCatData>("lastindex: 4 lastcash: 12000");
+    settle();
+    EXPECT_EQ(textOf("Text_cost"), std::to_string(LA_LuckyCatViewLogic::nextCost(4)));
+    press("Button_cost");
+    server.push<pb::DseExchangeLuckyCat>("res: 0 getcash: 331");
+    advance(5);
+    EXPECT_EQ(textOf("Text_cost"), "288");
+}
+
 class DiamondFlipTest : public DrawScreenTest {
 protected:
     /// The activity began that many days ago and lasts eight days from then.
