@@ -13,6 +13,8 @@
 namespace zorvy::sandbox {
 namespace {
 
+using testing::ElementsAre;
+
 using EventsTest = SandboxTest;
 
 TEST_F(EventsTest, TheFestivalGivesTodaysGiftsOnceAndTheVipGiftOnlyToItsLevel) {
@@ -36,6 +38,12 @@ TEST_F(EventsTest, TheContestPaysATierOnceWhileItsPhaseRuns) {
     player().set_serverstarttime(startOfDay() - kDay);
     commit();
     request("DceFightCompetitionData");
+    // Every flag goes out, false ones included.
+    for (const auto& flags :
+         {last<pb::DseFightCompetitionData>().poweraward(), last<pb::DseFightCompetitionData>().staraward(),
+          last<pb::DseFightCompetitionData>().arenaaward()}) {
+        EXPECT_THAT(flags, ElementsAre(false, false, false));
+    }
     request("DceFightCompetitionAward", "type: 1 index: 0");
     EXPECT_EQ(last<pb::DseFightCompetitionAward>().res(), 0);
     EXPECT_TRUE(last<pb::DseFightCompetitionData>().poweraward(0));

@@ -84,7 +84,8 @@ void EventActivities::setOneDayOut(int day) {
 }
 
 bool EventActivities::isAward(int tab, int box) const {
-    if (!_fightRankData) return true;
+    // The server sends every flag, false ones included: while it has sent no star flags, nothing is offered.
+    if (!_fightRankData || _fightRankData->staraward().empty()) return true;
     switch (tab) {
         case 1: return flagAt(_fightRankData->poweraward(), box);
         case 2: return flagAt(_fightRankData->staraward(), box);

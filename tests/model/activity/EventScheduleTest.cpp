@@ -48,17 +48,20 @@ TEST_F(EventScheduleTest, AMissedDayKeepsItsClaimsAndNamesTheRestUnclaimed) {
     EXPECT_EQ(events.getSevenDayInfo(3), (EventActivities::FestivalDay{false, false}));
 }
 
-TEST_F(EventScheduleTest, BoxesCountAsClaimedOnlyUntilTheFirstContestState) {
+// The server sends every flag, false ones included; a state without star flags, like none at all, offers no box.
+TEST_F(EventScheduleTest, BoxesCountAsClaimedUntilAStateWithStarFlags) {
     for (int tab = 1; tab <= 3; ++tab) EXPECT_TRUE(events.isAward(tab, 1));
-    // An empty list arrives as no field at all: every box is open then.
-    server.push<pb::DseFightCompetitionData>("");
-    for (int tab = 1; tab <= 3; ++tab) {
-        for (int box = 1; box <= 3; ++box) EXPECT_FALSE(events.isAward(tab, box)) << tab << ' ' << box;
+    for (const char* silent : {"", "poweraward: [false, false, false] arenaaward: [false, false, false]"}) {
+        server.push<pb::DseFightCompetitionData>(silent);
+        for (int tab = 1; tab <= 3; ++tab) {
+            for (int box = 1; box <= 3; ++box) EXPECT_TRUE(events.isAward(tab, box)) << silent << tab << ' ' << box;
+        }
     }
-    server.push<pb::DseFightCompetitionData>("poweraward: [false, true] arenaaward: [true]");
+    server.push<pb::DseFightCompetitionData>("poweraward: [false, true] staraward: [false] arenaaward: [true]");
     EXPECT_FALSE(events.isAward(1, 1));
     EXPECT_TRUE(events.isAward(1, 2));
     EXPECT_FALSE(events.isAward(2, 1));
+    EXPECT_FALSE(events.isAward(2, 2));
     EXPECT_TRUE(events.isAward(3, 1));
     EXPECT_FALSE(events.isAward(3, 2));
 }

@@ -204,7 +204,16 @@ TEST_F(SevenDaysScreensTest, ContestBoxesWaitForTheFirstStateBeforeTheyCanBeClai
     tap("btn3");
     settle();
 
-    server.push<pb::DseFightCompetitionData>("");
+    // A state without star flags offers nothing either; the server sends every flag, false ones included.
+    server.push<pb::DseFightCompetitionData>("poweraward: [false, false, false]");
+    settle();
+    tap("btn_bonus1");
+    settle();
+    EXPECT_TRUE(server.sent<pb::DceFightCompetitionAward>().empty());
+    tap("btn3");
+    settle();
+    server.push<pb::DseFightCompetitionData>(
+        "poweraward: [false, false, false] staraward: [false, false, false] arenaaward: [false, false, false]");
     settle();
     tap("btn_bonus1");
     settle();

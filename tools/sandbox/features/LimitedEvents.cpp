@@ -217,7 +217,15 @@ void installLimitedEvents() {
     publishView<pb::DseLimitFightData>(describeChallenge, FirstPush::WhenAsked);
     handle(claimChallenge);
     handle(claimFestival);
-    publish<pb::DseFightCompetitionData>(FirstPush::WhenAsked);
+    // Every phase's flags go out, false ones included, as the client takes a state without star flags for all claimed.
+    publishView<pb::DseFightCompetitionData>(
+        [](pb::DseFightCompetitionData& data) {
+            data = saved<pb::DseFightCompetitionData>();
+            for (auto* flags : {data.mutable_poweraward(), data.mutable_staraward(), data.mutable_arenaaward()}) {
+                while (flags->size() < kContestTiers) flags->Add(false);
+            }
+        },
+        FirstPush::WhenAsked);
     handle(claimContest);
     publishView<pb::DseNewUserSevenData>(listSevenDays);
     handle(claimSevenDay);
