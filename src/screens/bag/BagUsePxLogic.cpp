@@ -3,6 +3,7 @@
 #include "model/player/BagData.h"
 #include "model/player/VipData.h"
 #include "screens/bag/RewardCard.h"
+#include "ui/screen/LevelXViewLogic.h"
 
 namespace zorvy {
 namespace {
@@ -16,12 +17,19 @@ void fillRow(ViewBaseLogic& row, const Reward& reward, int) {
 }  // namespace
 
 BagUsePxLogic::BagUsePxLogic(route::BagUsePx gift)
-    : ViewBaseLogic("bag/ChestopenLayer", SECOND_LYAER), rewards_(std::move(gift.rewards)) {
-    ignoreBgTouch = true;
-}
+    : ViewBaseLogic("bag/ChestopenLayer", SECOND_LYAER), rewards_(std::move(gift.rewards)) {}
 
 void BagUsePxLogic::onOpen() {
+    opened_ = false;
     closeOnClick();
+    // A tap beside the contents closes them only once they have come in. The frame sets its own handler after this
+    // opening, so this one follows it.
+    after(0, [this] {
+        if (LevelXViewLogic* frame = getFrame())
+            frame->setOnBGClick([this] {
+                if (opened_) closeView();
+            });
+    });
     closeOnClick("btn_sure");
     rows_ = make<TableViewLogic<Reward>>(*this, "scroll", "bag/ChestopenNode", fillRow);
     rows_->reloadData(rewards_);

@@ -12,9 +12,10 @@ public:
 
 private:
     void onOpen() override;
-    void openActionListener() override { ignoreBgTouch = false; }
+    void openActionListener() override { opened_ = true; }
 
     std::vector<Reward> rewards_;
+    bool opened_ = false;
     Ref<TableViewLogic<Reward>> rows_;
 };
 

@@ -1,3 +1,4 @@
+#include "engine/input/Input.h"
 #include "engine/widgets/ScrollView.h"
 #include "model/player/BagData.h"
 #include "model/player/PlayerData.h"
@@ -84,6 +85,22 @@ TEST_F(BagScreensTest, ARowOfManyResultsWritesAResourcesCountBeforeItsNameAndPut
         EXPECT_EQ(badge->isVisible(), c.badge) << label;
         if (c.badge) EXPECT_EQ(inRow<Label>(label, "num_txt")->getString(), std::to_string(c.reward.count));
     }
+}
+
+TEST_F(BagScreensTest, AGiftsContentsCloseOnATapBesideThemOnlyOnceTheyHaveOpened) {
+    const auto tapBeside = [this] {
+        Input::get().tap({4, 4});
+        advance(0.05);
+    };
+    open(route::BagUsePx{.rewards = {{RewardKind::Gold, 0, 3000}}});
+    advance(0.05);
+    tapBeside();
+    settle();
+    screenshot("bag_gift");
+    EXPECT_TRUE(findShown("btn_sure"));
+    tapBeside();
+    settle();
+    EXPECT_FALSE(findShown("btn_sure"));
 }
 
 TEST_F(BagScreensTest, AnInformationCardShowsItsOwnPicture) {
