@@ -130,8 +130,8 @@ void LA_LimitCaptainView::showCaptain() {
 void LA_LimitCaptainView::refresh() {
     const pb::DseLimitCaptainData& state = LuckActivities::get()._limitCaptainData;
     text("Text_my_rank")
-        .setString(BroadcastManager::concatStr(rankFormat_,
-                                               {state.rank() != 0 ? std::to_string(state.rank()) : getLang("未上榜")}));
+        .setString(state.rank() != 0 ? BroadcastManager::concatStr(rankFormat_, {std::to_string(state.rank())})
+                                     : getLang("未上榜"));
     text("Text_points").setString(BroadcastManager::concatStr(pointsFormat_, {std::to_string(state.score())}));
     text("Text_own_num").setString(std::to_string(PlayerData::get().cash));
     const int pieces = captainId_ != 0 ? CaptainData::get().getPieceCountByCaptainID(captainId_) : 0;

@@ -67,6 +67,15 @@ TEST_F(LimitedCaptainTest, TheCardNamesItsCommanderInThePalerShadeOfItsQuality) 
     }
 }
 
+// The place reads in the layout's words; a player off the list reads no more than that.
+TEST_F(LimitedCaptainTest, ThePlaceReadsNotListedAloneAtRank0) {
+    EXPECT_EQ(textOf("Text_my_rank"), "当前排名：1");
+    server.push<pb::DseLimitCaptainData>(fmt::format("rank: 0 score: 200 lastfreetime: {}", kNow));
+    settle();
+    EXPECT_EQ(textOf("Text_my_rank"), "未上榜");
+    screenshot("limited_captain_unlisted");
+}
+
 TEST_F(LimitedCaptainTest, TheTenDrawNeedsItsWholePrice) {
     player.cash = 2799;
     press("Button_gem");
