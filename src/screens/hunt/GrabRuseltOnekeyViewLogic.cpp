@@ -4,6 +4,8 @@
 #include "core/Lang.h"
 #include "core/Prompts.h"
 #include "core/events/BattleEvents.h"
+#include "core/events/GrabEvents.h"
+#include "model/arena/GrabTreasureManager.h"
 #include "model/player/Lookup.h"
 #include "model/player/TaskData.h"
 #include "protocol/robbery.pb.h"
@@ -52,18 +54,34 @@ void GrabRuseltOnekeyViewLogic::Update(const pb::DseRobberyPiece& reply) {
     allowClosing();
     node("Text_notice").setVisible(false);
     node("Panel_1").setVisible(true);
-    rewards_->reloadData(toRewards(reply.droplist()));
-    const int robberies = reply.droplist().droplist_size();
-    if (robberies == 0) return;
+    const std::vector<Reward> rewards = toRewards(reply.droplist());
+    // The hunted piece itself is told by the outcome line, not listed among the rewards.
+    const std::optional<int> pieceID = GrabTreasureManager::get()._pieceID;
+    std::vector<Reward> listed;
+    for (const Reward& reward : rewards) {
+        if (reward.id == pieceID) {
+            _isFind = true;
+        } else {
+            listed.push_back(reward);
+        }
+    }
+    const int robberies = static_cast<int>(listed.size());
+    rewards_->reloadData(std::move(listed));
+    if (rewards.empty()) return;
 
-    showOutcome(reply);
+    showOutcome(reply, robberies);
     showSpending();
     TaskData::get().changeMissionData(DailyMission::Robbery, robberies);
 }
 
-void GrabRuseltOnekeyViewLogic::showOutcome(const pb::DseRobberyPiece& reply) {
+void GrabRuseltOnekeyViewLogic::leaveReport() {
+    if (_isFind) return closeView([] { postEvent(event::Grab_ClosePlunderView{}); });
+    closeView([] { postEvent(event::Grab_PlunderResult_CloseView{}); });
+}
+
+void GrabRuseltOnekeyViewLogic::showOutcome(const pb::DseRobberyPiece& reply, int robberies) {
     const int pieces = reply.piecelist().droplist_size();
-    TextPieces values{timesText(reply.droplist().droplist_size())};
+    TextPieces values{timesText(robberies)};
     const char* outcome = "寻宝%s终止，已获得全部碎片";
     if (reply.res() == kOutOfTokens && pieces > 0) {
         outcome = "寻宝%s终止，挑战令不足，已获得%s碎片";

@@ -22,15 +22,17 @@ private:
     void initEventListener() override;
     void onOpen() override;
     void onClose() override { onClosed_(); }
+    void leaveReport() override;
 
     void onReply(const pb::DseRobberyPiece& reply);
     void Update(const pb::DseRobberyPiece& reply);
-    void showOutcome(const pb::DseRobberyPiece& reply);
+    void showOutcome(const pb::DseRobberyPiece& reply, int robberies);
     void showSpending();
 
     TokenSources before_;
     std::function<void()> onClosed_;
     Ref<TableViewLogic<Reward>> rewards_;
+    bool _isFind = false;
 };
 
 }  // namespace zorvy

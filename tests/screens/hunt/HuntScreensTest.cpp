@@ -203,12 +203,14 @@ TEST_F(HuntScreensTest, TenRobberiesRepeatInOneReportUntilThePieceIsFound) {
 }
 
 TEST_F(HuntScreensTest, AOneKeyHuntReportsEveryRewardOrClosesOnItsCode) {
+    // The piece last hunted is told by the outcome, neither listed nor counted among the rewards.
     GrabTreasureManager::get()._pieceID = 130101;
-    const std::string rewards = fmt::format("droplist {{ {} {} }}", kGold, kPiece);
+    const std::string rewards = fmt::format("droplist {{ {} {} {} }}", kGold, kPiece, kGold);
     const std::pair<std::string, std::string> cases[] = {
         {"res: 0 " + rewards, "寻宝2次终止，已获得全部碎片"},
         {"res: 3 " + rewards, "寻宝2次终止，挑战令不足，未获得碎片"},
         {fmt::format("res: 3 {} piecelist {{ {} }}", rewards, kPiece), "寻宝2次终止，挑战令不足，已获得1个碎片"},
+        {"res: 0 droplist { " + std::string(kPiece) + " }", "寻宝0次终止，已获得全部碎片"},
         {"res: 1", ""},
         {"res: 3", ""},
         {"res: -9 " + rewards, ""},
