@@ -1,5 +1,7 @@
 #include "screens/welfare/ActivityInviteFriendsGiftViewLogic.h"
 
+#include <algorithm>
+
 #include "core/ExplainId.h"
 #include "core/Lang.h"
 #include "core/ServerConfig.h"
@@ -36,6 +38,16 @@ RewardRung tierRung(const InvitersPointsRewardTemplate& tier) {
             .claim = [id = tier.id] { exchange(id); }};
 }
 
+/// Scrolls so that the row, counted from 1, is the lowest in view, as far as the list allows: up as well as down.
+void showRowAtFoot(TableView& table, int row) {
+    const float top = table.getMinOffset().y;
+    const int rows = table.getCellCount();
+    if (top >= 0 || rows <= 0) return;
+    const float content = table.getContentSize().height - top;
+    const float wanted = content * (static_cast<float>(row) / static_cast<float>(rows) - 1);
+    table.setContentOffset({table.getContentOffset().x, std::clamp(wanted, top, 0.F)});
+}
+
 }  // namespace
 
 ActivityInviteFriendsGiftViewLogic::ActivityInviteFriendsGiftViewLogic()
@@ -63,7 +75,7 @@ void ActivityInviteFriendsGiftViewLogic::Update() {
     }
     updateView(std::move(rungs));
     const int next = ActivityData::get().getInviteFriendIndex();
-    updatePosition(next > 0 ? next : InvitersPointsRewardTemplate::rowCount());
+    showRowAtFoot(listView(), next > 0 ? next : InvitersPointsRewardTemplate::rowCount());
 }
 
 }  // namespace zorvy

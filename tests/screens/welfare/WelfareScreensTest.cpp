@@ -3,10 +3,12 @@
 #include "core/Tutorial.h"
 #include "core/events/ActivityEvents.h"
 #include "core/events/GuideEvents.h"
+#include "engine/widgets/TableView.h"
 #include "model/activity/ActivityData.h"
 #include "model/activity/ActivityManager.h"
 #include "model/player/PlayerData.h"
 #include "net/WebInfo.h"
+#include "protocol/invite_code.pb.h"
 #include "protocol/system.pb.h"
 #include "routes/WelfareRoutes.h"
 #include "screens/welfare/Install.h"
@@ -48,6 +50,26 @@ TEST_F(WelfareScreensTest, AFinishedSignInCycleStartsOverOnItsFirstDay) {
     show(WelfareId::TYPE_SIGNINREWARD, "signin: 7 signin_received: false");
     EXPECT_TRUE(claimButton("签到第1天").isEnabled());
     EXPECT_FALSE(claimButton("签到第2天").isEnabled());
+}
+
+TEST_F(WelfareScreensTest, TheInvitationTiersRestWithTheNextTierAtTheFootOfTheList) {
+    show(WelfareId::TYPE_INVITEFRIEND, "");
+    TableView& tiers = dynamic_cast<TableView&>(*findShown("Panel_listview"));
+    EXPECT_EQ(tiers.getContentOffset().y, tiers.getMinOffset().y);
+
+    // Scrolled away to the bottom, a fresh exchange list brings the list back up to the next tier.
+    tiers.jumpToBottom();
+    server.push<pb::DseRecruitData>("points: 300 exchanges: [1, 2, 3, 4, 5, 6, 7, 8, 9]");
+    settle();
+    EXPECT_LT(tiers.getContentOffset().y, tiers.getMaxOffset().y);
+    EXPECT_GT(tiers.getContentOffset().y, tiers.getMinOffset().y);
+    EXPECT_TRUE(tiers.cellAtIndex(9)) << "the next tier is in view";
+    EXPECT_FALSE(tiers.cellAtIndex(10)) << "no tier below the next is in view";
+
+    server.push<pb::DseRecruitData>(
+        "points: 300 exchanges: [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18]");
+    settle();
+    EXPECT_EQ(tiers.getContentOffset().y, tiers.getMaxOffset().y);
 }
 
 TEST_F(WelfareScreensTest, TheTutorialIsLedToTheFirstLevelReward) {
