@@ -70,6 +70,33 @@ TEST_F(GuildRowsTest, TheOwnRowIsGreenAndAnotherMembersIsPlain) {
     EXPECT_FALSE(row.node("txt_online").isVisible());
 }
 
+TEST_F(GuildRowsTest, EachListShowsOnlyItsOwnPartsOfTheRow) {
+    struct Case {
+        int mode;
+        bool military, pos, today, contribute, check, answer;
+    };
+    using Row = GuildView_MemItem;
+    for (const Case& c : {Case{Row::kMembers, true, true, true, true, false, false},
+                          Case{Row::kReview, true, false, false, true, false, true},
+                          Case{Row::kIslandHelp, true, false, false, true, true, false},
+                          Case{Row::kWarChoose, true, false, true, true, true, false},
+                          Case{Row::kWarView, true, false, true, true, false, false},
+                          Case{Row::kChampions, false, true, false, false, false, false}}) {
+        SCOPED_TRACE(c.mode);
+        auto& row = openRow<Row>(c.mode);
+        row.UpdateInfo(member("1000002"));
+        EXPECT_EQ(row.node("military").isVisible(), c.military);
+        EXPECT_EQ(row.node("txt_pos").isVisible(), c.pos);
+        EXPECT_EQ(row.node("txt_today").isVisible(), c.today);
+        EXPECT_EQ(row.node("txt_contribute").isVisible(), c.contribute);
+        EXPECT_EQ(row.node("check_sel").isVisible(), c.check);
+        EXPECT_EQ(row.node("Button_Y").isVisible(), c.answer);
+        EXPECT_EQ(row.node("Button_N").isVisible(), c.answer);
+        row.closeAtOnce();
+        settle();
+    }
+}
+
 TEST_F(GuildRowsTest, AnApplicantIsAnsweredByItsTwoButtonsAndAShortUidSendsNothing) {
     auto& row = openRow<GuildView_MemItem>(GuildView_MemItem::kReview);
     pb::GuildApplyData applicant;

@@ -112,6 +112,7 @@ void GuildView_MemItem::setMode(int mode) {
     node("txt_pos").setVisible(mode == kMembers || mode == kChampions);
     node("txt_today").setVisible(mode == kMembers || mode == kWarChoose || mode == kWarView);
     node("txt_contribute").setVisible(mode != kChampions);
+    node("military").setVisible(mode != kChampions);
 }
 
 void GuildView_MemItem::UpdateInfo(const pb::GuildMemberData& member, int /*index*/) {
