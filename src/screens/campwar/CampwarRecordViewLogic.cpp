@@ -190,7 +190,8 @@ void CampwarBuffViewLogic::onOpen() {
                                   {getLang("降低%d%%", CampWarRules::percentOf(streak->dmgrate)), green}}));
     }
     // The cross-server line names the world war alone.
-    const std::string during = getLang(global ? "战舰将在下次世界大战期间" : "战舰将在下次决战马六甲期间");
+    const std::string during =
+        getLang(global ? "战舰将在下次决战欧洲期间将在下次世界大战期间" : "坦克将在下次决战欧洲期间");
     for (std::size_t i = 0; i < 2; ++i) {
         const std::string name = fmt::format("Text_camp_{}", i + 4);
         if (i >= buffs.size()) {

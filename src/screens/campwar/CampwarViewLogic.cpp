@@ -210,7 +210,7 @@ void CampwarViewLogic::initEventListener() {
 
 std::string CampwarViewLogic::tip() const {
     return getLang(global_ ? "*确定开启后，本场世界大战将不再显示该提示信息"
-                           : "*确定开启后，本场决战马六甲将不再显示该提示信息");
+                           : "*确定开启后，本场决战欧洲将不再显示该提示信息");
 }
 
 void CampwarViewLogic::onOpen() {

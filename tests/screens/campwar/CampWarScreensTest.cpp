@@ -206,6 +206,8 @@ TEST_F(CampWarScreensTest, TheBuffLinesStandUnderTheirCaptionsWithNoGapForHidden
     const float second = top("countrybuff_des_2_1");
     EXPECT_NEAR(std::abs(caption - first), std::abs(first - second), 1) << "one line from caption to line to caption";
     EXPECT_LT(std::abs(caption - first), 40);
+    // The war is named as the game names it: the battle of Malacca, fought by warships.
+    EXPECT_THAT(textOf("Text_camp_4"), testing::HasSubstr("战舰将在下次决战马六甲期间造成伤害"));
 }
 
 TEST_F(CampWarScreensTest, AMoveIsRefusedAtOnceDuringTheCooldownAndOutsideTheLanes) {
