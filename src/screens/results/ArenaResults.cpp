@@ -108,7 +108,8 @@ private:
     void onOpen() override {
         ArenaResult::onOpen();
         offerSharing();
-        showCombatants(*this, kDefeatSides, result(), isReport(result().type()) ? Side::Defender : Side::Attacker);
+        showCombatants(*this, kDefeatSides, result(), isReport(result().type()) ? Side::Defender : Side::Attacker,
+                       ArenaOpponent::ByDefender);
         wireShortcuts("button1", "button2", "button3");
         show("shortcuts", !isShared());
         show("consolation", isOwn(BATTLE_TYPE_ARENA));

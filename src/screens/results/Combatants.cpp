@@ -33,13 +33,14 @@ Combatant guildGuard(std::string_view uid) {
     return {getLang("军团守卫军"), row ? row->power : 0, {.head = row ? row->head : kGuardHead}};
 }
 
+/// A record that names no target (a shared battle, one built here) shows its defender as a player.
 template <class Table>
 Combatant npcOrRecorded(std::string_view id, const pb::BattlePlayer& defender) {
-    const Table* row = id.size() <= kLongestNpcId ? Table::find(checkint(id)) : nullptr;
+    const Table* row = !id.empty() && id.size() <= kLongestNpcId ? Table::find(checkint(id)) : nullptr;
     return row ? Combatant{row->name, row->power, {.head = ArenaManage::get()._enemyHead}} : asRecorded(defender);
 }
 
-Combatant defenderOf(const pb::DseBattleStart& record) {
+Combatant defenderOf(const pb::DseBattleStart& record, ArenaOpponent arena) {
     const pb::BattlePlayer& defender = record.defplayer();
     switch (record.type()) {
         case BATTLE_TYPE_GUILDBATTLE:
@@ -49,9 +50,10 @@ Combatant defenderOf(const pb::DseBattleStart& record) {
         case BATTLE_TYPE_ROBBERY_MEDAL: return npcOrRecorded<RobNPCDataTemplate>(record.targetid(), defender);
         case BATTLE_TYPE_MINE_ROB: return npcOrRecorded<OreRobNPCDataTemplate>(defender.uid(), defender);
         case BATTLE_TYPE_ARENA:
-        case BATTLE_TYPE_ENEMY:
-            return npcOrRecorded<ArenaNPCDataTemplate>(record.has_targetid() ? record.targetid() : defender.uid(),
-                                                       defender);
+            if (arena == ArenaOpponent::ByDefender)
+                return npcOrRecorded<ArenaNPCDataTemplate>(defender.uid(), defender);
+            return npcOrRecorded<ArenaNPCDataTemplate>(record.targetid(), defender);
+        case BATTLE_TYPE_ENEMY: return npcOrRecorded<ArenaNPCDataTemplate>(record.targetid(), defender);
         case BATTLE_TYPE_ESCORT:
         case BATTLE_TYPE_ESCORT_BATTLELOG:
         case BATTLE_TYPE_MINE_BATTLELOG:
@@ -68,9 +70,10 @@ void showCombatant(ViewBaseLogic& screen, const CombatantNodes& nodes, const Com
 
 }  // namespace
 
-void showCombatants(ViewBaseLogic& screen, const SideNodes& nodes, const pb::DseBattleStart& record, Side loser) {
+void showCombatants(ViewBaseLogic& screen, const SideNodes& nodes, const pb::DseBattleStart& record, Side loser,
+                    ArenaOpponent arena) {
     showCombatant(screen, nodes.attacker, asRecorded(record.atkplayer()));
-    showCombatant(screen, nodes.defender, defenderOf(record));
+    showCombatant(screen, nodes.defender, defenderOf(record, arena));
     greyLoser(screen, nodes, loser);
 }
 

@@ -29,8 +29,13 @@ inline constexpr SideNodes kVictorySides{{"txt_name_left", "txt_power_left", "im
 inline constexpr SideNodes kDefeatSides{{"text_name1", "text_power1", "icon_head1"},
                                         {"text_name2", "text_power2", "icon_head2"}};
 
+/// How an arena battle names its computer opponent: by the record's target, or, on the arena's defeat screen, by the
+/// defender's uid, which a shared battle carries too.
+enum class ArenaOpponent { ByTarget, ByDefender };
+
 /// A computer opponent is shown by the table of its mode. The loser's head is grey.
-void showCombatants(ViewBaseLogic& screen, const SideNodes& nodes, const pb::DseBattleStart& record, Side loser);
+void showCombatants(ViewBaseLogic& screen, const SideNodes& nodes, const pb::DseBattleStart& record, Side loser,
+                    ArenaOpponent arena = ArenaOpponent::ByTarget);
 void greyLoser(ViewBaseLogic& screen, const SideNodes& nodes, Side loser);
 
 /// The side that did not act last in the battle just played; the defender when nobody acted.

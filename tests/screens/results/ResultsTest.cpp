@@ -319,6 +319,33 @@ TEST_F(ResultsTest, TheGuildWarComparesWithTheNodesBestAndTellsItsMap) {
     EXPECT_EQ(news[1].starLast, 1);
 }
 
+TEST_F(ResultsTest, AComputerOpponentIsNamedFromItsModesTableByTheIdThatEachScreenReads) {
+    struct Case {
+        int type;
+        int star;
+        std::string_view fields;
+        std::string_view name;
+    };
+    const Case cases[] = {
+        {BATTLE_TYPE_ARENA, 3, R"(targetID: "12")", "薇拉·霍尔"},
+        {BATTLE_TYPE_ROBBERY, 3, R"(targetID: "12")", "鲍里斯·沃尔夫"},
+        {BATTLE_TYPE_ROBBERY, 3, R"(targetID: "12345")", "碧海青天"},
+        {BATTLE_TYPE_MINE_ROB, 3, R"(defplayer { uid: "12" })", "鲍里斯·沃尔夫"},
+        // A shared battle names no target: the victory shows its defender as recorded, whatever its uid...
+        {BATTLE_TYPE_ARENA, 3, R"(defplayer { uid: "12" })", "碧海青天"},
+        {BATTLE_TYPE_ENEMY, 3, R"(defplayer { uid: "12" })", "碧海青天"},
+        // ... and so does a lost revenge, while a lost arena battle goes by the defender's uid.
+        {BATTLE_TYPE_ENEMY, 0, R"(defplayer { uid: "12" })", "碧海青天"},
+        {BATTLE_TYPE_ARENA, 0, R"(defplayer { uid: "12" })", "薇拉·霍尔"},
+    };
+    for (const Case& battle : cases) {
+        finish(battle.type, battle.star, battle.fields);
+        EXPECT_EQ(textOf(battle.star > 0 ? "txt_name_right" : "text_name2"), battle.name)
+            << battle.type << " " << battle.fields;
+        goBack();
+    }
+}
+
 TEST_F(ResultsTest, TheGuildWarDefeatNamesTheGuardPaysItsMeritAndWaitsOutARefusedRepeat) {
     const Heard<event::GuildWarOpt> news;
     finish(BATTLE_TYPE_GUILDBATTLE, 0, R"(defplayer { uid: "2" })", {.score = 10, .starTemp = 2, .starLast = 1});
