@@ -38,7 +38,8 @@ BattleShareViewLogic::BattleShareViewLogic() : ViewBaseLogic("battle/FightingSha
 
 void BattleShareViewLogic::initNetListener() {
     registerNetListener<pb::DseBattleRecord>([this](const pb::DseBattleRecord& reply) {
-        if (reply.res() != 0) return showTips(getLang("分享失败，请稍后再试"), kTipsRed);
+        // A refusal leaves the dialog as it is, for another try.
+        if (reply.res() != 0) return;
         showTips(getLang("分享成功"));
         closeView();
     });

@@ -406,7 +406,7 @@ TEST_F(ResultsTest, StatisticsSortEachSideAndSurviveABattleWithoutDamage) {
     EXPECT_EQ(dynamic_cast<ProgressBar&>(*findShown("LoadingBar_1")).getPercent(), 0);
 }
 
-TEST_F(ResultsTest, SharingMarksOnlyItsCopyCutsBetweenCharactersAndTellsOfARefusal) {
+TEST_F(ResultsTest, SharingMarksOnlyItsCopyCutsBetweenCharactersAndWaitsOutARefusal) {
     finish(BATTLE_TYPE_ARENA, 3, R"(defplayer { uid: "12" })");
     open(route::BattleShare{});
     settle();
@@ -417,7 +417,8 @@ TEST_F(ResultsTest, SharingMarksOnlyItsCopyCutsBetweenCharactersAndTellsOfARefus
     tap("Button_sure");
     server.push<pb::DseBattleRecord>("res: 1");
     settle();
-    EXPECT_TRUE(shows("分享失败"));
+    EXPECT_FALSE(shows("分享失败"));
+    EXPECT_TRUE(findShown("Button_sure"));
 
     tap("Button_sure");
     const pb::DceBattleRecord shared = server.sent<pb::DceBattleRecord>().at(1);
