@@ -119,6 +119,33 @@ TEST_F(CampaignTest, OnlyABigBossesAttemptsCanBeBoughtBack) {
     EXPECT_EQ(prompts.lastToast(), "已经达到最大可购买次数");
 }
 
+TEST_F(CampaignTest, AResetThatIsNotRefusedIsDoneAndEachRefusalTellsItsOwnWay) {
+    struct Case {
+        std::string reply;
+        std::string toast;
+        std::string dialog;
+        bool done;
+    };
+    const Case cases[] = {
+        {"stageID: 100106 res: 0", "征服次数已重置", "", true},
+        {"stageID: 100106", "征服次数已重置", "", true},
+        {"stageID: 100106 res: -1", "征服次数已重置", "", true},
+        {"stageID: 100106 res: 3", "已经达到最大可够买次数", "", false},
+        {"stageID: 100106 res: 4", "", "钻石不足，是否前往充值？", false},
+        {"stageID: 100106 res: 1", "", "", false},
+    };
+    for (const Case& reset : cases) {
+        const Heard<event::StageReseted> resets;
+        server.push<pb::DseResetStageCount>(reset.reply);
+        EXPECT_EQ(prompts.takeToasts(), reset.toast.empty() ? std::vector<std::string>{} : std::vector{reset.toast})
+            << reset.reply;
+        EXPECT_EQ(prompts.dialogText(), reset.dialog) << reset.reply;
+        if (!reset.dialog.empty()) prompts.pressLeft();
+        ASSERT_EQ(resets.size(), reset.done ? 1u : 0u) << reset.reply;
+        if (reset.done) EXPECT_EQ(resets[0].stageID, 100106);
+    }
+}
+
 TEST_F(CampaignTest, SeveralSweepsNeedTheOilForAll) {
     Heard<event::MenuOpt_OpenView> views;
     player.oil = 7;
