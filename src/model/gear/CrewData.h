@@ -101,7 +101,7 @@ public:
 
     List getChangeCrewList(const CrewVacancy& vacancy) const;
     List getChangeCrewListByStyleTab(const CrewVacancy& vacancy, const std::vector<int>& styles) const;
-    /// Of a higher quality than the slot's member, or of a style that the ship has more of. Not sorted.
+    /// Of a higher quality than the slot's member, or of a style that the ship has more of. In the crew list's order.
     List getChangeCrewListForBetter(const CrewVacancy& vacancy, const std::string& tankSid) const;
 
     const pb::TankData* getTankInfoByCrewSID(const std::string& sid) const;

@@ -129,9 +129,11 @@ CrewData::List CrewData::getChangeCrewListForBetter(const CrewVacancy& vacancy, 
     const pb::CrewData* current = getCrewBySID(vacancy.exceptId);
     const auto toBeat = worth(CrewDataTemplate::findOrBlank(current ? current->crewid() : 0));
 
+    // The crew list's own order and tags, only filtered.
     List list = candidates(vacancy);
+    for (CrewItem& item : list) item.itemType = CrewFromType::crew;
     std::erase_if(list, [&](const CrewItem& item) { return worth(*item.row) <= toBeat; });
-    return list;
+    return inCrewListOrder(std::move(list));
 }
 
 CrewData::List CrewData::seated(const google::protobuf::RepeatedPtrField<std::string>& slots) const {

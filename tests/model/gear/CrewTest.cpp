@@ -78,8 +78,9 @@ TEST_F(CrewTest, StylesNeedTheirMembersAndDecideWhoIsBetter) {
     EXPECT_EQ(groups.active[0].ownList, (std::vector{5104, 5105}));
     EXPECT_EQ(crews.getGroupInfoByCrewSidAndId("3102", 5101).gunnerAttribute, 3);
     EXPECT_EQ(crews.getGroupInfoByCrewSidAndId("3102", 4101).gunnerAttribute, 1);
-    EXPECT_EQ(idsOf(crews.getChangeCrewListForBetter({CrewType::Gunner, false, "3102", 3}, "t1")),
-              (Texts{"5202", "5102"}));
+    const CrewData::List better = crews.getChangeCrewListForBetter({CrewType::Gunner, false, "3102", 3}, "t1");
+    EXPECT_EQ(idsOf(better), (Texts{"5102", "5202"}));
+    EXPECT_EQ(better[0].itemType, CrewFromType::crew);
     EXPECT_EQ(idsOf(crews.getChangeCrewListForBetter({CrewType::Gunner, false, "5202", 3}, "t1")), (Texts{"5102"}));
 }
 
