@@ -1,7 +1,6 @@
 #include "screens/limitActivity/LA_ChristmasTradeViewlogic.h"
 
 #include <algorithm>
-#include <charconv>
 #include <limits>
 
 #include "components/items/Comp_ItemIconNode.h"
@@ -10,6 +9,7 @@
 #include "core/BroadcastManager.h"
 #include "core/ExplainId.h"
 #include "core/Lang.h"
+#include "core/Utils.h"
 #include "core/events/MenuEvents.h"
 #include "core/events/ViewEvents.h"
 #include "model/activity/ActivityType.h"
@@ -104,12 +104,10 @@ std::vector<std::string> LA_ChristmasTradeViewlogic::getCurActivityParam() {
 }
 
 int LA_ChristmasTradeViewlogic::variant() {
+    // The first field, read as a number; the usual exchange when it is missing or no number.
     const std::vector<std::string> fields = getCurActivityParam();
-    int value = 0;
-    if (fields.empty()) return 1;
-    const std::string& first = fields.front();
-    const auto [end, error] = std::from_chars(first.data(), first.data() + first.size(), value);
-    return error == std::errc() && end == first.data() + first.size() && value == 2 ? 2 : 1;
+    if (fields.empty() || !toNumber(fields.front())) return 1;
+    return checkint(fields.front());
 }
 
 LA_ChristmasTradeViewlogic::CanGet LA_ChristmasTradeViewlogic::checkCanGet(int index) {

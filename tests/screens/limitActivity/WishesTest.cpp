@@ -118,6 +118,21 @@ protected:
     }
 };
 
+TEST_F(TreasureExchangeTest, TheFirstFieldNamesTheVariantAndItsPendant) {
+    // A missing or unreadable field is the usual exchange; a number names its own rows, whichever it is.
+    const struct {
+        const char* para;
+        int variant;
+        int pendant;
+    } cases[] = {{"", 1, 1071}, {"abc", 1, 1071}, {"2", 2, 1072}, {"2|9", 2, 1072}, {"3", 3, 1071}};
+    for (const auto& c : cases) {
+        switches.clear_funcswitch();
+        switchOn(TYPE_TreasureExchange, c.para);
+        EXPECT_EQ(LA_ChristmasTradeViewlogic::variant(), c.variant) << c.para;
+        EXPECT_EQ(LA_ChristmasTradeViewlogic::specialToken(), c.pendant) << c.para;
+    }
+}
+
 TEST_F(TreasureExchangeTest, TheLimitAndTheRelicsBoundAnExchange) {
     hold(15, 10);
     // Row 4 takes three of each relic and two pendants, thirty times.
