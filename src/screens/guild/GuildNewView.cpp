@@ -60,6 +60,7 @@ void GuildNewViewLogic::initEventListener() {
     using Kind = event::GuildData::Kind;
     registerEventListener<event::GuildData>([this](const event::GuildData& news) {
         if (news.kind == Kind::GuildList || news.kind == Kind::ApplyList) {
+            listHeard_ = true;
             node("Text_36").setVisible(tab_ == kJoin && GuildInfo::get().getGuildList().empty());
             showList(true);
             showCoolDown();
@@ -153,7 +154,8 @@ void GuildNewViewLogic::switchTab(int tab) {
         node(name).setVisible(join);
     }
     node("Panel_intro").setVisible(!join);
-    node("Text_36").setVisible(join && GuildInfo::get().getGuildList().empty());
+    // Until the server has answered, an empty list says nothing about the camp's guilds.
+    node("Text_36").setVisible(listHeard_ && join && GuildInfo::get().getGuildList().empty());
 }
 
 void GuildNewViewLogic::showList(bool hold) {

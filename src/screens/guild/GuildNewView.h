@@ -47,6 +47,7 @@ private:
     int tab_ = kJoin;
     int medal_ = 1;
     bool hadRows_ = false;
+    bool listHeard_ = false;
     bool leaving_ = false;
     Ref<TableViewLogic<pb::GuildData, GuildView_GroupItem>> list_;
 };

@@ -100,6 +100,23 @@ TEST_F(GuildScreenTest, AGuildNameIsCheckedAsTypedAndSentCleaned) {
     }
 }
 
+TEST_F(GuildScreenTest, TheNoGuildHintWaitsForTheCampsListAndFollowsTheJoinTab) {
+    constexpr std::string_view kHint = "本阵营暂时没有军团，快去创建一个吧";
+    openScreen<GuildNewViewLogic>();
+    settle();
+    EXPECT_FALSE(shows(kHint)) << "before the server has listed the camp's guilds";
+    server.push<pb::DseApplyList>("");
+    server.push<pb::DseGuildList>("page: 1");
+    settle();
+    EXPECT_TRUE(shows(kHint));
+    tap("创建军团");
+    settle();
+    EXPECT_FALSE(shows(kHint));
+    tap("加入军团");
+    settle();
+    EXPECT_TRUE(shows(kHint));
+}
+
 TEST_F(GuildScreenTest, ALevelWithoutARowShowsNoCapAndNoTarget) {
     EXPECT_EQ(GuildView_Info::buildText(5000, 30), "建设度 : 5000");
     EXPECT_EQ(GuildView_Info::buildText(5000, 0), "建设度 : 5000");
