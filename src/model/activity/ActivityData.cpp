@@ -1,5 +1,6 @@
 #include "model/activity/ActivityData.h"
 
+#include "base/Log.h"
 #include "core/Lang.h"
 #include "core/Prompts.h"
 #include "core/Wallet.h"
@@ -124,6 +125,7 @@ int ActivityData::getInviteFriendIndex() const {
 }
 
 void ActivityData::onDseActivityData(const pb::DseActivityData& flags) {
+    logDebug("DseActivityData {}", flags.ShortDebugString());
     // Merging would append to the list, which a message always carries whole.
     if (flags.growup_received_size() > 0) _dataFlag.clear_growup_received();
     _dataFlag.MergeFrom(flags);
