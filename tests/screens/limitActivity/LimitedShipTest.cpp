@@ -1,9 +1,12 @@
 #include "core/events/ShopEvents.h"
+#include "model/player/PropertyKey.h"
 #include "protocol/activity_draw.pb.h"
 #include "protocol/ranking.pb.h"
 #include "screens/limitActivity/LimitTankReveal.h"
 #include "tables/RankTypes.h"
+#include "tables/ShipTables.h"
 #include "tests/screens/limitActivity/DrawScreenTest.h"
+#include "tests/support/FakePrompts.h"
 #include "ui/screen/ViewStack.h"
 
 namespace zorvy {
@@ -88,6 +91,61 @@ TEST_F(LimitedShipTest, TheRevealClosesWithTheDrawPage) {
     settle();
     EXPECT_FALSE(findShown("btn_again"));
     EXPECT_FALSE(findShown("Button_once"));
+}
+
+TEST_F(LimitedShipTest, TheRevealsDrawAgainForDiamondsOnlyAndTheTenDrawOnceInTwoSeconds) {
+    FakePrompts& prompts = FakePrompts::install();
+    showState(kNow - 72000 - 10);  // the free draw is due
+    server.push<pb::DseLimitTank>(draw(false, 1));
+    advance(2);
+    EXPECT_EQ(textOf("Text_point_rank"), "当前排名：未上榜");
+    const std::optional<TextRun> count = runShowing("x3");
+    ASSERT_TRUE(count);
+    EXPECT_EQ(count->color, Color::fromHex(PropertyKey::getHexColor(TankPieceDataTemplate::find(101)->quality)));
+    EXPECT_EQ(count->fontSize, 24);
+
+    // 280 diamonds buy one more, never the free one; 279 ask for a recharge and send nothing.
+    const auto drawsSent = [this] { return server.sent<pb::DceLimitTank>().size(); };
+    std::size_t before = drawsSent();
+    player.cash = 280;
+    press("btn_again");
+    ASSERT_EQ(drawsSent(), before + 1);
+    EXPECT_EQ(server.lastSent<pb::DceLimitTank>().mode(), 2);
+    EXPECT_FALSE(server.lastSent<pb::DceLimitTank>().ten());
+    server.push<pb::DseLimitTank>(draw(false, 1));
+    advance(2);
+    player.cash = 279;
+    press("btn_again");
+    EXPECT_EQ(drawsSent(), before + 1);
+    EXPECT_EQ(prompts.dialogText(), "钻石不足，是否前往充值？");
+    prompts.dismiss();
+    postEvent(event::FlashCard_Exit{});
+    settle();
+
+    // A second tap on the ten draw within two seconds sends nothing, even once the first is answered.
+    player.cash = 2800;
+    server.push<pb::DseLimitTank>(draw(true, 10));
+    advance(2);
+    before = drawsSent();
+    press("btn_again_10");
+    ASSERT_EQ(drawsSent(), before + 1);
+    EXPECT_TRUE(server.lastSent<pb::DceLimitTank>().ten());
+    server.push<pb::DseLimitTank>(draw(true, 10));
+    settle();
+    press("btn_again_10");
+    EXPECT_EQ(drawsSent(), before + 1);
+    advance(2);
+    press("btn_again_10");
+    EXPECT_EQ(drawsSent(), before + 2);
+    server.push<pb::DseLimitTank>(draw(true, 10));
+    advance(2);
+
+    // The single draw closes the ten cards before it asks for diamonds.
+    player.cash = 279;
+    press("btn_again_1");
+    EXPECT_EQ(drawsSent(), before + 2);
+    EXPECT_EQ(prompts.dialogText(), "钻石不足，是否前往充值？");
+    EXPECT_FALSE(findShown("card_1"));
 }
 
 // Only a code above 0 refuses a draw: one answered below 0, or without a code, is revealed as one answered 0 is.
