@@ -342,5 +342,88 @@ TEST_F(GuildWarScreensTest, ASupportCountsAtOnceOnTheBracketWithoutFreshData) {
     screenshot("guildwar_bracket_supported");
 }
 
+// The own guild "10001" stands in slot 1 and wins every round that is decided; the first guild of every match wins.
+TEST_F(GuildWarScreensTest, TheBracketFollowsItsDayAndStep) {
+    join(2);
+    const auto decide = [this](int rounds) {
+        war._pkgBattlePlayoff.Clear();
+        std::vector<std::string> slots(31, "0");
+        for (int slot = 1; slot <= 16; ++slot) slots[slot - 1] = slot == 1 ? "10001" : fmt::format("g{}", slot);
+        // Where the winners of each round stand: round r fills the slots from kWinners[r - 1] up to kWinners[r].
+        constexpr int kWinners[] = {17, 25, 29, 31, 32};
+        for (int round = 1; round <= rounds; ++round) {
+            for (int slot = kWinners[round - 1]; slot < kWinners[round]; ++slot)
+                slots[slot - 1] = slots[2 * (slot - 16) - 2];
+        }
+        for (const std::string& id : slots) war._pkgBattlePlayoff.add_guildlist(id);
+        for (int slot = 1; slot <= 16; ++slot) {
+            pb::GuildBattleData& guild = *war._pkgBattlePlayoff.add_guilddatalist();
+            guild.set_guildid(slots[slot - 1]);
+            guild.set_guildname(fmt::format("军团{}", slot));
+        }
+    };
+    const auto registered = [this](bool yes) {
+        pb::DseGuildBattleMemberData members;
+        if (yes) members.add_memberlist()->set_uid(player.userid);
+        war.ownMap = GuildWarMap::of(GuildWarMap::Side::Own, members.memberlist(), members.npclist());
+    };
+    war._curStage = WARSTEP::UPGRADE;
+    war._upgradeDay = 0;
+    war._curStep = WARSTEP::REMATCH;
+    decide(0);
+    auto& bracket = openScreen<GuildWar_GvG_Team>();
+    bracket.UpdateInfo();
+    settle();
+    const float thirdResultY = bracket.node("Button_check_f_3").getPosition().y;
+
+    using S = WARSTEP;
+    const struct {
+        int day;
+        WARSTEP step;
+        int decided;
+        bool registered;
+        bool review;
+        std::string title;
+        std::string enter;     ///< the enter button's caption; empty while it is hidden
+        std::string supports;  ///< the positions offered support
+        std::string results;   ///< the result buttons shown
+        bool tabs;
+    } cases[] = {
+        {0, S::REMATCH, 0, true, false, "16进8", "查看对手", "", "", true},
+        {0, S::REMATCH, 0, false, false, "16进8", "", "1234", "", true},
+        {1, S::BATTLE, 0, true, false, "16进8", "进入比赛", "", "", true},
+        {1, S::AWARD, 1, false, false, "16进8", "", "56", "12", true},
+        {1, S::REMATCH, 1, true, false, "8进4", "查看对手", "", "12", true},
+        {2, S::AWARD, 2, false, false, "半决赛", "", "1234", "", false},
+        {3, S::REMATCH, 3, true, false, "决赛", "查看对手", "", "12", false},
+        {4, S::AWARD, 4, true, false, "本期结束", "", "", "123", false},
+        {5, S::FREE, 4, false, false, "本期结束", "", "", "123", false},
+        {4, S::AWARD, 4, false, true, "分组战况", "", "", "123", true},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(fmt::format("day {} step {}", test.day, static_cast<int>(test.step)));
+        war._curStage = test.step == S::FREE ? S::FREE : S::UPGRADE;
+        war._curStep = test.step;
+        war._upgradeDay = test.day;
+        decide(test.decided);
+        registered(test.registered);
+        bracket.UpdateInfo(test.review);
+        settle();
+        EXPECT_EQ(textOf("Text_156"), test.title);
+        EXPECT_EQ(visible("Button_situation") ? bracket.button("Button_situation").getCaption() : "", test.enter);
+        std::string supports, results;
+        for (int position = 1; position <= 6; ++position) {
+            if (visible(fmt::format("Button_guess_{}", position))) supports += std::to_string(position);
+            if (position <= 3 && visible(fmt::format("Button_check_f_{}", position)))
+                results += std::to_string(position);
+        }
+        EXPECT_EQ(supports, test.supports);
+        EXPECT_EQ(results, test.results);
+        EXPECT_EQ(visible("CheckBox_1"), test.tabs);
+        EXPECT_EQ(bracket.node("Button_check_f_3").getPosition().y, thirdResultY + (test.review ? 40 : 0));
+    }
+    screenshot("guildwar_bracket_review");
+}
+
 }  // namespace
 }  // namespace zorvy
