@@ -25,6 +25,8 @@ using EnterStep = PveData::EnterStep;
 /// The legs of the route, from the first campaign to the second and so on.
 constexpr FrameRange Campaign_1[]{{1, 61}, {62, 122}, {123, 183}};
 constexpr Color kReachableYellow{255, 247, 8};
+constexpr Color kReachableShadow{0, 0, 0, 150};
+constexpr Vec2 kReachableShadowOffset{2, -2};
 constexpr float kFlashTime = .5f;
 
 constexpr std::array<int, 5> kGuideSteps{GuideType::CampaignArea1View_Lvl1Btn_1, GuideType::CampaignArea1View_Lvl1Btn_2,
@@ -119,6 +121,11 @@ void Campaign_Choose_ViewLogic::showCampaign(int place) {
 
     Label& name = text(fmt::format("Text_{}", place));
     name.setString(CampaignDataTemplate::findOrBlank(campaign).name);
+    // A reachable campaign is named in yellow on a soft shadow, a closed one in plain white.
+    TextEffects look = name.getEffects();
+    look.shadowColor = kReachableShadow;
+    look.shadowOffset = canEnter(place) ? kReachableShadowOffset : Vec2{};
+    name.setEffects(look);
     name.setColor(canEnter(place) ? kReachableYellow : palette::white);
     spot.child("ships").setGrey(!canEnter(place));
 

@@ -3,6 +3,7 @@
 #include "components/Install.h"
 #include "components/effects/EffectView.h"
 #include "core/events/BattleEvents.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ScrollView.h"
 #include "model/modes/OneKeySweep.h"
@@ -81,6 +82,25 @@ TEST_F(CampaignTest, EachTabKeepsItsAreaAndTheEliteTabStopsBeforeALockedOne) {
     EXPECT_TRUE(shows("完成普通关卡后开启!"));
     tap("cb_pt");
     EXPECT_TRUE(showsArea(12));
+}
+
+TEST_F(CampaignTest, AReachableCampaignIsNamedInYellowOnAShadowAndAClosedOneInPlainWhiteOnEitherTab) {
+    progress(100409, 1);
+    const auto nameOf = [this](int place) -> const Label& {
+        return dynamic_cast<const Label&>(*findShown(fmt::format("Text_{}", place)));
+    };
+    const auto expectReachable = [&](int place, bool reachable, std::string_view tab) {
+        const Label& name = nameOf(place);
+        EXPECT_EQ(name.getColor(), (reachable ? Color{255, 247, 8} : palette::white)) << tab << place;
+        const TextEffects& effects = name.getEffects();
+        EXPECT_EQ(effects.shadowOffset, (reachable ? Vec2{2, -2} : Vec2{})) << tab << place;
+        if (reachable) EXPECT_EQ(effects.shadowColor, (Color{0, 0, 0, 150})) << tab << place;
+    };
+    openMap();
+    for (int place = 1; place <= 4; ++place) expectReachable(place, true, "normal ");
+    tap("cb_jy");
+    for (int place = 1; place <= 4; ++place) expectReachable(place, place <= 2, "elite ");
+    screenshot("area_elite");
 }
 
 TEST_F(CampaignTest, FinishingAnAreaTurnsThePage) {
