@@ -420,6 +420,8 @@ void CaptainComposeHelper::updateMenuType(int menuIdx, int subIdx) {
     menu_ = menuIdx;
     subMenu_ = subIdx;
     if (!table_) return;
+    // The costs follow the composes counted since the lists were built, and the new order follows the costs.
+    CaptainData::get().getCaptainComposeList(CaptainData::ComposeCosts::Recompute);
     list_ = listFor(true);
     reload(false);
     postEvent(event::fireCaptain{});

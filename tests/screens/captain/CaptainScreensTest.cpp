@@ -124,6 +124,17 @@ TEST_F(CaptainScreensTest, AnEmptiedSelectionLeavesNoTicksOrTotals) {
     EXPECT_EQ(prompts.lastToast(), "当前没有可以解雇的将领");
 }
 
+TEST_F(CaptainScreensTest, TheComposeTabCostsCommandersByTheComposesCountedSinceTheListWasBuilt) {
+    // At login the pieces, which build the compose lists for the red dots, may come before the compose counts.
+    server.push<pb::DseCaptainPieceList>("isall: true");
+    server.push<pb::DseCaptainChargeCount>("spirit: 100 chargelist { id: 40100 count: 2 }");
+    open(route::Captain{2});
+    settle();
+    EXPECT_TRUE(shows("66"));
+    EXPECT_TRUE(findShown("txt_keduihuan"));
+    screenshot("compose_costs");
+}
+
 TEST_F(CaptainScreensTest, AppointmentKeepsItsFilterAndTheOverviewRecounts) {
     open(route::CaptainOverview{});
     settle();
