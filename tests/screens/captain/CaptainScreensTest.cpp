@@ -124,7 +124,8 @@ TEST_F(CaptainScreensTest, AnEmptiedSelectionLeavesNoTicksOrTotals) {
     EXPECT_EQ(prompts.lastToast(), "当前没有可以解雇的将领");
 }
 
-TEST_F(CaptainScreensTest, TheComposeTabCostsCommandersByTheComposesCountedSinceTheListWasBuilt) {
+TEST_F(CaptainScreensTest,
+       TheComposeTabNamesItsCommandersAtFullSizeAndCostsThemByTheComposesCountedSinceTheListWasBuilt) {
     // At login the pieces, which build the compose lists for the red dots, may come before the compose counts.
     server.push<pb::DseCaptainPieceList>("isall: true");
     server.push<pb::DseCaptainChargeCount>("spirit: 100 chargelist { id: 40100 count: 2 }");
@@ -132,6 +133,10 @@ TEST_F(CaptainScreensTest, TheComposeTabCostsCommandersByTheComposesCountedSince
     settle();
     EXPECT_TRUE(shows("66"));
     EXPECT_TRUE(findShown("txt_keduihuan"));
+    for (const char* piece : {"金凯德", "[少校]"}) {
+        ASSERT_TRUE(runShowing(piece)) << piece;
+        EXPECT_EQ(runShowing(piece)->fontSize, 22) << piece;
+    }
     screenshot("compose_costs");
 }
 
