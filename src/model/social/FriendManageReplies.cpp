@@ -37,9 +37,10 @@ void DseDrawRobTimes_CB(const pb::DseDrawRobTimes& reply) {
 }
 
 void DseSearchPlayer_CB(const pb::DseSearchPlayer& reply) {
-    const double uid = checknumber(reply.uid());
+    // A uid that is not a number names nobody.
+    const std::optional<double> uid = toNumber(reply.uid());
     const bool forFriends = reply.type() == kFriendSearch;
-    if (forFriends ? uid < 0 : uid <= 0) return showTips(getLang("用户不存在或您输入的昵称有误。"));
+    if (!uid || (forFriends ? *uid < 0 : *uid <= 0)) return showTips(getLang("用户不存在或您输入的昵称有误。"));
     // A player who was found for befriending comes as the next list of recommendations.
     if (forFriends) return;
     ChatData::get()._playerData = reply;

@@ -90,6 +90,30 @@ TEST_F(FriendTest, APlayerOutOfTokensIsLedToTheGiftsWhileAnyMayBeTaken) {
     EXPECT_EQ(friends._cur_label, FriendManage::_CONST_RECIVE);
 }
 
+TEST_F(FriendTest, ASearchForNobodyIsToldAndAFoundAddresseeGetsTheMessage) {
+    constexpr const char* kNobody = "用户不存在或您输入的昵称有误。";
+    const Heard<event::Chat_Send_Private> privates;
+    const struct {
+        const char* reply;
+        bool told;
+    } cases[] = {
+        {R"(type: 1 uid: "-1")", true},
+        {R"(type: 1 uid: "0")", false},
+        {R"(type: 1 uid: "77")", false},
+        {R"(type: 1 uid: "abc")", true},
+        {"type: 1", true},
+        {R"(type: 2 uid: "0")", true},
+        {R"(type: 2 uid: "x")", true},
+        {R"(type: 2 uid: "77")", false},
+    };
+    for (const auto& [reply, told] : cases) {
+        prompts.takeToasts();
+        server.push<pb::DseSearchPlayer>(reply);
+        EXPECT_EQ(prompts.lastToast() == kNobody, told) << reply;
+    }
+    EXPECT_EQ(privates.size(), 1u);
+}
+
 TEST_F(FriendTest, WordsAges) {
     constexpr int kDay = kSecondsPerDay;
     for (const auto& [age, words] :
