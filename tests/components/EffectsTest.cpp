@@ -95,6 +95,20 @@ TEST_F(EffectsTest, AFlashAnswersOnlySuccessesOfItsOwnKind) {
     EXPECT_EQ(revealed, 1);
 }
 
+TEST_F(EffectsTest, AnIconBurstSwellsFromLowOnTheIconWithItsRaysBelow) {
+    Sprite& icon = subject("icon/gift");
+    Node& burst = EffectActived(icon);
+    EXPECT_EQ(burst.getPosition(), icon.getBoundingBox().center());
+    ASSERT_EQ(burst.getChildren().size(), 2U);
+    const auto& copy = dynamic_cast<const Sprite&>(*burst.getChildren()[0]);
+    const auto& rays = dynamic_cast<const Sprite&>(*burst.getChildren()[1]);
+    EXPECT_EQ(copy.getAnchorPoint(), (Vec2{.5f, .3f}));
+    EXPECT_EQ(copy.getPosition(), (Vec2{0, -30}));
+    EXPECT_EQ(rays.getPosition(), (Vec2{0, -40}));
+    EXPECT_EQ(copy.getBlend(), kBlendAdditive);
+    EXPECT_EQ(rays.getBlend(), kBlendAdditive);
+}
+
 TEST_F(EffectsTest, TheComposeChainEndsOnceAndOutlivesARemovedPiece) {
     using enum PartsComp_Effect::Kind;
     Heard<PartsComp_Effect> steps;

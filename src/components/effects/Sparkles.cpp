@@ -65,9 +65,14 @@ Node& EffectBtnShop(Node& button) {
 Node& EffectActived(Node& icon) {
     constexpr float kTurn = 65;
     Node& burst = pointOver(icon);
-    addCopy(burst, icon, kBlendAdditive).runAction(swell(.2f, .3f));
-    addLight(burst, "fangsheguang.png")
-        .runAction(act::sequence(act::rotateTo(.3f, kTurn), act::spawn(act::rotateBy(.3f, kTurn), act::fadeOut(.2f))));
+    // The copy swells upwards from low on the icon, with the rays just below it.
+    Sprite& copy = addCopy(burst, icon, kBlendAdditive);
+    copy.setAnchorPoint({.5f, .3f});
+    copy.setPosition({0, -30});
+    copy.runAction(swell(.2f, .3f));
+    Sprite& rays = addLight(burst, "fangsheguang.png");
+    rays.setPosition({0, -40});
+    rays.runAction(act::sequence(act::rotateTo(.3f, kTurn), act::spawn(act::rotateBy(.3f, kTurn), act::fadeOut(.2f))));
     burst.runAction(act::sequence(act::delay(.5f), act::removeSelf()));
     return burst;
 }
