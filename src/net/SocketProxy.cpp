@@ -172,11 +172,13 @@ void SocketProxy::dispatch(const Frame& frame) {
         netHandler_(static_cast<pb::PacketType>(frame.type), *message);
         return;
     }
-    if (message) {
-        logError("skipped a {} that does not decode (index {})", ProtocolMgr::nameOf(frame.type), frame.index);
-    } else {
+    if (!message) {
+        // A newer server may speak of things that this client does not know. Such a frame answers no request of ours,
+        // so the busy overlay keeps waiting for the reply.
         logError("Can not get package for {}", frame.type);
+        return;
     }
+    logError("skipped a {} that does not decode (index {})", ProtocolMgr::nameOf(frame.type), frame.index);
     // It may have been the reply that the player is waiting for.
     NetLoadingViewLogic::get().hide();
 }

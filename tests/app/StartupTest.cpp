@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/StartGame.h"
+#include "app/startup/ChannelArt.h"
 #include "app/startup/GameStartLoadingViewLogic.h"
 #include "app/startup/LoadingTips.h"
 #include "app/startup/NoticePage.h"
@@ -8,6 +9,8 @@
 #include "app/startup/RequireAll.h"
 #include "app/startup/StartCgVideoViewLogic.h"
 #include "app/update/DownloadViewLogic.h"
+#include "base/Files.h"
+#include "base/Resources.h"
 #include "core/AppControl.h"
 #include "core/Config.h"
 #include "core/Lang.h"
@@ -16,6 +19,8 @@
 #include "net/NetLoadingViewLogic.h"
 #include "routes/LoginRoutes.h"
 #include "tests/support/ScreenTest.h"
+#include "tests/support/TemporaryFolder.h"
+#include "ui/screen/ChannelLayout.h"
 #include "ui/screen/ScreenMetrics.h"
 
 namespace zorvy {
@@ -117,6 +122,23 @@ TEST_F(StartupTest, TheVideoClosesBeforeItContinuesOnce) {
     EXPECT_EQ(continued, 0);
     settle();
     EXPECT_EQ(continued, 1);
+}
+
+TEST_F(StartupTest, TheLoadingScreenShowsOnlyThePictureOfItsEdition) {
+    TemporaryFolder folder;
+    EXPECT_TRUE(writeFileAtomically(folder.path() / fmt::format("layouts/loading/{}/LoadingView.xml", artChannel()),
+                                    R"(<layout size="window"><import src="loading/parts"/><backdrop/>
+                                       <particles name="Particle_1" file="embers"/>
+                                       <particles name="Particle_12" file="embers"/>
+                                       <particles name="Particle_13" file="embers"/></layout>)"));
+    Resources::get().addFolder(folder.path());
+    GameStartLoadingViewLogic& screen = GameStartLoadingViewLogic::show();
+    EXPECT_EQ(&GameStartLoadingViewLogic::show(), &screen);
+    const Node& view = screen.getView();
+    EXPECT_EQ(view.child<Sprite>("loading").getPictureName(), loadingPicture());
+    EXPECT_FALSE(view.child("Particle_1").isVisible());
+    EXPECT_FALSE(view.child("Particle_12").isVisible());
+    EXPECT_TRUE(view.child("Particle_13").isVisible());
 }
 
 TEST_F(StartupTest, EveryTipButTheLastIsDrawn) {

@@ -1,10 +1,15 @@
 #include "components/picker/LASelectNumberViewLogic.h"
+#include "core/events/LimitActivityEvents.h"
 #include "engine/input/Input.h"
+#include "model/activity/ActivityType.h"
 #include "model/activity/ExchangeActivities.h"
+#include "model/activity/LimitActivityData.h"
+#include "model/activity/LimitActivityManager.h"
 #include "model/arena/ArenaManage.h"
 #include "model/guild/GuildInfo.h"
 #include "model/modes/GlobalArenaData.h"
 #include "protocol/activity_exchange.pb.h"
+#include "protocol/func_switch.pb.h"
 #include "protocol/shop.pb.h"
 #include "tests/components/ComponentTest.h"
 #include "tests/support/FakePrompts.h"
@@ -130,6 +135,41 @@ TEST_F(PickerTest, TheBalanceCapsTheQuantityAndAnEmptyOneSendsNothing) {
     tap("btn_sure");
     EXPECT_EQ(prompts.lastToast(), "威望不足");
     EXPECT_TRUE(server.sent<pb::DceBuy>().empty());
+}
+
+TEST_F(PickerTest, ASaleChargesItsFactorAndAnAbsurdOneBuysNothing) {
+    LimitActivityData::get().init();
+    LimitActivityManager::get().init();
+    const struct {
+        std::string factor;
+        int price;
+        std::string count;
+        std::string shown;
+    } cases[] = {{"8000", 25, "2", "40"}, {"2147483647", 20000, "0", "0"}};
+    for (const auto& [factor, price, count, shown] : cases) {
+        pb::DseFuncSwitch switches;
+        pb::FuncSwitchData& sale = *switches.add_funcswitch();
+        sale.set_id(1);
+        sale.set_enable(true);
+        sale.set_group(ActivityType::TYPE_SHOP_SALE);
+        sale.set_start_time(static_cast<int>(kStartTime) - 60);
+        sale.set_end_time(static_cast<int>(kStartTime) + kSecondsPerDay);
+        for (std::string* filter : {sale.mutable_day(), sale.mutable_channel(), sale.mutable_plat()}) *filter = "-1";
+        sale.set_para("1|" + factor);
+        server.push(switches);
+        postEvent(event::LimitActivity_ClickUpdate{});
+
+        server.clearSent();
+        const ShopDataTemplate row = goods(ExchangeActivities::get()._shopSaleType, CostType::Prestige, price);
+        openPicker(&row, SelectType::PrestigeShop);
+        tap("addone");
+        EXPECT_EQ(textOf("itemchoice_num"), count) << factor;
+        EXPECT_EQ(textOf("price_num"), shown) << factor;
+        tap("btn_sure");
+        EXPECT_EQ(server.sent<pb::DceBuy>().size(), count == "0" ? 0u : 1u) << factor;
+        tap("btn_close");
+        settle();
+    }
 }
 
 TEST_F(PickerTest, EachShowTypeMakesItsOwnChecksBeforeItBuys) {

@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "components/marquee/GlobalRollTextView.h"
 #include "components/popups/FightingCapacityNode.h"
 #include "core/BattleStatus.h"
@@ -173,6 +175,14 @@ TEST_F(PopupsTest, LevelUpIgnoresEarlyTapsAndReportsToTheTutorial) {
     advance(1.5);
     EXPECT_FALSE(findShown("Text_oil_1"));
     screenshot("level_up_plain");
+    tap("Button_close");
+    EXPECT_EQ(server.sent<pb::DceGuide>().size(), 1u);
+
+    // A level that the server has since scrambled is told as it stands.
+    player.level = INT_MIN;
+    open(route::PersonLevelUp{});
+    advance(1.5);
+    EXPECT_EQ(textOf("Text_level_1"), "-2147483649");
     tap("Button_close");
     EXPECT_EQ(server.sent<pb::DceGuide>().size(), 1u);
 }

@@ -126,6 +126,9 @@ TEST_F(LoopbackTest, FramesMayBeSplitAtAnyByteOrJoined) {
 TEST_F(LoopbackTest, AnUnknownOrUndecodableMessageIsSkipped) {
     logIn();
     sendRequest(pb::DceFiveStarJudge{});
+    // A message of a kind that this client does not know is no reply: the wait goes on.
+    serverSends(*encodeServerFrame(7, "?"));
+    EXPECT_EQ(overlay.count(), 1);
     serverSends(*encodeServerFrame(pb::ID_DseFiveStarJudge, "\x08"));
     EXPECT_FALSE(overlay.isShow());
     serverSends(*encodeServerFrame(7, "?") + *encodeServerFrame(pb::ID_DseAuthState, "") + judgeReply(2));

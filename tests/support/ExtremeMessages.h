@@ -39,6 +39,33 @@ inline void fillNumbers(google::protobuf::Message& message, int value) {
     }
 }
 
+/// Sets the whole numbers but the result code to the lowest and the highest of their types in turn, in runs of
+/// `run` fields, so that a difference or a sum of two of them is as wide as it can be. Texts are as `fillNumbers` sets
+/// them.
+inline void fillMixedNumbers(google::protobuf::Message& message, int run, bool lowFirst) {
+    using Field = google::protobuf::FieldDescriptor;
+    const auto& reflection = *message.GetReflection();
+    for (int i = 0; i < message.GetDescriptor()->field_count(); ++i) {
+        const Field* field = message.GetDescriptor()->field(i);
+        const bool list = field->is_repeated();
+        const bool low = (i / run % 2 == 0) == lowFirst;
+        if (field->cpp_type() == Field::CPPTYPE_MESSAGE) {
+            auto& inner = list ? *reflection.AddMessage(&message, field) : *reflection.MutableMessage(&message, field);
+            fillMixedNumbers(inner, run, low);
+        } else if (field->cpp_type() == Field::CPPTYPE_INT32) {
+            const bool code = field->name() == "res" || field->name() == "ret" || field->name() == "result";
+            const int number = code ? 0 : low ? INT_MIN : INT_MAX;
+            list ? reflection.AddInt32(&message, field, number) : reflection.SetInt32(&message, field, number);
+        } else if (field->cpp_type() == Field::CPPTYPE_INT64) {
+            const std::int64_t number = low ? INT64_MIN : INT64_MAX;
+            list ? reflection.AddInt64(&message, field, number) : reflection.SetInt64(&message, field, number);
+        } else if (field->cpp_type() == Field::CPPTYPE_STRING) {
+            const std::string text = std::to_string(low ? INT_MIN : INT_MAX) + "|x||0";
+            list ? reflection.AddString(&message, field, text) : reflection.SetString(&message, field, text);
+        }
+    }
+}
+
 /// Calls back with a new message of each server type of the schemas whose file names begin with one of the prefixes.
 template <class Visit>
 void forEachServerMessage(std::initializer_list<std::string> prefixes, Visit visit) {
@@ -57,6 +84,21 @@ inline void pushExtremeMessages(FakeServer& server, std::initializer_list<std::s
         fillNumbers(message, value);
         server.push(type, message.ShortDebugString());
     });
+}
+
+/// Pushes every server message of those schemas four times, its numbers mixed at their extremes by `fillMixedNumbers`
+/// in runs of one and of two, each run beginning low and then high, and calls back after each push of them all.
+template <class Read>
+void pushMixedExtremes(FakeServer& server, std::initializer_list<std::string> prefixes, Read read) {
+    for (const int run : {1, 2}) {
+        for (const bool lowFirst : {true, false}) {
+            forEachServerMessage(prefixes, [&](pb::PacketType type, google::protobuf::Message& message) {
+                fillMixedNumbers(message, run, lowFirst);
+                server.push(type, message.ShortDebugString());
+            });
+            read();
+        }
+    }
 }
 
 /// Pushes every server message of those schemas with none of its fields.

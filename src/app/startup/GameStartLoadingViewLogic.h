@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include "app/SoleScreen.h"
 #include "app/startup/ChannelArt.h"
 #include "core/events/MenuEvents.h"
@@ -18,9 +20,15 @@ private:
         registerEventListener<event::BaseScene_Done>([this] { setVisible(false); });
     }
     void onOpen() override {
-        image("loading").setPicture(loadingPicture());
         play();
+        image("loading").setPicture(loadingPicture());
+        // An edition's layout may carry sparks of its own; this screen shows only the picture.
+        for (int i = 1; i <= kParticleNodes; ++i) {
+            if (Node* particles = getChildByName(fmt::format("Particle_{}", i))) particles->setVisible(false);
+        }
     }
+
+    static constexpr int kParticleNodes = 12;
 };
 
 }  // namespace zorvy

@@ -1,9 +1,11 @@
 #include "components/picker/LASelectNumberViewLogic.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "core/Lang.h"
 #include "core/Prompts.h"
+#include "core/Utils.h"
 #include "model/activity/ActivityType.h"
 #include "model/activity/ExchangeActivities.h"
 #include "model/activity/LimitActivityData.h"
@@ -141,7 +143,9 @@ int LASelectNumberViewLogic::getSaleCostValue(int price) const {
     const auto* goods = std::get_if<const ShopDataTemplate*>(&data_);
     const ExchangeActivities& exchanges = ExchangeActivities::get();
     if (!goods || !*goods || !exchanges.checkShopSale((*goods)->shopType, (*goods)->id)) return price;
-    return static_cast<int>(std::int64_t{price} * exchanges._shopSale / ExchangeActivities::kFullPrice);
+    // A factor from the server is any number at all; the price stays one that the player can be asked for.
+    return static_cast<int>(
+        std::clamp<std::int64_t>(mulDiv(price, exchanges._shopSale, ExchangeActivities::kFullPrice), 0, INT_MAX));
 }
 
 std::optional<std::int64_t> LASelectNumberViewLogic::unitPrice() const {

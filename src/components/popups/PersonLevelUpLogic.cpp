@@ -36,7 +36,7 @@ void PersonLevelUpLogic::beTop() {
 
 void PersonLevelUpLogic::UpdateList() {
     const int level = PlayerData::get().level;
-    text("Text_level_1").setString(std::to_string(level - 1));
+    text("Text_level_1").setString(std::to_string(std::int64_t{level} - 1));
     text("Text_level_2").setString(std::to_string(level));
     showOil(level);
 

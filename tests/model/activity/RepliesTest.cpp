@@ -333,5 +333,19 @@ TEST_F(RepliesTest, NoExtremeMessageBreaksAModel) {
     }
 }
 
+TEST_F(RepliesTest, NoMixOfExtremesBreaksAModel) {
+    LA_CrazyDiscountData::get().enter();
+    player.level = 60;
+    pushMixedExtremes(server, {"activity_", "welfare."}, [this] {
+        ExchangeActivities::get().priceOf(*ShopDataTemplate::find(66));
+        welfare.GetActivityList();
+        for (int type = 0; type <= TYPE_SEVENDAY_ACT; ++type) {
+            hub.getIsHaveReward(type);
+            ActivityManager::GetIsHaveReward(type);
+        }
+        advance(2);
+    });
+}
+
 }  // namespace
 }  // namespace zorvy

@@ -244,5 +244,22 @@ TEST_F(MineDataTest, NoExtremeMessageBreaksAModel) {
     }
 }
 
+TEST_F(MineDataTest, NoMixOfExtremesBreaksAModel) {
+    ArenaManage::get().init();
+    EscortData::get().init();
+    GrabTreasureData::get().init();
+    pushMixedExtremes(server, {"arena.", "escort.", "gold_island.", "ranking.", "robbery."}, [this] {
+        island.setAddCount();
+        island.setRobCount();
+        island.setSearchCount();
+        island.requestBattle(MineData::Fight::First, 1);
+        EXPECT_GE(island.getCurGold(), 0);
+        EXPECT_GE(island.getOtherPlayerGold(island.getSelfMine()), 0);
+        EXPECT_GE(island.getAllRestortTime(), 0);
+        island.getSearchGoldByID(island.getSearchCount());
+        advance(2);
+    });
+}
+
 }  // namespace
 }  // namespace zorvy

@@ -106,5 +106,13 @@ TEST_F(ExtremeRepliesTest, NoExtremeMessageBreaksAModel) {
     }
 }
 
+TEST_F(ExtremeRepliesTest, NoMixOfExtremesBreaksAModel) {
+    own("s1", 10100, 60);
+    pushMixedExtremes(server, kSchemas, [this] {
+        readEverything();
+        advance(2);
+    });
+}
+
 }  // namespace
 }  // namespace zorvy

@@ -33,5 +33,22 @@ TEST_F(GuildTest, NoExtremeMessageBreaksAModel) {
     }
 }
 
+TEST_F(GuildTest, NoMixOfExtremesBreaksAModel) {
+    Opened<route::AwardDetail> gifts;
+    GuildWarData::get().init();
+    GuildBossManager::get().init();
+    GuildRedPacketData::get().init();
+    join(GuildInfo::kLeader);
+    pushMixedExtremes(server, {"guild", "red_packet."}, [this] {
+        guild.preGuildUpgrade();
+        guild.preScienceUpgrade(1);
+        GuildWarData::get().preReqBuyCnt();
+        guild.getRecDesc();
+        GuildWarData::get().getCurDesc();
+        GuildBossManager::get().getGuildBuff();
+        advance(2);
+    });
+}
+
 }  // namespace
 }  // namespace zorvy

@@ -80,5 +80,9 @@ TEST_F(ExtremeRepliesTest, NoExtremeMessageBreaksAModel) {
     }
 }
 
+TEST_F(ExtremeRepliesTest, NoMixOfExtremesBreaksAModel) {
+    pushMixedExtremes(server, kSchemas, [this] { readEverything(); });
+}
+
 }  // namespace
 }  // namespace zorvy
