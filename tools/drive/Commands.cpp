@@ -1,5 +1,7 @@
 #include "tools/drive/Commands.h"
 
+#include "tools/drive/Extremes.h"
+
 namespace zorvy::drive {
 namespace {
 
@@ -40,6 +42,7 @@ Commands allCommands() {
     addGuideCommand(commands);
     addMonkeyCommands(commands);
     addHostileCommands(commands);
+    addExtremesCommand(commands);
     return commands;
 }
 

@@ -8,15 +8,16 @@
 #include "ui/screen/ViewStack.h"
 
 namespace zorvy::drive {
-namespace {
-
-constexpr const char* kTexts[] = {"a",    "0", "999999999999", "海军",
-                                  "%s%d", " ", "a,b|c&d",      "很长很长很长很长很长很长的名字"};
 
 bool isControl(const Node* node) {
     const auto* clickable = node->findComponent<Clickable>();
     return clickable && clickable->isEnabled() && clickable->reacts();
 }
+
+namespace {
+
+constexpr const char* kTexts[] = {"a",    "0", "999999999999", "海军",
+                                  "%s%d", " ", "a,b|c&d",      "很长很长很长很长很长很长的名字"};
 
 /// With no dialog, cover or battle in the way.
 bool isAtHome() {

@@ -7,6 +7,10 @@
 #include "base/Random.h"
 #include "tools/drive/Commands.h"
 
+namespace zorvy {
+class Node;
+}
+
 namespace zorvy::drive {
 
 /// Gives random input, to find what no script thought of.
@@ -27,6 +31,9 @@ private:
     std::map<std::string, int> stepsByScreen_;
     std::map<std::string, int> tapsByControl_;
 };
+
+/// A node that would answer a touch now, if nothing covers it.
+bool isControl(const Node* node);
 
 /// Reports what went wrong meanwhile, and starts the client again when it has ended.
 Failure carryOn(Rig& rig, const std::string& when);

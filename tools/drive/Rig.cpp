@@ -75,15 +75,38 @@ std::optional<Error> Rig::startSandbox() {
     std::string secret;
     sandbox_->visit([&secret] { secret = sandbox::GameServer::get().secret(); });
     if (!secret.empty()) credentials_.emplace_back("session secret", std::move(secret));
+    sandbox_->visit([this] {
+        sandbox::GameServer::get().overheard = [this](const google::protobuf::Message& message) {
+            if (!hearing) return;
+            std::shared_ptr<google::protobuf::Message> copy(message.New());
+            copy->CopyFrom(message);
+            const std::lock_guard lock(heardMutex_);
+            heard_[message.GetDescriptor()->name()] = {std::move(copy), heardCount_++};
+        };
+    });
     sockets_ = std::make_unique<LocalSockets>(*sandbox_);
     return std::nullopt;
+}
+
+std::map<std::string, Rig::Heard> Rig::heard() const {
+    const std::lock_guard lock(heardMutex_);
+    return heard_;
+}
+
+long Rig::heardCount() const {
+    const std::lock_guard lock(heardMutex_);
+    return heardCount_;
+}
+
+std::filesystem::path Rig::clientFolder() const {
+    return (options_.dataFolder.empty() ? temporaryFolder_.path() : options_.dataFolder) / "client";
 }
 
 void Rig::relaunch() {
     client_.reset();
     client_ = std::make_unique<Client>(ClientOptions{
         .webUrl = sandbox_ ? sandbox_->webUrl() : options_.webUrl,
-        .dataFolder = (options_.dataFolder.empty() ? temporaryFolder_.path() : options_.dataFolder) / "client",
+        .dataFolder = clientFolder(),
         .size = options_.size,
         .debug = options_.debug,
         .ownAccounts = options_.ownAccounts,

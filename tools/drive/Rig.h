@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -18,6 +19,10 @@
 #include "protocol/PacketType.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tools/sandbox/Sandbox.h"
+
+namespace google::protobuf {
+class Message;
+}
 
 namespace zorvy {
 class Client;
@@ -93,6 +98,21 @@ public:
     /// For a long step: fails it if there has been a programming error, or with `keepGoing` prints when that was.
     std::optional<Error> checkErrors(std::string_view when);
 
+    /// The last message of each type that the sandbox has sent the client, and how many it had sent before it.
+    struct Heard {
+        std::shared_ptr<const google::protobuf::Message> message;
+        long order = 0;
+    };
+    std::map<std::string, Heard> heard() const;
+    /// How many messages the sandbox has sent the client.
+    long heardCount() const;
+    /// While false, what the sandbox sends is not kept in `heard`: a sweep's own pushes would stand in for the
+    /// server's.
+    std::atomic<bool> hearing = true;
+
+    /// The client's own folder of saved state.
+    std::filesystem::path clientFolder() const;
+
     /// The figures that the script has remembered, by name.
     std::map<std::string, std::string> remembered;
 
@@ -116,6 +136,9 @@ private:
     mutable std::mutex credentialsMutex_;
     std::vector<Credential> credentials_;
     std::unique_ptr<pb::DseUserData> playerRecord_;
+    mutable std::mutex heardMutex_;
+    std::map<std::string, Heard> heard_;
+    long heardCount_ = 0;
     int runCount_ = 0;
     /// The current Run's.
     OrderedHttp* http_ = nullptr;

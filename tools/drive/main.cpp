@@ -5,6 +5,7 @@
 #include "app/FrameSizeOption.h"
 #include "base/Files.h"
 #include "tools/drive/Commands.h"
+#include "tools/drive/Extremes.h"
 #include "tools/drive/Gallery.h"
 #include "tools/drive/SceneView.h"
 #include "tools/sandbox/CommandLine.h"
@@ -16,6 +17,7 @@ struct Options {
     RigOptions rig;
     std::string script;
     std::filesystem::path gallery;
+    ExtremesOptions extremes;
 };
 
 void declareOptions(CLI::App& app, Options& options) {
@@ -29,6 +31,8 @@ void declareOptions(CLI::App& app, Options& options) {
     app.add_option("--fps", options.rig.framesPerSecond, "Fewer frames a second make a long run cheaper")
         ->check(CLI::Range(1, 240));
     app.add_option("--gallery", options.gallery, "Saves a screenshot of each screen on the way to this folder");
+    app.add_option("--extremes", options.extremes.folder,
+                   "Sweeps each new screen with the server's integers at their extremes; the folder marks the swept");
     app.add_flag("--own-accounts", options.rig.ownAccounts, "Log in with the game's own accounts, not a channel's");
     app.add_flag("--debug", options.rig.debug, "Run a debug build, which prints its log");
     app.add_flag("--keep-going", options.rig.keepGoing, "Go on after a programming error, and fail at the end");
@@ -56,19 +60,26 @@ bool runScript(const Commands& commands, Rig& rig, const Script& script, const O
     // which no player would see: such pictures stay out of the gallery.
     bool scrambled = false;
     for (const Step& step : script.steps) {
+        const long heardBefore = rig.heardCount();
         Failure failure = runStep(commands, rig, step);
-        scrambled = scrambled || step.verb == "hostile" || step.verb == "garble";
+        scrambled = scrambled || step.verb == "hostile" || step.verb == "garble" || step.verb == "extremes";
         if (!failure && !scrambled && !options.gallery.empty()) failure = addToGallery(rig, options.gallery);
+        // A copy of the driver sweeps, so the journey may go on after a screen that failed, to sweep the next.
+        Failure swept;
+        if (!failure && !scrambled && !options.extremes.folder.empty()) {
+            swept = sweepNewScreen(rig, options.extremes, heardBefore);
+        }
         const std::vector<std::string> errors = rig.takeErrors();
-        if (!failure && errors.empty()) continue;
+        if (!failure && !swept && errors.empty()) continue;
 
         clean = false;
         std::fflush(stdout);
         fmt::print(stderr, "{}:{}: {}\n", options.script, step.line, step.describe());
         for (const std::string& error : errors) fmt::print(stderr, "  programming error: {}\n", error);
         if (failure) fmt::print(stderr, "  failed: {}\n", failure->message);
+        if (swept) fmt::print(stderr, "  failed: {}\n", swept->message);
         fmt::print(stderr, "  screens: {}\n", rig.hasQuit() ? "the game has ended" : describeScreens());
-        if (failure || !options.rig.keepGoing) break;
+        if (failure || (!swept && !options.rig.keepGoing)) break;
     }
     return clean;
 }

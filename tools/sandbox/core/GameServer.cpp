@@ -111,10 +111,14 @@ void GameServer::answer(const Message& request) {
 
 void GameServer::sendAsIs(const Message& message) {
     if (!isOnline()) return;
-    if (!tamper) return write(*client_, message);
+    if (!tamper) {
+        if (overheard) overheard(message);
+        return write(*client_, message);
+    }
     const std::unique_ptr<Message> changed(message.New());
     changed->CopyFrom(message);
     tamper(*changed);
+    if (overheard) overheard(*changed);
     write(*client_, *changed);
 }
 

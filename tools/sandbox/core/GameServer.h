@@ -81,6 +81,8 @@ public:
     bool ignoresUnknownRequests = false;
     /// Changes each message on its way out; may be unset.
     std::function<void(Message&)> tamper;
+    /// Hears each message as it goes out, after any tampering; may be unset.
+    std::function<void(const Message&)> overheard;
 
     /// The next request that this is the reply to gets it, and does not reach its handler.
     void forceReply(std::unique_ptr<Message> reply);
