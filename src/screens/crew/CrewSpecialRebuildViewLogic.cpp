@@ -150,7 +150,7 @@ CrewSpecialRebuildBoard::CrewSpecialRebuildBoard(CrewScreenData data)
 }
 
 CrewSpecialRebuildBoard::Price CrewSpecialRebuildBoard::priceOf(const pb::CrewData& crew, int slot) {
-    const CrewRefreshCostTemplate* row = CrewRefreshCostTemplate::find(crew.rebuildtimes() + 1);
+    const CrewRefreshCostTemplate* row = CrewRefreshCostTemplate::find(saturate(crew.rebuildtimes() + 1.0));
     if (!row) row = CrewRefreshCostTemplate::find(CrewRefreshCostTemplate::rowCount());
     if (!row || slot < 1 || slot > 3) return {};
     const auto at = [slot](const std::vector<int>& column) {

@@ -431,7 +431,7 @@ void GlobalArenaMainLogic::refreshBattlelogNotice(const event::GlobalArenaUnread
 void GlobalArenaMainLogic::refreshAttempts() {
     const GlobalArenaPlayer* own = GlobalArenaData::get().getPlayerData();
     const int left = own ? own->record.attacktime() : 0;
-    const int most = settings().FreeAttackTimes + (own ? own->record.attackcostnum() : 0);
+    const std::int64_t most = std::int64_t{settings().FreeAttackTimes} + (own ? own->record.attackcostnum() : 0);
     // Only the count turns red when none is left.
     CCX::transformTextWithKVs(text("txt_battletimes_num"),
                               {{std::to_string(left), left > 0 ? std::optional<Color>{} : std::optional(kRed)},

@@ -24,7 +24,7 @@ int firstOf(const std::optional<T>& a, const std::optional<T>& b) {
 
 bool comesFirst(const pb::GuildMemberData& a, const pb::GuildMemberData& b) {
     const auto posST = [](const pb::GuildMemberData& m) {
-        return m.has_pos() ? std::optional(2 - m.pos()) : std::nullopt;
+        return m.has_pos() ? std::optional(2 - std::int64_t{m.pos()}) : std::nullopt;
     };
     const auto onlineST = [](const pb::GuildMemberData& m) { return std::optional(m.online() ? 1 : 0); };
     const auto field = [](bool has, int value) { return has ? std::optional(value) : std::nullopt; };

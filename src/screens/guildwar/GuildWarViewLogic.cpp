@@ -457,7 +457,8 @@ void GuildWarViewLogic::updateTitle_P4() {
     text("champ_name").setString(champion.guildname());
     text("champ_server").setString(formatLang(formats_["champ_server"], champion.region()));
     text("champ_leader").setString(formatLang(formats_["champ_leader"], champion.chiefname()));
-    text("champ_like_times").setString(formatLang(formats_["champ_like_times"], 1 - model._pkgGuildWarData.worship()));
+    text("champ_like_times")
+        .setString(formatLang(formats_["champ_like_times"], 1 - std::int64_t{model._pkgGuildWarData.worship()}));
     if (std::exchange(glowStarted_, true)) return;
     Sprite& halo = image("mbquanguang");
     halo.setBlend(kBlendAdditive);

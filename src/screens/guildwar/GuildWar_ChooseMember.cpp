@@ -27,7 +27,7 @@ const GlobalGuildBattleBaseDataTemplate& limits() {
 }
 
 /// Descending by the first key that both hold and that differs.
-bool before(std::initializer_list<std::pair<std::optional<int>, std::optional<int>>> keys) {
+bool before(std::initializer_list<std::pair<std::optional<std::int64_t>, std::optional<std::int64_t>>> keys) {
     for (const auto& [left, right] : keys) {
         if (!left || !right || *left == *right) continue;
         return *left > *right;
@@ -190,7 +190,7 @@ void GuildWar_WorshipJoinList::onOpen() {
 void GuildWar_WorshipJoinList::UpdateList() {
     const auto& list = GuildWarData::get()._pkgWorship_Champion.memberlist();
     std::vector<pb::GuildBattleMemberData> members(list.begin(), list.end());
-    const auto rank = [](const pb::GuildBattleMemberData& m) { return 2 - (m.has_pos() ? m.pos() : 2); };
+    const auto rank = [](const pb::GuildBattleMemberData& m) { return 2 - std::int64_t{m.has_pos() ? m.pos() : 2}; };
     std::ranges::stable_sort(members, [&](const pb::GuildBattleMemberData& a, const pb::GuildBattleMemberData& b) {
         return before({{rank(a), rank(b)},
                        {present<int>(a.has_power(), a.power()), present<int>(b.has_power(), b.power())},

@@ -1,11 +1,14 @@
 #include "screens/limitActivity/LA_ContinusousSignInViewLogic.h"
 
+#include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "core/BroadcastManager.h"
 #include "core/ExplainId.h"
 #include "core/Lang.h"
 #include "core/Time.h"
+#include "core/Utils.h"
 #include "core/events/GuideEvents.h"
 #include "core/events/LimitActivityEvents.h"
 #include "core/events/MenuEvents.h"
@@ -102,7 +105,10 @@ std::int64_t LA_ContinusousSignInViewLogic::baseNumber(const std::vector<int>& d
     for (const int digit : digitsByDay) {
         if (digit >= 0) digits.insert(0, std::to_string(digit));
     }
-    return digits.empty() ? 0 : std::stoll(digits);
+    // Digits of several figures each, as a scrambled record may hold, make a number beyond any reward: the largest.
+    std::int64_t number = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    return error == std::errc::result_out_of_range ? std::numeric_limits<std::int64_t>::max() : number;
 }
 
 void LA_ContinusousSignInViewLogic::initEventListener() {
@@ -175,7 +181,7 @@ void LA_ContinusousSignInViewLogic::redraw() {
     const std::int64_t base = baseNumber(digits);
 
     const pb::TurnoverCard today = luck.GetTurnOverDataByDay(std::max(currentDay_, 1)).value_or(pb::TurnoverCard{});
-    const std::int64_t total = std::max<std::int64_t>(0, today.number() > 0 ? base * today.number() : base);
+    const std::int64_t total = std::max<std::int64_t>(0, today.number() > 0 ? mulDiv(base, today.number(), 1) : base);
     Button& claim = button("Button_get");
     Label& caption = text("Text_get");
     std::string gold = getLang("？");

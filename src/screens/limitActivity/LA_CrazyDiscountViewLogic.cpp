@@ -6,6 +6,7 @@
 #include "core/ExplainId.h"
 #include "core/Lang.h"
 #include "core/Prompts.h"
+#include "core/Utils.h"
 #include "core/Wallet.h"
 #include "core/events/GuideEvents.h"
 #include "core/events/LimitActivityEvents.h"
@@ -123,12 +124,13 @@ void LA_CrazyDiscountNode::buy() {
     const std::int64_t price = exactPrice(goods.moneyAmount, state.curdiscount);
     const PlayerData& player = PlayerData::get();
     constexpr int kUnit = LA_CrazyDiscountData::kFullPrice;
-    if (goods.moneyType == CostType::Diamond && price > player.cash * kUnit) return showPayDlg();
-    if (goods.moneyType == CostType::Gold && price > player.gold * kUnit) return showGoldDlg();
+    // Holdings beyond any price, as a scrambled record may give, need no unit of their own.
+    if (goods.moneyType == CostType::Diamond && price > mulDiv(player.cash, kUnit, 1)) return showPayDlg();
+    if (goods.moneyType == CostType::Gold && price > mulDiv(player.gold, kUnit, 1)) return showGoldDlg();
     if (!state.curcost) return showScoreLimit();
 
     const int id = goods.id;
-    const int shownPrice = static_cast<int>(price / kUnit);
+    const std::int64_t shownPrice = price / kUnit;
     const Reward reward = goods.reward();
     const auto send = [id] {
         pb::DceBuyDiscountItem request;

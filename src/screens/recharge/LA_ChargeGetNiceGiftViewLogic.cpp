@@ -177,11 +177,11 @@ void LA_ChargeGetNiceGiftViewLogic::showTab() {
 void LA_ChargeGetNiceGiftViewLogic::showCounts() {
     if (tiers().has_times98()) {
         const int steps = lengthOf(HundredNinetyEight);
-        text("Text_39_count").setString(formatLang(countFormat39_, steps - tiers().times98(), steps));
+        text("Text_39_count").setString(formatLang(countFormat39_, steps - std::int64_t{tiers().times98()}, steps));
     }
     if (tiers().has_times30()) {
         const int steps = lengthOf(Thirty);
-        text("Text_40_count").setString(formatLang(countFormat40_, steps - tiers().times30(), steps));
+        text("Text_40_count").setString(formatLang(countFormat40_, steps - std::int64_t{tiers().times30()}, steps));
     }
 }
 
@@ -209,7 +209,7 @@ void LA_ChargeGetNiceGiftFind::onOpen() {
     const std::vector<RechargeGiftTemplate> ladder = LA_ChargeGetNiceGiftViewLogic::ladderOf(group);
     if (group == Thirty || group == HundredNinetyEight) {
         Label& tips = text("tips");
-        tips.setString(formatLang(tips.getString(), priceOf(group), static_cast<int>(ladder.size()) - got));
+        tips.setString(formatLang(tips.getString(), priceOf(group), std::ssize(ladder) - std::int64_t{got}));
     }
     Label& diamonds = text("tips_Copy");
     diamonds.setString(formatLang(diamonds.getString(), tiers().cash()));

@@ -2,6 +2,7 @@
 
 #include "core/ExplainId.h"
 #include "core/Lang.h"
+#include "core/Utils.h"
 #include "core/events/AppEvents.h"
 #include "core/events/GuideEvents.h"
 #include "core/events/LimitActivityEvents.h"
@@ -167,13 +168,13 @@ void LA_RedPaperBagFlyLogic::refresh() {
     }
     const int index = SpendingActivities::get()._redPaperFlyData.index();
     text("Text_leftDay")
-        .setString(index <= kSpendingDays ? formatLang(leftDayFormat_, kSpendingDays + 1 - index)
+        .setString(index <= kSpendingDays ? formatLang(leftDayFormat_, kSpendingDays + 1 - std::int64_t{index})
                                           : getLang("礼包已到达"));
 }
 
 void LA_RedPaperBagFlyLogic::showPacket() const {
     const int index = SpendingActivities::get()._redPaperFlyData.index();
-    const RedPacket packet = packetOf(index - kSpendingDays);
+    const RedPacket packet = packetOf(saturate(index - double{kSpendingDays}));
     std::vector<Reward> rewards;
     if (packet.gold > 0) rewards.push_back({RewardKind::Gold, 0, packet.gold});
     if (packet.diamonds > 0) rewards.push_back({RewardKind::Diamond, 0, packet.diamonds});
