@@ -62,7 +62,7 @@ void CrewGroupItemViewLogic::UpdateInfo(int crewid) {
 CrewDetailViewLogic::CrewDetailViewLogic(CrewScreenData data)
     : ViewBaseLogic("sailor/sailorDetail", BASE_LYAER), data_(std::move(data)) {
     fullScene = true;
-    if (const CrewEntry* entry = data_.entry()) shown_ = *entry;
+    shown_ = data_.shown();
 }
 
 void CrewDetailViewLogic::initNetListener() {
@@ -76,8 +76,9 @@ void CrewDetailViewLogic::initNetListener() {
 void CrewDetailViewLogic::initEventListener() {
     registerEventListener<event::CrewInfoSynchronization>([this](const event::CrewInfoSynchronization& synced) {
         if (synced.where != static_cast<int>(mode())) return;
-        // A crew that has left the list stays shown, as the store now has it.
-        if (data_.follow(shown_)) shown_ = *data_.entry();
+        // A crew that has left the list stays shown, as the store now has it or else as it was last seen.
+        data_.follow(shown_);
+        shown_ = data_.shown();
         refresh();
     });
     registerEventListener<event::CrewDetailViewClose>([this] { closeView(); });
@@ -85,8 +86,8 @@ void CrewDetailViewLogic::initEventListener() {
         if (tapped.where != static_cast<int>(mode())) return;
         if (isMode(CrewFromType::crew, CrewFromType::tank)) return openSetView(tapped.index);
         if (mode() != CrewFromType::group) return;
-        data_.index = tapped.index;
-        if (const CrewEntry* entry = data_.entry()) shown_ = *entry;
+        data_.moveTo(tapped.index);
+        shown_ = data_.shown();
         refresh();
     });
 }
@@ -115,6 +116,7 @@ void CrewDetailViewLogic::onOpen() {
     });
     onClick("Button_32", [this] {
         CrewScreenData data = data_;
+        data.source = shown_;
         openScreen<CrewSpecialRebuildViewLogic>(data);
     });
     onClick("Image_Lock", [this] {
@@ -128,7 +130,7 @@ void CrewDetailViewLogic::onOpen() {
     for (const auto& arrow : {std::pair{"btn_left", -1}, std::pair{"btn_right", 1}}) {
         onClick(arrow.first, [this, direction = arrow.second] {
             if (!data_.step(direction)) return;
-            if (const CrewEntry* entry = data_.entry()) shown_ = *entry;
+            shown_ = data_.shown();
             refresh();
         });
     }
@@ -138,6 +140,7 @@ void CrewDetailViewLogic::onOpen() {
 void CrewDetailViewLogic::openUpgrade(int upType) {
     CrewScreenData data = data_;
     data.upType = upType;
+    data.source = shown_;
     openScreen<CrewUpgradeViewLogic>(data);
 }
 
@@ -156,6 +159,7 @@ void CrewDetailViewLogic::showCrewLine(const pb::CrewData& crew) {
     const CrewDataTemplate& row = CrewDataTemplate::findOrBlank(crew.crewid());
     showCrewHead(node("head"), crew.crewid(), true);
     showCrewName(text("Text_Name"), crew.crewid(), crew.militarylevel());
+    image("img_namebg").setPicture(crewNameBgImage(crew.crewid()));
     const CrewStyleTemplate* style = CrewStyleTemplate::find(row.style);
     text("txt_style").setString(style ? style->name : "");
     const GearFigures figures = CrewRules::getCrewAttributeInfo(crew);

@@ -51,17 +51,33 @@ const CrewEntry* CrewScreenData::entry() const {
     return &sourceList->entries[index - 1];
 }
 
+CrewEntry CrewScreenData::shown() const {
+    const CrewEntry* at = source ? &*source : entry();
+    if (!at) return {};
+    CrewEntry held = *at;
+    if (held.isOwned()) held.kept = recordOf(held);
+    return held;
+}
+
 bool CrewScreenData::step(int direction) {
     const int count = sourceList ? sourceList->crewCount() : 0;
     if (count <= 1) return false;
-    index = direction < 0 ? (index <= 1 ? count : index - 1) : (index >= count ? 1 : index + 1);
+    moveTo(direction < 0 ? (index <= 1 ? count : index - 1) : (index >= count ? 1 : index + 1));
     return true;
+}
+
+void CrewScreenData::moveTo(int at) {
+    index = at;
+    source.reset();
 }
 
 bool CrewScreenData::follow(const CrewEntry& shown) {
     const int found = sourceList ? sourceList->indexOf(shown) : 0;
-    if (found == 0) return false;
-    index = found;
+    if (found == 0) {
+        source = shown;
+        return false;
+    }
+    moveTo(found);
     return true;
 }
 
@@ -81,6 +97,7 @@ pb::CrewData recordOf(const CrewEntry& entry) {
     if (entry.scouted) return *entry.scouted;
     if (entry.isOwned()) {
         if (const pb::CrewData* crew = CrewData::get().getCrewBySID(entry.sid)) return *crew;
+        if (entry.kept) return *entry.kept;
     }
     pb::CrewData record;
     record.set_crewid(entry.crewid);
@@ -105,6 +122,10 @@ void showCrewName(Label& label, int crewid, int rank) {
     CCX::transformTextWithKVs(
         label, {{row.name, PropertyKey::getColor(row.quality)},
                 {fmt::format("[{}]", title ? title->Name : ""), PropertyKey::getColor(title ? title->Quality : 1)}});
+}
+
+std::string crewNameBgImage(int crewid) {
+    return IconInfo::getQualityTitleBgImage(std::clamp(CrewDataTemplate::findOrBlank(crewid).quality, 1, 6));
 }
 
 std::string specialValueText(int specialId, int value) {

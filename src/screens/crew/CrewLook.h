@@ -30,6 +30,8 @@ struct CrewEntry {
     bool selected = false;
     /// Of another player's ship.
     std::optional<pb::CrewData> scouted{};
+    /// An owned crew's record as the screen that shows it last had it, for when the crew has left the store.
+    std::optional<pb::CrewData> kept{};
 
     bool isOwned() const { return !sid.empty() && pieceId == 0; }
 };
@@ -55,12 +57,20 @@ struct CrewScreenData {
     int specialIndex = 1;  ///< the re-roll board's slot
     /// Of a style's view: the member of each template that serves on the ship.
     std::map<int, std::string> sidList{};
+    /// The entry shown when it is no longer the one at `index`: a crew that has left the list stays shown, and the
+    /// screens opened from this one show it too.
+    std::optional<CrewEntry> source{};
 
-    /// The entry shown, the source; null without one.
+    /// The entry at `index`; null without one.
     const CrewEntry* entry() const;
-    /// Steps through the source, wrapping around. False when there is nowhere to go.
+    /// The entry shown, holding its crew's record as it stands; blank without one.
+    CrewEntry shown() const;
+    /// Steps through the list, wrapping around. False when there is nowhere to go.
     bool step(int direction);
-    /// Finds the crew shown again in its source, which has changed. False when it has left it.
+    /// Moves to an entry of the list, from 1.
+    void moveTo(int at);
+    /// Finds the crew shown again in the list, which has changed. False when it has left it: it then stays shown,
+    /// and the position stays where it was.
     bool follow(const CrewEntry& shown);
 };
 
@@ -70,13 +80,16 @@ CrewEntry guideEntry();
 /// A crew that is only shown: level 1, rank 0.
 CrewEntry previewEntry(int crewid);
 
-/// The owned crew's record as it stands, or a level-1, rank-0 record for a piece or a crew that is only shown.
+/// The owned crew's record as it stands, or as it was kept once the crew has left the store; a level-1, rank-0 record
+/// for a piece or a crew that is only shown.
 pb::CrewData recordOf(const CrewEntry& entry);
 
 /// The node "head" of the template "crewhead": background, portrait, frame and the badge of the post.
 void showCrewHead(Node& head, int crewid, bool large = false);
 /// The name in its quality's colour, and the rank in brackets in the rank's.
 void showCrewName(Label& label, int crewid, int rank);
+/// The title background of the crew's quality, behind its name line (the template "crewname").
+std::string crewNameBgImage(int crewid);
 /// "+330" for an amount, "+4%" or "+2.5%" for a share in 1/100 of a percent.
 std::string specialValueText(int specialId, int value);
 /// "+(33~330)" or "+(0.4%~4%)".

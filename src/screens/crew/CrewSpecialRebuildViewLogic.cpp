@@ -83,20 +83,22 @@ void CrewSpecialItemViewLogic::UpdateInfo(const SpecialRow& row, int idx) {
 CrewSpecialRebuildViewLogic::CrewSpecialRebuildViewLogic(CrewScreenData data)
     : ViewBaseLogic("sailor/sailorSpecialityView", BASE_LYAER), data_(std::move(data)) {
     fullScene = true;
-    if (const CrewEntry* entry = data_.entry()) shown_ = *entry;
+    shown_ = data_.shown();
 }
 
 void CrewSpecialRebuildViewLogic::initEventListener() {
     registerEventListener<event::CrewInfoSynchronization>([this](const event::CrewInfoSynchronization& synced) {
         if (synced.where != static_cast<int>(data_.where)) return;
-        if (data_.follow(shown_)) shown_ = *data_.entry();
+        // A crew that has left the list stays shown with the record it last had.
+        data_.follow(shown_);
+        shown_ = data_.shown();
         update();
     });
     registerEventListener<event::UserDataUpdate>([this] { update(); });
 }
 
 void CrewSpecialRebuildViewLogic::onOpen() {
-    BaseInfoHelper::showTopLeft(*this, {.title = "专长重修", .home = true});
+    BaseInfoHelper::showTopLeft(*this, {.home = true});
     BaseInfoHelper::showTopRight(*this);
     onClick("btn_help", [] { postEvent(event::Explain_Show{EXPLAIN_ID::CrewSpecial}); });
     for (int slot = 1; slot <= 3; ++slot) {
@@ -104,13 +106,14 @@ void CrewSpecialRebuildViewLogic::onOpen() {
             if (specialIdIn(recordOf(shown_), slot) == 0) return showTips(getLang("请先激活该专长"));
             CrewScreenData board = data_;
             board.specialIndex = slot;
+            board.source = shown_;
             openScreen<CrewSpecialRebuildBoard>(board);
         });
     }
     for (const auto& arrow : {std::pair{"btn_left", -1}, std::pair{"btn_right", 1}}) {
         onClick(arrow.first, [this, direction = arrow.second] {
             if (!data_.step(direction)) return;
-            if (const CrewEntry* entry = data_.entry()) shown_ = *entry;
+            shown_ = data_.shown();
             update();
         });
     }
@@ -122,6 +125,7 @@ void CrewSpecialRebuildViewLogic::update() {
     if (!CrewDataTemplate::find(crew.crewid())) return;
     showCrewHead(node("head"), crew.crewid(), true);
     showCrewName(text("Text_Name"), crew.crewid(), crew.militarylevel());
+    image("img_namebg").setPicture(crewNameBgImage(crew.crewid()));
     showServingShip(text("txt_ship"), crew, getLang("任命于："));
     for (int slot = 1; slot <= 3; ++slot) {
         Label& line = text(fmt::format("txt_slot_{}", slot));
@@ -146,7 +150,7 @@ void CrewSpecialRebuildViewLogic::update() {
 CrewSpecialRebuildBoard::CrewSpecialRebuildBoard(CrewScreenData data)
     : ViewBaseLogic("sailor/sailorSpeciality", BASE_LYAER), data_(std::move(data)), slot_(data_.specialIndex) {
     fullScene = true;
-    if (const CrewEntry* entry = data_.entry()) shown_ = *entry;
+    shown_ = data_.shown();
 }
 
 CrewSpecialRebuildBoard::Price CrewSpecialRebuildBoard::priceOf(const pb::CrewData& crew, int slot) {
@@ -183,7 +187,7 @@ void CrewSpecialRebuildBoard::initEventListener() {
         showCandidates();
     });
     registerEventListener<event::CrewInfoSynchronization>([this](const event::CrewInfoSynchronization& synced) {
-        if (synced.where == static_cast<int>(data_.where) && data_.follow(shown_)) shown_ = *data_.entry();
+        if (synced.where == static_cast<int>(data_.where) && data_.follow(shown_)) shown_ = data_.shown();
     });
     registerEventListener<event::UserDataUpdate>([this] { showPrices(); });
     registerEventListener<event::BagListRefresh>([this] { showPrices(); });

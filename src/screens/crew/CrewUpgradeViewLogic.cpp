@@ -70,7 +70,7 @@ int CrewUpgradeViewLogic::autoLevelUpVip() {
 CrewUpgradeViewLogic::CrewUpgradeViewLogic(CrewScreenData data)
     : ViewBaseLogic("sailor/sailorUpgrade", BASE_LYAER), data_(std::move(data)) {
     fullScene = true;
-    if (const CrewEntry* entry = data_.entry()) shown_ = *entry;
+    shown_ = data_.shown();
 }
 
 void CrewUpgradeViewLogic::initNetListener() {
@@ -87,7 +87,7 @@ void CrewUpgradeViewLogic::initNetListener() {
 void CrewUpgradeViewLogic::initEventListener() {
     registerEventListener<event::CrewInfoSynchronization>([this](const event::CrewInfoSynchronization& synced) {
         if (synced.where != static_cast<int>(data_.where) || !data_.follow(shown_)) return;
-        shown_ = *data_.entry();
+        shown_ = data_.shown();
         draw();
     });
     registerEventListener<event::UserDataUpdate>([this] { showOwned(); });
@@ -110,7 +110,7 @@ void CrewUpgradeViewLogic::onOpen() {
     for (const auto& arrow : {std::pair{"Button_left", -1}, std::pair{"Button_right", 1}}) {
         onClick(arrow.first, [this, direction = arrow.second] {
             if (!data_.step(direction)) return;
-            if (const CrewEntry* entry = data_.entry()) shown_ = *entry;
+            shown_ = data_.shown();
             draw();
         });
     }
@@ -123,8 +123,9 @@ void CrewUpgradeViewLogic::onClose() {
 
 std::optional<pb::CrewData> CrewUpgradeViewLogic::crew() const {
     if (!shown_.isOwned()) return std::nullopt;
+    // A crew that has left the store stays on the record it last had.
     const pb::CrewData* crew = CrewData::get().getCrewBySID(shown_.sid);
-    return crew ? std::optional(*crew) : std::nullopt;
+    return crew ? std::optional(*crew) : shown_.kept;
 }
 
 void CrewUpgradeViewLogic::draw() {
@@ -133,6 +134,7 @@ void CrewUpgradeViewLogic::draw() {
     const CrewDataTemplate& row = CrewDataTemplate::findOrBlank(current->crewid());
     showCrewHead(node("head"), current->crewid(), true);
     showCrewName(text("Text_name"), current->crewid(), current->militarylevel());
+    image("img_namebg").setPicture(crewNameBgImage(current->crewid()));
     showServingShip(text("txt_ship"), *current, getLang("任命于："));
     text("Text_CanWorkN").setString(suitedShips(current->crewid()));
 

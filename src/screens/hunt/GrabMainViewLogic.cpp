@@ -125,9 +125,7 @@ void GrabMainViewLogic::onOpen() {
     onClick("button_go", [this] { compose(); });
     onClick("button_go2", [this] { askOneKeyHunt(); });
     onClick("button_des", [] { postEvent(event::Explain_Show{EXPLAIN_ID::GRAB}); });
-    BaseInfoHelper::showTopMiddle(*this);
-    BaseInfoHelper::showTopLeft(
-        *this, {.title = "夺宝奇兵", .home = true, .func = [] { postEvent(event::MenuOpt_BackHome{}); }});
+    BaseInfoHelper::showTopLeft(*this, {.home = true, .func = [] { postEvent(event::MenuOpt_BackHome{}); }});
     BaseInfoHelper::showTopRight(*this, [this] { leaveHunt(); });
     updateSurplusNum();
 }

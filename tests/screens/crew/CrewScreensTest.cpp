@@ -3,6 +3,7 @@
 #include "components/Install.h"
 #include "components/popups/PopTankOptConfirm.h"
 #include "core/events/CrewEvents.h"
+#include "engine/render/Sprite.h"
 #include "model/fleet/BattleTankListData.h"
 #include "model/fleet/TankInfo.h"
 #include "model/gear/CrewData.h"
@@ -228,6 +229,42 @@ TEST_F(CrewScreensTest, TheBoardRevealsCandidatesOneByOneAndKeepsTheChosenOne) {
     EXPECT_EQ(server.lastSent<pb::DceCrewRebuildSave>().order(), 2);
     EXPECT_EQ(server.lastSent<pb::DceCrewRebuildSave>().specialid(), 13103);
     screenshot("crew_rebuild_board");
+}
+
+TEST_F(CrewScreensTest, ACrewThatLeavesTheListStaysShownAndIsTheOneItsScreensOpenOn) {
+    server.push<pb::DseCrewList>(R"(crewlist { id: "1" crewid: 3101 level: 30 militarylevel: 3 rebuildtimes: 4
+                                               specialid1: 13101 specialvalue1: 50 }
+                                    crewlist { id: "2" crewid: 3102 level: 2 })");
+    openHall();
+    postEvent(event::ShowCrewDetail{1, 1});
+    settle();
+    tap("Button_32");
+    settle();
+    EXPECT_TRUE(findShown("btn_home"));
+    EXPECT_EQ(textOf("title_txt"), "") << "the home button alone, without a title";
+    const std::string slot = textOf("txt_slot_1");
+    const auto* title = dynamic_cast<Sprite*>(findShown("img_namebg"));
+    EXPECT_EQ(title ? title->getPictureName() : "", "ui_team_title_quality3.png") << "behind the name";
+
+    server.push<pb::DseCrewDelete>(R"(id: "1")");
+    settle();
+    EXPECT_EQ(textOf("txt_slot_1"), slot) << "the record it last had";
+    EXPECT_EQ(textOf("txt_times"), "4");
+    screenshot("crew_rebuild_kept");
+    tap("btn_rebuild_1");
+    settle();
+    EXPECT_EQ(textOf("txt_times"), "已重修4次") << "the board opens on the crew shown, not on the one now in its place";
+    tap("btn_close");
+    settle();
+    EXPECT_EQ(textOf("txt_times"), "4");
+    tap("btn_close");
+    settle();
+    EXPECT_EQ(textOf("txt_level"), "Lv.30") << "the detail below keeps it too";
+    screenshot("crew_detail_kept");
+    tap("Btn_Upgrade2");
+    settle();
+    EXPECT_THAT(textOf("Text_name"), testing::HasSubstr("汤姆"));
+    screenshot("crew_upgrade_kept");
 }
 
 TEST_F(CrewScreensTest, AShipWithoutCrewsSaysSoAndHasNoneToTakeOff) {

@@ -84,6 +84,14 @@ protected:
     PlayerData& player = PlayerData::get();
 };
 
+TEST_F(HuntScreensTest, TheTopBarHasTheHomeButtonAloneAndNoCounters) {
+    EXPECT_TRUE(findShown("btn_home"));
+    EXPECT_EQ(textOf("title_txt"), "");
+    EXPECT_FALSE(findShown("p_top_middle"));
+    EXPECT_TRUE(findShown("btn_close"));
+    screenshot("hunt_main");
+}
+
 TEST_F(HuntScreensTest, ComposesAsManyAsThePiecesMakeAndShowsOnlySeveralInAPopup) {
     tap("button_go");
     EXPECT_TRUE(shows("碎片不足，无法合成"));
