@@ -84,7 +84,8 @@ BoxTap tapBox(int tab, int count, std::int64_t score, int rank, bool claimed) {
     if (tab == kArena) {
         if (count < rank) return BoxTap::Preview;
         if (claimed) return BoxTap::Done;
-        if (rank == 0) return BoxTap::Preview;
+        // No place, or one that no ranking gives, claims nothing.
+        if (rank <= 0) return BoxTap::Preview;
         return BoxTap::Claim;
     }
     if (count > score) return BoxTap::Preview;

@@ -89,9 +89,11 @@ void Campaign_Normal_Node_ViewLogic::showButtons() {
     node("img_bg").setGrey(!access.open);
     node("img_lock").setVisible(!access.open);
     button("btn_zhengfu").setEnabled(access.open);
-    // Greyed, it still answers with what is missing.
-    button("btn_saodang").setEnabled(access.open);
-    button("btn_saodang").setBright(hasThreeStars() && hasSweepLevel());
+    // On an open stage it is greyed until the stage can be swept, and greyed it still answers with what is missing. A
+    // locked stage's takes no touch and is drawn bright.
+    Button& sweep = button("btn_saodang");
+    sweep.setEnabled(access.open);
+    sweep.setBright(!access.open || (hasThreeStars() && hasSweepLevel()));
 
     if (glow_) glow_->closeAtOnce();
     if (!access.newest || pve.isTheEndStageId(stage_->id)) return;

@@ -293,7 +293,6 @@ void LA_FightRankViewLogic::startCountdown(int tab) {
     const std::string mask = "dd" + getLang("天") + "HH:mm:ss";
     CCX::transformAsCountdownText(text("txt_lefttime2"), static_cast<double>(left), mask, [this] {
         if (curIdx_ == kPower) return closeView();
-        curIdx_ = 0;
         switchView(kPower);
     });
 }
@@ -305,22 +304,18 @@ void LA_FightRankViewLogic::askRanking() const {
 }
 
 void LA_FightRankViewLogic::updatePanel(int tab) {
+    // A tap leaves the highlight where it was: it moves with the ranking of the new tab, when that arrives.
+    button(kTabNodes[tab - 1]).setSelected(tab == curIdx_);
+    button(kTabNodes[curIdx_ - 1]).setSelected(true);
     switch (chooseTab(tab, hasTimeOut(kStars), hasTimeOut(kArena))) {
-        case TabChoice::Ended:
-            button(kTabNodes[tab - 1]).setSelected(tab == curIdx_);
-            return showTips(getLang("活动已结束"));
-        case TabChoice::NotYet:
-            button(kTabNodes[tab - 1]).setSelected(tab == curIdx_);
-            return showTips(formatLang(getLang("%d天后开启"), daysUntilArena(hasTimeOut(kStars))));
+        case TabChoice::Ended: return showTips(getLang("活动已结束"));
+        case TabChoice::NotYet: return showTips(formatLang(getLang("%d天后开启"), daysUntilArena(hasTimeOut(kStars))));
         case TabChoice::Select: switchView(tab); return;
     }
 }
 
 void LA_FightRankViewLogic::switchView(int tab) {
-    if (curIdx_ >= 1) button(kTabNodes[curIdx_ - 1]).setSelected(true);
     if (tab == curIdx_) return;
-    if (curIdx_ >= 1) button(kTabNodes[curIdx_ - 1]).setSelected(false);
-    button(kTabNodes[tab - 1]).setSelected(true);
     curIdx_ = tab;
     startCountdown(tab);
     askRanking();
@@ -403,6 +398,7 @@ void LA_FightRankViewLogic::showBoxEffects(int box, bool shown) {
         particles->setScale(0.5F);
         Ref<Sprite> sparks = addAnimationByPlist({.prefix = "huodonglizi_frame_", .first = 0, .last = 11}, 0.6F, true);
         sparks->setBlend(kBlendAdditive);
+        sparks->setScale(2);
         sparks->setPosition(at);
         sparks->setZOrder(-1);
         for (const Ref<Node>& effect : {Ref<Node>(sparks), Ref<Node>(glow), Ref<Node>(particles)}) {

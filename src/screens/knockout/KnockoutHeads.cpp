@@ -113,8 +113,7 @@ void Tournament_Head::setSupportedNum(const pb::ChampionSupport& data) {
 void Tournament_Head::setLift(bool alive) {
     image("bg_head").setGrey(!alive);
     image("pic_head").setGrey(!alive);
-    // An empty place keeps its own picture.
-    node("leitai_lose").setVisible(!alive && _vaild);
+    node("leitai_lose").setVisible(!alive);
 }
 
 Tournament_HeadBig::Tournament_HeadBig(int mode) : ViewBaseLogic("tournament/legendHead2Node"), _mode(mode) {}

@@ -44,7 +44,7 @@ void ActivitySignMonthInfoPanel::showStatus() {
     if (missing > 0) status += getLang("(还差%d天)", missing);
     if (day_.vip_level > 0) {
         const bool doubled = PlayerData::get().viplevel >= day_.vip_level;
-        status += "\n" + (doubled ? getLang("当前VIP等级可领取双倍") : getLang("升级至VIP%d领取双倍", day_.vip_level));
+        status += (doubled ? getLang("当前VIP等级可领取双倍") : getLang("升级至VIP%d领取双倍", day_.vip_level));
     }
     text("txt_status").setString(status);
 

@@ -103,6 +103,7 @@ TEST_F(EventScheduleTest, ABoxPreviewsClaimsOrConfirmsByScoreRankAndFlag) {
     EXPECT_EQ(tapBox(kPower, 30000, 30000, 0, true), BoxTap::Done);
     EXPECT_EQ(tapBox(kArena, 300, 0, 0, false), BoxTap::Preview);
     EXPECT_EQ(tapBox(kArena, 300, 0, 0, true), BoxTap::Done);
+    EXPECT_EQ(tapBox(kArena, 300, 0, -5, false), BoxTap::Preview);
     EXPECT_EQ(tapBox(kArena, 200, 0, 250, false), BoxTap::Preview);
     EXPECT_EQ(tapBox(kArena, 200, 0, 150, false), BoxTap::Claim);
     EXPECT_TRUE(reached(kArena, 200, 0, 150));

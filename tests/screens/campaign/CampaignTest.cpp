@@ -136,6 +136,29 @@ TEST_F(CampaignTest, TheStageListFollowsTheNextStageIntoANewAreaAndStaysThere) {
     EXPECT_EQ(textOf("text_campaign_name1"), CampaignDataTemplate::nearest(5).name);
 }
 
+// On an open stage the sweep button is greyed until the stage can be swept, and greyed it still answers; on a locked
+// stage it takes no touch and is drawn bright.
+TEST_F(CampaignTest, TheSweepButtonIsGreyOnAnOpenStageThatCannotSweepAndBrightOnALockedOne) {
+    progress(100102);
+    openMap(Page::NormalList);
+    server.push<pb::DseStageList>(
+        "type: 1 campaignID: 1 stage { stageID: 100101 star: 3 } stage { stageID: 100102 star: 3 }");
+    settle();
+    struct Case {
+        std::string_view stage;
+        bool enabled;
+        bool bright;
+    };
+    for (const Case& c :
+         {Case{"富山湾战役Ⅱ", true, true}, Case{"富山湾之战", true, false}, Case{"七尾战役Ⅰ", false, true}}) {
+        auto* sweep = inRow<Button>(c.stage, "btn_saodang");
+        ASSERT_TRUE(sweep) << c.stage;
+        EXPECT_EQ(sweep->isEnabled(), c.enabled) << c.stage;
+        EXPECT_EQ(sweep->isBright(), c.bright) << c.stage;
+    }
+    screenshot("campaign_stage_cards");
+}
+
 TEST_F(CampaignTest, OneKeySweepTakesThreeStarStagesThatTheOilPaysFor) {
     progress(110801, 2);
     OneKeySweep& sweep = OneKeySweep::get();

@@ -1,6 +1,8 @@
 #include "components/Install.h"
 #include "core/events/LimitActivityEvents.h"
 #include "engine/input/Input.h"
+#include "engine/render/Sprite.h"
+#include "engine/widgets/CheckBox.h"
 #include "model/activity/EventActivities.h"
 #include "model/activity/LimitActivityData.h"
 #include "model/activity/LimitActivityManager.h"
@@ -9,6 +11,7 @@
 #include "protocol/func_switch.pb.h"
 #include "protocol/ranking.pb.h"
 #include "screens/events/Install.h"
+#include "screens/events/LA_FightRankViewLogic.h"
 #include "screens/events/LA_SevenFestivalViewLogic.h"
 #include "tables/ItemTables.h"
 #include "tables/RewardTables.h"
@@ -233,6 +236,49 @@ TEST_F(SevenDaysScreensTest, ContestBoxesWaitForTheFirstStateBeforeTheyCanBeClai
     tap("CheckBox_4");
     EXPECT_EQ(prompts.lastToast(), "2天后开启");
     screenshot("events_power_contest");
+}
+
+// A tapped tab keeps the old highlight until its ranking arrives; a box that can be claimed sparkles behind itself
+// at twice the size of the sparks' frames.
+TEST_F(SevenDaysScreensTest, TheContestMovesItsTabWithItsRankingAndSparklesBehindAClaimableBox) {
+    PlayerData::get().serverstarttime = kNow;
+    openScreen<LA_FightRankViewLogic>();
+    settle();
+    server.push<pb::DseFightCompetitionData>("poweraward: [false, true, false] staraward: [false, false, false]");
+    server.push<pb::DseRankList>("score: 70000 rank: 3");
+    settle();
+    auto& power = dynamic_cast<CheckBox&>(*findShown("CheckBox_1"));
+    auto& stars = dynamic_cast<CheckBox&>(*findShown("CheckBox_2"));
+    auto& arena = dynamic_cast<CheckBox&>(*findShown("CheckBox_4"));
+    EXPECT_TRUE(power.isSelected());
+
+    Node& box = *findShown("btn_bonus1");
+    std::vector<const Sprite*> sparks;
+    for (const Ref<Node>& child : box.getParent()->getChildren()) {
+        const auto* sprite = dynamic_cast<const Sprite*>(child.get());
+        if (sprite && sprite->isVisible() && sprite->getPictureName().starts_with("huodonglizi_frame_"))
+            sparks.push_back(sprite);
+    }
+    ASSERT_EQ(sparks.size(), 1u) << "of the two boxes reached, only the first is still to claim";
+    EXPECT_EQ(sparks[0]->getScaleX(), 2);
+    EXPECT_EQ(sparks[0]->getScaleY(), 2);
+    EXPECT_LT(sparks[0]->getZOrder(), box.getZOrder());
+    screenshot("events_power_contest_sparks");
+
+    tap("CheckBox_2");
+    EXPECT_EQ(server.lastSent<pb::DceRankList>().type(), 1);
+    EXPECT_TRUE(power.isSelected());
+    EXPECT_FALSE(stars.isSelected());
+    server.push<pb::DseRankList>("score: 250 rank: 9");
+    settle();
+    EXPECT_FALSE(power.isSelected());
+    EXPECT_TRUE(stars.isSelected());
+    EXPECT_EQ(textOf("txt_canyu"), "战役星");
+
+    tap("CheckBox_4");
+    EXPECT_EQ(prompts.lastToast(), "3天后开启");
+    EXPECT_TRUE(stars.isSelected());
+    EXPECT_FALSE(arena.isSelected());
 }
 
 TEST_F(SevenDaysScreensTest, ATaskClaimNamesItsPlaceInItsTabAndOnlyTodayHasTheOffer) {

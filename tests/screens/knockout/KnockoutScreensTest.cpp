@@ -14,6 +14,7 @@
 #include "screens/knockout/KnockoutBracket.h"
 #include "screens/knockout/KnockoutCountdown.h"
 #include "screens/knockout/KnockoutFinal.h"
+#include "screens/knockout/KnockoutHeads.h"
 #include "screens/knockout/KnockoutPickup.h"
 #include "screens/knockout/TournamentViewLogic.h"
 #include "tables/ContestTables.h"
@@ -324,6 +325,26 @@ TEST_F(KnockoutScreensTest, ShortAndOddListsAreDrawnAsEmptyPlaces) {
     postEvent(event::TournamentView{Kind::BattleAnim_AllEnd});
     goTo(at(12, 38, 30));
     EXPECT_TRUE(isShowing<TournamentView_fightFinal>(main));
+}
+
+// Out of the bracket, an empty place is greyed and marked as beaten as a player's head is.
+TEST_F(KnockoutScreensTest, AHeadOutOfTheBracketIsGreyAndMarkedEvenOnAnEmptyPlace) {
+    pb::ContestPlayerInfo someone;
+    someone.set_uid("900");
+    someone.set_name("p1");
+    for (const auto& [record, alive] : {std::pair{someone, false},
+                                        {someone, true},
+                                        {pb::ContestPlayerInfo{}, false},
+                                        {pb::ContestPlayerInfo{}, true}}) {
+        Tournament_Head& head = openScreen<Tournament_Head>(1, Tournament_Head::Head, 32);
+        head.setPlayer(record);
+        head.setLift(alive);
+        Node& view = head.getView();
+        EXPECT_EQ(view.findChild("leitai_lose")->isVisible(), !alive) << record.uid() << alive;
+        EXPECT_EQ(view.findChild("bg_head")->isGrey(), !alive) << record.uid() << alive;
+        EXPECT_EQ(view.findChild("pic_rank")->isVisible(), record.uid().empty()) << alive;
+        head.closeAtOnce();
+    }
 }
 
 TEST_F(KnockoutScreensTest, TheEntryStandsFromFiveMinutesBeforeThePickUpToTheEndOfTheWindow) {

@@ -52,6 +52,36 @@ TEST_F(WelfareScreensTest, AFinishedSignInCycleStartsOverOnItsFirstDay) {
     EXPECT_FALSE(claimButton("签到第2天").isEnabled());
 }
 
+// A day's status line carries its remarks one after the other, and only a day that is due can be claimed.
+TEST_F(WelfareScreensTest, AMonthDaysStatusAppendsItsRemarksAndOffersTheClaimOnlyWhenDue) {
+    struct Case {
+        std::string_view flags;
+        int vip;
+        std::string_view day;
+        std::string_view status;
+        bool claimable;
+    };
+    for (const Case& c : {
+             Case{"monthsigntake: 0 monthsign_cantake: 1", 0, "第3天", "本月累计第3天可领取(还差2天)升级至VIP2领取双倍",
+                  false},
+             Case{"monthsigntake: 0 monthsign_cantake: 1", 5, "第1天", "本月累计第1天可领取当前VIP等级可领取双倍",
+                  true},
+             Case{"monthsigntake: 3 monthsign_cantake: 2", 2, "第3天", "本月累计第3天可领取当前VIP等级可领取双倍",
+                  true},
+             Case{"monthsigntake: 3 monthsign_cantake: 3", 0, "第4天", "本月累计第4天可领取(还差1天)", false},
+         }) {
+        player.viplevel = c.vip;
+        show(WelfareId::TYPE_MONTHLYSIGNIN, c.flags);
+        press(c.day);
+        EXPECT_EQ(textOf("txt_status"), c.status) << c.flags << c.day;
+        EXPECT_EQ(findShown("btn_receive") != nullptr, c.claimable) << c.flags << c.day;
+        EXPECT_EQ(findShown("btn_ok") != nullptr, !c.claimable) << c.flags << c.day;
+        if (c.status.find("升级至") != std::string_view::npos) screenshot("welfare_month_day_status");
+        press(c.claimable ? "btn_cancel" : "btn_ok");
+        press("btn_close");
+    }
+}
+
 TEST_F(WelfareScreensTest, TheInvitationTiersRestWithTheNextTierAtTheFootOfTheList) {
     show(WelfareId::TYPE_INVITEFRIEND, "");
     TableView& tiers = dynamic_cast<TableView&>(*findShown("Panel_listview"));
