@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "core/Lang.h"
 #include "core/Wallet.h"
@@ -162,18 +163,46 @@ std::string workshopBonus(int attribute, int value) {
     return attribute > 0 && value > 0 ? PropertyKey::getTankBuffDesc(attribute, value) : getLang("无");
 }
 
-/// The headquarters' bonus is the sum of its levels; a sub-workshop's row holds its whole bonus.
-int headquartersBonus(int level) {
-    int sum = 0;
+using Bonuses = std::vector<std::pair<int, std::int64_t>>;
+
+/// The headquarters' bonus: what each of its levels from the second up to this one adds, one attribute each, with
+/// the amounts of an attribute that two levels raise added together. A sub-workshop's row holds its whole bonus.
+Bonuses headquartersBonuses(int level) {
+    Bonuses bonuses;
     for (const WorkshopcenterTemplate& row : WorkshopcenterTemplate::all()) {
-        if (row.level <= level && row.upgradeValue > 0) sum += row.upgradeValue;
+        if (row.level < 2 || row.level > level || row.upgradeType <= 0 || row.upgradeValue <= 0) continue;
+        const auto same = std::ranges::find(bonuses, row.upgradeType, &Bonuses::value_type::first);
+        if (same == bonuses.end()) {
+            bonuses.emplace_back(row.upgradeType, row.upgradeValue);
+        } else {
+            same->second += row.upgradeValue;
+        }
     }
-    return sum;
+    return bonuses;
 }
 
-int headquartersAttribute(int level) {
-    const WorkshopcenterTemplate* row = WorkshopcenterTemplate::find(std::max(level, 2));
-    return row ? row->upgradeType : 0;
+std::string describe(const Bonuses::value_type& bonus) {
+    return PropertyKey::getTankBuffDesc(bonus.first, static_cast<double>(bonus.second));
+}
+
+std::string describeHeadquartersBonus(int level) {
+    // Four to a line, so that a name never parts from its amount.
+    constexpr int kPerLine = 4;
+    const Bonuses bonuses = headquartersBonuses(level);
+    std::string text;
+    for (int index = 0; index < std::ssize(bonuses); ++index) {
+        if (index > 0) text += index % kPerLine == 0 ? "\n" : "  ";
+        text += describe(bonuses[index]);
+    }
+    return text.empty() ? getLang("无") : text;
+}
+
+/// The attribute that the next level raises, with its amount there; the others stay as they are.
+std::string describeNextHeadquartersBonus(const WorkshopcenterTemplate& next) {
+    const Bonuses bonuses = headquartersBonuses(next.level);
+    const auto raised = std::ranges::find(bonuses, next.upgradeType, &Bonuses::value_type::first);
+    if (raised == bonuses.end()) return describeHeadquartersBonus(next.level);
+    return bonuses.size() == 1 ? describe(*raised) : getLang("%s，其余不变", describe(*raised));
 }
 
 Subject describeHeadquarters(int workshopId) {
@@ -185,7 +214,7 @@ Subject describeHeadquarters(int workshopId) {
                     .icon = WorkshopTemplate::findOrBlank(workshopId).icon,
                     .level = fmt::format("Lv.{}", level),
                     .description = getLang("指挥部的等级决定各车间能升到几级；各车间都达到要求后方可升级。"),
-                    .effect = workshopBonus(headquartersAttribute(level), headquartersBonus(level)),
+                    .effect = describeHeadquartersBonus(level),
                     .improve = [workshopId](bool automatic) {
                         if (automatic) return WorkShopManager::get().reqAutoUpgrade(workshopId);
                         pb::DceUpgradeWorkShopCenter request;
@@ -203,7 +232,7 @@ Subject describeHeadquarters(int workshopId) {
         subject.obstacle = getLang("已达到最高等级");
         return subject;
     }
-    subject.nextEffect = workshopBonus(headquartersAttribute(level + 1), headquartersBonus(level + 1));
+    subject.nextEffect = describeNextHeadquartersBonus(*next);
     int lowest = WorkshopupgradeTemplate::all().empty() ? 0 : std::numeric_limits<int>::max();
     for (int slot = 1; slot <= kSubWorkshopSlots; ++slot) {
         lowest = std::min(lowest, data.getSubWorkShopDataByID(workshopId, subWorkshopIdOf(workshopId, slot)).level());

@@ -41,6 +41,25 @@ TEST_F(WorkshopScreensTest, AnAutomaticUpgradeThatRaisedNothingSaysSo) {
     EXPECT_EQ(textOf("txt_changes"), "没有可以升级的车间");
 }
 
+TEST_F(WorkshopScreensTest, TheHeadquartersNamesWhatEachOfItsLevelsAboveTheFirstAdds) {
+    struct Case {
+        int level;
+        const char* effect;
+        const char* next;
+    };
+    for (const Case& c : {Case{1, "无", "穿甲防御 +600"},
+                          Case{4, "穿甲防御 +600  爆破防御 +600  生命值 +6000", "穿甲攻击 +1500，其余不变"},
+                          Case{6, "穿甲防御 +600  爆破防御 +600  生命值 +6000  穿甲攻击 +1500\n爆破攻击 +1500",
+                               "生命值 +2%，其余不变"}}) {
+        server.push<pb::DseWorkShopData>(
+            fmt::format("workshopid: 1 workshoplist {{ workshopid: 1 commanderlevel: {} }}", c.level));
+        settle();
+        const Subject headquarters = workshops().front();
+        EXPECT_EQ(headquarters.effect, c.effect) << c.level;
+        EXPECT_EQ(headquarters.nextEffect, c.next) << c.level;
+    }
+}
+
 TEST_F(WorkshopScreensTest, AHeadquartersAtTheLastLevelThereIsCanRiseNoFurther) {
     server.push<pb::DseWorkShopData>(R"(workshopid: 1 workshoplist { workshopid: 1 commanderlevel: 2147483647
         subworkshoplist { id: 101 level: 1 type: 6 } })");
