@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <utility>
+
 #include "components/shop/Wares.h"
 #include "ui/toolkit/TableViewLogic.h"
 
@@ -11,9 +14,19 @@ public:
     WareCell();
 
     void UpdateInfo(const Ware& ware, int index);
+
+protected:
+    explicit WareCell(std::string layout) : ViewBaseLogic(std::move(layout)) {}
+};
+
+/// The same, standing upright, for a row of goods that scrolls sideways.
+class WareCard : public WareCell {
+public:
+    WareCard() : WareCell("shop/WareCard") {}
 };
 
 using WareList = TableViewLogic<Ware, WareCell>;
+using WareCardList = TableViewLogic<Ware, WareCard>;
 
 /// The grid in the `<wares>` of "shop/kit".
 Ref<WareList> makeWareList(ViewBaseLogic& page);

@@ -1,8 +1,12 @@
 #include "model/player/Shop.h"
 
+#include <algorithm>
+
 #include "core/Lang.h"
 #include "core/Prompts.h"
 #include "core/Time.h"
+#include "core/Utils.h"
+#include "core/events/GuildEvents.h"
 #include "core/events/ShopEvents.h"
 #include "model/activity/ExchangeActivities.h"
 #include "model/arena/ArenaManage.h"
@@ -10,7 +14,6 @@
 #include "model/player/Lookup.h"
 #include "model/player/PlayerData.h"
 #include "model/player/ShopData.h"
-#include "protocol/shop.pb.h"
 #include "routes/Router.h"
 #include "tables/CaptainTables.h"
 #include "tables/VipTables.h"
@@ -156,10 +159,33 @@ bool Shop::checkCampWar(const ShopDataTemplate& goods, int count) const {
 }
 
 void Shop::setShopData(const pb::ShopData& record) {
-    boughtOnce_ = std::set<int>(record.oncebuyid().begin(), record.oncebuyid().end());
+    record_ = record;
+    readRecord();
+    postEvent(event::Guild_Shop_Update{});
+}
+
+void Shop::readRecord() {
+    boughtOnce_ = std::set<int>(record_.oncebuyid().begin(), record_.oncebuyid().end());
     boughtCounts_.clear();
-    for (const pb::ShopBuyData& bought : record.todaybuylist()) boughtCounts_[bought.id()] = bought.count();
-    for (const pb::ShopBuyData& bought : record.weeklybuylist()) boughtCounts_[bought.id()] = bought.count();
+    for (const pb::ShopBuyData& bought : record_.todaybuylist()) boughtCounts_[bought.id()] = bought.count();
+    for (const pb::ShopBuyData& bought : record_.weeklybuylist()) boughtCounts_[bought.id()] = bought.count();
+}
+
+// The server sends its record again only when asked, so the purchase is counted here as the server counts it, and the
+// next record replaces the count.
+void Shop::countPurchase(int goodsId, int count) {
+    const ShopDataTemplate* goods = ShopDataTemplate::find(goodsId);
+    if (!goods || count < 1 || !goods->unitLimit()) return;
+    if (goods->countLimit == ShopDataTemplate::kOnceOnly) {
+        if (!hasOnceById(goodsId)) record_.add_oncebuyid(goodsId);
+    } else {
+        auto& counters = goods->hasWeeklyLimit() ? *record_.mutable_weeklybuylist() : *record_.mutable_todaybuylist();
+        const auto found = std::ranges::find(counters, goodsId, &pb::ShopBuyData::id);
+        pb::ShopBuyData& counter = found == counters.end() ? *counters.Add() : *found;
+        counter.set_id(goodsId);
+        counter.set_count(saturate(static_cast<double>(counter.count()) + count));
+    }
+    readRecord();
 }
 
 void Shop::handleBuy(const pb::DseBuy& reply) {
@@ -169,7 +195,10 @@ void Shop::handleBuy(const pb::DseBuy& reply) {
         return showTips(getLang(key.empty() ? "购买失败" : key), kTipsRed);
     }
     showTips(getLang("购买成功"));
+    countPurchase(reply.id(), reply.count());
     if (const auto closePicker = std::exchange(_buyAlertLogic, nullptr)) closePicker();
+    const ShopDataTemplate* goods = ShopDataTemplate::find(reply.id());
+    if (goods && goods->shopType == ShopType::Guild) postEvent(event::Guild_Shop_Update{});
     postEvent(event::Shop_BuySuccess{reply.id()});
 }
 

@@ -12,14 +12,10 @@
 #include "net/Model.h"
 #include "protocol/captain.pb.h"
 #include "protocol/engineer.pb.h"
+#include "protocol/shop.pb.h"
 #include "routes/ShopRoutes.h"
 #include "tables/ExchangeTables.h"
 #include "tables/ShopTables.h"
-
-namespace pb {
-class DseBuy;
-class ShopData;
-}  // namespace pb
 
 namespace zorvy {
 
@@ -146,6 +142,8 @@ public:
     bool getCaptainRecuritHasTen() const { return recruitState_.seniorten(); }
 
     void setShopData(const pb::ShopData& record);
+    /// The record of purchases as the client knows it: the server's last one, and what was bought since.
+    const pb::ShopData& shopRecord() const { return record_; }
     void setCDTime(const pb::DseEngineerData& state) { agentState_ = state; }
     void setCaptainRecuritInfo(const pb::DseRecruitCaptainData& state) { recruitState_ = state; }
     void handleBuy(const pb::DseBuy& reply);
@@ -163,6 +161,10 @@ public:
     std::function<void()> _buyAlertLogic;
 
 private:
+    void readRecord();
+    void countPurchase(int goodsId, int count);
+
+    pb::ShopData record_;
     std::set<int> boughtOnce_;
     std::map<int, int> boughtCounts_;
     pb::DseEngineerData agentState_;

@@ -5,6 +5,7 @@
 #include "core/events/ShopEvents.h"
 #include "model/player/AreaLinks.h"
 #include "model/player/Shop.h"
+#include "net/MessageCache.h"
 #include "protocol/captain.pb.h"
 #include "protocol/shop.pb.h"
 #include "routes/OpenIfBuilt.h"
@@ -36,7 +37,7 @@ void ShopData::init() {
     registerNetListener(&ShopData::onDseShopData);
     registerNetListener(&ShopData::onDseRecruitCaptain);
     registerNetListener<pb::DseEngineerData>([](const pb::DseEngineerData& state) { Shop::get().setCDTime(state); });
-    registerNetListener<pb::DseBuy>([](const pb::DseBuy& reply) { Shop::get().handleBuy(reply); });
+    registerNetListener(&ShopData::onDseBuy);
     registerNetListener<pb::DseBuyEngineerItem>(
         [](const pb::DseBuyEngineerItem& reply) { Shop::get().handleBuyItem(reply); });
     registerNetListener<pb::DseRecruitCaptainData>(
@@ -51,6 +52,17 @@ void ShopData::onDseEngineer(const pb::DseEngineer& reply) {
 void ShopData::onDseShopData(const pb::DseShopData& record) {
     Shop::get().setShopData(record.shopdata());
     postEvent(event::ShopDataPkg_Update{});
+}
+
+void ShopData::onDseBuy(const pb::DseBuy& reply) {
+    Shop::get().handleBuy(reply);
+    // A screen that asks for the record as it opens is answered from the copy of the last one, which must count this
+    // purchase too.
+    MessageCache& cache = MessageCache::get();
+    if (reply.res() != 0 || !cache.stored(pb::ID_DseShopData)) return;
+    pb::DseShopData record;
+    *record.mutable_shopdata() = Shop::get().shopRecord();
+    cache.cacheMsg(pb::ID_DseShopData, record);
 }
 
 void ShopData::onDseRecruitCaptain(const pb::DseRecruitCaptain& reply) {

@@ -20,6 +20,7 @@ public:
 private:
     void onDseEngineer(const pb::DseEngineer& reply);
     void onDseShopData(const pb::DseShopData& record);
+    void onDseBuy(const pb::DseBuy& reply);
     void onDseRecruitCaptain(const pb::DseRecruitCaptain& reply);
 
     std::optional<pb::DseEngineer> lastDraw_;

@@ -3,7 +3,6 @@
 #include "components/shop/Wares.h"
 #include "core/Lang.h"
 #include "core/events/GuildEvents.h"
-#include "core/events/ShopEvents.h"
 #include "model/guild/GuildInfo.h"
 #include "protocol/guild.pb.h"
 #include "protocol/shop.pb.h"
@@ -18,13 +17,11 @@ Guild_ShopView::Guild_ShopView() : ViewBaseLogic("guild/guild_shopView") {
 void Guild_ShopView::initEventListener() {
     registerEventListener<event::Guild_Shop_Update>([this] { UpdateList(); });
     registerEventListener<event::Guild_Shop_UpdatePoint>([this] { UpdatePoint(); });
-    // The shop's model tells of its data and of purchases in its own words.
-    registerEventListener<event::ShopDataPkg_Update>([this] { UpdateList(); });
-    registerEventListener<event::Shop_Update_Buy>([this] { UpdateList(); });
 }
 
 void Guild_ShopView::onOpen() {
-    list_ = make<WareList>(*this, "Panel_shoplist", ListSettings{.slots = 0, .emptyNote = "txt_empty"});
+    // One row of goods, which scrolls sideways.
+    list_ = make<WareCardList>(*this, "Panel_shoplist", ListSettings{.slots = 1, .emptyNote = "txt_empty"});
     UpdateList();
 }
 

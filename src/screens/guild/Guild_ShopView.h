@@ -17,7 +17,7 @@ protected:
     void onOpen() override;
 
 private:
-    Ref<WareList> list_;
+    Ref<WareCardList> list_;
 };
 
 }  // namespace zorvy

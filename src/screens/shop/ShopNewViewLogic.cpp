@@ -45,6 +45,7 @@ void ShopNewViewLogic::initNetListener() {
 
 void ShopNewViewLogic::initEventListener() {
     registerEventListener<event::ShopDataPkg_Update>([this] { refreshView(); });
+    registerEventListener<event::Shop_BuySuccess>([this] { refreshView(); });
     registerEventListener<event::ArenaDataUpdate>([this] { refreshView(); });
     registerEventListener<event::UserDataUpdate>([this] { refreshView(); });
     registerEventListener<event::RandomShop_Refresh>([this] { refreshView(); });

@@ -52,6 +52,7 @@ void ShopViewLogic::initEventListener() {
     registerEventListener<event::UserDataUpdate>([this] { refreshView(); });
     registerEventListener<event::BagListRefresh>([this] { refreshView(); });
     registerEventListener<event::ShopDataPkg_Update>([this] { refreshView(); });
+    registerEventListener<event::Shop_BuySuccess>([this] { refreshView(); });
 }
 
 void ShopViewLogic::onOpen() {

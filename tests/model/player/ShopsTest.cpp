@@ -1,8 +1,14 @@
+#include <cstdint>
+
+#include "core/events/GuildEvents.h"
+#include "core/events/ShopEvents.h"
 #include "model/player/AwardCenterData.h"
 #include "model/player/RandomShopData.h"
 #include "model/player/Shop.h"
+#include "net/MessageCache.h"
 #include "protocol/shop.pb.h"
 #include "routes/BagRoutes.h"
+#include "tables/ShopTables.h"
 #include "tests/support/ModelTest.h"
 
 namespace zorvy {
@@ -32,6 +38,50 @@ TEST_F(ShopsTest, ThePurchaseRecordIsReplacedWhole) {
     EXPECT_EQ(shop.getCountById(7), 2);
     server.push<pb::DseShopData>();
     EXPECT_EQ(shop.getCountById(7), 0);
+}
+
+// The server sends its record again only when asked: until then a purchase counts from its reply, as the server counts
+// it, and the copy that answers the shops' next request for the record counts it too.
+TEST_F(ShopsTest, APurchaseCountsAgainstItsLimitAtOnceUntilTheNextRecord) {
+    server.push<pb::DseShopData>("shopdata { todaybuylist { id: 13 count: 1 } }");
+    const Heard<event::Shop_BuySuccess> bought;
+    const Heard<event::Guild_Shop_Update> guildShopChanged;
+    struct Purchase {
+        const char* reply;
+        int goods;
+        int counted;
+    };
+    // Each line counts on top of those before it.
+    const Purchase purchases[] = {
+        {"id: 13 count: 2 res: 0", 13, 3},                   // daily, on top of the record's
+        {"id: 17 count: 4 res: 0", 17, 4},                   // weekly
+        {"id: 38 count: 1 res: 0", 38, 1},                   // the guild's
+        {"id: 38 count: 1 res: 4", 38, 1},                   // refused
+        {"id: 38 count: -3 res: 0", 38, 1},                  // no purchase at all
+        {"id: 1 count: 5 res: 0", 1, 0},                     // without a limit, nothing to count
+        {"id: 13 count: 2147483647 res: 0", 13, INT32_MAX},  // no wrap
+    };
+    for (const auto& [reply, goods, counted] : purchases) {
+        server.push<pb::DseBuy>(reply);
+        EXPECT_EQ(shop.getCountById(goods), counted) << reply;
+    }
+    EXPECT_EQ(shop.remainingOf(*ShopDataTemplate::find(13)), 0);
+    EXPECT_EQ(bought.size(), 6U);
+    EXPECT_EQ(guildShopChanged.size(), 2U);
+
+    server.push<pb::DseBuy>("id: 12 count: 1 res: 0");
+    EXPECT_TRUE(shop.hasOnceById(12));
+    const auto cached =
+        std::dynamic_pointer_cast<const pb::DseShopData>(MessageCache::get().stored(pb::ID_DseShopData));
+    ASSERT_TRUE(cached);
+    EXPECT_THAT(cached->shopdata().oncebuyid(), ElementsAre(12));
+    EXPECT_EQ(cached->shopdata().weeklybuylist(0).count(), 4);
+
+    server.push<pb::DseShopData>("shopdata { todaybuylist { id: 13 count: 2 } }");
+    EXPECT_EQ(shop.getCountById(13), 2);
+    EXPECT_EQ(shop.getCountById(17), 0);
+    EXPECT_FALSE(shop.hasOnceById(12));
+    EXPECT_EQ(guildShopChanged.size(), 3U);
 }
 
 TEST_F(ShopsTest, ARecruitOpensARevealOrRefillsTheOpenOne) {

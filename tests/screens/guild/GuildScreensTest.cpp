@@ -1,16 +1,22 @@
+#include <cmath>
+#include <functional>
 #include <limits>
+#include <set>
 
 #include "components/Install.h"
 #include "core/Analytics.h"
+#include "engine/widgets/TableView.h"
 #include "engine/widgets/Widget.h"
 #include "model/guild/GuildBossManager.h"
 #include "model/guild/GuildInfo.h"
 #include "model/guild/GuildRedPacketData.h"
 #include "model/player/BagData.h"
 #include "model/player/PlayerData.h"
+#include "model/player/Shop.h"
 #include "protocol/guild.pb.h"
 #include "protocol/guild_boss.pb.h"
 #include "protocol/red_packet.pb.h"
+#include "protocol/shop.pb.h"
 #include "screens/guild/GuildBossScreens.h"
 #include "screens/guild/GuildBuilding.h"
 #include "screens/guild/GuildInfoTab.h"
@@ -317,6 +323,38 @@ TEST_F(GuildScreenTest, AllowancesLeftAreCountedWideWhateverTheServerSends) {
     openScreen<LA_GuildRedPacketViewLogic>(3);
     settle();
     EXPECT_EQ(textOf("Text_receive_times"), "今日可抢：2147483658/10");
+}
+
+TEST_F(GuildScreenTest, TheShopIsOneSidewaysRowThatCountsAPurchaseWhereItStands) {
+    Shop::get().init();
+    PlayerData::get().level = 40;
+    joinAs(GuildInfo::kMember);
+    auto& hub = openScreen<GuildViewLogic>();
+    settle();
+    hub.SwitchMenu(GuildViewLogic::kShop);
+    server.push<pb::DseShopData>("shopdata { todaybuylist { id: 50 count: 1 } }");
+    settle();
+
+    auto& table = dynamic_cast<TableView&>(*findShown("Panel_shoplist"));
+    EXPECT_EQ(table.getDirection(), ScrollDirection::Horizontal);
+    std::set<float> rows;
+    const std::function<void(const Node&)> collect = [&](const Node& node) {
+        if (dynamic_cast<const TableViewCell*>(&node)) rows.insert(std::round(node.getWorldBox().y));
+        for (const Ref<Node>& child : node.getChildren()) collect(*child);
+    };
+    collect(table);
+    EXPECT_EQ(rows.size(), 1U);
+
+    // The last goods, each with two of the day's purchases left, one counted in the record.
+    table.jumpToRight();
+    nextFrame();
+    const Vec2 end = table.getContentOffset();
+    EXPECT_FALSE(shows("今日剩余购买1次"));
+    server.push<pb::DseBuy>("id: 51 count: 1 res: 0");
+    settle();
+    EXPECT_TRUE(shows("今日剩余购买1次"));
+    EXPECT_EQ(table.getContentOffset(), end);
+    screenshot("guild_shop");
 }
 
 }  // namespace

@@ -157,7 +157,9 @@ Dispatch dispatchAgent(const pb::DceEngineer& request, pb::DseEngineer& reply) {
 }  // namespace
 
 void installShop() {
-    publish<pb::DseShopData>();
+    // The record of purchases goes out at login and when asked for, never after a purchase: the client counts one from
+    // its reply.
+    publishChanges<pb::DseShopData>([](const pb::DseShopData&, const pb::DseShopData&) {});
     publish<pb::DseEngineerData>();
     handle(buyGoods);
     handle(dispatchAgent);
