@@ -61,9 +61,10 @@ void GTAwardHelper::onOpen() {
 }
 
 void GTAwardHelper::select(int tab) {
+    // Set even for the tab on show, or the tapped box would flip itself off.
+    for (int box = 1; box <= 4; ++box) node<CheckBox>(fmt::format("CheckBox_{}", box)).setSelected(box == tab);
     if (tab == _switchType) return;
     _switchType = tab;
-    for (int box = 1; box <= 4; ++box) node<CheckBox>(fmt::format("CheckBox_{}", box)).setSelected(box == tab);
     _tmpData.clear();
     const int type = tab == 1 ? 1 : 2;
     for (const PeakArenaAwarShowTemplate& row : PeakArenaAwarShowTemplate::all()) {

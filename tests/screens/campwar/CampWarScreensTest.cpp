@@ -70,6 +70,45 @@ TEST_F(CampWarScreensTest, TheEntranceAsksForThePlayersCampAtOnceAndShowsItsRepl
     EXPECT_EQ(textOf("Text_ranking"), "我的排名：未上榜");
 }
 
+// A filter box lights only when its list has come: a new camp keeps the old list and no box lit until then, and a list
+// already held shows at once with no box lit.
+TEST_F(CampWarScreensTest, TheRankingFilterMovesWithTheReplyAndShowsHeldListsAtOnce) {
+    postEvent(event::Camp_War_Interface_Enter{2});
+    server.push<pb::DseCampBattleData>("openday: true");
+    settle();
+    server.push<pb::DseRankList>(R"(type: 6 camp: 1 rank: 1 data { list { rank: 1 name: "正义一" } })");
+    settle();
+    const auto lit = [this] {
+        std::string boxes;
+        for (const char* name : {"CheckBox_8", "CheckBox_6", "CheckBox_5", "CheckBox_7"}) {
+            const auto* box = dynamic_cast<const Button*>(findShown(name));
+            boxes += box && box->isSelected() ? '1' : '0';
+        }
+        return boxes;
+    };
+    EXPECT_EQ(lit(), "0100");
+
+    server.clearSent();
+    tap("CheckBox_5");
+    settle();
+    EXPECT_EQ(server.lastSent<pb::DceRankList>().camp(), 2);
+    EXPECT_EQ(lit(), "0000");
+    EXPECT_TRUE(shows("正义一"));
+    server.push<pb::DseRankList>(R"(type: 6 camp: 2 rank: 0 data { list { rank: 1 name: "荣耀一" } })");
+    settle();
+    EXPECT_EQ(lit(), "0010");
+    EXPECT_TRUE(shows("荣耀一"));
+
+    server.clearSent();
+    for (const char* tapped : {"CheckBox_6", "CheckBox_6"}) {
+        tap(tapped);
+        settle();
+        EXPECT_EQ(lit(), "0000");
+        EXPECT_TRUE(shows("正义一"));
+    }
+    EXPECT_TRUE(server.sent<pb::DceRankList>().empty());
+}
+
 // Twenty minutes before the war the button only says so; at its first second it shows the sparks and enters.
 TEST_F(CampWarScreensTest, TheEntranceCountsDownToTheWarAndThenEntersIt) {
     const int now = HeartBeatManager::get().GetSystemDate().secondOfDay();

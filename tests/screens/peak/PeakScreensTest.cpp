@@ -12,6 +12,7 @@
 #include "model/modes/GlobalTournamentData.h"
 #include "model/player/PlayerData.h"
 #include "routes/ActivityRoutes.h"
+#include "screens/peak/GTAwardHelper.h"
 #include "screens/peak/Install.h"
 #include "screens/peak/PalaceHallHelper.h"
 #include "tests/support/FakePrompts.h"
@@ -159,6 +160,23 @@ TEST_F(PeakScreensTest, AQuarterSwitchEndsTheRunningTrailsBeforeTheNewQuarterIsD
         [&](const event::TournamentView& news) { removals += news.kind == event::TournamentView::Kind::RemoveFxMove; });
     tap("CheckBox_2");
     EXPECT_EQ(removals, 1);
+}
+
+// The tab's box is its highlight: a tap on the tab on show leaves it lit, as a tap on the other tab moves it.
+TEST_F(PeakScreensTest, TheRewardPreviewKeepsItsTabLitWhateverBoxIsTapped) {
+    openScreen<GTAwardHelper>();
+    settle();
+    const auto lit = [this](int tab) {
+        const auto* box = dynamic_cast<const Button*>(findShown(fmt::format("CheckBox_{}", tab)));
+        return box && box->isSelected();
+    };
+    for (const int tapped : {2, 1, 1, 2}) {
+        tap(fmt::format("CheckBox_{}", tapped));
+        settle();
+        EXPECT_TRUE(lit(tapped)) << tapped;
+        EXPECT_FALSE(lit(3 - tapped)) << tapped;
+    }
+    EXPECT_TRUE(shows("全服冠军"));
 }
 
 TEST_F(PeakScreensTest, TheScheduleMarksOnlyItsCurrentEntry) {
