@@ -2,6 +2,9 @@
 
 #include <cstdlib>
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include "engine/input/Input.h"
 #include "engine/text/TextNode.h"
 #include "tests/support/Screenshot.h"
@@ -48,6 +51,26 @@ bool ScreenTest::shows(std::string_view text) const {
 
 std::string ScreenTest::textOf(std::string_view name) const {
     return textIn(findShown(name));
+}
+
+std::string ScreenTest::topBar() const {
+    Node* bar = findShown("top_bg");
+    if (!bar) return "";
+    const auto shown = [bar](std::string_view name) -> Node* {
+        Node* node = bar->findChild(name);
+        return node && node->isVisible() ? node : nullptr;
+    };
+    std::vector<std::string> parts;
+    if (shown("btn_home")) parts.emplace_back("home");
+    if (const Node* title = shown("title_txt"); title && !textIn(title).empty()) parts.push_back(textIn(title));
+    if (const Node* strip = shown("p_top_middle")) {
+        for (const Ref<Node>& panel : strip->getChildren()) {
+            if (panel->isVisible() && panel->getName().starts_with("panel_"))
+                parts.push_back(panel->getName().substr(6));
+        }
+    }
+    if (shown("btn_close")) parts.emplace_back("close");
+    return fmt::format("{}", fmt::join(parts, " "));
 }
 
 std::optional<TextRun> ScreenTest::runShowing(std::string_view text) const {

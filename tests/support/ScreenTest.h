@@ -27,6 +27,9 @@ protected:
     bool shows(std::string_view text) const;
     /// The text of the topmost visible label of that name.
     std::string textOf(std::string_view name) const;
+    /// What the topmost page's top bar shows, left to right: "home", its title, the counters of its strip and
+    /// "close", such as "home oil gold gem close"; empty without a bar.
+    std::string topBar() const;
     /// The piece of a visible text that reads exactly that, in the colour and size it is drawn with.
     std::optional<TextRun> runShowing(std::string_view text) const;
     /// Taps the middle of that node, whatever lies there, and lets one frame pass.

@@ -62,8 +62,7 @@ void ArenaViewLogic::onOpen() {
     onClick("CheckBox_shop", openShop);
     onClick("CheckBox_rank", [] { RankData::get().openView(RankData::_CONST_PVP); });
     BaseInfoHelper::showTopMiddle(*this);
-    BaseInfoHelper::showTopLeft(
-        *this, {.title = "竞技场", .home = true, .func = [] { postEvent(event::MenuOpt_BackHome{}); }});
+    BaseInfoHelper::showTopLeft(*this, {.home = true, .func = [] { postEvent(event::MenuOpt_BackHome{}); }});
     BaseInfoHelper::showTopRight(*this, [this] { leaveArena(); });
     update();
 }

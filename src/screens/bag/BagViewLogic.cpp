@@ -27,7 +27,7 @@ void BagViewLogic::initEventListener() {
 
 void BagViewLogic::onOpen() {
     clearMenuDot();
-    BaseInfoHelper::showTopBar(*this, "仓库");
+    BaseInfoHelper::showTopBar(*this, "仓库", std::nullopt);
     list_ =
         make<TableViewLogic<Prop, BagViewItem>>(*this, "Panel_2", ListSettings{.gap = 10, .emptyNote = "txt_empty"});
     tabs_ = make<TabGroup>(*this, std::vector<std::string>{"cb_all", "cb_box", "cb_cailiao"},

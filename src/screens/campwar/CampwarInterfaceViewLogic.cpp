@@ -80,9 +80,8 @@ void CampwarInterfaceViewLogic::onOpen() {
     CampwarManager::get().setEntranceOpen(true);
     const bool global = isGlobal();
     const bool review = ServerConfig::get().IOS_REVIEW;
-    BaseInfoHelper::showTopLeft(*this, {.title = global ? "世界大战" : "决战马六甲", .home = true, .func = [] {
-                                            postEvent(event::Camp_War_Interface_Exit{.backHome = true});
-                                        }});
+    BaseInfoHelper::showTopLeft(
+        *this, {.home = true, .func = [] { postEvent(event::Camp_War_Interface_Exit{.backHome = true}); }});
     BaseInfoHelper::showTopMiddle(*this, std::nullopt);
     BaseInfoHelper::showTopRight(*this, [] { postEvent(event::Camp_War_Interface_Exit{}); });
 

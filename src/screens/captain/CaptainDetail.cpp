@@ -10,6 +10,7 @@
 #include "core/events/CaptainEvents.h"
 #include "core/events/FleetEvents.h"
 #include "core/events/GuideEvents.h"
+#include "core/events/MenuEvents.h"
 #include "core/events/ViewEvents.h"
 #include "engine/widgets/ProgressBar.h"
 #include "model/fleet/BattleTankListData.h"
@@ -81,7 +82,10 @@ void CaptainDetail::initEventListener() {
 void CaptainDetail::onOpen() {
     CaptainData& model = CaptainData::get();
     BaseInfoHelper::showTopMiddle(*this);
-    BaseInfoHelper::showTopLeft(*this, {.home = true, .func = [] { CaptainData::get().setShowGetPiece(true); }});
+    BaseInfoHelper::showTopLeft(*this, {.home = true, .func = [] {
+                                            CaptainData::get().setShowGetPiece(true);
+                                            postEvent(event::MenuOpt_ClearVO{});
+                                        }});
     BaseInfoHelper::showTopRight(*this, [this] {
         CaptainData::get().setShowGetPiece(true);
         closeView();

@@ -99,7 +99,7 @@ void CaptainViewLogic::onOpen() {
     for (const char* empty : {"txt_zhuanshuhecheng", "txt_tuiyi", "txt_jiegu"}) node(empty).setVisible(false);
     text("txt_sell3").setString("0");
     text("txt_sell2").setString("0");
-    BaseInfoHelper::showTopBar(*this, getLang("on_open_captain"));
+    BaseInfoHelper::showTopBar(*this, "on_open_captain", std::nullopt);
 
     list_.init(*this);
     compose_.init(*this);

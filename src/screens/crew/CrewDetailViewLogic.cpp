@@ -93,7 +93,7 @@ void CrewDetailViewLogic::initEventListener() {
 }
 
 void CrewDetailViewLogic::onOpen() {
-    BaseInfoHelper::showTopLeft(*this, {.title = "乘员详情", .home = true});
+    BaseInfoHelper::showTopLeft(*this, {.home = true});
     BaseInfoHelper::showTopRight(*this);
     for (int idx = 1; idx <= 4; ++idx) {
         heads_.push_back(&openChild<CrewGroupItemViewLogic>(node(fmt::format("IconNode{}", idx)), mode(), idx));

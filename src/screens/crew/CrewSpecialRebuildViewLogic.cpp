@@ -194,7 +194,7 @@ void CrewSpecialRebuildBoard::initEventListener() {
 }
 
 void CrewSpecialRebuildBoard::onOpen() {
-    BaseInfoHelper::showTopLeft(*this, {.title = "专长重修", .home = true});
+    BaseInfoHelper::showTopLeft(*this, {.home = true});
     BaseInfoHelper::showTopRight(*this);
     const pb::CrewData opened = crew();
     for (int slot = 1; slot <= 3; ++slot) {

@@ -94,7 +94,7 @@ void CrewUpgradeViewLogic::initEventListener() {
 }
 
 void CrewUpgradeViewLogic::onOpen() {
-    BaseInfoHelper::showTopLeft(*this, {.title = isLevelPage() ? "乘员升级" : "乘员晋升", .home = true});
+    BaseInfoHelper::showTopLeft(*this, {.home = true});
     BaseInfoHelper::showTopRight(*this);
     openChild<UpgradeFlash>(node("Panel_109"), UpgradeFlash::EffectPartsUpgradeViewLogic);
     node("panel_level").setVisible(isLevelPage());

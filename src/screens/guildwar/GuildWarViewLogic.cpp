@@ -161,7 +161,7 @@ void GuildWarViewLogic::bindButtons() {
         onClick(help, [] { postEvent(event::Explain_Show{EXPLAIN_ID::GuildWar}); });
     onClick("Button_like", [this] { openScreen<GuildWar_Worship>(championOnShow()); });
 
-    BaseInfoHelper::showTopLeft(*this, {.title = "军团战", .home = true, .func = [this] { goHome(); }});
+    BaseInfoHelper::showTopLeft(*this, {.home = true, .func = [this] { goHome(); }});
     BaseInfoHelper::showTopRight(*this, [this] { closeWithReview(); });
 }
 

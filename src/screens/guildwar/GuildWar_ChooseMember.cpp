@@ -80,8 +80,7 @@ void GuildWar_ChooseMember::onOpen() {
             const auto found = self->_objJoinTemp.find(uid);
             return found != self->_objJoinTemp.end() && found->second;
         }));
-    BaseInfoHelper::showTopLeft(
-        *this, {.title = "参赛成员", .home = true, .func = [] { postEvent(event::MenuOpt_ClearVO{}); }});
+    BaseInfoHelper::showTopLeft(*this, {.home = true, .func = [] { postEvent(event::MenuOpt_ClearVO{}); }});
     BaseInfoHelper::showTopRight(*this);
     if (!GuildWarData::get()._pkgGuildWarSelfData.memberlist().empty()) autoChoice.setSelected(true);
     _autoSel = autoChoice.isSelected();
@@ -181,8 +180,7 @@ void GuildWar_WorshipJoinList::onOpen() {
     list_ = make<TableViewLogic<pb::GuildBattleMemberData, GuildView_MemItem>>(
         *this, "Panel_1", ListSettings{.gap = 0, .emptyNote = "txt_empty"},
         static_cast<int>(GuildView_MemItem::kChampions), GuildView_MemItem::IsChosen{});
-    BaseInfoHelper::showTopLeft(
-        *this, {.title = "参赛成员", .home = true, .func = [] { postEvent(event::MenuOpt_ClearVO{}); }});
+    BaseInfoHelper::showTopLeft(*this, {.home = true, .func = [] { postEvent(event::MenuOpt_ClearVO{}); }});
     BaseInfoHelper::showTopRight(*this);
     UpdateList();
 }

@@ -96,8 +96,7 @@ void GuildWar_PlayerBattle::onOpen() {
     guarded("Button_add", [] { war().preReqBuyCnt(); });
     onClick("Button_formation",
             [] { postEvent(event::TeamView_OpenView{.mT = kTeamViewMode, .formationID = FORMATION_ID_9}); });
-    BaseInfoHelper::showTopLeft(*this,
-                                {.title = "军团战", .home = true, .func = [] { postEvent(event::MenuOpt_ClearVO{}); }});
+    BaseInfoHelper::showTopLeft(*this, {.home = true, .func = [] { postEvent(event::MenuOpt_ClearVO{}); }});
     BaseInfoHelper::showTopRight(*this);
 
     for (const char* name : {"Text_agname_2", "Text_points_progress_2"}) text(name).setColor(GuildWarData::_clrRED);

@@ -23,8 +23,7 @@ void GuildWar_Shop::initEventListener() {
 
 void GuildWar_Shop::onOpen() {
     wares_ = makeWareList(*this);
-    BaseInfoHelper::showTopLeft(
-        *this, {.title = "威望商店", .home = true, .func = [] { postEvent(event::MenuOpt_ClearVO{}); }});
+    BaseInfoHelper::showTopLeft(*this, {.home = true, .func = [] { postEvent(event::MenuOpt_ClearVO{}); }});
     BaseInfoHelper::showTopRight(*this);
     UpdateList();
 }

@@ -76,9 +76,7 @@ void GrabPlunderViewLogic::initEventListener() {
 void GrabPlunderViewLogic::onOpen() {
     onClick("btn_zhenrongtiaozheng_new", [] { postEvent(event::TeamView_OpenView{}); });
     onClick("button_top", [this] { refreshTargets(); });
-    BaseInfoHelper::showTopMiddle(*this);
-    BaseInfoHelper::showTopLeft(
-        *this, {.title = "选择对手", .home = true, .func = [] { postEvent(event::MenuOpt_BackHome{}); }});
+    BaseInfoHelper::showTopLeft(*this, {.home = true, .func = [] { postEvent(event::MenuOpt_BackHome{}); }});
     BaseInfoHelper::showTopRight(*this);
     updateSurplusNum();
 }

@@ -91,7 +91,10 @@ void TournamentViewLogic::initEventListener() {
 }
 
 void TournamentViewLogic::onOpen() {
-    BaseInfoHelper::showTopLeft(*this, {.title = "擂台赛", .home = true});
+    BaseInfoHelper::showTopLeft(*this, {.home = true, .func = [] {
+                                            postEvent(event::MenuOpt_ClearVO{});
+                                            postEvent(event::Menu_Show{});
+                                        }});
     BaseInfoHelper::showTopRight(*this, [this] { back(); });
     onClick("Button_explain", [] { postEvent(event::Explain_Show{EXPLAIN_ID::TOURNAMENT}); });
 

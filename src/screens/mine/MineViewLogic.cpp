@@ -124,7 +124,7 @@ void MineViewLogic::onOpen() {
     node("pic_effect").setVisible(false);
     frist_ = false;
     openEffect(node("sea_anim"), Effect::sea_anim);
-    BaseInfoHelper::showTopLeft(*this, {.title = "mine_title", .home = true});
+    BaseInfoHelper::showTopLeft(*this, {.home = true, .func = [] { postEvent(event::MenuOpt_BackHome{}); }});
     BaseInfoHelper::showTopRight(*this, [this] { leave(); });
 
     setMumber();

@@ -64,8 +64,7 @@ void PalaceHallHelper::initEventListener() {
 void PalaceHallHelper::onOpen() {
     node("Text_7").setVisible(false);
     list_ = make<TableViewLogic<PalaceHallRow, PalaceHallNode>>(*this, "Panel_2", ListSettings{.gap = 4});
-    BaseInfoHelper::showTopLeft(*this,
-                                {.title = "名人堂", .home = true, .func = [] { postEvent(event::MenuOpt_ClearVO{}); }});
+    BaseInfoHelper::showTopLeft(*this, {.home = true, .func = [] { postEvent(event::MenuOpt_ClearVO{}); }});
     BaseInfoHelper::showTopRight(*this);
 }
 

@@ -77,6 +77,16 @@ TEST_F(ArenaScreenTest, OffersTheTopTenUntilThePlayerIsBelowThem) {
     EXPECT_TRUE(shows("暂无可挑战的对手"));
 }
 
+TEST_F(ArenaScreenTest, TheTopBarHasTheHomeButtonWithoutATitle) {
+    enter();
+    EXPECT_EQ(topBar(), "home oil gold gem close");
+    list(ladder(5, 12, 0));
+    settle();
+    const Heard<event::MenuOpt_BackHome> backHome;
+    tap("btn_home");
+    EXPECT_EQ(backHome.size(), 1u);
+}
+
 TEST_F(ArenaScreenTest, ShortUidsAreComputerOpponents) {
     enter();
     list(ladder(2001, 2001, 2001) + R"(list { uid: "1999" name: "x" rank: 9 }

@@ -111,6 +111,12 @@ TEST_F(BagScreensTest, AnInformationCardShowsItsOwnPicture) {
     screenshot("bag_info");
 }
 
+TEST_F(BagScreensTest, TheBagHasATitleAndNoResourceStrip) {
+    open(route::Bag{});
+    settle();
+    EXPECT_EQ(topBar(), "仓库 close");
+}
+
 TEST_F(BagScreensTest, AMaterialHasNoButtonAndAnEmptyTabSaysSo) {
     own(1006, 3);
     open(route::Bag{});

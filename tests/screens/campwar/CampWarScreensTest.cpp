@@ -15,6 +15,7 @@
 #include "screens/campwar/CampwarViewLogic.h"
 #include "screens/campwar/Install.h"
 #include "tests/support/FakePrompts.h"
+#include "tests/support/Recorders.h"
 #include "tests/support/ScreenTest.h"
 
 namespace zorvy {
@@ -107,6 +108,19 @@ TEST_F(CampWarScreensTest, TheRankingFilterMovesWithTheReplyAndShowsHeldListsAtO
         EXPECT_TRUE(shows("正义一"));
     }
     EXPECT_TRUE(server.sent<pb::DceRankList>().empty());
+}
+
+TEST_F(CampWarScreensTest, TheEntranceHasTheHomeButtonWithoutATitle) {
+    postEvent(event::Camp_War_Interface_Enter{2});
+    server.push<pb::DseCampBattleData>("openday: true");
+    settle();
+    server.push<pb::DseRankList>("type: 6 camp: 1 rank: 0 score: 0");
+    settle();
+    EXPECT_EQ(topBar(), "home close");
+    const Heard<event::Camp_War_Interface_Exit> exits;
+    tap("btn_home");
+    ASSERT_EQ(exits.size(), 1u);
+    EXPECT_TRUE(exits[0].backHome);
 }
 
 // Twenty minutes before the war the button only says so; at its first second it shows the sparks and enters.

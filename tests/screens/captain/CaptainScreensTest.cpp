@@ -20,6 +20,7 @@
 #include "tests/support/FakePrompts.h"
 #include "tests/support/ScreenTest.h"
 #include "ui/screen/BaseLogic.h"
+#include "ui/screen/ViewStack.h"
 
 namespace zorvy {
 namespace {
@@ -88,6 +89,22 @@ TEST_F(CaptainScreensTest, ARevealClosedWhileLockedLeavesNoTimerBehind) {
     advance(3);
     EXPECT_FALSE(revealOpen());
     EXPECT_FALSE(findShown("card_1"));
+}
+
+TEST_F(CaptainScreensTest, TheListHasATitleAloneAndTheDetailsHomeButtonLeadsHome) {
+    open(route::Captain{1});
+    settle();
+    EXPECT_EQ(topBar(), "将 领 close");
+
+    open(route::CaptainDetail{.captainId = 42102, .openType = 3, .showBottomType = 4});
+    settle();
+    EXPECT_EQ(topBar(), "home oil gold gem close");
+    CaptainData::get().setShowGetPiece(false);
+    tap("btn_home");
+    settle();
+    EXPECT_TRUE(CaptainData::get().getShowGetPiece());
+    EXPECT_FALSE(ViewStack::get().getLogicLvByName("CaptainDetail").logic);
+    EXPECT_FALSE(ViewStack::get().getLogicLvByName("CaptainViewLogic").logic);
 }
 
 TEST_F(CaptainScreensTest, RetiringCostsTheDiamondsThatItsButtonShows) {

@@ -267,6 +267,25 @@ TEST_F(CrewScreensTest, ACrewThatLeavesTheListStaysShownAndIsTheOneItsScreensOpe
     screenshot("crew_upgrade_kept");
 }
 
+TEST_F(CrewScreensTest, TheCrewPagesHaveTheHomeButtonWithoutATitle) {
+    server.push<pb::DseCrewList>(R"(crewlist { id: "1" crewid: 3101 level: 30 militarylevel: 3
+                                               specialid1: 13101 specialvalue1: 50 })");
+    openHall();
+    postEvent(event::ShowCrewRankAndLevelUp{1, 1, 1});
+    settle();
+    EXPECT_EQ(topBar(), "home close") << "upgrade";
+    tap("btn_close");
+    settle();
+    postEvent(event::ShowCrewDetail{1, 1});
+    settle();
+    EXPECT_EQ(topBar(), "home close") << "detail";
+    tap("Button_32");
+    settle();
+    tap("btn_rebuild_1");
+    settle();
+    EXPECT_EQ(topBar(), "home close") << "re-roll board";
+}
+
 TEST_F(CrewScreensTest, AShipWithoutCrewsSaysSoAndHasNoneToTakeOff) {
     server.push<pb::DseCrewList>(R"(crewlist { id: "1" crewid: 5101 level: 1 })");
     open(route::CrewTank{"ship"});

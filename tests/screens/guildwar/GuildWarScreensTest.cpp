@@ -4,11 +4,14 @@
 #include "core/ServerConfig.h"
 #include "core/Time.h"
 #include "core/events/MenuEvents.h"
+#include "core/events/ViewEvents.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/TableView.h"
 #include "model/guild/GuildInfo.h"
 #include "model/guild/GuildWarData.h"
 #include "model/player/PlayerData.h"
+#include "routes/GuildRoutes.h"
+#include "routes/Router.h"
 #include "screens/guildwar/GuildWar_BattleLog.h"
 #include "screens/guildwar/GuildWar_GvG_Team.h"
 #include "screens/guildwar/GuildWar_PlayerBattle.h"
@@ -300,6 +303,24 @@ TEST_F(GuildWarScreensTest, TheShopSellsForPrestige) {
     EXPECT_EQ(server.sentNames().back(), "DceShopData");
     EXPECT_EQ(textOf("Text_join_time_Copy"), "4321");
     screenshot("guildwar_shop");
+}
+
+TEST_F(GuildWarScreensTest, EachFullScreenHasTheHomeButtonAndNoTitle) {
+    join(0);
+    const std::vector<std::pair<std::string, std::function<void()>>> screens{
+        {"GuildWarViewLogic", [this] { openWar(kRegistered); }},
+        {"GuildWar_ChooseMember", [] { open(route::GuildWar_ChooseMember{}); }},
+        {"GuildWar_WorshipJoinList", [] { open(route::GuildWar_WorshipJoinList{}); }},
+        {"GuildWar_PlayerBattle", [] { openScreen<GuildWar_PlayerBattle>(); }},
+        {"GuildWar_Shop", [] { openScreen<GuildWar_Shop>(); }},
+    };
+    for (const auto& [name, openIt] : screens) {
+        openIt();
+        settle();
+        EXPECT_EQ(topBar(), "home close") << name;
+        postEvent(event::MenuOpt_ClearVO{});
+        settle();
+    }
 }
 
 TEST_F(GuildWarScreensTest, ASupportCountsAtOnceOnTheBracketWithoutFreshData) {

@@ -163,6 +163,14 @@ TEST_F(HuntScreensTest, AnEmptyKindOffersWaysAndKeepsNoItemOfTheLast) {
     EXPECT_TRUE(findShown("Button_jump_1"));
 }
 
+TEST_F(HuntScreensTest, TheTargetListHasTheHomeButtonAndNoResourceStrip) {
+    listTargets();
+    EXPECT_EQ(topBar(), "home close");
+    const Heard<event::MenuOpt_BackHome> backHome;
+    tap("btn_home");
+    EXPECT_EQ(backHome.size(), 1u);
+}
+
 TEST_F(HuntScreensTest, CardsShowOnlyKnownTargetsAndKeepNothingOfEarlierOnes) {
     listTargets(R"(playerlist { list { uid: "100000000002" name: "海狼" camp: 2 head: 21 } }
                    npclist { list { uid: "99999" } })");

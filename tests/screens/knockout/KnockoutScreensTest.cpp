@@ -19,6 +19,7 @@
 #include "screens/knockout/TournamentViewLogic.h"
 #include "tables/ContestTables.h"
 #include "tests/support/FakePrompts.h"
+#include "tests/support/Recorders.h"
 #include "tests/support/ScreenTest.h"
 #include "ui/screen/ViewStack.h"
 
@@ -186,6 +187,18 @@ TEST_F(KnockoutScreensTest, TheCloseButtonLeavesTheReviewBeforeTheScreen) {
     main.back();
     settle();
     EXPECT_EQ(ViewStack::get().getLogicLvByName("TournamentViewLogic").logic, nullptr);
+}
+
+TEST_F(KnockoutScreensTest, TheHomeButtonAloneLeadsBackToTheMainMenu) {
+    openMain(at(11, 56));
+    EXPECT_EQ(topBar(), "home close");
+    const Heard<event::Menu_Show> menuShown;
+    server.push<pb::DseContestData>("type: 1 " + seats(0));
+    settle();
+    tap("btn_home");
+    settle();
+    EXPECT_EQ(ViewStack::get().getLogicLvByName("TournamentViewLogic").logic, nullptr);
+    EXPECT_EQ(menuShown.size(), 1u);
 }
 
 TEST_F(KnockoutScreensTest, ThePickUpStartEndsTheReview) {

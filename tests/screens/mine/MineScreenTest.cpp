@@ -13,6 +13,7 @@
 #include "screens/mine/MinePopups.h"
 #include "tables/SettingTables.h"
 #include "tests/support/FakePrompts.h"
+#include "tests/support/Recorders.h"
 #include "tests/support/ScreenTest.h"
 
 namespace zorvy {
@@ -51,6 +52,15 @@ TEST_F(MineScreenTest, OpensBeforeTheIslandIsKnown) {
     EXPECT_TRUE(visible("Panel_1"));
     EXPECT_FALSE(visible("btn_function_2"));
     EXPECT_FALSE(visible("btn_function_3"));
+}
+
+TEST_F(MineScreenTest, TheHomeButtonAloneLeadsBackToTheMainMenu) {
+    open(route::Mine{});
+    settle();
+    EXPECT_EQ(topBar(), "home close");
+    const Heard<event::MenuOpt_BackHome> backHome;
+    tap("btn_home");
+    EXPECT_EQ(backHome.size(), 1u);
 }
 
 TEST_F(MineScreenTest, ASearchWithFewerResultsHidesTheTargetsOfTheOneBefore) {

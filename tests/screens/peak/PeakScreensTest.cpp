@@ -196,6 +196,17 @@ TEST_F(PeakScreensTest, TheScheduleMarksOnlyItsCurrentEntry) {
     EXPECT_FALSE(shows(getLang("进行中")));
 }
 
+TEST_F(PeakScreensTest, TheHallOfFameHasTheHomeButtonWithoutATitle) {
+    openScreen<PalaceHallHelper>();
+    settle();
+    EXPECT_EQ(topBar(), "home close");
+    server.push<pb::DseGlobalContestWorshipData>("");
+    settle();
+    tap("btn_home");
+    settle();
+    EXPECT_FALSE(ViewStack::get().getLogicLvByName("PalaceHallHelper").logic);
+}
+
 TEST_F(PeakScreensTest, AHallOfFameRowWithoutAHeadCodeShowsTheLaidOutPicturesInAReusedCell) {
     auto& hall = openScreen<PalaceHallHelper>();
     settle();
