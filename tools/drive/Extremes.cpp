@@ -18,6 +18,9 @@
 #include "tools/drive/SceneView.h"
 #include "tools/sandbox/core/GameServer.h"
 
+// Only builds with a sanitizer have it.
+extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__((weak));
+
 namespace zorvy::drive {
 namespace {
 
@@ -49,10 +52,14 @@ void noteDoing(const std::string& doing) {
     lastDoing[length + 1] = '\0';
 }
 
-extern "C" void tellWhatItWasDoing(int signal) {
+extern "C" void tellWhatItWasDoingAtDeath() {
     constexpr const char kWhile[] = "  the sweep at the extremes was at ";
     [[maybe_unused]] ssize_t written = ::write(STDERR_FILENO, kWhile, sizeof kWhile - 1);
     written = ::write(STDERR_FILENO, lastDoing, std::strlen(lastDoing));
+}
+
+extern "C" void tellWhatItWasDoing(int signal) {
+    tellWhatItWasDoingAtDeath();
     std::signal(signal, SIG_DFL);
     std::raise(signal);
 }
@@ -207,6 +214,8 @@ Failure inACopy(Rig& rig, const std::string& what, const std::function<Failure()
         ::alarm(kLongestSweepSeconds);
         std::signal(SIGABRT, tellWhatItWasDoing);
         std::signal(SIGALRM, tellWhatItWasDoing);
+        // A sanitizer that stops the copy ends it without a signal.
+        if (&__sanitizer_set_death_callback) __sanitizer_set_death_callback(tellWhatItWasDoingAtDeath);
         const Failure failure = work();
         if (failure) fmt::print(stderr, "  {} failed: {}\n", what, failure->message);
         for (const std::string& error : rig.takeErrors()) fmt::print(stderr, "  programming error: {}\n", error);
