@@ -1,6 +1,8 @@
 #include "screens/limitActivity/LA_LuckyCatViewLogic.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "components/effects/EffectLuckCat.h"
 #include "core/BroadcastManager.h"
@@ -34,6 +36,13 @@ constexpr double kCountUpInterval = .05;
 constexpr float kPulseScale = 1.5F;
 constexpr float kPulseSeconds = .2F;
 constexpr int kPulseTag = 71;
+
+/// The diamonds gained since the count began, kept within range for a scrambled record.
+std::int64_t gainSince(std::int64_t counted, std::int64_t cash) {
+    std::int64_t gain = 0;
+    if (!__builtin_sub_overflow(cash, counted, &gain)) return gain;
+    return cash > counted ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+}
 
 }  // namespace
 
@@ -203,7 +212,7 @@ void LA_LuckyCatViewLogic::exchange() {
 void LA_LuckyCatViewLogic::reelStopped() {
     if (++stopped_ < inPlay_) return;
     lights_->effectEnd();
-    showTips(formatLang(getLang("获得%d钻石"), PlayerData::get().cash - counted_));
+    showTips(formatLang(getLang("获得%d钻石"), gainSince(counted_, PlayerData::get().cash)));
     unschedule(pending_);
     pending_ = after(kCountUpAfter, [this] {
         stopped_ = 0;
@@ -214,17 +223,18 @@ void LA_LuckyCatViewLogic::reelStopped() {
 
 void LA_LuckyCatViewLogic::countUp() {
     const std::int64_t cash = PlayerData::get().cash;
-    const std::int64_t gain = cash - counted_;
+    const std::int64_t gain = gainSince(counted_, cash);
     if (gain <= 0) return countedUp();
     Node& diamonds = node("Text_gem_num");
     diamonds.runAction(act::tagged(kPulseTag, act::repeatForever(act::sequence(act::scaleTo(kPulseSeconds, kPulseScale),
                                                                                act::scaleTo(kPulseSeconds, 1)))));
-    const std::int64_t step = (gain + kCountUpTicks - 1) / kCountUpTicks;
+    const std::int64_t step = gain / kCountUpTicks + (gain % kCountUpTicks != 0 ? 1 : 0);
     auto tick = std::make_shared<int>(0);
     unschedule(counting_);
     counting_ = every(kCountUpInterval, [this, tick, step, cash] {
         ++*tick;
-        const std::int64_t shown = std::min(cash, counted_ + *tick * step);
+        const auto shown =
+            static_cast<std::int64_t>(std::min<__int128>(cash, __int128{counted_} + __int128{*tick} * step));
         text("Text_gem_num").setString(std::to_string(shown));
         if (*tick >= kCountUpTicks || shown >= cash) countedUp();
     });
