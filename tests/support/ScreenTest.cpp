@@ -2,9 +2,6 @@
 
 #include <cstdlib>
 
-#include <fmt/format.h>
-#include <fmt/ranges.h>
-
 #include "engine/input/Input.h"
 #include "engine/text/TextNode.h"
 #include "tests/support/Screenshot.h"
@@ -60,17 +57,21 @@ std::string ScreenTest::topBar() const {
         Node* node = bar->findChild(name);
         return node && node->isVisible() ? node : nullptr;
     };
-    std::vector<std::string> parts;
-    if (shown("btn_home")) parts.emplace_back("home");
-    if (const Node* title = shown("title_txt"); title && !textIn(title).empty()) parts.push_back(textIn(title));
+    std::string parts;
+    const auto add = [&parts](std::string_view part) { parts.append(parts.empty() ? "" : " ").append(part); };
+    if (shown("btn_home")) add("home");
+    if (const Node* title = shown("title_txt"); title && !textIn(title).empty()) add(textIn(title));
     if (const Node* strip = shown("p_top_middle")) {
         for (const Ref<Node>& panel : strip->getChildren()) {
-            if (panel->isVisible() && panel->getName().starts_with("panel_"))
-                parts.push_back(panel->getName().substr(6));
+            if (panel->isVisible() && panel->getName().starts_with("panel_")) {
+                // Through a view: a string's own substr here would make the linker pull this file into programs without
+                // screens.
+                add(std::string_view(panel->getName()).substr(6));
+            }
         }
     }
-    if (shown("btn_close")) parts.emplace_back("close");
-    return fmt::format("{}", fmt::join(parts, " "));
+    if (shown("btn_close")) add("close");
+    return parts;
 }
 
 std::optional<TextRun> ScreenTest::runShowing(std::string_view text) const {
