@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "components/effects/UpgradeFlash.h"
 #include "components/frame/BaseInfoHelper.h"
@@ -11,7 +12,6 @@
 #include "core/Lang.h"
 #include "core/Prompts.h"
 #include "core/ResConfig.h"
-#include "core/Utils.h"
 #include "core/Wallet.h"
 #include "core/events/CaptainEvents.h"
 #include "core/events/GuideEvents.h"
@@ -40,8 +40,13 @@ constexpr Color kEnough{255, 160, 40};
 constexpr FrameRange kAdvance{0, 130};
 
 /// The level comes from the server and may be any number: a figure past an int's range shows its limit.
+int withinInt(std::int64_t figure) {
+    return static_cast<int>(
+        std::clamp<std::int64_t>(figure, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 int grown(int base, int growth, int level) {
-    return saturate(static_cast<double>(base + (std::int64_t{level} - 1) * growth / 10));
+    return withinInt(base + (std::int64_t{level} - 1) * growth / 10);
 }
 
 struct Figures {
@@ -58,8 +63,8 @@ Figures figuresOf(const CaptainDataTemplate& row, int level) {
 /// What a promotion adds to each attribute: the difference of the bases, and of the growths over the levels had.
 Figures promotionGains(const CaptainDataTemplate& now, const CaptainDataTemplate& next, int level) {
     const auto gain = [level](int base, int nextBase, int growth, int nextGrowth) {
-        return saturate(static_cast<double>(std::int64_t{nextBase} - base +
-                                            (std::int64_t{nextGrowth} - growth) * (std::int64_t{level} - 1) / 10));
+        return withinInt(std::int64_t{nextBase} - base +
+                         (std::int64_t{nextGrowth} - growth) * (std::int64_t{level} - 1) / 10);
     };
     return {{gain(now.basicHp, next.basicHp, now.upgradeAddHp, next.upgradeAddHp),
              gain(now.basicFireAttack, next.basicFireAttack, now.upgradeAddFireAttack, next.upgradeAddFireAttack),
