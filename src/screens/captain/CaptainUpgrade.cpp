@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "components/effects/UpgradeFlash.h"
 #include "components/frame/BaseInfoHelper.h"
@@ -37,8 +39,14 @@ constexpr Color kShort{255, 60, 60};
 constexpr Color kEnough{255, 160, 40};
 constexpr FrameRange kAdvance{0, 130};
 
+/// The level comes from the server and may be any number: a figure past an int's range shows its limit.
+int withinInt(std::int64_t figure) {
+    return static_cast<int>(
+        std::clamp<std::int64_t>(figure, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 int grown(int base, int growth, int level) {
-    return base + (level - 1) * growth / 10;
+    return withinInt(base + (std::int64_t{level} - 1) * growth / 10);
 }
 
 struct Figures {
@@ -55,7 +63,8 @@ Figures figuresOf(const CaptainDataTemplate& row, int level) {
 /// What a promotion adds to each attribute: the difference of the bases, and of the growths over the levels had.
 Figures promotionGains(const CaptainDataTemplate& now, const CaptainDataTemplate& next, int level) {
     const auto gain = [level](int base, int nextBase, int growth, int nextGrowth) {
-        return nextBase - base + (nextGrowth - growth) * (level - 1) / 10;
+        return withinInt(std::int64_t{nextBase} - base +
+                         (std::int64_t{nextGrowth} - growth) * (std::int64_t{level} - 1) / 10);
     };
     return {{gain(now.basicHp, next.basicHp, now.upgradeAddHp, next.upgradeAddHp),
              gain(now.basicFireAttack, next.basicFireAttack, now.upgradeAddFireAttack, next.upgradeAddFireAttack),
@@ -294,7 +303,7 @@ void CaptainUpgrade::showLevelPanel(const CaptainDataTemplate& row) {
     text("txt_from").setColor(palette::text);
     node("img_arrow").setVisible(true);
     node("txt_to").setVisible(true);
-    text("txt_to").setString(std::to_string(level + 1));
+    text("txt_to").setString(std::to_string(std::int64_t{level} + 1));
     text("txt_to").setColor(palette::text);
     text("txt_owned").setString(std::to_string(gold));
     BaseInfoHelper::updateInfo(*this);

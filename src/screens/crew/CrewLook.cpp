@@ -147,7 +147,8 @@ int specialQuality(int specialId, int value) {
     const auto& range = rangeOf(specialId);
     const double top = static_cast<double>(range.Max) * range.Multiple;
     if (top <= 0) return 0;
-    return std::clamp(static_cast<int>(std::floor(value / top * 100)), 0, 100);
+    // Held in range before it becomes an int: a value from the server may be far past its speciality's top.
+    return static_cast<int>(std::clamp(std::floor(value / top * 100), 0.0, 100.0));
 }
 
 std::string specialSlotText(int specialId, int value) {

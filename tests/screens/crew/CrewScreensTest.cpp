@@ -4,6 +4,7 @@
 #include "components/popups/PopTankOptConfirm.h"
 #include "core/events/CrewEvents.h"
 #include "engine/render/Sprite.h"
+#include "engine/widgets/ProgressBar.h"
 #include "model/fleet/BattleTankListData.h"
 #include "model/fleet/TankInfo.h"
 #include "model/gear/CrewData.h"
@@ -194,6 +195,20 @@ TEST_F(CrewScreensTest, TheRebuildPriceFollowsTheRebuildsDone) {
     const auto last = CrewSpecialRebuildBoard::priceOf(crew, 1);
     crew.set_rebuildtimes(150);
     EXPECT_EQ(CrewSpecialRebuildBoard::priceOf(crew, 1).gold, last.gold) << "beyond the table, its last row";
+}
+
+TEST_F(CrewScreensTest, ASpecialityFarPastItsTopFillsItsBarAndNoMore) {
+    // The speciality's range tops out at 10.
+    server.push<pb::DseCrewList>(R"(crewlist { id: "1" crewid: 3101 level: 30 militarylevel: 3
+                                               specialid1: 13308 specialvalue1: 2147483647 })");
+    openHall();
+    postEvent(event::ShowCrewDetail{1, 1});
+    settle();
+    tap("Button_32");
+    settle();
+    tap("btn_rebuild_1");
+    settle();
+    EXPECT_EQ(dynamic_cast<ProgressBar&>(*findShown("bar")).getPercent(), 100);
 }
 
 TEST_F(CrewScreensTest, TheBoardRevealsCandidatesOneByOneAndKeepsTheChosenOne) {
