@@ -1,6 +1,8 @@
 #include "screens/limitActivity/LA_LuckyCatViewLogic.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "components/effects/EffectLuckCat.h"
 #include "core/BroadcastManager.h"
@@ -34,6 +36,14 @@ constexpr double kCountUpInterval = .05;
 constexpr float kPulseScale = 1.5F;
 constexpr float kPulseSeconds = .2F;
 constexpr int kPulseTag = 71;
+
+/// The diamonds held beyond those counted, at the nearest limit where a scrambled record has put the holding at an end
+/// of its range.
+std::int64_t gainSince(std::int64_t counted) {
+    using Limits = std::numeric_limits<std::int64_t>;
+    const __int128 gain = __int128{PlayerData::get().cash} - counted;
+    return static_cast<std::int64_t>(std::clamp<__int128>(gain, Limits::min(), Limits::max()));
+}
 
 }  // namespace
 
@@ -203,7 +213,7 @@ void LA_LuckyCatViewLogic::exchange() {
 void LA_LuckyCatViewLogic::reelStopped() {
     if (++stopped_ < inPlay_) return;
     lights_->effectEnd();
-    showTips(formatLang(getLang("获得%d钻石"), PlayerData::get().cash - counted_));
+    showTips(formatLang(getLang("获得%d钻石"), gainSince(counted_)));
     unschedule(pending_);
     pending_ = after(kCountUpAfter, [this] {
         stopped_ = 0;
@@ -214,17 +224,18 @@ void LA_LuckyCatViewLogic::reelStopped() {
 
 void LA_LuckyCatViewLogic::countUp() {
     const std::int64_t cash = PlayerData::get().cash;
-    const std::int64_t gain = cash - counted_;
+    const std::int64_t gain = gainSince(counted_);
     if (gain <= 0) return countedUp();
     Node& diamonds = node("Text_gem_num");
     diamonds.runAction(act::tagged(kPulseTag, act::repeatForever(act::sequence(act::scaleTo(kPulseSeconds, kPulseScale),
                                                                                act::scaleTo(kPulseSeconds, 1)))));
-    const std::int64_t step = (gain + kCountUpTicks - 1) / kCountUpTicks;
+    const std::int64_t step = gain / kCountUpTicks + (gain % kCountUpTicks != 0 ? 1 : 0);
     auto tick = std::make_shared<int>(0);
     unschedule(counting_);
     counting_ = every(kCountUpInterval, [this, tick, step, cash] {
         ++*tick;
-        const std::int64_t shown = std::min(cash, counted_ + *tick * step);
+        const auto shown =
+            static_cast<std::int64_t>(std::min<__int128>(cash, __int128{counted_} + *tick * __int128{step}));
         text("Text_gem_num").setString(std::to_string(shown));
         if (*tick >= kCountUpTicks || shown >= cash) countedUp();
     });
