@@ -121,10 +121,12 @@ int Shop::timesExchanged(SelectType type, int id) {
 }
 
 int Shop::checkBuyLimit(const SelectOffer& offer, int wanted, SelectType type) const {
-    const auto atLeastOne = [wanted](int left) { return std::clamp(wanted, 1, std::max(1, left)); };
+    const auto atLeastOne = [wanted](std::int64_t left) {
+        return static_cast<int>(std::clamp<std::int64_t>(wanted, 1, std::max<std::int64_t>(1, left)));
+    };
     if (const auto* points = std::get_if<PointsOffer>(&offer)) {
         if (points->timeslimit <= 0) return wanted;
-        return atLeastOne(points->timeslimit - timesExchanged(type, points->id));
+        return atLeastOne(std::int64_t{points->timeslimit} - timesExchanged(type, points->id));
     }
     if (const auto* goods = std::get_if<const ShopDataTemplate*>(&offer); goods && *goods) {
         if (const std::optional<int> left = remainingOf(**goods)) return atLeastOne(*left);

@@ -292,8 +292,8 @@ void GuildWar_PlayerBattle::TickSec() {
 void GuildWar_PlayerBattle::endOfAttack(int starTemp, int starLast) {
     _isWarAttackUpdate = false;
     unschedule(starFlight_);
-    starFlight_ = after(kFlightDelay, [this, gained = starTemp - starLast] {
-        if (gained > 0) return flyStars(std::min(gained, kMostFlyingStars));
+    starFlight_ = after(kFlightDelay, [this, gained = std::int64_t{starTemp} - starLast] {
+        if (gained > 0) return flyStars(static_cast<int>(std::min<std::int64_t>(gained, kMostFlyingStars)));
         updateTitle();
     });
 }

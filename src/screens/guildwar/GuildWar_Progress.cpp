@@ -6,6 +6,7 @@
 
 #include "core/Lang.h"
 #include "core/Time.h"
+#include "core/Utils.h"
 #include "engine/text/RichText.h"
 #include "model/guild/GuildInfo.h"
 #include "model/guild/GuildWarData.h"
@@ -23,6 +24,8 @@ constexpr std::int64_t D = kSecondsPerDay;
 constexpr float kShortHeight = 91;
 constexpr float kTallHeight = 136;
 constexpr int kFinalDay = GuildWarClock::kFinalDay;
+/// Far more days than any season has; a calendar that the server has scrambled may span thousands of years.
+constexpr std::int64_t kMostDays = 64;
 
 std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
     return static_cast<std::int64_t>(std::floor(static_cast<double>(a) / static_cast<double>(b)));
@@ -107,10 +110,12 @@ std::vector<Row> buildProgressRows(std::string& winText, int& season, const std:
     const int bracketDayNow =
         war._curStage == WARSTEP::FREE && war._curStep == WARSTEP::FREE ? kFinalDay + 1 : war._upgradeDay;
     const bool stillInBracket = war.isLiftInPrev(GuildInfo::get().getSelfID(), bracketDayNow, war._curStep);
-    for (std::int64_t t = calendar.pickupStart + H; t <= calendar.UpgradeEnd; t += D) {
+    // A season's days from the first qualifier to the final, and never more than a schedule can list.
+    const std::int64_t lastDay = std::min(calendar.UpgradeEnd, calendar.pickupStart + H + (kMostDays - 1) * D);
+    for (std::int64_t t = calendar.pickupStart + H; t <= lastDay; t += D) {
         Row& row = rows.emplace_back();
-        const int d = static_cast<int>(floorDiv(t - calendar.pickupStart + 1, D)) + 1;
-        const int u = static_cast<int>(floorDiv(t - H - calendar.UpgradeStart, D)) + 1;
+        const int d = saturate(static_cast<double>(floorDiv(t - calendar.pickupStart + 1, D)) + 1);
+        const int u = saturate(static_cast<double>(floorDiv(t - H - calendar.UpgradeStart, D)) + 1);
         row.day = d;
         std::string name;
         if (t < calendar.pickupEnd) {

@@ -144,7 +144,8 @@ Fraction measure(const ResourceHelper& sums, int formula) {
 
 double bandFactor(const HelpTemplate& row) {
     const int lastBand = static_cast<int>(row.k.size()) - 1;
-    const int factor = row.k[std::clamp((PlayerData::get().level - 1) / kLevelsPerBand, 0, lastBand)];
+    const std::int64_t band = (std::int64_t{PlayerData::get().level} - 1) / kLevelsPerBand;
+    const int factor = row.k[static_cast<std::size_t>(std::clamp<std::int64_t>(band, 0, lastBand))];
     return factor == 0 ? 1 : factor / kBandUnit;
 }
 

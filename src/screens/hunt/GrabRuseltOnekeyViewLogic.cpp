@@ -18,7 +18,7 @@ constexpr int kComplete = 0;
 constexpr int kOutOfTokens = 3;
 constexpr int kRewardsInARow = 5;
 
-std::string packsSpentText(int packs, int largePacks) {
+std::string packsSpentText(std::int64_t packs, std::int64_t largePacks) {
     const std::string small = std::to_string(packs);
     const std::string large = std::to_string(largePacks);
     if (largePacks <= 0) return getLang("已消耗挑战令礼包*%s", small);
@@ -94,7 +94,7 @@ void GrabRuseltOnekeyViewLogic::showOutcome(const pb::DseRobberyPiece& reply, in
 
 void GrabRuseltOnekeyViewLogic::showSpending() {
     const TokenSources left = TokenSources::now();
-    const int gifts = left.giftsDrawn - before_.giftsDrawn;
+    const std::int64_t gifts = std::int64_t{left.giftsDrawn} - before_.giftsDrawn;
     node("Text_auto_receive").setVisible(gifts > 0);
     constexpr Color words{0xEF, 0xDF, 0xA3};
     constexpr Color count{0x00, 0xBB, 0x53};
@@ -102,8 +102,8 @@ void GrabRuseltOnekeyViewLogic::showSpending() {
         text("Text_auto_receive"),
         {{getLang("已领取并使用"), words}, {std::to_string(gifts), count}, {getLang("个好友赠送的挑战令"), words}});
 
-    const int packs = before_.packs - left.packs;
-    const int largePacks = before_.largePacks - left.largePacks;
+    const std::int64_t packs = std::int64_t{before_.packs} - left.packs;
+    const std::int64_t largePacks = std::int64_t{before_.largePacks} - left.largePacks;
     node("Text_auto_cost").setVisible(packs > 0 || largePacks > 0);
     text("Text_auto_cost").setString(packsSpentText(packs, largePacks));
 }

@@ -35,7 +35,7 @@ constexpr float kTwinkleSeconds = .8F;
 constexpr int kCardOrderOnTop = 10;
 
 int ceilDays(std::int64_t seconds) {
-    return static_cast<int>(std::ceil(static_cast<double>(seconds) / static_cast<double>(kSecondsPerDay)));
+    return saturate(std::ceil(static_cast<double>(seconds) / static_cast<double>(kSecondsPerDay)));
 }
 
 }  // namespace
@@ -132,7 +132,7 @@ void LA_ContinusousSignInViewLogic::onOpen() {
     currentDay_ = 1;
     if (record) {
         currentDay_ = ceilDays(Time::getTime() - record->start_time());
-        lastDay_ = ceilDays(record->end_time() - record->start_time());
+        lastDay_ = ceilDays(std::int64_t{record->end_time()} - record->start_time());
     }
     LimitActivityManager::get()._turnOverCardCurDay = currentDay_;
     for (int day = 1; day <= LimitActivityManager::_laTurnOverMaxDay; ++day) {
@@ -218,7 +218,7 @@ void LA_ContinusousSignInViewLogic::tapCard(int day) {
 
 void LA_ContinusousSignInViewLogic::flipped(const pb::DseTurnover& reply) {
     closeAllowed_ = false;
-    after(kPopupAfter, [this, diamonds = reply.num() * kDiamondsPerPoint] {
+    after(kPopupAfter, [this, diamonds = std::int64_t{reply.num()} * kDiamondsPerPoint] {
         open(route::AwardDetail{{Reward{RewardKind::Diamond, 0, diamonds}}, guard([this] { closeAllowed_ = true; })});
     });
 }

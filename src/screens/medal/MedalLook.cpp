@@ -41,7 +41,7 @@ int levelAfter(const pb::MedalData& medal, std::int64_t gained) {
 
 std::int64_t experienceOf(const pb::MedalData& medal) {
     const MedalDataTemplate& row = MedalDataTemplate::findOrBlank(medal.medalid());
-    return row.medalType == MedalType::Experience ? medal.point() : row.exp + medal.point();
+    return row.medalType == MedalType::Experience ? medal.point() : std::int64_t{row.exp} + medal.point();
 }
 
 std::string bonusText(int medalid, int level) {

@@ -476,7 +476,9 @@ void MineViewLogic::onEnd(const pb::DseEndMineral& reply) {
     if (reply.res() != 0) return showRefusal("mine_end_error_", reply.res(), "领取失败");
     AudioManager::get().play(ResConfig::AUDIO_BOX_OPEN);
     island().setEndMineData();
-    const std::int64_t gold = PlayerData::get().gold - std::exchange(goldBeforeEnd_, 0);
+    // What came in, at the nearest limit where a scrambled record has put the holding at an end of its range.
+    const auto before = static_cast<double>(std::exchange(goldBeforeEnd_, 0));
+    const auto gold = saturate<std::int64_t>(static_cast<double>(PlayerData::get().gold) - before);
     open(route::AwardDetail{{Reward{RewardKind::Gold, 0, gold}}});
     postEvent(event::Mine_Change_View{static_cast<int>(STATE::DIG)});
     postEvent(event::Mine_All_Update{});

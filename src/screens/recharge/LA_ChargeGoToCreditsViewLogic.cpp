@@ -14,8 +14,8 @@ namespace {
 /// An unlimited row's button sits this much lower, in the room of the count it lacks.
 constexpr float kUnlimitedDrop = 15;
 
-int timesLeft(const RechargeExchangeTemplate& row) {
-    return row.timeslimit - ExchangeActivities::get().GetRechargeExchangeTimesByID(row.id);
+std::int64_t timesLeft(const RechargeExchangeTemplate& row) {
+    return std::int64_t{row.timeslimit} - ExchangeActivities::get().GetRechargeExchangeTimesByID(row.id);
 }
 
 void exchange(const RechargeExchangeTemplate& row) {
@@ -43,7 +43,7 @@ public:
         Label& times = text("Text_exchangeTimes");
         Node& button = node("Button_exchange");
         if (row.timeslimit > 0) {
-            const int left = timesLeft(row);
+            const std::int64_t left = timesLeft(row);
             times.setString(left > 0 ? formatLang(timesFormat_, left) : getLang("兑换已达上限"));
             button.setPositionY(buttonY_);
         } else {

@@ -66,7 +66,7 @@ private:
         onClick("button_battleagain", [this] { fightNextWave(); }).setVisible(true);
         setButtonName("button_battleagain", "进入下一波");
         clearedWave_ = wave;
-        GuardManage::get().GuardData.set_curstage(wave + 1);
+        GuardManage::get().GuardData.set_curstage(saturate(wave + 1.0));
     }
 
     void fightNextWave() {

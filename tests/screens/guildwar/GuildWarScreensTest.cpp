@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <fmt/format.h>
 
 #include "components/Install.h"
@@ -176,6 +178,22 @@ TEST_F(GuildWarScreensTest, TheMapCountsATotalOfAttacksAtTheEndOfItsRangeAsNoneB
     EXPECT_EQ(textOf("Text_points_progress_1"), "2/2");
 }
 
+TEST_F(GuildWarScreensTest, AnAttackBeyondABestAtTheEndOfItsRangeFliesTheMostStars) {
+    join(GuildInfo::kDeputy);
+    arriveAt("2018-1-15 12:00:00");
+    openWar(kRegistered);
+    openScreen<GuildWar_PlayerBattle>().UpdateList();
+    settle();
+    const Node* fix = findShown("Panel_Fix");
+    ASSERT_TRUE(fix);
+    const std::size_t before = fix->getChildren().size();
+    postEvent(event::GuildWarOpt{.type = event::GuildWarOpt::Type::War_attack_update_delayEnd,
+                                 .starTemp = std::numeric_limits<int>::max(),
+                                 .starLast = std::numeric_limits<int>::min()});
+    advance(.3);
+    EXPECT_EQ(fix->getChildren().size(), before + 3);
+}
+
 TEST_F(GuildWarScreensTest, ABoughtAttackShowsOnTheOwnNodeWithoutFreshParticipants) {
     join(GuildInfo::kDeputy);
     arriveAt("2018-1-15 12:00:00");
@@ -294,6 +312,22 @@ TEST_F(GuildWarScreensTest, TheScheduleDatesTheMatchingToTheEveAndCountsToTheBat
     EXPECT_EQ(current->desc, "请做好比赛准备");
     EXPECT_EQ(rows.size(), 1u + 18u);
     EXPECT_EQ(rows.front().line1, "已报名");
+}
+
+TEST_F(GuildWarScreensTest, AScheduleFromAScrambledCalendarListsNoMoreThanItsDays) {
+    join(GuildInfo::kDeputy);
+    arriveAt("2018-1-15 23:30:00");
+    server.push<pb::DseGuildBattleMemberData>(kRegistered);
+    // Days since the epoch for the registration, and the ends of their range for the other stages.
+    for (const char* days : {"regularstartdate: -2147483648 regularenddate: 17546 playoffstartdate: 17547 "
+                             "playoffenddate: 2147483647",
+                             "regularstartdate: 17545 regularenddate: 17546 playoffstartdate: -2147483648 "
+                             "playoffenddate: 2147483647"}) {
+        server.push<pb::DseGuildBattleData>(fmt::format("enable: 1 applystartdate: 17544 applyendate: 17544 {}", days));
+        std::string win;
+        int season = 0;
+        EXPECT_LE(buildProgressRows(win, season, "胜场：%s").size(), 1u + 64u) << days;
+    }
 }
 
 TEST_F(GuildWarScreensTest, TheShopSellsForPrestige) {

@@ -1,5 +1,7 @@
 #include "screens/helper/ResourceHelper.h"
 
+#include <climits>
+
 #include "tables/TextTables.h"
 #include "tests/model/fleet/FleetTest.h"
 
@@ -31,7 +33,9 @@ TEST_F(ResourceHelperTest, AddsUpOnlyTheKnownShipsOfTheLine) {
 TEST_F(ResourceHelperTest, MeasuresProgressAgainstThePlayersLevelBand) {
     const ResourceHelper sums{.tanks = {.count = 5, .level = 120, .quality = 10}};
     const HelpTemplate quality = aspect(2, 5, {6000, 8000, 0, 0, 0, 1000});
-    for (const auto& [level, percent] : {std::pair{20, 67}, {21, 50}, {100, 40}, {101, 100}}) {
+    // A level at the ends of its range falls in the first band or the last.
+    for (const auto& [level, percent] :
+         {std::pair{20, 67}, {21, 50}, {100, 40}, {101, 100}, {INT_MIN, 67}, {INT_MAX, 100}}) {
         player.level = level;
         EXPECT_EQ(sums.getProcess(quality), percent) << level;
     }

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <fmt/format.h>
 #include <google/protobuf/text_format.h>
 
@@ -284,6 +286,18 @@ TEST_F(HuntScreensTest, TheOneKeyHuntWordsItsItemAndItsSpendingInTheirOwnColours
         EXPECT_EQ(run->color, colour) << piece;
         EXPECT_EQ(run->fontSize, 18) << piece;
     }
+}
+
+TEST_F(HuntScreensTest, TheOneKeyHuntsSpendingIsWholeForCountsThatJumpedAcrossTheirRange) {
+    server.push<pb::DsePropList>("proplist { id: 1036 count: 2147483647 }");
+    FriendManage::get()._drawNum = std::numeric_limits<int>::min();
+    startOneKeyHunt();
+    server.push<pb::DsePropList>("proplist { id: 1036 count: -2147483648 }");
+    FriendManage::get()._drawNum = std::numeric_limits<int>::max();
+    server.push<pb::DseRobberyPiece>(fmt::format("res: 0 droplist {{ {} }}", kGold));
+    settle();
+    EXPECT_TRUE(runShowing("4294967295"));
+    EXPECT_EQ(textOf("Text_auto_cost"), "已消耗挑战令礼包*4294967295");
 }
 
 TEST_F(HuntScreensTest, AOneKeyHuntNeedsItsLevelAMissingPieceAndATokenSource) {

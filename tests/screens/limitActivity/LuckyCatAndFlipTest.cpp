@@ -1,3 +1,7 @@
+#include <limits>
+
+#include <fmt/format.h>
+
 #include "core/Prompts.h"
 #include "protocol/activity_luck.pb.h"
 #include "routes/RewardRoutes.h"
@@ -48,6 +52,25 @@ TEST_F(LuckyCatTest, AWinRollsTheReelsAndCountsTheDiamondsUp) {
     screenshot("lucky_cat_won");
     press("Button_cost");
     EXPECT_EQ(server.sent<pb::DceExchangeLuckyCat>().size(), 2u);
+}
+
+// A record scrambled to the ends of the range while the reels roll leaves the count whole and ends it on the holding.
+TEST_F(LuckyCatTest, AHoldingAtAnEndOfItsRangeCountsUpWithoutWrapping) {
+    server.push<pb::DseLuckyCatData>("");
+    settle();
+    using Limits = std::numeric_limits<std::int64_t>;
+    for (const auto& [after, tip] :
+         {std::pair{Limits::min(), "获得-9223372036854775808钻石"}, {Limits::max(), "获得9223372036854775807钻石"}}) {
+        player.cash = Limits::max();
+        press("Button_cost");
+        press("Button_cost");
+        player.cash = after;
+        server.push<pb::DseExchangeLuckyCat>("res: 0 index: 1 getcash: 331");
+        advance(3);
+        EXPECT_TRUE(shows(tip)) << after;
+        advance(2);
+        EXPECT_EQ(textOf("Text_gem_num"), std::to_string(after));
+    }
 }
 
 TEST_F(LuckyCatTest, ARefusalGivesTheButtonBackAndTheLastExchangeEndsIt) {
@@ -114,6 +137,32 @@ TEST_F(DiamondFlipTest, TodaysCardFlipsOnceAndPaysAfterAMoment) {
     advance(1);
     ASSERT_EQ(awards.size(), 1u);
     EXPECT_EQ(awards[0].rewards, (std::vector<Reward>{{RewardKind::Diamond, 0, 56}}));
+}
+
+TEST_F(DiamondFlipTest, APeriodFromTheFirstSecondToTheLastCountsItsDays) {
+    switchOn(TYPE_CONTINUSOUS);
+    switches.mutable_funcswitch(0)->set_start_time(std::numeric_limits<int>::min());
+    switches.mutable_funcswitch(0)->set_end_time(std::numeric_limits<int>::max());
+    server.push(switches);
+    settle();
+    openActivity(TYPE_CONTINUSOUS);
+    server.push<pb::DseTurnoverData>("cardlist { number: 8 } finalrewardnum: 0");
+    settle();
+    const std::int64_t since = std::int64_t{kNow} - std::numeric_limits<int>::min();
+    const std::int64_t today = (since + kSecondsPerDay - 1) / kSecondsPerDay;
+    EXPECT_EQ(textOf("Text_get"), fmt::format("{}日后可领取", 49711 - today));
+}
+
+TEST_F(DiamondFlipTest, AFlipOfTheLargestNumberPaysItsDiamondsWhole) {
+    Opened<route::AwardDetail> awards;
+    openOnDay(1);
+    server.push<pb::DseTurnoverData>("cardlist { number: -1 } finalrewardnum: 0");
+    settle();
+    press("card_1");
+    server.push<pb::DseTurnover>("res: 0 num: 2147483647");
+    advance(1);
+    ASSERT_EQ(awards.size(), 1u);
+    EXPECT_EQ(awards[0].rewards, (std::vector<Reward>{{RewardKind::Diamond, 0, 17179869176}}));
 }
 
 TEST_F(DiamondFlipTest, TheGrandPrizeIsClaimedOnTheLastDay) {

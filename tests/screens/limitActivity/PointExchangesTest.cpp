@@ -90,6 +90,8 @@ TEST_F(PointExchangesTest, ARowChecksTheEndThePointsAndThenTheTimesBeforeThePick
         {5, "score: 100 exchangeids: [5] exchangetimes: [20]", "兑换已达上限", "兑换已达上限"},
         {8, "score: 59 exchangeids: [8] exchangetimes: [60]", "兑换已达上限", "积分不足"},
         {5, "score: 100 exchangeids: [5] exchangetimes: [18]", "剩余兑换次数：2", ""},
+        // A count below any sense leaves the limit and the count's own size.
+        {5, "score: 100 exchangeids: [5] exchangetimes: [-2147483648]", "剩余兑换次数：2147483668", ""},
         {1, "score: 600", "", ""},
     };
     for (const auto& test : cases) {

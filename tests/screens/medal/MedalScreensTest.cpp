@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "components/Install.h"
 #include "components/popups/PopTankOptConfirm.h"
 #include "engine/text/Label.h"
@@ -9,6 +11,7 @@
 #include "routes/GearRoutes.h"
 #include "routes/Router.h"
 #include "screens/medal/Install.h"
+#include "screens/medal/MedalLook.h"
 #include "tests/support/FakePrompts.h"
 #include "tests/support/ScreenTest.h"
 
@@ -55,6 +58,16 @@ TEST_F(MedalScreensTest, TheUpgradeOffersNoLockedMedalAndShowsTheLevelThatThePic
     const auto eat = server.lastSent<pb::DceMedalEat>();
     EXPECT_EQ(eat.id(), "m1");
     EXPECT_THAT(eat.medallist(), testing::UnorderedElementsAre("e1", "e2"));
+}
+
+TEST_F(MedalScreensTest, AMedalFedWithExperienceAtTheEndOfItsRangeGivesItWhole) {
+    pb::MedalData fed;
+    fed.set_medalid(30101);
+    fed.set_level(1);
+    fed.set_point(std::numeric_limits<int>::max());
+    const std::int64_t gained = experienceOf(fed);
+    EXPECT_GT(gained, std::numeric_limits<int>::max());
+    EXPECT_GT(levelAfter(*MedalData::get().GetDataByID("m1"), gained), 1);
 }
 
 TEST_F(MedalScreensTest, TheBagListsAKindAndUnlocksALockedMedal) {

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "components/Install.h"
 #include "core/Lang.h"
 #include "core/Time.h"
@@ -8,6 +10,7 @@
 #include "protocol/gold_island.pb.h"
 #include "protocol/guild.pb.h"
 #include "routes/ArenaRoutes.h"
+#include "routes/RewardRoutes.h"
 #include "routes/Router.h"
 #include "screens/mine/Install.h"
 #include "screens/mine/MinePopups.h"
@@ -192,6 +195,23 @@ TEST_F(MineScreenTest, AMineOpenedInItsLastMinuteIsCollectedWhenItsTimeIsUp) {
     EXPECT_TRUE(visible("Button_getreward"))
         << "the gold is ready when the mine is done, not a minute after the screen opened";
     screenshot("mine_done");
+}
+
+TEST_F(MineScreenTest, TheGoldCollectedAcrossTheWholeRangeOfAHoldingIsCountedToTheLimit) {
+    const Opened<route::AwardDetail> awards;
+    const auto now = Time::getTime();
+    push(R"(mineraltimes: 5 data {{ uid: "1000001" starttime: {} endtime: {} }})", now - 3600, now + 1);
+    open(route::Mine{});
+    settle();
+    advance(2);
+    using Limits = std::numeric_limits<std::int64_t>;
+    player.gold = Limits::min();
+    tap("Button_getreward");
+    player.gold = Limits::max();
+    server.push<pb::DseEndMineral>("res: 0");
+    settle();
+    ASSERT_EQ(awards.size(), 1u);
+    EXPECT_EQ(awards[0].rewards, (std::vector<Reward>{{RewardKind::Gold, 0, Limits::max()}}));
 }
 
 }  // namespace

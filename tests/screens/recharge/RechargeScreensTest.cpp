@@ -234,6 +234,18 @@ TEST_F(RechargeScreensTest, TheExchangeRefusesWhatCannotBeBoughtBeforeThePicker)
     screenshot("recharge_exchange");
 }
 
+TEST_F(RechargeScreensTest, AnExchangeCountBelowAnySenseLeavesTheLimitAndOneMore) {
+    switchOn({{TYPE_GETGIFT_CHARGE, ""}});
+    openActivity(TYPE_GETGIFT_CHARGE);
+    server.push<pb::DseDailyRechargeData>("times30: 1 times98: 0");
+    server.push<pb::DseDailyRechargeExchangeData>("score: 9000 exchangeids: [1] exchangetimes: [-2147483648]");
+    settle();
+    tap("Button_trade");
+    settle();
+    ASSERT_TRUE(inRow<Label>("E-50", "Text_exchangeTimes"));
+    EXPECT_NE(inRow<Label>("E-50", "Text_exchangeTimes")->getString().find("2147483649"), std::string::npos);
+}
+
 TEST_F(RechargeScreensTest, ABoughtPackTurnsIntoItsDailyClaim) {
     switchOn({{TYPE_SINGLE_RECHARGE, ""}});
     openActivity(TYPE_SINGLE_RECHARGE);

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "components/Install.h"
@@ -212,6 +214,13 @@ TEST_F(ResultsTest, AClearedWaveMovesOnOnceHoweverOftenItIsReplayed) {
     EXPECT_TRUE(shows("挑战失败"));
     EXPECT_FALSE(findShown("button_battleagain"));
     EXPECT_EQ(guard.curstage(), 8);
+}
+
+TEST_F(ResultsTest, AClearedWaveAtTheEndOfItsRangeStaysTheLast) {
+    pb::DseEnterGuard& guard = GuardManage::get().GuardData;
+    guard.set_curstage(std::numeric_limits<int>::max());
+    finish(BATTLE_TYPE_GUARD, 3, R"(targetID: "0" condition: 0)");
+    EXPECT_EQ(guard.curstage(), std::numeric_limits<int>::max());
 }
 
 TEST_F(ResultsTest, AGuardsVictoryHoldsTheBackKeyForItsFirstTenthOfASecondOnTheGameClock) {

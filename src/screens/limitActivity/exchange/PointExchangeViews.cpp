@@ -32,8 +32,8 @@ const ExchangeActivities::Exchange& stateOf(const PointExchangeKind& kind) {
     return ExchangeActivities::get().*kind.state;
 }
 
-int timesLeft(const PointExchangeRow& row) {
-    return row.offer.timeslimit - Shop::timesExchanged(row.kind->pickerType, row.offer.id);
+std::int64_t timesLeft(const PointExchangeRow& row) {
+    return std::int64_t{row.offer.timeslimit} - Shop::timesExchanged(row.kind->pickerType, row.offer.id);
 }
 
 /// The checks of a row's exchange button, and then the picker.
@@ -92,7 +92,7 @@ void LA_PointExchangeNode::UpdateInfo(const PointExchangeRow& row, int) {
     text("Text_desc").setColor(LimitActivityManager::getColorByID(row.offer.goods.id, row.offer.goods.type));
     text("Text_point").setString(getLang("消耗积分：%d", row.offer.costscore));
     const bool limited = row.offer.timeslimit > 0;
-    const int left = limited ? timesLeft(row) : 0;
+    const std::int64_t left = limited ? timesLeft(row) : 0;
     text("Text_15").setVisible(limited);
     text("Text_15").setString(left > 0 ? getLang("剩余兑换次数：%d", left) : getLang("兑换已达上限"));
     onClick("Button_exchange", [row] { exchange(row); });
@@ -121,7 +121,8 @@ void LA_BoxExchangeNodeViewLogic::UpdateInfo(const PointExchangeRow& row, int) {
 void LA_BoxExchangeNodeViewLogic::updateTimes() {
     const bool limited = row_.offer.timeslimit != -1;
     text("Text_exchangeTimes").setVisible(limited);
-    if (limited) text("Text_exchangeTimes").setString(getLang("剩余兑换次数：%d", std::max(timesLeft(row_), 0)));
+    if (limited)
+        text("Text_exchangeTimes").setString(getLang("剩余兑换次数：%d", std::max<std::int64_t>(timesLeft(row_), 0)));
 }
 
 // Screens.
