@@ -297,8 +297,8 @@ void PictureCatalogue::prepare(const std::stop_token& stop, const std::vector<st
     }
 }
 
-bool PictureCatalogue::exists(std::string_view name) const {
-    return library_->findPicture(name) || findFile(name);
+bool PictureCatalogue::hasDrawing(std::string_view name) const {
+    return library_->findPicture(name).has_value();
 }
 
 namespace {

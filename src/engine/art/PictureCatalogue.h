@@ -29,7 +29,11 @@ public:
     PictureCatalogue();
     ~PictureCatalogue();
 
-    bool exists(std::string_view name) const;
+    bool exists(std::string_view name) const { return hasDrawing(name) || hasFile(name); }
+    /// Whether the art files draw the name, which stays so while the game runs.
+    bool hasDrawing(std::string_view name) const;
+    /// Whether a real file of that name is there.
+    bool hasFile(std::string_view name) const { return findFile(name).has_value(); }
     /// Whether the drawing writes words of its own, as a badge that reads "8强" does.
     bool carriesText(std::string_view name) const;
 

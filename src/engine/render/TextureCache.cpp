@@ -82,7 +82,12 @@ TextureCache::TextureCache() : pageLimit_(kSparePages), scale_(Director::get().g
 TextureCache::~TextureCache() = default;
 
 bool TextureCache::exists(std::string_view name) const {
-    return frames_.contains(name) || findSheetOf(name) || PictureCatalogue::get().exists(name);
+    if (frames_.contains(name) || findSheetOf(name)) return true;
+    const PictureCatalogue& catalogue = PictureCatalogue::get();
+    auto drawing = drawings_.find(name);
+    if (drawing == drawings_.end()) drawing = drawings_.emplace(name, catalogue.hasDrawing(name)).first;
+    // A file may come with an update while the game runs.
+    return drawing->second || catalogue.hasFile(name);
 }
 
 std::shared_ptr<SpriteFrame> TextureCache::getFrame(std::string_view name) {

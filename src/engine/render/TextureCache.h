@@ -109,6 +109,10 @@ private:
 
     std::map<std::string, std::shared_ptr<SpriteFrame>, std::less<>> frames_;
     std::map<std::string, std::unique_ptr<SpriteSheet>, std::less<>> sheets_;
+    /// Whether the art files draw a name, for names that no frame holds, such as a button's pressed twin that its
+    /// screen asks for every time it opens: the art does not change while the game runs, and the search goes through
+    /// every pattern of it.
+    mutable std::map<std::string, bool, std::less<>> drawings_;
     Atlas atlas_;
     std::uint32_t atlasGeneration_ = 1;
     std::size_t pageLimit_;

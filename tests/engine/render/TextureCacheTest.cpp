@@ -325,6 +325,17 @@ TEST_F(TextureCacheTest, SheetFramesAreTurnedUprightUntrimmedAndOutliveTheirShee
     EXPECT_EQ(sprite->getPixel({1.5, 0.5}).a, 0);
 }
 
+TEST_F(TextureCacheTest, APictureFileThatAnUpdateBringsIsFoundAfterItWasMissing) {
+    TextureCache& cache = TextureCache::get();
+    EXPECT_TRUE(cache.exists("test/part_2"));
+    EXPECT_FALSE(cache.exists("test/flag"));
+    EXPECT_FALSE(cache.exists("test/flag"));
+
+    write("test/flag.png", "as an update writes it");
+    EXPECT_TRUE(cache.exists("test/flag"));
+    EXPECT_TRUE(cache.exists("test/part_3"));
+}
+
 TEST_F(TextureCacheTest, AMalformedSheetNamesItsFileAndLine) {
     for (const char* box : {"{{3,0},{2,2}}", "{{-1,0},{2,2}}", "{{0,0},{1e99,2}}", "{{0,0},{nan,2}}", "{0}", "<"}) {
         writeSheet("img/bad.plist", fmt::format("<key>frame</key><string>{}</string>", box));
