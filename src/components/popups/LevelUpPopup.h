@@ -10,8 +10,14 @@ public:
     void onESCClicked() override { dismiss(); }
 
 protected:
+    /// Where the sparks rising about the lettering go: into a node of the layout, that far from its place.
+    struct Sparkles {
+        const char* node;
+        Vec2 offset;
+    };
+
     /// The callback runs when it has closed.
-    LevelUpPopup(std::string layout, std::function<void()> cb);
+    LevelUpPopup(std::string layout, std::function<void()> cb, Sparkles sparkles);
 
     virtual void UpdateList() = 0;
     /// The player is closing it.
@@ -20,9 +26,11 @@ protected:
 
 private:
     void onOpen() override;
+    void decorate();
     void dismiss();
 
     std::function<void()> cb_;
+    Sparkles sparkles_;
 };
 
 }  // namespace zorvy
