@@ -179,6 +179,39 @@ TEST_F(PlaybackTest, ATorpedoRunsFaintlyBehindItsBubbles) {
     EXPECT_GT(body.getOpacity(), 0);
 }
 
+// A salvo's missile dives on its target from behind it.
+TEST_F(PlaybackTest, ASalvosMissileDivesInBehindItsTarget) {
+    MadeUpBattle battle({.type = BATTLE_TYPE_ARENA, .shipsASide = 2, .actions = 0});
+    const int skill = SkillDataTemplate::firstWhere(&SkillDataTemplate::action_new, "missile")->id;
+    battle.start.mutable_atkplayer()->mutable_tanklist(0)->set_rageskillid(skill);
+    pb::BattleAction& action = *battle.info.add_roundlist()->add_actionlist();
+    action.set_tankid("a0");
+    action.set_skillid(skill);
+    pb::BattleUnit& target = *action.add_targetlist();
+    target.set_id("d0");
+    target.set_hit(true);
+    target.set_maxhp(9000);
+    target.set_hp(4000);
+    frameTime = .05f;
+    enter(battle);
+    const auto diving = []() -> Node* {
+        TankLogic* unit = scene() ? scene()->findUnit("d0") : nullptr;
+        if (!unit) return nullptr;
+        for (const Ref<Node>& child : unit->getView().getChildren()) {
+            const auto* missile = dynamic_cast<const Sprite*>(child->findChild("Sprite_1"));
+            if (dynamic_cast<EffectLayout*>(child.get()) && missile && child->isVisible() &&
+                missile->getPictureName().starts_with("battle_daodan_new")) {
+                return child.get();
+            }
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(runUntil([&] { return diving() != nullptr; }));
+    const Node& dive = *diving();
+    EXPECT_LT(dive.getZOrder(), 0);
+    EXPECT_EQ(dive.getParent()->getChildrenInDrawOrder().front(), &dive);
+}
+
 TEST_F(PlaybackTest, EverySkillAnimationEndsWithOneReportFromEachTarget) {
     chooseSpeed(2);
     frameTime = .05f;
