@@ -94,6 +94,14 @@ TEST_F(EffectsTest, EachLoopingDecorationRunsAtItsOwnPace) {
     }
 }
 
+TEST_F(EffectsTest, TheCampaignMarkerStandsLargerAndALittleBelowLeftOfItsPlace) {
+    Node& holder = subject();
+    const auto& marker = page->openChild<EffectPVEMapViewLogic>(holder).getView();
+    EXPECT_FLOAT_EQ(marker.getScaleX(), 1.5f);
+    EXPECT_FLOAT_EQ(marker.getScaleY(), 1.5f);
+    EXPECT_EQ(marker.getPosition(), holder.getContentSize().center() - Vec2(20, 20));
+}
+
 TEST_F(EffectsTest, AFlashAnswersOnlySuccessesOfItsOwnKind) {
     auto& part = page->openChild<UpgradeFlash>(subject(), UpgradeFlash::EffectPartsUpgradeViewLogic);
     auto& skill = page->openChild<UpgradeFlash>(subject(), UpgradeFlash::EffectSkillUpgradeViewLogic);
