@@ -208,10 +208,12 @@ TEST_F(PopupsTest, ACelebrationsSparksRunRoundAndItsRaysTurnOnceInThreeSeconds) 
         bool rank;
         const char* holder;
         Vec2 offset;
+        const char* rays;
     };
     player.level = 7;
     player.militaryrank = 2;
-    for (const Case each : {Case{false, "LvUp_02", {-45, 50}}, Case{true, "LvUp_01", {-45, 0}}}) {
+    for (const Case each :
+         {Case{false, "LvUp_02", {-45, 50}, "img_point"}, Case{true, "LvUp_01", {-45, 0}, "Sprite_46"}}) {
         if (each.rank) {
             open(route::MilitaryLevelup{});
         } else {
@@ -235,8 +237,9 @@ TEST_F(PopupsTest, ACelebrationsSparksRunRoundAndItsRaysTurnOnceInThreeSeconds) 
         EXPECT_TRUE(pictures.contains("ui_Effect_levelup_lizi_15.png")) << each.holder;
         EXPECT_NEAR(changes, 30, 1) << each.holder;
 
-        Node& rays = *findShown("img_point");
+        auto& rays = dynamic_cast<Sprite&>(*findShown(each.rays));
         EXPECT_FLOAT_EQ(rays.getScaleX(), .9f) << each.holder;
+        EXPECT_EQ(rays.getBlend(), kBlendAdditive) << each.holder;
         const float before = rays.getRotation();
         advance(1);
         EXPECT_NEAR(std::fmod(rays.getRotation() - before + 360, 360), 120, 1) << each.holder;

@@ -17,8 +17,8 @@ constexpr float kSparkleScale = 1.2f;
 
 }  // namespace
 
-LevelUpPopup::LevelUpPopup(std::string layout, std::function<void()> cb, Sparkles sparkles)
-    : ViewBaseLogic(std::move(layout), SECOND_LYAER), cb_(std::move(cb)), sparkles_(sparkles) {}
+LevelUpPopup::LevelUpPopup(std::string layout, std::function<void()> cb, Lights lights)
+    : ViewBaseLogic(std::move(layout), SECOND_LYAER), cb_(std::move(cb)), lights_(lights) {}
 
 void LevelUpPopup::onOpen() {
     UpdateList();
@@ -34,10 +34,10 @@ void LevelUpPopup::onOpen() {
 void LevelUpPopup::decorate() {
     Ref<Sprite> sparkles = addAnimationByPlist({"ui_Effect_levelup_lizi_", 1, kSparkleFrames}, kSparkleLoopTime, true);
     sparkles->setScale(kSparkleScale);
-    sparkles->setPosition(sparkles_.offset);
-    node(sparkles_.node).addChild(sparkles);
+    sparkles->setPosition(lights_.offset);
+    node(lights_.sparkles).addChild(sparkles);
 
-    Node& rays = node("img_point");
+    Node& rays = node(lights_.rays);
     rays.setScale(kRayScale);
     CCTween::rotationLoop(rays, kRayTurnTime);
 }

@@ -10,14 +10,16 @@ public:
     void onESCClicked() override { dismiss(); }
 
 protected:
-    /// Where the sparks rising about the lettering go: into a node of the layout, that far from its place.
-    struct Sparkles {
-        const char* node;
+    /// The nodes of the layout that its lights go on: the sparks rising about the lettering go into one, that far
+    /// from its place, and the rays behind it are another.
+    struct Lights {
+        const char* sparkles;
         Vec2 offset;
+        const char* rays;
     };
 
     /// The callback runs when it has closed.
-    LevelUpPopup(std::string layout, std::function<void()> cb, Sparkles sparkles);
+    LevelUpPopup(std::string layout, std::function<void()> cb, Lights lights);
 
     virtual void UpdateList() = 0;
     /// The player is closing it.
@@ -30,7 +32,7 @@ private:
     void dismiss();
 
     std::function<void()> cb_;
-    Sparkles sparkles_;
+    Lights lights_;
 };
 
 }  // namespace zorvy
