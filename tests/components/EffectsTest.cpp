@@ -18,6 +18,7 @@
 #include "core/events/ActivityEvents.h"
 #include "core/events/ContestEvents.h"
 #include "core/events/ViewEvents.h"
+#include "engine/timeline/Timeline.h"
 #include "engine/widgets/ImageView.h"
 #include "protocol/parts.pb.h"
 #include "protocol/ship.pb.h"
@@ -72,6 +73,33 @@ TEST_F(EffectsTest, EveryDecorationPlaysAndClosesWithItsScreen) {
     page->closeAtOnce();
     advance(31);
     EXPECT_TRUE(ViewStack::get().getGroups().empty());
+}
+
+// A decoration runs at the pace of its timeline unless it is meant to run slower: half a second takes it thirty frames
+// on, or that share of them.
+TEST_F(EffectsTest, EachLoopingDecorationRunsAtItsOwnPace) {
+    struct Case {
+        Effect effect;
+        float speed;
+    };
+    using enum Effect;
+    for (const Case each :
+         {Case{frame_Effectbtnzhengzhan, 1}, Case{frame_rank1, 1}, Case{frame_rank2, 1}, Case{frame_rank3, 1},
+          Case{EffectPlayerCreat_choosehead_anim, 1}, Case{EffectPlayerCreat_choosehead_anim2, 1},
+          Case{EffectPlayerCreat_choosehead_anim3, .6f}}) {
+        EffectView& view = openEffect(subject(), each.effect);
+        const int from = view.timeline().getCurrentFrame();
+        advance(.25);
+        EXPECT_NEAR(view.timeline().getCurrentFrame() - from, 15 * each.speed, 1) << static_cast<int>(each.effect);
+    }
+}
+
+TEST_F(EffectsTest, TheCampaignMarkerStandsLargerAndALittleBelowLeftOfItsPlace) {
+    Node& holder = subject();
+    const auto& marker = page->openChild<EffectPVEMapViewLogic>(holder).getView();
+    EXPECT_FLOAT_EQ(marker.getScaleX(), 1.5f);
+    EXPECT_FLOAT_EQ(marker.getScaleY(), 1.5f);
+    EXPECT_EQ(marker.getPosition(), holder.getContentSize().center() - Vec2(20, 20));
 }
 
 TEST_F(EffectsTest, AFlashAnswersOnlySuccessesOfItsOwnKind) {

@@ -9,6 +9,7 @@
 #include "core/events/GuideEvents.h"
 #include "core/events/LimitActivityEvents.h"
 #include "engine/input/Input.h"
+#include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
 #include "model/activity/LimitActivityData.h"
@@ -208,6 +209,53 @@ TEST_F(PopupsTest, ARankIsCelebratedFromTheSecondOn) {
     advance(1.5);
     EXPECT_TRUE(shows("+2%"));
     screenshot("rank_up");
+}
+
+// Over the lettering, sparks rise in a loop of fifteen pictures that runs twice a second, and the rays behind it turn
+// once in three seconds.
+TEST_F(PopupsTest, ACelebrationsSparksRunRoundAndItsRaysTurnOnceInThreeSeconds) {
+    struct Case {
+        bool rank;
+        const char* holder;
+        Vec2 offset;
+        const char* rays;
+    };
+    player.level = 7;
+    player.militaryrank = 2;
+    for (const Case each :
+         {Case{false, "LvUp_02", {-45, 50}, "img_point"}, Case{true, "LvUp_01", {-45, 0}, "Sprite_46"}}) {
+        if (each.rank) {
+            open(route::MilitaryLevelup{});
+        } else {
+            open(route::PersonLevelUp{});
+        }
+        settle();
+        Node* holder = findShown(each.holder);
+        ASSERT_TRUE(holder && holder->getChildren().size() == 1) << each.holder;
+        auto& sparks = dynamic_cast<Sprite&>(*holder->getChildren().front());
+        EXPECT_FLOAT_EQ(sparks.getScaleX(), 1.2f) << each.holder;
+        EXPECT_EQ(sparks.getPosition(), each.offset) << each.holder;
+        std::set<std::string> pictures;
+        int changes = 0;
+        for (int tick = 0; tick < 120; ++tick) {
+            const std::string before = sparks.getPictureName();
+            advance(1.0 / 120);
+            pictures.insert(sparks.getPictureName());
+            changes += sparks.getPictureName() != before;
+        }
+        EXPECT_EQ(pictures.size(), 15u) << each.holder;
+        EXPECT_TRUE(pictures.contains("ui_Effect_levelup_lizi_15.png")) << each.holder;
+        EXPECT_NEAR(changes, 30, 1) << each.holder;
+
+        auto& rays = dynamic_cast<Sprite&>(*findShown(each.rays));
+        EXPECT_FLOAT_EQ(rays.getScaleX(), .9f) << each.holder;
+        EXPECT_EQ(rays.getBlend(), kBlendAdditive) << each.holder;
+        const float before = rays.getRotation();
+        advance(1);
+        EXPECT_NEAR(std::fmod(rays.getRotation() - before + 360, 360), 120, 1) << each.holder;
+        tap("Button_close");
+        settle();
+    }
 }
 
 TEST_F(PopupsTest, TheSharePromptNamesBothRewardsAtFirst) {

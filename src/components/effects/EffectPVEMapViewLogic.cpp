@@ -8,6 +8,9 @@ namespace zorvy {
 namespace {
 constexpr float kTurnTime = 8;
 constexpr double kStartDelay = .2;
+/// It stands larger than its layout, a little below and left of where it is opened.
+constexpr float kScale = 1.5f;
+constexpr Vec2 kShift{-20, -20};
 }  // namespace
 
 EffectPVEMapViewLogic::EffectPVEMapViewLogic() : EffectView("effect/frame_EffectPVEMap") {}
@@ -16,6 +19,8 @@ void EffectPVEMapViewLogic::onOpen() {
     EffectView::onOpen();
     startPending_ = false;
     setVisible(false);
+    getView().setScale(kScale);
+    getView().setPosition(getView().getPosition() + kShift);
     CCTween::fadeLoop(node("center_blue"), 1);
     node("center_0").runAction(act::repeatForever(act::sequence(act::scaleTo(1, .8f), act::scaleTo(1, 1.05f))));
     CCTween::rotationLoop(node("circle"), kTurnTime);

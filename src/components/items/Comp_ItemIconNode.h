@@ -48,6 +48,8 @@ public:
     void setNumBGVisible(bool visible) { node("num_bg").setVisible(visible); }
     /// The sparks that run round the frame, which rare rewards get by themselves.
     void setAroundEffect(bool on);
+    /// The frame's own panel, for sparks of another kind.
+    Node& effectPanel() { return node("Panel_effect"); }
 
     /// Switched off, taps reach what lies below the icon.
     void setAllowClick(bool allow);

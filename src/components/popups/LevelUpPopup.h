@@ -10,8 +10,16 @@ public:
     void onESCClicked() override { dismiss(); }
 
 protected:
+    /// The nodes of the layout that its lights go on: the sparks rising about the lettering go into one, that far
+    /// from its place, and the rays behind it are another.
+    struct Lights {
+        const char* sparkles;
+        Vec2 offset;
+        const char* rays;
+    };
+
     /// The callback runs when it has closed.
-    LevelUpPopup(std::string layout, std::function<void()> cb);
+    LevelUpPopup(std::string layout, std::function<void()> cb, Lights lights);
 
     virtual void UpdateList() = 0;
     /// The player is closing it.
@@ -20,9 +28,11 @@ protected:
 
 private:
     void onOpen() override;
+    void decorate();
     void dismiss();
 
     std::function<void()> cb_;
+    Lights lights_;
 };
 
 }  // namespace zorvy

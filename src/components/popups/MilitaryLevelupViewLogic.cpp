@@ -9,7 +9,7 @@
 namespace zorvy {
 
 MilitaryLevelupViewLogic::MilitaryLevelupViewLogic(std::function<void()> cb)
-    : LevelUpPopup("military/MilitaryLevelupView2", std::move(cb)) {}
+    : LevelUpPopup("military/MilitaryLevelupView2", std::move(cb), {"LvUp_01", {-45, 0}, "Sprite_46"}) {}
 
 void MilitaryLevelupViewLogic::show() {
     if (PlayerData::get().militaryrank > 1) openScreen<MilitaryLevelupViewLogic>();

@@ -28,7 +28,7 @@ constexpr int kLastRecordedLevel = 6;
 }  // namespace
 
 PersonLevelUpLogic::PersonLevelUpLogic(const route::PersonLevelUp& options)
-    : LevelUpPopup("common/PersonLevelupView", options.callback) {}
+    : LevelUpPopup("common/PersonLevelupView", options.callback, {"LvUp_02", {-45, 50}, "img_point"}) {}
 
 void PersonLevelUpLogic::beTop() {
     if (Tutorial::get().isCloseSweepSelectView()) PveData::get()._levelUpViewIsTrue = true;

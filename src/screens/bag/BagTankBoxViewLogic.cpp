@@ -40,7 +40,13 @@ constexpr Wording kWordings[] = {
     {"请选择1个奖励", "use_king_gift", "get_king_gift_desc", "请选择1个奖励"},
 };
 
+/// A ship or commander of the top quality has sparks of its own running round its frame.
+constexpr const char* kSparkParticle = "choukatexiao/choukatexiao7";
 constexpr float kSparkLapSeconds = 4;
+constexpr float kShipSparkScale = .5f;
+constexpr float kCaptainSparkScale = .9f;
+/// They run a little lower than the frame is high.
+constexpr float kSparkTrackShortfall = 3;
 
 const Wording& wordingOf(const ChoiceGift& gift) {
     return kWordings[static_cast<int>(gift.kind)];
@@ -58,13 +64,21 @@ void showDetail(const DropInfo& candidate) {
     }
 }
 
+void addSparks(Node& frame, float scale) {
+    const Size size = frame.getContentSize();
+    CCX::createAroundParticleTo(frame, {.size = Size{size.width, size.height - kSparkTrackShortfall},
+                                        .time = kSparkLapSeconds,
+                                        .particle = kSparkParticle,
+                                        .scale = scale});
+}
+
 void showShip(Node& card, const DropInfo& ship) {
     Sprite& ground = card.child<Sprite>("img_quality");
     ground.setPicture(IconInfo::getTankQualityBgImage(ship.quality));
     card.child<Sprite>("img_ship").setPicture(IconInfo::getTankImage(ship.id));
     card.child<Sprite>("img_mark")
         .setPicture(IconInfo::getTankTypeImage(TankDataTemplate::findOrBlank(ship.id).tankType));
-    if (ship.quality >= Quality::Orange) CCX::createAroundParticleTo(card.child("picture"), {.time = kSparkLapSeconds});
+    if (ship.quality >= Quality::Orange) addSparks(card.child("picture"), kShipSparkScale);
 }
 
 void showIcon(Node& card, const DropInfo& candidate) {
@@ -72,8 +86,9 @@ void showIcon(Node& card, const DropInfo& candidate) {
     Comp_ItemIconNode& icon = itemIcon(card.child("icon"));
     icon.setAllowClick(false);
     icon.UpdateInfo(candidate);
-    icon.setAroundEffect(!isCaptain || candidate.quality >= Quality::Orange);
+    icon.setAroundEffect(!isCaptain);
     if (!isCaptain) return;
+    if (candidate.quality >= Quality::Orange) addSparks(icon.effectPanel(), kCaptainSparkScale);
     card.child<Sprite>("img_mark")
         .setPicture(IconInfo::getCaptainFlagImage(CaptainDataTemplate::findOrBlank(candidate.id).country));
 }

@@ -3,6 +3,7 @@
 #include "engine/action/Actions.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Sprite.h"
+#include "ui/toolkit/Decorations.h"
 
 namespace zorvy {
 
@@ -19,7 +20,7 @@ struct BulletTemplate {
 const BulletTemplate& templateOf(SkillAttackKind kind) {
     static constexpr BulletTemplate kGun{"battle_fire.png", .5f, 1.2f, 1, nullptr};
     static constexpr BulletTemplate kBomber{"battle_feiji1.png", 0, 1, .72f, nullptr};
-    static constexpr BulletTemplate kTorpedo{"battle_torpedo_body.png", 0, 1.1f, .6f, "bubbles"};
+    static constexpr BulletTemplate kTorpedo{"battle_torpedo_body.png", 0, 1.1f, .6f, nullptr};
     static constexpr BulletTemplate kMissile{"battle_daodan_new.png", .5f, 1, .55f, "battle/trail"};
     switch (kind) {
         case SkillAttackKind::Bombing: return kBomber;
@@ -37,6 +38,12 @@ constexpr float kArcShare = .4f;
 constexpr float kFadeShare = .12f;
 constexpr float kBombRelease = .3f;
 
+/// A torpedo runs under water: its body shows faintly, and the bubbles that it churns up in full.
+constexpr int kTorpedoOpacity = 35;
+constexpr Vec2 kChurnPlace{10, 0};
+constexpr Vec2 kChurnScale{2, 2.8f};
+constexpr float kChurnTurn = -90;
+
 }  // namespace
 
 ShellNode::ShellNode(SkillAttackKind kind) : kind_(kind) {
@@ -49,6 +56,18 @@ ShellNode::ShellNode(SkillAttackKind kind) : kind_(kind) {
     body_ = &add<Sprite>(look.bullet);
     body_->setAnchorPoint({bomb_ ? .5f : .9f, .5f});
     body_->setScale(look.scale);
+    if (kind == SkillAttackKind::Torpedo) churnUnderWater();
+}
+
+void ShellNode::churnUnderWater() {
+    body_->setCascadeOpacity(false);
+    Ref<ParticleSystem> churn = CCX::getBulletParticial("battle_torpedo_circle");
+    churn->setPosition(kChurnPlace);
+    churn->setScaleX(kChurnScale.x);
+    churn->setScaleY(kChurnScale.y);
+    churn->setRotation(kChurnTurn);
+    body_->addChild(churn);
+    trail_ = churn.get();
 }
 
 void ShellNode::shoot(Vec2 from, Vec2 to, std::function<void()> onArrival) {
@@ -84,7 +103,8 @@ void ShellNode::fly(float progress) {
     body_->setRotation(-toDegrees(std::atan2(heading.y, heading.x)));
     // Only a bomber is still in the air at the end of its flight.
     const float shown = bomb_ ? std::min(progress, 1 - progress) : progress;
-    body_->setOpacity(static_cast<int>(255 * std::min(1.f, shown / kFadeShare)));
+    const int opacity = kind_ == SkillAttackKind::Torpedo ? kTorpedoOpacity : 255;
+    body_->setOpacity(static_cast<int>(static_cast<float>(opacity) * std::min(1.f, shown / kFadeShare)));
     if (bomb_) moveBomb(progress);
 }
 

@@ -24,6 +24,7 @@ public:
     void clear();
 
 private:
+    void churnUnderWater();
     Vec2 pointAt(float progress) const;
     void fly(float progress);
     void moveBomb(float progress);
@@ -31,6 +32,7 @@ private:
     SkillAttackKind kind_;
     Sprite* body_ = nullptr;
     Sprite* bomb_ = nullptr;
+    /// A missile's smoke or a torpedo's bubbles, which start afresh with each flight.
     ParticleSystem* trail_ = nullptr;
     Vec2 from_;
     Vec2 to_;

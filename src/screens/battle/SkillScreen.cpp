@@ -25,6 +25,8 @@ constexpr double kDiveLead = .2;
 constexpr double kDiveInterval = .2;
 constexpr double kExitDelay = 1.5;
 constexpr event::Battle_Shake kImpactShake{7, .2f};
+/// A missile dives on its target from behind it, out of the sky beyond.
+constexpr int kBehindTarget = -1;
 
 /// Turns an effect's "nextFx" into a cue for the screen.
 EffectLayout::EventHandler cueOnNextFx(event::Battle_Skill_2_NextFx cue) {
@@ -164,8 +166,9 @@ void SkillScreen::dive() {
         later(Random::get().real(0, .1f) + kDiveInterval * (bullet + 1), [this, bullet] {
             TankLogic& target = *bullets_[bullet].targetLogic;
             AudioManager::get().play(ResConfig::AUDIO_BATTLE_SKILL_2_BOOM);
-            pushEffect(target.getView(), "fx/fightingskill_proj", target.getCenterPos())
-                .play(cueOnNextFx({Cue::proj, bullet}));
+            EffectLayout& missile = pushEffect(target.getView(), "fx/fightingskill_proj", target.getCenterPos());
+            missile.setZOrder(kBehindTarget);
+            missile.play(cueOnNextFx({Cue::proj, bullet}));
         });
     }
 }

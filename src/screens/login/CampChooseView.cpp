@@ -17,6 +17,8 @@ namespace {
 
 constexpr std::array kCamps{CAMP_ID::JUSTICE, CAMP_ID::HONOR, CAMP_ID::BLOOD};
 constexpr float kSelectedScale = 1.1f;
+/// The sparks that circle the chosen camp's join button run this far inside its edges.
+constexpr float kJoinSparkInset = 15;
 
 struct CardMotion {
     float delay;
@@ -100,7 +102,7 @@ void CampChooseView::showCard(int camp, bool selected) {
 
     timeline().setTimeSpeed(.35f);
     playByName(kCardMotions[camp - 1].glow, true);
-    CCX::createAroundParticleTo(join, {.inset = 4});
+    CCX::createAroundParticleTo(join, {.inset = kJoinSparkInset});
     const Size size = sparks.getContentSize();
     sweepEdge(sparks, {0, 0}, {0, size.height});
     sweepEdge(sparks, {size.width, size.height}, {size.width, 0});

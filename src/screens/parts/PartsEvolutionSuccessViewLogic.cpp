@@ -9,7 +9,8 @@
 namespace zorvy {
 
 PartsEvolutionSuccessViewLogic::PartsEvolutionSuccessViewLogic(const route::PartsEvolutionSuccess& success)
-    : LevelUpPopup("parts/PartsEvolutionSuccessView", {}), sid_(success.partSid) {}
+    : LevelUpPopup("parts/PartsEvolutionSuccessView", {}, {"sparkles", {-45, 50}, "img_point"}),
+      sid_(success.partSid) {}
 
 void PartsEvolutionSuccessViewLogic::UpdateList() {
     const pb::PartsData* found = PartsData::get().getPartByID(sid_);

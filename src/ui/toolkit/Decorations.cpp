@@ -67,8 +67,9 @@ ParticleSystem& createAroundParticle(Node& node, Corner start, const AroundOptio
     float lapTime = look.lapTime.value_or(options.time);
     if (size.width > winSize().width / 2 && lapTime != kSlowLapTime) lapTime = kWideLapTime;
 
-    ParticleSystem& emitter = node.add<ParticleSystem>(look.particle);
+    ParticleSystem& emitter = node.add<ParticleSystem>(options.particle ? options.particle : look.particle);
     emitter.setName(kDecorationName);
+    emitter.setScale(options.scale);
     emitter.setPositionType(ParticlePositionType::Relative);
     if (options.style == AroundStyle::Large) {
         halve(emitter.settings().startSize);

@@ -22,6 +22,10 @@ struct AroundOptions {
     float time = 2;
     /// Keeps that far inside the edges.
     float inset = 0;
+    /// A particle file in place of the style's.
+    const char* particle = nullptr;
+    /// Of each emitter, with what it has emitted.
+    float scale = 1;
 };
 
 /// One emitter that runs clockwise round the node.

@@ -1,4 +1,5 @@
 #include "engine/input/Input.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/widgets/ScrollView.h"
 #include "model/player/BagData.h"
 #include "model/player/PlayerData.h"
@@ -8,6 +9,7 @@
 #include "screens/bag/BagUseBoxOneLogic.h"
 #include "screens/bag/Install.h"
 #include "tables/CrewTables.h"
+#include "tables/ShipKinds.h"
 #include "tests/support/Recorders.h"
 #include "tests/support/ScreenTest.h"
 
@@ -155,6 +157,50 @@ TEST_F(BagScreensTest, EveryChoiceGiftFillsItsSlotsAndAPreviewSendsNothing) {
         press("Button_1");
     }
     EXPECT_TRUE(server.sent<pb::DceUseProp>().empty());
+}
+
+// Ships and commanders of the top quality sparkle round their frames with sparks of their own, small on a ship's
+// picture and larger on a commander's frame; the others have none. Every medal has the common sparks.
+TEST_F(BagScreensTest, TheTopShipsAndCommandersSparkleRoundTheirFrames) {
+    struct Sparks {
+        const char* file;
+        float scale;
+    };
+    const auto around = [](Node& frame) {
+        std::vector<ParticleSystem*> sparks;
+        for (const Ref<Node>& child : frame.getChildren()) {
+            if (auto* spark = dynamic_cast<ParticleSystem*>(child.get())) sparks.push_back(spark);
+        }
+        return sparks;
+    };
+    const auto expected = [](const DropInfo& candidate) -> std::optional<Sparks> {
+        if (candidate.type == RewardKind::Medal) return Sparks{"duobaoqibing/duobaoqibing5", 1};
+        if (candidate.quality < Quality::Orange) return std::nullopt;
+        return Sparks{"choukatexiao/choukatexiao7", candidate.type == RewardKind::Tank ? .5f : .9f};
+    };
+    for (const int id : {1063, 1129, 1151, 1135}) {
+        openScreen<BagTankBoxViewLogic>(id, false);
+        settle();
+        for (const DropInfo& candidate : findChoiceGift(id)->candidates()) {
+            Node* frame = inRow<Node>(candidate.name, candidate.type == RewardKind::Tank ? "picture" : "Panel_effect");
+            ASSERT_TRUE(frame) << candidate.name;
+            const std::vector<ParticleSystem*> sparks = around(*frame);
+            const std::optional<Sparks> look = expected(candidate);
+            ASSERT_EQ(sparks.size(), look ? 2u : 0u) << candidate.name;
+            if (!look) continue;
+            ParticleSystem file(look->file);
+            float highest = 0;
+            for (ParticleSystem* spark : sparks) {
+                EXPECT_EQ(spark->settings().picture, file.settings().picture) << candidate.name;
+                EXPECT_EQ(spark->getTotalParticles(), file.getTotalParticles()) << candidate.name;
+                EXPECT_FLOAT_EQ(spark->getScaleX(), look->scale) << candidate.name;
+                highest = std::max(highest, spark->getPosition().y);
+            }
+            // The first runs along the top edge at first, three lower than the frame is high.
+            if (look->scale != 1) EXPECT_FLOAT_EQ(highest, frame->getContentSize().height - 3) << candidate.name;
+        }
+        press("btn_back");
+    }
 }
 
 // A commander's portrait opens his basic information, in a commander pack and in a growth pack alike.

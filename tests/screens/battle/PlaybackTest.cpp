@@ -2,6 +2,7 @@
 
 #include "core/UserDefaultHelper.h"
 #include "core/events/BattleSkillEvents.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
 #include "engine/timeline/Timeline.h"
@@ -9,6 +10,7 @@
 #include "screens/battle/BattleSkill_2_front.h"
 #include "screens/battle/EffectLayout.h"
 #include "screens/battle/ReserveBadges.h"
+#include "screens/battle/ShellNode.h"
 #include "screens/battle/ShipNodeLogic.h"
 #include "screens/battle/TankLogic.h"
 #include "tables/NpcTables.h"
@@ -129,6 +131,85 @@ TEST_F(PlaybackTest, TheScriptedBattlePlaysToItsEndAndIsLeftToTheTutorial) {
         EXPECT_EQ(scene()->findUnit(last.id())->getHp(), last.hp());
         postEvent(event::Battle_Exit{});
     }
+}
+
+template <class T>
+void collect(Node& node, std::vector<T*>& found) {
+    if (auto* one = dynamic_cast<T*>(&node)) found.push_back(one);
+    for (const Ref<Node>& child : node.getChildren()) collect(*child, found);
+}
+
+// A torpedo runs under water: its body shows faintly, and the bubbles that it churns up show in full.
+TEST_F(PlaybackTest, ATorpedoRunsFaintlyBehindItsBubbles) {
+    MadeUpBattle battle({.type = BATTLE_TYPE_ARENA, .shipsASide = 2, .actions = 0});
+    pb::BattleAction& action = *battle.info.add_roundlist()->add_actionlist();
+    action.set_tankid("a0");
+    action.set_skillid(SkillDataTemplate::firstWhere(&SkillDataTemplate::action_new, "torpedo")->id);
+    pb::BattleUnit& target = *action.add_targetlist();
+    target.set_id("d0");
+    target.set_hit(true);
+    target.set_maxhp(9000);
+    target.set_hp(4000);
+    frameTime = .02f;
+    enter(battle);
+    const auto flyingTorpedo = []() -> ShellNode* {
+        std::vector<ShellNode*> shells;
+        collect(scene()->getView(), shells);
+        const auto torpedo = std::ranges::find(shells, SkillAttackKind::Torpedo, &ShellNode::kind);
+        return torpedo != shells.end() ? *torpedo : nullptr;
+    };
+    ASSERT_TRUE(runUntil([&] { return flyingTorpedo() != nullptr; }));
+    for (int frame = 0; frame < 10; ++frame) step();
+    ShellNode& torpedo = *flyingTorpedo();
+    screenshot("torpedo");
+
+    ParticleSystem file("bullet/battle_torpedo_circle");
+    std::vector<ParticleSystem*> systems;
+    collect(torpedo, systems);
+    ASSERT_EQ(systems.size(), 1u);
+    ParticleSystem* bubbles = systems.front();
+    EXPECT_EQ(bubbles->settings().count, file.settings().count);
+    EXPECT_EQ(bubbles->settings().blend, kBlendAdditive);
+    EXPECT_EQ(bubbles->getPosition(), Vec2(10, 0));
+    EXPECT_EQ(Vec2(bubbles->getScaleX(), bubbles->getScaleY()), Vec2(2, 2.8f));
+    EXPECT_FLOAT_EQ(bubbles->getRotation(), -90);
+    EXPECT_GT(bubbles->getParticleCount(), 0);
+    auto& body = dynamic_cast<Sprite&>(*bubbles->getParent());
+    EXPECT_LE(body.getOpacity(), 35);
+    EXPECT_GT(body.getOpacity(), 0);
+}
+
+// A salvo's missile dives on its target from behind it.
+TEST_F(PlaybackTest, ASalvosMissileDivesInBehindItsTarget) {
+    MadeUpBattle battle({.type = BATTLE_TYPE_ARENA, .shipsASide = 2, .actions = 0});
+    const int skill = SkillDataTemplate::firstWhere(&SkillDataTemplate::action_new, "missile")->id;
+    battle.start.mutable_atkplayer()->mutable_tanklist(0)->set_rageskillid(skill);
+    pb::BattleAction& action = *battle.info.add_roundlist()->add_actionlist();
+    action.set_tankid("a0");
+    action.set_skillid(skill);
+    pb::BattleUnit& target = *action.add_targetlist();
+    target.set_id("d0");
+    target.set_hit(true);
+    target.set_maxhp(9000);
+    target.set_hp(4000);
+    frameTime = .05f;
+    enter(battle);
+    const auto diving = []() -> Node* {
+        TankLogic* unit = scene() ? scene()->findUnit("d0") : nullptr;
+        if (!unit) return nullptr;
+        for (const Ref<Node>& child : unit->getView().getChildren()) {
+            const auto* missile = dynamic_cast<const Sprite*>(child->findChild("Sprite_1"));
+            if (dynamic_cast<EffectLayout*>(child.get()) && missile && child->isVisible() &&
+                missile->getPictureName().starts_with("battle_daodan_new")) {
+                return child.get();
+            }
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(runUntil([&] { return diving() != nullptr; }));
+    const Node& dive = *diving();
+    EXPECT_LT(dive.getZOrder(), 0);
+    EXPECT_EQ(dive.getParent()->getChildrenInDrawOrder().front(), &dive);
 }
 
 TEST_F(PlaybackTest, EverySkillAnimationEndsWithOneReportFromEachTarget) {

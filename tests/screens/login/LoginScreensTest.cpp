@@ -13,6 +13,7 @@
 #include "net/NetLoadingViewLogic.h"
 #include "protocol/player.pb.h"
 #include "routes/LoginRoutes.h"
+#include "screens/login/CampChooseView.h"
 #include "screens/login/Install.h"
 #include "screens/login/UserSetting.h"
 #include "tests/support/ScreenTest.h"
@@ -44,6 +45,32 @@ struct LoginScreensTest : ScreenTest {
         advance(1);
     }
 };
+
+// The two sparks that circle the chosen camp's join button run round it fifteen inside its edges.
+TEST_F(LoginScreensTest, TheChosenCampsSparksRunFifteenInsideItsJoinButton) {
+    openScreen<CampChooseView>();
+    recommend(2);
+    Node& join = *findShown("Button_join2");
+    std::vector<Node*> sparks;
+    for (const Ref<Node>& child : join.getChildren()) {
+        if (child->getName() == "around_particle") sparks.push_back(child.get());
+    }
+    ASSERT_EQ(sparks.size(), 2u);
+    const Size size = join.getContentSize();
+    Vec2 lowest = sparks[0]->getPosition();
+    Vec2 highest = lowest;
+    for (int tick = 0; tick < 50; ++tick) {
+        advance(.05);
+        for (const Node* spark : sparks) {
+            lowest = {std::min(lowest.x, spark->getPosition().x), std::min(lowest.y, spark->getPosition().y)};
+            highest = {std::max(highest.x, spark->getPosition().x), std::max(highest.y, spark->getPosition().y)};
+        }
+    }
+    EXPECT_NEAR(lowest.x, 15, .5f);
+    EXPECT_NEAR(lowest.y, 15, .5f);
+    EXPECT_NEAR(highest.x, size.width - 15, .5f);
+    EXPECT_NEAR(highest.y, size.height - 15, .5f);
+}
 
 TEST_F(LoginScreensTest, APickedServerSurvivesALateSuggestion) {
     UserDefaultHelper::get().setString("role_info_1", "-2*珊瑚海=怒涛·亚瑟,rolehead_icon1_2.png");
