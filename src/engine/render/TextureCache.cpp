@@ -31,8 +31,11 @@ constexpr float kLargePageScale = 1.4f;
 constexpr std::size_t kSparePages = 1;
 constexpr std::size_t kMaxLoadingThreads = 2;
 /// How many frames a large picture with a texture of its own may go undrawn before its pixels go. So long that
-/// what a screen shows now and then, or a picture while its screen changes, stays.
-constexpr std::uint32_t kHiddenFrames = 30;
+/// what a screen shows now and then, a picture while its screen changes, and the backdrops of a screen closed and
+/// opened again within two seconds stay; a purge lets go of those that no frame is drawing at once.
+constexpr std::uint32_t kHiddenFrames = 120;
+/// How often the large pictures are looked at.
+constexpr std::uint32_t kHiddenLookFrames = 30;
 /// How many frames a double-sized copy that a frame drew may go undrawn before its room goes.
 constexpr std::uint32_t kUnusedDoubleFrames = 10;
 
@@ -399,6 +402,9 @@ const SpriteSheet* TextureCache::findSheetOf(std::string_view frameName) const {
 }
 
 void TextureCache::purge() {
+    // The pictures are about to change wholesale, as at a battle's start: a backdrop that no frame is drawing now
+    // need not wait out its frames beside the new ones.
+    unloadHidden(1);
     purge(false);
 }
 
@@ -419,7 +425,7 @@ bool TextureCache::dropUnheld() {
     return hasSeveralPages && repackingFreesAPage();
 }
 
-void TextureCache::unloadHidden() {
+void TextureCache::unloadHidden(std::uint32_t undrawnFrames) {
     // Large drawings are kept on disk once rasterised, and read back in a millisecond or two. A picture in the atlas
     // stays: its room comes back only with a repack.
     const auto isLargeOfItsOwn = [this](const TextureRegion& region) {
@@ -430,7 +436,7 @@ void TextureCache::unloadHidden() {
     // The smaller copies of a large picture that lie in the atlas stay as well: a card that shows a backdrop small
     // draws from them, and halving the picture again would cost more than reading it back.
     for (const auto& [name, frame] : frames_) {
-        if (frame->lastDrawn_ + kHiddenFrames >= SpriteFrame::currentFrame_) continue;
+        if (frame->lastDrawn_ + undrawnFrames >= SpriteFrame::currentFrame_) continue;
         if (isLargeOfItsOwn(frame->levels_[SpriteFrame::Full])) frame->loaded_ = false;
         for (TextureRegion& region : frame->levels_) {
             if (isLargeOfItsOwn(region)) region = {};
@@ -470,7 +476,7 @@ bool TextureCache::repackingFreesAPage() const {
 }
 
 void TextureCache::prepareToDraw() {
-    if (++SpriteFrame::currentFrame_ % kHiddenFrames == 0) unloadHidden();
+    if (++SpriteFrame::currentFrame_ % kHiddenLookFrames == 0) unloadHidden(kHiddenFrames);
     if (SpriteFrame::currentFrame_ % kUnusedDoubleFrames == 0) {
         for (const auto& [name, frame] : frames_) giveBackUnusedDouble(*frame);
     }

@@ -43,7 +43,8 @@ public:
     bool hasSheet(std::string_view file) const;
 
     /// Drops the pictures that nothing holds, where that frees memory, and repacks the rest at once on new pages, where
-    /// the pictures loaded next go with them. The glyphs and the sizes made from a picture are made anew.
+    /// the pictures loaded next go with them. The glyphs and the sizes made from a picture are made anew. A large
+    /// picture of its own that the last frame did not draw lets go of its pixels at once.
     void purge();
 
     /// The processor time that frames have spent rasterising pictures for their first draw, in seconds, which tells a
@@ -51,8 +52,8 @@ public:
     double getRasterisingTime() const { return rasterisingTime_; }
 
     /// Follows a change of the window's scale and keeps the atlas small. Called before a frame is recorded. A large
-    /// picture with a texture of its own that none of the last thirty frames has drawn, such as the harbour's
-    /// backdrop under a battle, lets go of its pixels, and is read back from the kept pictures when it shows again.
+    /// picture with a texture of its own that none of the last 120 frames has drawn, such as the harbour's backdrop
+    /// under a battle, lets go of its pixels, and is read back from the kept pictures when it shows again.
     void prepareToDraw();
 
     /// While a scene is recorded, a picture that has no pixels yet is only noted, and draws nothing. Ending the
@@ -92,8 +93,8 @@ private:
     void purge(bool keepNewestPage);
     /// Drops what nothing holds, and says whether a repack of the rest would free a page.
     bool dropUnheld();
-    /// Lets go of the large textures of their own that no recent frame has drawn.
-    void unloadHidden();
+    /// Lets go of the large textures of their own that none of that many recent frames has drawn.
+    void unloadHidden(std::uint32_t undrawnFrames);
     /// Gives the room of a double-sized copy that a frame drew back to the atlas, once recent frames have not.
     void giveBackUnusedDouble(SpriteFrame& frame);
     /// Begins a repack that moves one old page a frame, so that no frame pays for all of them.

@@ -211,7 +211,8 @@ TEST_F(TextureCacheTest, PagesThatPileUpLeaveAFrameAtATimeIntoTheNewestPage) {
 }
 
 // A screen out of sight, such as the harbour under a battle, gives back its backdrop's pixels, which are made again
-// when it shows; what is drawn, and what lies in the atlas, keeps them.
+// when it shows; what is drawn, and what lies in the atlas, keeps them. A screen closed and opened again within two
+// seconds finds its backdrop as it was.
 TEST_F(TextureCacheTest, LargePicturesOfTheirOwnThatGoUndrawnLetGoOfTheirPixels) {
     auto& scene = Director::get().getScene();
     auto& hidden = scene.add<Sprite>("test/backdrop_1");
@@ -225,7 +226,7 @@ TEST_F(TextureCacheTest, LargePicturesOfTheirOwnThatGoUndrawnLetGoOfTheirPixels)
 
     hidden.setVisible(false);
     small.setVisible(false);
-    for (int frame = 0; frame < 10; ++frame) list.recordScene();
+    for (int frame = 0; frame < 100; ++frame) list.recordScene();
     EXPECT_FALSE(hiddenPixels.expired());
     for (int frame = 0; frame < 60; ++frame) list.recordScene();
     EXPECT_TRUE(hiddenPixels.expired());
@@ -236,6 +237,27 @@ TEST_F(TextureCacheTest, LargePicturesOfTheirOwnThatGoUndrawnLetGoOfTheirPixels)
     list.recordScene();
     EXPECT_EQ(hidden.getPixel({5, 635}), kRed);
     EXPECT_EQ(small.getPixel({5, 15}), kRed);
+}
+
+// Where the pictures change wholesale, as at a battle's start, a backdrop that the last frame did not draw lets go of
+// its pixels at once, and one on show keeps them.
+TEST_F(TextureCacheTest, APurgeLetsGoOfTheBackdropsThatNoFrameIsDrawing) {
+    auto& scene = Director::get().getScene();
+    auto& hidden = scene.add<Sprite>("test/backdrop_1");
+    auto& shown = scene.add<Sprite>("test/backdrop_2");
+    list.recordScene();
+    const std::weak_ptr<Texture> hiddenPixels = hidden.getFrame()->getRegion().texture;
+    const std::weak_ptr<Texture> shownPixels = shown.getFrame()->getRegion().texture;
+
+    hidden.setVisible(false);
+    list.recordScene();
+    list.recordScene();
+    TextureCache::get().purge();
+    EXPECT_TRUE(hiddenPixels.expired());
+    EXPECT_FALSE(shownPixels.expired());
+    hidden.setVisible(true);
+    list.recordScene();
+    EXPECT_EQ(hidden.getPixel({5, 635}), kRed);
 }
 
 // A card that shows a backdrop small draws from its half-sized copy in the atlas, which outlives the backdrop's own
@@ -249,7 +271,7 @@ TEST_F(TextureCacheTest, TheSmallCopyOfAHiddenBackdropStaysInTheAtlas) {
     const std::weak_ptr<Texture> whole = card.getFrame()->getRegion().texture;
 
     card.setVisible(false);
-    for (int frame = 0; frame < 70; ++frame) list.recordScene();
+    for (int frame = 0; frame < 160; ++frame) list.recordScene();
     ASSERT_TRUE(whole.expired());
     const double rasterised = TextureCache::get().getRasterisingTime();
     card.setVisible(true);
