@@ -17,6 +17,10 @@ namespace {
 
 constexpr std::array kCamps{CAMP_ID::JUSTICE, CAMP_ID::HONOR, CAMP_ID::BLOOD};
 constexpr float kSelectedScale = 1.1f;
+// How far inside the join button's edges its sparks run.
+constexpr float kJoinSparkInset = 15;
+constexpr float kSideSparkBelow = 100;
+constexpr float kSideSparkAbove = 10;
 
 struct CardMotion {
     float delay;
@@ -100,10 +104,13 @@ void CampChooseView::showCard(int camp, bool selected) {
 
     timeline().setTimeSpeed(.35f);
     playByName(kCardMotions[camp - 1].glow, true);
-    CCX::createAroundParticleTo(join, {.inset = 4});
+    CCX::createAroundParticleTo(join, {.inset = kJoinSparkInset});
+    // The side sparks run from below the card to just above it, and back.
     const Size size = sparks.getContentSize();
-    sweepEdge(sparks, {0, 0}, {0, size.height});
-    sweepEdge(sparks, {size.width, size.height}, {size.width, 0});
+    const float low = -kSideSparkBelow;
+    const float high = size.height + kSideSparkAbove;
+    sweepEdge(sparks, {0, low}, {0, high});
+    sweepEdge(sparks, {size.width, high}, {size.width, low});
 }
 
 ENCampChooseView::ENCampChooseView(std::string name, int portraitTag)
