@@ -47,6 +47,7 @@ void CaptainData::setCaptainList(const pb::DseCaptainList& message) {
     const auto signal = static_cast<ListSignal>(message.nsignal());
     if (signal == ListSignal::Whole) {
         captains_.assign(message.captainlist().begin(), message.captainlist().end());
+        ++wholeLists_;
         return;
     }
     for (const pb::CaptainData& captain : message.captainlist()) {

@@ -74,6 +74,9 @@ public:
     const std::vector<pb::CaptainData>& getCaptainList() const { return captains_; }
     const std::vector<pb::CaptainPieceData>& getPieceList() const { return pieces_; }
     const pb::DseCaptainChargeCount& getSoulList() const { return souls_; }
+    /// How many whole lists the server has sent. A list kept in an order of its own starts again from the server's
+    /// when this moves.
+    int getWholeListCount() const { return wholeLists_; }
 
     // These four answer from the scouted fleet while the team screen shows one.
     const pb::CaptainData* getCaptainByCaptainID(int captainid) const;
@@ -175,6 +178,7 @@ private:
     bool canJumpTo_ = true;
     bool showGetPiece_ = true;
     bool firstList_ = true;
+    int wholeLists_ = 0;
 };
 
 }  // namespace zorvy

@@ -210,6 +210,7 @@ void CaptainListHelper::updateMenuType(int mainType) {
         sorCaptainList(list);
         order_.clear();
         for (const pb::CaptainData* captain : list) order_.push_back(captain->id());
+        wholeLists_ = model.getWholeListCount();
     } else {
         list = model.getCanFireList();
         sortCanFireList(list);
@@ -222,6 +223,11 @@ void CaptainListHelper::updateInfo() {
     const CaptainData& model = CaptainData::get();
     std::vector<const pb::CaptainData*> rows;
     if (type_ == 1) {
+        // A whole list from the server replaces the sorted one in its own order.
+        if (wholeLists_ != model.getWholeListCount()) {
+            order_.clear();
+            wholeLists_ = model.getWholeListCount();
+        }
         // In the order of the last sort, with those who came since at the end.
         for (const std::string& sid : order_) {
             if (const pb::CaptainData* captain = model.getCaptainByCaptainSID(sid)) rows.push_back(captain);

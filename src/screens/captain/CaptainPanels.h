@@ -47,8 +47,10 @@ private:
     ViewBaseLogic* screen_ = nullptr;
     Ref<TableViewLogic<CaptainRow, CaptainViewItem>> table_;
     int type_ = 1;
-    /// The order of the last sort, by unique id; commanders who came later follow it.
+    /// The order of the last sort, by unique id, or of the server's last whole list if one came since; commanders
+    /// who came later follow it.
     std::vector<std::string> order_;
+    int wholeLists_ = 0;  ///< the model's count of whole lists when the order was taken
 };
 
 /// An entry of the compose grid or of the fire grid.

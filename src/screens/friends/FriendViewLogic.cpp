@@ -1,5 +1,8 @@
 #include "screens/friends/FriendViewLogic.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "components/frame/BaseInfoHelper.h"
 #include "core/Lang.h"
 #include "core/Prompts.h"
@@ -28,6 +31,11 @@ constexpr PageLook kPages[] = {
     {FriendManage::_CONST_ENEMY, kEnemiesTab, "panel_enemy_fix", "海面风平浪静，您还没有仇敌"},
 };
 
+const PageLook& lookOf(FriendManage::Page page) {
+    const auto* look = std::ranges::find(kPages, page, &PageLook::page);
+    return look != std::end(kPages) ? *look : kPages[0];
+}
+
 bool hasInvitations() {
     return !FriendManage::get().getListDataByIdx(FriendManage::_CONST_INVITE).empty();
 }
@@ -39,9 +47,8 @@ FriendViewLogic::FriendViewLogic() : ViewBaseLogic("friend/FriendsView", BASE_II
 }
 
 void FriendViewLogic::initEventListener() {
-    const auto showCurrentPage = [this] { update(FriendManage::get()._cur_label); };
-    registerEventListener<event::Friend_Update>(showCurrentPage);
-    registerEventListener<event::Friend_Fix_Update>(showCurrentPage);
+    registerEventListener<event::Friend_Update>([this] { update(FriendManage::get()._cur_label); });
+    registerEventListener<event::Friend_Fix_Update>([this] { updateFixTableView(); });
     keep(FriendManage::get().viewOutdated.connect([this] { showCounts(); }));
 }
 
@@ -58,7 +65,10 @@ void FriendViewLogic::onOpen() {
                 tabOf("我的仇敌", FriendManage::_CONST_ENEMY), tabOf("领挑战令", FriendManage::_CONST_RECIVE)});
     rows_ = make<TableViewLogic<FriendEntry, FriendNode>>(*this, "list_panel", ListSettings{.emptyNote = "txt_empty"});
     bindButtons();
-    update(firstPage());
+    const Page first = firstPage();
+    // The verify page belongs to no tab, so none is marked for it.
+    if (const Tab tab = lookOf(first).tab; tab != kNoTab) BaseInfoHelper::setTabStateIndex(*this, tab);
+    update(first);
 }
 
 void FriendViewLogic::onClose() {
@@ -92,20 +102,29 @@ void FriendViewLogic::update(Page page) {
     if (page != FriendManage::_CONST_FRIEND) friends.deleteModel = false;
     setVisibleByIdx(page);
     showCounts();
-    rows_->reloadData(friends.getListDataByIdx(page), std::exchange(shown_, page) == page);
+    rows_->reloadData(friends.getListDataByIdx(page));
+}
+
+void FriendViewLogic::updateFixTableView() {
+    const FriendManage& friends = FriendManage::get();
+    showCounts();
+    if (friends._cur_label == FriendManage::_CONST_RECIVE) showReceiveAll();
+    rows_->reloadData(friends.getListDataByIdx(friends._cur_label), true);
 }
 
 void FriendViewLogic::setVisibleByIdx(Page page) {
-    for (const PageLook& look : kPages) {
-        node(look.panel).setVisible(look.page == page);
-        if (look.page != page) continue;
-        BaseInfoHelper::setTabStateIndex(*this, look.tab);
-        text("txt_empty").setString(getLang(look.emptyNote));
-    }
+    // The tabs are marked as they are tapped: the buttons inside a page leave them as they are.
+    for (const PageLook& look : kPages) node(look.panel).setVisible(look.page == page);
+    text("txt_empty").setString(getLang(lookOf(page).emptyNote));
     const FriendManage& friends = FriendManage::get();
     setButtonName("btn_delete", friends.deleteModel ? "好友列表" : "删除好友");
     node("btn_giveall").setVisible(!friends.deleteModel);
     node("btn_confirm").setVisible(!friends.deleteModel);
+    showReceiveAll();
+}
+
+void FriendViewLogic::showReceiveAll() {
+    const FriendManage& friends = FriendManage::get();
     button("btn_receiveall").setEnabled(friends.hasGiftToDraw() && PlayerData::get().rob < FriendManage::_max_rob_num);
 }
 

@@ -19,14 +19,16 @@ private:
     void bindButtons();
     static Page firstPage();
 
-    /// A page that is shown already keeps its place in the list.
+    /// Shows the page from the top of its list.
     void update(Page page);
+    /// Refreshes the counts and the list of the page shown, which keeps its place.
+    void updateFixTableView();
     void setVisibleByIdx(Page page);
+    void showReceiveAll();
     void showCounts();
     void search();
 
     Ref<TableViewLogic<FriendEntry, FriendNode>> rows_;
-    std::optional<Page> shown_;
 };
 
 }  // namespace zorvy

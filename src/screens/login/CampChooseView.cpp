@@ -19,6 +19,8 @@ constexpr std::array kCamps{CAMP_ID::JUSTICE, CAMP_ID::HONOR, CAMP_ID::BLOOD};
 constexpr float kSelectedScale = 1.1f;
 /// The sparks that circle the chosen camp's join button run this far inside its edges.
 constexpr float kJoinSparkInset = 15;
+constexpr float kSideSparkBelow = 100;
+constexpr float kSideSparkAbove = 10;
 
 struct CardMotion {
     float delay;
@@ -103,9 +105,12 @@ void CampChooseView::showCard(int camp, bool selected) {
     timeline().setTimeSpeed(.35f);
     playByName(kCardMotions[camp - 1].glow, true);
     CCX::createAroundParticleTo(join, {.inset = kJoinSparkInset});
+    // The side sparks run from below the card to just above it, and back.
     const Size size = sparks.getContentSize();
-    sweepEdge(sparks, {0, 0}, {0, size.height});
-    sweepEdge(sparks, {size.width, size.height}, {size.width, 0});
+    const float low = -kSideSparkBelow;
+    const float high = size.height + kSideSparkAbove;
+    sweepEdge(sparks, {0, low}, {0, high});
+    sweepEdge(sparks, {size.width, high}, {size.width, low});
 }
 
 ENCampChooseView::ENCampChooseView(std::string name, int portraitTag)

@@ -1,5 +1,8 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "components/Install.h"
 #include "core/events/CaptainEvents.h"
 #include "engine/text/Label.h"
@@ -105,6 +108,60 @@ TEST_F(CaptainScreensTest, TheListHasATitleAloneAndTheDetailsHomeButtonLeadsHome
     EXPECT_TRUE(CaptainData::get().getShowGetPiece());
     EXPECT_FALSE(ViewStack::get().getLogicLvByName("CaptainDetail").logic);
     EXPECT_FALSE(ViewStack::get().getLogicLvByName("CaptainViewLogic").logic);
+}
+
+TEST_F(CaptainScreensTest, TheListKeepsItsSortOverChangesAndTakesTheServersOrderFromAWholeList) {
+    // The commanders' names as the rows show them, from the top.
+    const auto shownOrder = [] {
+        std::vector<std::pair<float, std::string>> rows;
+        const std::function<void(const Node&)> walk = [&](const Node& node) {
+            if (!node.isVisible()) return;
+            if (const auto* label = dynamic_cast<const Label*>(&node); label && node.getName() == "txt_name") {
+                const std::string text = label->getPlainText();
+                rows.emplace_back(-node.convertToWorldSpace({}).y, text.substr(0, text.find('[')));
+            }
+            for (const Ref<Node>& child : node.getChildren()) walk(*child);
+        };
+        walk(Director::get().getScene());
+        std::ranges::sort(rows);
+        std::vector<std::string> names;
+        for (const auto& row : rows) names.push_back(row.second);
+        return names;
+    };
+    open(route::Captain{1});
+    settle();
+    struct Step {
+        const char* list;  ///< none chooses the tab again
+        std::vector<std::string> shown;
+    };
+    const Step steps[] = {
+        // A whole list is shown as the server orders it.
+        {R"(nsignal: 0 captainlist { id: "c2" captainid: 10100 level: 1 }
+            captainlist { id: "c3" captainid: 10200 level: 1 }
+            captainlist { id: "c1" captainid: 42100 level: 50 })",
+         {"陈宏泰", "曾国晟", "木村昌福"}},
+        // Choosing the tab again sorts it: the appointed one first, then by quality, rank, level and template.
+        {nullptr, {"木村昌福", "陈宏泰", "曾国晟"}},
+        // Changes keep the sorted order, and a newcomer goes to the end.
+        {R"(nsignal: 2 captainlist { id: "c2" })", {"木村昌福", "曾国晟"}},
+        {R"(nsignal: 1 captainlist { id: "c3" captainid: 10200 level: 5 }
+            captainlist { id: "c5" captainid: 20300 level: 1 })",
+         {"木村昌福", "曾国晟", "托达罗"}},
+        {R"(nsignal: 0 captainlist { id: "c5" captainid: 20300 level: 1 }
+            captainlist { id: "c3" captainid: 10200 level: 5 }
+            captainlist { id: "c1" captainid: 42100 level: 50 })",
+         {"托达罗", "曾国晟", "木村昌福"}},
+    };
+    for (const Step& step : steps) {
+        if (step.list) {
+            server.push<pb::DseCaptainList>(step.list);
+        } else {
+            tap("CheckBox_3");
+            tap("CheckBox_1");
+        }
+        settle();
+        EXPECT_EQ(shownOrder(), step.shown) << (step.list ? step.list : "the tab again");
+    }
 }
 
 TEST_F(CaptainScreensTest, RetiringCostsTheDiamondsThatItsButtonShows) {

@@ -1,5 +1,10 @@
+#include <fmt/format.h>
+
 #include "core/events/SocialEvents.h"
 #include "core/events/ViewEvents.h"
+#include "engine/input/Input.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/ScrollView.h"
 #include "model/social/FriendManage.h"
 #include "protocol/friend.pb.h"
 #include "screens/friends/Install.h"
@@ -8,11 +13,39 @@
 namespace zorvy {
 namespace {
 
-using FriendScreenTest = ScreenTest;
+class FriendScreenTest : public ScreenTest {
+protected:
+    FriendScreenTest() {
+        FriendManage::get().init();
+        installFriends();
+    }
+
+    /// Opens the page over that many friends and that many invitations.
+    void openWith(int friends, int invitations) {
+        postEvent(event::Friend_Open{});
+        friendList.clear();
+        std::string invitedList;
+        for (int i = 1; i <= friends; ++i) {
+            friendList += fmt::format(R"(friendlist {{ info {{ uid: "f{0}" name: "友{0}" level: 30 }} }} )", i);
+        }
+        for (int i = 1; i <= invitations; ++i) {
+            invitedList += fmt::format(R"(invitedlist {{ invitedinfo {{ uid: "i{0}" name: "邀{0}" }} }} )", i);
+        }
+        server.push<pb::DseFriendList>(friendList);
+        server.push<pb::DseInvitedList>(invitedList);
+        server.push<pb::DseRecommandInviteList>(fmt::format("friendnum: {}", friends));
+        server.push<pb::DseRecvRobTimesList>("");
+        server.push<pb::DseEnemyList>("");
+        settle();
+    }
+
+    std::string friendList;
+
+    Button& tabButton(int tab) const { return findShown("p_left")->child<Button>(fmt::format("btn_{}", tab)); }
+    bool marked(int tab) const { return tabButton(tab).isSelected(); }
+};
 
 TEST_F(FriendScreenTest, StaysClosedAfterGoingHomeAndOpensAgainOnRequest) {
-    FriendManage::get().init();
-    installFriends();
     const auto receiveList = [this] {
         server.push<pb::DseRecommandInviteList>("friendnum: 0");
         settle();
@@ -28,6 +61,40 @@ TEST_F(FriendScreenTest, StaysClosedAfterGoingHomeAndOpensAgainOnRequest) {
     postEvent(event::Friend_Open{});
     receiveList();
     EXPECT_TRUE(findShown("panel_invite_fix"));
+}
+
+TEST_F(FriendScreenTest, TheVerifyPageMarksNoTabWhenItOpensAndLeavesTheFriendsTabMarkedFromItsButton) {
+    openWith(3, 2);
+    ASSERT_TRUE(findShown("panel_conform_fix"));
+    for (int tab = 1; tab <= 4; ++tab) EXPECT_FALSE(marked(tab)) << tab;
+
+    Input::get().tap(tabButton(1).getWorldBox().center());
+    settle();
+    ASSERT_TRUE(findShown("panel_myfriends_fix"));
+    tap("btn_confirm");
+    settle();
+    EXPECT_TRUE(findShown("panel_conform_fix"));
+    EXPECT_TRUE(marked(1));
+    screenshot("friends_verify_from_button");
+}
+
+TEST_F(FriendScreenTest, NewsOfTheWholePageStartsTheListAgainWhileARefreshOfItsRowsKeepsItsPlace) {
+    openWith(12, 0);
+    auto& list = dynamic_cast<ScrollView&>(*findShown("list_panel"));
+    const Vec2 start = list.getContentOffset();
+    ASSERT_NE(list.getMinOffset().y, list.getMaxOffset().y);
+    const Vec2 scrolled{start.x, (list.getMinOffset().y + list.getMaxOffset().y) / 2};
+    // The hourly friend list refreshes the rows; new invitations are news of the whole page.
+    for (const bool friends : {true, false}) {
+        list.setContentOffset(scrolled);
+        if (friends) {
+            server.push<pb::DseFriendList>(friendList);
+        } else {
+            server.push<pb::DseInvitedList>("");
+        }
+        settle();
+        EXPECT_FLOAT_EQ(list.getContentOffset().y, friends ? scrolled.y : start.y) << friends;
+    }
 }
 
 }  // namespace

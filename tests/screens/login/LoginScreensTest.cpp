@@ -3,6 +3,7 @@
 #include "core/ServerConfig.h"
 #include "core/UserDefaultHelper.h"
 #include "core/events/AccountEvents.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/EditBox.h"
 #include "host/VideoPlayer.h"
@@ -187,6 +188,55 @@ TEST_F(LoginScreensTest, ATakenNameStaysOnTheScreenAndTheCheckedNameIsSaved) {
     EXPECT_EQ(server.sent<pb::DceCreateRole>().back().head(), 24);
     EXPECT_EQ(ServerChoiceHelper::get().getRoleData().at(0).roleName, "海狼 一号");
     EXPECT_FALSE(ViewStack::get().getTopLogic());
+}
+
+TEST_F(LoginScreensTest, TheChosenCampsSparksCircleInsideItsJoinButtonAndSweepPastItsCardsEdges) {
+    open(route::RoleCreation{});
+    recommend(3);
+    // Where each spark on the node goes over a few laps and sweeps: its lowest and highest x and y.
+    struct Reach {
+        const ParticleSystem* spark;
+        float left = 1e9F, bottom = 1e9F, right = -1e9F, top = -1e9F;
+    };
+    const auto sparksOn = [this](std::string_view name) {
+        std::vector<Reach> sparks;
+        for (const Ref<Node>& child : findShown(name)->getChildren()) {
+            if (const auto* spark = dynamic_cast<const ParticleSystem*>(child.get())) sparks.push_back({spark});
+        }
+        return sparks;
+    };
+    std::vector<Reach> join = sparksOn("Button_join3");
+    std::vector<Reach> card = sparksOn("sparks_3");
+    ASSERT_EQ(join.size(), 2u);
+    ASSERT_EQ(card.size(), 2u);
+    for (double t = 0; t < 7; t += 0.02) {
+        for (std::vector<Reach>* sparks : {&join, &card}) {
+            for (Reach& each : *sparks) {
+                const Vec2 at = each.spark->getPosition();
+                each = {each.spark, std::min(each.left, at.x), std::min(each.bottom, at.y), std::max(each.right, at.x),
+                        std::max(each.top, at.y)};
+            }
+        }
+        advance(0.02);
+    }
+    // Round the join button, fifteen units inside its edges.
+    constexpr float kInset = 15;
+    const Size button = findShown("Button_join3")->getContentSize();
+    for (const Reach& each : join) {
+        EXPECT_NEAR(each.left, kInset, 1);
+        EXPECT_NEAR(each.bottom, kInset, 1);
+        EXPECT_NEAR(each.right, button.width - kInset, 1);
+        EXPECT_NEAR(each.top, button.height - kInset, 1);
+    }
+    // Up and down the card's two sides, from a hundred units below it to ten above.
+    const Size side = findShown("sparks_3")->getContentSize();
+    for (std::size_t i = 0; i < card.size(); ++i) {
+        EXPECT_FLOAT_EQ(card[i].left, card[i].right) << i;
+        EXPECT_NEAR(card[i].bottom, -100, 1) << i;
+        EXPECT_NEAR(card[i].top, side.height + 10, 1) << i;
+    }
+    EXPECT_FLOAT_EQ(std::min(card[0].left, card[1].left), 0);
+    EXPECT_FLOAT_EQ(std::max(card[0].left, card[1].left), side.width);
 }
 
 TEST_F(LoginScreensTest, TheNameFirstCreationSendsThePortraitsTag) {
