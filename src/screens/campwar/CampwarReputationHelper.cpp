@@ -28,7 +28,7 @@ namespace {
 
 constexpr Color kLeftColour{0x5C, 0xED, 0x2F};
 /// About the width of a good's card, which the strip shares out so that only whole cards show.
-constexpr float kWareCardWidth = 220;
+constexpr float kCardWidth = 220;
 /// Each pair is one chest under two item ids, and the icon counts them together.
 constexpr std::pair<int, int> kSameChests[] = {{1016, 1008}, {1017, 1009}};
 
@@ -162,7 +162,7 @@ void CampwarReputationHelper::init(ViewBaseLogic& host) {
     readRows();
     list_ = make<TableViewLogic<const ShopDataTemplate*, CampwarExchangeItemLogic>>(host, "ScrollView_2",
                                                                                     ListSettings{.gap = 12});
-    list_->fitWholeLines(kWareCardWidth);
+    list_->fitWholeLines(kCardWidth);
     balance_ = &host.text("Text_prestige_num");
     balanceFormat_ = balance_->getString();
     showReputation(PlayerData::get().reputation);

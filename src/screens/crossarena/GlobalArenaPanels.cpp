@@ -31,7 +31,7 @@ namespace {
 
 constexpr int kChampionSlots = 3;
 /// The goods' cards, as wide as the shop's own; the exchange shows only whole ones.
-constexpr float kWareCardWidth = 348;
+constexpr float kCardWidth = 348;
 /// How often the worship panel finds the middle of its holder again.
 constexpr double kRecentre = 0.1;
 constexpr float kPortraitScale = 0.7F;
@@ -63,7 +63,7 @@ void GlobalArenaExchangeHelper::show(ViewBaseLogic& viewLogic) {
     listeners_.push_back(events.registerEventListener<event::Shop_BuySuccess>([this] { update(); }));
     listeners_.push_back(events.registerEventListener<event::ShopDataPkg_Update>([this] { update(); }));
     list_ = make<WareList>(viewLogic, "ListView_exchange", ListSettings{.slots = 0, .gap = 10});
-    list_->fitWholeLines(kWareCardWidth);
+    list_->fitWholeLines(kCardWidth);
     update();
 }
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/Signal.h"
-#include "components/shop/WareCell.h"
+#include "components/shop/ShopItem.h"
 #include "model/modes/GlobalArenaRecords.h"
 #include "protocol/ranking.pb.h"
 #include "ui/screen/ViewBaseLogic.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "components/shop/WareCell.h"
+#include "components/shop/ShopItem.h"
 #include "ui/screen/ViewBaseLogic.h"
 
 namespace zorvy {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "components/frame/GuidedViewLogic.h"
-#include "components/shop/WareCell.h"
+#include "components/shop/ShopItem.h"
 #include "routes/ShopRoutes.h"
 #include "screens/shop/FlashCardViewLogic.h"
 #include "tables/DrawTables.h"

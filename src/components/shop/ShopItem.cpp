@@ -1,4 +1,4 @@
-#include "components/shop/WareCell.h"
+#include "components/shop/ShopItem.h"
 
 #include "components/items/Comp_ItemIconNode.h"
 #include "components/picker/LASelectNumberViewLogic.h"
@@ -10,9 +10,9 @@
 
 namespace zorvy {
 
-WareCell::WareCell() : ViewBaseLogic("shop/WareCell") {}
+ShopItem::ShopItem() : ViewBaseLogic("shop/ShopItem") {}
 
-void WareCell::UpdateInfo(const Ware& ware, int) {
+void ShopItem::UpdateInfo(const Ware& ware, int) {
     itemIcon(node("icon")).UpdateInfo(ware.reward);
     text("txt_name").setString(ware.name);
     text("txt_name").setColor(PropertyKey::getColor(BagData::getDropInfo(ware.reward).quality));

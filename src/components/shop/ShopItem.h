@@ -9,24 +9,24 @@
 namespace zorvy {
 
 /// One thing on sale, with its price, its limit and the button that buys it: the goods cell of every shop page.
-class WareCell : public ViewBaseLogic {
+class ShopItem : public ViewBaseLogic {
 public:
-    WareCell();
+    ShopItem();
 
     void UpdateInfo(const Ware& ware, int index);
 
 protected:
-    explicit WareCell(std::string layout) : ViewBaseLogic(std::move(layout)) {}
+    explicit ShopItem(std::string layout) : ViewBaseLogic(std::move(layout)) {}
 };
 
 /// The same, standing upright, for a row of goods that scrolls sideways.
-class WareCard : public WareCell {
+class ShopItemCard : public ShopItem {
 public:
-    WareCard() : WareCell("shop/WareCard") {}
+    ShopItemCard() : ShopItem("shop/ShopItemCard") {}
 };
 
-using WareList = TableViewLogic<Ware, WareCell>;
-using WareCardList = TableViewLogic<Ware, WareCard>;
+using WareList = TableViewLogic<Ware, ShopItem>;
+using WareCardList = TableViewLogic<Ware, ShopItemCard>;
 
 /// The grid in the `<wares>` of "shop/kit".
 Ref<WareList> makeWareList(ViewBaseLogic& page);
