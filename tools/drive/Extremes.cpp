@@ -97,55 +97,42 @@ Integer valueOf(Extreme extreme) {
     return 0;
 }
 
+/// The three ways of writing one integer type through reflection: a single field, a new element, an element.
+template <typename T>
+struct Writers {
+    void (Reflection::*set)(Message*, const FieldDescriptor*, T) const;
+    void (Reflection::*add)(Message*, const FieldDescriptor*, T) const;
+    void (Reflection::*setAt)(Message*, const FieldDescriptor*, int, T) const;
+};
+
 /// Sets the field, and each element of a list, which gets one when it has none.
-void setInteger(Message& message, const FieldDescriptor* field, Extreme extreme) {
+template <typename T>
+void setEach(Message& message, const FieldDescriptor* field, Extreme extreme, const Writers<T>& writers) {
     const Reflection& access = *message.GetReflection();
-    const int count = field->is_repeated() ? std::max(1, access.FieldSize(message, field)) : 1;
-    for (int at = 0; at < count; ++at) {
-        const bool adds = field->is_repeated() && at >= access.FieldSize(message, field);
-        switch (field->cpp_type()) {
-            case FieldDescriptor::CPPTYPE_INT32: {
-                const auto value = valueOf<std::int32_t>(extreme);
-                if (!field->is_repeated())
-                    access.SetInt32(&message, field, value);
-                else if (adds)
-                    access.AddInt32(&message, field, value);
-                else
-                    access.SetRepeatedInt32(&message, field, at, value);
-                break;
-            }
-            case FieldDescriptor::CPPTYPE_INT64: {
-                const auto value = valueOf<std::int64_t>(extreme);
-                if (!field->is_repeated())
-                    access.SetInt64(&message, field, value);
-                else if (adds)
-                    access.AddInt64(&message, field, value);
-                else
-                    access.SetRepeatedInt64(&message, field, at, value);
-                break;
-            }
-            case FieldDescriptor::CPPTYPE_UINT32: {
-                const auto value = valueOf<std::uint32_t>(extreme);
-                if (!field->is_repeated())
-                    access.SetUInt32(&message, field, value);
-                else if (adds)
-                    access.AddUInt32(&message, field, value);
-                else
-                    access.SetRepeatedUInt32(&message, field, at, value);
-                break;
-            }
-            case FieldDescriptor::CPPTYPE_UINT64: {
-                const auto value = valueOf<std::uint64_t>(extreme);
-                if (!field->is_repeated())
-                    access.SetUInt64(&message, field, value);
-                else if (adds)
-                    access.AddUInt64(&message, field, value);
-                else
-                    access.SetRepeatedUInt64(&message, field, at, value);
-                break;
-            }
-            default: return;
-        }
+    const T value = valueOf<T>(extreme);
+    if (!field->is_repeated()) return (access.*writers.set)(&message, field, value);
+    const int count = access.FieldSize(message, field);
+    if (count == 0) return (access.*writers.add)(&message, field, value);
+    for (int at = 0; at < count; ++at) (access.*writers.setAt)(&message, field, at, value);
+}
+
+void setInteger(Message& message, const FieldDescriptor* field, Extreme extreme) {
+    switch (field->cpp_type()) {
+        case FieldDescriptor::CPPTYPE_INT32:
+            return setEach<std::int32_t>(message, field, extreme,
+                                         {&Reflection::SetInt32, &Reflection::AddInt32, &Reflection::SetRepeatedInt32});
+        case FieldDescriptor::CPPTYPE_INT64:
+            return setEach<std::int64_t>(message, field, extreme,
+                                         {&Reflection::SetInt64, &Reflection::AddInt64, &Reflection::SetRepeatedInt64});
+        case FieldDescriptor::CPPTYPE_UINT32:
+            return setEach<std::uint32_t>(
+                message, field, extreme,
+                {&Reflection::SetUInt32, &Reflection::AddUInt32, &Reflection::SetRepeatedUInt32});
+        case FieldDescriptor::CPPTYPE_UINT64:
+            return setEach<std::uint64_t>(
+                message, field, extreme,
+                {&Reflection::SetUInt64, &Reflection::AddUInt64, &Reflection::SetRepeatedUInt64});
+        default: return;
     }
 }
 
