@@ -134,7 +134,7 @@ void ActivityData::onDseActivityData(const pb::DseActivityData& flags) {
 }
 
 void ActivityData::onDseActivity(const pb::DseActivity& reply) {
-    if (refusedAbove0(reply.res(), {"已领取", "操作异常", "等级不足", "未充值", "未知活动类型", "未购买"})) return;
+    if (refused(reply.res(), {"已领取", "操作异常", "等级不足", "未充值", "未知活动类型", "未购买"})) return;
     postEvent(event::Activity_Update{reply.id(), &reply});
     switch (reply.id()) {
         case TYPE_MONTHLYSIGNIN: return showMonthReward();

@@ -14,7 +14,7 @@ namespace {
 /// Only a result above 0 refuses a claim or a purchase of the seven days.
 template <class Reply>
 bool sevenDaysAgreed(const Reply& reply) {
-    return !refusedAbove0(reply.result(),
+    return !refused(reply.result(),
                           {"注册时间不足", "vip等级不足", "钻石不足", "已购买", "不能领取", "已经领取过"});
 }
 

@@ -54,8 +54,7 @@ void ExchangeActivities::init() {
     registerNetListener<pb::DseSuperExchange>(onRecruitExchange);
     registerNetListener<pb::DseCaptainExchange>(onRecruitExchange);
     registerNetListener<pb::DseBoxExchange>([this](const pb::DseBoxExchange& reply) {
-        // Unlike the other exchanges, the box exchange is refused only by a code above 0.
-        if (!refusedAbove0(reply.res(), {"非法id", "兑换次数达到上限", "积分不足", "活动关闭"})) onExchanged();
+        if (!refused(reply.res(), {"非法id", "兑换次数达到上限", "积分不足", "活动关闭"})) onExchanged();
     });
     registerNetListener<pb::DseDailyRechargeExchange>([this](const pb::DseDailyRechargeExchange& reply) {
         if (succeeded(reply, {"无效", "兑换次数达到上限", "积分不足", "活动关闭", "网络错误"})) onExchanged();

@@ -17,20 +17,20 @@ constexpr int kPartStoreFull = 5;
 
 void onDseRealArsenal(const pb::DseRealArsenal& reply) {
     if (reply.res() == kPartStoreFull) return openIfPresent(route::PartsViewBreakEquipCommon{});
-    if (refusedAbove0(reply.res(), {"无效操作", "低级物资不足，请去战役中获得", "钻石不足", "不在活动时间内"})) return;
+    if (refused(reply.res(), {"无效操作", "低级物资不足，请去战役中获得", "钻石不足", "不在活动时间内"})) return;
     showTips(getLang("捐献成功"));
     postEvent(event::ArmorArsenal_Donate{&reply});
 }
 
 void onDseTurnover(const pb::DseTurnover& reply) {
-    if (refusedAbove0(reply.res(), {"活动未开启", "", "今日已翻过"})) return;
+    if (refused(reply.res(), {"活动未开启", "", "今日已翻过"})) return;
     if (LimitActivityManager::get()._turnOverCardCurDay < LimitActivityManager::_laTurnOverMaxDay) {
         postEvent(event::LimitActivity_TurnOver_Success{&reply});
     }
 }
 
 void onDseTurnoverReward(const pb::DseTurnoverReward& reply) {
-    if (refusedAbove0(reply.res(), {"活动未开启", "", "今日已领过", "本日未翻牌"})) return;
+    if (refused(reply.res(), {"活动未开启", "", "今日已领过", "本日未翻牌"})) return;
     openIfPresent(route::AwardDetail{{Reward{RewardKind::Gold, 0, reply.gold()}}});
 }
 
@@ -92,7 +92,7 @@ void LuckActivities::listenToGames() {
         announceWithDots(event::LA_LuckyWheelUpdate{});
     });
     registerNetListener<pb::DseLuckyWheel>([this](const pb::DseLuckyWheel& reply) {
-        if (refusedAbove0(reply.res(), {"活动没开", "", "今日已经抽过该档", "充值数量不足"}))
+        if (refused(reply.res(), {"活动没开", "", "今日已经抽过该档", "充值数量不足"}))
             return postEvent(event::LA_LuckyWheelRefused{reply.res()});
         _luckyWheelReward = reply;
         postEvent(event::LA_LuckyWheelAction{&reply});

@@ -25,13 +25,13 @@ void showGift(int giftId) {
 
 template <class Tier, class Reply>
 void onTierClaim(const Reply& reply) {
-    if (refusedAbove0(reply.res(), {"非法id", "充值不足", "无法领取", "已经领取过"})) return;
+    if (refused(reply.res(), {"非法id", "充值不足", "无法领取", "已经领取过"})) return;
     if (const Tier* tier = Tier::find(reply.id())) showGift(tier->reward);
 }
 
 template <class Pack, class Reply>
 void onPackClaim(const Reply& reply) {
-    if (refusedAbove0(reply.res(), {"single_recharge_err1", "single_recharge_err2"})) return;
+    if (refused(reply.res(), {"single_recharge_err1", "single_recharge_err2"})) return;
     if (const Pack* pack = Pack::find(reply.id())) showGift(pack->giftId);
 }
 
@@ -58,7 +58,7 @@ void RechargeActivities::listenToDailyRecharges() {
         announceWithDots(event::LA_EveryDayRecharge_Update{});
     });
     registerNetListener<pb::DseRechargeEveryday>([](const pb::DseRechargeEveryday& reply) {
-        if (!refusedAbove0(reply.res(), {"本日未充值", "非法id", "已经领取过", "异常错误"}))
+        if (!refused(reply.res(), {"本日未充值", "非法id", "已经领取过", "异常错误"}))
             showTips(getLang("领奖成功"));
     });
     registerNetListener<pb::DseDailyRechargeData>([this](const pb::DseDailyRechargeData& data) {

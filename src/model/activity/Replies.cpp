@@ -10,8 +10,8 @@ void showCodeText(int code, CodeTexts texts) {
     if (const std::string_view key = nthName(code, texts); !key.empty()) showTips(getLang(key));
 }
 
-bool refusedAbove0(int code, CodeTexts failures) {
-    if (code <= 0) return false;
+bool refused(int code, CodeTexts failures) {
+    if (code == 0) return false;
     showCodeText(code, failures);
     return true;
 }

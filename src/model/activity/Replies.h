@@ -16,9 +16,9 @@ using CodeTexts = std::initializer_list<std::string_view>;
 /// Toasts the code's text, if it has one.
 void showCodeText(int code, CodeTexts texts);
 
-/// For the replies that take every code not above 0 for done: whether the code refuses, and if so the player is
-/// told why.
-bool refusedAbove0(int code, CodeTexts failures = {});
+/// Whether a reply's code refuses: every code but 0, the one that answers as done. The player is told why when the
+/// code has a text; a code that the reply does not list (a negative one, one past the texts) refuses in silence.
+bool refused(int code, CodeTexts failures = {});
 
 /// The result code of a reply; one that the server left out reads as 0, the field's default.
 template <class Reply>

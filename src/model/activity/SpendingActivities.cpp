@@ -14,7 +14,7 @@ namespace zorvy {
 namespace {
 
 void onDseCostReward(const pb::DseCostReward& reply) {
-    if (refusedAbove0(reply.res(), {"非法id", "消费不足", "无法领取", "已经领取过"})) return;
+    if (refused(reply.res(), {"非法id", "消费不足", "无法领取", "已经领取过"})) return;
     const auto tiers = SpendingActivities::expenseTiers();
     if (reply.id() >= 1 && reply.id() <= std::ssize(tiers)) {
         openIfPresent(route::AwardDetail{giftRewards(tiers[reply.id() - 1]->reward)});
@@ -39,7 +39,7 @@ void SpendingActivities::init() {
         announceWithDots(event::RedPaperFly_Update{});
     });
     registerNetListener<pb::DseMoneyFly>([](const pb::DseMoneyFly& reply) {
-        if (!refusedAbove0(reply.res(), {"异常操作", "未到领奖时间", "已领取"}))
+        if (!refused(reply.res(), {"异常操作", "未到领奖时间", "已领取"}))
             postEvent(event::RedPaperFly_Success{&reply});
     });
 }

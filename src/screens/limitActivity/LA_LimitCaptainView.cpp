@@ -176,7 +176,7 @@ void LA_LimitCaptainView::drawTen() {
 }
 
 void LA_LimitCaptainView::onRaffle(const pb::DseLimitCaptain& reply) {
-    if (refusedAbove0(reply.res(),
+    if (refused(reply.res(),
                       {"活动未开启", "网络错误", "次数不足", "网络错误", "网络错误", "将领数量已达上限", "等级不足"}))
         return;
     route::RecruitResult result;

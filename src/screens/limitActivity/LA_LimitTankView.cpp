@@ -167,7 +167,7 @@ void LA_LimitTankView::drawTen() {
 
 void LA_LimitTankView::onRaffle(const pb::DseLimitTank& reply) {
     if (reply.res() == kFleetFull) return open(route::TankOneKeySale{});
-    if (refusedAbove0(reply.res(), {"活动未开启", "", "次数不足"})) return;
+    if (refused(reply.res(), {"活动未开启", "", "次数不足"})) return;
     showTips(getLang("抽奖成功"));
     if (reveal_ && !reveal_->isOpen()) reveal_.reset();
     if (!reveal_) reveal_ = std::make_unique<LimitTankReveal>();

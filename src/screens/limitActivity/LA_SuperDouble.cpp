@@ -311,7 +311,7 @@ void LA_SuperDouble::showFree() {
 }
 
 void LA_SuperDouble::onSpin(const pb::DseSlotMachine& reply) {
-    if (refusedAbove0(reply.res(), {"活动未开启", "免费次数或钻石不足"})) return;
+    if (refused(reply.res(), {"活动未开启", "免费次数或钻石不足"})) return;
     // A pull that stands open on the screen goes again only while the screen does.
     const auto again = [this](void (LA_SuperDouble::*pull)()) {
         return guard([this, pull] {

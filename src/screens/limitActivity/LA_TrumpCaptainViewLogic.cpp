@@ -144,7 +144,7 @@ void LA_TrumpCaptainViewLogic::onState(const pb::DseAceCaptainData& state) {
 }
 
 void LA_TrumpCaptainViewLogic::onDraw(const pb::DseAceCaptain& reply) {
-    if (refusedAbove0(reply.res(), {"活动未开启", "", "类型错误", "免费次数或钻石不足", "勋章数量已达上限"})) return;
+    if (refused(reply.res(), {"活动未开启", "", "类型错误", "免费次数或钻石不足", "勋章数量已达上限"})) return;
     std::vector<Reward> rewards = toRewards(reply.drop());
     if (!reply.has_drop() || rewards.empty()) return;
     const auto again = [this](int type) { return guard([this, type] { drawPaid(type); }); };

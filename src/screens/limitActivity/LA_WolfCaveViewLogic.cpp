@@ -130,7 +130,7 @@ void LA_WolfCaveViewLogic::onState(const pb::DseWolvesDenData& state) {
 }
 
 void LA_WolfCaveViewLogic::onDraw(const pb::DseWolvesDen& reply) {
-    if (refusedAbove0(reply.res(), {"活动未开启", "", "免费次数或钻石不足", "配件数量达到上限"})) return;
+    if (refused(reply.res(), {"活动未开启", "", "免费次数或钻石不足", "配件数量达到上限"})) return;
     if (!reply.has_drop()) return;
     std::vector<Reward> rewards = toRewards(reply.drop());
     if (rewards.empty()) return;
