@@ -18,10 +18,6 @@ bool toastIfRefused(int code, ResultKeys keys, const std::string& otherwise) {
     return true;
 }
 
-bool toastIfAboveZero(int code, ResultKeys keys, const std::string& otherwise) {
-    return code > 0 && toastIfRefused(code, keys, otherwise);
-}
-
 std::shared_ptr<const pb::TankData> snapshotOfTank(const std::string& sid) {
     const pb::TankData* tank = TankInfo::get().getTankByID(sid);
     return tank ? std::make_shared<const pb::TankData>(*tank) : nullptr;

@@ -20,11 +20,9 @@ using ResultKeys = std::initializer_list<const char*>;
 
 std::optional<std::string> resultText(int code, ResultKeys keys);
 
-/// Whether the code is other than 0. If so, toasts its text, or else `otherwise`.
+/// Whether the code refuses: every code but 0, the one that answers as done. If so, toasts its text, or else
+/// `otherwise`; a code without either refuses in silence.
 bool toastIfRefused(int code, ResultKeys keys, const std::string& otherwise = {});
-
-/// The same for the replies that take every code not above 0 for done: only a code above 0 is refused.
-bool toastIfAboveZero(int code, ResultKeys keys, const std::string& otherwise = {});
 
 /// A copy of an owned ship's record, to compare with after a change of gear; null without that ship.
 std::shared_ptr<const pb::TankData> snapshotOfTank(const std::string& sid);

@@ -46,7 +46,7 @@ void announceFinds(const pb::DseMedal& reply) {
 
 /// For the replies whose codes have no texts.
 bool refusedWithCode(const char* prefix, int code) {
-    return toastIfAboveZero(code, {}, prefix + std::to_string(code));
+    return toastIfRefused(code, {}, prefix + std::to_string(code));
 }
 
 }  // namespace
@@ -80,8 +80,8 @@ void MedalData::onDseMedal(const pb::DseMedal& reply) {
 }
 
 void MedalData::onDseMedalEat(const pb::DseMedalEat& reply) {
-    if (toastIfAboveZero(reply.res(), {"非法勋章", "等级已满", "玩家等级不足", "超出上限", "列表有非法勋章", "未知错误",
-                                       "被吞噬的勋章已改造过"})) {
+    if (toastIfRefused(reply.res(), {"非法勋章", "等级已满", "玩家等级不足", "超出上限", "列表有非法勋章", "未知错误",
+                                     "被吞噬的勋章已改造过"})) {
         return;
     }
     showTips(getLang("勋章升级成功"));
@@ -105,14 +105,16 @@ void MedalData::onDseRemouldMedal(const pb::DseRemouldMedal& reply) {
 
 void MedalData::onDseLockMedal(const pb::DseLockMedal& reply) {
     constexpr int kLock = 0;
-    if (toastIfAboveZero(reply.res(), {"锁定失败", "已锁定的勋章，不可再锁定", "勋章已装备"},
-                         std::to_string(reply.res())))
+    // A code past the texts is shown as it stands; a negative one has no wording.
+    const int code = reply.res();
+    if (toastIfRefused(code, {"锁定失败", "已锁定的勋章，不可再锁定", "勋章已装备"},
+                       code > 0 ? std::to_string(code) : ""))
         return;
     showTips(getLang(reply.type() == kLock ? "勋章已被锁定" : "勋章已解锁"));
 }
 
 void MedalData::onDseExpMedalExchange(const pb::DseExpMedalExchange& reply) {
-    if (reply.res() <= 0) showTips(getLang("合成经验勋章成功"));
+    if (reply.res() == 0) showTips(getLang("合成经验勋章成功"));
 }
 
 }  // namespace zorvy

@@ -74,13 +74,13 @@ void MedalData::sendAutoUnEquip(int pos) {
 }
 
 void MedalData::onDseEquipMedal(const pb::DseEquipMedal& reply) {
-    if (toastIfAboveZero(reply.res(), {"不存在坦克", "不存在勋章", "不可装备", "非法位置", "已有相同类型勋章"})) return;
+    if (toastIfRefused(reply.res(), {"不存在坦克", "不存在勋章", "不可装备", "非法位置", "已有相同类型勋章"})) return;
     showChange(reply.medalid(), Change::Equip, valueBeforeEquip_);
     postEvent(event::MedalEquip_AcceptMSG{&reply});
 }
 
 void MedalData::onDseUnEquipMedal(const pb::DseUnEquipMedal& reply) {
-    if (reply.res() > 0) return showTips(getLang("勋章卸下失败"));
+    if (reply.res() != 0) return showTips(getLang("勋章卸下失败"));
     showChange(reply.medalid(), Change::UnEquip);
     postEvent(event::Medal_UnEquip{});
 }

@@ -92,7 +92,7 @@ void TechViewLogic::initEventListener() {
     });
     // The workshop model words its own replies; the new levels come with the state that follows.
     const auto flash = [this](int result) {
-        if (result <= 0) playByName(kFlash);
+        if (result == 0) playByName(kFlash);
     };
     registerNetListener<pb::DseUpgradeSubWorkShop>([flash](const auto& reply) { flash(reply.res()); });
     registerNetListener<pb::DseUpgradeWorkShopCenter>([flash](const auto& reply) { flash(reply.res()); });

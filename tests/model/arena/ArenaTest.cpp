@@ -147,7 +147,7 @@ TEST_F(TreasureHuntTest, AFullPartStoreLeadsToBreakingUp) {
     server.push<pb::DseComposeMedal>("res: -1");
     server.push<pb::DseComposeMedal>("res: 2");
     server.push<pb::DseComposeParts>("res: 0");
-    EXPECT_THAT(prompts.toasts, ElementsAre("合成配件成功", "合成勋章成功", "缺少勋章碎片", "合成配件成功"));
+    EXPECT_THAT(prompts.toasts, ElementsAre("缺少勋章碎片", "合成配件成功")) << "a negative code composes nothing";
     EXPECT_EQ(breakUp.size(), 1u);
     EXPECT_EQ(composed.size(), 6u);
 }

@@ -1,3 +1,4 @@
+#include "core/Lang.h"
 #include "core/events/MedalEvents.h"
 #include "model/gear/MedalData.h"
 #include "model/player/TaskData.h"
@@ -66,27 +67,45 @@ TEST_F(MedalTest, ASelectionCountsEachMedalOnceAndEndsWithASuccessfulUpgrade) {
     medals.setSelectListDataByID(upgrade, "m2", true);
     medals.setSelectListDataByID(upgrade, "m2", true);
     server.push<pb::DseMedalEat>("res: 7");
-    EXPECT_EQ(medals.getListLen(upgrade), 1);
     server.push<pb::DseMedalEat>("res: -1");
+    EXPECT_EQ(medals.getListLen(upgrade), 1);
+    server.push<pb::DseMedalEat>("res: 0");
     EXPECT_EQ(medals.getListLen(upgrade), 0);
 }
 
-TEST_F(MedalTest, OnlyACodeAboveZeroIsARefusal) {
+TEST_F(MedalTest, EveryCodeButZeroIsARefusal) {
+    record<event::MedalEat>("eat");
+    record<event::MedalEquip_AcceptMSG>("equip");
     record<event::Medal_UnEquip>("unequip");
     record<event::Medal_Reform_Update>("remould");
-    for (const int res : {-1, 1}) {
-        const std::string code = fmt::format("res: {}", res);
+    struct Case {
+        int res;
+        Texts toasts;
+    };
+    const Case cases[] = {
+        {-1, {"勋章卸下失败", "Dse_DecomposeMedal-1", "Dse_ReductionMedal-1", "Dse_RemouldMedal-1"}},
+        {1,
+         {"非法勋章", getLang("不存在坦克"), "勋章卸下失败", "Dse_DecomposeMedal1", "Dse_ReductionMedal1",
+          "Dse_RemouldMedal1", "锁定失败"}},
+        {8, {"勋章卸下失败", "Dse_DecomposeMedal8", "Dse_ReductionMedal8", "Dse_RemouldMedal8", "8"}},
+    };
+    for (const Case& refusal : cases) {
+        const std::string code = fmt::format("res: {}", refusal.res);
+        server.push<pb::DseMedalEat>(code);
+        server.push<pb::DseEquipMedal>(code + " medalid: 'm4'");
         server.push<pb::DseUnEquipMedal>(code);
         server.push<pb::DseDecomposeMedal>(code);
         server.push<pb::DseReductionMedal>(code);
         server.push<pb::DseRemouldMedal>(code);
-        server.push<pb::DseLockMedal>(code);
+        server.push<pb::DseLockMedal>(code + " type: 1");
         server.push<pb::DseExpMedalExchange>(code);
+        EXPECT_EQ(prompts.takeToasts(), refusal.toasts) << code;
     }
-    EXPECT_EQ(prompts.toasts,
-              (Texts{"出售成功", "还原成功", "改造成功", "勋章已被锁定", "合成经验勋章成功", "勋章卸下失败",
-                     "Dse_DecomposeMedal1", "Dse_ReductionMedal1", "Dse_RemouldMedal1", "锁定失败"}));
-    EXPECT_EQ(heard, (Texts{"unequip", "remould"}));
+    EXPECT_EQ(heard, Texts{});
+
+    server.push<pb::DseLockMedal>("res: 0 type: 1");
+    server.push<pb::DseExpMedalExchange>("res: 0");
+    EXPECT_EQ(prompts.takeToasts(), (Texts{"勋章已解锁", "合成经验勋章成功"}));
 }
 
 TEST_F(MedalTest, ExplorationsAnnounceTheirFindsOrTheirFailure) {

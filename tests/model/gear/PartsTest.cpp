@@ -80,18 +80,26 @@ TEST_F(PartsTest, RefusalsShowTheirTextOrCode) {
     EXPECT_TRUE(heard.empty());
 }
 
-TEST_F(PartsTest, ACodeBelowZeroIsDoneAsZeroIs) {
+TEST_F(PartsTest, ANegativeCodeIsRefusedWithItsNumber) {
     record<event::PartsEquip>("equip");
-    for (const int res : {0, -1, INT_MIN}) {
+    for (const int res : {-1, INT_MIN}) {
         const std::string code = fmt::format("res: {}", res);
         server.push<pb::DseEquipParts>(code);
         server.push<pb::DseUnEquipParts>(code);
         server.push<pb::DseRemouldParts>(code);
+        server.push<pb::DseAdvancePart>(code);
         server.push<pb::DseUpgradeParts>(code);
-        EXPECT_EQ(prompts.takeToasts(), (Texts{"改造成功", "升级成功"})) << res;
-        EXPECT_EQ(heard, (Texts{"equip", "equip"})) << res;
-        heard.clear();
+        const std::string number = std::to_string(res);
+        EXPECT_EQ(prompts.takeToasts(), (Texts{"装备失败" + number, number, number, number, number}));
     }
+    EXPECT_TRUE(heard.empty());
+
+    server.push<pb::DseEquipParts>("res: 0");
+    server.push<pb::DseUnEquipParts>("res: 0");
+    server.push<pb::DseRemouldParts>("res: 0");
+    server.push<pb::DseUpgradeParts>("res: 0");
+    EXPECT_EQ(prompts.takeToasts(), (Texts{"改造成功", "升级成功"}));
+    EXPECT_EQ(heard, (Texts{"equip", "equip"}));
 }
 
 TEST_F(PartsTest, FittingTellsWhatItChangedAndHeedsOnlyItsOwnReply) {

@@ -42,7 +42,7 @@ TEST_F(WorkShopTest, TheStateOpensAndSelectsAndHasDefaultsForWhatItLacks) {
     EXPECT_EQ(workshops._curSelectWorkShopID, 2);
 }
 
-TEST_F(WorkShopTest, AReplyAtOrBelowZeroSucceedsAndOnlyKnownRefusalsAreToasted) {
+TEST_F(WorkShopTest, OnlyZeroSucceedsAndOnlyKnownRefusalsAreToasted) {
     struct Reply {
         std::function<void(int)> push;
         const char* success;
@@ -64,10 +64,15 @@ TEST_F(WorkShopTest, AReplyAtOrBelowZeroSucceedsAndOnlyKnownRefusalsAreToasted) 
         {reply(std::type_identity<pb::DseResetWorkShop>{}), "重置成功", 2, "钻石不足"},
         {reply(std::type_identity<pb::DseUpgradeWorkShopCenter>{}), "升级成功", 5, "已到最高等级"}};
     for (const Reply& each : replies) {
-        for (const int res : {INT_MIN, -1, 0}) {
-            each.push(res);
-            EXPECT_EQ(prompts.takeToasts(), Texts{each.success}) << each.success << " " << res;
-        }
+        for (const int res : {INT_MIN, -1}) each.push(res);
+    }
+    EXPECT_EQ(prompts.takeToasts(), Texts{}) << "a negative code has no text";
+    EXPECT_FALSE(workshops.getIsOpen(3));
+    EXPECT_NE(workshops._curUseWorkShopID, 3);
+
+    for (const Reply& each : replies) {
+        each.push(0);
+        EXPECT_EQ(prompts.takeToasts(), Texts{each.success}) << each.success;
         each.push(1);
         EXPECT_EQ(prompts.takeToasts(), Texts{"非法ID"}) << each.success;
         each.push(each.refusals);
@@ -82,8 +87,9 @@ TEST_F(WorkShopTest, AReplyAtOrBelowZeroSucceedsAndOnlyKnownRefusalsAreToasted) 
 TEST_F(WorkShopTest, AShipFromAnotherSubWorkshopSwapsPlaces) {
     pushState(1, 1, 5);
     server.push<pb::DseSetSubWorkShop>("subworkshopid: 203 tankid: 't5'");
-    server.push<pb::DseSetSubWorkShop>("subworkshopid: 201 tankid: 't9' res: -1");
+    server.push<pb::DseSetSubWorkShop>("subworkshopid: 201 tankid: 't9' res: 0");
     server.push<pb::DseSetSubWorkShop>("subworkshopid: 202 tankid: 't4' res: 3");
+    server.push<pb::DseSetSubWorkShop>("subworkshopid: 202 tankid: 't4' res: -1");
     server.push<pb::DseSetSubWorkShop>("subworkshopid: 209 tankid: 't4'");
     EXPECT_EQ((Texts{tankIn(201), tankIn(202), tankIn(203), tankIn(204), tankIn(205)}),
               (Texts{"t9", "t2", "t5", "t4", "t3"}));
@@ -120,7 +126,7 @@ TEST_F(WorkShopTest, TheResultOfAnAutomaticUpgradeSeesTheEarlierState) {
     manager.reqAutoUpgrade(2);
     pushState(3, 8);
     server.push<pb::DseWorkShopAutoUpgrade>("res: -2");
-    EXPECT_EQ(earlierLevels, (std::vector{1, 2}));
+    EXPECT_EQ(earlierLevels, (std::vector{1})) << "only a done upgrade shows its result";
     EXPECT_FALSE(workshops._workShopDataCache);
 }
 

@@ -1,9 +1,11 @@
 #include "components/Install.h"
+#include "engine/timeline/Timeline.h"
 #include "model/gear/WorkShopData.h"
 #include "model/gear/WorkShopManager.h"
 #include "protocol/workshop.pb.h"
 #include "screens/science/Install.h"
 #include "screens/science/Subjects.h"
+#include "screens/science/TechViewLogic.h"
 #include "tests/support/FakePrompts.h"
 #include "tests/support/ScreenTest.h"
 
@@ -39,6 +41,19 @@ TEST_F(WorkshopScreensTest, AnAutomaticUpgradeThatRaisedNothingSaysSo) {
     server.push<pb::DseWorkShopAutoUpgrade>("res: 0 workshopid: 1");
     settle();
     EXPECT_EQ(textOf("txt_changes"), "没有可以升级的车间");
+}
+
+TEST_F(WorkshopScreensTest, OnlyADoneUpgradeFlashesTheWorkshopTab) {
+    auto& screen = openScreen<TechViewLogic>(route::Tech{route::Tech::Tab::Workshop});
+    settle();
+    ASSERT_FALSE(screen.timeline().isPlaying());
+    server.push<pb::DseUpgradeSubWorkShop>("subworkshopid: 101 res: -1");
+    server.push<pb::DseUpgradeWorkShopCenter>("workshopid: 1 res: -3");
+    server.push<pb::DseUpgradeSubWorkShop>("subworkshopid: 101 res: 2");
+    EXPECT_FALSE(screen.timeline().isPlaying());
+    EXPECT_EQ(prompts.takeToasts(), (std::vector<std::string>{"车间未开启"}));
+    server.push<pb::DseUpgradeWorkShopCenter>("workshopid: 1 res: 0");
+    EXPECT_TRUE(screen.timeline().isPlaying());
 }
 
 TEST_F(WorkshopScreensTest, TheHeadquartersNamesWhatEachOfItsLevelsAboveTheFirstAdds) {
