@@ -52,8 +52,7 @@ void onDseGuildApply(const pb::DseGuildApply& reply) {
                     {5, "重复申请"},
                     {6, "阵营不同"},
                     {7, "退团倒计时未到"},
-                    {8, "该军团审核列表已满"}},
-                   GuildPrompts::Success::OnlyZero)) {
+                    {8, "该军团审核列表已满"}})) {
         return;
     }
 
@@ -68,7 +67,7 @@ void onDseGuildApply(const pb::DseGuildApply& reply) {
 
 void onDseGuildCancelApply(const pb::DseGuildCancelApply& reply) {
     if (reply.res() == kAlreadyInAGuild) return announce(News::HasGuild);
-    if (!succeeded(reply.res(), "取消加入申请 失败 ", {}, GuildPrompts::Success::OnlyZero)) return;
+    if (!succeeded(reply.res(), "取消加入申请 失败 ", {})) return;
 
     PlayerData::get().guildid.clear();
     showTips(getLang("取消加入申请 成功"));
@@ -77,8 +76,7 @@ void onDseGuildCancelApply(const pb::DseGuildCancelApply& reply) {
 
 void onDseCreateGuild(const pb::DseCreateGuild& reply) {
     if (reply.res() == kShortOfDiamonds) return showPayDlg();
-    if (!succeeded(reply.res(), "创建失败 ", {{1, "等级不足"}, {2, "已经拥有军团了"}, {3, "名字相同"}},
-                   GuildPrompts::Success::OnlyZero)) {
+    if (!succeeded(reply.res(), "创建失败 ", {{1, "等级不足"}, {2, "已经拥有军团了"}, {3, "名字相同"}})) {
         return;
     }
 
@@ -93,8 +91,7 @@ void onDseGuildApproval(const pb::DseGuildApproval& reply) {
                     {4, "申请列表中没有这个人"},
                     {5, "申请人已经在团中了"},
                     {6, "该玩家已加入其它公会"},
-                    {8, "军团人数已达上限"}},
-                   GuildPrompts::Success::OnlyZero)) {
+                    {8, "军团人数已达上限"}})) {
         return;
     }
     if (reply.type() == GuildInfo::kAccept) showTips(getLang("已同意该玩家申请"));

@@ -8,8 +8,8 @@
 
 namespace zorvy::GuildPrompts {
 
-bool succeeded(int res, std::string_view title, std::map<int, std::string> texts, Success rule) {
-    if (rule == Success::OnlyZero ? res == 0 : res <= 0) return true;
+bool succeeded(int res, std::string_view title, std::map<int, std::string> texts) {
+    if (res == 0) return true;
 
     for (auto& [code, text] : texts) text = getLang(text);
     showErrTips(getLang(title), texts, res);

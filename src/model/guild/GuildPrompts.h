@@ -12,11 +12,8 @@
 
 namespace zorvy::GuildPrompts {
 
-/// Which result codes of a reply mean success.
-enum class Success { NotAboveZero, OnlyZero };
-
-/// Whether a result code means success. If not, shows its text, where it has one.
-bool succeeded(int res, std::string_view title, std::map<int, std::string> texts, Success rule = Success::NotAboveZero);
+/// Whether a result code means success, which only 0 does. If not, shows its text, where it has one.
+bool succeeded(int res, std::string_view title, std::map<int, std::string> texts);
 /// Shows the text unless the condition holds, and hands the condition back.
 bool require(bool condition, std::string_view otherwise);
 /// Asks a question whose placeholders take highlighted values.

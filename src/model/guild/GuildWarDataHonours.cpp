@@ -272,7 +272,7 @@ void GuildWarData::reqModifyNotify(const std::string& notify) {
 
 void GuildWarData::onDseGuildBattleModifyNotify(const pb::DseGuildBattleModifyNotify& reply) {
     const std::optional<std::string> text = std::exchange(sentNotice_, std::nullopt);
-    if (reply.res() > 0 || !text) return;
+    if (reply.res() != 0 || !text) return;
 
     _pkgNotify.set_notify(*text);
     rememberNotice(*text);

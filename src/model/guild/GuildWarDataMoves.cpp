@@ -194,7 +194,7 @@ void GuildWarData::reqAttackNode(const std::string& uid) {
 }
 
 void GuildWarData::onDseGuildBattleConfirm(const pb::DseGuildBattleConfirm& reply) {
-    if (reply.res() > 0) abandonRepeat();
+    if (reply.res() != 0) abandonRepeat();
     if (reply.res() == kNodeDestroyed) {
         reqEnemyData();
         return confirmAttackOnRuin(reply.uid());

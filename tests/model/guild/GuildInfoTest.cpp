@@ -1,5 +1,6 @@
 #include "core/Analytics.h"
 #include "core/BattleStatus.h"
+#include "core/Lang.h"
 #include "core/ServerConfig.h"
 #include "core/events/BattleEvents.h"
 #include "core/events/GuildEvents.h"
@@ -179,6 +180,42 @@ TEST_F(GuildInfoTest, JoiningAndFoundingSucceedOnlyWithZero) {
             EXPECT_EQ(PlayerData::get().guildid, "77");
         }
     }
+}
+
+TEST_F(GuildInfoTest, WhatOfficersDoSucceedsOnlyWithZero) {
+    join(GuildInfo::kLeader, R"(name: "甲" verifyoption: 0)");
+    const auto pushAll = [this](int res) {
+        const std::string code = fmt::format("res: {}", res);
+        server.push<pb::DseGuildDonate>(code);
+        server.push<pb::DseGuildUpgrade>(code);
+        server.push<pb::DseGuildSetMedal>(code);
+        server.push<pb::DseModifyDeclaration>(code);
+        server.push<pb::DseModifyNotify>(code);
+        server.push<pb::DseGuildRename>(code + R"( newname: "乙")");
+        server.push<pb::DseGuildSetDeputy>(code);
+        server.push<pb::DseGuildFireDeputy>(code);
+        server.push<pb::DseGuildExpel>(code);
+        server.push<pb::DseGuildDemise>(code);
+        server.push<pb::DseGuildScienceUpgrade>(code + " type: 1 level: 3");
+        guild.reqSetVerifyOptions(GuildInfo::kAdmitAll);
+        server.push<pb::DseSetVerifyOptions>(code);
+        server.push<pb::DseGuildDismiss>(code);
+        server.push<pb::DseGuildQuit>(code);
+    };
+    pushAll(-1);
+    EXPECT_THAT(prompts.takeToasts(), IsEmpty());
+    EXPECT_EQ(guild.getGuildName(), "甲");
+    EXPECT_EQ(guild.getSelf().verifyoption(), 0);
+    EXPECT_THAT(guild.getSelf().guildsciencelevel(), IsEmpty());
+    EXPECT_EQ(guild.getSelfPos(), GuildInfo::kLeader);
+    EXPECT_THAT(server.sent<pb::DceGuildMemberList>(), IsEmpty()) << "a refusal asks for no member list";
+
+    pushAll(0);
+    EXPECT_THAT(prompts.takeToasts(),
+                ElementsAre(getLang("txt_guild_contribution"), "军团升级 成功", "设置军团徽章 成功", "修改宣言 成功",
+                            "修改公告 成功", "军团更名成功", "设为副军团长 成功", "解除副军团长 成功", "踢人成功",
+                            "让位成功", "升级科技成功", "审核设置成功", "解散军团 成功", "退会成功"));
+    EXPECT_NE(guild.getSelfPos(), GuildInfo::kLeader);
 }
 
 TEST_F(GuildInfoTest, ARefusedQuietTextDoesNotSilenceTheNextSuccess) {

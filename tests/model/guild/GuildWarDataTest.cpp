@@ -183,6 +183,36 @@ TEST_F(GuildWarDataTest, ARefusedRepeatLeavesTheBattle) {
     EXPECT_EQ(exits.size(), 1u);
 }
 
+TEST_F(GuildWarDataTest, ANegativeCodeRefusesInSilenceAndChangesNothing) {
+    beginRound(R"(enemylist { uid: "a" })");
+    Heard<event::GuildWarView> views;
+    Heard<event::Battle_GuildWar> battles;
+    Heard<event::Battle_Exit> exits;
+
+    war.preAttackNode("a", true);
+    server.push<pb::DseGuildBattleConfirm>(R"(res: -1 uid: "a")");
+    server.push<pb::DseGuildBattleAttack>(R"(res: -1 uid: "a")");
+    server.push<pb::DseGuildBattleApply>(R"(res: -1 memberlist: "9")");
+    server.push<pb::DseGuildBattleUpdateApplyList>(R"(res: -1 applylist: "9")");
+    server.push<pb::DseGuildBattleCancelApply>("res: -1");
+    server.push<pb::DseGuildBattleBuy>("res: -1");
+    server.push<pb::DseGuildBattleSupport>(R"(res: -1 guildid: "33")");
+    server.push<pb::DseGuildBattleWorship>("res: -1");
+    war.reqModifyNotify("撤");
+    server.push<pb::DseGuildBattleModifyNotify>("res: -1");
+
+    EXPECT_THAT(prompts.toasts, IsEmpty());
+    EXPECT_THAT(views, IsEmpty());
+    EXPECT_THAT(battles, IsEmpty());
+    EXPECT_EQ(exits.size(), 1u) << "a refused repeat leaves the battle";
+    EXPECT_THAT(server.sent<pb::DceGuildBattleAttack>(), IsEmpty());
+    EXPECT_EQ(war._pkgGuildWarData.attackbuytimes(), 0);
+    EXPECT_EQ(war._pkgGuildWarData.supportid(), "");
+    EXPECT_EQ(war._pkgGuildWarData.worship(), 0);
+    EXPECT_EQ(war._pkgGuildWarSelfData.memberlist_size(), 1);
+    EXPECT_EQ(war._pkgNotify.notify(), "");
+}
+
 TEST_F(GuildWarDataTest, TheQuestionAboutARuinNeverStrandsARepeatInTheBattle) {
     Heard<event::Battle_Exit> exits;
     Heard<event::Battle_GuildWar> battles;

@@ -3,6 +3,7 @@
 #include "model/social/ChatManage.h"
 #include "model/social/ChatPanel.h"
 #include "model/social/ChatText.h"
+#include "protocol/guild.pb.h"
 #include "tests/support/ModelTest.h"
 
 namespace zorvy {
@@ -123,6 +124,12 @@ TEST_F(ChatTest, RefusesByLevelGuildAndRepetition) {
     chat.checkRequest(LABEL::CAMP, "again");
     EXPECT_EQ(server.sent<pb::DceChat>().size(), 1u);
     EXPECT_EQ(ChatData::checkStrLen(" a\n海军", 7), "a 海");
+}
+
+TEST_F(ChatTest, AGuildInvitationIsSentOnlyOnZero) {
+    for (const char* reply : {"res: -1", "res: 1", "res: 8", "res: 9", "res: 0"})
+        server.push<pb::DseGuildInvite>(reply);
+    EXPECT_EQ(prompts.takeToasts(), (Texts{"该玩家已经收到过本军团的邀请", "邀请发送成功"}));
 }
 
 TEST_F(ChatTest, OnlyASuccessOutsideTheGuildCounts) {
