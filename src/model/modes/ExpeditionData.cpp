@@ -195,7 +195,8 @@ void ExpeditionData::onDseExpeditionEnemyData(const pb::DseExpeditionEnemyData& 
 }
 
 void ExpeditionData::onDseExpeditionSetFormationData(const pb::DseExpeditionSetFormationData& reply) {
-    if (reply.formationlist().empty()) return showTips(getErrorInfo(reply.ret()));
+    // A refused line-up is neither kept nor shown, even when the reply carries ships.
+    if (reply.ret() != 0 || reply.formationlist().empty()) return showTips(getErrorInfo(reply.ret()));
     Formation& side = reply.isenemy() ? enemyFormation_ : ownFormation_;
     side.assign(reply.formationlist().begin(), reply.formationlist().end());
 

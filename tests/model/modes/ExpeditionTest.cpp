@@ -35,6 +35,27 @@ TEST_F(ExpeditionTest, AnOddStageOffersABoxAndAnEvenOneABuff) {
     EXPECT_EQ(expedition.getTmpBuyTimes(), 25);
 }
 
+TEST_F(ExpeditionTest, OnlyALineUpAnsweredWithZeroIsKeptAndShown) {
+    struct Case {
+        int ret;
+        std::vector<std::string> toasts;
+    };
+    const pb::ExpeditionEnemy opponent;
+    for (const Case& refusal : {Case{3, {"客户端参数错误"}}, Case{17, {"无法匹配对手"}}, Case{-1, {}}, Case{99, {}}}) {
+        SCOPED_TRACE(refusal.ret);
+        expedition.chooseEnemy(opponent);
+        server.push<pb::DseExpeditionSetFormationData>(
+            fmt::format(R"(ret: {} isenemy: true formationlist {{ id: "11" maxhp: 100 }})", refusal.ret));
+        EXPECT_TRUE(expedition.getEnemyFormationList().empty());
+        EXPECT_TRUE(lineUps.empty());
+        EXPECT_EQ(prompts.takeToasts(), refusal.toasts);
+    }
+
+    server.push<pb::DseExpeditionSetFormationData>(R"(ret: 0 isenemy: true formationlist { id: "11" maxhp: 100 })");
+    EXPECT_EQ(expedition.getEnemyFormationList().size(), 1u);
+    EXPECT_EQ(lineUps.size(), 1u);
+}
+
 TEST_F(ExpeditionTest, PricesAndRewardsComeFromTheRewardStage) {
     server.push<pb::DseExpeditionEnter>("index: 4");
     server.push<pb::DseExpeditionBoxData>("freenum: 1 buynum: 3");
