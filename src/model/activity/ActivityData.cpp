@@ -59,7 +59,7 @@ void onDseBuyGrowUp(const pb::DseBuyGrowUp& reply) {
 
 void onDseFiveStarJudge(const pb::DseFiveStarJudge& reply) {
     if (reply.res() > 0) return showTips(getLang("已领过"));
-    postEvent(event::Activity_CloseView{});
+    if (reply.res() == 0) postEvent(event::Activity_CloseView{});
 }
 
 void onDseRecruitRet(const pb::DseRecruitRet& reply) {

@@ -100,7 +100,7 @@ std::vector<ScoutedCrew> ScoutPlayerData::getCrewListByTankSid(const std::string
 }
 
 void ScoutPlayerData::onDseScoutPlayer(const pb::DseScoutPlayer& reply) {
-    if (reply.res() > 0) {
+    if (reply.res() != 0) {
         showTips(getLang("侦查失败"));
         TeamViewManager::get()._isOpen = false;
         return;

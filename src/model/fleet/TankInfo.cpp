@@ -131,7 +131,7 @@ void TankInfo::onDseDelTank(const pb::DseDelTank& message) {
 
 void TankInfo::onDseLockTank(const pb::DseLockTank& reply) {
     if (!reply.has_res()) return;
-    if (reply.res() > 0) {
+    if (reply.res() != 0) {
         logError("Locking ship {} failed with {}", reply.tankid(), reply.res());
         return showTips(lockFailureText(reply.res()));
     }

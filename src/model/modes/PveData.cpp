@@ -227,7 +227,7 @@ void PveData::onDseResetStageCount(const pb::DseResetStageCount& reply) {
         flyWord(getLang("已经达到最大可够买次数"));
     } else if (reply.res() == kDiamondsShort) {
         showPayDlg();
-    } else if (reply.res() <= 0) {
+    } else if (reply.res() == 0) {
         flyWord(getLang("征服次数已重置"));
         postEvent(event::StageReseted{reply.stageid()});
     }

@@ -182,7 +182,7 @@ void ChatViewLogic::onTapClose() {
 
 void ChatViewLogic::onChatBattleReplay(const pb::DseBattleReply& reply) {
     if (reply.res() > 0) return showTips(getLang("mine_battlelog_1"));
-    if (reply.type() != ChatNode::kReplayFromChat) return;
+    if (reply.res() != 0 || reply.type() != ChatNode::kReplayFromChat) return;
     postEvent(event::Battle_Play_Record{&reply});
     ChatManage::get().close();
 }

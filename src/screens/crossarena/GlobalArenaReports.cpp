@@ -117,6 +117,7 @@ void GlobalArenaBattleLog::showList() {
 
 void GlobalArenaBattleLog::onReplay(const pb::DseMailBattleReply& reply) {
     if (reply.res() > 0) return showTips(getLang("mine_battlelog_1"));
+    if (reply.res() != 0) return;
     const GlobalArenaLog entry = selected_.value_or(GlobalArenaLog{});
     pb::DseBattleStart start;
     start.set_type(BATTLE_TYPE_GLOBALARENA);

@@ -1,5 +1,7 @@
 #include "screens/fleet/TankOneKeySale.h"
 
+#include <string>
+
 #include "core/AudioManager.h"
 #include "core/Lang.h"
 #include "core/Wallet.h"
@@ -83,7 +85,7 @@ void TankOneKeySale::sell(const std::set<std::string>& sids) {
 
 void TankOneKeySale::onDseReduceTank(const pb::DseReduceTank& reply) {
     if (reply.res() == kShortOfDiamonds) return showPayDlg();
-    if (toastIfRefused(reply.res(), {"上阵的不能被拆解"}, getLang("操作失败(%d)", reply.res()))) return;
+    if (toastIfRefused(reply.res(), {"上阵的不能被拆解"}, std::to_string(reply.res()))) return;
     const TankInfo& ships = TankInfo::get();
     showTankReturns(ReduceGrade{reply.type()} == ReduceGrade::Free ? ships._N_SellTank : ships._N_ReduceTank);
     AudioManager::get().play(ResConfig::AUDIO_TANK_RETIRE);

@@ -168,6 +168,7 @@ void GuildWar_BattleLog::UpdateList() {
 template <class Reply>
 void GuildWar_BattleLog::replay(const Reply& reply) {
     if (reply.res() > 0) return showTips(getLang("mine_battlelog_1"));
+    if (reply.res() != 0) return;
     pb::DseBattleStart start;
     start.set_type(kGuildBattleType);
     *start.mutable_atkplayer() = reply.attacker();

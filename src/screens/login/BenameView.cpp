@@ -175,8 +175,8 @@ void BenameView::confirmHeadChange() {
 
 void BenameView::onHeadChanged(int result) {
     constexpr std::array kRefusals{"头像Id错误", "头像和阵营不匹配", "钻石不足"};
-    if (result > 0) {
-        if (result <= std::ssize(kRefusals)) showTips(getLang(kRefusals[result - 1]));
+    if (result != 0) {
+        if (result >= 1 && result <= std::ssize(kRefusals)) showTips(getLang(kRefusals[result - 1]));
         return;
     }
     showTips(getLang("更换成功"));

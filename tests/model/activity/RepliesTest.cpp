@@ -189,19 +189,22 @@ TEST_F(RepliesTest, AnEventReplyIsDoneByItsOwnRule) {
     });
 }
 
-// A welfare claim or the five-star reply is refused only above 0; the growth plan is bought only on 0, and its other
-// codes outside 1 to 3 show nothing.
+// A welfare claim, the five-star reply and the growth plan are done only on 0, and their codes without a text show
+// nothing.
 TEST_F(RepliesTest, AWelfareReplyIsDoneByItsOwnRule) {
     expectSights({
         {"DseActivity", "res: 6 id: 9", "未购买"},
-        {"DseActivity", "res: -1 id: 7", "panel 7,claimed"},
+        {"DseActivity", "res: 7 id: 7", ""},
+        {"DseActivity", "res: -1 id: 7", ""},
+        {"DseActivity", "res: 0 id: 7", "panel 7,claimed"},
         {"DseBuyGrowUp", "res: 2", "vip等级不足"},
         {"DseBuyGrowUp", "res: 3", "pay dialog"},
         {"DseBuyGrowUp", "res: -1", ""},
         {"DseBuyGrowUp", "", "购买成功"},
         {"DseFiveStarJudge", "res: 4", "已领过"},
         {"DseFiveStarJudge", "res: 0", "centre closed"},
-        {"DseFiveStarJudge", "res: -1", "centre closed"},
+        {"DseFiveStarJudge", "res: 2", "已领过"},
+        {"DseFiveStarJudge", "res: -1", ""},
         {"DseRecruitRet", "ret: 11", "openid无效"},
     });
 }

@@ -148,11 +148,13 @@ TEST_F(ScoutTest, NeighboursFollowEitherOrder) {
 }
 
 TEST_F(ScoutTest, AFailureKeepsTheLastFleet) {
-    view._isOpen = true;
-    server.push<pb::DseScoutPlayer>("res: 1");
-    EXPECT_EQ(prompts.lastToast(), "侦查失败");
-    EXPECT_FALSE(view._isOpen);
-    EXPECT_EQ(scouted.getTankList().size(), 3u);
+    for (const char* failure : {"res: 1", "res: -1"}) {
+        view._isOpen = true;
+        server.push<pb::DseScoutPlayer>(fmt::format("{} tanklist {{ id: 'foe8' }}", failure));
+        EXPECT_EQ(prompts.takeToasts(), Texts{"侦查失败"}) << failure;
+        EXPECT_FALSE(view._isOpen) << failure;
+        EXPECT_EQ(scouted.getTankList().size(), 3u) << failure;
+    }
 
     scouted.fromFormation = true;
     server.push<pb::DseScoutPlayer>("tanklist { id: 'foe9' }");

@@ -119,7 +119,7 @@ TEST_F(CampaignTest, OnlyABigBossesAttemptsCanBeBoughtBack) {
     EXPECT_EQ(prompts.lastToast(), "已经达到最大可购买次数");
 }
 
-TEST_F(CampaignTest, AResetThatIsNotRefusedIsDoneAndEachRefusalTellsItsOwnWay) {
+TEST_F(CampaignTest, AResetIsDoneOnlyOnZeroAndEachRefusalTellsItsOwnWay) {
     struct Case {
         std::string reply;
         std::string toast;
@@ -129,7 +129,7 @@ TEST_F(CampaignTest, AResetThatIsNotRefusedIsDoneAndEachRefusalTellsItsOwnWay) {
     const Case cases[] = {
         {"stageID: 100106 res: 0", "征服次数已重置", "", true},
         {"stageID: 100106", "征服次数已重置", "", true},
-        {"stageID: 100106 res: -1", "征服次数已重置", "", true},
+        {"stageID: 100106 res: -1", "", "", false},
         {"stageID: 100106 res: 3", "已经达到最大可够买次数", "", false},
         {"stageID: 100106 res: 4", "", "钻石不足，是否前往充值？", false},
         {"stageID: 100106 res: 1", "", "", false},

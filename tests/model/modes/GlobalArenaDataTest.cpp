@@ -163,16 +163,25 @@ TEST_F(GlobalArenaDataTest, OnlyTheHighlightThatWasAskedForIsPlayed) {
     EXPECT_EQ(battles.size(), 1u);
 }
 
-TEST_F(GlobalArenaDataTest, OnlyAHighlightReplyAboveZeroHasExpired) {
+TEST_F(GlobalArenaDataTest, OnlyAHighlightReplyOfZeroPlaysAndOnlyOneAboveZeroHasExpired) {
     Heard<event::Battle_GlobalArena_Start> battles;
-    for (const int res : {-1, 1}) {
+    const auto answer = [&](int res) {
         arena.requestGlobalReplay("a", 7);
         server.clearSent();
         server.push<pb::DseGlobalBattleReply>(fmt::format(R"(res: {} info {{ id: "a" battleinfo {{}} }})", res));
-    }
-    EXPECT_EQ(battles.size(), 1u);
+    };
+    answer(-1);
+    EXPECT_TRUE(battles.empty());
+    EXPECT_TRUE(prompts.takeToasts().empty());
+    EXPECT_TRUE(server.sent<pb::DceGlobalBattleReplyList>().empty());
+
+    answer(1);
+    EXPECT_TRUE(battles.empty());
     EXPECT_EQ(prompts.takeToasts(), std::vector<std::string>{"该精彩对决已过期"});
     EXPECT_EQ(server.sent<pb::DceGlobalBattleReplyList>().size(), 1u);
+
+    answer(0);
+    EXPECT_EQ(battles.size(), 1u);
 }
 
 TEST_F(GlobalArenaDataTest, AChallengesResultKeepsTheStandingFromBeforeItEvenWhenTheNewOneCameFirst) {

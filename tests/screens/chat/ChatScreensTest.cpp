@@ -1,10 +1,20 @@
+#include <fmt/format.h>
+
+#include <string>
+#include <vector>
+
+#include "core/Lang.h"
+#include "core/events/BattleEvents.h"
 #include "model/player/PlayerData.h"
 #include "model/social/ChatData.h"
 #include "model/social/ChatManage.h"
 #include "model/social/FriendManage.h"
+#include "protocol/replay.pb.h"
 #include "routes/Router.h"
 #include "routes/SocialRoutes.h"
 #include "screens/chat/Install.h"
+#include "tests/support/FakePrompts.h"
+#include "tests/support/Recorders.h"
 #include "tests/support/ScreenTest.h"
 
 namespace zorvy {
@@ -34,6 +44,20 @@ TEST_F(ChatScreensTest, APrivateLineStaysPrivateWhenTheTabChangesDuringTheLookUp
     server.push<pb::DseSearchPlayer>(R"(type: 2 uid: "77")");
     EXPECT_EQ(server.lastSent<pb::DceChat>().type(), ChatData::LABEL::PRIVATE);
     EXPECT_EQ(server.lastSent<pb::DceChat>().uid(), "77");
+}
+
+TEST_F(ChatScreensTest, OnlyAFoundRecordIsPlayedFromTheChat) {
+    FakePrompts& prompts = FakePrompts::install();
+    const Heard<event::Battle_Play_Record> plays;
+    openOn(ChatData::LABEL::WORLD);
+    for (const char* refusal : {"res: 1", "res: -1"})
+        server.push<pb::DseBattleReply>(fmt::format("type: 2 {}", refusal));
+    EXPECT_TRUE(plays.empty());
+    EXPECT_EQ(prompts.takeToasts(), std::vector<std::string>{getLang("mine_battlelog_1")});
+    EXPECT_TRUE(findShown("Button_send"));
+
+    server.push<pb::DseBattleReply>("type: 2 res: 0");
+    EXPECT_EQ(plays.size(), 1u);
 }
 
 TEST_F(ChatScreensTest, ALowLevelLocksTheInput) {

@@ -400,6 +400,11 @@ TEST_F(CrossArenaScreensTest, AReportsAgeAndReplayFollowItsTimeAndItsPlaceAmongT
     nextFrame();
     settle();
     EXPECT_EQ(server.lastSent<pb::DceMailBattleReply>().type(), 3);
+    for (const int refusal : {2, -1}) {
+        server.push<pb::DseMailBattleReply>(
+            fmt::format(R"(res: {} attacker {{ name: "我" }} defender {{ name: "乙" }})", refusal));
+    }
+    EXPECT_TRUE(battles.empty());
     server.push<pb::DseMailBattleReply>(R"(res: 0 attacker { name: "我" } defender { name: "乙" })");
     EXPECT_THAT(battles, testing::ElementsAre(std::pair(true, 3)));
 }

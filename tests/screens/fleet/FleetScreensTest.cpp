@@ -1,4 +1,8 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
 
 #include "components/Install.h"
 #include "core/GuideType.h"
@@ -13,10 +17,12 @@
 #include "model/fleet/TeamViewManager.h"
 #include "model/gear/MedalData.h"
 #include "model/player/PlayerData.h"
+#include "routes/BagRoutes.h"
 #include "routes/FleetRoutes.h"
 #include "routes/GearRoutes.h"
 #include "routes/Router.h"
 #include "screens/fleet/Install.h"
+#include "tests/support/FakePrompts.h"
 #include "tests/support/Recorders.h"
 #include "tests/support/ScreenTest.h"
 
@@ -137,6 +143,28 @@ TEST_F(FleetScreensTest, AShipsPageClosesWhenTheShipIsLost) {
     server.push<pb::DseDelTank>(R"(deltanklist: "spare")");
     settle();
     EXPECT_FALSE(shows("战舰技能"));
+}
+
+TEST_F(FleetScreensTest, TheOneKeySaleTellsOfTheReturnsOnlyWhenTheServerHasDismantled) {
+    FakePrompts& prompts = FakePrompts::install();
+    open(route::TankOneKeySale{});
+    settle();
+    TankInfo::get()._N_SellTank = {.gold = 300};
+    struct Case {
+        const char* reply;
+        std::vector<std::string> toasts;
+        bool payDialog;
+    };
+    for (const auto& [reply, toasts, payDialog] :
+         {Case{"res: 1", {"上阵的不能被拆解"}, false}, Case{"res: 2", {"2"}, false}, Case{"res: -1", {"-1"}, false},
+          Case{"res: 3", {}, true}}) {
+        server.push<pb::DseReduceTank>(fmt::format("type: 0 {}", reply));
+        EXPECT_EQ(prompts.takeToasts(), toasts) << reply;
+        EXPECT_EQ(!prompts.dialogs.empty(), payDialog) << reply;
+        prompts.dialogs.clear();
+    }
+    server.push<pb::DseReduceTank>("type: 0 res: 0");
+    EXPECT_EQ(prompts.takeToasts(), std::vector<std::string>{"获得:300金币"});
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "components/Install.h"
 #include "core/ServerConfig.h"
 #include "core/Time.h"
+#include "core/events/BattleEvents.h"
 #include "core/events/MenuEvents.h"
 #include "core/events/ViewEvents.h"
 #include "engine/text/Label.h"
@@ -12,6 +13,7 @@
 #include "model/guild/GuildInfo.h"
 #include "model/guild/GuildWarData.h"
 #include "model/player/PlayerData.h"
+#include "protocol/replay.pb.h"
 #include "routes/GuildRoutes.h"
 #include "routes/Router.h"
 #include "screens/guildwar/GuildWar_BattleLog.h"
@@ -22,6 +24,7 @@
 #include "screens/guildwar/GuildWar_Shop.h"
 #include "screens/guildwar/Install.h"
 #include "tests/support/FakePrompts.h"
+#include "tests/support/Recorders.h"
 #include "tests/support/ScreenTest.h"
 
 namespace zorvy {
@@ -267,6 +270,19 @@ TEST_F(GuildWarScreensTest, ReportsAreNewestFirstAndOnlyTheTwentyNewestReplay) {
     EXPECT_EQ(textOf("text1_time"), "1时30分之前");
     EXPECT_TRUE(visible("Image_1"));
     screenshot("guildwar_reports");
+}
+
+TEST_F(GuildWarScreensTest, AReportIsReplayedOnlyWhenItsRecordIsFound) {
+    const Heard<event::Battle_GuildWar> battles;
+    openScreen<GuildWar_BattleLog>();
+    for (const char* refusal : {"res: 1", "res: -1"}) {
+        server.push<pb::DseBattleReply>(refusal);
+        server.push<pb::DseMailBattleReply>(refusal);
+    }
+    EXPECT_TRUE(battles.empty());
+    server.push<pb::DseBattleReply>("res: 0");
+    server.push<pb::DseMailBattleReply>("");
+    EXPECT_EQ(battles.size(), 2u);
 }
 
 TEST_F(GuildWarScreensTest, AfterTheFinalTheGuildRankingFollowsTheBracket) {

@@ -17,6 +17,7 @@
 #include "screens/login/CampChooseView.h"
 #include "screens/login/Install.h"
 #include "screens/login/UserSetting.h"
+#include "tests/support/FakePrompts.h"
 #include "tests/support/ScreenTest.h"
 #include "ui/screen/ViewStack.h"
 
@@ -270,6 +271,23 @@ TEST_F(LoginScreensTest, AnotherHeadCostsThreeHundredDiamonds) {
     screenshot("role_change_head");
     ASSERT_EQ(server.sent<pb::DceResetHead>().size(), 1u);
     EXPECT_EQ(server.sent<pb::DceResetHead>()[0].newhead(), 32);
+}
+
+TEST_F(LoginScreensTest, OnlyAnAcceptedHeadClosesTheHeadScreen) {
+    FakePrompts& prompts = FakePrompts::install();
+    PlayerData::get().camp = 3;
+    open(route::ChangeHead{});
+    advance(1);
+    for (const auto& [code, toasts] : {std::pair{2, std::vector<std::string>{"头像和阵营不匹配"}}, {4, {}}, {-1, {}}}) {
+        server.push<pb::DseResetHead>(fmt::format("newHead: 32 res: {}", code));
+        settle();
+        EXPECT_EQ(prompts.takeToasts(), toasts) << code;
+        EXPECT_TRUE(ViewStack::get().getTopLogic()) << code;
+    }
+    server.push<pb::DseResetHead>("newHead: 32 res: 0");
+    settle();
+    EXPECT_EQ(prompts.takeToasts(), std::vector<std::string>{"更换成功"});
+    EXPECT_FALSE(ViewStack::get().getTopLogic());
 }
 
 TEST_F(LoginScreensTest, ARenameAsksForDiamondsFirstAndPassesOnTheCheckedName) {
