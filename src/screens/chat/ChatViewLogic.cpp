@@ -181,8 +181,9 @@ void ChatViewLogic::onTapClose() {
 }
 
 void ChatViewLogic::onChatBattleReplay(const pb::DseBattleReply& reply) {
-    if (reply.res() > 0) return showTips(getLang("mine_battlelog_1"));
+    // The guild war's battle log asks for replays by the same request.
     if (reply.type() != ChatNode::kReplayFromChat) return;
+    if (reply.res() > 0) return showTips(getLang("mine_battlelog_1"));
     postEvent(event::Battle_Play_Record{&reply});
     ChatManage::get().close();
 }

@@ -86,5 +86,15 @@ TEST_F(ChatScreensTest, APortraitTakesTheBackgroundOfTheCampThatItsRecordCarries
     EXPECT_EQ(pictureOf("portrait_camp"), "headframe_bg_2.png") << "the card";
 }
 
+TEST_F(ChatScreensTest, AReplayRefusedToTheGuildWarsLogIsNoneOfTheChatsBusiness) {
+    openOn(ChatData::LABEL::WORLD);
+    server.push<pb::DseBattleReply>(R"(res: 1 type: 1 battleid: "g1")");
+    settle();
+    EXPECT_FALSE(shows(getLang("mine_battlelog_1")));
+    server.push<pb::DseBattleReply>(R"(res: 1 type: 2 battleid: "b1")");
+    settle();
+    EXPECT_TRUE(shows(getLang("mine_battlelog_1")));
+}
+
 }  // namespace
 }  // namespace zorvy
