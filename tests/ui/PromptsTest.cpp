@@ -132,6 +132,7 @@ TEST_F(PromptsTest, TheStartUpsToastsStandTogether200BelowTheTop) {
     const Node* first = findShown("白名单秘钥不能为空");
     const Node* second = findShown("Test CDN: 127.0.0.1");
     ASSERT_TRUE(first && second) << "both at once, without waiting their turn";
+    screenshot("startup_toasts");
     EXPECT_NEAR(first->getWorldBox().center().y, second->getWorldBox().center().y, 0.5) << "one on the other";
     for (const Ref<Node>& toast : SceneHelper::get().getLayer(TIPS_LYAER).getChildren()) {
         EXPECT_EQ(toast->getPosition(), (Vec2{winSize().width / 2, winSize().height - 200}));

@@ -301,6 +301,7 @@ TEST_F(CrewScreensTest, ACrewThatHasLeftIsOnlyLookedAtAndTheArrowsReachTheOneTha
     for (const char* name : {"btn_rebuild", "btn_save", "btn_giveup", "panel_gold", "panel_diamond"}) {
         EXPECT_FALSE(findShown(name)) << name << " on the board of a crew that has left";
     }
+    screenshot("crew_board_gone");
     tap("btn_close");
     settle();
     EXPECT_EQ(textOf("txt_times"), "4") << "still the crew that has left";
@@ -315,6 +316,7 @@ TEST_F(CrewScreensTest, ACrewThatHasLeftIsOnlyLookedAtAndTheArrowsReachTheOneTha
     for (const char* name : {"Button_Upgrade", "Button_AutoUpgrade", "panel_cost_level"}) {
         EXPECT_FALSE(findShown(name)) << name << " for a crew that has left";
     }
+    screenshot("crew_upgrade_gone");
     tap("Button_left");
     EXPECT_TRUE(findShown("Button_Upgrade")) << "the crew that is left can be raised";
     EXPECT_TRUE(findShown("panel_cost_level"));
