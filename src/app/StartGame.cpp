@@ -29,6 +29,7 @@
 #include "sdk/ChannelAnalytics.h"
 #include "sdk/DesktopStore.h"
 #include "ui/Install.h"
+#include "ui/prompts/TipsManager.h"
 #include "ui/screen/ScreenMetrics.h"
 
 namespace zorvy {
@@ -123,6 +124,7 @@ void gameStart() {
     keepCommonPictures();
     NetWorkHandler::get().init();
     installUi();
+    TipsManager::get().startingUp();
     FrameStats::get().setShown(Config::get().DisplayStats);
     DebugConsole::get().init(SceneHelper::get().getRunningScene());
     installStartupScreens();

@@ -7,6 +7,7 @@
 #include "routes/CommonRoutes.h"
 #include "routes/Router.h"
 #include "tests/support/ScreenTest.h"
+#include "ui/prompts/TipsManager.h"
 #include "ui/screen/SceneHelper.h"
 #include "ui/screen/ViewStack.h"
 
@@ -121,6 +122,29 @@ TEST_F(PromptsTest, ToastsAndFloatingWordsTakeTurnsAndAllGo) {
     EXPECT_TRUE(shows("攻击+7"));
     advance(10.2);
     EXPECT_FALSE(shows("攻击") || shows("扫荡完成"));
+}
+
+TEST_F(PromptsTest, TheStartUpsToastsStandTogether200BelowTheTop) {
+    TipsManager::get().startingUp();
+    showTips("白名单秘钥不能为空");
+    showTips("Test CDN: 127.0.0.1");
+    advance(1);
+    const Node* first = findShown("白名单秘钥不能为空");
+    const Node* second = findShown("Test CDN: 127.0.0.1");
+    ASSERT_TRUE(first && second) << "both at once, without waiting their turn";
+    screenshot("startup_toasts");
+    EXPECT_NEAR(first->getWorldBox().center().y, second->getWorldBox().center().y, 0.5) << "one on the other";
+    for (const Ref<Node>& toast : SceneHelper::get().getLayer(TIPS_LYAER).getChildren()) {
+        EXPECT_EQ(toast->getPosition(), (Vec2{winSize().width / 2, winSize().height - 200}));
+    }
+    advance(10);
+    EXPECT_FALSE(shows("白名单秘钥不能为空") || shows("Test CDN: 127.0.0.1"));
+
+    TipsManager::get().gameReady();
+    showTips("金币不足");
+    showTips("扫荡完成");
+    EXPECT_FALSE(shows("扫荡完成")) << "in the game, toasts take turns";
+    advance(10);
 }
 
 TEST_F(PromptsTest, ToastsOnAScreenFullOfButtonsCoverNoneAndStayInTheWindow) {

@@ -11,6 +11,7 @@
 #include "core/SDKManager.h"
 #include "routes/LoginRoutes.h"
 #include "tables/AllTables.h"
+#include "ui/prompts/TipsManager.h"
 #include "ui/screen/KeypadListener.h"
 
 namespace zorvy {
@@ -26,6 +27,7 @@ void realStartCore() {
     DownloadViewLogic::hide();
     initModels();
     installFeatures();
+    TipsManager::get().gameReady();
     TestTools::get().init();
     GameStartLoadingViewLogic::show();
     KeypadListener::get().init();

@@ -19,7 +19,8 @@ int headOfCamp(int camp, int portrait) {
 }
 
 void showPortrait(Node& node, const Portrait& portrait) {
-    node.child<Sprite>("portrait_camp").setPicture(IconInfo::getHeadFrameByCamp(portrait.head / kHeadsPerCamp));
+    const int camp = portrait.camp.value_or(portrait.head / kHeadsPerCamp);
+    node.child<Sprite>("portrait_camp").setPicture(IconInfo::getHeadFrameByCamp(camp));
     node.child<Sprite>("portrait_head").setPicture(IconInfo::getHeadImage(portrait.head));
     node.child<Sprite>("portrait_frame").setPicture(IconInfo::getHeadFrameById(portrait.frame));
     node.child<Label>("portrait_level").setString(portrait.level > 0 ? fmt::format("Lv.{}", portrait.level) : "");
@@ -29,7 +30,9 @@ void showPortrait(Node& node, const Portrait& portrait) {
 
 Portrait ownPortrait() {
     const PlayerData& player = PlayerData::get();
-    return {player.head, player.headframe, player.level, player.viplevel};
+    const std::optional<int> camp = player.camp != 0 ? std::optional(player.camp) : std::nullopt;
+    return {
+        .head = player.head, .camp = camp, .frame = player.headframe, .level = player.level, .vip = player.viplevel};
 }
 
 }  // namespace zorvy

@@ -39,7 +39,7 @@ void RankNode::update(const pb::RankPlayer& player, int kind) {
     text("txt_place").setString(hasBadge ? "" : std::to_string(player.rank()));
     node("img_own").setVisible(own);
 
-    showPortrait(node("portrait"), {.head = player.head(), .frame = player.headframe()});
+    showPortrait(node("portrait"), {.head = player.head(), .camp = campOf(player), .frame = player.headframe()});
     text("txt_name").setString(player.name());
     text("txt_level").setString(fmt::format("Lv.{}  {}", player.level(), player.guildname()));
     text("txt_score_name").setString(scoreName(kind));

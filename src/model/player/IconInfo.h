@@ -164,7 +164,7 @@ std::string getHeadIconImage(int camp, int head);
 std::string getChooseHeadImage(int camp, int index);
 std::string getRolePortrait(std::optional<int> head = {});
 std::string getGlobalRolePortrait(std::optional<int> head = {});
-/// By the frame that a player wears; 0 is the plain one.
+/// By the frame that a player wears, a row of the head-frame table; any other id gets the plain one, 0.
 std::string getHeadFrameById(int id);
 /// The camp's background of a head.
 std::string getHeadFrameByCamp(int camp);

@@ -7,6 +7,7 @@
 #include "model/player/Lookup.h"
 #include "model/player/PlayerData.h"
 #include "tables/ChannelTables.h"
+#include "tables/PlayerTables.h"
 
 namespace zorvy::IconInfo {
 namespace {
@@ -15,7 +16,8 @@ constexpr int kComputerCamp = 4;
 constexpr int kPlayerPortraits = 4;
 constexpr int kComputerPortraits = 8;
 constexpr int kTagsPerSex = 6;
-constexpr int kHeadFrames = 4;
+/// The frames that are drawn on each camp's background.
+constexpr int kCampHeadFrames = 4;
 constexpr int kGuildBadges = 6;
 
 int withinOr1(int number, int highest) {
@@ -114,7 +116,7 @@ std::string getGlobalRolePortrait(std::optional<int> head) {
 }
 
 std::string getHeadFrameById(int id) {
-    return fmt::format("headframe_{}.png", id >= 0 && id <= kHeadFrames ? id : 0);
+    return fmt::format("headframe_{}.png", HeadFrameTemplate::find(id) ? id : 0);
 }
 
 std::string getHeadFrameByCamp(int camp) {
@@ -123,7 +125,7 @@ std::string getHeadFrameByCamp(int camp) {
 
 std::string getHeadFrameByCampAndId(int camp, int id) {
     camp = withinOr1(camp, CAMP_ID::BLOOD);
-    return id >= 1 && id <= kHeadFrames ? fmt::format("head_frame_{}_{}.png", camp, id) : getCampBg(camp);
+    return id >= 1 && id <= kCampHeadFrames ? fmt::format("head_frame_{}_{}.png", camp, id) : getCampBg(camp);
 }
 
 MilitaryImages getMilitaryEx(int rank) {

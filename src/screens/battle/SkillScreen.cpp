@@ -27,6 +27,11 @@ constexpr double kExitDelay = 1.5;
 constexpr event::Battle_Shake kImpactShake{7, .2f};
 /// A missile dives on its target from behind it, out of the sky beyond.
 constexpr int kBehindTarget = -1;
+/// The power gathers over the ship's slot, on this screen's layer, below the title.
+constexpr Vec2 kPowerAboveSlot{0, 50};
+constexpr int kBelowTitle = -1;
+/// A missile's flash rises behind and above the muzzle, in the ship's own space, which its slot mirrors on the right.
+constexpr Vec2 kLaunchBehindMuzzle{-40, 40};
 
 /// Turns an effect's "nextFx" into a cue for the screen.
 EffectLayout::EventHandler cueOnNextFx(event::Battle_Skill_2_NextFx cue) {
@@ -120,8 +125,12 @@ EffectLayout& SkillScreen::pushEffect(Node& parent, std::string_view layout, Vec
 }
 
 void SkillScreen::burstPower() {
-    TankLogic& attacker = *skill_->from;
-    pushEffect(attacker.getView(), "fx/skill_power", attacker.getCenterPos()).play(cueOnNextFx({Cue::power}));
+    const Node* slot = skill_->from->getView().getParent();
+    Node& layer = *getView().getParent();
+    EffectLayout& burst =
+        pushEffect(layer, "fx/skill_power", layer.convertToNodeSpace(slot->convertToWorldSpace(kPowerAboveSlot)));
+    burst.setZOrder(kBelowTitle);
+    burst.play(cueOnNextFx({Cue::power}));
 }
 
 void SkillScreen::handleTitleEvent(const std::string& name) {
@@ -153,7 +162,8 @@ void SkillScreen::launchWhenReady() {
         later(kLaunchInterval * static_cast<double>(number), [this] {
             TankLogic& attacker = *skill_->from;
             AudioManager::get().play(ResConfig::AUDIO_BATTLE_SKILL_2_FIRE);
-            pushEffect(attacker.getView(), "fx/fightingskill_fire", attacker.getGunPos())
+            Node& hull = *attacker.node("attack_effect").getParent();
+            pushEffect(hull, "fx/fightingskill_fire", attacker.getGunPos() + kLaunchBehindMuzzle)
                 .play(cueOnNextFx({Cue::fire}));
             attacker.playAttackMovement();
             attacker.playRecoil();

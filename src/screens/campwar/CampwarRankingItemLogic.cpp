@@ -54,7 +54,7 @@ void CampwarRankingItemLogic::UpdateInfo(const pb::RankPlayer& given, int /*inde
     node("txt_reputation").setVisible(camp_ != 0);
     text("txt_reputation").setString(reward ? formatLang(reputationFormat_, reward->score) : "");
 
-    showPortrait(node("portrait"), {.head = row.head(), .frame = row.headframe()});
+    showPortrait(node("portrait"), {.head = row.head(), .camp = campOf(row), .frame = row.headframe()});
     const bool medal = place >= 1 && place <= 3;
     for (int i = 1; i <= 3; ++i) node(fmt::format("img_rank_{}", i)).setVisible(place == i);
     text("txt_rank").setVisible(!medal);

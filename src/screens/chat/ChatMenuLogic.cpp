@@ -45,8 +45,9 @@ void ChatMenuLogic::completeRecord() {
 }
 
 void ChatMenuLogic::showRecord() {
-    showPortrait(node("portrait"),
-                 {.head = other_.head, .vip = other_.viplevel >= kMarkedVipLevel ? other_.viplevel : 0});
+    showPortrait(
+        node("portrait"),
+        {.head = other_.head, .camp = other_.camp, .vip = other_.viplevel >= kMarkedVipLevel ? other_.viplevel : 0});
     const int camp = other_.camp.value_or(0);
     const bool hasCamp = camp >= 1 && camp <= 3;
     node("Image_5").setVisible(hasCamp);

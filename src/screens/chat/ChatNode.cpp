@@ -54,6 +54,7 @@ void ChatNode::showSender() {
     node("portrait").setVisible(!entry_.isSystem());
     node("img_system").setVisible(entry_.isSystem());
     showPortrait(node("portrait"), {.head = line.head(),
+                                    .camp = campOf(line),
                                     .frame = line.headframe(),
                                     .vip = line.viplevel() >= ChatMenuLogic::kMarkedVipLevel ? line.viplevel() : 0});
     CCX::transformTextWithKVs(text("Text_playername"), ChatText::heading(entry_, label_));

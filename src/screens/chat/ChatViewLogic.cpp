@@ -181,8 +181,10 @@ void ChatViewLogic::onTapClose() {
 }
 
 void ChatViewLogic::onChatBattleReplay(const pb::DseBattleReply& reply) {
+    // The guild war's battle log asks for replays by the same request.
+    if (reply.type() != ChatNode::kReplayFromChat) return;
     if (reply.res() > 0) return showTips(getLang("mine_battlelog_1"));
-    if (reply.res() != 0 || reply.type() != ChatNode::kReplayFromChat) return;
+    if (reply.res() != 0) return;
     postEvent(event::Battle_Play_Record{&reply});
     ChatManage::get().close();
 }

@@ -148,6 +148,9 @@ void CrewDetailViewLogic::refresh() {
     if (shown_.crewid == 0 && shown_.sid.empty()) return;
     const pb::CrewData crew = recordOf(shown_);
     if (!CrewDataTemplate::find(crew.crewid())) return;
+    // A crew that has left the ship can be neither taken off it nor exchanged.
+    const bool aboard = data_.sourceList && data_.sourceList->indexOf(shown_) != 0 && !hasLeftStore(shown_);
+    for (const char* name : {"Btn_Unload", "Btn_Change"}) node(name).setVisible(mode() == CrewFromType::tank && aboard);
     showCrewLine(crew);
     showAppointment(crew);
     showSpecialities(crew);

@@ -60,8 +60,9 @@ CrewEntry CrewScreenData::shown() const {
 }
 
 bool CrewScreenData::step(int direction) {
+    // A list of one still steps: the crew shown may have left it, and the one that is left takes its place.
     const int count = sourceList ? sourceList->crewCount() : 0;
-    if (count <= 1) return false;
+    if (count < 1) return false;
     moveTo(direction < 0 ? (index <= 1 ? count : index - 1) : (index >= count ? 1 : index + 1));
     return true;
 }
@@ -79,6 +80,10 @@ bool CrewScreenData::follow(const CrewEntry& shown) {
     }
     moveTo(found);
     return true;
+}
+
+bool hasLeftStore(const CrewEntry& entry) {
+    return entry.isOwned() && !entry.scouted && !CrewData::get().getCrewBySID(entry.sid);
 }
 
 CrewEntry entryOf(const CrewItem& item) {

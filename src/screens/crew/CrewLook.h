@@ -65,7 +65,7 @@ struct CrewScreenData {
     const CrewEntry* entry() const;
     /// The entry shown, holding its crew's record as it stands; blank without one.
     CrewEntry shown() const;
-    /// Steps through the list, wrapping around. False when there is nowhere to go.
+    /// Steps through the list, wrapping around. False when the list holds no crew.
     bool step(int direction);
     /// Moves to an entry of the list, from 1.
     void moveTo(int at);
@@ -73,6 +73,10 @@ struct CrewScreenData {
     /// and the position stays where it was.
     bool follow(const CrewEntry& shown);
 };
+
+/// An owned crew that the player no longer has (retired or dismissed): it is shown as it was, and nothing more can
+/// be asked of the server for it.
+bool hasLeftStore(const CrewEntry& entry);
 
 CrewEntry entryOf(const CrewItem& item);
 /// The find-more-crews row.

@@ -187,7 +187,9 @@ void CrewSpecialRebuildBoard::initEventListener() {
         showCandidates();
     });
     registerEventListener<event::CrewInfoSynchronization>([this](const event::CrewInfoSynchronization& synced) {
-        if (synced.where == static_cast<int>(data_.where) && data_.follow(shown_)) shown_ = data_.shown();
+        if (synced.where != static_cast<int>(data_.where)) return;
+        if (data_.follow(shown_)) shown_ = data_.shown();
+        showPrices();
     });
     registerEventListener<event::UserDataUpdate>([this] { showPrices(); });
     registerEventListener<event::BagListRefresh>([this] { showPrices(); });
@@ -296,6 +298,11 @@ void CrewSpecialRebuildBoard::stopReveal() {
 }
 
 void CrewSpecialRebuildBoard::showPrices() {
+    // A crew that has left can be looked at, and nothing more.
+    const bool held = !hasLeftStore(shown_);
+    for (const char* name : {"panel_gold", "panel_diamond", "btn_rebuild", "btn_giveup", "btn_save"}) {
+        node(name).setVisible(held);
+    }
     const pb::CrewData c = crew();
     const Price price = priceOf(c, slot_);
     const PlayerData& player = PlayerData::get();
@@ -312,7 +319,7 @@ void CrewSpecialRebuildBoard::showPrices() {
 }
 
 void CrewSpecialRebuildBoard::rebuild() {
-    if (isRevealing()) return;
+    if (isRevealing() || hasLeftStore(shown_)) return;
     const pb::CrewData c = crew();
     const Price price = priceOf(c, slot_);
     const PlayerData& player = PlayerData::get();
@@ -331,7 +338,7 @@ void CrewSpecialRebuildBoard::rebuild() {
 }
 
 void CrewSpecialRebuildBoard::save() {
-    if (isRevealing()) return;
+    if (isRevealing() || hasLeftStore(shown_)) return;
     for (int place = 0; place < std::ssize(entries_); ++place) {
         const SpecialRow& entry = entries_[place];
         if (entry.specialType != SpecialType::reGetSpecial || !entry.selected) continue;
@@ -346,7 +353,7 @@ void CrewSpecialRebuildBoard::save() {
 }
 
 void CrewSpecialRebuildBoard::giveUp() {
-    if (isRevealing()) return;
+    if (isRevealing() || hasLeftStore(shown_)) return;
     const pb::CrewData c = crew();
     if (!CrewRules::getReservedSpecialByIndex(c, slot_)) return showTips("没有可放弃专长");
     pb::DceCrewSpecialGiveUp request;

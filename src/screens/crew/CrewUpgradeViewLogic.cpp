@@ -86,8 +86,8 @@ void CrewUpgradeViewLogic::initNetListener() {
 
 void CrewUpgradeViewLogic::initEventListener() {
     registerEventListener<event::CrewInfoSynchronization>([this](const event::CrewInfoSynchronization& synced) {
-        if (synced.where != static_cast<int>(data_.where) || !data_.follow(shown_)) return;
-        shown_ = data_.shown();
+        if (synced.where != static_cast<int>(data_.where)) return;
+        if (data_.follow(shown_)) shown_ = data_.shown();
         draw();
     });
     registerEventListener<event::UserDataUpdate>([this] { showOwned(); });
@@ -144,6 +144,13 @@ void CrewUpgradeViewLogic::draw() {
     CCX::transformAsPropText(text("txt_up"), "", fmt::format(" {}", figures.upgradeValue),
                              grows ? fmt::format("+{}", figures.upgradeValueNv - figures.upgradeValue) : "");
     isLevelPage() ? drawLevelPage(*current) : drawRankPage(*current);
+    // A crew that has left can be looked at, and nothing more.
+    const bool held = !hasLeftStore(shown_);
+    for (const char* name : {"Button_Upgrade", "Button_AutoUpgrade", "Button_UpRank"}) node(name).setVisible(held);
+    if (!held) {
+        for (const char* name : {"panel_cost_level", "panel_cost_rank", "Text_RankNeedLv"})
+            node(name).setVisible(false);
+    }
     showOwned();
     reflow(getView());
 }
@@ -210,7 +217,7 @@ void CrewUpgradeViewLogic::showOwned() {
 
 void CrewUpgradeViewLogic::levelUp(bool automatic) {
     const std::optional<pb::CrewData> current = crew();
-    if (!current) return;
+    if (!current || hasLeftStore(shown_)) return;
     if (automatic && PlayerData::get().viplevel < autoLevelUpVip()) {
         return showTips(getLang("VIP达到%d级开启", autoLevelUpVip()));
     }
@@ -227,7 +234,7 @@ void CrewUpgradeViewLogic::levelUp(bool automatic) {
 
 void CrewUpgradeViewLogic::promote() {
     const std::optional<pb::CrewData> current = crew();
-    if (!current) return;
+    if (!current || hasLeftStore(shown_)) return;
     if (current->militarylevel() >= topRank()) return showTips(getLang("已达最高军衔"));
     if (current->militarylevel() >= CrewRules::getMilitaryLevelLimit(current->level())) {
         return showTips(getLang("乘员等级不足"));

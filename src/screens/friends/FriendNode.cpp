@@ -26,7 +26,7 @@ void FriendNode::UpdateInfo(const FriendEntry& entry, int) {
 }
 
 void FriendNode::showPlayer(const pb::RelationData& info) {
-    showPortrait(node("portrait"), {.head = info.head(), .frame = info.headframe()});
+    showPortrait(node("portrait"), {.head = info.head(), .camp = campOf(info), .frame = info.headframe()});
     image("military").setPicture(IconInfo::getMilitary(MilitaryRankTemplate::nearest(info.militaryrank()).index));
     text("name").setString(info.name());
     text("level_num").setString(getLang("%s级", info.level()));

@@ -53,7 +53,7 @@ void GrabPlunderListItemByCCS::showOpponent(const std::string& name, int power, 
     widget_->child<Label>("txt_name").setString(name);
     widget_->child<Label>("txt_zhandouli_new").setString(std::to_string(power));
     widget_->child<Sprite>("img_camp").setPicture(camp > 0 ? IconInfo::getCampSmallIcon(camp) : "");
-    showPortrait(widget_->child("img_head"), {.head = head});
+    showPortrait(widget_->child("img_head"), {.head = head, .camp = camp > 0 ? std::optional(camp) : std::nullopt});
 }
 
 void GrabPlunderListItemByCCS::bindButtons(const std::string& uid) {

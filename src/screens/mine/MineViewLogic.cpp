@@ -300,8 +300,8 @@ void MineViewLogic::updateSearch() {
 }
 
 void MineViewLogic::rob(int slot) {
-    const auto& targets = island().getRecommandData();
-    if (slot > static_cast<int>(targets.size()) || !node(slotName("ore_bg_3_", slot)).isVisible()) return;
+    // A robbed target opens its confirmation too: the refusal comes when the robbery is confirmed.
+    if (slot > static_cast<int>(island().getRecommandData().size())) return;
     button(slotName("Button_3_", slot)).setSelected(true);
     manager()._cur_rob = slot;
     openScreen<MineAlertViewLogic>(MineManager::ACTION::ROB, slot, [this] {
@@ -417,7 +417,7 @@ void MineViewLogic::updateAssistant() {
         text("Text_helper_fight").setString(getLang("mine_help_power", helper.power()));
         text("Text_helper_bones").setString(std::to_string(island().getHelpGoldForHour()) + getLang("/小时"));
         image("pic_head").setPicture(IconInfo::getHeadImage(helper.head()));
-        image("bg_head").setPicture(IconInfo::getHeadFrameByCampAndId(helper.camp(), helper.headframe()));
+        image("bg_head").setPicture(IconInfo::getHeadFrameByCamp(helper.camp()));
     } else {
         text("Text_helper_name").setString(getLang("邀请军团成员"));
         text("Text_helper_lv").setString("");

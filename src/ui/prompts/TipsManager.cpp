@@ -14,6 +14,8 @@ constexpr float TIPS_NODE_HEIGHT = 40;
 /// How far above its place a toast slides in and out (common/TipsNode's timeline).
 constexpr float kSlide = 24;
 constexpr float TIPS_NODE_POSY = -120;
+/// Where the start-up's toasts stand, below the window's top edge.
+constexpr float kStartupTipsY = -200;
 constexpr float kStripMargin = 100;
 /// How far from the window's edges a toast keeps.
 constexpr float kEdge = 4;
@@ -72,8 +74,17 @@ Rect keptBoxAt(Vec2 centre, float width) {
 }  // namespace
 
 void TipsManager::show(TextPieces pieces, bool showBg) {
+    if (startingUp_) return showAlone(std::move(pieces), showBg);
     readyTipsPool_.push_back({std::move(pieces), showBg});
     realShow();
+}
+
+void TipsManager::showAlone(TextPieces pieces, bool showBg) {
+    TipsNodeLogic& toast = openScreen<TipsNodeLogic>(std::move(pieces), showBg);
+    toast.fit();
+    toast.setLastFrameCallFunc([&toast] { toast.closeView(); });
+    toast.setPosition({winCenter().x, winSize().height + kStartupTipsY});
+    toast.play();
 }
 
 void TipsManager::realShow() {

@@ -16,9 +16,15 @@ namespace zorvy {
 /// something goes at once, so the stack keeps its order and every toast its size; so does one that stands in the
 /// only clear place that the newest could take. One that a screen opening or growing later comes to lie over moves to
 /// the nearest clear place.
+///
+/// While the game starts up, before its screens are set up, toasts take no turns: each stands alone 200 below the top
+/// edge at the window's centre line, and several at once lie on each other.
 class TipsManager : public Service<TipsManager> {
 public:
     void show(TextPieces pieces, bool showBg = true);
+    /// The start-up's toasts, from the first screen of the start-up until `gameReady`.
+    void startingUp() { startingUp_ = true; }
+    void gameReady() { startingUp_ = false; }
 
 private:
     struct Waiting {
@@ -27,6 +33,7 @@ private:
     };
 
     void realShow();
+    void showAlone(TextPieces pieces, bool showBg);
     /// Where the newest toast of a `width` starts from now on.
     void chooseLane(float width, const std::vector<Rect>& obstacles, const std::vector<Rect>& texts);
     /// Sets the lane to the best clear place clear of `others` too, and gives the room that it keeps there.
@@ -46,6 +53,7 @@ private:
     /// Whether the earlier toasts, rising, must spare the shown texts as the lane does.
     bool laneSparesTexts_ = false;
     bool canShow_ = true;
+    bool startingUp_ = false;
 };
 
 }  // namespace zorvy

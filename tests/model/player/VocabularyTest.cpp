@@ -98,6 +98,16 @@ TEST_F(VocabularyTest, HeadCodesOutOfRangeGiveValidPortraits) {
     EXPECT_EQ(IconInfo::getRolePortrait(), "role_portrait_3_3.png");
 }
 
+TEST_F(VocabularyTest, EveryHeadFrameOfTheTableHasItsOwnPicture) {
+    for (const HeadFrameTemplate& row : HeadFrameTemplate::all()) {
+        const std::string picture = IconInfo::getHeadFrameById(row.id);
+        EXPECT_EQ(picture, fmt::format("headframe_{}.png", row.id));
+        EXPECT_TRUE(PictureCatalogue::get().exists(picture)) << picture;
+    }
+    for (const int unknown : {-1, 0, 6, 99})
+        EXPECT_EQ(IconInfo::getHeadFrameById(unknown), "headframe_0.png") << unknown;
+}
+
 TEST_F(VocabularyTest, EveryPictureThatALookUpNamesExists) {
     using namespace IconInfo;
     std::vector<std::string> names;

@@ -5,6 +5,7 @@
 
 #include "core/Lang.h"
 #include "core/events/BattleEvents.h"
+#include "engine/render/Sprite.h"
 #include "model/player/PlayerData.h"
 #include "model/social/ChatData.h"
 #include "model/social/ChatManage.h"
@@ -90,6 +91,31 @@ TEST_F(ChatScreensTest, TheCardRevealsTheUidAfterTapsInTurn) {
     EXPECT_FALSE(shows("4711"));
     tap("Panel_B");
     EXPECT_TRUE(shows("4711"));
+}
+
+TEST_F(ChatScreensTest, APortraitTakesTheBackgroundOfTheCampThatItsRecordCarries) {
+    server.push<pb::DseChatBattleMsg>(R"(uid: "2100000777" name: "甲" head: 11 camp: 3 time: 100 atkname: "甲"
+                                         defname: "乙" battletype: 1 id: "b1")");
+    openOn(ChatData::LABEL::WORLD);
+    const auto pictureOf = [this](std::string_view name) {
+        const auto* sprite = dynamic_cast<Sprite*>(findShown(name));
+        return sprite ? sprite->getPictureName() : "";
+    };
+    EXPECT_EQ(pictureOf("portrait_camp"), "headframe_bg_3.png") << "a shared battle";
+
+    open(route::ChatMenu{.uid = "2100000777", .name = "甲", .head = 11, .camp = 2});
+    settle();
+    EXPECT_EQ(pictureOf("portrait_camp"), "headframe_bg_2.png") << "the card";
+}
+
+TEST_F(ChatScreensTest, AReplayRefusedToTheGuildWarsLogIsNoneOfTheChatsBusiness) {
+    openOn(ChatData::LABEL::WORLD);
+    server.push<pb::DseBattleReply>(R"(res: 1 type: 1 battleid: "g1")");
+    settle();
+    EXPECT_FALSE(shows(getLang("mine_battlelog_1")));
+    server.push<pb::DseBattleReply>(R"(res: 1 type: 2 battleid: "b1")");
+    settle();
+    EXPECT_TRUE(shows(getLang("mine_battlelog_1")));
 }
 
 }  // namespace

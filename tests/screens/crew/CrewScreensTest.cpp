@@ -282,6 +282,67 @@ TEST_F(CrewScreensTest, ACrewThatLeavesTheListStaysShownAndIsTheOneItsScreensOpe
     screenshot("crew_upgrade_kept");
 }
 
+TEST_F(CrewScreensTest, ACrewThatHasLeftIsOnlyLookedAtAndTheArrowsReachTheOneThatIsLeft) {
+    server.push<pb::DseCrewList>(R"(crewlist { id: "1" crewid: 3101 level: 30 militarylevel: 3 rebuildtimes: 4
+                                               specialid1: 13101 specialvalue1: 50 }
+                                    crewlist { id: "2" crewid: 3102 level: 2 rebuildtimes: 7 })");
+    PlayerData::get().gold = 1000000;
+    PlayerData::get().sergeantpoint = 100000;
+    openHall();
+    postEvent(event::ShowCrewDetail{1, 1});
+    settle();
+    tap("Button_32");
+    settle();
+    tap("btn_rebuild_1");
+    settle();
+    ASSERT_TRUE(findShown("btn_rebuild"));
+    server.push<pb::DseCrewDelete>(R"(id: "1")");
+    settle();
+    for (const char* name : {"btn_rebuild", "btn_save", "btn_giveup", "panel_gold", "panel_diamond"}) {
+        EXPECT_FALSE(findShown(name)) << name << " on the board of a crew that has left";
+    }
+    screenshot("crew_board_gone");
+    tap("btn_close");
+    settle();
+    EXPECT_EQ(textOf("txt_times"), "4") << "still the crew that has left";
+    tap("btn_right");
+    EXPECT_EQ(textOf("txt_times"), "7") << "the one crew that is left";
+    tap("btn_close");
+    settle();
+
+    EXPECT_EQ(textOf("txt_level"), "Lv.30") << "the detail below is still on the crew that has left";
+    tap("Btn_Upgrade2");
+    settle();
+    for (const char* name : {"Button_Upgrade", "Button_AutoUpgrade", "panel_cost_level"}) {
+        EXPECT_FALSE(findShown(name)) << name << " for a crew that has left";
+    }
+    screenshot("crew_upgrade_gone");
+    tap("Button_left");
+    EXPECT_TRUE(findShown("Button_Upgrade")) << "the crew that is left can be raised";
+    EXPECT_TRUE(findShown("panel_cost_level"));
+    tap("Button_Upgrade");
+    ASSERT_EQ(server.sent<pb::DceCrewLevelUp>().size(), 1U);
+    EXPECT_EQ(server.lastSent<pb::DceCrewLevelUp>().id(), "2");
+}
+
+TEST_F(CrewScreensTest, ACrewTakenOffTheShipIsNoLongerOfferedToBeTakenOffOrExchanged) {
+    server.push<pb::DseCrewList>(R"(crewlist { id: "1" crewid: 3101 level: 3 assemble: true })");
+    server.push<pb::DseBattleTankList>(R"(battletanklist { tankid: "ship" crewlist: ["1", "0", "0", "0"] })");
+    open(route::CrewTank{"ship"});
+    settle();
+    postEvent(event::ShowCrewDetail{.where = static_cast<int>(CrewFromType::tank), .sid = "1"});
+    settle();
+    EXPECT_TRUE(findShown("Btn_Unload"));
+    EXPECT_TRUE(findShown("Btn_Change"));
+
+    server.push<pb::DseBattleTankList>(R"(battletanklist { tankid: "ship" crewlist: ["0", "0", "0", "0"] })");
+    server.push<pb::DseCrewUpdate>(R"(crewlist { id: "1" crewid: 3101 level: 3 assemble: false })");
+    settle();
+    EXPECT_EQ(textOf("txt_level"), "Lv.3") << "still shown";
+    EXPECT_FALSE(findShown("Btn_Unload"));
+    EXPECT_FALSE(findShown("Btn_Change"));
+}
+
 TEST_F(CrewScreensTest, TheCrewPagesHaveTheHomeButtonWithoutATitle) {
     server.push<pb::DseCrewList>(R"(crewlist { id: "1" crewid: 3101 level: 30 militarylevel: 3
                                                specialid1: 13101 specialvalue1: 50 })");

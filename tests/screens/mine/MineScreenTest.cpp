@@ -3,6 +3,7 @@
 #include "components/Install.h"
 #include "core/Lang.h"
 #include "core/Time.h"
+#include "engine/render/Sprite.h"
 #include "model/arena/MineData.h"
 #include "model/arena/MineManager.h"
 #include "model/guild/GuildInfo.h"
@@ -85,6 +86,36 @@ TEST_F(MineScreenTest, ASearchWithFewerResultsHidesTheTargetsOfTheOneBefore) {
     EXPECT_FALSE(visible("ore_bg_3_3")) << "nothing was found for the third slot";
     EXPECT_TRUE(visible("robbed_3"));
     EXPECT_FALSE(shows("丙"));
+}
+
+TEST_F(MineScreenTest, ARobbedTargetOpensItsConfirmationAndIsRefusedOnceItIsConfirmed) {
+    const auto now = Time::getTime();
+    push(
+        R"(mineraltimes: 5 searchdata {{ lastsearchtime: {} playerdata {{ uid: "2000002" name: "甲" protectedtime: {} }}
+            playerdata {{ uid: "2000003" name: "乙" }} }})",
+        now, now + 600);
+    open(route::Mine{});
+    settle();
+    ASSERT_TRUE(visible("robbed_1"));
+    tap("Button_3_1");
+    settle();
+    EXPECT_TRUE(visible("Button_sure"));
+    EXPECT_EQ(textOf("Text_player_1"), "甲");
+    tap("Button_sure");
+    settle();
+    EXPECT_EQ(prompts.lastToast(), getLang("mine_rob_error_5"));
+}
+
+TEST_F(MineScreenTest, TheAssistantShowsTheBackgroundOfItsCamp) {
+    const auto now = Time::getTime();
+    push(R"(mineraltimes: 5 data {{ uid: "1000001" starttime: {} endtime: {}
+                                   assistant {{ uid: "2000009" name: "戊" head: 12 camp: 3 headframe: 2 }} }})",
+         now - 600, now + 3600);
+    open(route::Mine{});
+    settle();
+    const auto* background = dynamic_cast<Sprite*>(findShown("bg_head"));
+    ASSERT_TRUE(background);
+    EXPECT_EQ(background->getPictureName(), "headframe_bg_3.png");
 }
 
 TEST_F(MineScreenTest, AConfirmationHighlightsItsValueAndWordsTheRestInWhite) {
