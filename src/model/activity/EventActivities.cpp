@@ -11,11 +11,10 @@
 namespace zorvy {
 namespace {
 
-/// Only a result above 0 refuses a claim or a purchase of the seven days.
+/// Only a result of 0 claims or buys on the seven days.
 template <class Reply>
 bool sevenDaysAgreed(const Reply& reply) {
-    return !refused(reply.result(),
-                          {"注册时间不足", "vip等级不足", "钻石不足", "已购买", "不能领取", "已经领取过"});
+    return !refused(reply.result(), {"注册时间不足", "vip等级不足", "钻石不足", "已购买", "不能领取", "已经领取过"});
 }
 
 /// The element at a position counted from 1, or null.

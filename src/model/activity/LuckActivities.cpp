@@ -55,9 +55,9 @@ void LuckActivities::listenToRankedDraws() {
         announceWithDots(event::UpdateLimitCaptain{});
     });
     registerNetListener<pb::DseLimitCaptain>([this](const pb::DseLimitCaptain& reply) {
+        // Any refusal releases the open reveal, and keeps the last draw's points.
+        if (reply.res() != 0) return postEvent(event::CaptainRecruitUnLock{});
         _limitCaptain = reply;
-        // Any refusal releases the open reveal.
-        if (reply.res() > 0) postEvent(event::CaptainRecruitUnLock{});
     });
     registerNetListener<pb::DseSlotMachineData>([this](const pb::DseSlotMachineData& data) {
         _superDobleFreeTimes = data.freetimes();
@@ -117,7 +117,7 @@ void LuckActivities::listenToGames() {
 }
 
 void LuckActivities::onDseExchangeLuckyCat(const pb::DseExchangeLuckyCat& reply) {
-    if (reply.res() > 0) return postEvent(event::LA_LuckyCatRefused{reply.res()});
+    if (reply.res() != 0) return postEvent(event::LA_LuckyCatRefused{reply.res()});
     _luckyCatExchangeData = reply;
     postEvent(event::LA_LuckyCatExchange{&reply});
 }

@@ -58,8 +58,7 @@ void RechargeActivities::listenToDailyRecharges() {
         announceWithDots(event::LA_EveryDayRecharge_Update{});
     });
     registerNetListener<pb::DseRechargeEveryday>([](const pb::DseRechargeEveryday& reply) {
-        if (!refused(reply.res(), {"本日未充值", "非法id", "已经领取过", "异常错误"}))
-            showTips(getLang("领奖成功"));
+        if (!refused(reply.res(), {"本日未充值", "非法id", "已经领取过", "异常错误"})) showTips(getLang("领奖成功"));
     });
     registerNetListener<pb::DseDailyRechargeData>([this](const pb::DseDailyRechargeData& data) {
         _limitChargeGiftCaptain = data;

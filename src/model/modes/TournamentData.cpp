@@ -326,7 +326,7 @@ void TournamentData::checkFinalFour() {
 }
 
 void TournamentData::onDseContestFight(const pb::DseContestFight& reply) {
-    if (reply.res() > 0) return showRefusal("onFightData", reply.res(), {{3, getLang("战斗未完成")}});
+    if (reply.res() != 0) return showRefusal("onFightData", reply.res(), {{3, getLang("战斗未完成")}});
 
     const auto round = static_cast<Round>(reply.type());
     if (isIncomplete(reply)) {

@@ -168,7 +168,7 @@ bool BagData::checkStock(const ItemTemplate& item) const {
 }
 
 void BagData::onDseUseProp(const pb::DseUseProp& reply) {
-    if (reply.res() > 0) return showUseError(reply.id(), reply.res());
+    if (reply.res() != 0) return showUseError(reply.id(), reply.res());
 
     if (const ItemTemplate* item = ItemTemplate::find(reply.id())) {
         showUseResult(*item, reply.type(), toRewards(reply.droplist()));

@@ -230,7 +230,7 @@ void LA_ChristmasTradeViewlogic::onData(const pb::DseTreasureExchangeDataRes& da
 }
 
 void LA_ChristmasTradeViewlogic::onResult(const pb::DseTreasureExchangeResult& reply) {
-    if (reply.ret() > 0) return showCodeText(reply.ret(), {"活动未开启", "", "", "次数不足", "", ""});
+    if (reply.ret() != 0) return showCodeText(reply.ret(), {"活动未开启", "", "", "次数不足", "", ""});
     LuckActivities::get()._treasureExchange[reply.index()] = reply.times();
     redraw();
     if (const TreasureExchangeTemplate* row = TreasureExchangeTemplate::find(reply.index())) {

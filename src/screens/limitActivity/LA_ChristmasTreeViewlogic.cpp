@@ -292,7 +292,7 @@ void LA_ChristmasTreeViewlogic::sendWish(int type) {
 }
 
 void LA_ChristmasTreeViewlogic::onWish(const pb::DseWishingTreeDropRes& reply) {
-    if (reply.ret() > 0) return toastWishCode(reply.ret());
+    if (reply.ret() != 0) return toastWishCode(reply.ret());
     const WishSettings& settings = WishSettings::get();
     if (int& freeLeft = LuckActivities::get()._wishingTreeFreeTimes; reply.type() == kFree && freeLeft > INT32_MIN)
         --freeLeft;
@@ -327,7 +327,7 @@ void LA_ChristmasTreeViewlogic::onWish(const pb::DseWishingTreeDropRes& reply) {
 }
 
 void LA_ChristmasTreeViewlogic::onPrize(const pb::DseWishingTreePrizeRes& reply) {
-    if (reply.ret() > 0) return toastWishCode(reply.ret());
+    if (reply.ret() != 0) return toastWishCode(reply.ret());
     redraw();
     Reward shown;
     if (reply.prize_size() > 0) {

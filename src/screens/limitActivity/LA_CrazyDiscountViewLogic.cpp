@@ -303,9 +303,8 @@ void LA_CrazyDiscountViewLogic::refreshGoods() {
 }
 
 void LA_CrazyDiscountViewLogic::onRefreshed(int res, int score) {
-    // Only a code above 0 is a refusal.
-    if (res <= 0) return showTips(getLang("刷新成功，获得%d积分", score));
     switch (res) {
+        case 0: return showTips(getLang("刷新成功，获得%d积分", score));
         case 1: return showTips(getLang("次数不足"));
         case 2: return showTips(getLang("活动未开启"));
         case 3: return showPayDlg();
@@ -315,7 +314,6 @@ void LA_CrazyDiscountViewLogic::onRefreshed(int res, int score) {
 }
 
 void LA_CrazyDiscountViewLogic::onBought(const pb::DseBuyDiscountItem& reply) {
-    // Only a code above 0 is a refusal.
     switch (reply.res()) {
         case 1: return showPayDlg();
         case 2: return showTips(getLang("活动未开启"));
@@ -323,7 +321,7 @@ void LA_CrazyDiscountViewLogic::onBought(const pb::DseBuyDiscountItem& reply) {
         case 4: return showTips(getLang("重复购买"));
         case 5: return showScoreLimit();
     }
-    if (reply.res() > 0) return;
+    if (reply.res() != 0) return;
     const DiscountShopItemTemplate* goods = DiscountShopItemTemplate::find(reply.id());
     if (!goods || goods->moneyType == CostType::Gold) return showTips(getLang("购买成功"));
     const int discount = shopState() ? shopState()->curdiscount : LA_CrazyDiscountData::kFullPrice;

@@ -177,7 +177,7 @@ void LA_LimitCaptainView::drawTen() {
 
 void LA_LimitCaptainView::onRaffle(const pb::DseLimitCaptain& reply) {
     if (refused(reply.res(),
-                      {"活动未开启", "网络错误", "次数不足", "网络错误", "网络错误", "将领数量已达上限", "等级不足"}))
+                {"活动未开启", "网络错误", "次数不足", "网络错误", "网络错误", "将领数量已达上限", "等级不足"}))
         return;
     route::RecruitResult result;
     for (int index = 0; index < reply.maindrop().droplist_size(); ++index) {

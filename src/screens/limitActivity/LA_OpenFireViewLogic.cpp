@@ -269,7 +269,7 @@ void LA_OpenFireViewLogic::checkFire(int kind) {
 }
 
 void LA_OpenFireViewLogic::onFire(const pb::DseTankFire& reply) {
-    if (reply.res() > 0) {
+    if (reply.res() != 0) {
         canOpenFire_ = true;
         showCodeText(reply.res(), {"配表错误", "活动未开启", "普通鸣炮次数不足", "VIP鸣炮次数不足", "配件数量达到上限",
                                    "坦克数量达到上限"});

@@ -216,8 +216,8 @@ void LA_ParadeTankFlowerViewLogic::presentTen() {
 }
 
 void LA_ParadeTankFlowerViewLogic::onPresent(const pb::DseParade& reply) {
-    if (refused(reply.res(), {"配表错误", "活动关闭", "该方阵献花次数已达上限", "没有免费次数", "钻石不足",
-                                    "配件数量达到上限"}))
+    if (refused(reply.res(),
+                {"配表错误", "活动关闭", "该方阵献花次数已达上限", "没有免费次数", "钻石不足", "配件数量达到上限"}))
         return;
     std::vector<Reward> rewards = reply.has_drop() ? toRewards(reply.drop()) : std::vector<Reward>{};
     if (rewards.empty()) return;

@@ -6,6 +6,7 @@
 #include "core/events/LimitActivityEvents.h"
 #include "engine/widgets/ProgressBar.h"
 #include "model/activity/LimitActivityManager.h"
+#include "model/activity/Replies.h"
 #include "net/NetMessageSystem.h"
 #include "routes/RewardRoutes.h"
 #include "routes/Router.h"
@@ -140,11 +141,7 @@ void LA_DailyRechargeViewLogic::updateViewByData(const pb::DseEveryDayChargeData
 }
 
 void LA_DailyRechargeViewLogic::dayChargeCallback(const pb::DseEveryDayCharge& reply) {
-    if (reply.res() > 0) {
-        static const std::array kRefusals = {"非法id", "无法领取", "已经领取过"};
-        if (reply.res() <= std::ssize(kRefusals)) showTips(getLang(kRefusals[reply.res() - 1]));
-        return;
-    }
+    if (reply.res() != 0) return showCodeText(reply.res(), {"非法id", "无法领取", "已经领取过"});
     const int gift = reply.type() == 1 ? EverydaychargeTemplate::findOrBlank(1).chargegift
                                        : EverydaychargeTemplate::findOrBlank(reply.getdays()).awardid;
     open(route::ActivityRewardInfoPanel{.actID = gift, .isGift = true});

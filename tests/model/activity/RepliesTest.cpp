@@ -4,6 +4,7 @@
 #include "model/activity/EventActivities.h"
 #include "model/activity/ExchangeActivities.h"
 #include "model/activity/LA_CrazyDiscountData.h"
+#include "model/activity/LuckActivities.h"
 #include "model/activity/RechargeActivities.h"
 #include "model/activity/SpendingActivities.h"
 #include "model/player/AreaLinks.h"
@@ -97,16 +98,17 @@ protected:
     }
 };
 
-// Only 0 is done for the recruit, captain and points exchanges and the limited shop; the box exchange is refused only
-// above 0. A reply without a code reads as 0.
-TEST_F(RepliesTest, AnExchangeOrShopReplyIsDoneByItsOwnRule) {
+// Only 0 is done for every exchange and the limited shop; a code below 0 or past the texts refuses in silence. A reply
+// without a code reads as 0.
+TEST_F(RepliesTest, AnExchangeOrShopReplyIsDoneOnlyBy0) {
     expectSights({
         {"DseCaptainExchange", "res: 6", "等级不足"},
         {"DseSuperExchange", "res: 7", ""},
         {"DseSuperExchange", "res: -1", ""},
         {"DseSuperExchange", "", "兑换成功,picker closed"},
         {"DseBoxExchange", "res: 3", "积分不足"},
-        {"DseBoxExchange", "res: -1", "兑换成功,picker closed"},
+        {"DseBoxExchange", "res: -1", ""},
+        {"DseBoxExchange", "res: 5", ""},
         {"DseBoxExchange", "", "兑换成功,picker closed"},
         {"DseDailyRechargeExchange", "res: 5", "网络错误"},
         {"DseDailyRechargeExchange", "res: -1", ""},
@@ -117,53 +119,73 @@ TEST_F(RepliesTest, AnExchangeOrShopReplyIsDoneByItsOwnRule) {
     });
 }
 
-// Every recharge claim is refused only by a code above 0.
-TEST_F(RepliesTest, ARechargeClaimIsRefusedOnlyAbove0) {
+// Every recharge claim is done only by 0: a code below 0 or past the texts opens no gift and says nothing.
+TEST_F(RepliesTest, ARechargeClaimIsDoneOnlyBy0) {
     expectSights({
         {"DseRechargeEveryday", "id: 1 res: 1", "本日未充值"},
-        {"DseRechargeEveryday", "id: 1 res: -1", "领奖成功"},
+        {"DseRechargeEveryday", "id: 1 res: -1", ""},
+        {"DseRechargeEveryday", "id: 1 res: 5", ""},
+        {"DseRechargeEveryday", "id: 1 res: 0", "领奖成功"},
         {"DseRechargeReward", "id: 99 res: 0", ""},
         {"DseRechargeReward", "id: 1 res: 2", "充值不足"},
-        {"DseRechargeManners", "id: 9 res: -1", "gift 1862"},
+        {"DseRechargeReward", "id: 1 res: -3", ""},
+        {"DseRechargeManners", "id: 9 res: -3", ""},
+        {"DseRechargeManners", "id: 9 res: 5", ""},
+        {"DseRechargeManners", "id: 9 res: 0", "gift 1862"},
         {"DseSpecialSupplyAward", "res: 2", "今日奖励已领取"},
         {"DseSpecialSupplyAward", "id: 3 res: 3", ""},
-        {"DseSpecialSupplyAward", "id: 3 res: -1", "gift 1830"},
+        {"DseSpecialSupplyAward", "id: 3 res: -1", ""},
+        {"DseNewUserSpecialAward", "id: 2 res: -1", ""},
         {"DseNewUserSpecialAward", "id: 2", "gift 1212"},
     });
 }
 
-TEST_F(RepliesTest, ASpendingClaimIsRefusedOnlyAbove0) {
+TEST_F(RepliesTest, ASpendingClaimIsDoneOnlyBy0) {
     switchOn({record(TYPE_CONSUMBER_REBATE, "2")});
     expectSights({
         {"DseCostReward", "res: 0 id: 13", "领奖成功"},
         {"DseCostReward", "res: 2 id: 3", "消费不足"},
-        {"DseCostReward", "res: -1 id: 3", "领奖成功,award of 5"},
+        {"DseCostReward", "res: -1 id: 3", ""},
+        {"DseCostReward", "res: 5 id: 3", ""},
         {"DseMoneyFly", "res: 4", ""},
         {"DseMoneyFly", "res: 2", "未到领奖时间"},
-        {"DseMoneyFly", "res: -1", "packet taken"},
+        {"DseMoneyFly", "res: -1", ""},
         {"DseMoneyFly", "", "packet taken"},
     });
 }
 
-// The draws and games of luck are refused only by a code above 0.
-TEST_F(RepliesTest, ADrawOrGameOfLuckIsRefusedOnlyAbove0) {
+// The draws and games of luck are done only by 0: any other code is refused, and its screen is told so.
+TEST_F(RepliesTest, ADrawOrGameOfLuckIsDoneOnlyBy0) {
     expectSights({
         {"DseRealArsenal", "res: 0", "捐献成功,donated"},
         {"DseRealArsenal", "res: 3", "钻石不足"},
         {"DseRealArsenal", "res: 5", "part sale"},
-        {"DseRealArsenal", "res: -1", "捐献成功,donated"},
+        {"DseRealArsenal", "res: -1", ""},
+        {"DseRealArsenal", "res: 6", ""},
         {"DseLuckyWheel", "res: 2", "wheel refused"},
         {"DseLuckyWheel", "res: 3", "今日已经抽过该档,wheel refused"},
-        {"DseLuckyWheel", "res: -1 type: 2", "wheel spun"},
+        {"DseLuckyWheel", "res: -1 type: 2", "wheel refused"},
+        {"DseLuckyWheel", "res: 0 type: 2", "wheel spun"},
         {"DseExchangeLuckyCat", "res: 2", "cat refused"},
-        {"DseExchangeLuckyCat", "res: -1 index: 1 getcash: 50", "cat fed"},
+        {"DseExchangeLuckyCat", "res: -1 index: 1 getcash: 50", "cat refused"},
+        {"DseExchangeLuckyCat", "res: 0 index: 1 getcash: 50", "cat fed"},
         {"DseTurnover", "res: 3", "今日已翻过"},
-        {"DseTurnover", "res: -1 num: 4", "card turned"},
+        {"DseTurnover", "res: -1 num: 4", ""},
+        {"DseTurnover", "res: 0 num: 4", "card turned"},
         {"DseTurnoverReward", "res: 4", "本日未翻牌"},
-        {"DseTurnoverReward", "res: -1 gold: 77", "award of 1"},
+        {"DseTurnoverReward", "res: -1 gold: 77", ""},
         {"DseLimitCaptain", "res: 6", "reveal released"},
-        {"DseLimitCaptain", "res: -1", ""},
+        {"DseLimitCaptain", "res: -1", "reveal released"},
+        {"DseLimitCaptain", "res: 0", ""},
     });
+}
+
+TEST_F(RepliesTest, ARefusedDrawKeepsTheLastDrawsPoints) {
+    const pb::DseLimitCaptain& last = LuckActivities::get()._limitCaptain;
+    push("DseLimitCaptain", "res: 0 score: 40");
+    for (const char* refusal : {"res: 3 score: 0", "res: -1 score: 0"}) push("DseLimitCaptain", refusal);
+    EXPECT_EQ(last.score(), 40);
+    EXPECT_EQ(last.res(), 0);
 }
 
 // The limited challenge, the festival days and the expedition's reset are done only by 0; the server-open seven days
@@ -279,14 +301,22 @@ TEST_F(RepliesTest, ASevenDayReplyChangesOnlyWhatItNames) {
         push("DsegetSevenAward", fmt::format("result: 0 {}", stray));
     }
     EXPECT_TRUE(hub.hasRedDot(TYPE_SEVENDAY_ACT));
-    // Only a result above 0 refuses: one below 0 is a claim or a purchase as 0 is.
-    push("DsegetSevenAward", "result: -1 eventid: 12 indexNum: 2");
+    // Only 0 claims or buys: a result below 0 or past the texts changes nothing and says nothing.
+    prompts.takeToasts();
+    for (const char* refusal : {"result: -1", "result: 7"}) {
+        push("DsegetSevenAward", fmt::format("{} eventid: 12 indexNum: 2", refusal));
+        push("DseBuySpecial", fmt::format("{} buydays: 1", refusal));
+    }
+    EXPECT_TRUE(hub.hasRedDot(TYPE_SEVENDAY_ACT));
+    EXPECT_TRUE(EventActivities::get()._sevenDayDatas.newssersevendate(0).canbuyshop());
+    EXPECT_THAT(claims, IsEmpty());
+    EXPECT_THAT(prompts.takeToasts(), IsEmpty());
+
+    push("DsegetSevenAward", "result: 0 eventid: 12 indexNum: 2");
     EXPECT_FALSE(hub.hasRedDot(TYPE_SEVENDAY_ACT));
     ASSERT_EQ(claims.size(), 1u);
     EXPECT_EQ(claims[0].giftid, 1671);
-
-    prompts.takeToasts();
-    push("DseBuySpecial", "result: -1 buydays: 1");
+    push("DseBuySpecial", "result: 0 buydays: 1");
     EXPECT_FALSE(EventActivities::get()._sevenDayDatas.newssersevendate(0).canbuyshop());
     EXPECT_THAT(prompts.takeToasts(), ElementsAre("购买成功"));
 }

@@ -211,11 +211,13 @@ TEST_P(TimedModesTest, AnUnfinishedRoundIsAskedForTwiceMore) {
     EXPECT_EQ(server.sent<pb::DceContestFight>().size(), 2u);
 }
 
-TEST_P(TimedModesTest, OnlyABracketReplyAboveZeroIsRefused) {
+TEST_P(TimedModesTest, OnlyABracketReplyOf0IsTaken) {
     server.push<pb::DseContestFight>(R"(res: 1 type: 4 playerinfo { uid: "a" })");
     EXPECT_TRUE(tournament._pkgFightFinal.empty());
     EXPECT_EQ(prompts.lastToast(), "未开启");
     server.push<pb::DseContestFight>(R"(res: -1 type: 4 playerinfo { uid: "a" } playerinfo { uid: "b" })");
+    EXPECT_TRUE(tournament._pkgFightFinal.empty());
+    server.push<pb::DseContestFight>(R"(res: 0 type: 4 playerinfo { uid: "a" } playerinfo { uid: "b" })");
     EXPECT_EQ(tournament._pkgFightFinal.size(), 2u);
 }
 

@@ -110,10 +110,12 @@ TEST_F(BagDataTest, AShortageOffersTheShopOrSaysSoAndSendsNothing) {
 TEST_F(BagDataTest, ARefusalShowsItsTextOrTheQuickSale) {
     Opened<route::PartsViewBreakEquipCommon> sales;
     Heard<event::Bag_UseSuccess> successes;
-    for (const char* reply : {"id: 1009 res: 7", "id: 1008 res: 7", "res: 12"}) server.push<pb::DseUseProp>(reply);
+    for (const char* reply : {"id: 1009 res: 7", "id: 1008 res: 7", "res: 12", "id: 1008 res: -1"}) {
+        server.push<pb::DseUseProp>(reply);
+    }
 
     EXPECT_EQ(sales.size(), 1u);
-    EXPECT_THAT(prompts.toasts, ElementsAre("配件数量达到上限", "res:12"));
+    EXPECT_THAT(prompts.toasts, ElementsAre("配件数量达到上限", "res:12", "res:-1"));
     EXPECT_THAT(successes, IsEmpty());
 }
 

@@ -1,10 +1,13 @@
+#include "core/Lang.h"
 #include "core/Time.h"
+#include "core/events/SocialEvents.h"
 #include "model/social/ChatData.h"
 #include "model/social/ChatManage.h"
 #include "model/social/ChatPanel.h"
 #include "model/social/ChatText.h"
 #include "protocol/guild.pb.h"
 #include "tests/support/ModelTest.h"
+#include "tests/support/Recorders.h"
 
 namespace zorvy {
 namespace {
@@ -135,14 +138,26 @@ TEST_F(ChatTest, AGuildInvitationIsSentOnlyOnZero) {
 TEST_F(ChatTest, OnlyASuccessOutsideTheGuildCounts) {
     chat.checkRequest(LABEL::PRIVATE, "hi");
     chat._holdInput[LABEL::PRIVATE] = "hi";
-    for (const char* reply : {"res: 12 endtime: 9223372036854775807", "res: 777", "res: 0 type: 2"}) {
+    // A code below 0 refuses as any other does, with no text of its own.
+    for (const char* reply : {"res: 12 endtime: 9223372036854775807", "res: 777", "res: -1", "res: 0 type: 2"}) {
         server.push<pb::DseChat>(reply);
     }
     EXPECT_EQ(prompts.takeToasts().size(), 2u);
     EXPECT_EQ(chat._times, 0);
+    EXPECT_EQ(chat._holdInput.at(LABEL::PRIVATE), "hi");
     server.push<pb::DseChat>("res: 0");
     EXPECT_EQ(chat._times, 1);
     EXPECT_TRUE(chat._holdInput.empty());
+}
+
+// Only 0 changes the block list: a code below 0 says nothing and leaves the panels as they are.
+TEST_F(ChatTest, OnlyABlockListReplyOf0IsDone) {
+    Heard<event::Chat_Update> updates;
+    for (const char* reply : {"type: 1 res: -1", "type: 1 res: 2", "type: 1 res: 0", "type: 2 res: 0"}) {
+        server.push<pb::DseBlackListOpt>(reply);
+    }
+    EXPECT_EQ(prompts.takeToasts(), (Texts{getLang("blackList_error_2"), "添加成功", "操作成功"}));
+    EXPECT_EQ(updates.size(), 2u);
 }
 
 TEST_F(ChatTest, APaidMessageIsSentOnlyWhenItCanBePaid) {

@@ -113,23 +113,28 @@ TEST_F(CrazyDiscountTest, RefreshRepliesToast) {
     EXPECT_TRUE(shows("次数不足"));
 }
 
-// Only a code above 0 is a refusal: a reply below 0, or one that leaves its code out, is told as done.
-TEST_F(CrazyDiscountTest, RepliesNotAbove0AreDone) {
+// Only 0 is done: a code below 0 or past the table is refused and says nothing; one left out reads as 0.
+TEST_F(CrazyDiscountTest, OnlyAReplyOf0IsDone) {
     state("disrefreshtimes: 3 itemrefreshtimes: 3 curdiscount: 1000 curcost: true id: [122]");
     FakePrompts& prompts = FakePrompts::install();
     struct Case {
         std::string_view buy;
         std::string_view refresh;
+        std::vector<std::string> toasts;
     };
-    for (const Case& test : {Case{"res: -1 id: 122", "res: -3 updatescore: 5"}, Case{"id: 122", "updatescore: 5"}}) {
+    const std::vector<std::string> done{"购买成功", "刷新成功，获得5积分", "刷新成功，获得5积分"};
+    for (const Case& test :
+         {Case{"res: -1 id: 122", "res: -3 updatescore: 5", {}}, Case{"res: 6 id: 122", "res: 5 updatescore: 5", {}},
+          Case{"id: 122", "updatescore: 5", done}}) {
         SCOPED_TRACE(test.buy);
         prompts.takeToasts();
+        const int dialogs = prompts.dialogsOpened;
         server.push<pb::DseBuyDiscountItem>(std::string(test.buy));
         server.push<pb::DseRefreshDiscount>(std::string(test.refresh));
         server.push<pb::DseRefreshDiscountItem>(std::string(test.refresh));
         settle();
-        EXPECT_EQ(prompts.takeToasts(),
-                  (std::vector<std::string>{"购买成功", "刷新成功，获得5积分", "刷新成功，获得5积分"}));
+        EXPECT_EQ(prompts.takeToasts(), test.toasts);
+        EXPECT_EQ(prompts.dialogsOpened, dialogs);
     }
 }
 

@@ -44,16 +44,16 @@ TEST_F(GeneralsGloryTest, ARefusedDrawIsToldAndChangesNothing) {
     screenshot("glory");
 }
 
-// Only a code above 0 refuses a draw: one answered below 0, or without a code, shows its prize.
-TEST_F(GeneralsGloryTest, ADrawAnsweredNotAbove0ShowsItsPrize) {
+// Only 0 is a draw: one answered below 0 or past the table shows no prize; one without a code reads as 0.
+TEST_F(GeneralsGloryTest, OnlyADrawAnswered0ShowsItsPrize) {
     switchOn(TYPE_TRUMPCAPTAIN, "10100");
     openActivity(TYPE_TRUMPCAPTAIN);
     Opened<route::RewardMore> prizes;
-    for (const char* code : {"res: -1", ""}) {
+    for (const char* code : {"res: -1", "res: 6", ""}) {
         server.push<pb::DseAceCaptain>(fmt::format("{} type: 1 drop {{ droplist {{ type: 3 count: 1000 }} }}", code));
         settle();
     }
-    EXPECT_EQ(prizes.size(), 2u);
+    EXPECT_EQ(prizes.size(), 1u);
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include "core/events/PlayerEvents.h"
 #include "engine/render/Sprite.h"
 #include "protocol/activity_luck.pb.h"
+#include "routes/RewardRoutes.h"
 #include "screens/limitActivity/LA_OpenFireViewLogic.h"
 #include "tables/VipTables.h"
 #include "tests/screens/limitActivity/DrawScreenTest.h"
+#include "tests/support/Recorders.h"
 
 namespace zorvy {
 namespace {
@@ -63,6 +65,24 @@ TEST_F(GunSaluteTest, OneSaluteAtATimeUntilTheCountsComeBack) {
     EXPECT_TRUE(findShown("Button_1_free"));
     EXPECT_TRUE(shows("普通鸣炮"));
     screenshot("gun_salute_result");
+}
+
+// Only 0 is a salute: a code below 0 or past the table says nothing, opens no popup and frees the salute again.
+TEST_F(GunSaluteTest, OnlyAReplyOf0Salutes) {
+    Opened<route::RewardOne> popups;
+    counts(2, 0);
+    for (const char* refusal : {"res: -1", "res: 7"}) {
+        SCOPED_TRACE(refusal);
+        press("btn_firenormal");
+        server.push<pb::DseTankFire>(fmt::format("{} type: 0 drop {{ droplist {{ type: 3 count: 20000 }} }}", refusal));
+        settle();
+        EXPECT_TRUE(popups.empty());
+    }
+    press("btn_firenormal");
+    EXPECT_EQ(server.sent<pb::DceTankFire>().size(), 3u);
+    server.push<pb::DseTankFire>("res: 0 type: 0 drop { droplist { type: 3 count: 20000 } }");
+    settle();
+    EXPECT_EQ(popups.size(), 1u);
 }
 
 TEST_F(GunSaluteTest, TenVipSalutesNeedTenLeft) {

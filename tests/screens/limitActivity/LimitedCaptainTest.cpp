@@ -83,14 +83,15 @@ TEST_F(LimitedCaptainTest, TheTenDrawNeedsItsWholePrice) {
     EXPECT_TRUE(shows("钻石不足，是否前往充值？"));
 }
 
-// Only a code above 0 refuses a draw: one answered below 0, or without a code, is revealed as one answered 0 is.
-TEST_F(LimitedCaptainTest, OnlyACodeAbove0RefusesADraw) {
-    const std::pair<std::string, std::size_t> cases[] = {{"res: 3 ", 0}, {"res: -1 ", 1}, {"", 2}};
+// Only 0 is a draw: one answered below 0 or past the table is refused in silence; one without a code reads as 0.
+TEST_F(LimitedCaptainTest, OnlyACodeOf0IsADraw) {
+    const std::pair<std::string, std::size_t> cases[] = {{"res: 3 ", 0}, {"res: -1 ", 0}, {"res: 8 ", 0}, {"", 1}};
     for (const auto& [code, reveals] : cases) {
         server.push<pb::DseLimitCaptain>(code + "maindrop { droplist { type: 21 id: 10100 count: 1 } }");
         settle();
         EXPECT_EQ(shown.size(), reveals) << code;
-        EXPECT_TRUE(shows(reveals == 0 ? "次数不足" : "抽奖成功")) << code;
+        if (code == "res: 3 ") EXPECT_TRUE(shows("次数不足"));
+        EXPECT_EQ(shows("抽奖成功"), reveals > 0) << code;
         advance(3);
     }
 }

@@ -148,16 +148,17 @@ TEST_F(LimitedShipTest, TheRevealsDrawAgainForDiamondsOnlyAndTheTenDrawOnceInTwo
     EXPECT_FALSE(findShown("card_1"));
 }
 
-// Only a code above 0 refuses a draw: one answered below 0, or without a code, is revealed as one answered 0 is.
-TEST_F(LimitedShipTest, OnlyACodeAbove0RefusesADraw) {
+// Only 0 is a draw: one answered below 0 or past the table is refused in silence; one without a code reads as 0.
+TEST_F(LimitedShipTest, OnlyACodeOf0IsADraw) {
     showState(kNow);
     const std::string ship = draw(false, 1).substr(std::string_view("res: 0 ").size());
     const std::tuple<std::string, std::string, bool> cases[] = {
-        {"res: 3 ", "次数不足", false}, {"res: -1 ", "抽奖成功", true}, {"", "抽奖成功", true}};
+        {"res: 3 ", "次数不足", false}, {"res: -1 ", "", false}, {"res: 7 ", "", false}, {"", "抽奖成功", true}};
     for (const auto& [code, toast, revealed] : cases) {
         server.push<pb::DseLimitTank>(code + ship);
         advance(2);
-        EXPECT_TRUE(shows(toast)) << code;
+        if (!toast.empty()) EXPECT_TRUE(shows(toast)) << code;
+        EXPECT_EQ(shows("抽奖成功"), revealed) << code;
         EXPECT_EQ(findShown("btn_again") != nullptr, revealed) << code;
         postEvent(event::FlashCard_Exit{});
         advance(3);

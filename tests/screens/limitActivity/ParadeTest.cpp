@@ -86,16 +86,16 @@ TEST_F(ParadeTest, FlowersFreeFirstAndTenNeedTenLeft) {
     EXPECT_TRUE(shows("再献10次"));
 }
 
-// Only a code above 0 refuses a presentation: one answered below 0, or without a code, shows its prize.
-TEST_F(ParadeTest, FlowersAnsweredNotAbove0ShowTheirPrize) {
+// Only 0 is a presentation: one answered below 0 or past the table shows no prize; one without a code reads as 0.
+TEST_F(ParadeTest, OnlyFlowersAnswered0ShowTheirPrize) {
     presented("id: 1 times: 590 freetimes: 0");
     press("Button_flowers");
     Opened<route::RewardMore> prizes;
-    for (const char* code : {"res: -1", ""}) {
+    for (const char* code : {"res: -1", "res: 7", ""}) {
         server.push<pb::DseParade>(fmt::format("{} type: 2 drop {{ droplist {{ type: 3 count: 1000 }} }}", code));
         settle();
     }
-    EXPECT_EQ(prizes.size(), 2u);
+    EXPECT_EQ(prizes.size(), 1u);
 }
 
 }  // namespace

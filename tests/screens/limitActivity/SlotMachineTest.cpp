@@ -126,14 +126,14 @@ TEST_F(SlotMachineTest, TenPullsListEveryPullAndARefusalShowsOnlyItsText) {
     EXPECT_EQ(server.sent<pb::DceRankList>().size(), 2u);
 }
 
-// Only a code above 0 refuses a pull: one answered below 0 still shows what the reels gave, but only a plain
-// success asks for the ranking again.
-TEST_F(SlotMachineTest, APullAnsweredBelow0ShowsItsReels) {
+// Only 0 is a pull: one answered below 0 or past the table turns no reel and asks for no ranking.
+TEST_F(SlotMachineTest, APullAnsweredOtherThan0ShowsNothing) {
     answerOpening("freetimes: 0");
-    server.push<pb::DseSlotMachine>(fmt::format("type: 0 res: -1 droplist {{ {} }}", kPair));
-    settle();
-    EXPECT_TRUE(findShown("Button_3"));
-    EXPECT_TRUE(shows("2个相同，奖励×2"));
+    for (const char* code : {"res: -1", "res: 3"}) {
+        server.push<pb::DseSlotMachine>(fmt::format("type: 0 {} droplist {{ {} }}", code, kPair));
+        settle();
+    }
+    EXPECT_FALSE(shows("2个相同，奖励×2"));
     EXPECT_EQ(server.sent<pb::DceRankList>().size(), 1u);
 }
 

@@ -2,9 +2,11 @@
 #include "protocol/activity_exchange.pb.h"
 #include "protocol/activity_luck.pb.h"
 #include "protocol/bag.pb.h"
+#include "routes/RewardRoutes.h"
 #include "screens/limitActivity/LA_ChristmasTradeViewlogic.h"
 #include "screens/limitActivity/LA_ChristmasTreeViewlogic.h"
 #include "tests/screens/limitActivity/DrawScreenTest.h"
+#include "tests/support/Recorders.h"
 
 namespace zorvy {
 namespace {
@@ -100,6 +102,29 @@ TEST_F(WishingTreeTest, AClaimShowsThePrize) {
     EXPECT_FALSE(LuckActivities::get()._wishingTreeHasReward);
 }
 
+// Only 0 grants a wish or a prize: a code below 0 or past the table opens nothing and keeps the free wishes.
+TEST_F(WishingTreeTest, OnlyAReplyOf0Grants) {
+    Opened<route::RewardOne> wishes;
+    Opened<route::AwardDetail> prizes;
+    openTree();
+    data("freetimes: 1 points: 2600 pointsprize: 31");
+    const int freeLeft = LuckActivities::get()._wishingTreeFreeTimes;
+    for (const char* refusal : {"ret: -1", "ret: 12"}) {
+        server.push<pb::DseWishingTreeDropRes>(fmt::format("{} type: 0 drop {{ type: 1 id: 1073 count: 1 }}", refusal));
+        server.push<pb::DseWishingTreePrizeRes>(fmt::format("{} index: 6", refusal));
+    }
+    settle();
+    EXPECT_TRUE(wishes.empty());
+    EXPECT_TRUE(prizes.empty());
+    EXPECT_EQ(LuckActivities::get()._wishingTreeFreeTimes, freeLeft);
+    server.push<pb::DseWishingTreeDropRes>("ret: 0 type: 0 drop { type: 1 id: 1073 count: 1 }");
+    server.push<pb::DseWishingTreePrizeRes>("ret: 0 index: 6");
+    settle();
+    EXPECT_EQ(wishes.size(), 1u);
+    EXPECT_EQ(prizes.size(), 1u);
+    EXPECT_EQ(LuckActivities::get()._wishingTreeFreeTimes, freeLeft - 1);
+}
+
 class TreasureExchangeTest : public DrawScreenTest {
 protected:
     TreasureExchangeTest() {
@@ -166,6 +191,24 @@ TEST_F(TreasureExchangeTest, AnOlderReplyNeverLowersACount) {
     server.push<pb::DseTreasureExchangeResult>("ret: 0 index: 1 times: 3 count: 3");
     settle();
     EXPECT_TRUE(shows("6"));
+}
+
+// Only 0 is an exchange: a code below 0 or past the table leaves the row's count and opens no reward.
+TEST_F(TreasureExchangeTest, OnlyAReplyOf0Exchanges) {
+    Opened<route::AwardDetail> rewards;
+    hold(6, 0);
+    openActivity(TYPE_TreasureExchange);
+    server.push<pb::DseTreasureExchangeDataRes>("exchanges { index: 1 times: 2 }");
+    for (const char* refusal : {"ret: -1", "ret: 7"}) {
+        server.push<pb::DseTreasureExchangeResult>(fmt::format("{} index: 1 times: 9 count: 1", refusal));
+    }
+    settle();
+    EXPECT_EQ(LuckActivities::get()._treasureExchange[1], 2);
+    EXPECT_TRUE(rewards.empty());
+    server.push<pb::DseTreasureExchangeResult>("ret: 0 index: 1 times: 3 count: 1");
+    settle();
+    EXPECT_EQ(LuckActivities::get()._treasureExchange[1], 3);
+    EXPECT_EQ(rewards.size(), 1u);
 }
 
 TEST_F(TreasureExchangeTest, AReusedRowCentresItsSlotsInTheLaidOutSpan) {

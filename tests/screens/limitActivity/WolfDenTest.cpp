@@ -45,15 +45,15 @@ TEST_F(WolfDenTest, OpensWithNoFreeDrawAndAsksForItsState) {
     screenshot("wolf_den");
 }
 
-// Only a code above 0 refuses a draw: one answered below 0, or without a code, shows its prize.
-TEST_F(WolfDenTest, ADrawAnsweredNotAbove0ShowsItsPrize) {
+// Only 0 is a draw: one answered below 0 or past the table shows no prize; one without a code reads as 0.
+TEST_F(WolfDenTest, OnlyADrawAnswered0ShowsItsPrize) {
     openActivity(TYPE_WOLF_CAVE);
     Opened<route::RewardMore> prizes;
-    for (const char* code : {"res: -1", ""}) {
+    for (const char* code : {"res: -1", "res: 5", ""}) {
         server.push<pb::DseWolvesDen>(fmt::format("{} mode: 3 drop {{ droplist {{ type: 3 count: 1000 }} }}", code));
         settle();
     }
-    EXPECT_EQ(prizes.size(), 2u);
+    EXPECT_EQ(prizes.size(), 1u);
 }
 
 }  // namespace

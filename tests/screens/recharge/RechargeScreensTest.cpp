@@ -13,9 +13,12 @@
 #include "protocol/activity_recharge.pb.h"
 #include "protocol/activity_spending.pb.h"
 #include "routes/ActivityRoutes.h"
+#include "routes/WelfareRoutes.h"
 #include "screens/recharge/Install.h"
 #include "screens/recharge/RechargeRules.h"
+#include "tables/RechargeActivityTables.h"
 #include "tests/support/FakePrompts.h"
+#include "tests/support/Recorders.h"
 #include "tests/support/ScreenTest.h"
 
 namespace zorvy {
@@ -198,6 +201,24 @@ TEST_F(RechargeScreensTest, TheDailyRechargeShowsTheChestsTheServerMarks) {
     settle();
     EXPECT_TRUE(server.sent<pb::DceEveryDayCharge>().size() == 1);
     screenshot("recharge_daily");
+}
+
+// Only 0 opens the claimed gift; a code below 0 or past the table opens nothing, and says nothing.
+TEST_F(RechargeScreensTest, TheDailyRechargeOpensAGiftOnlyFor0) {
+    Opened<route::ActivityRewardInfoPanel> gifts;
+    switchOn({{TYPE_DAILY_RECHARGE, "3"}});
+    openActivity(TYPE_DAILY_RECHARGE);
+    prompts.takeToasts();
+    for (const char* code : {"res: 2", "res: -1", "res: 4"}) {
+        server.push<pb::DseEveryDayCharge>(fmt::format("{} type: 2 getdays: 2", code));
+    }
+    settle();
+    EXPECT_THAT(prompts.takeToasts(), testing::ElementsAre("无法领取"));
+    EXPECT_TRUE(gifts.empty());
+    server.push<pb::DseEveryDayCharge>("res: 0 type: 2 getdays: 2");
+    settle();
+    ASSERT_EQ(gifts.size(), 1u);
+    EXPECT_EQ(gifts[0].actID, EverydaychargeTemplate::findOrBlank(2).awardid);
 }
 
 // Version 2's tiers are numbered from 1 in request, reply and list alike.
