@@ -7,6 +7,9 @@
 
 namespace zorvy {
 
+/// The customer service's page that this build was made with (`ZORVY_SERVICE_URL`).
+const char* buildServiceUrl();
+
 /// The settings of this build. The command line, the server-info reply and the debug console change some of them.
 class Config : public Service<Config> {
 public:
@@ -34,8 +37,8 @@ public:
     std::string reachabilityHost = "localhost";
     /// The chat group of the customer service.
     std::string serviceGroupId;
-    /// The customer service's web page.
-    std::string serviceUrl;
+    /// The customer service's web page; an address that starts with "/" lies on the web server.
+    std::string serviceUrl{buildServiceUrl()};
     std::string nativeVersion = "1.1.0";
 
     // The edition.

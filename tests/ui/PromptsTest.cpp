@@ -88,6 +88,17 @@ TEST_F(PromptsTest, TheInputBoxAnswersOnlyOnceWithItsTextCutToTheLimit) {
     EXPECT_EQ(calls, "今晚八点集合");
 }
 
+// Its two buttons are the only ways out, and each answers only its own callback.
+TEST_F(PromptsTest, TheInputBoxHasNoCloseButtonOfItsOwn) {
+    open(route::InputBox{.cbR = [&](auto&) { calls += "R"; }});
+    settle();
+    EXPECT_FALSE(findShown("btn_close"));
+    tap("取 消");
+    settle();
+    EXPECT_FALSE(findShown("TextField_1"));
+    EXPECT_EQ(calls, "");
+}
+
 TEST_F(PromptsTest, TheChoicesReportWhatWasChosen) {
     std::vector<int> chosen;
     open(route::ChooseByQuality{[&](auto&, auto& ticked) { chosen = ticked; }});

@@ -4,11 +4,13 @@
 #include "components/items/Portrait.h"
 #include "core/Lang.h"
 #include "core/Utils.h"
+#include "model/arena/ArenaManage.h"
 #include "model/arena/RankData.h"
 #include "model/fleet/OwnedId.h"
 #include "model/player/PlayerData.h"
 #include "protocol/ranking.pb.h"
 #include "routes/HomeRoutes.h"
+#include "tables/ContestTables.h"
 
 namespace zorvy {
 namespace {
@@ -30,7 +32,7 @@ std::string RankNode::scoreName(int kind) {
     return getLang(kind == RankData::_CONST_CAMP || kind == RankData::_GLOBAL_CAMPWAR ? "战功" : "积分");
 }
 
-void RankNode::update(const pb::RankPlayer& player, int kind) {
+void RankNode::update(const pb::RankPlayer& player, int kind, int mode) {
     const bool hasBadge = player.rank() >= 1 && player.rank() <= kPlacesWithBadge;
     const bool own = player.uid() == PlayerData::get().userid;
     node("img_place").setVisible(hasBadge);
@@ -40,10 +42,18 @@ void RankNode::update(const pb::RankPlayer& player, int kind) {
     node("img_own").setVisible(own);
 
     showPortrait(node("portrait"), {.head = player.head(), .camp = campOf(player), .frame = player.headframe()});
-    text("txt_name").setString(player.name());
+    std::string name = player.name();
+    std::int64_t score = showsPower(kind) && player.has_power() ? player.power() : player.score();
+    if (mode == kArenaMode && ArenaManage::hasNpcByUID(player.uid())) {
+        if (const ArenaNPCDataTemplate* opponent = ArenaManage::getNpcDataById(checkint(player.uid()))) {
+            name = opponent->name;
+            score = opponent->power;
+        }
+    }
+    text("txt_name").setString(name);
     text("txt_level").setString(fmt::format("Lv.{}  {}", player.level(), player.guildname()));
     text("txt_score_name").setString(scoreName(kind));
-    text("txt_score").setString(formatNum(showsPower(kind) && player.has_power() ? player.power() : player.score()));
+    text("txt_score").setString(formatNum(score));
 
     // A computer opponent's id is short.
     if (own || !isPresentId(player.uid())) return removeClickEventListener(getView());

@@ -17,8 +17,12 @@ class RankNode : public ViewBaseLogic {
 public:
     RankNode();
 
-    /// `kind` is one of `RankData::List`.
-    void update(const pb::RankPlayer& player, int kind);
+    /// The list's mode in which computer opponents stand among the players, as on the arena's ladder.
+    static constexpr int kArenaMode = 2;
+
+    /// `kind` is one of `RankData::List`. In the arena mode a computer opponent is drawn with the name and power of
+    /// its row in the arena's table.
+    void update(const pb::RankPlayer& player, int kind, int mode = 0);
     /// What a list of that kind is ordered by.
     static std::string scoreName(int kind);
 

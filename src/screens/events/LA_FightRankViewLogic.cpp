@@ -86,7 +86,7 @@ std::vector<FightRankEntry> getRankTen(const pb::DseRankList& reply, int phase) 
 /// A row of the general rankings, drawn in the style of one kind of list.
 class FightRankRow : public RankNode {
 public:
-    void UpdateInfo(const FightRankEntry& row, int) { update(row.entry, row.phase); }
+    void UpdateInfo(const FightRankEntry& row, int) { update(row.entry, row.phase, row.mode); }
 };
 
 /// The rank colour: orange, purple, blue and green for 1 to 4, a pale gold beyond.
@@ -203,12 +203,12 @@ void LA_FightRankBViewLogic::onOpen() {
     node("Text_Bottom_Title_03").setVisible(false);
     std::vector<FightRankEntry> entries;
     if (data_.has_data()) {
-        for (const pb::RankPlayer& entry : data_.data().list()) entries.push_back({entry, rankingListOf(kind_)});
+        for (const pb::RankPlayer& entry : data_.data().list())
+            entries.push_back({.entry = entry, .phase = rankingListOf(kind_), .mode = pvp_});
     }
     auto rows = make<TableViewLogic<FightRankEntry, FightRankRow>>(*this, "list");
     rows->reloadData(std::move(entries));
     whenClosed([rows] { rows->reloadData({}); });
-    (void)pvp_;
 }
 
 // The reward popup.

@@ -15,6 +15,8 @@ namespace zorvy {
 struct FightRankEntry {
     pb::RankPlayer entry;
     int phase = 1;
+    /// The mode of the full ranking's list, in which the arena's computer opponents are named.
+    int mode = 0;
 };
 
 /// One row of the power contest's top ten.

@@ -59,7 +59,7 @@ void Guild_Donation::onOpen() {
     }
     closeOnClick("Button_exit");
     log_ = make<TableViewLogic<TextPieces>>(
-        *this, "Panel_12", "guild/guild_logRow",
+        *this, "Panel_12", "guild/guild_donateRow",
         [](ViewBaseLogic& cell, const TextPieces& line, int) {
             CCX::transformTextWithKVs(cell.text("txt_line"), line);
         },

@@ -53,15 +53,19 @@ constexpr std::array<Place, GuildWar_PlayerBattle::kPlaces> kPlacePositions{{
     {1735, 335}, {1904, 522}, {1940, 392}, {1941, 234}, {2100, 501}, {2160, 308},
 }};
 constexpr float kPlacesTop = 720;
-/// The heights of the places run from 199 to 495; they are fitted between the bars at the top and the bottom.
+/// The heights of the places run from 199 to 495; they are fitted between the bars at the top and the bottom, which
+/// would otherwise cover the highest ships.
 constexpr float kLowestPlace = 199;
 constexpr float kPlaceSpan = 296;
 constexpr float kFirstRow = 72;
 constexpr float kRowsRoom = 300;
+/// Where a node's ship stands across it.
+constexpr float kShipInNode = 75;
 
+/// The ship of the node at that place stands above the place, at its height in the fitted band.
 Vec2 positionOf(std::size_t place) {
     const float height = kPlacesTop - kPlacePositions[place].y;
-    return {kPlacePositions[place].x - 75, kFirstRow + (height - kLowestPlace) / kPlaceSpan * kRowsRoom};
+    return {kPlacePositions[place].x - kShipInNode, kFirstRow + (height - kLowestPlace) / kPlaceSpan * kRowsRoom};
 }
 
 GuildWarData& war() {
@@ -100,6 +104,7 @@ void GuildWar_PlayerBattle::onOpen() {
     BaseInfoHelper::showTopRight(*this);
 
     for (const char* name : {"Text_agname_2", "Text_points_progress_2"}) text(name).setColor(GuildWarData::_clrRED);
+    showSideMarks();
     text("Text_add_cost").setString(std::to_string(GuildWarData::settings().attackCash));
     node("notice_deploy").setVisible(war()._hasNewNotice);
     node("Button_deploy").setVisible(false);
@@ -249,11 +254,15 @@ void GuildWar_PlayerBattle::updateNode() {
 
 void GuildWar_PlayerBattle::showSide(bool own) {
     war()._batTag = own;
-    node("Panel_36").setVisible(!own);
-    node("Panel_37").setVisible(own);
+    showSideMarks();
     updateNode();
     map_->jumpToLeft();
     postEvent(event::GuildWarOpt{.type = Option::PlayerNode_Selected, .idx = 0});
+}
+
+void GuildWar_PlayerBattle::showSideMarks() {
+    node("Panel_36").setVisible(!war()._batTag);
+    node("Panel_37").setVisible(war()._batTag);
 }
 
 void GuildWar_PlayerBattle::setFlightOrigin(GuildWar_PlayerNode* node) {
@@ -262,10 +271,11 @@ void GuildWar_PlayerBattle::setFlightOrigin(GuildWar_PlayerNode* node) {
 
 void GuildWar_PlayerBattle::scrollToNode(const std::string& id) {
     if (!map_) return;
-    for (const Ref<GuildWar_PlayerNode>& place : _voList) {
-        if (!place->isVisible() || targetIdOf(place->record()) != id) continue;
-        _fxOrgLogic = place.get();
-        const float p = place->getView().getPosition().x / kScrollWidth * 100;
+    for (std::size_t index = 0; index < _voList.size(); ++index) {
+        GuildWar_PlayerNode& place = *_voList[index];
+        if (!place.isVisible() || targetIdOf(place.record()) != id) continue;
+        _fxOrgLogic = &place;
+        const float p = kPlacePositions[index].x / kScrollWidth * 100;
         const float s = p < 50 ? 20 - p : 80 - p;
         const float percent = std::clamp(p - .7f * s, 0.f, 100.f);
         const float room = map_->getMaxOffset().x - map_->getMinOffset().x;

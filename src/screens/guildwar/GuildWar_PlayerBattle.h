@@ -42,6 +42,8 @@ private:
     void hearOption(const event::GuildWarOpt& option);
     void showBuyButton();
     void showSide(bool own);
+    /// The mark under the button of the side on show.
+    void showSideMarks();
     void buildMap();
     void scrollToNode(const std::string& id);
     void showTitle(int side, const pb::GuildBattleData& guild, const GuildWarMap& map, std::int64_t stars);

@@ -21,7 +21,10 @@ void SystemNoticeViewLogic::onOpen() {
     onClick("Button_1", [] { open(route::Announcement{}); });
     onClick("Button_2", [] { postEvent(event::NaverCafe_StartHome{}); });
     onClick("Button_3", [] {
-        if (!Browser::get().openUrl(Config::get().serviceUrl)) showTips(getLang("客服页面暂时无法打开"));
+        const Config& config = Config::get();
+        const std::string& page = config.serviceUrl;
+        const std::string address = page.starts_with('/') ? config.webUrl + page : page;
+        if (!Browser::get().openUrl(address)) showTips(getLang("客服页面暂时无法打开"));
     });
 }
 

@@ -14,7 +14,6 @@ void MessageViewLogic::onOpen() {
     text("txt_name")
         .setString(receiver_.isReply ? getLang("对") + receiver_.name + getLang("回复")
                                      : getLang("对%s留言", receiver_.name));
-    closeOnClick();
     closeOnClick("Button_1");
     onClick("Button_2", [this] { send(); });
 }

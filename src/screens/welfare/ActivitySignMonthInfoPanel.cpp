@@ -20,7 +20,7 @@ ActivitySignMonthInfoPanel::ActivitySignMonthInfoPanel(const MonthSignInTemplate
       state_{welfareFlags().monthsign_cantake()} {}
 
 void ActivitySignMonthInfoPanel::onOpen() {
-    for (const char* name : {"btn_close", "btn_cancel", "btn_ok"}) closeOnClick(name);
+    for (const char* name : {"btn_cancel", "btn_ok"}) closeOnClick(name);
     onClick("btn_receive", [this] { claim(); });
     showReward();
     showStatus();

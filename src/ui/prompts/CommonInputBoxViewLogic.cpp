@@ -9,7 +9,6 @@ CommonInputBoxViewLogic::CommonInputBoxViewLogic(route::InputBox options)
     : ViewBaseLogic("common/MessageView", SECOND_LYAER), options_(std::move(options)) {}
 
 void CommonInputBoxViewLogic::onOpen() {
-    closeOnClick();
     button("Button_1").setCaption(getLang("取 消"));
     button("Button_2").setCaption(getLang("确 认"));
     onClick("Button_1", [this] { answer(options_.cbL); });

@@ -100,6 +100,7 @@ TEST_F(BagScreensTest, AGiftsContentsCloseOnATapBesideThemOnlyOnceTheyHaveOpened
     settle();
     screenshot("bag_gift");
     EXPECT_TRUE(findShown("btn_sure"));
+    EXPECT_FALSE(findShown("btn_close")) << "its confirm button and the frame are the ways out";
     tapBeside();
     settle();
     EXPECT_FALSE(findShown("btn_sure"));

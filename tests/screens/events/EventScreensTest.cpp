@@ -11,6 +11,7 @@
 #include "protocol/activity_challenge.pb.h"
 #include "protocol/expedition.pb.h"
 #include "protocol/func_switch.pb.h"
+#include "protocol/ranking.pb.h"
 #include "screens/events/Install.h"
 #include "screens/events/LA_FightRankViewLogic.h"
 #include "tests/support/FakePrompts.h"
@@ -206,6 +207,38 @@ TEST_F(EventScreensTest, TheContestsRankRowsHoldFiveRewardsInPlacesOfTheirOwn) {
             for (std::size_t i = 0; i < count; ++i) EXPECT_EQ(icons[i], five[i]) << width << " " << count << " " << i;
         }
         tap("Button_1");
+        settle();
+    }
+}
+
+// In the arena's mode the full ranking names its computer opponents and gives their power from the arena's table, as
+// the top ten do; elsewhere an entry shows what it carries.
+TEST_F(EventScreensTest, TheContestsArenaRankingNamesItsComputerOpponents) {
+    pb::DseRankList reply;
+    for (const auto& [uid, name, power] : {std::tuple{"37", "", 5}, std::tuple{"100200300", "深海霸主", 777}}) {
+        pb::RankPlayer& entry = *reply.mutable_data()->add_list();
+        entry.set_uid(uid);
+        entry.set_rank(reply.data().list_size());
+        entry.set_name(name);
+        entry.set_score(9);
+        entry.set_power(power);
+    }
+    const struct {
+        int kind;
+        int mode;
+        std::vector<std::string_view> shown;
+        std::vector<std::string_view> hidden;
+    } cases[] = {
+        {5, 2, {"亨利·克拉克", "20,348", "深海霸主", "777"}, {}},
+        {1, 0, {"深海霸主", "777"}, {"亨利·克拉克", "20,348"}},
+    };
+    for (const auto& c : cases) {
+        make<LA_FightRankBViewLogic>(reply, c.kind, c.mode)->openView();
+        settle();
+        for (std::string_view text : c.shown) EXPECT_TRUE(findShown(text)) << c.kind << " " << text;
+        for (std::string_view text : c.hidden) EXPECT_FALSE(findShown(text)) << c.kind << " " << text;
+        if (c.mode == 2) screenshot("contest_arena_ranking");
+        tap("Button_close");
         settle();
     }
 }

@@ -9,6 +9,7 @@
 #include "core/events/MenuEvents.h"
 #include "core/events/ViewEvents.h"
 #include "engine/text/Label.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/TableView.h"
 #include "model/guild/GuildInfo.h"
 #include "model/guild/GuildWarData.h"
@@ -195,6 +196,40 @@ TEST_F(GuildWarScreensTest, AnAttackBeyondABestAtTheEndOfItsRangeFliesTheMostSta
                                  .starLast = std::numeric_limits<int>::min()});
     advance(.3);
     EXPECT_EQ(fix->getChildren().size(), before + 3);
+}
+
+// The map marks the button of the side that it opens on; each ship stands above its place on the sea, and the arrows
+// of a node's popup scroll the sea by that place so that it comes into view.
+TEST_F(GuildWarScreensTest, TheMapMarksItsSideAndScrollsByThePlacesOfItsShips) {
+    join(GuildInfo::kDeputy);
+    arriveAt("2018-1-15 12:00:00");
+    openWar(R"(memberlist { uid: "1000001" name: "本人" level: 50 power: 900 }
+               memberlist { uid: "2" name: "队友" level: 40 power: 800 })");
+    for (const bool own : {false, true}) {
+        war._batTag = own;
+        GuildWar_PlayerBattle& map = openScreen<GuildWar_PlayerBattle>();
+        map.UpdateList();
+        settle();
+        EXPECT_EQ(visible("Panel_36"), !own) << own;
+        EXPECT_EQ(visible("Panel_37"), own) << own;
+        if (!own) map.closeView();
+        settle();
+    }
+    screenshot("guildwar_map_own_side");
+
+    auto& sea = dynamic_cast<ScrollView&>(*findShown("Panel_2")->getChildren().front());
+    const auto shipOf = [&](const char* name) {
+        return sea.getContainer().convertToNodeSpace(inRow(name, "Node_1")->getWorldBox().center());
+    };
+    EXPECT_NEAR(shipOf("本人 50级").x, 192, 1);
+    EXPECT_NEAR(shipOf("队友 40级").x, 318, 1);
+
+    // The second place lies 318 across: 13 per cent of the way, less seven tenths of its distance to 20.
+    postEvent(event::GuildWarOpt{.type = event::GuildWarOpt::Type::BattlePos_update, .targetUid = "2"});
+    advance(1);
+    const float p = 318.f / 2448 * 100;
+    const float room = sea.getMaxOffset().x - sea.getMinOffset().x;
+    EXPECT_NEAR(sea.getContentOffset().x, sea.getMaxOffset().x - room * (p - .7f * (20 - p)) / 100, 1);
 }
 
 TEST_F(GuildWarScreensTest, ABoughtAttackShowsOnTheOwnNodeWithoutFreshParticipants) {

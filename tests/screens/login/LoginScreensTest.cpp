@@ -327,5 +327,33 @@ TEST_F(LoginScreensTest, AVideoSkippedBeforeItBeginsNeverPlays) {
     EXPECT_EQ(videos.opened, 0);
 }
 
+// The customer service's page is a setting of the build; one on the web server follows the server that the game uses.
+TEST_F(LoginScreensTest, TheServicePageOpensInTheBrowser) {
+    FakePrompts& prompts = FakePrompts::install();
+    Config& config = Config::get();
+    config.webUrl = "http://web.test/zorvy";
+    const struct {
+        std::string setting;
+        std::vector<std::string> opened;
+    } cases[] = {
+        {buildServiceUrl(), {"http://web.test/zorvy/service.html"}},
+        {"https://help.test/ask?game=z", {"https://help.test/ask?game=z"}},
+        {"", {}},
+        {"file:///etc/passwd", {}},
+    };
+    for (const auto& [setting, opened] : cases) {
+        SCOPED_TRACE(setting);
+        config.serviceUrl = setting;
+        host.browser.opened.clear();
+        prompts.takeToasts();
+        open(route::ServiceNotice{});
+        settle();
+        press("Button_3");
+        EXPECT_EQ(host.browser.opened, opened);
+        EXPECT_EQ(prompts.lastToast(), opened.empty() ? "客服页面暂时无法打开" : "");
+        press("Button_close");
+    }
+}
+
 }  // namespace
 }  // namespace zorvy

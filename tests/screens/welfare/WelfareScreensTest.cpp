@@ -15,6 +15,7 @@
 #include "tests/support/Recorders.h"
 #include "tests/support/ScreenTest.h"
 #include "ui/screen/ViewBaseLogic.h"
+#include "ui/screen/ViewStack.h"
 
 namespace zorvy {
 namespace {
@@ -76,6 +77,8 @@ TEST_F(WelfareScreensTest, AMonthDaysStatusAppendsItsRemarksAndOffersTheClaimOnl
         EXPECT_EQ(textOf("txt_status"), c.status) << c.flags << c.day;
         EXPECT_EQ(findShown("btn_receive") != nullptr, c.claimable) << c.flags << c.day;
         EXPECT_EQ(findShown("btn_ok") != nullptr, !c.claimable) << c.flags << c.day;
+        // Its own buttons are the only ways out.
+        EXPECT_FALSE(ViewStack::get().getTopLogic()->getView().findChild("btn_close")) << c.flags << c.day;
         if (c.status.find("升级至") != std::string_view::npos) screenshot("welfare_month_day_status");
         press(c.claimable ? "btn_cancel" : "btn_ok");
         press("btn_close");
