@@ -22,12 +22,13 @@ namespace {
 constexpr int kHighestRemouldLevel = 10;
 constexpr int kLock = 0;
 
+/// The server's word for a refused lock; a code it has no word for shows as the number, and one below 0 as nothing.
 std::string lockFailureText(int code) {
     switch (code) {
         case 1: return getLang("锁定失败");
         case 2: return getLang("已锁定的坦克，不可再锁定");
         case 3: return getLang("坦克已上阵");
-        default: return std::to_string(code);
+        default: return code > 0 ? std::to_string(code) : std::string();
     }
 }
 

@@ -1,8 +1,12 @@
 // The mailbox and the battle reports.
 #include "model/player/MailData.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
+#include "core/Lang.h"
+#include "core/Prompts.h"
 #include "core/ServerClock.h"
 #include "core/UserDefaultHelper.h"
 #include "core/Utils.h"
@@ -118,6 +122,10 @@ void MailData::saveMailBattleLog(const pb::DseMailBattleReply& reply) {
 const pb::DseMailBattleReply* MailData::savedReplay(const std::string& id) const {
     const auto found = replays_.find(id);
     return found == replays_.end() ? nullptr : &found->second;
+}
+
+void MailData::showReplayRefusal(int code) {
+    if (const std::string key = fmt::format("mine_battlelog_{}", code); hasLang(key)) showTips(getLang(key));
 }
 
 void MailData::onDseMailList(const pb::DseMailList& list) {

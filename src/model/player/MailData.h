@@ -87,6 +87,9 @@ public:
     /// Keeps the replay of a mailbox report, so that it plays again without a request.
     void saveMailBattleLog(const pb::DseMailBattleReply& reply);
     const pb::DseMailBattleReply* savedReplay(const std::string& id) const;
+    /// Tells why a report's replay was refused, in the words that the language tables give its code; a code that
+    /// they do not word is refused in silence.
+    static void showReplayRefusal(int code);
 
 private:
     /// An answer to an invitation that the server has yet to confirm.

@@ -3,7 +3,7 @@
 #include "components/frame/BaseInfoHelper.h"
 #include "core/Lang.h"
 #include "core/Prompts.h"
-#include "model/social/SocialReplies.h"
+#include "model/player/MailData.h"
 
 namespace zorvy {
 namespace {
@@ -19,7 +19,7 @@ int indexOf(MailTab tab) {
 }
 
 void onDseMailBattleReply(const pb::DseMailBattleReply& reply) {
-    if (reply.res() != 0) return showRefusal("mine_battlelog_", reply.res());
+    if (reply.res() != 0) return MailData::showReplayRefusal(reply.res());
     if (!reply.attacker().has_camp()) return showTips(getLang("该战报已过期"));
     MailData::get().saveMailBattleLog(reply);
     MailItem::playReport(reply);

@@ -88,7 +88,7 @@ void MineBattleLog::refresh() {
 
 void MineBattleLog::onReply(const pb::DseMailBattleReply& reply) {
     if (reply.type() != kReplayType) return;
-    if (reply.res() != 0) return showTips(getLang(fmt::format("mine_battlelog_{}", reply.res())));
+    if (reply.res() != 0) return MailData::showReplayRefusal(reply.res());
     MineData::setMineBattleReply(reply);
     playReplay(reply);
 }

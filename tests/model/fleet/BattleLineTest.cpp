@@ -148,10 +148,11 @@ TEST_F(ScoutTest, NeighboursFollowEitherOrder) {
 }
 
 TEST_F(ScoutTest, AFailureKeepsTheLastFleet) {
-    for (const char* failure : {"res: 1", "res: -1"}) {
+    const std::pair<const char*, Texts> failures[] = {{"res: 1", {"侦查失败"}}, {"res: -1", {}}};
+    for (const auto& [failure, toasts] : failures) {
         view._isOpen = true;
         server.push<pb::DseScoutPlayer>(fmt::format("{} tanklist {{ id: 'foe8' }}", failure));
-        EXPECT_EQ(prompts.takeToasts(), Texts{"侦查失败"}) << failure;
+        EXPECT_EQ(prompts.takeToasts(), toasts) << failure;
         EXPECT_FALSE(view._isOpen) << failure;
         EXPECT_EQ(scouted.getTankList().size(), 3u) << failure;
     }

@@ -28,13 +28,13 @@ TEST_F(TankInfoTest, PushesKeepTheOrderAndBothLookUps) {
     EXPECT_EQ(ships.getTankList({Quality::Orange}).size(), 1u);
 }
 
-TEST_F(TankInfoTest, OnlyASuccessfulReplyLocksAShip) {
+TEST_F(TankInfoTest, OnlyASuccessfulReplyLocksAShipAndACodeBelowZeroSaysNothing) {
     own("ship1", 10100);
     for (const char* failure : {"res: 3", "res: 9", "res: -1", ""}) {
         server.push<pb::DseLockTank>(fmt::format("tankid: 'ship1' type: 0 {}", failure));
     }
     EXPECT_FALSE(ships.getTankByID("ship1")->lock());
-    EXPECT_EQ(prompts.takeToasts(), (Texts{"战舰已上阵", "9", "-1"}));
+    EXPECT_EQ(prompts.takeToasts(), (Texts{"战舰已上阵", "9"}));
 
     server.push<pb::DseLockTank>("tankid: 'ship1' type: 0 res: 0");
     EXPECT_TRUE(ships.getTankByID("ship1")->lock());
@@ -42,7 +42,7 @@ TEST_F(TankInfoTest, OnlyASuccessfulReplyLocksAShip) {
     EXPECT_TRUE(ships.getTankByID("ship1")->lock());
     server.push<pb::DseLockTank>("tankid: 'ship1' type: 2 res: 0");
     EXPECT_FALSE(ships.getTankByID("ship1")->lock());
-    EXPECT_EQ(prompts.takeToasts(), (Texts{"战舰已被锁定", "-1", "战舰已解锁"}));
+    EXPECT_EQ(prompts.takeToasts(), (Texts{"战舰已被锁定", "战舰已解锁"}));
 }
 
 TEST_F(TankInfoTest, PiecesComposeWholeShips) {

@@ -4,6 +4,7 @@
 #include "routes/Router.h"
 #include "routes/SocialRoutes.h"
 #include "screens/mail/Install.h"
+#include "tests/support/FakePrompts.h"
 #include "tests/support/Recorders.h"
 #include "tests/support/ScreenTest.h"
 
@@ -24,6 +25,8 @@ protected:
         open(route::Mail{});
         settle();
     }
+
+    FakePrompts& prompts = FakePrompts::install();
 };
 
 TEST_F(MailScreenTest, AReportIsFetchedUntilItHasCome) {
@@ -38,6 +41,22 @@ TEST_F(MailScreenTest, AReportIsFetchedUntilItHasCome) {
     tap("button2");
     EXPECT_EQ(server.sent<pb::DceMailBattleReply>().size(), 2u);
     EXPECT_EQ(replays.size(), 2u);
+}
+
+TEST_F(MailScreenTest, ARefusedReplayIsWordedOnlyWhereItsCodeHasWords) {
+    Heard<event::Battle_ArenaOrRob_Battlelog> replays;
+    openWithDefeat(60);
+    const std::pair<const char*, const char*> cases[] = {
+        {"res: 1", "该战报已失效"}, {"res: 2", "战报不存在"}, {"res: 3", ""}, {"res: -1", ""},
+        {"res: 0", "该战报已过期"},
+    };
+    for (const auto& [reply, toast] : cases) {
+        server.push<pb::DseMailBattleReply>(fmt::format(R"({} mailid: "m" attacker {{ name: "甲" }})", reply));
+        settle();
+        EXPECT_EQ(prompts.lastToast(), toast) << reply;
+        prompts.takeToasts();
+    }
+    EXPECT_TRUE(replays.empty());
 }
 
 TEST_F(MailScreenTest, AnOldReportOffersNeitherReplayNorRevenge) {

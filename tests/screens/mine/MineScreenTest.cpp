@@ -3,6 +3,7 @@
 #include "components/Install.h"
 #include "core/Lang.h"
 #include "core/Time.h"
+#include "core/events/BattleEvents.h"
 #include "engine/render/Sprite.h"
 #include "model/arena/MineData.h"
 #include "model/arena/MineManager.h"
@@ -14,6 +15,7 @@
 #include "routes/RewardRoutes.h"
 #include "routes/Router.h"
 #include "screens/mine/Install.h"
+#include "screens/mine/MineBattleLog.h"
 #include "screens/mine/MinePopups.h"
 #include "tables/SettingTables.h"
 #include "tests/support/FakePrompts.h"
@@ -243,6 +245,25 @@ TEST_F(MineScreenTest, TheGoldCollectedAcrossTheWholeRangeOfAHoldingIsCountedToT
     settle();
     ASSERT_EQ(awards.size(), 1u);
     EXPECT_EQ(awards[0].rewards, (std::vector<Reward>{{RewardKind::Gold, 0, Limits::max()}}));
+}
+
+TEST_F(MineScreenTest, ARefusedReplayIsWordedOnlyWhereItsCodeHasWords) {
+    const Heard<event::Battle_MineRob_Battlelog> replays;
+    openScreen<MineBattleLog>();
+    settle();
+    const std::pair<const char*, const char*> cases[] = {
+        {"res: 1", "该战报已失效"},
+        {"res: 2", "战报不存在"},
+        {"res: 7", ""},
+        {"res: -1", ""},
+    };
+    for (const auto& [reply, toast] : cases) {
+        server.push<pb::DseMailBattleReply>(fmt::format(R"({} type: 1 mailid: "r")", reply));
+        settle();
+        EXPECT_EQ(prompts.lastToast(), toast) << reply;
+        prompts.takeToasts();
+    }
+    EXPECT_TRUE(replays.empty());
 }
 
 }  // namespace
