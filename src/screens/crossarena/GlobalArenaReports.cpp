@@ -116,8 +116,8 @@ void GlobalArenaBattleLog::showList() {
 }
 
 void GlobalArenaBattleLog::onReplay(const pb::DseMailBattleReply& reply) {
+    // Only a code above 0 refuses: the server plays a report answered with 0 or below.
     if (reply.res() > 0) return showTips(getLang("mine_battlelog_1"));
-    if (reply.res() != 0) return;
     const GlobalArenaLog entry = selected_.value_or(GlobalArenaLog{});
     pb::DseBattleStart start;
     start.set_type(BATTLE_TYPE_GLOBALARENA);

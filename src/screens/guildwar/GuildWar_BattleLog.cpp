@@ -167,8 +167,8 @@ void GuildWar_BattleLog::UpdateList() {
 
 template <class Reply>
 void GuildWar_BattleLog::replay(const Reply& reply) {
+    // Only a code above 0 refuses: a report answered with 0 or below is played.
     if (reply.res() > 0) return showTips(getLang("mine_battlelog_1"));
-    if (reply.res() != 0) return;
     pb::DseBattleStart start;
     start.set_type(kGuildBattleType);
     *start.mutable_atkplayer() = reply.attacker();

@@ -400,13 +400,14 @@ TEST_F(CrossArenaScreensTest, AReportsAgeAndReplayFollowItsTimeAndItsPlaceAmongT
     nextFrame();
     settle();
     EXPECT_EQ(server.lastSent<pb::DceMailBattleReply>().type(), 3);
-    for (const int refusal : {2, -1}) {
-        server.push<pb::DseMailBattleReply>(
-            fmt::format(R"(res: {} attacker {{ name: "我" }} defender {{ name: "乙" }})", refusal));
-    }
+    server.push<pb::DseMailBattleReply>(R"(res: 2 attacker { name: "我" } defender { name: "乙" })");
     EXPECT_TRUE(battles.empty());
-    server.push<pb::DseMailBattleReply>(R"(res: 0 attacker { name: "我" } defender { name: "乙" })");
-    EXPECT_THAT(battles, testing::ElementsAre(std::pair(true, 3)));
+    // A report answered with 0 or below is played.
+    for (const int played : {-1, 0}) {
+        server.push<pb::DseMailBattleReply>(
+            fmt::format(R"(res: {} attacker {{ name: "我" }} defender {{ name: "乙" }})", played));
+    }
+    EXPECT_THAT(battles, testing::ElementsAre(std::pair(true, 3), std::pair(true, 3)));
 }
 
 TEST_F(CrossArenaScreensTest, TheWorshipPanelPagesTheBandsAndWorshipsOnlyFromItsOwn) {

@@ -307,17 +307,18 @@ TEST_F(GuildWarScreensTest, ReportsAreNewestFirstAndOnlyTheTwentyNewestReplay) {
     screenshot("guildwar_reports");
 }
 
-TEST_F(GuildWarScreensTest, AReportIsReplayedOnlyWhenItsRecordIsFound) {
+TEST_F(GuildWarScreensTest, AReportIsReplayedUnlessItsCodeIsAbove0) {
     const Heard<event::Battle_GuildWar> battles;
     openScreen<GuildWar_BattleLog>();
-    for (const char* refusal : {"res: 1", "res: -1"}) {
-        server.push<pb::DseBattleReply>(refusal);
-        server.push<pb::DseMailBattleReply>(refusal);
-    }
+    server.push<pb::DseBattleReply>("res: 1");
+    server.push<pb::DseMailBattleReply>("res: 1");
     EXPECT_TRUE(battles.empty());
-    server.push<pb::DseBattleReply>("res: 0");
+    for (const char* played : {"res: 0", "res: -1"}) {
+        server.push<pb::DseBattleReply>(played);
+        server.push<pb::DseMailBattleReply>(played);
+    }
     server.push<pb::DseMailBattleReply>("");
-    EXPECT_EQ(battles.size(), 2u);
+    EXPECT_EQ(battles.size(), 5u);
 }
 
 TEST_F(GuildWarScreensTest, AfterTheFinalTheGuildRankingFollowsTheBracket) {
