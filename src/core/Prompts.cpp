@@ -36,6 +36,10 @@ void showErrTips(std::string_view prefix, const std::map<int, std::string>& text
     }
 }
 
+void showCodeTips(std::string_view prefix, int code) {
+    if (const std::string key = fmt::format("{}{}", prefix, code); hasLang(key)) showTips(getLang(key));
+}
+
 DialogId showDialog(DialogOptions options) {
     return Prompts::get().openDialog(std::move(options));
 }

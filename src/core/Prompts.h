@@ -66,6 +66,9 @@ void showRichTips(const TextPieces& pieces, bool showBg = true);
 void flyWord(std::string_view text);
 /// The toast of a result code. Only an internal build shows an unknown code, after the prefix.
 void showErrTips(std::string_view prefix, const std::map<int, std::string>& texts, int code);
+/// The toast of the text keyed by `prefix` and the code in decimal ("mine_occ_error_" and 2). A code that the tables
+/// have no text for refuses in silence.
+void showCodeTips(std::string_view prefix, int code);
 
 DialogId showDialog(DialogOptions options);
 /// The usual question: "温馨提示", with "取消" and "确定".

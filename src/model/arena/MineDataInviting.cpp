@@ -17,9 +17,12 @@ namespace {
 enum Invitees { kWholeGuild, kListed };
 
 bool reportInvitation(std::string_view errorKey, int res) {
-    const std::string key = fmt::format("{}{}", errorKey, res);
-    showTips(getLang(res == 0 ? "邀请发送成功" : hasLang(key) ? key : "邀请发送失败"));
-    return res == 0;
+    if (res != 0) {
+        showCodeTips(errorKey, res);
+        return false;
+    }
+    showTips(getLang("邀请发送成功"));
+    return true;
 }
 
 }  // namespace

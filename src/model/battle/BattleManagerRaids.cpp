@@ -1,4 +1,5 @@
 // Raids on a gold mine or an escort, whose reply carries the whole battle.
+#include "core/Lang.h"
 #include "core/events/BattlePlaybackEvents.h"
 #include "core/events/MineEvents.h"
 #include "model/arena/ArenaManage.h"
@@ -12,6 +13,12 @@
 namespace zorvy {
 
 namespace {
+
+/// The text of a refused raid; a code that the tables have no text for leaves the battle in silence.
+std::string codeText(std::string_view prefix, int code) {
+    const std::string key = fmt::format("{}{}", prefix, code);
+    return hasLang(key) ? getLang(key) : std::string();
+}
 
 template <class Event>
 pb::DceRobMineral robberyOf(const Event& raid) {
@@ -97,7 +104,7 @@ void BattleManager::playRaid(const Reply& reply, BattleStart start) {
 
 void BattleManager::onDseRobMineral(const pb::DseRobMineral& reply) {
     if (!awaitsReply_) return;
-    if (reply.res() != 0) return giveUp(refusalText(fmt::format("mine_rob_error_{}", reply.res()), reply.res()));
+    if (reply.res() != 0) return giveUp(codeText("mine_rob_error_", reply.res()));
     BattleStart start = startOf(reply, reply.type());
     nameMineOwner(*start.message.mutable_defplayer());
     if (reply.star() > 0) noteMineVictory(reply.gold());
@@ -107,7 +114,7 @@ void BattleManager::onDseRobMineral(const pb::DseRobMineral& reply) {
 
 void BattleManager::onDseEscortBattle(const pb::DseEscortBattle& reply) {
     if (!awaitsReply_) return;
-    if (reply.res() != 0) return giveUp(refusalText(fmt::format("escort_rob_error_{}", reply.res()), reply.res()));
+    if (reply.res() != 0) return giveUp(codeText("escort_rob_error_", reply.res()));
     playRaid(reply, startOf(reply, BATTLE_TYPE_ESCORT));
 }
 

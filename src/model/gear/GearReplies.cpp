@@ -18,6 +18,10 @@ bool toastIfRefused(int code, ResultKeys keys, const std::string& otherwise) {
     return true;
 }
 
+std::string aboveZero(int code, std::string text) {
+    return code > 0 ? std::move(text) : std::string();
+}
+
 std::shared_ptr<const pb::TankData> snapshotOfTank(const std::string& sid) {
     const pb::TankData* tank = TankInfo::get().getTankByID(sid);
     return tank ? std::make_shared<const pb::TankData>(*tank) : nullptr;

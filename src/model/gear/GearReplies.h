@@ -24,6 +24,9 @@ std::optional<std::string> resultText(int code, ResultKeys keys);
 /// `otherwise`; a code without either refuses in silence.
 bool toastIfRefused(int code, ResultKeys keys, const std::string& otherwise = {});
 
+/// `text` for a code above 0, which lists of codes word past their end; a code below 0 has no wording.
+std::string aboveZero(int code, std::string text);
+
 /// A copy of an owned ship's record, to compare with after a change of gear; null without that ship.
 std::shared_ptr<const pb::TankData> snapshotOfTank(const std::string& sid);
 

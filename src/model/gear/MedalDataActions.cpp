@@ -44,9 +44,9 @@ void announceFinds(const pb::DseMedal& reply) {
     }
 }
 
-/// For the replies whose codes have no texts.
+/// For the replies whose codes above 0 are worded by the code alone.
 bool refusedWithCode(const char* prefix, int code) {
-    return toastIfRefused(code, {}, prefix + std::to_string(code));
+    return toastIfRefused(code, {}, aboveZero(code, prefix + std::to_string(code)));
 }
 
 }  // namespace
@@ -105,10 +105,10 @@ void MedalData::onDseRemouldMedal(const pb::DseRemouldMedal& reply) {
 
 void MedalData::onDseLockMedal(const pb::DseLockMedal& reply) {
     constexpr int kLock = 0;
-    // A code past the texts is shown as it stands; a negative one has no wording.
+    // A code past the texts is shown as it stands.
     const int code = reply.res();
     if (toastIfRefused(code, {"锁定失败", "已锁定的勋章，不可再锁定", "勋章已装备"},
-                       code > 0 ? std::to_string(code) : ""))
+                       aboveZero(code, std::to_string(code))))
         return;
     showTips(getLang(reply.type() == kLock ? "勋章已被锁定" : "勋章已解锁"));
 }

@@ -80,7 +80,7 @@ void MedalData::onDseEquipMedal(const pb::DseEquipMedal& reply) {
 }
 
 void MedalData::onDseUnEquipMedal(const pb::DseUnEquipMedal& reply) {
-    if (reply.res() != 0) return showTips(getLang("勋章卸下失败"));
+    if (toastIfRefused(reply.res(), {}, aboveZero(reply.res(), getLang("勋章卸下失败")))) return;
     showChange(reply.medalid(), Change::UnEquip);
     postEvent(event::Medal_UnEquip{});
 }

@@ -62,13 +62,6 @@ bool isPositiveNumber(const std::string& uid) {
     return error == std::errc{} && end == uid.data() + uid.size() && value > 0;
 }
 
-/// Each known code has its own text; a code that the client does not know still tells of the failure.
-void refuse(const char* prefix, int code) {
-    const bool known = code >= GlobalTournamentData::GLOBALCONTEST_RES_INVILID &&
-                       code <= GlobalTournamentData::GLOBALCONTEST_RES_APPLYED;
-    showTips(known ? getLang(fmt::format("{}{}", prefix, code)) : getLang("操作失败"));
-}
-
 }  // namespace
 
 void GlobalTournamentData::init() {
@@ -179,7 +172,7 @@ void GlobalTournamentData::onDseGlobalContestGroup(const pb::DseGlobalContestGro
 }
 
 void GlobalTournamentData::onDseGlobalContestApply(const pb::DseGlobalContestApply& reply) {
-    if (reply.res() != GLOBALCONTEST_RES_SUCCESS) return refuse("peakArena_apply_error_", reply.res());
+    if (reply.res() != GLOBALCONTEST_RES_SUCCESS) return showCodeTips("peakArena_apply_error_", reply.res());
     showTips(getLang("报名成功"));
     Manager::get()._isApply = true;
     announce(Name::apply);
@@ -263,7 +256,7 @@ void GlobalTournamentData::onDseGlobalBattleReply(const pb::DseGlobalBattleReply
 }
 
 void GlobalTournamentData::onDseGlobalContestGuess(const pb::DseGlobalContestGuess& reply) {
-    if (reply.res() != GLOBALCONTEST_RES_SUCCESS) return refuse("peakArena_guess_error_", reply.res());
+    if (reply.res() != GLOBALCONTEST_RES_SUCCESS) return showCodeTips("peakArena_guess_error_", reply.res());
     showTips(getLang("竞猜成功"));
     if (!guessData_) guessData_.emplace();
     pb::DseGlobalContestGuessData& guess = *guessData_;
@@ -286,7 +279,7 @@ void GlobalTournamentData::onDseGlobalContestGuessData(const pb::DseGlobalContes
 }
 
 void GlobalTournamentData::onDseGlobalContestWorship(const pb::DseGlobalContestWorship& reply) {
-    if (reply.res() != GLOBALCONTEST_RES_SUCCESS) return refuse("peakArena_worship_error_", reply.res());
+    if (reply.res() != GLOBALCONTEST_RES_SUCCESS) return showCodeTips("peakArena_worship_error_", reply.res());
     worshipData_.set_isworship(true);
     showTips(getLang("膜拜成功"));
     announce(Name::worship);

@@ -5,7 +5,6 @@
 #include "model/player/TaskData.h"
 #include "model/social/ChatData.h"
 #include "model/social/FriendManage.h"
-#include "model/social/SocialReplies.h"
 #include "protocol/friend.pb.h"
 #include "protocol/task.pb.h"
 
@@ -20,18 +19,18 @@ void countTokenGiven() {
 }
 
 void DseDeleteFriend_CB(const pb::DseDeleteFriend& reply) {
-    if (reply.result() > 0) return showRefusal("friend_delelte_error_", reply.result());
+    if (reply.result() > 0) return showCodeTips("friend_delelte_error_", reply.result());
     showTips(getLang("已解除与%s的好友关系", reply.name()));
 }
 
 void DseInviteFriend_CB(const pb::DseInviteFriend& reply) {
-    if (reply.result() > 0) return showRefusal("friend_Invite_error_", reply.result());
+    if (reply.result() > 0) return showCodeTips("friend_Invite_error_", reply.result());
     showTips(getLang("已发送好友邀请，等待对方确认"));
     postEvent(event::Friend_Update{});
 }
 
 void DseDrawRobTimes_CB(const pb::DseDrawRobTimes& reply) {
-    if (reply.res() > 0) return showRefusal("friend_Draw_error_", reply.res());
+    if (reply.res() > 0) return showCodeTips("friend_Draw_error_", reply.res());
     showTips(getLang("成功领取%d个挑战令", 1));
     countTokenGiven();
 }
@@ -122,7 +121,7 @@ void FriendManage::DseRecvRobTimesList_CB(const pb::DseRecvRobTimesList& reply) 
 
 void FriendManage::DseAddFriend_CB(const pb::DseAddFriend& reply) {
     if (reply.result() > 0) {
-        showRefusal("friend_Add_error_", reply.result());
+        showCodeTips("friend_Add_error_", reply.result());
     } else {
         _isSendAll = false;
         showTips(getLang("添加好友成功"));
@@ -142,7 +141,7 @@ void FriendManage::leaveEmptyInvitations() {
 }
 
 void FriendManage::DseSendRobTimes_CB(const pb::DseSendRobTimes& reply) {
-    if (reply.res() > 0) return showRefusal("friend_Rob_error_", reply.res());
+    if (reply.res() > 0) return showCodeTips("friend_Rob_error_", reply.res());
     _sendList.insert(_tmpsend);
     if (!_isSendAll) showTips(getLang("已成功赠送1个挑战令给%s", reply.name()));
     postEvent(event::Friend_Fix_Update{});

@@ -43,12 +43,6 @@
 namespace zorvy {
 namespace {
 
-/// A code that has no text of its own still tells the player that the request failed.
-void showRefusal(std::string_view prefix, int code, std::string_view fallback) {
-    const std::string key = fmt::format("{}{}", prefix, code);
-    showTips(getLang(hasLang(key) ? std::string_view(key) : fallback));
-}
-
 using Rules = MineManager::_CONST_VALUE;
 constexpr int kSlots = 3;
 constexpr std::int64_t kHour = 3600;
@@ -324,7 +318,7 @@ void MineViewLogic::refreshSearch() {
 }
 
 void MineViewLogic::onRecommand(const pb::DseRecommandMineral& reply) {
-    if (reply.res() != 0) return showRefusal("mine_recommand_error_", reply.res(), "搜索失败，请稍后再试");
+    if (reply.res() != 0) return showCodeTips("mine_recommand_error_", reply.res());
     island().setSearchTime();
     island().setRecommandData(reply);
     postEvent(event::Mine_Change_View{static_cast<int>(STATE::SEARCH)});
@@ -458,7 +452,7 @@ void MineViewLogic::collect() {
 }
 
 void MineViewLogic::onOccupy(const pb::DseOccupyMineral& reply) {
-    if (reply.res() != 0) return showRefusal("mine_occ_error_", reply.res(), "占领失败");
+    if (reply.res() != 0) return showCodeTips("mine_occ_error_", reply.res());
     AudioManager::get().play(ResConfig::AUDIO_MINE_START);
     postEvent(event::Mine_Change_View{static_cast<int>(STATE::OCCUPATION)});
     postEvent(event::Mine_Update_Token{});
@@ -467,13 +461,13 @@ void MineViewLogic::onOccupy(const pb::DseOccupyMineral& reply) {
 }
 
 void MineViewLogic::onAddTime(const pb::DseAddOccupyMineralTime& reply) {
-    if (reply.res() != 0) return showRefusal("mine_add_error_", reply.res(), "延长失败");
+    if (reply.res() != 0) return showCodeTips("mine_add_error_", reply.res());
     island().setAddCount();
     updateMineInfo();
 }
 
 void MineViewLogic::onEnd(const pb::DseEndMineral& reply) {
-    if (reply.res() != 0) return showRefusal("mine_end_error_", reply.res(), "领取失败");
+    if (reply.res() != 0) return showCodeTips("mine_end_error_", reply.res());
     AudioManager::get().play(ResConfig::AUDIO_BOX_OPEN);
     island().setEndMineData();
     // What came in, at the nearest limit where a scrambled record has put the holding at an end of its range.

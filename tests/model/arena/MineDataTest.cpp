@@ -13,6 +13,7 @@
 #include "model/arena/GrabTreasureData.h"
 #include "model/arena/MineManager.h"
 #include "model/guild/GuildInfo.h"
+#include "protocol/escort.pb.h"
 #include "protocol/mail.pb.h"
 #include "tests/support/ExtremeMessages.h"
 #include "tests/support/ModelTest.h"
@@ -207,10 +208,18 @@ TEST_F(MineDataTest, InvitesTheWholeGuildUnlessSomebodyIsLeftOut) {
     island.reqInvite();
     EXPECT_THAT(server.lastSent<pb::DceInviteMineral>().uid(), ElementsAre("b"));
 
+    EscortData::get().init();
+    prompts.takeToasts();
+    // A refusal tells the text of its code; a code without one says nothing.
     server.push<pb::DseInviteMineral>("res: 77");
+    server.push<pb::DseInviteMineral>("res: 3");
+    server.push<pb::DseInviteEscort>("res: 77");
+    server.push<pb::DseInviteEscort>("res: 5");
+    EXPECT_EQ(prompts.takeToasts(), (std::vector<std::string>{"您的金矿已有成员协防", "邀请过于频繁，请稍后再试"}));
     EXPECT_TRUE(island.GetInviteRecoverTime());
     server.push<pb::DseInviteMineral>("res: 0");
     EXPECT_FALSE(island.GetInviteRecoverTime());
+    EXPECT_EQ(prompts.lastToast(), "邀请发送成功");
 }
 
 TEST_F(MineDataTest, BeatingAConvoysAssistantLeadsOnToItsOwner) {

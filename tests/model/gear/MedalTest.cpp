@@ -83,7 +83,8 @@ TEST_F(MedalTest, EveryCodeButZeroIsARefusal) {
         Texts toasts;
     };
     const Case cases[] = {
-        {-1, {"勋章卸下失败", "Dse_DecomposeMedal-1", "Dse_ReductionMedal-1", "Dse_RemouldMedal-1"}},
+        // Below 0 a code refuses with no word: the texts and numbers are those of codes above 0.
+        {-1, {}},
         {1,
          {"非法勋章", getLang("不存在坦克"), "勋章卸下失败", "Dse_DecomposeMedal1", "Dse_ReductionMedal1",
           "Dse_RemouldMedal1", "锁定失败"}},

@@ -80,7 +80,8 @@ TEST_F(PartsTest, RefusalsShowTheirTextOrCode) {
     EXPECT_TRUE(heard.empty());
 }
 
-TEST_F(PartsTest, ANegativeCodeIsRefusedWithItsNumber) {
+// The texts and numbers of refusals are for codes above 0: one below 0 refuses with no word.
+TEST_F(PartsTest, ANegativeCodeIsRefusedInSilence) {
     record<event::PartsEquip>("equip");
     for (const int res : {-1, INT_MIN}) {
         const std::string code = fmt::format("res: {}", res);
@@ -89,8 +90,7 @@ TEST_F(PartsTest, ANegativeCodeIsRefusedWithItsNumber) {
         server.push<pb::DseRemouldParts>(code);
         server.push<pb::DseAdvancePart>(code);
         server.push<pb::DseUpgradeParts>(code);
-        const std::string number = std::to_string(res);
-        EXPECT_EQ(prompts.takeToasts(), (Texts{"装备失败" + number, number, number, number, number}));
+        EXPECT_EQ(prompts.takeToasts(), Texts{}) << code;
     }
     EXPECT_TRUE(heard.empty());
 

@@ -121,6 +121,30 @@ TEST_F(GlobalTournamentDataTest, AppliesAndRefusalsAreTold) {
     EXPECT_EQ(news[0].name, Name::apply);
 }
 
+// Each code that the contest knows has its text; any other refuses in silence.
+TEST_F(GlobalTournamentDataTest, ARefusalShowsTheTextOfItsCodeAndAnUnknownCodeNone) {
+    const struct {
+        pb::PacketType reply;
+        const char* text;
+        const char* toast;
+    } cases[] = {
+        {pb::ID_DseGlobalContestApply, "res: 4", "已经参与过了"},
+        {pb::ID_DseGlobalContestApply, "res: 7", ""},
+        {pb::ID_DseGlobalContestApply, "res: -1", ""},
+        {pb::ID_DseGlobalContestGuess, "res: 2", "活动未开启"},
+        {pb::ID_DseGlobalContestGuess, "res: 5", ""},
+        {pb::ID_DseGlobalContestWorship, "res: 3", "条件不足"},
+        {pb::ID_DseGlobalContestWorship, "res: 9", ""},
+    };
+    for (const auto& each : cases) {
+        server.push(each.reply, each.text);
+        EXPECT_EQ(prompts.takeToasts(),
+                  each.toast[0] ? std::vector<std::string>{each.toast} : std::vector<std::string>{})
+            << each.reply << " " << each.text;
+    }
+    EXPECT_FALSE(manager._isApply);
+}
+
 TEST_F(GlobalTournamentDataTest, TheHallOfFameLeavesTheWorshippedChampionInPlace) {
     server.push<pb::DseGlobalContestWorshipData>(
         R"(version: 3 playerlist { uid: "301" name: "现任" } versionlist: 3 isworship: false)");

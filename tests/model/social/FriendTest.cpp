@@ -56,6 +56,29 @@ TEST_F(FriendTest, OnlyGiftsThatSucceededAreRecorded) {
     EXPECT_EQ(prompts.lastToast(), "赠送成功");
 }
 
+// A refusal shows the text of its code, and a code that has none shows nothing rather than a general failure.
+TEST_F(FriendTest, ARefusalShowsTheTextOfItsCodeAndAnUnknownCodeNone) {
+    server.push<pb::DseFriendList>(R"(friendlist { info { uid: "b" } })");
+    server.push<pb::DseInvitedList>(R"(invitedlist { invitedinfo { uid: "x" } })");
+    const struct {
+        pb::PacketType reply;
+        const char* text;
+        const char* toast;
+    } cases[] = {
+        {pb::ID_DseAddFriend, "result: 4", "你们已经是好友了"},    {pb::ID_DseAddFriend, "result: 9", ""},
+        {pb::ID_DseDeleteFriend, "result: 2", "该玩家不存在"},     {pb::ID_DseDeleteFriend, "result: 9", ""},
+        {pb::ID_DseInviteFriend, "result: 6", "好友功能20级开启"}, {pb::ID_DseInviteFriend, "result: 9", ""},
+        {pb::ID_DseSendRobTimes, "res: 3", "对方已不是您的好友"},  {pb::ID_DseSendRobTimes, "res: 9", ""},
+        {pb::ID_DseDrawRobTimes, "res: 2", "已达今日领取上限"},    {pb::ID_DseDrawRobTimes, "res: 9", ""},
+    };
+    for (const auto& each : cases) {
+        server.push(each.reply, each.text);
+        EXPECT_EQ(prompts.takeToasts(),
+                  each.toast[0] ? std::vector<std::string>{each.toast} : std::vector<std::string>{})
+            << each.reply << " " << each.text;
+    }
+}
+
 TEST_F(FriendTest, RefusesBeyondTheLimitsOfFriendsInvitationsAndRevenges) {
     server.push<pb::DseRecommandInviteList>("friendnum: 50 invitetimes: 30");
     friends.invite("a", "甲");

@@ -171,6 +171,19 @@ TEST_F(EntryTest, EveryFailureUncoversTheScreenAndTheNextBattlePlays) {
             awaitSent<pb::DceEscortBattle>();
             server.push<pb::DseEscortBattle>("res: 0 star: 3");
         },
+        // A refused raid tells the text of its code, and a code without one no general failure.
+        [this] {
+            postEvent(event::Battle_MineRob_Start{"7"});
+            awaitSent<pb::DceRobMineral>();
+            server.push<pb::DseRobMineral>("res: 5");
+            EXPECT_TRUE(shows("该金矿正处于保护状态，无法掠夺"));
+        },
+        [this] {
+            postEvent(event::Battle_EscortAttack_Start{"7"});
+            awaitSent<pb::DceEscortBattle>();
+            server.push<pb::DseEscortBattle>("res: 9");
+            EXPECT_FALSE(shows("无法开始战斗(9)"));
+        },
     };
     for (const auto& fail : failures) {
         SCOPED_TRACE(results.size());

@@ -230,6 +230,36 @@ TEST_F(MineScreenTest, AMineOpenedInItsLastMinuteIsCollectedWhenItsTimeIsUp) {
     screenshot("mine_done");
 }
 
+// A refusal tells the text of its code and changes nothing; a code without a text says nothing at all.
+TEST_F(MineScreenTest, ARefusalShowsTheTextOfItsCodeAndAnUnknownCodeNone) {
+    const auto now = Time::getTime();
+    push(R"(mineraltimes: 5 data {{ uid: "1000001" starttime: {} endtime: {} }})", now - 60, now + 3600);
+    open(route::Mine{});
+    settle();
+    prompts.takeToasts();
+    const struct {
+        pb::PacketType reply;
+        const char* text;
+        const char* toast;
+    } cases[] = {
+        {pb::ID_DseRecommandMineral, "res: 1", "搜索失败，请稍后再试"},
+        {pb::ID_DseRecommandMineral, "res: 4", ""},
+        {pb::ID_DseOccupyMineral, "res: 2", "开采令不足"},
+        {pb::ID_DseOccupyMineral, "res: 7", ""},
+        {pb::ID_DseAddOccupyMineralTime, "res: 3", "钻石不足"},
+        {pb::ID_DseAddOccupyMineralTime, "res: 7", ""},
+        {pb::ID_DseEndMineral, "res: 1", "金矿尚未开采完毕"},
+        {pb::ID_DseEndMineral, "res: -1", ""},
+    };
+    for (const auto& each : cases) {
+        server.push(each.reply, each.text);
+        settle();
+        EXPECT_EQ(prompts.takeToasts(),
+                  each.toast[0] ? std::vector<std::string>{each.toast} : std::vector<std::string>{})
+            << each.reply << " " << each.text;
+    }
+}
+
 TEST_F(MineScreenTest, TheGoldCollectedAcrossTheWholeRangeOfAHoldingIsCountedToTheLimit) {
     const Opened<route::AwardDetail> awards;
     const auto now = Time::getTime();
