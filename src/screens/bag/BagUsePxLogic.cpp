@@ -21,7 +21,6 @@ BagUsePxLogic::BagUsePxLogic(route::BagUsePx gift)
 
 void BagUsePxLogic::onOpen() {
     opened_ = false;
-    closeOnClick();
     // A tap beside the contents closes them only once they have come in. The frame sets its own handler after this
     // opening, so this one follows it.
     after(0, [this] {

@@ -117,7 +117,6 @@ void TournamentView_AwardViewLogic::initEventListener() {
 
 void TournamentView_AwardViewLogic::onOpen() {
     text("txt_title").setString(getLang("奖励预览"));
-    closeOnClick();
     closeOnClick("btn_sure");
     list_ = make<TableViewLogic<const ContestRewardTemplate*, TournamentView_AwardNodeViewLogic>>(*this, "scroll");
     list_->reloadData(rows());

@@ -22,7 +22,6 @@ VipRewardLookViewLogic::VipRewardLookViewLogic(int vipLevel)
 
 void VipRewardLookViewLogic::onOpen() {
     text("txt_title").setString(getLang("Vip奖励查看"));
-    closeOnClick();
     closeOnClick("btn_sure");
     std::vector<int> levels;
     for (const VipRewardTemplate& row : VipRewardTemplate::all()) levels.push_back(row.level);
