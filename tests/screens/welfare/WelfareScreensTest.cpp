@@ -182,6 +182,11 @@ TEST_F(WelfareScreensTest, RatingOpensOnlyAWebAddressOfTheStore) {
     EXPECT_EQ(server.sent<pb::DceFiveStarJudge>().size(), 4u);
 }
 
+TEST_F(WelfareScreensTest, TheCentreNamesItselfWithoutAResourceStrip) {
+    show(WelfareId::TYPE_SUPER_MONTH_CARD, "");
+    EXPECT_EQ(topBar(), "福利中心 close");
+}
+
 // The preview of the VIP gifts and the prompt to recharge for them are put away by their own buttons only.
 TEST_F(WelfareScreensTest, TheVipPopupsHaveNoCloseButtonOfTheirFrame) {
     const std::pair<std::function<void()>, std::string_view> popups[] = {
