@@ -29,7 +29,6 @@ BagUseBoxMoreLogic::BagUseBoxMoreLogic(route::BagUseBoxMore result)
 }
 
 void BagUseBoxMoreLogic::onOpen() {
-    closeOnClick();
     closeOnClick("btn_sure");
     onClick("btn_again", [this] { openAgain(); });
     const int times = result_.cbAgain ? kExplorations : BagData::get()._lastReqUsePropTimes;

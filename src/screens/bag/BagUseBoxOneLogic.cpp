@@ -46,7 +46,6 @@ void BagUseBoxOneLogic::initEventListener() {
 }
 
 void BagUseBoxOneLogic::onOpen() {
-    closeOnClick();
     UpdateProp();
     switch (_mode) {
         case Mode::BoxOpened: return showBoxResult();

@@ -42,7 +42,7 @@ void ActivityMainViewLogic::initEventListener() {
 
 void ActivityMainViewLogic::onOpen() {
     postEvent(event::Menu_Hide{});
-    BaseInfoHelper::showTopBar(*this, "福利中心");
+    BaseInfoHelper::showTopBar(*this, "福利中心", std::nullopt);
     // The entries stay as they are while the centre is open.
     menu_ =
         make<TableViewLogic<ActivityData::Entry, ActivityMenuItem>>(*this, "Panel_listView", ListSettings{.gap = 4});

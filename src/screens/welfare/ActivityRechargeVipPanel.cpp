@@ -10,7 +10,6 @@ ActivityRechargeVipPanel::ActivityRechargeVipPanel(int vipLevel)
 
 void ActivityRechargeVipPanel::onOpen() {
     text("Text_2").setString(getLang("升级至VIP%d可补领双倍奖励，是否充值？", vipLevel_));
-    closeOnClick();
     closeOnClick("Button_cancel");
     onClick("Button_recharge", [this] { closeView([] { postEvent(event::MenuOpt_OpenView{MenuView::pay}); }); });
 }

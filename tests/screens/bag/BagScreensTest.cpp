@@ -114,6 +114,36 @@ TEST_F(BagScreensTest, AnInformationCardShowsItsOwnPicture) {
     screenshot("bag_info");
 }
 
+// What an opening gave is put away by the dialog's own buttons; there is no close button beside them.
+TEST_F(BagScreensTest, TheResultDialogsHaveNoCloseButtonOfTheirFrame) {
+    own(1043, 3);
+    const Reward gold{RewardKind::Gold, 0, 3000};
+    const auto putAway = [this] { press("btn_sure"); };
+    const auto tapBeside = [this] {
+        Input::get().tap({4, 4});
+        settle();
+    };
+    const std::pair<std::function<void()>, std::function<void()>> dialogs[] = {
+        {[&] { open(route::BagUseBoxOne{.reward = gold, .itemId = 1010}); }, putAway},
+        {[&] { open(route::BagUseBoxOne{.reward = gold, .cbAgain = [] {}}); }, putAway},
+        {[&] { open(route::BagUseOilBarrel{3}); }, tapBeside},
+        {[&] { open(route::BagItemInfo{.name = "将魂"}); }, putAway},
+        {[&] {
+             open(route::BagUseBoxMore{.rewards = {gold, gold}, .itemId = 1010});
+         },
+         putAway},
+        {[&] { open(route::BagUsePx{.rewards = {gold}}); }, putAway},
+    };
+    for (std::size_t dialog = 0; dialog < std::size(dialogs); ++dialog) {
+        dialogs[dialog].first();
+        settle();
+        ASSERT_TRUE(findShown("btn_sure")) << dialog;
+        EXPECT_FALSE(findShown("btn_close")) << dialog;
+        dialogs[dialog].second();
+        ASSERT_FALSE(findShown("btn_sure")) << dialog;
+    }
+}
+
 TEST_F(BagScreensTest, TheBagHasATitleAndNoResourceStrip) {
     open(route::Bag{});
     settle();

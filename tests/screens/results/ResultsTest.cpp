@@ -420,6 +420,9 @@ TEST_F(ResultsTest, SharingMarksOnlyItsCopyCutsBetweenCharactersAndWaitsOutARefu
     open(route::BattleShare{});
     settle();
     screenshot("result_share");
+    // Cancelling is the dialog's own button.
+    EXPECT_TRUE(findShown("Button_cancel"));
+    EXPECT_FALSE(findShown("btn_close"));
     std::string comment = "a";
     for (int i = 0; i < 19; ++i) comment += "胜";
     dynamic_cast<EditBox&>(*findShown("TextField_1")).setText(comment + "利");

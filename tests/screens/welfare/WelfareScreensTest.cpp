@@ -11,7 +11,9 @@
 #include "protocol/invite_code.pb.h"
 #include "protocol/system.pb.h"
 #include "routes/WelfareRoutes.h"
+#include "screens/welfare/ActivityRechargeVipPanel.h"
 #include "screens/welfare/Install.h"
+#include "screens/welfare/VipRewardLookViewLogic.h"
 #include "tests/support/Recorders.h"
 #include "tests/support/ScreenTest.h"
 #include "ui/screen/ViewBaseLogic.h"
@@ -181,6 +183,27 @@ TEST_F(WelfareScreensTest, RatingOpensOnlyAWebAddressOfTheStore) {
     }
     EXPECT_THAT(host.browser.opened, testing::ElementsAre("https://store.example/z"));
     EXPECT_EQ(server.sent<pb::DceFiveStarJudge>().size(), 4u);
+}
+
+TEST_F(WelfareScreensTest, TheCentreNamesItselfWithoutAResourceStrip) {
+    show(WelfareId::TYPE_SUPER_MONTH_CARD, "");
+    EXPECT_EQ(topBar(), "福利中心 close");
+}
+
+// The preview of the VIP gifts and the prompt to recharge for them are put away by their own buttons only.
+TEST_F(WelfareScreensTest, TheVipPopupsHaveNoCloseButtonOfTheirFrame) {
+    const std::pair<std::function<void()>, std::string_view> popups[] = {
+        {[] { openScreen<VipRewardLookViewLogic>(3); }, "btn_sure"},
+        {[] { openScreen<ActivityRechargeVipPanel>(3); }, "Button_cancel"},
+    };
+    for (const auto& [openPopup, putAway] : popups) {
+        openPopup();
+        settle();
+        ASSERT_TRUE(findShown(putAway)) << putAway;
+        EXPECT_FALSE(findShown("btn_close")) << putAway;
+        press(putAway);
+        EXPECT_FALSE(findShown(putAway)) << putAway;
+    }
 }
 
 TEST_F(WelfareScreensTest, EveryTabSurvivesAbsurdFlags) {
