@@ -76,9 +76,11 @@ PixelSize pixelSizeOf(const PictureMetrics& metrics, float scale) {
     return {pixelsFor(metrics.width, scale), pixelsFor(metrics.height, scale)};
 }
 
-/// A backdrop takes too long for one frame on one core, so a large picture is drawn in strips, side by side.
+/// A backdrop takes too long for one frame on one core, so a large picture is drawn in strips, side by side. Besides
+/// its own rows each strip costs the rasteriser's work on the whole drawing: a backdrop's strip of four costs a third
+/// of the backdrop drawn whole, one of eight under a quarter, which is what a frame that draws it waits for.
 constexpr int kPixelsABand = 100'000;
-constexpr int kMostBands = 4;
+constexpr int kMostBands = 8;
 
 /// Gives the calling thread a lower priority than the frames', where the system allows one thread a priority of its
 /// own. Not the lowest: on a busy machine a thread of the lowest priority waits so long for a core that it draws
