@@ -119,6 +119,29 @@ std::optional<ArtLibrary::Match> ArtLibrary::findPicture(std::string_view name) 
     }
 }
 
+std::string ArtLibrary::drawnAs(std::string_view name) const {
+    // A chain of them is followed a few steps at most, so that two that name each other end.
+    constexpr int kMostSteps = 8;
+    std::string drawn(name);
+    for (int step = 0; step < kMostSteps; ++step) {
+        const std::optional<Match> match = findPicture(drawn);
+        // A pattern's captures are parameters, which the picture that it is like may read.
+        if (!match || !match->captures.empty() || match->picture.first_child()) return drawn;
+        std::string_view like;
+        for (const pugi::xml_attribute attribute : match->picture.attributes()) {
+            const std::string_view key = attribute.name();
+            if (key == "like") {
+                like = attribute.value();
+            } else if (key != "name") {
+                return drawn;
+            }
+        }
+        if (like.empty() || like.find('{') != std::string_view::npos || !findPicture(like)) return drawn;
+        drawn = like;
+    }
+    return drawn;
+}
+
 pugi::xml_node ArtLibrary::drawing(std::string_view name) const {
     const auto found = drawings_.find(name);
     if (found == drawings_.end()) throw ArtError(fmt::format("no drawing \"{}\"", name));

@@ -36,6 +36,9 @@ public:
     /// The picture for a name, whose extension and leading folders need not be part of the pattern.
     std::optional<Match> findPicture(std::string_view name) const;
 
+    /// The name of the picture that a name draws exactly: a picture that is only `like` another, with nothing of its
+    /// own, draws the same pixels as that one. The name itself when it is a picture of its own or names none.
+    std::string drawnAs(std::string_view name) const;
     /// These two throw ArtError when there is no such thing.
     pugi::xml_node drawing(std::string_view name) const;
     pugi::xml_node paletteEntry(std::string_view palette, std::string_view key) const;

@@ -76,9 +76,11 @@ PixelSize pixelSizeOf(const PictureMetrics& metrics, float scale) {
     return {pixelsFor(metrics.width, scale), pixelsFor(metrics.height, scale)};
 }
 
-/// A backdrop takes too long for one frame on one core, so a large picture is drawn in strips, side by side.
+/// A backdrop takes too long for one frame on one core, so a large picture is drawn in strips, side by side. Besides
+/// its own rows each strip costs the rasteriser's work on the whole drawing: a backdrop's strip of four costs a third
+/// of the backdrop drawn whole, one of eight under a quarter, which is what a frame that draws it waits for.
 constexpr int kPixelsABand = 100'000;
-constexpr int kMostBands = 4;
+constexpr int kMostBands = 8;
 
 /// Gives the calling thread a lower priority than the frames', where the system allows one thread a priority of its
 /// own. Not the lowest: on a busy machine a thread of the lowest priority waits so long for a core that it draws
@@ -270,7 +272,9 @@ bool PictureCatalogue::drawOneAhead(const std::string& name, float scale) const 
     if (!metrics || findFile(name)) return true;
     const auto [width, height] = pixelSizeOf(*metrics, scale);
     const std::shared_ptr<const PictureStore> kept = store();
-    if (!PictureStore::isWorthKeeping(width, height) || kept->holds(name, width, height)) return true;
+    if (!PictureStore::isWorthKeeping(width, height) || kept->holds(library_->drawnAs(name), width, height)) {
+        return true;
+    }
     // What is drawn ahead never pushes out what screens have kept.
     if (!kept->hasRoomAhead(width, height)) return false;
     // In as many bands as a frame would draw it, so that the pixels are the same whoever draws them first. The bands'
@@ -287,7 +291,9 @@ void PictureCatalogue::prepare(const std::stop_token& stop, const std::vector<st
             const auto metrics = measureDrawing(name);
             if (!metrics || findFile(name)) continue;
             const auto [width, height] = pixelSizeOf(*metrics, scale);
-            if (!PictureStore::isWorthKeeping(width, height) || kept->holds(name, width, height)) continue;
+            if (!PictureStore::isWorthKeeping(width, height) || kept->holds(library_->drawnAs(name), width, height)) {
+                continue;
+            }
             // What is drawn ahead never pushes out what screens have kept.
             if (!kept->hasRoomAhead(width, height)) return;
             // In as many bands as a frame would draw it, so that the pixels are the same whoever draws them first.
@@ -347,16 +353,18 @@ Result<Picture> PictureCatalogue::rasteriseDrawing(std::string_view name, float 
     if (!metrics) return metrics.error();
 
     const auto [width, height] = pixelSizeOf(*metrics, scale);
+    // Another name for a picture shares its pixels, and what was kept of them.
+    const std::string drawn = library_->drawnAs(name);
     const std::shared_ptr<const PictureStore> kept = PictureStore::isWorthKeeping(width, height) ? store() : nullptr;
     if (kept) {
-        if (auto image = kept->read(name, width, height)) return Picture{*metrics, std::move(*image)};
+        if (auto image = kept->read(drawn, width, height)) return Picture{*metrics, std::move(*image)};
     }
     try {
         const int bands = std::clamp(width * height / kPixelsABand, 1, kMostBands);
         auto image = rasteriseBands(
-            PictureComposer(*library_, *glyphs_).compose(*library_->findPicture(name), width, height, bands), name);
+            PictureComposer(*library_, *glyphs_).compose(*library_->findPicture(drawn), width, height, bands), name);
         if (!image) return image.error();
-        if (kept) kept->write(name, *image);
+        if (kept) kept->write(drawn, *image);
         return Picture{*metrics, std::move(*image)};
     } catch (const ArtError& error) {
         return Error{fmt::format("{} (drawing {})", error.what(), name)};

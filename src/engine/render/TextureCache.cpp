@@ -1,13 +1,16 @@
 #include "engine/render/TextureCache.h"
 
+#include <pthread.h>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <ctime>
 #include <functional>
 #include <future>
 #include <mutex>
+#include <optional>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -178,7 +181,10 @@ using PictureAtScale = std::pair<std::string_view, float>;
 /// first, and a helper still at work after the frame has gone on finds that its copy is no longer wanted.
 struct SharedPictures {
     explicit SharedPictures(const std::vector<PictureAtScale>& wanted)
-        : catalogue(PictureCatalogue::get()), results(wanted.size(), Error{}), done(wanted.size(), 0) {
+        : catalogue(PictureCatalogue::get()),
+          results(wanted.size(), Error{}),
+          done(wanted.size(), 0),
+          drawers(wanted.size()) {
         for (const auto& [name, scale] : wanted) pictures.emplace_back(std::string(name), scale);
     }
 
@@ -186,27 +192,52 @@ struct SharedPictures {
         const std::lock_guard hold(lock);
         return done[at] != 0;
     }
-    void draw(std::size_t at) {
-        if (isDone(at)) return;
+    /// Draws a picture unless it is done; a helper says so, so that the frame can tell whether it is at work.
+    void draw(std::size_t at, bool byHelper = false) {
+        {
+            const std::lock_guard hold(lock);
+            if (done[at] != 0) return;
+            if (byHelper && !drawers[at]) {
+                clockid_t clock{};
+                if (pthread_getcpuclockid(pthread_self(), &clock) == 0) drawers[at] = clock;
+            }
+        }
         Result<Picture> picture = catalogue.rasterise(pictures[at].first, pictures[at].second);
         const std::lock_guard hold(lock);
         if (done[at] == 0) {
             done[at] = 1;
             results[at] = std::move(picture);
         }
+        finished.notify_all();
     }
     /// Draws the pictures that nobody has taken yet, until none is left.
-    void takeTurns() {
-        for (std::size_t at = next++; at < pictures.size(); at = next++) draw(at);
+    void takeTurns(bool byHelper = false) {
+        for (std::size_t at = next++; at < pictures.size(); at = next++) draw(at, byHelper);
     }
 
     const PictureCatalogue& catalogue;
     std::vector<std::pair<std::string, float>> pictures;
     std::atomic<std::size_t> next = 0;
     std::mutex lock;
+    std::condition_variable finished;
     std::vector<Result<Picture>> results;
     std::vector<char> done;
+    /// The processor clock of the helper drawing each picture, once one has begun it.
+    std::vector<std::optional<clockid_t>> drawers;
     std::atomic<std::size_t> helpersAtWork = 0;
+};
+
+double secondsOf(clockid_t clock) {
+    timespec time{};
+    if (clock_gettime(clock, &time) != 0) return -1;
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+}
+
+/// What the frame's thread knows of a picture that a helper has taken and not finished: since when it has watched it,
+/// and how much processor time the helper had then.
+struct Watched {
+    double since = -1;
+    double helperTime = -1;
 };
 
 }  // namespace
@@ -221,8 +252,8 @@ struct TextureCache::Helpers {
 namespace {
 
 /// Rasterises pictures on the other cores, and on this one once it joins in. Once none is left to take, this thread
-/// draws those that helpers have taken and not finished as well, and keeps whichever copy is done first: on a busy
-/// machine a helper may wait long for a core, and the frame would wait with it.
+/// waits for the helpers that are at work, and draws itself a picture whose helper is kept from a core, keeping
+/// whichever copy is done first: on a busy machine a helper may wait long for a core, and the frame would wait with it.
 class SideBySide {
 public:
     explicit SideBySide(const std::vector<PictureAtScale>& pictures)
@@ -232,7 +263,7 @@ public:
             while (threads_.size() + 1 < std::min(cores, pictures.size())) {
                 ++shared_->helpersAtWork;
                 threads_.emplace_back([shared = shared_] {
-                    shared->takeTurns();
+                    shared->takeTurns(true);
                     --shared->helpersAtWork;
                 });
             }
@@ -248,7 +279,7 @@ public:
     /// `unfinished`, to be joined once they are done.
     std::vector<Result<Picture>> finish(std::vector<std::unique_ptr<TextureCache::Helpers>>& unfinished) {
         shared_->takeTurns();
-        for (std::size_t at = 0; at < shared_->pictures.size(); ++at) shared_->draw(at);
+        while (const std::optional<std::size_t> stalled = nextStalled()) shared_->draw(*stalled);
         std::vector<Result<Picture>> results;
         {
             const std::lock_guard hold(shared_->lock);
@@ -262,6 +293,41 @@ public:
     }
 
 private:
+    /// Waits for the helpers while they work, and gives a picture whose helper has hardly run for a while, as on a
+    /// machine whose other work keeps it from a core; nothing once every picture is done. Drawing every unfinished
+    /// picture again at once would hold the frame for pictures that their helpers were about to finish.
+    std::optional<std::size_t> nextStalled() {
+        // A slice of a busy core is about 4 ms; a helper that ran for less than half of the time watched is waiting.
+        constexpr double kWatchedLeast = 0.002;
+        constexpr double kShareRunning = 0.5;
+        SharedPictures& shared = *shared_;
+        std::vector<Watched> watched(shared.pictures.size());
+        std::unique_lock hold(shared.lock);
+        for (;;) {
+            const double now =
+                std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+            bool waiting = false;
+            for (std::size_t at = 0; at < shared.pictures.size(); ++at) {
+                if (shared.done[at] != 0) continue;
+                waiting = true;
+                Watched& picture = watched[at];
+                const double helperTime = shared.drawers[at] ? secondsOf(*shared.drawers[at]) : -1;
+                if (picture.since < 0) {
+                    picture = {now, helperTime};
+                    continue;
+                }
+                const double watchedFor = now - picture.since;
+                if (watchedFor < kWatchedLeast) continue;
+                const bool running = helperTime >= 0 && picture.helperTime >= 0 &&
+                                     helperTime - picture.helperTime >= kShareRunning * watchedFor;
+                if (!running) return at;
+                picture = {now, helperTime};
+            }
+            if (!waiting) return std::nullopt;
+            shared.finished.wait_for(hold, std::chrono::milliseconds(1));
+        }
+    }
+
     std::shared_ptr<SharedPictures> shared_;
     std::vector<std::jthread> threads_;
 };

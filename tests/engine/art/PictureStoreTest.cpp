@@ -141,6 +141,38 @@ TEST_F(KeptDrawingsTest, ALargeDrawingIsReadBackInALaterRunUntilTheArtChanges) {
     EXPECT_EQ(redrawn->image.pixels.at(0), 0);
 }
 
+TEST_F(KeptDrawingsTest, AnotherNameForAPictureReadsBackWhatWasKeptOfIt) {
+    fs::create_directories(res.path() / "art");
+    std::ofstream(res.path() / "art/test.xml")
+        << R"(<art><picture name="test/wide" size="400,200" c="#FF0000"><rect width="400" height="200" fill="{c}"/>)"
+           R"(</picture>)"
+           R"(<picture name="test/same" like="test/wide"/><picture name="test/again" like="test/same"/>)"
+           R"(<picture name="test/tinted" like="test/wide" c="#0000FF"/></art>)";
+    ASSERT_TRUE(newCatalogue().rasterise("test/wide", 1));
+    ASSERT_EQ(filesBelow(kept.path()).size(), 1u);
+    const fs::path file = filesBelow(kept.path()).at(0);
+    const Image marked = gradient(400, 200, 5);
+    PictureStore(file.parent_path().parent_path(), std::stoull(file.parent_path().filename().string(), nullptr, 16))
+        .write("test/wide", marked);
+
+    clock.setKeepsPace(true);
+    PictureCatalogue& catalogue = newCatalogue();
+    // Drawn ahead, another name for it is passed over; one with a parameter of its own is a picture of its own.
+    catalogue.drawAhead({{"test/same", "test/again", "test/tinted"}}, 1);
+    for (int waited = 0; catalogue.isDrawingAhead() && waited < 2000; ++waited) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(filesBelow(kept.path()).size(), 2u);
+    for (const char* name : {"test/same", "test/again"}) {
+        const auto read = catalogue.rasterise(name, 1);
+        ASSERT_TRUE(read) << name;
+        EXPECT_EQ(read->image.pixels, marked.pixels) << name;
+    }
+    const auto tinted = catalogue.rasterise("test/tinted", 1);
+    ASSERT_TRUE(tinted);
+    EXPECT_EQ(tinted->image.pixels.at(2), 255);
+}
+
 TEST_F(KeptDrawingsTest, PicturesAreDrawnAheadAndKeptOnlyUnderAClockThatKeepsPace) {
     writeArt("#FF0000");
     PictureCatalogue& racing = newCatalogue();
