@@ -42,6 +42,8 @@ public:
     bool isBattleHasDiag() const;
     /// Whether closing the result of a victory leads home.
     bool isBattleWin() const;
+    /// Whether a drag begun on a stage card's fight button scrolls the strip of stages.
+    bool isCampaignNoamlSlide() const;
     bool isCloseSweepSelectView() const;
     /// Whether the back key may act.
     bool isShowDialog() const;

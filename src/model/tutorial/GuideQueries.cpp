@@ -26,6 +26,11 @@ bool GuideManager::isBattleWin() const {
                  CampaignNormalView_BattleBtn_3, CampaignNormalView_BattleBtn_4, CampaignNormalView_BattleBtn_5});
 }
 
+bool GuideManager::isCampaignNoamlSlide() const {
+    return isAt({CampaignNormalView_BattleBtn_1, CampaignNormalView_BattleBtn_2, CampaignNormalView_BattleBtn_3,
+                 CampaignNormalView_BattleBtn_4, CampaignNormalView_BattleBtn_5});
+}
+
 bool GuideManager::isCloseSweepSelectView() const {
     return isAt({Main_Mission, PVEView_Elite, Main_Guard});
 }

@@ -78,7 +78,7 @@ void Campaign_Hard_ViewLogic::onOpen() {
     drops_ = make<TableViewLogic<Reward>>(
         *this, "Panel_drop_item", "campaign/Fighting_hardDrop",
         [](ViewBaseLogic& cell, const Reward& drop, int) { itemIcon(cell.node("icon")).UpdateInfo(drop); },
-        ListSettings{.slots = kDropsInRow, .gap = 4});
+        ListSettings{.slots = kDropsInRow, .gap = 0});
 
     PveData::get()._hardCustomIdx = PveData::get()._curCam;
     switchPage(0);

@@ -6,10 +6,12 @@
 #include "core/Prompts.h"
 #include "core/events/CampaignEvents.h"
 #include "core/events/GuideEvents.h"
+#include "engine/input/Clickable.h"
 #include "model/modes/PveAttribute.h"
 #include "model/modes/PveData.h"
 #include "model/modes/TankFragmentSeekManager.h"
 #include "model/player/PlayerData.h"
+#include "model/tutorial/GuideManager.h"
 #include "screens/campaign/CampaignParts.h"
 #include "tables/CampaignTables.h"
 
@@ -34,6 +36,12 @@ void Campaign_Normal_Node_ViewLogic::onOpen() {
     attemptsFormat_ = text("text_times").getString();
     onClick("eventImg", [this] { turnOver(); });
     onClick("btn_zhengfu", [this] { fight(); });
+    // The strip scrolls from the fight button only while the tutorial points at it; otherwise the button keeps the
+    // touch, so that a drag begun on it neither fights nor scrolls.
+    onTouch(node("btn_zhengfu"), [this](TouchPhase phase, const Touch&) {
+        if (phase != TouchPhase::Began) return;
+        Clickable::of(node("btn_zhengfu")).getListener().exclusive = !GuideManager::get().isCampaignNoamlSlide();
+    });
     onClick("btn_saodang", [this] { sweep(); });
 }
 

@@ -79,8 +79,7 @@ void ExpeditionLineUp::showFleet(const ExpeditionData::Formation& fleet, bool is
         _tankList[position]->Update(entry, isEnemy);
         node(fmt::format("ship_bg_{}", position + 1)).setVisible(entry.tankid() == 0);
         if (position < kMainPositions) continue;
-        const bool locked = position >= posNum() && entry.tankid() == 0;
-        node(fmt::format("Sprite_reserve{}", position - kMainPositions + 1)).setVisible(locked);
+        node(fmt::format("Sprite_reserve{}", position - kMainPositions + 1)).setVisible(position >= posNum());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/Lang.h"
 #include "core/Prompts.h"
+#include "core/Utils.h"
 #include "model/modes/ExpeditionData.h"
 
 namespace zorvy {
@@ -33,7 +34,7 @@ bool announceNewDay() {
 }
 
 std::string bonusPercent(int bonus) {
-    return fmt::format("{:g}%", bonus / 100.0);
+    return numberText(bonus / 100.0) + "%";
 }
 
 }  // namespace zorvy

@@ -105,7 +105,7 @@ void ExpeditionTreasureView::refreshInfo(bool shut) {
     text("Text_FreeOpen").setString(getLang("免费开启次数:%s", free));
     text("Text_Cost_2").setString(std::to_string(expedition.priceOfOpening(1)));
     node("Text_FreeOpen").setVisible(free > 0);
-    node("Panel_cost").setVisible(free <= 0 && openingsLeft() > 0);
+    node("Panel_cost").setVisible(free <= 0);
     refreshCash();
 
     node("Panel_reward").setVisible(false);

@@ -32,8 +32,7 @@ constexpr int kLastStepSeconds = 3;
 
 /// A share of ContestRewardTemplate, in 1/10000, as a percentage: 1200 is "12%".
 std::string shareText(int percent) {
-    if (percent % 100 == 0) return fmt::format("{}%", percent / 100);
-    return fmt::format("{:g}%", percent / 100.0);
+    return numberText(percent / 100.0) + "%";
 }
 
 std::string portraitBackground(int camp) {

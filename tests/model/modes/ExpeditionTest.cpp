@@ -1,4 +1,5 @@
 #include "core/events/AppEvents.h"
+#include "core/events/BattleEvents.h"
 #include "core/events/ExpeditionEvents.h"
 #include "model/modes/ExpeditionData.h"
 #include "routes/ExpeditionRoutes.h"
@@ -77,9 +78,26 @@ TEST_F(ExpeditionTest, AnAttackLeavesAShareOfTheFleetOrFreesTheButton) {
 
     Heard<event::Expedition_Formation_Touch_Flag> freed;
     server.push<pb::DseExpeditionAttack>("ret: 6");
-    server.push<pb::DseExpeditionAttack>();
+    server.push<pb::DseExpeditionAttack>("ret: -1");
     EXPECT_THAT(prompts.toasts, ElementsAre("挑战次数不足"));
     EXPECT_EQ(freed.size(), 2u);
+}
+
+TEST_F(ExpeditionTest, AReplyWithoutACodeHasSucceeded) {
+    Heard<event::Battle_Expedition_Start> battles;
+    Heard<event::Expedition_Formation_Touch_Flag> freed;
+    Heard<event::Expedition_BuffView_Close> buffsClosed;
+    Opened<route::ExpeditionAim> aims;
+
+    server.push<pb::DseExpeditionAttack>(R"(battleatk { tanklist { id: "11" hp: 1 } })");
+    server.push<pb::DseExpeditionBuffUse>();
+    server.push<pb::DseExpeditionEnemyData>("enemylist { difficult: 1 }");
+
+    EXPECT_EQ(battles.size(), 1u);
+    EXPECT_TRUE(freed.empty());
+    EXPECT_EQ(buffsClosed.size(), 1u);
+    EXPECT_EQ(aims.size(), 1u);
+    EXPECT_NE(expedition.getEnemyInfoByDifficult(1), nullptr);
 }
 
 TEST_F(ExpeditionTest, TheFireworksPlayOnceForEachFinishedRun) {

@@ -3,6 +3,7 @@
 #include "components/Install.h"
 #include "components/effects/EffectView.h"
 #include "core/events/BattleEvents.h"
+#include "engine/input/Input.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ScrollView.h"
@@ -10,8 +11,10 @@
 #include "model/modes/PveData.h"
 #include "model/modes/TankFragmentSeekManager.h"
 #include "model/player/PlayerData.h"
+#include "model/tutorial/GuideManager.h"
 #include "protocol/battle.pb.h"
 #include "protocol/ranking.pb.h"
+#include "protocol/system.pb.h"
 #include "routes/CampaignRoutes.h"
 #include "routes/Router.h"
 #include "screens/campaign/Install.h"
@@ -157,6 +160,28 @@ TEST_F(CampaignTest, TheSweepButtonIsGreyOnAnOpenStageThatCannotSweepAndBrightOn
         EXPECT_EQ(sweep->isBright(), c.bright) << c.stage;
     }
     screenshot("campaign_stage_cards");
+}
+
+TEST_F(CampaignTest, TheStripScrollsFromAFightButtonOnlyWhileTheTutorialPointsThere) {
+    progress(100102);
+    openMap(Page::NormalList);
+    server.push<pb::DseStageList>("type: 1 campaignID: 1 stage { stageID: 100101 star: 3 }");
+    settle();
+    auto& strip = dynamic_cast<ScrollView&>(*findShown("panel_list"));
+    for (const int key : {0, static_cast<int>(GuideType::CampaignNormalView_BattleBtn_2), 0}) {
+        SCOPED_TRACE(key);
+        GuideManager::get().DceGuideStep(key);
+        server.push<pb::DseGuide>();
+        settle();
+        const Vec2 from = inRow("富山湾战役Ⅱ", "btn_zhengfu")->getWorldBox().center();
+        const float before = strip.getContentOffset().x;
+        const float towardsRoom = before < strip.getMaxOffset().x ? 40.f : -40.f;
+        Input::get().touchBegan(from);
+        for (int step = 1; step <= 4; ++step) Input::get().touchMoved(from + Vec2{towardsRoom * step, 0});
+        EXPECT_EQ(strip.getContentOffset().x != before, key != 0);
+        Input::get().touchCancelled();
+        settle();
+    }
 }
 
 TEST_F(CampaignTest, OneKeySweepTakesThreeStarStagesThatTheOilPaysFor) {

@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/widgets/Button.h"
 #include "model/modes/ExpeditionData.h"
+#include "model/player/PlayerData.h"
 #include "routes/ExpeditionRoutes.h"
 #include "routes/Router.h"
 #include "screens/expedition/Install.h"
@@ -71,6 +72,20 @@ TEST_F(ExpeditionTest, ASwapOutlastsALookAtTheEnemy) {
     tap("btn_switch1");
     EXPECT_TRUE(findShown("ship_bg_1"));
     EXPECT_FALSE(findShown("ship_bg_4"));
+}
+
+TEST_F(ExpeditionTest, AReserveLockShowsWhileItsPositionIsClosed) {
+    PlayerData::get().level = 80;  // eight main positions and the first reserve
+    enter("index: 1");
+    open(route::ExpeditionFormation{});
+    std::string fleet = "ret: 0";
+    for (int position = 1; position <= 10; ++position)
+        fleet += fmt::format(R"( formationlist {{ id: "{0}" tankid: 10100 maxhp: 100 curhp: 100 }})", position);
+    server.push<pb::DseExpeditionSetFormationData>(fleet);
+    settle();
+    screenshot("expedition_reserves");
+    EXPECT_FALSE(findShown("Sprite_reserve1"));
+    EXPECT_TRUE(findShown("Sprite_reserve2")) << "a ship on a closed position leaves it closed";
 }
 
 TEST_F(ExpeditionTest, ANewDayBehindTheCoverStillLeadsIntoTheBattle) {
@@ -146,6 +161,25 @@ TEST_F(ExpeditionTest, ANewDayClosesThePickerAndTheChestWithoutASkip) {
     EXPECT_FALSE(expedition._isNewDay);
 }
 
+TEST_F(ExpeditionTest, TheChestPricesItsNextPaidOpeningOnceTheFreeOnesAreGone) {
+    struct Case {
+        const char* counts;
+        bool priced;
+        const char* price;
+    };
+    enter("index: 12");
+    for (const Case& chest : {Case{"freenum: 3 buynum: 15", false, ""}, Case{"freenum: 0 buynum: 13", true, "25"},
+                              Case{"freenum: 0 buynum: 0", true, "0"}}) {
+        SCOPED_TRACE(chest.counts);
+        server.push<pb::DseExpeditionBoxData>(chest.counts);
+        settle();
+        EXPECT_EQ(static_cast<bool>(findShown("Panel_cost")), chest.priced);
+        EXPECT_EQ(static_cast<bool>(findShown("Text_FreeOpen")), !chest.priced);
+        if (chest.priced) EXPECT_EQ(textOf("Text_Cost_2"), chest.price);
+    }
+    screenshot("expedition_chest_spent");
+}
+
 TEST_F(ExpeditionTest, TheChestsPreviewListsItsLoot) {
     enter("index: 12");
     server.push<pb::DseExpeditionBoxData>("freenum: 3 buynum: 15");
@@ -168,6 +202,13 @@ TEST_F(ExpeditionTest, TheChestsPreviewListsItsLoot) {
     tap("btn_close");
     settle();
     EXPECT_TRUE(findShown("Button_Open"));
+}
+
+TEST_F(ExpeditionTest, TheRunsBonusesKeepEveryDigit) {
+    enter("index: 1 attackadd: 250 defendadd: 0 hpadd: 123456789");
+    EXPECT_EQ(textOf("Text_Attack_Num"), "+2.5%");
+    EXPECT_EQ(textOf("Text_Defense_Num"), "+0%");
+    EXPECT_EQ(textOf("Text_HP_Num"), "+1234567.89%");
 }
 
 TEST_F(ExpeditionTest, AFinishedRunIsCelebratedOnce) {
