@@ -180,7 +180,8 @@ void CrewDetailViewLogic::showCrewLine(const pb::CrewData& crew) {
 void CrewDetailViewLogic::showAppointment(const pb::CrewData& crew) {
     for (const char* name : {"ship_line", "tag_equip", "tag_reserve", "Image_Lock"}) node(name).setVisible(false);
     if (!shown_.isOwned()) return;
-    const bool lockable = mode() != CrewFromType::piece && mode() != CrewFromType::tank;
+    // A crew that has left the store can be looked at, and nothing more.
+    const bool lockable = mode() != CrewFromType::piece && mode() != CrewFromType::tank && !hasLeftStore(shown_);
     const auto showLock = [this, &crew, lockable] {
         Sprite& lock = image("Image_Lock");
         lock.setVisible(lockable);

@@ -291,6 +291,7 @@ TEST_F(CrewScreensTest, ACrewThatHasLeftIsOnlyLookedAtAndTheArrowsReachTheOneTha
     openHall();
     postEvent(event::ShowCrewDetail{1, 1});
     settle();
+    EXPECT_TRUE(findShown("Image_Lock")) << "on no ship";
     tap("Button_32");
     settle();
     tap("btn_rebuild_1");
@@ -311,6 +312,7 @@ TEST_F(CrewScreensTest, ACrewThatHasLeftIsOnlyLookedAtAndTheArrowsReachTheOneTha
     settle();
 
     EXPECT_EQ(textOf("txt_level"), "Lv.30") << "the detail below is still on the crew that has left";
+    EXPECT_FALSE(findShown("Image_Lock")) << "a crew that has left can be neither locked nor unlocked";
     tap("Btn_Upgrade2");
     settle();
     for (const char* name : {"Button_Upgrade", "Button_AutoUpgrade", "panel_cost_level"}) {
