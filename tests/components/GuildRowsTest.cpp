@@ -54,6 +54,30 @@ TEST_F(GuildRowsTest, AMemberShowsTodaysDonationOrTheDaysWithout) {
     }
 }
 
+TEST_F(GuildRowsTest, EveryKindOfMemberShowsTheHeadOnItsCampsBackgroundInThePlainFrame) {
+    auto& row = openRow<GuildView_MemItem>(GuildView_MemItem::kMembers);
+    pb::GuildMemberData wearing = member("1000002");
+    wearing.set_face(31);
+    wearing.set_headframe(2);
+    pb::GuildApplyData applicant;
+    applicant.set_face(31);
+    applicant.set_headframe(3);
+    pb::GuildBattleMemberData participant;
+    participant.set_head(31);
+    participant.set_headframe(4);
+    const auto shown = [&] {
+        settle();
+        return std::pair(pictureOf(row, "portrait_camp"), pictureOf(row, "portrait_frame"));
+    };
+    const std::pair<std::string, std::string> plain{"headframe_bg_3.png", "headframe_0.png"};
+    row.UpdateInfo(wearing);
+    EXPECT_EQ(shown(), plain) << "a member";
+    row.UpdateInfo(applicant);
+    EXPECT_EQ(shown(), plain) << "an applicant";
+    row.UpdateInfo(participant);
+    EXPECT_EQ(shown(), plain) << "a participant";
+}
+
 TEST_F(GuildRowsTest, TheOwnRowIsGreenAndAnotherMembersIsPlain) {
     auto& row = openRow<GuildView_MemItem>(GuildView_MemItem::kMembers);
     row.UpdateInfo(member("1000001"));

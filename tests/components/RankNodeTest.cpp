@@ -1,6 +1,7 @@
 #include "components/ranking/RankNode.h"
 
 #include "components/effects/EffectView.h"
+#include "engine/render/Sprite.h"
 #include "model/arena/RankData.h"
 #include "protocol/ranking.pb.h"
 #include "tests/components/ComponentTest.h"
@@ -46,6 +47,20 @@ TEST_F(RankNodeTest, OnlyTheFirstThreePlacesShineAndARefilledRowFollowsItsPlace)
     EXPECT_EQ(shines(), Shines{});
     showPlace(3);
     EXPECT_EQ(shines(), Shines{"effect/frame_rank3"});
+}
+
+TEST_F(RankNodeTest, APlayerWearingAFrameShowsTheHeadOnTheCampsBackgroundInThePlainFrame) {
+    row->openView(&place({480, 320}), page.get());
+    pb::RankPlayer player;
+    player.set_rank(5);
+    player.set_uid("100200300");
+    player.set_head(32);
+    player.set_camp(3);
+    player.set_headframe(2);
+    row->update(player, RankData::_CONST_POWER);
+    settle();
+    EXPECT_EQ(row->node<Sprite>("portrait_camp").getPictureName(), "headframe_bg_3.png");
+    EXPECT_EQ(row->node<Sprite>("portrait_frame").getPictureName(), "headframe_0.png");
 }
 
 }  // namespace

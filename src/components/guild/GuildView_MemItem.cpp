@@ -36,7 +36,6 @@ GuildMemberRecord GuildMemberRecord::of(const pb::GuildMemberData& member) {
             .name = member.name(),
             .head = optional(member.has_face(), member.face()),
             .camp = {},
-            .headframe = optional(member.has_headframe(), member.headframe()),
             .power = member.power(),
             .level = optional(member.has_level(), member.level()),
             .pos = optional(member.has_pos(), member.pos()),
@@ -51,7 +50,6 @@ GuildMemberRecord GuildMemberRecord::of(const pb::GuildApplyData& applicant) {
     return {.uid = applicant.uid(),
             .name = applicant.name(),
             .head = optional(applicant.has_face(), applicant.face()),
-            .headframe = optional(applicant.has_headframe(), applicant.headframe()),
             .power = applicant.power(),
             .level = optional(applicant.has_level(), applicant.level()),
             .military = optional(applicant.has_militaryrank(), applicant.militaryrank())};
@@ -62,7 +60,6 @@ GuildMemberRecord GuildMemberRecord::of(const pb::GuildBattleMemberData& partici
             .name = participant.name(),
             .head = optional(participant.has_head(), participant.head()),
             .camp = optional(participant.has_camp(), participant.camp()),
-            .headframe = optional(participant.has_headframe(), participant.headframe()),
             .power = participant.power(),
             .level = optional(participant.has_level(), participant.level()),
             .pos = optional(participant.has_pos(), participant.pos()),
@@ -139,8 +136,8 @@ void GuildView_MemItem::show(const GuildMemberRecord& record) {
     int camp = record.camp.value_or(PlayerData::get().camp);
     const int head = record.head.value_or(0);
     if (head > kHeadsPerCamp) camp = head / kHeadsPerCamp;
-    showPortrait(node("portrait"),
-                 {.head = head > kHeadsPerCamp ? head : headOfCamp(camp, head), .frame = record.headframe.value_or(0)});
+    // Member rows show the head on its camp's background, in the plain frame whatever frame the member wears.
+    showPortrait(node("portrait"), {.head = head > kHeadsPerCamp ? head : headOfCamp(camp, head)});
     // A rank that the table does not know shows the nearest one it does.
     image("military")
         .setPicture(IconInfo::getMilitary(MilitaryRankTemplate::nearest(record.military.value_or(1)).index));

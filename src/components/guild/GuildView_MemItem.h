@@ -19,7 +19,6 @@ struct GuildMemberRecord {
     /// The head code, camp * 10 + portrait.
     std::optional<int> head;
     std::optional<int> camp;
-    std::optional<int> headframe;
     int power = 0;
     std::optional<int> level;
     std::optional<int> pos;

@@ -41,7 +41,8 @@ void RankNode::update(const pb::RankPlayer& player, int kind, int mode) {
     text("txt_place").setString(hasBadge ? "" : std::to_string(player.rank()));
     node("img_own").setVisible(own);
 
-    showPortrait(node("portrait"), {.head = player.head(), .camp = campOf(player), .frame = player.headframe()});
+    // Rankings show the head on its camp's background, in the plain frame whatever frame the player wears.
+    showPortrait(node("portrait"), {.head = player.head(), .camp = campOf(player)});
     std::string name = player.name();
     std::int64_t score = showsPower(kind) && player.has_power() ? player.power() : player.score();
     if (mode == kArenaMode && ArenaManage::hasNpcByUID(player.uid())) {

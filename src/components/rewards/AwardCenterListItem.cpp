@@ -4,6 +4,9 @@
 #include "ui/toolkit/TableViewLogic.h"
 
 namespace zorvy {
+namespace {
+constexpr float kLineHeight = 164;
+}  // namespace
 
 AwardCenterListItem::AwardCenterListItem() : ViewBaseLogic("awardCenter/AwardCenter_ListItem") {}
 
@@ -20,7 +23,10 @@ void showRewardLines(ViewBaseLogic& screen, std::string_view table, const std::v
         line->UpdateInfo(lines.front());
         return;
     }
-    const auto list = make<TableViewLogic<std::vector<Reward>, AwardCenterListItem>>(screen, table);
+    // Each line is a cell of its own height, with the room between the lines inside it.
+    const auto list =
+        make<TableViewLogic<std::vector<Reward>, AwardCenterListItem>>(screen, table, ListSettings{.gap = 0});
+    list->lineLength = [](int) { return kLineHeight; };
     list->reloadData(std::move(lines));
     screen.whenClosed([list] { list->close(); });
 }

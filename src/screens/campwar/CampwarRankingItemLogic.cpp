@@ -37,7 +37,6 @@ void CampwarRankingItemLogic::UpdateInfo(const pb::RankPlayer& given, int /*inde
         row.set_power(0);
         row.set_guildname("-");
         row.set_camp(player.camp);
-        row.set_headframe(0);
     }
     const int place = row.rank();
     const bool own = row.uid() == player.userid;
@@ -54,7 +53,8 @@ void CampwarRankingItemLogic::UpdateInfo(const pb::RankPlayer& given, int /*inde
     node("txt_reputation").setVisible(camp_ != 0);
     text("txt_reputation").setString(reward ? formatLang(reputationFormat_, reward->score) : "");
 
-    showPortrait(node("portrait"), {.head = row.head(), .camp = campOf(row), .frame = row.headframe()});
+    // Rankings show the head on its camp's background, in the plain frame whatever frame the player wears.
+    showPortrait(node("portrait"), {.head = row.head(), .camp = campOf(row)});
     const bool medal = place >= 1 && place <= 3;
     for (int i = 1; i <= 3; ++i) node(fmt::format("img_rank_{}", i)).setVisible(place == i);
     text("txt_rank").setVisible(!medal);

@@ -26,7 +26,8 @@ void FriendNode::UpdateInfo(const FriendEntry& entry, int) {
 }
 
 void FriendNode::showPlayer(const pb::RelationData& info) {
-    showPortrait(node("portrait"), {.head = info.head(), .camp = campOf(info), .frame = info.headframe()});
+    // The friend lists show the head on its camp's background, in the plain frame whatever frame the friend wears.
+    showPortrait(node("portrait"), {.head = info.head(), .camp = campOf(info)});
     image("military").setPicture(IconInfo::getMilitary(MilitaryRankTemplate::nearest(info.militaryrank()).index));
     text("name").setString(info.name());
     text("level_num").setString(getLang("%s级", info.level()));

@@ -52,8 +52,10 @@ void GrabPlunderListItemByCCS::Update(const pb::RankPlayer* entry) {
 void GrabPlunderListItemByCCS::showOpponent(const std::string& name, int power, int camp, int head) {
     widget_->child<Label>("txt_name").setString(name);
     widget_->child<Label>("txt_zhandouli_new").setString(std::to_string(power));
+    // A target without a camp shows neither its emblem nor a head.
     widget_->child<Sprite>("img_camp").setPicture(camp > 0 ? IconInfo::getCampSmallIcon(camp) : "");
-    showPortrait(widget_->child("img_head"), {.head = head, .camp = camp > 0 ? std::optional(camp) : std::nullopt});
+    widget_->child("img_head").setVisible(camp > 0);
+    if (camp > 0) showPortrait(widget_->child("img_head"), {.head = head, .camp = camp});
 }
 
 void GrabPlunderListItemByCCS::bindButtons(const std::string& uid) {

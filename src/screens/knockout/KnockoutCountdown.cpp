@@ -117,7 +117,9 @@ void TournamentView_AwardViewLogic::initEventListener() {
 void TournamentView_AwardViewLogic::onOpen() {
     text("txt_title").setString(getLang("奖励预览"));
     closeOnClick("btn_sure");
-    list_ = make<TableViewLogic<const ContestRewardTemplate*, TournamentView_AwardNodeViewLogic>>(*this, "scroll");
+    // The rows keep their own width, in the middle of a popup that wider reward lists share.
+    list_ = make<TableViewLogic<const ContestRewardTemplate*, TournamentView_AwardNodeViewLogic>>(
+        *this, "scroll", ListSettings{.slots = 0});
     list_->reloadData(rows());
 }
 

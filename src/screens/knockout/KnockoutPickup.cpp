@@ -20,6 +20,8 @@ constexpr int kFormationMode = 3;
 constexpr int kMoneyWidth = 6;
 constexpr Color kSeated{0xFE, 0xF1, 0x02};
 constexpr Color kUnseated{0xFF, 0xFF, 0xFF};
+/// Between two rows of seats, which stand 152 apart.
+constexpr float kRowGap = 36;
 
 }  // namespace
 
@@ -51,7 +53,7 @@ void TournamentView_fightPickup::onOpen() {
     onClick("btn_jinbi_new", [] { postEvent(event::MenuOpt_OpenView{MenuView::GoldSupply}); });
     onClick("btn_zuanshi_new", [] { postEvent(event::MenuOpt_OpenView{MenuView::pay}); });
     grid_ = make<TableViewLogic<pb::ContestPlayerInfo, TournamentSeat>>(*this, "Panel_list_d",
-                                                                        ListSettings{.slots = 4, .gap = 0});
+                                                                        ListSettings{.slots = 4, .gap = kRowGap});
     UpdateList(false);
     _cdSync = kSyncEvery;
     UpdateInfo();

@@ -69,8 +69,9 @@ void LoginViewLogic::onOpen() {
         tab.setSelected(group == selectedGroup_);
         onClick(tab, [this, group] { showGroup(group); });
     };
-    groups_ =
-        make<TableViewLogic<RegionGroup>>(*this, "serverList_panel", channelLayout("login", "Serverbtn"), fillGroup);
+    // Each row's layout holds the room between its tab and the next.
+    groups_ = make<TableViewLogic<RegionGroup>>(*this, "serverList_panel", channelLayout("login", "Serverbtn"),
+                                                fillGroup, ListSettings{.gap = 0});
     sendWebRequest(web::GetRegionList{}, {.onRefused = guard([this] { isGetList_ = false; })});
 }
 

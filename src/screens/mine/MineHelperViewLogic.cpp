@@ -8,6 +8,9 @@
 #include "model/arena/MineData.h"
 
 namespace zorvy {
+namespace {
+constexpr float kRowHeight = 127;  // with the gap below it, 135 from one row to the next
+}  // namespace
 
 MineHelperViewLogic::MineHelperViewLogic() : ViewBaseLogic("mine/GoldIslandInviteLayer") {
     fullScene = true;
@@ -26,6 +29,8 @@ void MineHelperViewLogic::onOpen() {
     list_ = make<TableViewLogic<pb::GuildMemberData, GuildView_MemItem>>(
         *this, "Panel_1", ListSettings{.emptyNote = "txt_empty"}, static_cast<int>(GuildView_MemItem::kIslandHelp),
         GuildView_MemItem::IsChosen{});
+    // The island's picker gives the shared member row more room than the guild's own lists do.
+    list_->lineLength = [](int) { return kRowHeight; };
     BaseInfoHelper::showTopLeft(*this, {.title = "成 员"});
     BaseInfoHelper::showTopMiddle(*this);
     BaseInfoHelper::showTopRight(*this);

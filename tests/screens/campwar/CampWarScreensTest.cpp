@@ -1,5 +1,6 @@
 #include "components/Install.h"
 #include "core/events/CampWarEvents.h"
+#include "engine/render/Sprite.h"
 #include "model/campwar/CampwarManager.h"
 #include "model/player/BagData.h"
 #include "model/player/PlayerData.h"
@@ -69,6 +70,20 @@ TEST_F(CampWarScreensTest, TheEntranceAsksForThePlayersCampAtOnceAndShowsItsRepl
     server.push<pb::DseRankList>("type: 6 camp: 1 rank: 0 score: 0");
     EXPECT_NE(findShown("txt_nolist"), nullptr);
     EXPECT_EQ(textOf("Text_ranking"), "我的排名：未上榜");
+}
+
+TEST_F(CampWarScreensTest, ARankedPlayerWearingAFrameShowsTheHeadOnTheCampsBackgroundInThePlainFrame) {
+    postEvent(event::Camp_War_Interface_Enter{2});
+    server.push<pb::DseCampBattleData>("openday: true");
+    server.push<pb::DseRankList>(
+        R"(type: 6 camp: 1 rank: 0 data { list { rank: 1 uid: "1000002" name: "正义一" head: 31 camp: 3 headframe: 2 } })");
+    settle();
+    const auto pictureOf = [this](std::string_view name) {
+        const auto* sprite = dynamic_cast<Sprite*>(findShown(name));
+        return sprite ? sprite->getPictureName() : "";
+    };
+    EXPECT_EQ(pictureOf("portrait_camp"), "headframe_bg_3.png");
+    EXPECT_EQ(pictureOf("portrait_frame"), "headframe_0.png");
 }
 
 // A filter box lights only when its list has come: a new camp keeps the old list and no box lit until then, and a list

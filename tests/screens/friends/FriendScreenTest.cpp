@@ -3,6 +3,7 @@
 #include "core/events/SocialEvents.h"
 #include "core/events/ViewEvents.h"
 #include "engine/input/Input.h"
+#include "engine/render/Sprite.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ScrollView.h"
 #include "model/social/FriendManage.h"
@@ -76,6 +77,19 @@ TEST_F(FriendScreenTest, TheVerifyPageMarksNoTabWhenItOpensAndLeavesTheFriendsTa
     EXPECT_TRUE(findShown("panel_conform_fix"));
     EXPECT_TRUE(marked(1));
     screenshot("friends_verify_from_button");
+}
+
+TEST_F(FriendScreenTest, AFriendWearingAFrameShowsTheHeadOnTheCampsBackgroundInThePlainFrame) {
+    openWith(1, 0);
+    server.push<pb::DseFriendList>(
+        R"(friendlist { info { uid: "f1" name: "友1" level: 30 head: 21 camp: 2 headframe: 2 } })");
+    settle();
+    const auto pictureOf = [this](std::string_view name) {
+        const auto* sprite = dynamic_cast<Sprite*>(findShown(name));
+        return sprite ? sprite->getPictureName() : "";
+    };
+    EXPECT_EQ(pictureOf("portrait_camp"), "headframe_bg_2.png");
+    EXPECT_EQ(pictureOf("portrait_frame"), "headframe_0.png");
 }
 
 TEST_F(FriendScreenTest, NewsOfTheWholePageStartsTheListAgainWhileARefreshOfItsRowsKeepsItsPlace) {

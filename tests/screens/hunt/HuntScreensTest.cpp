@@ -188,6 +188,12 @@ TEST_F(HuntScreensTest, CardsShowOnlyKnownTargetsAndKeepNothingOfEarlierOnes) {
     advance(kUncoverTime);
     tap("button_top");
     EXPECT_EQ(server.sent<pb::DceRobberyList>().size(), 2u);
+    EXPECT_FALSE(findShown("ProjectNode_1")->child("img_head").isVisible()) << "a target without a camp";
+
+    tap("button_top");
+    server.push<pb::DseRobberyList>(R"(playerlist { list { uid: "100000000004" camp: 3 head: 32 } })");
+    advance(kUncoverTime);
+    tap("button_top");
     EXPECT_NE(head(), before);
 
     Heard<event::Battle_Enter> battles;
@@ -196,6 +202,19 @@ TEST_F(HuntScreensTest, CardsShowOnlyKnownTargetsAndKeepNothingOfEarlierOnes) {
     EXPECT_EQ(std::tuple(battles[0].type, battles[0].sweep, battles[0].partpieceid),
               std::tuple(BATTLE_TYPE_ROBBERY, 0, 130101));
     EXPECT_FALSE(isOpen("GrabPlunderViewLogic"));
+}
+
+TEST_F(HuntScreensTest, ATargetShowsItsCampsEmblemBackgroundAndHeadOnlyWithACamp) {
+    listTargets(R"(playerlist { list { uid: "100000000002" camp: 0 head: 21 }
+                                list { uid: "100000000003" camp: 2 head: 21 } })");
+    const auto shows = [&](std::string_view card) {
+        Node& target = *findShown(card);
+        return std::pair(!target.child<Sprite>("img_camp").getPictureName().empty(),
+                         target.child("img_head").isVisible());
+    };
+    EXPECT_EQ(shows("ProjectNode_1"), std::pair(false, false));
+    EXPECT_EQ(shows("ProjectNode_2"), std::pair(true, true));
+    EXPECT_EQ(findShown("ProjectNode_2")->child<Sprite>("portrait_camp").getPictureName(), "headframe_bg_2.png");
 }
 
 TEST_F(HuntScreensTest, TenRobberiesRepeatInOneReportUntilThePieceIsFound) {
