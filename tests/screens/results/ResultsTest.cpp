@@ -149,11 +149,20 @@ TEST_F(ResultsTest, AnEarlyTapStillBringsTheRewardsAndTheShareButton) {
     EXPECT_TRUE(findShown("Button_battle_share"));
 }
 
-TEST_F(ResultsTest, AWinsRewardsStandCentredWithTheirBackgroundsFiftyApart) {
-    for (const auto& [type, height] : {std::pair{BATTLE_TYPE_STAGE, 70.f}, {BATTLE_TYPE_EXPEDITION, 50.f}}) {
-        finish(type, 2, kDrops);
+TEST_F(ResultsTest, RewardsStandCentredWithTheirBackgroundsFiftyApart) {
+    struct Case {
+        BATTLE_TYPE type;
+        int star;
+        std::string_view panel;
+        float height;
+    };
+    const Case cases[] = {{BATTLE_TYPE_STAGE, 2, "drop_panel", 70},
+                          {BATTLE_TYPE_EXPEDITION, 2, "drop_panel", 50},
+                          {BATTLE_TYPE_WORLDBOSS, 0, "Panel_drop", 80}};
+    for (const auto& [type, star, name, height] : cases) {
+        finish(type, star, kDrops);
         advance(3.2);
-        const Node& panel = *findShown("drop_panel");
+        const Node& panel = *findShown(name);
         std::vector<Vec2> middles;
         for (const Ref<Node>& slot : panel.getChildren()) {
             if (slot->isVisible()) middles.push_back(slot->getPosition());
