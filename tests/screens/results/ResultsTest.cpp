@@ -355,6 +355,9 @@ TEST_F(ResultsTest, AComputerOpponentIsNamedFromItsModesTableByTheIdThatEachScre
         // ... and so does a lost revenge, while a lost arena battle goes by the defender's uid.
         {BATTLE_TYPE_ENEMY, 0, R"(defplayer { uid: "12" })", "碧海青天"},
         {BATTLE_TYPE_ARENA, 0, R"(defplayer { uid: "12" })", "薇拉·霍尔"},
+        // A guild-war defender without a uid stands as recorded in a victory, and for the guard in a defeat.
+        {BATTLE_TYPE_GUILDBATTLE, 3, R"(defplayer { uid: "" })", "碧海青天"},
+        {BATTLE_TYPE_GUILDBATTLE, 0, R"(defplayer { uid: "" })", "军团守卫军"},
     };
     for (const Case& battle : cases) {
         finish(battle.type, battle.star, battle.fields);
