@@ -46,7 +46,6 @@ void BattleShareViewLogic::initNetListener() {
 }
 
 void BattleShareViewLogic::onOpen() {
-    closeOnClick();
     closeOnClick("Button_cancel");
     onClick("Button_sure", [this] { share(); });
     const pb::DseBattleStart& battle = BattleManager::get()._dseBattleStart.message;

@@ -432,6 +432,8 @@ TEST_F(ResultsTest, SharingMarksOnlyItsCopyCutsBetweenCharactersAndWaitsOutARefu
     open(route::BattleShare{});
     settle();
     screenshot("result_share");
+    // It is left by its cancel button alone.
+    EXPECT_FALSE(findShown("btn_close"));
     std::string comment = "a";
     for (int i = 0; i < 19; ++i) comment += "胜";
     dynamic_cast<EditBox&>(*findShown("TextField_1")).setText(comment + "利");
