@@ -13,9 +13,9 @@ constexpr float kRewardGap = 50;
 constexpr float kRewardHeight = 70;
 constexpr float kExpeditionRewardHeight = 50;
 
-/// Centres the icons on the row, with their backgrounds `kRewardGap` apart, at that height. A row too long for the
-/// panel is shrunk to fit.
-void placeDrops(Node& panel, const std::vector<Ref<Comp_ItemIconNode>>& icons, float height) {
+}  // namespace
+
+void placeRewardIcons(Node& panel, const std::vector<Ref<Comp_ItemIconNode>>& icons, float height) {
     const auto n = static_cast<float>(icons.size());
     const float room = panel.getContentSize().width;
     for (int i = 1; i <= std::ssize(icons); ++i) {
@@ -29,8 +29,6 @@ void placeDrops(Node& panel, const std::vector<Ref<Comp_ItemIconNode>>& icons, f
         slot.setPosition({room / 2 + (static_cast<float>(i) - (n + 1) / 2) * (kRewardGap + w) * scale, height});
     }
 }
-
-}  // namespace
 
 Battle_PVE_Oil_Win_BaseViewLogic::Battle_PVE_Oil_Win_BaseViewLogic(const BattleStart& record)
     : VictoryViewLogic("battle/Fightingresult_pve_win", record) {}
@@ -53,8 +51,8 @@ void Battle_PVE_Oil_Win_BaseViewLogic::showDrops(std::vector<Reward> drops) {
     atIntroEvent("itemNode_in", [this, drops = std::move(drops)] {
         Node& panel = node("drop_panel");
         const bool expedition = result().type() == BATTLE_TYPE_EXPEDITION;
-        placeDrops(panel, showRewards(panel, drops, {.dropIn = true}),
-                   expedition ? kExpeditionRewardHeight : kRewardHeight);
+        placeRewardIcons(panel, showRewards(panel, drops, {.dropIn = true}),
+                         expedition ? kExpeditionRewardHeight : kRewardHeight);
     });
 }
 

@@ -2,10 +2,15 @@
 
 #include <vector>
 
+#include "components/items/Comp_ItemIconNode.h"
 #include "screens/results/VictoryViewLogic.h"
 #include "tables/Reward.h"
 
 namespace zorvy {
+
+/// Centres the icons on the row, with their backgrounds a fixed gap apart and their middles at that height. A row too
+/// long for the panel is shrunk to fit.
+void placeRewardIcons(Node& panel, const std::vector<Ref<Comp_ItemIconNode>>& icons, float height);
 
 /// A victory over the computer: stars, figures and a row of rewards.
 class Battle_PVE_Oil_Win_BaseViewLogic : public VictoryViewLogic {

@@ -40,12 +40,14 @@ Combatant npcOrRecorded(std::string_view id, const pb::BattlePlayer& defender) {
     return row ? Combatant{row->name, row->power, {.head = ArenaManage::get()._enemyHead}} : asRecorded(defender);
 }
 
-Combatant defenderOf(const pb::DseBattleStart& record, ArenaOpponent arena) {
+Combatant defenderOf(const pb::DseBattleStart& record, ArenaOpponent arena, bool victory) {
     const pb::BattlePlayer& defender = record.defplayer();
     switch (record.type()) {
         case BATTLE_TYPE_GUILDBATTLE:
-        case BATTLE_TYPE_GUILDBATTLE_PVE:
-            return defender.uid().size() <= kLongestNpcId ? guildGuard(defender.uid()) : asRecorded(defender);
+        case BATTLE_TYPE_GUILDBATTLE_PVE: {
+            const bool guard = defender.uid().size() <= kLongestNpcId && !(victory && defender.uid().empty());
+            return guard ? guildGuard(defender.uid()) : asRecorded(defender);
+        }
         case BATTLE_TYPE_ROBBERY:
         case BATTLE_TYPE_ROBBERY_MEDAL: return npcOrRecorded<RobNPCDataTemplate>(record.targetid(), defender);
         case BATTLE_TYPE_MINE_ROB: return npcOrRecorded<OreRobNPCDataTemplate>(defender.uid(), defender);
@@ -73,7 +75,7 @@ void showCombatant(ViewBaseLogic& screen, const CombatantNodes& nodes, const Com
 void showCombatants(ViewBaseLogic& screen, const SideNodes& nodes, const pb::DseBattleStart& record, Side loser,
                     ArenaOpponent arena) {
     showCombatant(screen, nodes.attacker, asRecorded(record.atkplayer()));
-    showCombatant(screen, nodes.defender, defenderOf(record, arena));
+    showCombatant(screen, nodes.defender, defenderOf(record, arena, nodes.victory));
     greyLoser(screen, nodes, loser);
 }
 

@@ -22,10 +22,13 @@ struct CombatantNodes {
 struct SideNodes {
     CombatantNodes attacker;
     CombatantNodes defender;
+    /// A victory in the guild war shows a defender without a uid as recorded; a defeat takes it for the guard.
+    bool victory = false;
 };
 
 inline constexpr SideNodes kVictorySides{{"txt_name_left", "txt_power_left", "img_head_icon_left"},
-                                         {"txt_name_right", "txt_power_right", "img_head_icon_right"}};
+                                         {"txt_name_right", "txt_power_right", "img_head_icon_right"},
+                                         true};
 inline constexpr SideNodes kDefeatSides{{"text_name1", "text_power1", "icon_head1"},
                                         {"text_name2", "text_power2", "icon_head2"}};
 

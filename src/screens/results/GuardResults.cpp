@@ -17,6 +17,8 @@ namespace {
 
 /// Keeps a tap that was meant for the battle from closing its result.
 constexpr double kCloseGuard = 0.1;
+/// Of the middles of a lost boss fight's rewards above the bottom of their row.
+constexpr float kBossRewardHeight = 80;
 
 /// The server may have moved the current wave on already, so the record's own comes first.
 int waveOf(const pb::DseBattleStart& record) {
@@ -107,9 +109,11 @@ private:
         text("text_lose").setString(condition.empty() ? getLang("guard_lose") : getLang("guard_lose_1", condition));
         show("Panel_41", wave);
         show("Panel_drop", !wave);
+        show("drop_room", !wave);
         if (wave) return;
         reflow(getView());
-        showRewards(node("Panel_drop"), toRewards(result().droplist()), {.dropIn = true});
+        Node& row = node("Panel_drop");
+        placeRewardIcons(row, showRewards(row, toRewards(result().droplist()), {.dropIn = true}), kBossRewardHeight);
     }
 
     void closeResult() override {

@@ -149,11 +149,20 @@ TEST_F(ResultsTest, AnEarlyTapStillBringsTheRewardsAndTheShareButton) {
     EXPECT_TRUE(findShown("Button_battle_share"));
 }
 
-TEST_F(ResultsTest, AWinsRewardsStandCentredWithTheirBackgroundsFiftyApart) {
-    for (const auto& [type, height] : {std::pair{BATTLE_TYPE_STAGE, 70.f}, {BATTLE_TYPE_EXPEDITION, 50.f}}) {
-        finish(type, 2, kDrops);
+TEST_F(ResultsTest, RewardsStandCentredWithTheirBackgroundsFiftyApart) {
+    struct Case {
+        BATTLE_TYPE type;
+        int star;
+        std::string_view panel;
+        float height;
+    };
+    const Case cases[] = {{BATTLE_TYPE_STAGE, 2, "drop_panel", 70},
+                          {BATTLE_TYPE_EXPEDITION, 2, "drop_panel", 50},
+                          {BATTLE_TYPE_WORLDBOSS, 0, "Panel_drop", 80}};
+    for (const auto& [type, star, name, height] : cases) {
+        finish(type, star, kDrops);
         advance(3.2);
-        const Node& panel = *findShown("drop_panel");
+        const Node& panel = *findShown(name);
         std::vector<Vec2> middles;
         for (const Ref<Node>& slot : panel.getChildren()) {
             if (slot->isVisible()) middles.push_back(slot->getPosition());
@@ -346,6 +355,9 @@ TEST_F(ResultsTest, AComputerOpponentIsNamedFromItsModesTableByTheIdThatEachScre
         // ... and so does a lost revenge, while a lost arena battle goes by the defender's uid.
         {BATTLE_TYPE_ENEMY, 0, R"(defplayer { uid: "12" })", "碧海青天"},
         {BATTLE_TYPE_ARENA, 0, R"(defplayer { uid: "12" })", "薇拉·霍尔"},
+        // A guild-war defender without a uid stands as recorded in a victory, and for the guard in a defeat.
+        {BATTLE_TYPE_GUILDBATTLE, 3, R"(defplayer { uid: "" })", "碧海青天"},
+        {BATTLE_TYPE_GUILDBATTLE, 0, R"(defplayer { uid: "" })", "军团守卫军"},
     };
     for (const Case& battle : cases) {
         finish(battle.type, battle.star, battle.fields);
@@ -420,7 +432,7 @@ TEST_F(ResultsTest, SharingMarksOnlyItsCopyCutsBetweenCharactersAndWaitsOutARefu
     open(route::BattleShare{});
     settle();
     screenshot("result_share");
-    // Cancelling is the dialog's own button.
+    // It is left by its cancel button alone.
     EXPECT_TRUE(findShown("Button_cancel"));
     EXPECT_FALSE(findShown("btn_close"));
     std::string comment = "a";
