@@ -4,6 +4,7 @@
 #include "model/fleet/TankInfo.h"
 #include "protocol/formation.pb.h"
 #include "tests/components/ComponentTest.h"
+#include "tests/support/FakePrompts.h"
 
 namespace zorvy {
 namespace {
@@ -91,6 +92,22 @@ TEST_F(FormationBaseTest, ADerivedScreenShowsItsOwnPanelWhereNothingMoves) {
     EXPECT_TRUE(showsIn("place_1", "card"));
     drag("place_1", "place_3");
     EXPECT_EQ(server.lastSent<pb::DceSetFormation>().tanklist(2), "10001");
+}
+
+TEST_F(FormationBaseTest, ARefusedOrderOrNamePutsTheScreenBackWithoutAWord) {
+    FakePrompts& prompts = FakePrompts::install();
+    Ref<TeamFormationViewLogic> screen = make<TeamFormationViewLogic>(route::TeamFormation{});
+    screen->openView();
+    settle();
+    for (const char* refusal : {"res: 1", "res: -1"}) {
+        drag("place_1", "place_3");
+        ASSERT_FALSE(showsIn("place_1", "card")) << refusal;
+        server.push<pb::DseSetFormation>(refusal);
+        settle();
+        EXPECT_TRUE(showsIn("place_1", "card")) << refusal;
+    }
+    for (const char* reply : {"ret: 4", "ret: -1", "ret: 0"}) server.push<pb::DseSetTeamName>(reply);
+    EXPECT_EQ(prompts.takeToasts(), std::vector<std::string>{"改名成功"});
 }
 
 }  // namespace

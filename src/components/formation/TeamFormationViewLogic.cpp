@@ -49,13 +49,14 @@ TeamFormationViewLogic::TeamFormationViewLogic(std::string layout, int formation
     : ViewBaseLogic(std::move(layout), BASE_II_LYAER), formationId_(formationId) {}
 
 void TeamFormationViewLogic::initNetListener() {
+    // The server words none of its refusals: a refused order puts the ships back as they are kept, and a refused
+    // name leaves the old one, without a toast.
     registerNetListener<pb::DseSetFormation>([this](const pb::DseSetFormation& reply) {
-        if (reply.res() == 0) return;
-        showTips(getLang("调整阵型失败"));
-        refreshView();
+        if (reply.res() != 0) refreshView();
     });
-    registerNetListener<pb::DseSetTeamName>(
-        [](const pb::DseSetTeamName& reply) { showTips(getLang(reply.ret() == 0 ? "改名成功" : "改名失败")); });
+    registerNetListener<pb::DseSetTeamName>([](const pb::DseSetTeamName& reply) {
+        if (reply.ret() == 0) showTips(getLang("改名成功"));
+    });
 }
 
 void TeamFormationViewLogic::initEventListener() {

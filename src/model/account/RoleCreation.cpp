@@ -35,8 +35,13 @@ void RoleCreation::onCreateReply(int result) {
     const std::string name = std::exchange(name_, {});
     if (name.empty()) return;
     if (result != 0) {
+        // Only a code above 0 has the general text; one below 0 that the tables do not word refuses in silence.
         const std::string key = fmt::format("bename_error_{}", result);
-        showTips(hasLang(key) ? getLang(key) : getLang("创建角色 失败 ") + std::to_string(result));
+        if (hasLang(key)) {
+            showTips(getLang(key));
+        } else if (result > 0) {
+            showTips(getLang("创建角色 失败 ") + std::to_string(result));
+        }
         // The name may be taken by this very role, when the reply to an earlier request was lost.
         if (result == kNameTaken && PlayerData::get().createrole) goOn();
         return;

@@ -250,11 +250,12 @@ void BattleManager::refuse(const pb::DseBattleStart& reply) {
     if (bossGone && WorldBossData::get().isBossDeadAtActivity()) return giveUp(getLang("活动已结束"));
     const std::string key = fmt::format("battleResult_{}_{}", reply.type(), reply.result());
     const std::string sweepKey = key + "_sweep";
-    giveUp(refusalText(lastWasSweep_ && hasLang(sweepKey) ? sweepKey : key, reply.result()));
+    giveUp(refusalText(lastWasSweep_ && hasLang(sweepKey) ? sweepKey : key));
 }
 
-std::string BattleManager::refusalText(const std::string& key, int code) {
-    return hasLang(key) ? getLang(key) : getLang("无法开始战斗(%d)", code);
+// A code that the language tables do not word ends the battle without a toast.
+std::string BattleManager::refusalText(const std::string& key) {
+    return hasLang(key) ? getLang(key) : std::string();
 }
 
 void BattleManager::openTournamentSeat() {

@@ -79,7 +79,7 @@ private:
     bool takeHostedBossBattle(const pb::DseBattleStart& reply);
     void showStart(BattleStart start);
     void refuse(const pb::DseBattleStart& reply);
-    static std::string refusalText(const std::string& key, int code);
+    static std::string refusalText(const std::string& key);
     void openTournamentSeat();
 
     // Battles whose record is at hand, or comes inside a reply.

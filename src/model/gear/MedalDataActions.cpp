@@ -21,7 +21,10 @@ void showExplorationFailure(int code) {
         case -1: return showTips(getLang("场景不满足"));
         case -2: return showTips(getLang("金币不足"));
         case -3: return showTips(getLang("探索失败"));
-        default: return showTips(getLang("勋章探索返回") + std::to_string(code));
+        // Only the codes below 0 have a general text: one above 0 that has no words refuses in silence.
+        default:
+            if (code < 0) showTips(getLang("勋章探索返回") + std::to_string(code));
+            return;
     }
 }
 

@@ -4,7 +4,7 @@
 
 namespace zorvy {
 
-/// Shows the text whose key is the prefix and the server's code, or a general one for a code that has none.
+/// Shows the text whose key is the prefix and the server's code; a code that has none refuses in silence.
 void showRefusal(std::string_view prefix, int code);
 
 }  // namespace zorvy

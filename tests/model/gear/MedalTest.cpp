@@ -113,7 +113,7 @@ TEST_F(MedalTest, ExplorationsAnnounceTheirFindsOrTheirFailure) {
     record<event::Medal_Explore_One>("one");
     record<event::MedalExplor>("many");
     for (const char* reply : {"res: 0 type: 1", "res: 0 type: 4 medallist: 20101", "res: 0 type: 7", "res: 0 type: 99",
-                              "res: -4 type: 2", "res: -7", "res: 2"}) {
+                              "res: -4 type: 2", "res: -7", "res: 2", "res: 6"}) {
         server.push<pb::DseMedal>(reply);
     }
     EXPECT_EQ(heard, (Texts{"one", "many"}));

@@ -138,11 +138,13 @@ TEST_F(ChatTest, AGuildInvitationIsSentOnlyOnZero) {
 TEST_F(ChatTest, OnlyASuccessOutsideTheGuildCounts) {
     chat.checkRequest(LABEL::PRIVATE, "hi");
     chat._holdInput[LABEL::PRIVATE] = "hi";
-    // A code below 0 refuses as any other does, with no text of its own.
+    // Only the ban has words here: a code that the language tables do not word, and one below 0, refuse in silence.
     for (const char* reply : {"res: 12 endtime: 9223372036854775807", "res: 777", "res: -1", "res: 0 type: 2"}) {
         server.push<pb::DseChat>(reply);
     }
-    EXPECT_EQ(prompts.takeToasts().size(), 2u);
+    const Texts toasts = prompts.takeToasts();
+    ASSERT_EQ(toasts.size(), 1u);
+    EXPECT_TRUE(toasts[0].starts_with("您已被禁言")) << toasts[0];
     EXPECT_EQ(chat._times, 0);
     EXPECT_EQ(chat._holdInput.at(LABEL::PRIVATE), "hi");
     server.push<pb::DseChat>("res: 0");

@@ -133,9 +133,16 @@ TEST_F(EntryTest, EveryFailureUncoversTheScreenAndTheNextBattlePlays) {
             server.push<pb::DseBattleStart>("type: 1 result: 8");
             EXPECT_TRUE(shows("石油不足"));
         },
+        // A code that the language tables do not word refuses without a toast, whatever its sign.
         [this] {
             request(4);
             server.push<pb::DseBattleStart>("type: 4 result: 4711");
+            EXPECT_FALSE(shows("4711"));
+        },
+        [this] {
+            request(1);
+            server.push<pb::DseBattleStart>("type: 1 result: -3");
+            EXPECT_FALSE(shows("-3"));
         },
         [this] {
             request(1);

@@ -180,12 +180,17 @@ TEST_F(LoginScreensTest, ATakenNameStaysOnTheScreenAndTheCheckedNameIsSaved) {
     advance(2);
     screenshot("role_name");
     type("TextField_name", " 海狼 一号 ");
-    for (const char* result : {"res: 1", "res: 77", "res: 0"}) {
+    FakePrompts& prompts = FakePrompts::install();
+    // A code below 0 that the tables do not word refuses in silence; one above 0 has the general text.
+    const std::pair<const char*, std::vector<std::string>> replies[] = {
+        {"res: 1", {"该名字已被使用"}}, {"res: 77", {"创建角色 失败 77"}}, {"res: -5", {}}, {"res: 0", {}}};
+    for (const auto& [result, toasts] : replies) {
         press("btn_Createroles");
         server.push<pb::DseCreateRole>(result);
         settle();
+        EXPECT_EQ(prompts.takeToasts(), toasts) << result;
     }
-    EXPECT_EQ(server.sent<pb::DceCreateRole>().size(), 3u);
+    EXPECT_EQ(server.sent<pb::DceCreateRole>().size(), 4u);
     EXPECT_EQ(server.sent<pb::DceCreateRole>().back().head(), 24);
     EXPECT_EQ(ServerChoiceHelper::get().getRoleData().at(0).roleName, "海狼 一号");
     EXPECT_FALSE(ViewStack::get().getTopLogic());
