@@ -27,6 +27,7 @@ TEST_F(RewardPopupsTest, PreviewShowsOneLineOrAList) {
         show(route::RewardPreview{gold(count), "12/30"});
         EXPECT_EQ(shows(std::to_string(count) + "金币"), count > 0);
         screenshot("preview_" + std::to_string(count));
+        EXPECT_FALSE(findShown("btn_close")) << "a tap on the preview or beside it is the way out";
         tap("txt_stars");
         settle();
         EXPECT_FALSE(findShown("txt_stars"));

@@ -9,7 +9,6 @@ ZR_RewardPreviewView::ZR_RewardPreviewView(route::RewardPreview preview)
     : ViewBaseLogic("task/mission_preview", SECOND_LYAER), preview_(std::move(preview)) {}
 
 void ZR_RewardPreviewView::onOpen() {
-    closeOnClick();
     onClick(getView(), [this] { closeView(); });
     if (preview_.title) text("txt_title").setString(getLang(*preview_.title));
     if (preview_.note) text("txt_note").setString(getLang(*preview_.note));

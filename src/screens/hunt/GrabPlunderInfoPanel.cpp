@@ -31,7 +31,6 @@ void GrabPlunderInfoPanel::onOpen() {
     node("button_close").setVisible(!hunting);
     node("button_cancel").setVisible(hunting);
     node("button_grab").setVisible(hunting);
-    closeOnClick();
     closeOnClick("button_close");
     closeOnClick("button_cancel");
     onClick("button_grab", [this] {

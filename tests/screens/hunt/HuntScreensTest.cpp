@@ -155,6 +155,20 @@ TEST_F(HuntScreensTest, NoLostReplyLocksThePlayerIn) {
     waitsThenCloses("GrabMainViewLogic");
 }
 
+// A held piece's card is put away by its own OK button or a tap beside it; its frame has no close button of its own.
+TEST_F(HuntScreensTest, AHeldPiecesCardClosesByItsOwnButtonAlone) {
+    hold({2});
+    tap("blue_part1");
+    settle();
+    ASSERT_TRUE(isOpen("GrabPlunderInfoPanel"));
+    screenshot("hunt_piece_card");
+    EXPECT_TRUE(findShown("button_close"));
+    EXPECT_FALSE(ViewStack::get().getTopLogic()->getView().findChild("btn_close"));
+    tap("button_close");
+    settle();
+    EXPECT_FALSE(isOpen("GrabPlunderInfoPanel"));
+}
+
 TEST_F(HuntScreensTest, AnEmptyKindOffersWaysAndKeepsNoItemOfTheLast) {
     tap("CheckBox_5");
     EXPECT_TRUE(shows("该功能40级开启"));
