@@ -84,7 +84,10 @@ GlobalArenaMainLogic::GlobalArenaMainLogic() : ViewBaseLogic("Energywar/Energywa
 }
 
 void GlobalArenaMainLogic::show(Panel_Type panelType) {
-    openScreen<GlobalArenaMainLogic>().startPanelType = panelType;
+    // The panel is chosen as the screen opens, so it has to be known before.
+    Ref<GlobalArenaMainLogic> screen = make<GlobalArenaMainLogic>();
+    screen->startPanelType = panelType;
+    screen->openView();
 }
 
 bool GlobalArenaMainLogic::canPromote(int graderank, int topnum) {

@@ -106,6 +106,20 @@ TEST_F(CrossArenaScreensTest, AnOpenSeasonShowsTheStandingTheLadderAndTheAttempt
     screenshot("crossarena_main");
 }
 
+TEST_F(CrossArenaScreensTest, AScreenAskedForOnAPanelOpensOnItAndKeepsItAfterTheEnterReply) {
+    pushRecord("gradeid: 5 graderank: 42");
+    GlobalArenaMainLogic::show(GlobalArenaMainLogic::Panel_Shop);
+    settle();
+    server.push<pb::DseEnterGlobalArena>("isopen: true gradeid: 5 graderank: 42");
+    settle();
+    const auto* screen =
+        dynamic_cast<GlobalArenaMainLogic*>(ViewStack::get().getLogicLvByName("GlobalArenaMainLogic").logic);
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->getPanelType(), GlobalArenaMainLogic::Panel_Shop);
+    EXPECT_TRUE(findShown("Panel_shop"));
+    EXPECT_FALSE(findShown("Panel_arenaleft"));
+}
+
 TEST_F(CrossArenaScreensTest, TheScreenFadesInAsOneStillPictureOfTheWindow) {
     pushRecord("gradeid: 5 graderank: 42");
     open(route::GlobalArenaMain{});
