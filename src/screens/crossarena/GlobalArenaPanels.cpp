@@ -178,10 +178,10 @@ void GlobalArenaWorshipLogic::onOpen() {
 
 void GlobalArenaWorshipLogic::refreshData() {
     const GlobalArenaData::Champions& bands = GlobalArenaData::get().getWorshipData();
+    // Until the player's own band is there the panel shows nothing, but the worship stays open to the player.
     const auto hide = [this] {
         data_.clear();
         for (const char* name : {"btn_left", "btn_right", "Panel_2"}) node(name).setVisible(false);
-        host_.node("btn_worship").setVisible(false);
     };
     if (bands.empty()) return hide();
     const int first = bands.begin()->first;

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "core/Lang.h"
 #include "core/Prompts.h"
 #include "core/Wallet.h"
@@ -171,12 +173,20 @@ void GlobalArenaPromotionSuccess::onOpen() {
     text("txt_success").setString(getLang(format, after.name));
     setLastFrameCallFunc([this] {
         setLastFrameCallFunc({});
-        onClick("Panel_fix", [this] {
-            closeView();
-            postEvent(event::GlobalArena_ClosePromotionSuccess{});
-        });
+        played_ = true;
+        onClick("Panel_fix", [this] { leave(); });
     });
     playByName(GlobalArena_promotionsuccess);
+}
+
+void GlobalArenaPromotionSuccess::onESCClicked() {
+    leave();
+}
+
+void GlobalArenaPromotionSuccess::leave() {
+    if (!std::exchange(played_, false)) return;
+    closeView();
+    postEvent(event::GlobalArena_ClosePromotionSuccess{});
 }
 
 }  // namespace zorvy

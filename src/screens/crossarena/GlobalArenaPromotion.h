@@ -69,9 +69,13 @@ public:
 
 private:
     void onOpen() override;
+    /// The back key, like a tap, closes the popup only once the animation has played, and lets the result go on.
+    void onESCClicked() override;
+    void leave();
 
     int lastGradeid_;
     int gradeid_;
+    bool played_ = false;
 };
 
 }  // namespace zorvy

@@ -19,6 +19,7 @@
 #include "protocol/replay.pb.h"
 #include "protocol/scout.pb.h"
 #include "routes/ActivityRoutes.h"
+#include "routes/ArenaRoutes.h"
 #include "screens/crossarena/GlobalArenaFormationLogic.h"
 #include "screens/crossarena/GlobalArenaMainLogic.h"
 #include "screens/crossarena/GlobalArenaPanels.h"
@@ -458,6 +459,50 @@ TEST_F(CrossArenaScreensTest, TheWorshipPanelPagesTheBandsAndWorshipsOnlyFromIts
     EXPECT_EQ(server.lastSent<pb::DceGlobalArenaWorshipChampion>().type(), 1);
     server.push<pb::DseGlobalArenaWorshipChampion>("res: 0 type: 1");
     EXPECT_TRUE(shows("膜拜成功"));
+}
+
+TEST_F(CrossArenaScreensTest, WithoutItsOwnBandThePanelStaysEmptyButTheWorshipStillOpens) {
+    const std::int64_t now = Time::getTime();
+    server.push<pb::DseGlobalArenaData>(
+        fmt::format("gradelevelid: 102 starttime: {} endtime: {} worshipendtime: {} gradeid: 5 graderank: 42",
+                    now - 90000, now - 3600, now + 50000));
+    open(route::GlobalArenaMain{});
+    settle();
+    server.push<pb::DseEnterGlobalArena>("isopen: false gradeid: 5 graderank: 42");
+    server.push<pb::DseGlobalArenaChampionData>(
+        R"(gradelevelid: 101 championlist { uid: "2100000003" name: "甲" power: 5 head: 11 })");
+    settle();
+    for (const char* hidden : {"btn_left", "btn_right", "Panel_2"}) EXPECT_FALSE(findShown(hidden)) << hidden;
+    ASSERT_TRUE(findShown("btn_worship"));
+    tap("btn_worship");
+    settle();
+    EXPECT_TRUE(findShown("Button_buy_1"));
+    for (const char* hidden : {"Text_name", "Text_lv_num", "Text_contri_num"}) {
+        EXPECT_FALSE(findShown(hidden)) << hidden;
+    }
+}
+
+TEST_F(CrossArenaScreensTest, ANewGradeLeavesByTapOrBackOnlyOnceItsAnimationHasPlayed) {
+    int released = 0;
+    const Subscription closes =
+        EventSystem::get().registerEventListener<event::GlobalArena_ClosePromotionSuccess>([&released] { ++released; });
+    const auto isOpen = [] { return ViewStack::get().getLogicLvByName("GlobalArenaPromotionSuccess").logic; };
+    for (const bool byBack : {false, true}) {
+        released = 0;
+        open(route::GlobalArenaPromotionSuccess{2, 3});
+        settle();
+        // The back key goes to the screen on top, which the test opens without the home screen below it.
+        const auto leave = [&] { byBack ? ViewStack::get().getTopLogic()->onESCClicked() : tap("Panel_fix"); };
+        leave();
+        settle();
+        EXPECT_TRUE(isOpen()) << byBack;
+        EXPECT_EQ(released, 0) << byBack;
+        advance(3);
+        leave();
+        settle();
+        EXPECT_FALSE(isOpen()) << byBack;
+        EXPECT_EQ(released, 1) << byBack;
+    }
 }
 
 TEST_F(CrossArenaScreensTest, WatchingAHighlightCountsAtOnceAndAsksForItsRecord) {
