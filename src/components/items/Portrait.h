@@ -21,10 +21,11 @@ inline constexpr int kPortraitsPerCamp = 4;
 /// The head code of a camp's portrait, of whose number only the last digit counts.
 int headOfCamp(int camp, int portrait = 1);
 
-/// The camp of a record that may leave it out.
+/// The camp that a record carries. One that leaves it out has camp 0, whose background is the first camp's, whatever
+/// its head.
 template <class Record>
 std::optional<int> campOf(const Record& record) {
-    return record.has_camp() ? std::optional<int>(record.camp()) : std::nullopt;
+    return record.camp();
 }
 
 /// Fills a `<portrait>` of a layout. Values out of range give a valid picture all the same.

@@ -108,6 +108,15 @@ TEST_F(ChatScreensTest, APortraitTakesTheBackgroundOfTheCampThatItsRecordCarries
     EXPECT_EQ(pictureOf("portrait_camp"), "headframe_bg_2.png") << "the card";
 }
 
+TEST_F(ChatScreensTest, ARecordWithoutACampStandsOnTheFirstCampsBackgroundWhateverItsHead) {
+    server.push<pb::DseChatBattleMsg>(R"(uid: "2100000778" name: "丙" head: 31 time: 100 atkname: "丙"
+                                         defname: "丁" battletype: 1 id: "b2")");
+    openOn(ChatData::LABEL::WORLD);
+    const auto* background = dynamic_cast<Sprite*>(findShown("portrait_camp"));
+    ASSERT_TRUE(background);
+    EXPECT_EQ(background->getPictureName(), "headframe_bg_1.png");
+}
+
 TEST_F(ChatScreensTest, AReplayRefusedToTheGuildWarsLogIsNoneOfTheChatsBusiness) {
     openOn(ChatData::LABEL::WORLD);
     server.push<pb::DseBattleReply>(R"(res: 1 type: 1 battleid: "g1")");
