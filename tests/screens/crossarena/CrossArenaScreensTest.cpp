@@ -61,6 +61,19 @@ protected:
         return *dynamic_cast<GlobalArenaMainLogic*>(ViewStack::get().getLogicLvByName("GlobalArenaMainLogic").logic);
     }
 
+    /// The main screen in the worship days after a season of band 102, with the champion of band 101 known.
+    void openInWorship() {
+        const std::int64_t now = Time::getTime();
+        server.push<pb::DseGlobalArenaData>(
+            fmt::format("gradelevelid: 102 starttime: {} endtime: {} worshipendtime: {} gradeid: 5 graderank: 42",
+                        now - 90000, now - 3600, now + 50000));
+        open(route::GlobalArenaMain{});
+        settle();
+        server.push<pb::DseEnterGlobalArena>("isopen: false gradeid: 5 graderank: 42");
+        server.push<pb::DseGlobalArenaChampionData>(
+            R"(gradelevelid: 101 championlist { uid: "2100000003" name: "甲" power: 5 head: 11 })");
+    }
+
     void pushLadder() {
         server.push<pb::DseGlobalArenaEnemyList>(R"(
             enemylist { uid: "2100000007" name: "铁血舰长" level: 70 power: 90000 region: 3 gradeid: 5 graderank: 41 }
@@ -426,15 +439,7 @@ TEST_F(CrossArenaScreensTest, AReportsAgeAndReplayFollowItsTimeAndItsPlaceAmongT
 }
 
 TEST_F(CrossArenaScreensTest, TheWorshipPanelPagesTheBandsAndWorshipsOnlyFromItsOwn) {
-    const std::int64_t now = Time::getTime();
-    server.push<pb::DseGlobalArenaData>(
-        fmt::format("gradelevelid: 102 starttime: {} endtime: {} worshipendtime: {} gradeid: 5 graderank: 42",
-                    now - 90000, now - 3600, now + 50000));
-    open(route::GlobalArenaMain{});
-    settle();
-    server.push<pb::DseEnterGlobalArena>("isopen: false gradeid: 5 graderank: 42");
-    server.push<pb::DseGlobalArenaChampionData>(
-        R"(gradelevelid: 101 championlist { uid: "2100000003" name: "甲" power: 5 head: 11 })");
+    openInWorship();
     server.push<pb::DseGlobalArenaChampionData>(
         R"(gradelevelid: 102 championlist { uid: "2100000004" name: "乙" power: 6 head: 12 region: 3 }
            championlist { uid: "1010001" })");
@@ -462,15 +467,7 @@ TEST_F(CrossArenaScreensTest, TheWorshipPanelPagesTheBandsAndWorshipsOnlyFromIts
 }
 
 TEST_F(CrossArenaScreensTest, WithoutItsOwnBandThePanelStaysEmptyButTheWorshipStillOpens) {
-    const std::int64_t now = Time::getTime();
-    server.push<pb::DseGlobalArenaData>(
-        fmt::format("gradelevelid: 102 starttime: {} endtime: {} worshipendtime: {} gradeid: 5 graderank: 42",
-                    now - 90000, now - 3600, now + 50000));
-    open(route::GlobalArenaMain{});
-    settle();
-    server.push<pb::DseEnterGlobalArena>("isopen: false gradeid: 5 graderank: 42");
-    server.push<pb::DseGlobalArenaChampionData>(
-        R"(gradelevelid: 101 championlist { uid: "2100000003" name: "甲" power: 5 head: 11 })");
+    openInWorship();
     settle();
     for (const char* hidden : {"btn_left", "btn_right", "Panel_2"}) EXPECT_FALSE(findShown(hidden)) << hidden;
     ASSERT_TRUE(findShown("btn_worship"));
