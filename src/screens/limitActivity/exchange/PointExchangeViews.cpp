@@ -1,6 +1,7 @@
 #include "screens/limitActivity/exchange/PointExchangeViews.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "components/items/Comp_ItemIconNode.h"
 #include "components/picker/LASelectNumberViewLogic.h"
@@ -20,6 +21,8 @@ namespace {
 
 /// The goods that glow in the super exchange.
 constexpr int kAceAgentOrder = 1005;
+/// The box exchange's rows stand this much further apart than the other lists' rows.
+constexpr float kBoxRowSpacing = 20;
 
 const PointExchangeKind kSuper{ActivityType::TYPE_POINT_EXCHANGE, SelectType::SuperExchange,
                                &ExchangeActivities::_superExhangeData, "兑换已达上限", false};
@@ -141,7 +144,9 @@ void PointExchangeViewLogic<Cell>::onOpen() {
     }
     text(nodes_.score).setString("");
     text(nodes_.time).setString("");
-    list_ = make<TableViewLogic<PointExchangeRow, Cell>>(*this, nodes_.list, ListSettings{.emptyNote = "txt_empty"});
+    ListSettings settings{.emptyNote = "txt_empty"};
+    if constexpr (std::is_same_v<Cell, LA_BoxExchangeNodeViewLogic>) settings.gap += kBoxRowSpacing;
+    list_ = make<TableViewLogic<PointExchangeRow, Cell>>(*this, nodes_.list, std::move(settings));
 }
 
 template <class Cell>
