@@ -73,6 +73,32 @@ TEST_F(PeakScreensTest, WithoutANextTimeTheHubWaitsForThePushInsteadOfAskingAgai
     EXPECT_EQ(server.sent<pb::DceGlobalContestData>().size(), 1u);
 }
 
+// In the stages in which the pairings are drawn, the end of a round's countdown redraws the hub at once; the
+// countdown of the redraw runs on.
+TEST_F(PeakScreensTest, TheCountdownThatFollowsAnEndedOneAtOnceRuns) {
+    openHub();
+    for (const int stage : {5, 19}) {
+        enter(fmt::format("state: {} roundnum: 1 nexttime: {} playerstate: {}", stage, zone() + 3, stage));
+        advance(4);
+        const std::string after = textOf("Text_war_info_3");
+        advance(2);
+        EXPECT_NE(textOf("Text_war_info_3"), after) << stage;
+        // Each case starts on the same part of a second, so that its countdown ends on its time point.
+        advance(0.5);
+    }
+}
+
+TEST_F(PeakScreensTest, AServerListPutAwayComesBackWithItsRowsOnARefresh) {
+    openHub();
+    enter(fmt::format("state: 9 roundnum: 0 nexttime: {} playerstate: 9", zone() + 600));
+    EXPECT_TRUE(shows("12区"));
+    tap("CheckBox_list");
+    EXPECT_FALSE(shows("12区"));
+    enter(fmt::format("state: 9 roundnum: 0 nexttime: {} playerstate: 9", zone() + 500));
+    EXPECT_TRUE(findShown("Panel_serverlist"));
+    EXPECT_TRUE(shows("12区"));
+}
+
 TEST_F(PeakScreensTest, TheWorshipStageStaysOpenUntilTheNextPeriodIfOneIsKnown) {
     server.push<pb::DseGlobalContestTime>("version: 2");
     openHub();
