@@ -138,6 +138,23 @@ TEST_F(PeakScreensTest, TheAuditionRecordArmsNoCountdownForAPassedTimeAndRedraws
     EXPECT_TRUE(server.sent<pb::DceGlobalContestRecord>().empty());
 }
 
+TEST_F(PeakScreensTest, TheAuditionRecordKeepsThePlayersOwnLinesWhenAnotherListArrives) {
+    server.push<pb::DseGlobalContestTime>("version: 1");
+    openHub();
+    enter(fmt::format("state: 3 roundnum: 2 nexttime: {} playerstate: 3", zone() + 200));
+    tap("Button_enter");
+    settle();
+    const auto line = [](std::string_view name) {
+        return fmt::format(R"(contestlist {{ round: 1 state: 4 iswin: true uid: "9" name: "{}" gameid: 5 }})", name);
+    };
+    server.push<pb::DseGlobalContestRecord>(fmt::format("res: 0 type: 1 {}", line("甲")));
+    settle();
+    server.push<pb::DseGlobalContestRecord>(fmt::format("res: 0 type: 3 {}", line("乙")));
+    settle();
+    EXPECT_TRUE(shows("[5区]甲"));
+    EXPECT_FALSE(shows("[5区]乙"));
+}
+
 TEST_F(PeakScreensTest, APairingsSeriesIsThatOfItsOwnStage) {
     const std::pair<const char*, const char*> cases[] = {{"72200", "5局3胜制"}, {"2600", "7局4胜制"}};
     for (const auto& [contest, series] : cases) {
