@@ -108,7 +108,8 @@ void GT_CombatHelper::initEventListener() {
             case Name::match: {
                 if (idx == Manager::self_combat) return;
                 updateInfo();
-                const GlobalTournamentData::Records& lines = model().getLastRecord();
+                // The player's own lines of this half, whichever list the reply filled.
+                const GlobalTournamentData::Records& lines = model()._contestlistA;
                 const bool audition = state == 3 || state == 4 || state == 17 || state == 18;
                 std::vector<GT_CombatRow> rows = recordRows(audition ? model().filterRecord(lines) : lines);
                 node("Text_tips").setVisible(lines.empty());

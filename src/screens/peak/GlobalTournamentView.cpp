@@ -249,6 +249,8 @@ void GlobalTournamentView::stageCountdown(int stage) {
 }
 
 void GlobalTournamentView::countdownEnded(int roundBefore, int phase, int flag) {
+    // The countdown that ended goes first: a refresh below may start the next one on the same label.
+    CCX::removeAsCountdownText(text("Text_war_info_3"));
     pb::DseEnterGlobalContest& enter = model().getEnterData();
     if (enter.state() == 1 && model().getGameidList().empty()) model().sendMessage(REQUEST::SERVERLIST);
     if ((roundBefore == 5 || roundBefore == 7) && phase == 1 && flag > 0) enter.set_roundnum(0);
@@ -270,7 +272,6 @@ void GlobalTournamentView::countdownEnded(int roundBefore, int phase, int flag) 
             after(kRetryDelay, next);
         }
     }
-    CCX::removeAsCountdownText(text("Text_war_info_3"));
 }
 
 void GlobalTournamentView::buttons(int stage) {
@@ -319,7 +320,9 @@ void GlobalTournamentView::buttons(int stage) {
         report.setVisible(false);
         mine.setVisible(false);
     }
+    // A list put away and brought back by the refresh comes back with its rows, not as an empty frame.
     node("CheckBox_list").setVisible(node("Panel_serverlist").isVisible());
+    node("Panel_list").setVisible(node("Panel_serverlist").isVisible());
     formation.setVisible(stage < 31);
     mine.child<Label>("txt").setString(getLang(state_ == State::normal ? "peakArena_combat_title_5" : "战况回顾"));
     const int key = manager().getTxtKey();

@@ -73,6 +73,32 @@ TEST_F(PeakScreensTest, WithoutANextTimeTheHubWaitsForThePushInsteadOfAskingAgai
     EXPECT_EQ(server.sent<pb::DceGlobalContestData>().size(), 1u);
 }
 
+// In the stages in which the pairings are drawn, the end of a round's countdown redraws the hub at once; the
+// countdown of the redraw runs on.
+TEST_F(PeakScreensTest, TheCountdownThatFollowsAnEndedOneAtOnceRuns) {
+    openHub();
+    for (const int stage : {5, 19}) {
+        enter(fmt::format("state: {} roundnum: 1 nexttime: {} playerstate: {}", stage, zone() + 3, stage));
+        advance(4);
+        const std::string after = textOf("Text_war_info_3");
+        advance(2);
+        EXPECT_NE(textOf("Text_war_info_3"), after) << stage;
+        // Each case starts on the same part of a second, so that its countdown ends on its time point.
+        advance(0.5);
+    }
+}
+
+TEST_F(PeakScreensTest, AServerListPutAwayComesBackWithItsRowsOnARefresh) {
+    openHub();
+    enter(fmt::format("state: 9 roundnum: 0 nexttime: {} playerstate: 9", zone() + 600));
+    EXPECT_TRUE(shows("12区"));
+    tap("CheckBox_list");
+    EXPECT_FALSE(shows("12区"));
+    enter(fmt::format("state: 9 roundnum: 0 nexttime: {} playerstate: 9", zone() + 500));
+    EXPECT_TRUE(findShown("Panel_serverlist"));
+    EXPECT_TRUE(shows("12区"));
+}
+
 TEST_F(PeakScreensTest, TheWorshipStageStaysOpenUntilTheNextPeriodIfOneIsKnown) {
     server.push<pb::DseGlobalContestTime>("version: 2");
     openHub();
@@ -110,6 +136,23 @@ TEST_F(PeakScreensTest, TheAuditionRecordArmsNoCountdownForAPassedTimeAndRedraws
     EXPECT_TRUE(server.sent<pb::DceGlobalContestRecord>().empty());
     advance(5);
     EXPECT_TRUE(server.sent<pb::DceGlobalContestRecord>().empty());
+}
+
+TEST_F(PeakScreensTest, TheAuditionRecordKeepsThePlayersOwnLinesWhenAnotherListArrives) {
+    server.push<pb::DseGlobalContestTime>("version: 1");
+    openHub();
+    enter(fmt::format("state: 3 roundnum: 2 nexttime: {} playerstate: 3", zone() + 200));
+    tap("Button_enter");
+    settle();
+    const auto line = [](std::string_view name) {
+        return fmt::format(R"(contestlist {{ round: 1 state: 4 iswin: true uid: "9" name: "{}" gameid: 5 }})", name);
+    };
+    server.push<pb::DseGlobalContestRecord>(fmt::format("res: 0 type: 1 {}", line("甲")));
+    settle();
+    server.push<pb::DseGlobalContestRecord>(fmt::format("res: 0 type: 3 {}", line("乙")));
+    settle();
+    EXPECT_TRUE(shows("[5区]甲"));
+    EXPECT_FALSE(shows("[5区]乙"));
 }
 
 TEST_F(PeakScreensTest, APairingsSeriesIsThatOfItsOwnStage) {
