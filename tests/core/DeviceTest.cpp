@@ -91,11 +91,15 @@ TEST_F(DeviceTest, RestartsOnlyAfterMoreThanFifteenMinutesAway) {
         advance(0.4);
     };
 
+    // A return that no departure came before counts as no time away.
+    AppLifecycle::get().enteredForeground.emit();
+    advance(0.4);
     stayAway(900);
     EXPECT_FALSE(AppControl::get().restartRequested());
+    EXPECT_EQ(returns, 2);
     stayAway(901);
     EXPECT_TRUE(AppControl::get().restartRequested());
-    EXPECT_EQ(returns, 1);
+    EXPECT_EQ(returns, 2);
 }
 
 }  // namespace

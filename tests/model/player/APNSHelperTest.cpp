@@ -73,6 +73,44 @@ TEST_F(APNSHelperTest, KeepsQuietAtNight) {
     }
 }
 
+TEST_F(APNSHelperTest, EachPhoneGetsTheFormItsHostTakes) {
+    const std::string title = "您的黄金岛已经开发完毕！";
+    const std::string body = "请指挥官速来收取>>";
+    const auto mineCall = [&] {
+        for (const BridgeCall& call : host.bridge.callsTo("createLocalNotification")) {
+            const BridgeValue* key = call.find("key");
+            if (key ? std::get<std::string>(*key) == "ios_occupation"
+                    : std::get<std::string>(call.arguments.at(1).value) == title) {
+                return call;
+            }
+        }
+        return BridgeCall{};
+    };
+    finishMineAt("14:5:0");
+
+    HostInfo::get().setPlatform(PlatformKind::Android);
+    host.bridge.answer("getPackageVersion", "1.1.6");
+    remindersAt("12:0:0", "");
+    const BridgeCall android = mineCall();
+    EXPECT_EQ(android.className, "com/tollek/quorvant/XGPushHelper");
+    std::string fiveTexts;
+    for (int i = 0; i < 5; ++i) fiveTexts += "Ljava/lang/String;";
+    EXPECT_EQ(android.signature, "(" + fiveTexts + ")V");
+    std::vector<std::string> texts;
+    for (const BridgeArgument& argument : android.arguments) texts.push_back(std::get<std::string>(argument.value));
+    EXPECT_THAT(texts, ElementsAre(body, title, "nil", "3001", "7500"));
+
+    host.bridge.calls.clear();
+    HostInfo::get().setPlatform(PlatformKind::Ios);
+    remindersAt("12:0:0", "");
+    const BridgeCall ios = mineCall();
+    EXPECT_EQ(ios.className, "APNSHelper");
+    ASSERT_NE(ios.find("second"), nullptr);
+    EXPECT_EQ(std::get<std::int64_t>(*ios.find("second")), 7500);
+    EXPECT_EQ(std::get<std::string>(*ios.find("content")), title + body);
+    EXPECT_EQ(std::get<std::string>(*ios.find("name")), title);
+}
+
 TEST_F(APNSHelperTest, TheOlderPushServiceGetsEachResourceOnceByDate) {
     HostInfo::get().setPlatform(PlatformKind::Android);
     host.bridge.answer("getPackageVersion", "1.1.5");
