@@ -100,9 +100,9 @@ std::vector<ScoutedCrew> ScoutPlayerData::getCrewListByTankSid(const std::string
 }
 
 void ScoutPlayerData::onDseScoutPlayer(const pb::DseScoutPlayer& reply) {
-    if (reply.res() != 0) {
-        // Only the server's own refusals are worded; a code below 0 keeps the last fleet without a word.
-        if (reply.res() > 0) showTips(getLang("侦查失败"));
+    // The server refuses with a code above 0; 0 and below bring the fleet.
+    if (reply.res() > 0) {
+        showTips(getLang("侦查失败"));
         TeamViewManager::get()._isOpen = false;
         return;
     }

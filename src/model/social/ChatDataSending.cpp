@@ -61,8 +61,7 @@ std::string localDateTime(std::int64_t milliseconds) {
 }
 
 void onDseBlackListOpt(const pb::DseBlackListOpt& reply) {
-    // A code below 0 has no text: it refuses in silence.
-    if (reply.res() < 0) return;
+    // The server refuses with a code above 0; 0 and below are done.
     if (reply.res() > 0) return showRefusal("blackList_error_", reply.res());
     showTips(getLang(reply.type() == static_cast<int>(ChatData::BlockChange::Add) ? "添加成功" : "操作成功"));
     postEvent(event::Chat_Update{});
@@ -184,7 +183,7 @@ bool ChatData::isLastSend(const pb::DceChat& request) const {
 void ChatData::onDseChat(const pb::DseChat& reply) {
     if (reply.res() == kLivenessTooLow) return showTips(getLang("chat_error_11", getChatLiveness()));
     if (reply.res() == kBanned) return showTips(getLang("chat_error_12", localDateTime(reply.endtime())));
-    if (reply.res() < 0) return;
+    // The server refuses with a code above 0; 0 and below mean that the line went out.
     if (reply.res() > 0) return showRefusal("chat_error_", reply.res());
     const int label = reply.has_type() ? reply.type() : lastRequested_;
     if (isCounted(label)) _times = saturate(_times + 1.0);

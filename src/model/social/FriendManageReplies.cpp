@@ -101,7 +101,10 @@ void FriendManage::DseEnemyList_CB(const pb::DseEnemyList& reply) {
     for (const pb::EnemyData& each : reply.enemylist())
         enemies.push_back({.info = each.info(), .enemyType = each.type()});
     std::ranges::reverse(enemies);
-    if (!std::exchange(_isAdd, true)) _cur_enemy_num = std::clamp(reply.revengetimes(), 0, _max_enemy_num);
+    // The day's count comes from the first list that holds an enemy; from then on it is counted here.
+    if (!enemies.empty() && !std::exchange(_isAdd, true)) {
+        _cur_enemy_num = std::clamp(reply.revengetimes(), 0, _max_enemy_num);
+    }
     postEvent(event::Friend_Update{});
 }
 

@@ -147,18 +147,17 @@ TEST_F(ScoutTest, NeighboursFollowEitherOrder) {
     EXPECT_EQ(scouted.getCrewListByTankSid("foe2").size(), 1u);
 }
 
+// Only a code above 0 refuses; one below 0 brings the fleet as 0 does.
 TEST_F(ScoutTest, AFailureKeepsTheLastFleet) {
-    const std::pair<const char*, Texts> failures[] = {{"res: 1", {"侦查失败"}}, {"res: -1", {}}};
-    for (const auto& [failure, toasts] : failures) {
-        view._isOpen = true;
-        server.push<pb::DseScoutPlayer>(fmt::format("{} tanklist {{ id: 'foe8' }}", failure));
-        EXPECT_EQ(prompts.takeToasts(), toasts) << failure;
-        EXPECT_FALSE(view._isOpen) << failure;
-        EXPECT_EQ(scouted.getTankList().size(), 3u) << failure;
-    }
+    view._isOpen = true;
+    server.push<pb::DseScoutPlayer>("res: 1 tanklist { id: 'foe8' }");
+    EXPECT_EQ(prompts.takeToasts(), Texts{"侦查失败"});
+    EXPECT_FALSE(view._isOpen);
+    EXPECT_EQ(scouted.getTankList().size(), 3u);
 
     scouted.fromFormation = true;
-    server.push<pb::DseScoutPlayer>("tanklist { id: 'foe9' }");
+    server.push<pb::DseScoutPlayer>("res: -1 tanklist { id: 'foe9' }");
+    EXPECT_TRUE(prompts.takeToasts().empty());
     EXPECT_EQ(scouted.getTankListByFormationOrder().at(0).id(), "foe9");
     EXPECT_EQ(heard, (Texts{"team screen", "own screen"}));
 }

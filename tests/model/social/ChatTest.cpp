@@ -138,8 +138,8 @@ TEST_F(ChatTest, AGuildInvitationIsSentOnlyOnZero) {
 TEST_F(ChatTest, OnlyASuccessOutsideTheGuildCounts) {
     chat.checkRequest(LABEL::PRIVATE, "hi");
     chat._holdInput[LABEL::PRIVATE] = "hi";
-    // Only the ban has words here: a code that the language tables do not word, and one below 0, refuse in silence.
-    for (const char* reply : {"res: 12 endtime: 9223372036854775807", "res: 777", "res: -1", "res: 0 type: 2"}) {
+    // Only the ban has words here: a code that the language tables do not word refuses in silence.
+    for (const char* reply : {"res: 12 endtime: 9223372036854775807", "res: 777", "res: 0 type: 2"}) {
         server.push<pb::DseChat>(reply);
     }
     const Texts toasts = prompts.takeToasts();
@@ -147,19 +147,21 @@ TEST_F(ChatTest, OnlyASuccessOutsideTheGuildCounts) {
     EXPECT_TRUE(toasts[0].starts_with("您已被禁言")) << toasts[0];
     EXPECT_EQ(chat._times, 0);
     EXPECT_EQ(chat._holdInput.at(LABEL::PRIVATE), "hi");
-    server.push<pb::DseChat>("res: 0");
+    // A code below 0 is the line sent, as 0 is.
+    server.push<pb::DseChat>("res: -1");
     EXPECT_EQ(chat._times, 1);
     EXPECT_TRUE(chat._holdInput.empty());
+    EXPECT_TRUE(prompts.takeToasts().empty());
 }
 
-// Only 0 changes the block list: a code below 0 says nothing and leaves the panels as they are.
-TEST_F(ChatTest, OnlyABlockListReplyOf0IsDone) {
+// A code above 0 refuses with its text and leaves the panels as they are; 0 and below are done.
+TEST_F(ChatTest, ABlockListReplyAbove0IsRefused) {
     Heard<event::Chat_Update> updates;
     for (const char* reply : {"type: 1 res: -1", "type: 1 res: 2", "type: 1 res: 0", "type: 2 res: 0"}) {
         server.push<pb::DseBlackListOpt>(reply);
     }
-    EXPECT_EQ(prompts.takeToasts(), (Texts{getLang("blackList_error_2"), "添加成功", "操作成功"}));
-    EXPECT_EQ(updates.size(), 2u);
+    EXPECT_EQ(prompts.takeToasts(), (Texts{"添加成功", getLang("blackList_error_2"), "添加成功", "操作成功"}));
+    EXPECT_EQ(updates.size(), 3u);
 }
 
 TEST_F(ChatTest, APaidMessageIsSentOnlyWhenItCanBePaid) {

@@ -1,4 +1,5 @@
 #include "core/Time.h"
+#include "core/events/AppEvents.h"
 #include "core/events/SocialEvents.h"
 #include "model/social/FriendManage.h"
 #include "protocol/friend.pb.h"
@@ -85,14 +86,43 @@ TEST_F(FriendTest, RefusesBeyondTheLimitsOfFriendsInvitationsAndRevenges) {
     friends.accept("a");
     server.push<pb::DseRecommandInviteList>("friendnum: 49 invitetimes: 30");
     friends.invite("a", "甲");
-    server.push<pb::DseEnemyList>("revengetimes: 29");
+    server.push<pb::DseEnemyList>(R"(enemylist { info { uid: "e" } } revengetimes: 29)");
     friends.addEnemyNum();
-    server.push<pb::DseEnemyList>("revengetimes: 29");
+    server.push<pb::DseEnemyList>(R"(enemylist { info { uid: "e" } } revengetimes: 29)");
     friends.takeRevenge("a");
     EXPECT_EQ(prompts.takeToasts(),
               (std::vector<std::string>{"您的好友已达到上限，不能继续添加好友", "您的好友已达到上限，不能继续添加好友",
                                         "您已达到今日邀请好友上限", "已达今日复仇上限"}));
     EXPECT_TRUE(server.sentNames().empty());
+}
+
+// The server's count of the day's revenges is taken from the first list of the day that holds an enemy; a list
+// without enemies leaves the count as it was, and does not use up the day's first.
+TEST_F(FriendTest, TheDaysRevengeCountComesFromItsFirstListWithEnemies) {
+    const auto enemies = [this] {
+        std::string order;
+        for (const FriendEntry& each : friends.getListDataByIdx(FriendManage::_CONST_ENEMY)) order += each.info.uid();
+        return order;
+    };
+    const struct {
+        bool newDay;
+        const char* list;
+        int count;
+        const char* shown;
+    } steps[] = {
+        {false, "revengetimes: 12", 0, ""},
+        {false, R"(enemylist { info { uid: "a" } } enemylist { info { uid: "b" } } revengetimes: 5)", 5, "ba"},
+        {false, R"(enemylist { info { uid: "a" } } revengetimes: 9)", 5, "a"},
+        {false, "revengetimes: 0", 5, ""},
+        {true, "revengetimes: 1", 5, ""},
+        {false, R"(enemylist { info { uid: "c" } } revengetimes: 2)", 2, "c"},
+    };
+    for (const auto& [newDay, list, count, shown] : steps) {
+        if (newDay) postEvent(event::Another_Day_Real{});
+        server.push<pb::DseEnemyList>(list);
+        EXPECT_EQ(friends._cur_enemy_num, count) << list;
+        EXPECT_EQ(enemies(), shown) << list;
+    }
 }
 
 TEST_F(FriendTest, APlayerOutOfTokensIsLedToTheGiftsWhileAnyMayBeTaken) {
