@@ -1,6 +1,7 @@
 #include "app/debug/RingLog.h"
 #include "app/debug/TestTools.h"
 #include "app/debug/XDebug.h"
+#include "components/marquee/CompRollText.h"
 #include "core/Config.h"
 #include "core/ServerConfig.h"
 #include "core/UserDefaultHelper.h"
@@ -8,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/widgets/EditBox.h"
 #include "net/NetLoadingViewLogic.h"
+#include "protocol/broadcast.pb.h"
 #include "protocol/system.pb.h"
 #include "routes/HelperRoutes.h"
 #include "routes/Router.h"
@@ -76,6 +78,24 @@ TEST_F(DebugConsoleTest, TheHelperEntryOpensTheLittleHelperOnItsFirstTab) {
     tap("showHelper");
     EXPECT_EQ(tabs, std::vector<int>{1});
     EXPECT_FALSE(findShown("stats"));
+}
+
+TEST_F(DebugConsoleTest, TheShipToolSilencesTheMarqueesForTheRestOfTheRun) {
+    Node& bar = Director::get().getScene().add();
+    bar.setContentSize({400, 40});
+    bar.setPosition({280, 300});
+    Label& pattern = bar.add<Label>();
+    const auto operatorSays = [this](std::string_view text) {
+        server.push<pb::DseBroadcast>(fmt::format(R"(type: 1 content: "{}")", text));
+        advance(1);
+        return shows(text);
+    };
+    CompRollText::createBase(pattern, bar);
+    ASSERT_TRUE(operatorSays("维护一"));
+    tap("xTank");
+    EXPECT_FALSE(shows("维护一"));
+    CompRollText::createBase(pattern, bar);
+    EXPECT_FALSE(operatorSays("维护二"));
 }
 
 TEST_F(DebugConsoleTest, AManualLoginNeedsAnAddressAndAUid) {

@@ -5,6 +5,7 @@
 #include "app/debug/FrameStats.h"
 #include "app/debug/ManualLoginForm.h"
 #include "app/debug/TestTools.h"
+#include "components/marquee/CompRollText.h"
 #include "core/AppHelper.h"
 #include "core/Config.h"
 #include "core/DeviceHelper.h"
@@ -131,7 +132,11 @@ void XDebug::addButtons() {
     addButton("dev", [this] { cbDev(); });
     if (Config::get().Debug) addDebugBuildButtons();
     addButton("xParticle", [] { postEvent(event::Battle_Test{"particle"}); });
-    addButton("xTank", [] { raiseFuncTest("hideRunTank"); });
+    addButton("xTank", [] {
+        raiseFuncTest("hideRunTank");
+        CompRollText::closeBase();
+        CompRollText::silence();
+    });
     addButton("showSkip", [] {
         raiseFuncTest("showSkip");
         Config::get().Skip = true;

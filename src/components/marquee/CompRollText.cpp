@@ -10,7 +10,6 @@
 #include "core/Scheduler.h"
 #include "core/Time.h"
 #include "core/Utils.h"
-#include "core/events/AppEvents.h"
 #include "core/events/ContestEvents.h"
 #include "core/events/SocialEvents.h"
 #include "model/player/BroadcastInfo.h"
@@ -83,6 +82,7 @@ struct BaseMarquee : Service<BaseMarquee> {
     int arrivals = 0;
     Alarm noon;
     bool noonSet = false;
+    bool silenced = false;
 };
 
 void setNoonBroadcast() {
@@ -111,9 +111,6 @@ CompRollText::CompRollText(Label& pattern, Node& bar, Mode mode) : bar_(bar), mo
         for (const SystembroadcastTemplate& tip : SystembroadcastTemplate::all()) pushSysBC(tip.id);
     }
     registerNetListener(&CompRollText::delayShow);
-    registerEventListener<event::FuncTest>([this](const event::FuncTest& tool) {
-        if (tool.k == "hideRunTank") close();
-    });
 }
 
 CompRollText::~CompRollText() = default;
@@ -151,7 +148,12 @@ void CompRollText::setVisible(bool visible) {
     pause(!visible);
 }
 
+void CompRollText::silence() {
+    BaseMarquee::get().silenced = true;
+}
+
 void CompRollText::pushText(BroadcastQueue::Line line) {
+    if (BaseMarquee::get().silenced) return;
     queue_.push(std::move(line));
     showNext();
     showNext();

@@ -33,6 +33,8 @@ public:
     static void closeBase();
     /// Shows the text on the main scene's marquee before all others. False when there is none.
     static bool pushTextBrodcast(const std::string& content);
+    /// From now on, no marquee of this run takes a new text; what each already has rolls on.
+    static void silence();
 
     void close();
     void clearData();
