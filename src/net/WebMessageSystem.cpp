@@ -44,7 +44,7 @@ void WebMessageSystem::onFailure(const Exchange& exchange, const HttpResponse& r
         callIfSet(exchange.options.onRefused);
     } else if (exchange.options.autoRetry && exchange.sends < kMaxSends) {
         send(exchange);
-    } else if (exchange.options.autoRetry) {
+    } else {
         callIfSet(exchange.options.errorFunc);
     }
 }

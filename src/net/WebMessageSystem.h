@@ -23,7 +23,7 @@ struct WebSendOptions {
     bool onlySend = false;
     /// Sends up to five times in all while no answer comes.
     bool autoRetry = false;
-    /// Called when the fifth send of an `autoRetry` request got no answer either.
+    /// Called when no answer came: to the only send, or to the fifth of an `autoRetry` request.
     std::function<void()> errorFunc{};
     /// Called when an answer came but reached no listener: a failure status, an unreadable body, or a failure code
     /// that leaves the game running.

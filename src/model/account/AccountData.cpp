@@ -86,9 +86,10 @@ std::string AccountData::currentAccountId() {
 }
 
 void AccountData::saveUser(const std::string& openid, const std::string& name) {
+    // The former account moves to the second slot only when that is free; otherwise it is forgotten, also when the
+    // new one is the second slot's account.
     const Slot former{currentAccountId(), firstSlot().name};
-    const std::string second = secondSlot().id;
-    if (!former.id.empty() && (second.empty() || second == openid)) setSecondSlot(former);
+    if (!former.id.empty() && secondSlot().id.empty()) setSecondSlot(former);
     setFirstSlot({openid, name});
     checkAccountEcho();
 }

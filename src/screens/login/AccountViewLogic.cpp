@@ -126,8 +126,16 @@ void AccountViewLogic::showAccountNames() {
     text("Text_ZH_03").setString(nameOf(AccountData::firstSlot()));
     text("Text_ZH_04").setString(nameOf(AccountData::firstSlot()));
     text("Text_ZH_05").setString(bySlot ? nameOf(AccountData::secondSlot()) : "");
-    node("Img_srk_07").setVisible(!AccountData::secondSlot().id.empty());
-    button("Button_DL_07").setCaption(getLang(AccountData::checkIsVisitor() ? "注册" : "绑定"));
+    showRegisterOrBind();
+}
+
+void AccountViewLogic::showRegisterOrBind() {
+    constexpr float kRegisterFontSize = 20;
+    constexpr float kBindFontSize = 19;
+    const bool registered = AccountData::checkIsVisitor();
+    Button& button = this->button("Button_DL_07");
+    button.setCaption(getLang(registered ? "注册" : "绑定"));
+    button.getLabel().setFontSize(registered ? kRegisterFontSize : kBindFontSize);
 }
 
 void AccountViewLogic::toggleMenu() {

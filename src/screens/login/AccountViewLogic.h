@@ -24,6 +24,7 @@ private:
     void showPanel(Panel panel);
     void goBack();
     void showAccountNames();
+    void showRegisterOrBind();
     void toggleMenu();
     void showMenu(bool open);
 

@@ -72,7 +72,9 @@ void LoginViewLogic::onOpen() {
     // Each row's layout holds the room between its tab and the next.
     groups_ = make<TableViewLogic<RegionGroup>>(*this, "serverList_panel", channelLayout("login", "Serverbtn"),
                                                 fillGroup, ListSettings{.gap = 0});
-    sendWebRequest(web::GetRegionList{}, {.onRefused = guard([this] { isGetList_ = false; })});
+    // Without an answer to it, the next region list answers a tap on the server list, and opens it.
+    const auto unanswered = guard([this] { isGetList_ = false; });
+    sendWebRequest(web::GetRegionList{}, {.errorFunc = unanswered, .onRefused = unanswered});
 }
 
 void LoginViewLogic::bindButtons() {
@@ -124,11 +126,8 @@ void LoginViewLogic::onRegionList(const std::vector<web::Region>& regions) {
 }
 
 void LoginViewLogic::openServerList() {
-    if (!ServerChoiceHelper::get().hasRegionList()) {
-        isGetList_ = false;
-        sendWebRequest(web::GetRegionList{});
-        return;
-    }
+    // The list opens with the reply to this request; one to the request of the opening only fills the groups.
+    if (!ServerChoiceHelper::get().hasRegionList()) return sendWebRequest(web::GetRegionList{});
     playByName(Login_ServerList);
     showRecommended();
 }

@@ -24,7 +24,14 @@ void highlightAsMainAction(Button& button) {
     Sprite& light = CCX::setButtonSpriteFrameLoop(button, {"fx_camp_sel_", 0, 23});
     light.setBlend(kBlendAdditive);
     light.setOpacity(200);
-    CCX::createAroundParticleTo(button, {.inset = 5});
+    // The sparks' track starts 5 right of and above the lower left corner, and is 35 narrower and 22 lower than the
+    // button.
+    constexpr float kCorner = 5;
+    constexpr Size kNarrower{35, 22};
+    const Size size = button.getContentSize();
+    CCX::createAroundParticleTo(
+        button, {.size = Size{size.width - kNarrower.width + 2 * kCorner, size.height - kNarrower.height + 2 * kCorner},
+                 .inset = kCorner});
 }
 
 }  // namespace zorvy

@@ -60,8 +60,8 @@ void UserSetting::onOpen() {
 
 void UserSetting::checkAccountBind() {
     if (AccountData::checkIsVisitor()) return showTips(getLang("账号已绑定"));
-    if (AccountData::guestId().empty()) return showTips(getLang("当前账号由登录平台管理，无需绑定"));
-    openScreen<AccountBindViewLogic>(Mode::USER_BIND);
+    // Without a guest there is nothing to bind: the store's login manages the account.
+    if (!AccountData::guestId().empty()) openScreen<AccountBindViewLogic>(Mode::USER_BIND);
 }
 
 void UserSetting::change(Mode mode) {
@@ -82,7 +82,9 @@ void KRDeleteUserViewLogic::onOpen() {
     askedForWord_ = false;
     text("Text_2").setString(getLang(farewell.title));
     text("Text_1").setString(getLang(farewell.warning));
-    cutWhenEditingEnds(node<EditBox>("TextField_1")).setPlaceholder(farewell.word);
+    EditBox& input = cutWhenEditingEnds(node<EditBox>("TextField_1"));
+    // Only leaving the membership shows its word as the hint; deleting a role keeps the layout's.
+    if (scope_ == Scope::Membership) input.setPlaceholder(farewell.word);
     onClick("Button_1", [this] { confirm(); });
     closeOnClick("Button_2");
 }

@@ -63,9 +63,12 @@ TEST_F(AccountTest, TheDeviceRemembersTwoAccounts) {
     EXPECT_EQ(slots(), "ann guest");
     AccountData::saveUser("b", "bob");
     EXPECT_EQ(slots(), "bob guest");
-    AccountData::saveUser("g", "guest");
-    EXPECT_EQ(slots(), "guest bob");
     AccountData::changeUser();
+    EXPECT_EQ(slots(), "guest bob");
+    EXPECT_FALSE(AccountData::checkIsVisitor());
+    // The second slot's account, logged in by name, takes the first slot; the guest before it is forgotten.
+    AccountData::saveUser("b", "bob");
+    EXPECT_EQ(slots(), "bob ");
     EXPECT_TRUE(AccountData::checkIsVisitor());
 }
 

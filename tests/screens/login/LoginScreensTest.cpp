@@ -93,6 +93,29 @@ TEST_F(LoginScreensTest, APickedServerSurvivesALateSuggestion) {
     EXPECT_EQ(ServerChoiceHelper::getRegionIDByOpenID().id, 12);
 }
 
+// A tap on the server list before the region list has come asks again. The answer to the opening's request only fills
+// the groups, and the list opens with the answer to the tap; after a lost request the next answer opens it.
+TEST_F(LoginScreensTest, TheServerListOpensOnceWithTheAnswerToTheTap) {
+    constexpr std::string_view kRegions = R"([{"id":1,"name":"中途岛","state":0}])";
+    open(route::Login{});
+    NetLoadingViewLogic::get().closeView();
+    press("btn_serverlist");
+    reply("/region/find", kRegions);
+    EXPECT_FALSE(findShown("btn_server_recommended"));
+    reply("/region/find", kRegions);
+    EXPECT_TRUE(findShown("btn_server_recommended"));
+}
+
+TEST_F(LoginScreensTest, AfterALostRegionListTheServerListOpensWithTheNextOne) {
+    open(route::Login{});
+    host.http.answer("/region/find", 0);
+    settle();
+    NetLoadingViewLogic::get().closeView();
+    press("btn_serverlist");
+    reply("/region/find", R"([{"id":1,"name":"中途岛","state":0}])");
+    EXPECT_TRUE(findShown("btn_server_recommended"));
+}
+
 TEST_F(LoginScreensTest, AGuestBecomesAnAccountWithoutItsPasswordOnTheWire) {
     open(route::OwnAccount{});
     reply("/region/get", R"({"id":1,"name":"中途岛"})");
@@ -153,12 +176,45 @@ TEST_F(LoginScreensTest, TheMailMarkBelongsToOneAccount) {
     EXPECT_FALSE(AccountData::hasBoundMail());
 }
 
+// Binding from the settings is for a guest; a registered account is told that it is bound, and a store's says nothing.
+TEST_F(LoginScreensTest, OnlyAGuestIsOfferedABinding) {
+    FakePrompts& prompts = FakePrompts::install();
+    const struct {
+        const char* who;
+        std::function<void()> remember;
+        bool offered;
+        std::vector<std::string> toasts;
+    } cases[] = {
+        {"store", [] {}, false, {}},
+        {"guest", [] { AccountData::saveGuest("g", "游客7", false); }, true, {}},
+        {"account", [] { AccountData::saveUser("a", "ann"); }, false, {"账号已绑定"}},
+    };
+    for (const auto& [who, remember, offered, toasts] : cases) {
+        SCOPED_TRACE(who);
+        remember();
+        open(route::AccountSettings{});
+        settle();
+        if (host.http.waitingCount() > 0) reply("/mail/isbind", R"({"isbind":0})");
+        prompts.takeToasts();
+        press("Button_2");
+        EXPECT_EQ(ViewStack::get().getLogicLvByName("AccountBindViewLogic").logic != nullptr, offered);
+        EXPECT_EQ(prompts.takeToasts(), toasts);
+        for (int open = 0; open < 3 && ViewStack::get().getTopLogic(); ++open) {
+            ViewStack::get().getTopLogic()->closeView();
+            settle();
+        }
+    }
+}
+
 TEST_F(LoginScreensTest, DeletingARoleTakesTheExactWord) {
     int requests = 0;
     const auto hearing = EventSystem::get().registerEventListener<event::USER_CHANGE_KR>([&] { ++requests; });
     openScreen<KRDeleteUserViewLogic>();
     settle();
     press("Button_1");
+    // Only leaving the membership gives its word away as the hint.
+    ASSERT_TRUE(findShown("TextField_1"));
+    EXPECT_EQ(dynamic_cast<EditBox&>(*findShown("TextField_1")).getPlaceholder(), "");
     type("TextField_1", "delete");
     press("Button_1");
     press("确认");
