@@ -38,6 +38,11 @@ struct TankShowOne {
     bool isBook = false;  ///< opened from the catalogue
 };
 
+/// What the players of every game server say of a ship kind.
+struct ShipComments {
+    int shipid = 0;  ///< the base id of the kind
+};
+
 /// The tech centre.
 struct Tech {
     enum class Tab { Science, Exploits, Talent, Workshop };

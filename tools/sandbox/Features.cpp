@@ -17,6 +17,7 @@ void installShipyard();
 void installShipTrade();
 void installOutfitting();
 void installCatalogue();
+void installShipComments();
 void installResearch();
 void installWorkshops();
 void installTasks();
@@ -82,6 +83,7 @@ void installFeatures() {
     installShipTrade();
     installOutfitting();
     installCatalogue();
+    installShipComments();
     installResearch();
     installWorkshops();
     installTasks();

@@ -31,10 +31,11 @@ public:
     /// Raises `IllustratedView_OpenView` once the collection is known; only the first call has to ask for it.
     void reqInitData();
 
-    Entries GetTankDataList(int quality = 0) const { return tanks_.entries(quality); }
-    Entries GetTankDataList(const std::vector<int>& qualities) const { return tanks_.entries(qualities); }
+    /// Without the hidden kinds that have not been collected.
+    Entries GetTankDataList(int quality = 0) const;
+    Entries GetTankDataList(const std::vector<int>& qualities) const;
     int GetTankUnLockNum(int quality = 0) const { return tanks_.collectedCount(quality); }
-    int GetTankMaxNum(int quality = 0) const { return tanks_.size(quality); }
+    int GetTankMaxNum(int quality = 0) const { return static_cast<int>(GetTankDataList(quality).size()); }
     bool IsHaveTank(int tankid) const { return tanks_.has(tankid); }
     BonusSums GetTankBuffData(int quality = 0) const { return tanks_.bonuses(quality); }
 
@@ -73,6 +74,7 @@ private:
     void onDseAddCaptainIllustration(const pb::DseAddCaptainIllustration& message);
     void onDseAddMedalIllustration(const pb::DseAddMedalIllustration& message);
 
+    Entries shownTanks(Entries entries) const;
     void listTanks();
     void listCaptains();
     void listMedals();

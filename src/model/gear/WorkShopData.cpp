@@ -151,8 +151,14 @@ void WorkShopData::placeTank(int subWorkshopId, const std::string& tankSid) {
     const auto workshop = _workShopData.find(_curSelectWorkShopID);
     if (workshop == _workShopData.end()) return;
     auto& subs = workshop->second.subworkshoplist;
-    const auto target = subs.find(subWorkshopId);
-    if (target == subs.end()) return;
+    auto target = subs.find(subWorkshopId);
+    if (target == subs.end()) {
+        // A sub-workshop that the server leaves out stands as it began, and takes the ship all the same.
+        const int slot = slotOfSubWorkshop(subWorkshopId);
+        if (subWorkshopId != subWorkshopIdOf(_curSelectWorkShopID, slot) || slot < 1 || slot > kSubWorkshopSlots)
+            return;
+        target = subs.emplace(subWorkshopId, getSubWorkShopDataByID(_curSelectWorkShopID, subWorkshopId)).first;
+    }
 
     // A ship from another sub-workshop swaps places with the target's.
     for (auto& [id, sub] : subs) {

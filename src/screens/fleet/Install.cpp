@@ -9,6 +9,7 @@
 #include "protocol/scout.pb.h"
 #include "routes/BagRoutes.h"
 #include "screens/fleet/MedalDetailView.h"
+#include "screens/fleet/ShipCommentViewLogic.h"
 #include "screens/fleet/TankDetailView.h"
 #include "screens/fleet/TankListViewLogic.h"
 #include "screens/fleet/TankOneKeySale.h"
@@ -48,6 +49,7 @@ void installFleet() {
     addRoute<route::TankList, TankListViewLogic>();
     addRoute<route::TankDetail, TankDetailView>();
     addRoute<route::TankShowOne, TankDetailView>();
+    addRoute<route::ShipComments, ShipCommentViewLogic>();
     addRoute<route::TankUpgrade, TankUpgradeViewLogic>();
     addRoute<route::TankRemould, TankRemouldViewLogic>();
     addRoute<route::TankTrain, TankTrainViewLogic>();

@@ -55,6 +55,9 @@ void TankDetailView::bindControls() {
     onClick("btn_history", [this] {
         open(route::TankHistory{ship().tankid()});
     }).setVisible(fromCatalogue_ && canOpen<route::TankHistory>());
+    onClick("btn_comment", [this] {
+        open(route::ShipComments{TankAttribute::GetDefaultTankIDByTankID(ship().tankid())});
+    }).setVisible(canOpen<route::ShipComments>());
 }
 
 void TankDetailView::showShip() {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "protocol/ship.pb.h"
+#include <string>
+
 #include "ui/screen/ViewBaseLogic.h"
 #include "ui/toolkit/TableViewLogic.h"
 
@@ -13,10 +14,13 @@ public:
     explicit WorkShopShipChoose(int subWorkshopId);
 
 private:
+    void initEventListener() override;
     void onOpen() override;
+    void onRefresh() override;
 
     int subWorkshopId_;
-    Ref<TableViewLogic<const pb::TankData*>> ships_;
+    /// By unique id: a message about ships may move or drop the records while the list is open.
+    Ref<TableViewLogic<std::string>> ships_;
 };
 
 }  // namespace zorvy

@@ -18,7 +18,7 @@ protected:
     IllustratedData& codex = IllustratedData::get();
 };
 
-TEST_F(CodexTest, ListsEachKindOnceAndLeavesHiddenOnesOut) {
+TEST_F(CodexTest, ListsEachKindOnceAndHiddenOnesOnlyOnceCollected) {
     const auto kinds = codex.GetTankDataList();
     EXPECT_EQ(std::ranges::count(kinds, 10100, &CatalogueEntry::id), 1);
     EXPECT_EQ(std::ranges::count(kinds, 40300, &CatalogueEntry::id), 0);
@@ -28,9 +28,14 @@ TEST_F(CodexTest, ListsEachKindOnceAndLeavesHiddenOnesOut) {
     EXPECT_EQ(codex.GetTankMaxNum(Quality::Red) + codex.GetMedalMaxNum(Quality::White), 0);
     EXPECT_EQ(std::ranges::count(codex.GetCaptainDataList(), 50100, &CatalogueEntry::id), 1);
 
+    const int shown = codex.GetTankMaxNum();
     server.push<pb::DseIllustration>("tanklist: 403 specialtank: 10200");
     EXPECT_TRUE(codex.isShowTank(40300));
     EXPECT_FALSE(codex.isShowTank(10200));
+    EXPECT_EQ(std::ranges::count(codex.GetTankDataList(), 40300, &CatalogueEntry::id), 1)
+        << "a hidden kind shows in the book once collected";
+    EXPECT_EQ(std::ranges::count(codex.GetTankDataList(std::vector{Quality::Orange}), 10200, &CatalogueEntry::id), 0);
+    EXPECT_EQ(codex.GetTankMaxNum(), shown) << "one hidden kind came in, and one went out";
 }
 
 TEST_F(CodexTest, EachEntryCountsOnceAndCommandersStayOutOfTheFightBonus) {

@@ -90,9 +90,18 @@ TEST_F(WorkShopTest, AShipFromAnotherSubWorkshopSwapsPlaces) {
     server.push<pb::DseSetSubWorkShop>("subworkshopid: 201 tankid: 't9' res: 0");
     server.push<pb::DseSetSubWorkShop>("subworkshopid: 202 tankid: 't4' res: 3");
     server.push<pb::DseSetSubWorkShop>("subworkshopid: 202 tankid: 't4' res: -1");
-    server.push<pb::DseSetSubWorkShop>("subworkshopid: 209 tankid: 't4'");
+    server.push<pb::DseSetSubWorkShop>("subworkshopid: 309 tankid: 't4'");
+    server.push<pb::DseSetSubWorkShop>("subworkshopid: 211 tankid: 't4'");
     EXPECT_EQ((Texts{tankIn(201), tankIn(202), tankIn(203), tankIn(204), tankIn(205)}),
-              (Texts{"t9", "t2", "t5", "t4", "t3"}));
+              (Texts{"t9", "t2", "t5", "t4", "t3"}))
+        << "a sub-workshop of no slot of the selected workshop takes nothing";
+
+    // The list left out the last five, which stand at their first level with no ship.
+    server.push<pb::DseSetSubWorkShop>("subworkshopid: 209 tankid: 't4'");
+    EXPECT_EQ((Texts{tankIn(204), tankIn(209)}), (Texts{"", "t4"}));
+    EXPECT_EQ(workshops.getSubWorkShopDataByID(2, 209).level(), 1);
+    server.push<pb::DseSetSubWorkShop>("subworkshopid: 210 tankid: 't4'");
+    EXPECT_EQ((Texts{tankIn(209), tankIn(210)}), (Texts{"", "t4"}));
 }
 
 TEST_F(WorkShopTest, TheHeadquartersNeedsEverySubWorkshopAndItsCost) {

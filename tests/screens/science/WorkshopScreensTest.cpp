@@ -1,11 +1,14 @@
 #include "components/Install.h"
 #include "engine/timeline/Timeline.h"
+#include "model/fleet/TankInfo.h"
 #include "model/gear/WorkShopData.h"
 #include "model/gear/WorkShopManager.h"
+#include "protocol/ship.pb.h"
 #include "protocol/workshop.pb.h"
 #include "screens/science/Install.h"
 #include "screens/science/Subjects.h"
 #include "screens/science/TechViewLogic.h"
+#include "screens/science/WorkShopShipChoose.h"
 #include "tests/support/FakePrompts.h"
 #include "tests/support/ScreenTest.h"
 
@@ -80,6 +83,23 @@ TEST_F(WorkshopScreensTest, AHeadquartersAtTheLastLevelThereIsCanRiseNoFurther) 
         subworkshoplist { id: 101 level: 1 type: 6 } })");
     settle();
     EXPECT_EQ(workshops().front().obstacle, "已达到最高等级");
+}
+
+TEST_F(WorkshopScreensTest, TheShipsOnOfferFollowTheFleetWhileTheChoiceIsOpen) {
+    TankInfo::get().init();
+    server.push<pb::DseTankList>(R"(tanklist { id: "a" tankid: 10100 level: 1 }
+                                    tanklist { id: "b" tankid: 20100 level: 3 })");
+    openScreen<WorkShopShipChoose>(101);
+    settle();
+    ASSERT_TRUE(shows("希佩尔海军上将级  Lv.1"));
+
+    server.push<pb::DseDelTank>(R"(deltanklist: "a")");
+    server.push<pb::DseAddTank>(R"(tank { id: "c" tankid: 40300 level: 7 })");
+    server.push<pb::DseUpdateTank>(R"(tanks { id: "b" tankid: 20100 level: 4 })");
+    settle();
+    EXPECT_FALSE(shows("希佩尔海军上将级  Lv.1"));
+    EXPECT_TRUE(shows("XXI型  Lv.4"));
+    EXPECT_TRUE(shows("衣阿华级  Lv.7"));
 }
 
 }  // namespace
