@@ -1,6 +1,7 @@
 // The screens that show the outcome of improving gear.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace zorvy::route {
@@ -13,9 +14,16 @@ struct PartsEvolutionSuccess {
 /// What an automatic upgrade changed. The earlier state, `WorkShopData::_workShopDataCache`, lasts while it opens.
 struct WorkShopAutoUpgarde {};
 
-/// The player's medals by kind. `tab` is a `MedalTab`.
+/// A medal slot of a ship on the battle line. Both count from 0.
+struct MedalSocket {
+    int position = 0;
+    int slot = 0;
+};
+
+/// The player's medals by kind. `tab` is a `MedalTab`. Opened for a slot, it puts the chosen medal there.
 struct MedalBag {
     int tab = 1;
+    std::optional<MedalSocket> socket{};
 };
 
 /// One medal absorbing others.
