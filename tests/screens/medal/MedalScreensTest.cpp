@@ -66,6 +66,36 @@ TEST_F(MedalScreensTest, TheUpgradeOffersNoLockedMedalAndShowsTheLevelThatThePic
     EXPECT_EQ(eat.id(), "m1");
     EXPECT_THAT(eat.medallist(), testing::UnorderedElementsAre("e1", "e2"));
 
+    // The medal flashes as it takes them in.
+    EXPECT_FALSE(findShown("effect_1"));
+    server.push<pb::DseMedalEat>("res: 0 id: 'm1'");
+    advance(0.1);
+    EXPECT_EQ(prompts.lastToast(), "勋章升级成功");
+    EXPECT_TRUE(findShown("effect_1"));
+}
+
+TEST_F(MedalScreensTest, AMedalThatLeavesTheStoreLeavesTheUpgradesSelection) {
+    open(route::MedalUpgrade{"m1"});
+    settle();
+    tap("btn_pick");  // e1
+    settle();
+    EXPECT_EQ(textOf("txt_chosen"), "已选择：1");
+    server.push<pb::DseMedalList>(R"(medal {
+        list { id: "m1" medalid: 30101 level: 1 point: 200 } list { id: "e2" medalid: 10901 level: 1 point: 60 } })");
+    settle();
+    EXPECT_EQ(textOf("txt_chosen"), "已选择：0");
+    EXPECT_EQ(textOf("txt_gain"), "");
+    tap("btn_upgrade");
+    EXPECT_EQ(prompts.lastToast(), "请选择被吞噬的勋章");
+    EXPECT_TRUE(server.sent<pb::DceMedalEat>().empty());
+}
+
+TEST_F(MedalScreensTest, TheExplorationShowsTheSceneOfTheListItHasWithoutAskingForIt) {
+    server.push<pb::DseMedalList>(R"(medalscene: 2 medal { list { id: "m1" medalid: 30101 level: 1 point: 200 } })");
+    open(route::MedalExplore{});
+    settle();
+    EXPECT_EQ(textOf("txt_scene"), "当前海域：蓝色海域");
+    EXPECT_TRUE(server.sent<pb::DceMedalList>().empty());
 }
 
 TEST_F(MedalScreensTest, AMedalFedWithExperienceAtTheEndOfItsRangeGivesItWhole) {
