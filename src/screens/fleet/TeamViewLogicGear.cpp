@@ -111,8 +111,9 @@ void TeamViewLogic::showMedals(const pb::TankData& ship) {
             }
         } else if (!medal && isOwn()) {
             // An open, empty slot takes a medal chosen from the bag.
-            onClick(socket,
-                    [socketOf = route::MedalSocket{selected_, slot}] { open(route::MedalBag{.socket = socketOf}); });
+            onClick(socket, [socketOf = route::MedalBag::Socket{selected_, slot}] {
+                open(route::MedalBag{.socket = socketOf});
+            });
         }
         if (!medal) continue;
         ++worn;

@@ -29,7 +29,7 @@ private:
     const pb::MedalData* chosen() const;
 
     MedalTab tab_;
-    std::optional<route::MedalSocket> socket_;
+    std::optional<route::MedalBag::Socket> socket_;
     bool showWorn_ = true;
     std::string chosenSid_;
     Ref<TableViewLogic<const pb::MedalData*>> medals_;

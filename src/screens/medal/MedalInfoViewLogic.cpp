@@ -42,14 +42,14 @@ bool isWorn(const pb::MedalData& medal) {
 }
 
 /// The slot of the battle line that holds the medal, if one does.
-std::optional<route::MedalSocket> socketOf(const std::string& sid) {
+std::optional<route::MedalBag::Socket> socketOf(const std::string& sid) {
     const BattleTankListData& line = BattleTankListData::get();
     const std::optional<int> pos = line.GetTankPosByMedalID(sid);
     const pb::BattleTankData* entry = pos ? line.GetTankByPos(*pos) : nullptr;
     if (!entry) return std::nullopt;
     const auto slot = indexOf(entry->medallist(), sid);
     if (!slot) return std::nullopt;
-    return route::MedalSocket{.position = *pos, .slot = static_cast<int>(*slot)};
+    return route::MedalBag::Socket{.position = *pos, .slot = static_cast<int>(*slot)};
 }
 
 std::string remouldText(const pb::MedalData& medal, int remouldLevel) {
@@ -89,12 +89,13 @@ void MedalInfoViewLogic::onOpen() {
         sendRequest(request);
     });
     onClick("btn_unequip", [this] {
-        if (const std::optional<route::MedalSocket> socket = socketOf(sid_)) {
+        if (const std::optional<route::MedalBag::Socket> socket = socketOf(sid_)) {
             MedalData::get().onReqUnEquip(sid_, socket->position);
         }
     });
     onClick("btn_change", [this] {
-        if (const std::optional<route::MedalSocket> socket = socketOf(sid_)) open(route::MedalBag{.socket = socket});
+        if (const std::optional<route::MedalBag::Socket> socket = socketOf(sid_))
+            open(route::MedalBag{.socket = socket});
     });
     onClick("btn_upgrade", [this] {
         if (medal_.level() >= MedalRules::getMedalMaxLv()) return showTips(getLang("等级已满"));

@@ -201,7 +201,7 @@ TEST_F(MedalDetailTest, TheBagOpenedForASlotPutsTheChosenMedalThereAndItsDetailT
             fmt::format("battletanklist {{ tankid: 't1' medallist: ['0', '{}'] }}", second));
     };
     line("0");
-    open(route::MedalBag{.socket = route::MedalSocket{.position = 0, .slot = 1}});
+    open(route::MedalBag{.socket = route::MedalBag::Socket{.position = 0, .slot = 1}});
     settle();
     tap("btn_wear");  // the newest first: the locked blue one
     EXPECT_EQ(server.lastSent<pb::DceEquipMedal>().DebugString(), "medalid: \"l1\"\ntankpos: 0\nmedalpos: 1\n");
