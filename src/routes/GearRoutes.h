@@ -1,6 +1,7 @@
 // The screens that show the outcome of improving gear.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace zorvy::route {
@@ -13,9 +14,16 @@ struct PartsEvolutionSuccess {
 /// What an automatic upgrade changed. The earlier state, `WorkShopData::_workShopDataCache`, lasts while it opens.
 struct WorkShopAutoUpgarde {};
 
-/// The player's medals by kind. `tab` is a `MedalTab`.
+/// The player's medals by kind. `tab` is a `MedalTab`. Opened for a slot, it puts the chosen medal there.
 struct MedalBag {
+    /// A medal slot of a ship on the battle line. Both count from 0.
+    struct Socket {
+        int position = 0;
+        int slot = 0;
+    };
+
     int tab = 1;
+    std::optional<Socket> socket{};
 };
 
 /// One medal absorbing others.

@@ -74,7 +74,9 @@ public:
     void sendExplor(MedalExploration kind);
     /// If experience medals alone fill the store, offers to combine them.
     bool judgeExpMedalIsFull();
+    /// Puts a medal into a slot of the ship at a battle-line position, both from 0; without either, sends nothing.
     void sendEquip(const std::string& sid, int pos, int slot);
+    /// Takes a medal off the ship at a battle-line position, from 0; without either, sends nothing.
     void onReqUnEquip(const std::string& sid, int pos);
     void sendAutoEquip(int pos);
     void sendAutoUnEquip(int pos);

@@ -1,6 +1,7 @@
 // Putting medals on ships and taking them off, and the toasts of what that changed.
 #include <utility>
 
+#include "base/Log.h"
 #include "core/Lang.h"
 #include "core/Prompts.h"
 #include "core/events/MedalEvents.h"
@@ -42,6 +43,7 @@ std::vector<MedalData::SlotBefore> MedalData::slotsAt(int pos) const {
 }
 
 void MedalData::sendEquip(const std::string& sid, int pos, int slot) {
+    if (sid.empty() || pos < 0 || slot < 0) return logWarning("sendEquip: no medal, ship or slot");
     const std::vector<SlotBefore> slots = slotsAt(pos);
     const bool occupied = slot >= 0 && slot < std::ssize(slots) && GetDataByID(slots[slot].sid);
     valueBeforeEquip_ = occupied ? slots[slot].percent : 0;
@@ -54,6 +56,7 @@ void MedalData::sendEquip(const std::string& sid, int pos, int slot) {
 }
 
 void MedalData::onReqUnEquip(const std::string& sid, int pos) {
+    if (sid.empty() || pos < 0) return logWarning("onReqUnEquip: no medal or ship");
     tankBefore_ = snapshotOfTankAt(pos);
     pb::DceUnEquipMedal request;
     request.set_medalid(sid);

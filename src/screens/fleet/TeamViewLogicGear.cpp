@@ -101,13 +101,19 @@ void TeamViewLogic::showMedals(const pb::TankData& ship) {
             medal = isOwn() ? MedalData::get().GetDataByID(slots[slot].id) : slots[slot].scouted;
         }
         showSocket(socket, medal ? std::optional(Reward{RewardKind::Medal, medal->medalid(), 1}) : std::nullopt, "");
-        socket.child<Sprite>("img_mark").setPicture(!medal && isOwn() && slot >= openSockets ? "kit/lock" : "");
+        const bool shut = slot >= openSockets;
+        socket.child<Sprite>("img_mark").setPicture(!medal && isOwn() ? (shut ? "kit/lock" : "kit/plus") : "");
         removeClickEventListener(socket);
-        if (!medal && isOwn() && slot >= openSockets) {
+        if (!medal && isOwn() && shut) {
             const auto& unlocks = MedalData::get()._unlockData;
             if (const auto from = unlocks.find(slot + 1); from != unlocks.end()) {
                 onClick(socket, [level = from->second] { showTips(getLang("%d级开启", level)); });
             }
+        } else if (!medal && isOwn()) {
+            // An open, empty slot takes a medal chosen from the bag.
+            onClick(socket, [socketOf = route::MedalBag::Socket{selected_, slot}] {
+                open(route::MedalBag{.socket = socketOf});
+            });
         }
         if (!medal) continue;
         ++worn;

@@ -13,6 +13,7 @@
 #include "routes/Router.h"
 #include "screens/medal/MedalLook.h"
 #include "tables/MedalTables.h"
+#include "tables/ShipKinds.h"
 #include "tables/ShipTables.h"
 
 namespace zorvy {
@@ -24,11 +25,19 @@ constexpr int kTabs = 5;
 }  // namespace
 
 MedalBagViewLogic::MedalBagViewLogic(const route::MedalBag& wanted)
-    : ViewBaseLogic("medal/MedalBag", BASE_II_LYAER), tab_(MedalTab{std::clamp(wanted.tab, 1, kTabs)}) {}
+    : ViewBaseLogic("medal/MedalBag", BASE_II_LYAER),
+      tab_(MedalTab{std::clamp(wanted.tab, 1, kTabs)}),
+      socket_(wanted.socket),
+      // Choosing for a slot offers the medals that no ship wears.
+      showWorn_(!wanted.socket) {}
 
 void MedalBagViewLogic::initEventListener() {
     registerEventListener<event::MedalListUpdate>([this] { refreshView(); });
     registerEventListener<event::MedalUpdate>([this] { refreshView(); });
+    // The slot has its medal: back to the ship.
+    registerEventListener<event::MedalEquip_AcceptMSG>([this] {
+        if (socket_) closeView();
+    });
 }
 
 void MedalBagViewLogic::onOpen() {
@@ -58,6 +67,11 @@ void MedalBagViewLogic::onOpen() {
         if (MedalRules::getQuality(*medal) < 2) return showTips(getLang("经验勋章无法升级"));
         if (medal->level() >= MedalRules::getMedalMaxLv()) return showTips(getLang("等级已满"));
         open(route::MedalUpgrade{medal->id()});
+    });
+    onClick("btn_wear", [this] {
+        const pb::MedalData* medal = chosen();
+        if (!medal || !socket_) return;
+        MedalData::get().sendEquip(medal->id(), socket_->position, socket_->slot);
     });
     onClick("btn_lock", [this] {
         const pb::MedalData* medal = chosen();
@@ -115,7 +129,9 @@ const pb::MedalData* MedalBagViewLogic::chosen() const {
 
 void MedalBagViewLogic::onRefresh() {
     const MedalData& data = MedalData::get();
-    MedalData::List list = data.GetListByType(tab_, {.showEquipped = showWorn_});
+    // For a slot, experience medals are left out: they only feed others.
+    const std::vector<int> hidden = socket_ ? std::vector<int>{Quality::White} : std::vector<int>{};
+    MedalData::List list = data.GetListByType(tab_, {.hiddenQualities = hidden, .showEquipped = showWorn_});
     if (!chosen() && !list.empty()) chosenSid_ = list.front()->id();
     medals_->reloadData(std::move(list), true);
     text("txt_count").setString(getLang("勋章：%d/%d", data.GetMaxNum(), MedalManager::MEDAL_NUMBER_MAX));
@@ -140,6 +156,7 @@ void MedalBagViewLogic::onRefresh() {
     text("txt_desc").setString(row.desc);
     setButtonName("btn_lock", medal->lock() ? "解锁" : "锁定");
     node("btn_upgrade").setVisible(MedalRules::getQuality(*medal) >= 2);
+    node("btn_wear").setVisible(socket_ && MedalRules::getQuality(*medal) > Quality::White);
 }
 
 }  // namespace zorvy

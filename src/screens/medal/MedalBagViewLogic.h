@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "model/gear/MedalData.h"
@@ -10,6 +11,7 @@
 namespace zorvy {
 
 /// The player's medals by kind, with the chosen one's level and bonus, and the ways to upgrade, lock and explore.
+/// Opened for a ship's slot, it also puts the chosen medal there.
 class MedalBagViewLogic : public ViewBaseLogic {
 public:
     explicit MedalBagViewLogic(const route::MedalBag& wanted);
@@ -27,6 +29,7 @@ private:
     const pb::MedalData* chosen() const;
 
     MedalTab tab_;
+    std::optional<route::MedalBag::Socket> socket_;
     bool showWorn_ = true;
     std::string chosenSid_;
     Ref<TableViewLogic<const pb::MedalData*>> medals_;

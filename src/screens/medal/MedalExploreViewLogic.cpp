@@ -72,7 +72,7 @@ void MedalExploreViewLogic::onOpen() {
         .setString(
             getLang("金币探索每次按当前海域收费，成功则前往下一海域，否则回到白色海域；钻石探索直接搜寻紫色海域。"));
     node("row_found").setVisible(false);
-    MedalData::get().reqInitData();
+    // The scene comes with the medal list, which the server sends unasked whenever it changes.
     refreshView();
 }
 

@@ -8,14 +8,17 @@
 #include "components/items/RewardRow.h"
 #include "core/Lang.h"
 #include "core/Prompts.h"
+#include "core/Utils.h"
 #include "core/events/MedalEvents.h"
 #include "core/events/PlayerEvents.h"
 #include "engine/layout/Layout.h"
+#include "model/fleet/BattleTankListData.h"
 #include "model/fleet/TankInfo.h"
 #include "model/gear/MedalData.h"
 #include "model/gear/MedalRules.h"
 #include "model/player/IconInfo.h"
 #include "model/player/PropertyKey.h"
+#include "protocol/formation.pb.h"
 #include "protocol/ship.pb.h"
 #include "routes/FleetRoutes.h"
 #include "routes/Router.h"
@@ -38,6 +41,17 @@ bool isWorn(const pb::MedalData& medal) {
     return !medal.equipedtankid().empty() && medal.equipedtankid() != "0";
 }
 
+/// The slot of the battle line that holds the medal, if one does.
+std::optional<route::MedalBag::Socket> socketOf(const std::string& sid) {
+    const BattleTankListData& line = BattleTankListData::get();
+    const std::optional<int> pos = line.GetTankPosByMedalID(sid);
+    const pb::BattleTankData* entry = pos ? line.GetTankByPos(*pos) : nullptr;
+    if (!entry) return std::nullopt;
+    const auto slot = indexOf(entry->medallist(), sid);
+    if (!slot) return std::nullopt;
+    return route::MedalBag::Socket{.position = *pos, .slot = static_cast<int>(*slot)};
+}
+
 std::string remouldText(const pb::MedalData& medal, int remouldLevel) {
     return "+" + MedalRules::getRemouldValueString(medal.medalid(), remouldLevel);
 }
@@ -53,6 +67,7 @@ void MedalInfoViewLogic::initEventListener() {
     registerEventListener<event::MedalUpdate>(refresh);
     registerEventListener<event::Medal_Reform_Update>(refresh);
     registerEventListener<event::UserDataUpdate>(refresh);
+    registerEventListener<event::Medal_UnEquip>(refresh);
 }
 
 void MedalInfoViewLogic::onOpen() {
@@ -72,6 +87,15 @@ void MedalInfoViewLogic::onOpen() {
         request.set_medalid(sid_);
         request.set_type(medal_.lock() ? 1 : 0);
         sendRequest(request);
+    });
+    onClick("btn_unequip", [this] {
+        if (const std::optional<route::MedalBag::Socket> socket = socketOf(sid_)) {
+            MedalData::get().onReqUnEquip(sid_, socket->position);
+        }
+    });
+    onClick("btn_change", [this] {
+        if (const std::optional<route::MedalBag::Socket> socket = socketOf(sid_))
+            open(route::MedalBag{.socket = socket});
     });
     onClick("btn_upgrade", [this] {
         if (medal_.level() >= MedalRules::getMedalMaxLv()) return showTips(getLang("等级已满"));
@@ -137,6 +161,9 @@ void MedalInfoViewLogic::showInfo() {
     text("txt_desc").setString(row.desc);
     setButtonName("btn_lock", medal_.lock() ? "解锁" : "锁定");
     node("btn_upgrade").setVisible(!experience);
+    const bool worn = socketOf(sid_).has_value();
+    node("btn_unequip").setVisible(worn);
+    node("btn_change").setVisible(worn);
 }
 
 void MedalInfoViewLogic::showRemould() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "components/effects/UpgradeFlash.h"
 #include "components/frame/BaseInfoHelper.h"
 #include "core/Lang.h"
 #include "core/Prompts.h"
@@ -46,6 +47,7 @@ void MedalUpgradeViewLogic::onOpen() {
         ListSettings{.slots = 0, .emptyNote = "txt_empty"});
     onClick("btn_auto", [this] { chooseAutomatically(); });
     onClick("btn_upgrade", [this] { upgrade(); });
+    openChild<UpgradeFlash>(node("plinth"), UpgradeFlash::EffectMedalUpOrRefromViewLogic);
     refreshView();
 }
 
@@ -111,6 +113,14 @@ void MedalUpgradeViewLogic::upgrade() {
 void MedalUpgradeViewLogic::onRefresh() {
     const pb::MedalData* medal = MedalData::get().GetDataByID(sid_);
     if (!medal) return closeView();
+    MedalData& data = MedalData::get();
+    MedalData::List offered = candidates();
+    // A medal that has left the store, or is no longer offered, leaves the selection with it.
+    for (const std::string& sid : data.getSelectIDList(kUpgrade)) {
+        if (std::ranges::none_of(offered, [&sid](const pb::MedalData* food) { return food->id() == sid; })) {
+            data.setSelectListDataByID(kUpgrade, sid, false);
+        }
+    }
     showMedalPanel(*this, *medal);
     const std::int64_t gained = chosenExperience();
     const int after = levelAfter(*medal, gained);
@@ -118,8 +128,8 @@ void MedalUpgradeViewLogic::onRefresh() {
     text("txt_next")
         .setString(after > medal->level() ? fmt::format("Lv.{}  {}", after, bonusText(medal->medalid(), after)) : "-");
     text("txt_gain").setString(gained > 0 ? getLang("获得经验 %d", static_cast<int>(gained)) : "");
-    text("txt_chosen").setString(getLang("已选择：%d", MedalData::get().getListLen(kUpgrade)));
-    medals_->reloadData(candidates(), true);
+    text("txt_chosen").setString(getLang("已选择：%d", data.getListLen(kUpgrade)));
+    medals_->reloadData(std::move(offered), true);
 }
 
 }  // namespace zorvy

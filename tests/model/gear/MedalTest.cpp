@@ -155,6 +155,13 @@ TEST_F(MedalTest, AStoreFullOfExperienceMedalsOffersToCombineThem) {
 }
 
 TEST_F(MedalTest, FittingTellsWhatItChangedAndHeedsOnlyItsOwnReply) {
+    // Without a medal or a place there is nothing to ask for.
+    medals.sendEquip("", 0, 0);
+    medals.sendEquip("m4", -1, 0);
+    medals.onReqUnEquip("", 0);
+    EXPECT_TRUE(server.sent<pb::DceEquipMedal>().empty());
+    EXPECT_TRUE(server.sent<pb::DceUnEquipMedal>().empty());
+
     wear("m3");
     medals.sendEquip("m4", 0, 0);
     wear("m4");

@@ -1,11 +1,17 @@
+#include <fmt/format.h>
+
 #include <limits>
 
 #include "components/Install.h"
 #include "components/popups/PopTankOptConfirm.h"
 #include "engine/text/Label.h"
+#include "model/fleet/BattleTankListData.h"
+#include "model/fleet/FormationData.h"
+#include "model/fleet/TankInfo.h"
 #include "model/gear/MedalData.h"
 #include "model/gear/MedalRules.h"
 #include "model/player/PlayerData.h"
+#include "protocol/formation.pb.h"
 #include "protocol/medal.pb.h"
 #include "routes/FleetRoutes.h"
 #include "routes/GearRoutes.h"
@@ -14,6 +20,7 @@
 #include "screens/medal/MedalLook.h"
 #include "tests/support/FakePrompts.h"
 #include "tests/support/ScreenTest.h"
+#include "ui/screen/ViewStack.h"
 
 namespace zorvy {
 namespace {
@@ -58,6 +65,37 @@ TEST_F(MedalScreensTest, TheUpgradeOffersNoLockedMedalAndShowsTheLevelThatThePic
     const auto eat = server.lastSent<pb::DceMedalEat>();
     EXPECT_EQ(eat.id(), "m1");
     EXPECT_THAT(eat.medallist(), testing::UnorderedElementsAre("e1", "e2"));
+
+    // The medal flashes as it takes them in.
+    EXPECT_FALSE(findShown("effect_1"));
+    server.push<pb::DseMedalEat>("res: 0 id: 'm1'");
+    advance(0.1);
+    EXPECT_EQ(prompts.lastToast(), "勋章升级成功");
+    EXPECT_TRUE(findShown("effect_1"));
+}
+
+TEST_F(MedalScreensTest, AMedalThatLeavesTheStoreLeavesTheUpgradesSelection) {
+    open(route::MedalUpgrade{"m1"});
+    settle();
+    tap("btn_pick");  // e1
+    settle();
+    EXPECT_EQ(textOf("txt_chosen"), "已选择：1");
+    server.push<pb::DseMedalList>(R"(medal {
+        list { id: "m1" medalid: 30101 level: 1 point: 200 } list { id: "e2" medalid: 10901 level: 1 point: 60 } })");
+    settle();
+    EXPECT_EQ(textOf("txt_chosen"), "已选择：0");
+    EXPECT_EQ(textOf("txt_gain"), "");
+    tap("btn_upgrade");
+    EXPECT_EQ(prompts.lastToast(), "请选择被吞噬的勋章");
+    EXPECT_TRUE(server.sent<pb::DceMedalEat>().empty());
+}
+
+TEST_F(MedalScreensTest, TheExplorationShowsTheSceneOfTheListItHasWithoutAskingForIt) {
+    server.push<pb::DseMedalList>(R"(medalscene: 2 medal { list { id: "m1" medalid: 30101 level: 1 point: 200 } })");
+    open(route::MedalExplore{});
+    settle();
+    EXPECT_EQ(textOf("txt_scene"), "当前海域：蓝色海域");
+    EXPECT_TRUE(server.sent<pb::DceMedalList>().empty());
 }
 
 TEST_F(MedalScreensTest, AMedalFedWithExperienceAtTheEndOfItsRangeGivesItWhole) {
@@ -152,6 +190,52 @@ TEST_F(MedalDetailTest, TheRemouldShowsTheValueBeforeAndAfterAndWaitsForTheMerit
     EXPECT_EQ(prompts.lastToast(), "改造成功");
     EXPECT_EQ(changeOf("remould_level", "txt_from"), "2/10");
     EXPECT_EQ(changeOf("remould_bonus", "txt_from"), after);
+}
+
+TEST_F(MedalDetailTest, TheBagOpenedForASlotPutsTheChosenMedalThereAndItsDetailTakesItOff) {
+    TankInfo::get().init();
+    FormationData::get().init();
+    BattleTankListData::get().init();
+    const auto line = [this](const char* second) {
+        server.push<pb::DseBattleTankList>(
+            fmt::format("battletanklist {{ tankid: 't1' medallist: ['0', '{}'] }}", second));
+    };
+    line("0");
+    open(route::MedalBag{.socket = route::MedalBag::Socket{.position = 0, .slot = 1}});
+    settle();
+    tap("btn_wear");  // the newest first: the locked blue one
+    EXPECT_EQ(server.lastSent<pb::DceEquipMedal>().DebugString(), "medalid: \"l1\"\ntankpos: 0\nmedalpos: 1\n");
+    server.push<pb::DseEquipMedal>("res: 5 medalid: 'l1'");
+    settle();
+    EXPECT_EQ(prompts.lastToast(), "已有相同类型勋章");
+    EXPECT_NE(ViewStack::get().getLogicLvByName("MedalBagViewLogic").logic, nullptr);
+
+    tap("btn_wear");
+    line("l1");
+    server.push<pb::DseEquipMedal>("res: 0 medalid: 'l1'");
+    settle();
+    EXPECT_EQ(ViewStack::get().getLogicLvByName("MedalBagViewLogic").logic, nullptr);
+
+    open(route::MedalInfo{"l1"});
+    settle();
+    EXPECT_NE(textOf("txt_place"), "未装备");
+    // Another medal for its slot: the bag offers those that no ship wears.
+    tap("btn_change");
+    settle();
+    tap("btn_wear");
+    EXPECT_EQ(server.lastSent<pb::DceEquipMedal>().DebugString(), "medalid: \"o3\"\ntankpos: 0\nmedalpos: 1\n");
+    server.push<pb::DseEquipMedal>("res: 3 medalid: 'o3'");
+    settle();
+    EXPECT_EQ(prompts.lastToast(), "不可装备");
+    tap("btn_close");
+    settle();
+    tap("btn_unequip");
+    EXPECT_EQ(server.lastSent<pb::DceUnEquipMedal>().DebugString(), "medalid: \"l1\"\npos: 0\n");
+    line("0");
+    server.push<pb::DseUnEquipMedal>("res: 0 medalid: 'l1' pos: 0");
+    settle();
+    EXPECT_EQ(textOf("txt_place"), "未装备");
+    EXPECT_FALSE(findShown("btn_unequip"));
 }
 
 TEST_F(MedalDetailTest, TheReductionAsksWithWhatComesBackAndTheDetailPagesThroughTheTab) {
