@@ -18,9 +18,10 @@ struct CaptainDetail {
     bool quick = false;  ///< hides the get-pieces button
 };
 
-/// The commander screen, on one of its four tabs (1 list, 2 compose, 3 retire, 4 fire).
+/// The commander screen, on one of its four tabs (1 list, 2 compose, 3 retire, 4 fire); 0 lets the screen choose:
+/// the compose list when a compose from normal souls is affordable, else the commander list.
 struct Captain {
-    int tab = 1;
+    int tab = 0;
 };
 
 /// The appointment of a commander to one ship: the free commanders and those of other ships.

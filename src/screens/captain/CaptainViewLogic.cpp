@@ -111,7 +111,6 @@ void CaptainViewLogic::onOpen() {
     }
     onClick("btn_baike", [] { open(route::Catalogue{.fromCaptains = true}); });
     onClick("btn_explain", [] { postEvent(event::Explain_Show{EXPLAIN_ID::CAPTAIN}); });
-    onClick("btn_soul_help", [] { CaptainRules::showSoulDes(); });
     onClick("Button_21", [this] { oneKeyCompose(); });
     onClick("btn_jiegu", [this] { batchFire(); });
     onClick("btn_shaixuan", [this] {

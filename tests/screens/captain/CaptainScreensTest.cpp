@@ -18,6 +18,7 @@
 #include "routes/ShopRoutes.h"
 #include "screens/captain/CaptainPieceSellViewLogic.h"
 #include "screens/captain/CaptainSeekViewLogic.h"
+#include "screens/captain/CaptainViewLogic.h"
 #include "screens/captain/Install.h"
 #include "screens/captain/RecruitReveals.h"
 #include "tests/support/FakePrompts.h"
@@ -108,6 +109,27 @@ TEST_F(CaptainScreensTest, TheListHasATitleAloneAndTheDetailsHomeButtonLeadsHome
     EXPECT_TRUE(CaptainData::get().getShowGetPiece());
     EXPECT_FALSE(ViewStack::get().getLogicLvByName("CaptainDetail").logic);
     EXPECT_FALSE(ViewStack::get().getLogicLvByName("CaptainViewLogic").logic);
+}
+
+TEST_F(CaptainScreensTest, TheMenuOpensOnTheNormalComposeListWhenOneIsAffordable) {
+    server.push<pb::DseCaptainPieceList>("isall: true");
+    struct Case {
+        const char* souls;
+        int tab;
+        int subTab;
+    };
+    for (const Case& c : {Case{"spirit: 100", 2, 1}, Case{"spirit: 0 advspirit: 1000", 1, 0}}) {
+        server.push<pb::DseCaptainChargeCount>(c.souls);
+        open(route::Captain{});
+        settle();
+        const auto* hub =
+            dynamic_cast<const CaptainViewLogic*>(ViewStack::get().getLogicLvByName("CaptainViewLogic").logic);
+        ASSERT_TRUE(hub) << c.souls;
+        EXPECT_EQ(hub->mainTab(), c.tab) << c.souls;
+        EXPECT_EQ(hub->subTab(), c.subTab) << c.souls;
+        tap("btn_close");
+        settle();
+    }
 }
 
 TEST_F(CaptainScreensTest, TheListKeepsItsSortOverChangesAndTakesTheServersOrderFromAWholeList) {
