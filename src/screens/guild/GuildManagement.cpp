@@ -184,8 +184,7 @@ void Guild_ReviewJoin::onOpen() {
     BaseInfoHelper::showTopBar(*this, "审 核");
     onClick("button_chat", [] { postEvent(event::Chat_Open{.label = ChatData::LABEL::GUILD}); });
     list_ = make<TableViewLogic<pb::GuildApplyData, GuildView_MemItem>>(
-        *this, "Panel_14", ListSettings{.gap = -10, .emptyNote = "txt_empty"}, int{GuildView_MemItem::kReview},
-        GuildView_MemItem::IsChosen{});
+        *this, "Panel_14", ListSettings{.gap = -10}, int{GuildView_MemItem::kReview}, GuildView_MemItem::IsChosen{});
     UpdateList({});
     GuildInfo::reqGuildApplyList();
 }
