@@ -165,10 +165,11 @@ void Guild_Mgr::choose(int entry) {
 Guild_ReviewJoin::Guild_ReviewJoin() : ViewBaseLogic("guild/guild_ExamineListView", BASE_II_LYAER) {}
 
 void Guild_ReviewJoin::sortApplicants(std::vector<pb::GuildApplyData>& list) {
+    // A figure that either applicant lacks decides nothing between the two; the next one does.
     std::stable_sort(list.begin(), list.end(), [](const pb::GuildApplyData& a, const pb::GuildApplyData& b) {
-        if (a.power() != b.power()) return a.power() > b.power();
-        if (a.level() != b.level()) return a.level() > b.level();
-        return a.uid() > b.uid();
+        if (a.has_power() && b.has_power() && a.power() != b.power()) return a.power() > b.power();
+        if (a.has_level() && b.has_level() && a.level() != b.level()) return a.level() > b.level();
+        return a.has_uid() && b.has_uid() && a.uid() > b.uid();
     });
 }
 
@@ -183,8 +184,7 @@ void Guild_ReviewJoin::onOpen() {
     BaseInfoHelper::showTopBar(*this, "审 核");
     onClick("button_chat", [] { postEvent(event::Chat_Open{.label = ChatData::LABEL::GUILD}); });
     list_ = make<TableViewLogic<pb::GuildApplyData, GuildView_MemItem>>(
-        *this, "Panel_14", ListSettings{.gap = -10, .emptyNote = "txt_empty"}, int{GuildView_MemItem::kReview},
-        GuildView_MemItem::IsChosen{});
+        *this, "Panel_14", ListSettings{.gap = -10}, int{GuildView_MemItem::kReview}, GuildView_MemItem::IsChosen{});
     UpdateList({});
     GuildInfo::reqGuildApplyList();
 }

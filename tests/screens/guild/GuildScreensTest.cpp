@@ -1,3 +1,5 @@
+#include <google/protobuf/text_format.h>
+
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -182,19 +184,34 @@ TEST_F(GuildScreenTest, MembersAreListedOfficersFirstThenOnlineThenByStrength) {
 }
 
 TEST_F(GuildScreenTest, ApplicantsAreReviewedTheStrongestFirst) {
-    std::vector<pb::GuildApplyData> list(3);
-    list[0].set_uid("a");
-    list[0].set_power(500);
-    list[1].set_uid("b");
-    list[1].set_power(900);
-    list[1].set_level(20);
-    list[2].set_uid("c");
-    list[2].set_power(900);
-    list[2].set_level(25);
-    Guild_ReviewJoin::sortApplicants(list);
-    EXPECT_EQ(list[0].uid(), "c");
-    EXPECT_EQ(list[1].uid(), "b");
-    EXPECT_EQ(list[2].uid(), "a");
+    struct Case {
+        std::string applicants;
+        std::vector<std::string> order;
+    };
+    for (const Case& c : {
+             Case{R"(applylist { uid: "a" power: 500 level: 30 }
+                     applylist { uid: "b" power: 900 level: 20 }
+                     applylist { uid: "c" power: 900 level: 25 })",
+                  {"c", "b", "a"}},
+             Case{R"(applylist { uid: "10" power: 900 level: 25 }
+                     applylist { uid: "9" power: 900 level: 25 })",
+                  {"9", "10"}},
+             // A figure that one of them lacks is passed over for the next.
+             Case{R"(applylist { uid: "b" power: 900 level: 20 }
+                     applylist { uid: "a" level: 40 })",
+                  {"a", "b"}},
+             Case{R"(applylist { uid: "b" power: 900 level: 5 }
+                     applylist { uid: "z" power: 900 })",
+                  {"z", "b"}},
+         }) {
+        pb::DseGuildApplyList reply;
+        ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(c.applicants, &reply));
+        std::vector<pb::GuildApplyData> list(reply.applylist().begin(), reply.applylist().end());
+        Guild_ReviewJoin::sortApplicants(list);
+        std::vector<std::string> order;
+        for (const pb::GuildApplyData& applicant : list) order.push_back(applicant.uid());
+        EXPECT_EQ(order, c.order) << c.applicants;
+    }
 }
 
 TEST_F(GuildScreenTest, PacketsThatCanBeGrabbedComeFirstThenThoseTakenThenThoseGrabbed) {
