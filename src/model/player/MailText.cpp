@@ -3,6 +3,7 @@
 #include "core/Lang.h"
 #include "core/Platform.h"
 #include "core/Time.h"
+#include "core/Utils.h"
 #include "model/player/BroadcastInfo.h"
 #include "model/player/Lookup.h"
 #include "model/player/MailData.h"
@@ -16,17 +17,26 @@
 namespace zorvy {
 namespace {
 
+constexpr int kPartPiece = 1;
 constexpr int kMedalPiece = 2;
 
-void nameRobbedPiece(MessageParams& p) {
+/// The second parameter is the piece and the third its kind, a part's piece where it is left out. False for a piece
+/// that cannot be named: such a notice has no text.
+bool nameRobbedPiece(MessageParams& p) {
+    if (!toNumber(p.text(2))) return false;
     const int id = p.number(2);
-    if (p.number(3) == kMedalPiece) {
-        const MedalpiecesTemplate& piece = MedalpiecesTemplate::findOrBlank(id);
-        p.set(2, piece.name, PropertyKey::getHexColor(MedalDataTemplate::findOrBlank(piece.medal_id).quality));
-    } else {
-        const PartspiecesTemplate& piece = PartspiecesTemplate::findOrBlank(id);
-        p.set(2, piece.name, PropertyKey::getHexColor(PartsTemplate::findOrBlank(piece.part_id).quality));
+    const int kind = toNumber(p.text(3)) ? p.number(3) : kPartPiece;
+    if (kind == kMedalPiece) {
+        const MedalpiecesTemplate* piece = MedalpiecesTemplate::find(id);
+        if (!piece) return false;
+        p.set(2, piece->name, PropertyKey::getHexColor(MedalDataTemplate::findOrBlank(piece->medal_id).quality));
+        return true;
     }
+    if (kind != kPartPiece) return false;
+    const PartspiecesTemplate* piece = PartspiecesTemplate::find(id);
+    if (!piece) return false;
+    p.set(2, piece->name, PropertyKey::getHexColor(PartsTemplate::findOrBlank(piece->part_id).quality));
+    return true;
 }
 
 /// The attacker's zone comes second, and is shown before the name. The gold lost, if any, takes its place.
@@ -50,23 +60,32 @@ std::string editionGreeting() {
     return edition ? edition->text(ChannelIDTemplate::Parm::Greeting) : "";
 }
 
-/// Turns the parameters that are ids or codes into words.
-void convert(int mailid, MessageParams& p) {
+/// Turns the parameters that are ids or codes into words. False for a mail whose parameters give it no text.
+bool convert(int mailid, MessageParams& p) {
     switch (mailid) {
         case MailId::PieceRobbed: return nameRobbedPiece(p);
         case MailId::GuildDissolved:
-        case MailId::GuildExpelled: return p.set(1, monthAndDay(p.number(1)));
+        case MailId::GuildExpelled: p.set(1, monthAndDay(p.number(1))); return true;
         case MailId::MineHeld:
         case MailId::MineHeldByAssistant:
         case MailId::MineRobbed:
-        case MailId::MineAssistantBeaten: return nameMineAttacker(p);
-        case MailId::ArmsRace: return p.set(1, contestName(p.number(1)));
-        case MailId::Welcome: return p.set(1, editionGreeting());
-        case MailId::GuildBossOpened: return p.set(2, guildBossName(p.number(2)));
-        case MailId::VipService: return p.set(1, getLang("mail_VIP_supportQQ"));
+        case MailId::MineAssistantBeaten: nameMineAttacker(p); return true;
+        case MailId::ArmsRace: p.set(1, contestName(p.number(1))); return true;
+        case MailId::Welcome: p.set(1, editionGreeting()); return true;
+        case MailId::GuildBossOpened:
+            // Without the boss there is nothing to tell.
+            if (!p.has(2)) return false;
+            p.set(2, guildBossName(p.number(2)));
+            return true;
+        case MailId::VipService: p.set(1, getLang("mail_VIP_supportQQ")); return true;
         case MailId::ParadeReward:
-        case MailId::ParadeMissed: return p.set(1, paradeName(p.number(1)));
+        case MailId::ParadeMissed:
+            // Without the place the activity is not named either.
+            if (!p.has(2)) return false;
+            p.set(1, paradeName(p.number(1)));
+            return true;
     }
+    return true;
 }
 
 }  // namespace
@@ -80,7 +99,7 @@ MailText describeMail(const pb::MailData& mail) {
         return {getLang("玩家") + p.text(1) + row.title,
                 {{SensitiveWordManager::correctWords(p.text(3)), palette::white}}};
     }
-    convert(mail.mailid(), p);
+    if (!convert(mail.mailid(), p)) return {formatLang(row.title, ""), {}};
     return {formatLang(row.title, p.text(1)), p.fill(row.content)};
 }
 

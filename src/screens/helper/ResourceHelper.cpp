@@ -6,7 +6,6 @@
 #include "model/fleet/BattleTankListData.h"
 #include "model/fleet/ExploitsData.h"
 #include "model/fleet/IllustratedData.h"
-#include "model/fleet/OwnedId.h"
 #include "model/fleet/ScienceData.h"
 #include "model/fleet/TalentData.h"
 #include "model/fleet/TankAttribute.h"
@@ -26,6 +25,7 @@
 namespace zorvy {
 namespace {
 
+constexpr std::size_t kShortestOwnedId = 4;
 constexpr int kBestPlainQuality = 5;
 constexpr int kRedShipReform = 6;
 constexpr int kLevelsPerBand = 20;
@@ -58,6 +58,11 @@ enum Formula {
     CaptainCodex,
 };
 
+/// The line marks an empty place with a short id such as "0"; only longer ids name a ship, part, medal or commander.
+bool namesOwned(std::string_view uniqueId) {
+    return uniqueId.size() > kShortestOwnedId;
+}
+
 void add(Development& sums, int level, int quality, int reform) {
     ++sums.count;
     sums.level += level;
@@ -84,16 +89,16 @@ void addShip(ResourceHelper& sums, const pb::TankData& ship) {
 
 void addGear(ResourceHelper& sums, const pb::BattleTankData& position) {
     for (const std::string& id : position.partslist()) {
-        const pb::PartsData* part = PartsData::get().getPartByID(id);
+        const pb::PartsData* part = namesOwned(id) ? PartsData::get().getPartByID(id) : nullptr;
         if (!part) continue;
         const int quality = static_cast<int>(PartsTemplate::findOrBlank(part->partsid()).quality);
         add(sums.parts, part->upgradelevel(), quality, part->remouldlevel());
     }
     for (const std::string& id : position.medallist()) {
-        const pb::MedalData* medal = MedalData::get().GetDataByID(id);
+        const pb::MedalData* medal = namesOwned(id) ? MedalData::get().GetDataByID(id) : nullptr;
         if (medal) add(sums.medals, medal->level(), MedalRules::getQuality(*medal), medal->remouldlevel());
     }
-    if (!isPresentId(position.captionid())) return;
+    if (!namesOwned(position.captionid())) return;
     const pb::CaptainData* captain = CaptainData::get().getCaptainByCaptainSID(position.captionid());
     if (!captain) return add(sums.captains, 0, 0, 0);
     const int quality = static_cast<int>(CaptainDataTemplate::findOrBlank(captain->captainid()).quality);
@@ -154,7 +159,9 @@ double bandFactor(const HelpTemplate& row) {
 ResourceHelper ResourceHelper::update() {
     ResourceHelper sums;
     for (const pb::BattleTankData& position : BattleTankListData::get().getBatTankList()) {
-        if (const pb::TankData* ship = TankInfo::get().getTankByID(position.tankid())) addShip(sums, *ship);
+        const pb::TankData* ship =
+            namesOwned(position.tankid()) ? TankInfo::get().getTankByID(position.tankid()) : nullptr;
+        if (ship) addShip(sums, *ship);
         addGear(sums, position);
     }
     return sums;

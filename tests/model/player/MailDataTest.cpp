@@ -131,6 +131,14 @@ TEST_F(MailDataTest, CodesInAMailBecomeWords) {
     EXPECT_EQ(describe(13, {"远航"}), "防守胜利/玩家远航对您发起了攻击，被轻松击败。");
     EXPECT_EQ(describe(15, {"远航", "7", "900"}), "防守失败/玩家[7区]远航对您发起了攻击，您损失了900金币。");
     EXPECT_EQ(describe(40, {"2", "3"}), "周年大阅兵排名奖励/您在周年大阅兵中获得第3名，奖励已发往领奖中心。");
+    EXPECT_EQ(describe(40, {"1"}), "排名奖励/");
+    EXPECT_EQ(describe(32, {"远航"}), "军团BOSS开启/");
+    // A robbed piece is a part's piece unless its kind says otherwise; one that cannot be named gives no text.
+    EXPECT_EQ(describe(4, {"远航", "130101"}), "夺宝战报/远航击败了您，抢走了一个巡航穿甲弹碎片1。");
+    EXPECT_EQ(describe(4, {"远航", "1090601", "2"}), "夺宝战报/远航击败了您，抢走了一个白银经验勋章碎片1。");
+    EXPECT_EQ(describe(4, {"远航", "130101", "3"}), "夺宝战报/");
+    EXPECT_EQ(describe(4, {"远航", "碎片", "1"}), "夺宝战报/");
+    EXPECT_EQ(describe(4, {"远航", "99", "1"}), "夺宝战报/");
     for (int mailid = -1; mailid <= 46; ++mailid)
         EXPECT_THAT(describe(mailid, {}), testing::Not(testing::HasSubstr("%s")));
 }

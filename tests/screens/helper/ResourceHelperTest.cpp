@@ -22,7 +22,9 @@ TEST_F(ResourceHelperTest, AddsUpOnlyTheKnownShipsOfTheLine) {
     own("10001", 42200, 10,
         "skillid: 20 rageskillid: 13 passiveskillid: 1 train { hp: 500 attack: 125 firedef: 50 expldef: 50 }");
     own("10002", 42200, 7);
-    field({"10001", "0", "99999"});
+    // Ids of four characters or fewer mark empty places, even where a ship goes by one.
+    own("1234", 42200, 9);
+    field({"10001", "0", "99999", "1234"});
     const ResourceHelper sums = ResourceHelper::update();
     EXPECT_EQ(sums.tanks.count, 1);
     EXPECT_EQ(sums.tanks.level, 10);
