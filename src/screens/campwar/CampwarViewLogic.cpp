@@ -40,6 +40,8 @@ namespace {
 constexpr double kDoubleTime = 300;
 constexpr double kEndRefreshGap = 30;
 constexpr double kActionBlink = 300;
+/// What the action countdown reads before the war's first data.
+constexpr double kActionStart = 20;
 constexpr int kAutoPlayVip = 4;
 constexpr int kQualityOfPrices = 5;
 constexpr float kTipSize = 20;
@@ -228,7 +230,7 @@ void CampwarViewLogic::onOpen() {
     });
     node("Text_double").setVisible(false);
     node("btn_cd").setVisible(false);
-    actionCountdown_ = &CCX::replaceTimeNode(text("Text_move_time_number"), 0);
+    actionCountdown_ = &CCX::replaceTimeNode(text("Text_move_time_number"), kActionStart);
     actionCountdown_->setActionTime(kActionBlink);
     actionCountdown_->registerHandler([](double left) {
         if (left <= 0) postEvent(event::Camp_War_CD{0});

@@ -245,6 +245,15 @@ TEST_F(CampWarScreensTest, AWarMapForgetsTheHolyPortOfTheWarBefore) {
     EXPECT_EQ(manager.getHolyCamp(), 0);
 }
 
+TEST_F(CampWarScreensTest, BeforeTheWarsFirstDataTheActionCountdownStandsAtTwentySeconds) {
+    postEvent(event::Camp_War_Enter{});
+    advance(0.1);
+    server.push<pb::DseEnterCampBattle>("res: 0");
+    settle();
+    ASSERT_TRUE(findShown("Button_3")) << "the battle screen is open";
+    EXPECT_EQ(textOf("Text_move_time_number"), "00:20");
+}
+
 TEST_F(CampWarScreensTest, AnAttackOnThePlayerIsToldInWhite) {
     enterWar();
     server.push<pb::DseCampBattleMsg>(R"(id: 1 param: "敌将" param: "12" param: "60" param: "2" param: "0")");
