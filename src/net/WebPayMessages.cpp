@@ -17,7 +17,6 @@ void read(const Content& content, std::vector<ReceiptVerdict>& reply) {
 
 void read(const Content& content, Bill& reply) {
     reply.json = content.json();
-    for (const std::string& name : content.memberNames()) reply.record[name] = content[name].text();
 }
 
 WebForm IapVerify::form() const {

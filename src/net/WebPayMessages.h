@@ -22,8 +22,6 @@ struct ReceiptVerdict {
 /// Content that the client passes on to a store's SDK without reading it.
 struct Bill {
     std::string json;
-    /// The members of an object, each as text.
-    std::map<std::string, std::string> record;
 };
 
 void read(const Content& content, std::vector<ReceiptVerdict>& reply);

@@ -1,5 +1,7 @@
 #include "sdk/Record.h"
 
+#include <cstdint>
+
 #include <nlohmann/json.hpp>
 
 namespace zorvy {
@@ -66,6 +68,28 @@ Report readReport(std::string_view json) {
 
 Report readReport(const BridgeReply& reply) {
     return reply.record.empty() ? readReport(reply.text) : Report{reply.record};
+}
+
+Record readRecord(std::string_view json) {
+    Record record;
+    const Json object = parse(json);
+    if (!object.is_object()) return record;
+    for (const auto& [name, value] : object.items()) {
+        if (value.is_string()) {
+            record.push_back({name, value.get<std::string>()});
+        } else if (value.is_boolean()) {
+            record.push_back({name, value.get<bool>()});
+        } else if (value.is_number_float()) {
+            record.push_back({name, value.get<double>()});
+        } else if (value.is_number_unsigned() && value.get<std::uint64_t>() > INT64_MAX) {
+            record.push_back({name, value.get<double>()});
+        } else if (value.is_number()) {
+            record.push_back({name, value.get<std::int64_t>()});
+        } else if (!value.is_null()) {
+            record.push_back({name, toText(value)});
+        }
+    }
+    return record;
 }
 
 std::vector<Report> readReportList(std::string_view json) {

@@ -31,5 +31,8 @@ std::string toJsonList(const std::vector<Record>& records);
 Report readReport(std::string_view json);
 Report readReport(const BridgeReply& reply);
 std::vector<Report> readReportList(std::string_view json);
+/// The members of a JSON object as they are: texts, numbers and flags keep their type, and a nested value travels as
+/// its JSON text. A text that is no JSON object gives no members.
+Record readRecord(std::string_view json);
 
 }  // namespace zorvy

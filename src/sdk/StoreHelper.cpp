@@ -97,9 +97,8 @@ void StoreHelper::buy(const Order& order) {
 
 void StoreHelper::payBill(const web::Bill& bill) const {
     if (!ios_) return callHost("pay", {bill.json});
-    Record record;
-    for (const auto& [name, value] : bill.record) record.push_back({name, value});
-    send("pay", record);
+    // The web server made the order out for the store, which reads it with the types the server gave.
+    send("pay", readRecord(bill.json));
 }
 
 void StoreHelper::onPayResult(const Report& result) {

@@ -76,9 +76,11 @@ TEST_P(EveryStoreTest, SwitchesAccountLogsInPaysAndLeaves) {
     sdk.buy(3, 101);
     if (store.billPath) {
         EXPECT_THAT(lastWebBody(), HasSubstr(store.payment));
-        answerWeb(store.billPath, R"({"sign":"abc"})");
+        // The store reads the order with the types that the web server gave it.
+        answerWeb(store.billPath, R"({"amount":98,"paid":false,"sign":"abc"})");
     }
-    EXPECT_THAT(sentJson("pay"), HasSubstr(store.billPath ? R"({"sign":"abc"})" : store.payment));
+    EXPECT_THAT(sentJson("pay"),
+                HasSubstr(store.billPath ? R"({"amount":98,"paid":false,"sign":"abc"})" : store.payment));
 
     bool gameAsked = false;
     bool saved = false;
