@@ -8,6 +8,8 @@ namespace zorvy {
 namespace {
 
 constexpr int kRowLength = 5;
+// Icons of a row stand 130 apart, 120 wide with 10 between, and five fill the row.
+constexpr float kIconGap = 10;
 constexpr int kFiftyDraws = 50;
 constexpr int kFiftyDrawsPrice = 3750;
 
@@ -46,7 +48,7 @@ void LA_WolfCaveRewardMoreLogic::onOpen() {
         text("txt_cost").setString(std::to_string(kFiftyDrawsPrice));
     }
     rows_ = make<TableViewLogic<std::vector<Reward>>>(
-        *this, "list", "awardCenter/AwardCenter_ListItem",
+        *this, "list", "awardCenter/GiftCenter_ListItem",
         [this](ViewBaseLogic& cell, const std::vector<Reward>& rewards, int) { fillRow(cell, rewards); },
         ListSettings{.emptyNote = "txt_empty"});
     UpdateInfo(first_);
@@ -61,9 +63,11 @@ void LA_WolfCaveRewardMoreLogic::UpdateInfo(const std::vector<Reward>& list) {
 }
 
 void LA_WolfCaveRewardMoreLogic::fillRow(ViewBaseLogic& cell, const std::vector<Reward>& rewards) const {
-    const auto icons = showRewards(
-        cell.node("Panel_1"), rewards,
-        {.align = RewardRowOptions::Align::Left, .allowClick = mode_ == Mode::ResultOnly, .dropIn = droppingIn_});
+    const auto icons = showRewards(cell.node("Panel_1"), rewards,
+                                   {.align = RewardRowOptions::Align::Left,
+                                    .allowClick = mode_ == Mode::ResultOnly,
+                                    .dropIn = droppingIn_,
+                                    .gap = kIconGap});
     for (std::size_t i = 0; i < icons.size(); ++i) {
         if (rewards[i].type == RewardKind::TankPiece) icons[i]->setAroundEffect(true);
     }
