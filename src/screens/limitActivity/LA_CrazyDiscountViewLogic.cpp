@@ -374,7 +374,7 @@ void LA_CrazyDiscountRankViewLogic::onOpen() {
     tip.setString(BroadcastManager::concatStr(tip.getString(), {std::to_string(LA_CrazyDiscountData::MIN_RANK_SCORE)}));
     closeOnClick("Discount_RankView_Button_Close");
     list_ = make<TableViewLogic<pb::RankPlayer, LA_CrazyDiscountRankNode>>(*this, "Discount_Panel_List",
-                                                                           ListSettings{.gap = 3});
+                                                                           ListSettings{.gap = 0});
     showOwn();
     list_->reloadData(LA_CrazyDiscountData::get().getRankData());
     LA_CrazyDiscountData::requestRemoteRankData();

@@ -201,7 +201,7 @@ void LA_OpenFireViewLogic::onOpen() {
     onClick("vip", [] { openScreen<LA_OpenFireVipPrivilegeViewLogic>(); });
     closeOnClick("btn_close");
     winners_ = make<TableViewLogic<OpenFireWinner, LA_OpenFireListItemViewLogic>>(
-        *this, "ScrollView_2", ListSettings{.gap = 2, .emptyNote = "txt_empty"});
+        *this, "ScrollView_2", ListSettings{.gap = 0, .emptyNote = "txt_empty"});
     winners_->reloadData({});
     text("txt_normal_times").setString("");
     text("txt_vip_times").setString("");

@@ -349,7 +349,7 @@ void LA_ParadeTankViewLogic::onOpen() {
     ActivityTimers::get().StarTickRankView(Type::TYPE_PARADETANK);
 
     ranking_ = make<TableViewLogic<pb::RankPlayer, LA_ParadeTankRankNodeViewLogic>>(
-        *this, "Panel_list", ListSettings{.gap = 3, .emptyNote = "txt_empty"});
+        *this, "Panel_list", ListSettings{.gap = 0, .emptyNote = "txt_empty"});
     ranking_->reloadData({});
     Node& fleet = node("Panel_zhanjian");
     start_ = fleet.getPosition();
