@@ -115,7 +115,8 @@ int rankOf(const ChatEntry& entry) {
 
 TextPieces heading(const ChatEntry& entry, int label) {
     const pb::DseChatMsg& line = entry.line;
-    if (entry.isSystem()) return {{getLang("txt_chat_system"), palette::brass}};
+    // A broadcast goes under the system's own picture, without a name.
+    if (entry.isSystem()) return {};
     const TextPiece sender{line.name(), rankColor(rankOf(entry))};
     if (label == LABEL::PRIVATE) {
         const TextPiece receiver{line.destname(), rankColor(line.destmilitaryrank())};
