@@ -20,6 +20,7 @@ using SensitiveWordManager::correctWords;
 
 constexpr Color kOwnWords{0x5C, 0xED, 0x2F};
 constexpr Color kOthersWords{0xFF, 0xF9, 0xD5};
+constexpr Color kBlockedPower{0xFF, 0x00, 0x00};
 
 /// Entries of `PropertyKey::getChatColor`.
 enum ChatColor { kCampColor = 7, kPrivateColor, kWorldColor, kGuildColor, kWordsColor };
@@ -131,7 +132,7 @@ TextPieces message(const ChatEntry& entry, int label) {
     const pb::DseChatMsg& line = entry.line;
     if (entry.isSystem()) return systemText(entry);
     if (label == LABEL::BLACK) {
-        return {{line.has_power() ? getLang("战斗力:") + std::to_string(line.power()) : "", palette::bad}};
+        return {{line.has_power() ? getLang("战斗力:") + std::to_string(line.power()) : "", kBlockedPower}};
     }
     if (line.chatid() > 0) return noticeText(entry);
     return {{correctWords(line.content()), entry.isOwn() ? kOwnWords : kOthersWords}};

@@ -5,6 +5,7 @@
 #include "model/social/ChatManage.h"
 #include "model/social/ChatPanel.h"
 #include "model/social/ChatText.h"
+#include "protocol/chat.pb.h"
 #include "protocol/guild.pb.h"
 #include "tests/support/ModelTest.h"
 #include "tests/support/Recorders.h"
@@ -211,6 +212,32 @@ TEST_F(ChatTest, AChannelKeepsOnlyItsNewestLinesHoweverLongTheGameRuns) {
     EXPECT_EQ(std::ranges::count(world, firstKept), 1);
     EXPECT_EQ(std::ranges::count(world, std::to_string(total - ChatData::kMostLines / 2 - 1)), 0);
     EXPECT_EQ(contents(chat.getAllChatDataByIdx()).size(), 3u);
+}
+
+TEST_F(ChatTest, ALineOfThePanelTakesTheColourOfItsKind) {
+    const auto said = [](int uid) {
+        pb::DseChatMsg message;
+        message.set_uid(std::to_string(uid));
+        message.set_content("早");
+        return ChatEntry(message, LABEL::WORLD);
+    };
+    pb::BlackListData blocked;
+    blocked.set_uid("5");
+    blocked.set_power(1200);
+    const struct {
+        ChatEntry entry;
+        int label;
+        Color color;
+    } cases[] = {
+        {said(100), LABEL::WORLD, Color::rgb(0x5CED2F)},
+        {said(5), LABEL::WORLD, Color::rgb(0xFFF9D5)},
+        {ChatEntry(blocked), LABEL::BLACK, Color::rgb(0xFF0000)},
+    };
+    for (const auto& each : cases) {
+        const TextPieces pieces = ChatText::message(each.entry, each.label);
+        ASSERT_EQ(pieces.size(), 1u);
+        EXPECT_EQ(pieces.front().color, each.color) << pieces.front().str;
+    }
 }
 
 TEST_F(ChatTest, TheStripWordsEachKindOfLineAndGroupsBroadcastsByPlayer) {
