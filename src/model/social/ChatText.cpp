@@ -125,7 +125,8 @@ TextPieces heading(const ChatEntry& entry, int label) {
                           PropertyKey::getColor(1));
     }
     if (label != LABEL::GUILD) return {sender};
-    return {sender, {" " + langOrNothing(fmt::format("guild_job_{}", line.pos())), palette::muted}};
+    // The post reads as part of the name, in the same colour.
+    return {sender, {" " + langOrNothing(fmt::format("guild_job_{}", line.pos())), sender.color}};
 }
 
 TextPieces message(const ChatEntry& entry, int label) {

@@ -1,6 +1,7 @@
 #include "core/Lang.h"
 #include "core/Time.h"
 #include "core/events/SocialEvents.h"
+#include "model/player/PropertyKey.h"
 #include "model/social/ChatData.h"
 #include "model/social/ChatManage.h"
 #include "model/social/ChatPanel.h"
@@ -238,6 +239,16 @@ TEST_F(ChatTest, ALineOfThePanelTakesTheColourOfItsKind) {
         ASSERT_EQ(pieces.size(), 1u);
         EXPECT_EQ(pieces.front().color, each.color) << pieces.front().str;
     }
+
+    // A guild member's post belongs to the name, which takes the colour of the member's rank.
+    pb::DseChatMsg member;
+    member.set_uid("5");
+    member.set_name("甲");
+    member.set_pos(2);
+    member.set_militaryranktype(8);
+    const TextPieces name = ChatText::heading(ChatEntry(member, LABEL::GUILD), LABEL::GUILD);
+    EXPECT_EQ(plainText(name), "甲 " + getLang("guild_job_2"));
+    for (const TextPiece& piece : name) EXPECT_EQ(piece.color, PropertyKey::getColor(3)) << piece.str;
 }
 
 TEST_F(ChatTest, TheStripWordsEachKindOfLineAndGroupsBroadcastsByPlayer) {
