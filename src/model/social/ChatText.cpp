@@ -20,6 +20,7 @@ using SensitiveWordManager::correctWords;
 
 constexpr Color kOwnWords{0x5C, 0xED, 0x2F};
 constexpr Color kOthersWords{0xFF, 0xF9, 0xD5};
+constexpr Color kBlockedPower{0xFF, 0x00, 0x00};
 
 /// Entries of `PropertyKey::getChatColor`.
 enum ChatColor { kCampColor = 7, kPrivateColor, kWorldColor, kGuildColor, kWordsColor };
@@ -115,7 +116,8 @@ int rankOf(const ChatEntry& entry) {
 
 TextPieces heading(const ChatEntry& entry, int label) {
     const pb::DseChatMsg& line = entry.line;
-    if (entry.isSystem()) return {{getLang("txt_chat_system"), palette::brass}};
+    // A broadcast goes under the system's own picture, without a name.
+    if (entry.isSystem()) return {};
     const TextPiece sender{line.name(), rankColor(rankOf(entry))};
     if (label == LABEL::PRIVATE) {
         const TextPiece receiver{line.destname(), rankColor(line.destmilitaryrank())};
@@ -123,14 +125,15 @@ TextPieces heading(const ChatEntry& entry, int label) {
                           PropertyKey::getColor(1));
     }
     if (label != LABEL::GUILD) return {sender};
-    return {sender, {" " + langOrNothing(fmt::format("guild_job_{}", line.pos())), palette::muted}};
+    // The post reads as part of the name, in the same colour.
+    return {sender, {" " + langOrNothing(fmt::format("guild_job_{}", line.pos())), sender.color}};
 }
 
 TextPieces message(const ChatEntry& entry, int label) {
     const pb::DseChatMsg& line = entry.line;
     if (entry.isSystem()) return systemText(entry);
     if (label == LABEL::BLACK) {
-        return {{line.has_power() ? getLang("战斗力:") + std::to_string(line.power()) : "", palette::bad}};
+        return {{line.has_power() ? getLang("战斗力:") + std::to_string(line.power()) : "", kBlockedPower}};
     }
     if (line.chatid() > 0) return noticeText(entry);
     return {{correctWords(line.content()), entry.isOwn() ? kOwnWords : kOthersWords}};

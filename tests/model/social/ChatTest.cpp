@@ -1,10 +1,12 @@
 #include "core/Lang.h"
 #include "core/Time.h"
 #include "core/events/SocialEvents.h"
+#include "model/player/PropertyKey.h"
 #include "model/social/ChatData.h"
 #include "model/social/ChatManage.h"
 #include "model/social/ChatPanel.h"
 #include "model/social/ChatText.h"
+#include "protocol/chat.pb.h"
 #include "protocol/guild.pb.h"
 #include "tests/support/ModelTest.h"
 #include "tests/support/Recorders.h"
@@ -211,6 +213,42 @@ TEST_F(ChatTest, AChannelKeepsOnlyItsNewestLinesHoweverLongTheGameRuns) {
     EXPECT_EQ(std::ranges::count(world, firstKept), 1);
     EXPECT_EQ(std::ranges::count(world, std::to_string(total - ChatData::kMostLines / 2 - 1)), 0);
     EXPECT_EQ(contents(chat.getAllChatDataByIdx()).size(), 3u);
+}
+
+TEST_F(ChatTest, ALineOfThePanelTakesTheColourOfItsKind) {
+    const auto said = [](int uid) {
+        pb::DseChatMsg message;
+        message.set_uid(std::to_string(uid));
+        message.set_content("早");
+        return ChatEntry(message, LABEL::WORLD);
+    };
+    pb::BlackListData blocked;
+    blocked.set_uid("5");
+    blocked.set_power(1200);
+    const struct {
+        ChatEntry entry;
+        int label;
+        Color color;
+    } cases[] = {
+        {said(100), LABEL::WORLD, Color::rgb(0x5CED2F)},
+        {said(5), LABEL::WORLD, Color::rgb(0xFFF9D5)},
+        {ChatEntry(blocked), LABEL::BLACK, Color::rgb(0xFF0000)},
+    };
+    for (const auto& each : cases) {
+        const TextPieces pieces = ChatText::message(each.entry, each.label);
+        ASSERT_EQ(pieces.size(), 1u);
+        EXPECT_EQ(pieces.front().color, each.color) << pieces.front().str;
+    }
+
+    // A guild member's post belongs to the name, which takes the colour of the member's rank.
+    pb::DseChatMsg member;
+    member.set_uid("5");
+    member.set_name("甲");
+    member.set_pos(2);
+    member.set_militaryranktype(8);
+    const TextPieces name = ChatText::heading(ChatEntry(member, LABEL::GUILD), LABEL::GUILD);
+    EXPECT_EQ(plainText(name), "甲 " + getLang("guild_job_2"));
+    for (const TextPiece& piece : name) EXPECT_EQ(piece.color, PropertyKey::getColor(3)) << piece.str;
 }
 
 TEST_F(ChatTest, TheStripWordsEachKindOfLineAndGroupsBroadcastsByPlayer) {

@@ -5,6 +5,7 @@
 
 #include "core/Lang.h"
 #include "core/events/BattleEvents.h"
+#include "core/events/SocialEvents.h"
 #include "engine/render/Sprite.h"
 #include "model/player/PlayerData.h"
 #include "model/social/ChatData.h"
@@ -115,6 +116,14 @@ TEST_F(ChatScreensTest, ARecordWithoutACampStandsOnTheFirstCampsBackgroundWhatev
     const auto* background = dynamic_cast<Sprite*>(findShown("portrait_camp"));
     ASSERT_TRUE(background);
     EXPECT_EQ(background->getPictureName(), "headframe_bg_1.png");
+}
+
+TEST_F(ChatScreensTest, ABroadcastLineOfTheWorldTabHasNoNameAboveIt) {
+    postEvent(event::Chat_Broadcast{.content = {{"甲集齐碎片", palette::white}}});
+    openOn(ChatData::LABEL::WORLD);
+    ASSERT_TRUE(shows("甲集齐碎片"));
+    EXPECT_EQ(textOf("Text_playername"), "");
+    EXPECT_FALSE(findShown("pic_military"));
 }
 
 TEST_F(ChatScreensTest, AReplayRefusedToTheGuildWarsLogIsNoneOfTheChatsBusiness) {
