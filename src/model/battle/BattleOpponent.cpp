@@ -5,6 +5,7 @@
 #include "core/Utils.h"
 #include "model/arena/ArenaManage.h"
 #include "model/battle/BattleScenery.h"
+#include "model/guild/GuildBossManager.h"
 #include "model/player/IconInfo.h"
 #include "protocol/battle.pb.h"
 #include "tables/BattleTypes.h"
@@ -77,13 +78,9 @@ int designedHead(const pb::DseBattleStart& start) {
     }
 }
 
-std::optional<ShipDesign> findBoss(const pb::DseBattleStart& start) {
-    if (start.type() == BATTLE_TYPE_WORLDBOSS) return findShipDesign(WorldBossTemplate::nearest(0).bossid);
-    if (start.type() != BATTLE_TYPE_GUILDBOSS) return std::nullopt;
-    for (const pb::BattleTank& ship : start.defplayer().tanklist()) {
-        if (auto design = findShipDesign(ship.tankid())) return design;
-    }
-    return std::nullopt;
+std::optional<ShipDesign> findWorldBoss(const pb::DseBattleStart& start) {
+    if (start.type() != BATTLE_TYPE_WORLDBOSS) return std::nullopt;
+    return findShipDesign(WorldBossTemplate::nearest(0).bossid);
 }
 
 }  // namespace
@@ -95,7 +92,9 @@ std::string opponentName(const pb::DseBattleStart& start) {
 }
 
 std::string chooseOpponentPortrait(const pb::DseBattleStart& start) {
-    if (const auto boss = findBoss(start)) return IconInfo::getTankSmallByModuleID(boss->modelId);
+    // The guild boss has a commander's portrait of its own.
+    if (start.type() == BATTLE_TYPE_GUILDBOSS) return GuildBossManager::get().getGuildBossheadImg().image;
+    if (const auto boss = findWorldBoss(start)) return IconInfo::getTankSmallByModuleID(boss->modelId);
     const int head = start.defplayer().head();
     return IconInfo::getHeadImage(head != 0 ? head : designedHead(start));
 }

@@ -40,13 +40,6 @@ std::string titleOf(const ShipDesign& design) {
     return advances > 0 ? fmt::format("{} +{}", design.name, advances) : design.name;
 }
 
-/// The darker quality colours are lost against the sea unless they are lightened.
-Color nameColourOf(int quality) {
-    const Color colour = PropertyKey::getColor(quality);
-    const auto lighter = [](int channel) { return static_cast<std::uint8_t>(channel + (255 - channel) / 2); };
-    return {lighter(colour.r), lighter(colour.g), lighter(colour.b)};
-}
-
 }  // namespace
 
 TankLogic::TankLogic(const pb::BattleTank& tankInfo, bool flipped, TankTextLogic& text, BossKind boss)
@@ -118,7 +111,7 @@ void TankLogic::initTitle() {
     image("img_type").setPicture(getTankTypeImg(static_cast<int>(design_.tankType)));
     Label& name = text("txt_name");
     name.setString(titleOf(design_));
-    name.setColor(nameColourOf(design_.quality));
+    name.setColor(PropertyKey::getColor(design_.quality));
 
     if (flipped_) image("hp_bar").setPicture("battle/hp_enemy");
     hpBar_ =
