@@ -191,7 +191,8 @@ int GuildWarData::getJoinCnt() const {
 
 GuildWarData::Enemy GuildWarData::isNotEnemy() const {
     if (_pkgGuildWarSelfData.memberlist().empty()) return Enemy::NotRegistered;
-    return _pkgGuildWarEnemyData.guilddata().has_guildid() ? Enemy::Matched : Enemy::Bye;
+    // An opponent whose id is "0" or empty is as much a bye as none at all.
+    return isValidGuild(_pkgGuildWarEnemyData.guilddata()) ? Enemy::Matched : Enemy::Bye;
 }
 
 const pb::GuildBattleMemberData* GuildWarData::getDataInSelf(const std::string& uid) const {

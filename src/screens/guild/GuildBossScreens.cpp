@@ -44,6 +44,7 @@ constexpr float kHpWarning = 0.2f;
 constexpr int kBlinkTag = 7101;
 constexpr std::size_t kShortUid = 10;
 constexpr int kBossLineUpMode = 3;
+constexpr float kRankRowGap = 5;
 
 Label& showCount(Label& label, const std::string& format, int count) {
     return CCX::transformTextWithKVs(
@@ -560,8 +561,9 @@ void GuildBossRankViewLogic::onOpen() {
     const int index = ArmygroupBossTemplate::find(status.index()) ? status.index() : 1;
     const NpcDataTemplate* npc = NpcDataTemplate::find(ArmygroupBossTemplate::findOrBlank(index).bossid);
     text("Text_boss_name").setString(formatLang(text("Text_boss_name").getString(), npc ? npc->name : "-"));
-    list_ = make<TableViewLogic<pb::RankPlayer, GuildBossRankNodeViewLogic>>(*this, "Panel_2",
-                                                                             ListSettings{.emptyNote = "txt_empty"});
+    // Each place stands 5 higher than its row's picture.
+    list_ = make<TableViewLogic<pb::RankPlayer, GuildBossRankNodeViewLogic>>(
+        *this, "Panel_2", ListSettings{.gap = kRankRowGap, .emptyNote = "txt_empty"});
 }
 
 }  // namespace zorvy

@@ -143,6 +143,22 @@ TEST_F(GuildWarDataTest, TheMapIsFilledWithGuardsAndRecommendsTheStrongestEasyNo
     EXPECT_EQ(war.getMemberDataByUid(false, "g1", 1)->record.uid(), "u900");
 }
 
+// A bye comes as an empty reply, or as an opponent without an id worth the name.
+TEST_F(GuildWarDataTest, AnOpponentWithoutAnIdIsABye) {
+    const std::pair<const char*, GuildWarData::Enemy> cases[] = {
+        {"", GuildWarData::Enemy::Bye},
+        {"guilddata { }", GuildWarData::Enemy::Bye},
+        {R"(guilddata { guildid: "" })", GuildWarData::Enemy::Bye},
+        {R"(guilddata { guildid: "0" })", GuildWarData::Enemy::Bye},
+        {R"(guilddata { guildid: "20001" })", GuildWarData::Enemy::Matched}};
+    for (const auto& [enemy, expected] : cases) {
+        beginRound(enemy);
+        EXPECT_EQ(war.isNotEnemy(), expected) << enemy;
+    }
+    server.push<pb::DseGuildBattleMemberData>("");
+    EXPECT_EQ(war.isNotEnemy(), GuildWarData::Enemy::NotRegistered);
+}
+
 TEST_F(GuildWarDataTest, ANodesStarsCountOnce) {
     Heard<event::Battle_GuildWar> battles;
     beginRound(R"(enemylist { uid: "a" })");
