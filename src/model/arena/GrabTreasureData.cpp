@@ -33,13 +33,13 @@ std::vector<int> firstPieces(int Piece::*itemColumn, int itemId, std::size_t cou
     return ids;
 }
 
-// A reply without a code tells nothing; a negative code refuses in silence. The main screen hears every reply, to
-// release its touch block.
+// A reply without a code tells nothing; a code of 0 or below is done. The main screen hears every reply, to release its
+// touch block.
 void onDseComposeParts(const pb::DseComposeParts& reply) {
     if (reply.res() > 0) {
         showTips(getLang(nthName(reply.res(), {"配件不存在", "碎片不足"})));
         openIfBuilt(route::PartsViewBreakEquipCommon{});
-    } else if (reply.has_res() && reply.res() == 0) {
+    } else if (reply.has_res()) {
         showTips(getLang("合成配件成功"));
     }
     postEvent(event::Grab_ComposePiece{.parts = &reply});
@@ -48,7 +48,7 @@ void onDseComposeParts(const pb::DseComposeParts& reply) {
 void onDseComposeMedal(const pb::DseComposeMedal& reply) {
     if (reply.res() > 0) {
         showTips(getLang(nthName(reply.res(), {"勋章id不存在", "缺少勋章碎片", "勋章数量达到上限"})));
-    } else if (reply.has_res() && reply.res() == 0) {
+    } else if (reply.has_res()) {
         showTips(getLang("合成勋章成功"));
     }
     postEvent(event::Grab_ComposePiece{.medal = &reply});

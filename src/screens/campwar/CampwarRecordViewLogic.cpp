@@ -104,19 +104,15 @@ void CampwarRecordViewLogic::initEventListener() {
 
 void CampwarRecordViewLogic::onOpen() {
     closeOnClick("Button_close");
-    list_ = make<TableViewLogic<int>>(
+    list_ = make<TableViewLogic<CampwarManager::BroadcastEntry>>(
         *this, "list", "campWar/MalaccaWar_recordNode",
-        [](ViewBaseLogic& cell, const int& index, int) {
-            const auto& record = CampwarManager::get().getCampwarBroadcast();
-            if (index < 0 || index >= std::ssize(record)) return;
-            CCX::transformTextWithKVs(cell.text("txt_record"), record[static_cast<std::size_t>(index)].kvs);
+        [](ViewBaseLogic& cell, const CampwarManager::BroadcastEntry& entry, int) {
+            CCX::transformTextWithKVs(cell.text("txt_record"), entry.kvs);
         },
         ListSettings{.gap = 0, .growth = CCX::Growth::AtHead});
     list_->lineLength = [this](int line) {
-        const auto& record = CampwarManager::get().getCampwarBroadcast();
-        const int index = line < std::ssize(shown_) ? shown_[static_cast<std::size_t>(line)] : -1;
-        if (index < 0 || index >= std::ssize(record)) return kShortRow;
-        return record[static_cast<std::size_t>(index)].rowHeight.value_or(kShortRow);
+        if (line < 0 || line >= std::ssize(shown_)) return kShortRow;
+        return shown_[static_cast<std::size_t>(line)].rowHeight.value_or(kShortRow);
     };
     tabs_ = make<TabGroup>(*this, std::vector<std::string>{"CheckBox_1", "CheckBox_2", "CheckBox_3", "CheckBox_4"},
                            [this](int tab) {
@@ -142,8 +138,8 @@ void CampwarRecordViewLogic::refresh() {
     }
     // The record keeps the newest entry first, and so does the list, from the top down.
     shown_.clear();
-    for (int i = 0; i < std::ssize(record); ++i) {
-        if (isOnTab(tab_, record[static_cast<std::size_t>(i)].id)) shown_.push_back(i);
+    for (const CampwarManager::BroadcastEntry& entry : record) {
+        if (isOnTab(tab_, entry.id)) shown_.push_back(entry);
     }
     const std::int64_t now = Time::getTime();
     ScrollView& view = list_->getTableView();

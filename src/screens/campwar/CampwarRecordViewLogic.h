@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/campwar/CampwarManager.h"
 #include "ui/toolkit/TableViewLogic.h"
 
 namespace zorvy {
@@ -37,8 +38,10 @@ private:
     void refresh();
 
     int tab_ = 0;
-    std::vector<int> shown_;  ///< indexes into the manager's record, oldest first
-    Ref<TableViewLogic<int>> list_;
+    /// The entries of the tab as the last refresh found them, newest first. The manager's record moves on as broadcasts
+    /// come, and a row drawn between two refreshes still shows its own entry.
+    std::vector<CampwarManager::BroadcastEntry> shown_;
+    Ref<TableViewLogic<CampwarManager::BroadcastEntry>> list_;
     Ref<TabGroup> tabs_;
     std::int64_t lastKeep_ = 0;
     std::int64_t lastBroadcast_ = 0;

@@ -77,8 +77,8 @@ void MineBattleLog::initEventListener() {
 
 void MineBattleLog::onOpen() {
     closeOnClick("Button_4");
-    list_ =
-        make<TableViewLogic<pb::MailData, MineBattleLogNode>>(*this, "Panel_15", ListSettings{.emptyNote = "Text_1"});
+    list_ = make<TableViewLogic<pb::MailData, MineBattleLogNode>>(*this, "Panel_15",
+                                                                  ListSettings{.gap = 0, .emptyNote = "Text_1"});
     refresh();
 }
 

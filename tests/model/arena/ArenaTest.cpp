@@ -138,7 +138,7 @@ TEST_F(TreasureHuntTest, TheHuntOpensAtLevelTenAndTellsPiecesByTheirDigits) {
     EXPECT_EQ(GrabTreasureManager::getRequestType(1301), kPart);
 }
 
-TEST_F(TreasureHuntTest, AFullPartStoreLeadsToBreakingUp) {
+TEST_F(TreasureHuntTest, AComposeOfZeroOrBelowIsDoneAndAFullPartStoreLeadsToBreakingUp) {
     Opened<route::PartsViewBreakEquipCommon> breakUp;
     Heard<event::Grab_ComposePiece> composed;
     server.push<pb::DseComposeParts>("res: 3");
@@ -147,7 +147,8 @@ TEST_F(TreasureHuntTest, AFullPartStoreLeadsToBreakingUp) {
     server.push<pb::DseComposeMedal>("res: -1");
     server.push<pb::DseComposeMedal>("res: 2");
     server.push<pb::DseComposeParts>("res: 0");
-    EXPECT_THAT(prompts.toasts, ElementsAre("缺少勋章碎片", "合成配件成功")) << "a negative code composes nothing";
+    EXPECT_THAT(prompts.toasts, ElementsAre("合成配件成功", "合成勋章成功", "缺少勋章碎片", "合成配件成功"))
+        << "a code of 0 or below is done, and a reply without one tells nothing";
     EXPECT_EQ(breakUp.size(), 1u);
     EXPECT_EQ(composed.size(), 6u);
 }

@@ -1,6 +1,8 @@
 #include "components/Install.h"
 #include "core/events/CampWarEvents.h"
 #include "engine/render/Sprite.h"
+#include "engine/text/TextNode.h"
+#include "engine/widgets/ScrollView.h"
 #include "model/campwar/CampwarManager.h"
 #include "model/player/BagData.h"
 #include "model/player/PlayerData.h"
@@ -263,6 +265,49 @@ TEST_F(CampWarScreensTest, AnAttackOnThePlayerIsToldInWhite) {
         ASSERT_TRUE(run) << piece;
         EXPECT_EQ(run->color, palette::white) << piece;
     }
+}
+
+TEST_F(CampWarScreensTest, RecordRowsKeepTheirEntriesWhenOneArrivesBetweenRefreshes) {
+    const auto rout = [this](int n) {
+        server.push<pb::DseBroadcast>(fmt::format(R"(id: 16 param: "甲{}" param: "乙" param: "{}")", n, n));
+    };
+    enterWar();
+    for (int n = 1; n <= 30; ++n) rout(n);
+    openScreen<CampwarRecordViewLogic>();
+    settle();
+    // The first of these refreshes the list; the second comes within the second and waits for the next refresh.
+    rout(31);
+    rout(32);
+    auto& list = dynamic_cast<ScrollView&>(*findShown("list"));
+    const auto shownRouts = [&list] {
+        std::vector<std::pair<float, std::string>> rows;
+        std::function<void(Node&)> walk = [&](Node& node) {
+            if (!node.isVisible()) return;
+            if (const auto* label = dynamic_cast<const TextNode*>(&node); label && node.getName() == "txt_record") {
+                rows.emplace_back(node.getWorldBox().center().y, label->getPlainText());
+            }
+            for (const Ref<Node>& child : node.getChildren()) walk(*child);
+        };
+        walk(list);
+        std::ranges::sort(rows, std::greater{});
+        std::vector<std::string> texts;
+        for (const auto& row : rows) texts.push_back(row.second);
+        return texts;
+    };
+    // Scrolled through from the oldest end to the newest, every row that is drawn afresh shows its own entry.
+    const auto routText = [](int n) { return fmt::format("[其他]甲{}击溃了乙，获得{}点战功！", n, n); };
+    for (const bool newest : {false, true}) {
+        list.setContentOffset({list.getContentOffset().x, newest ? list.getMinOffset().y : list.getMaxOffset().y});
+        advance(0.1);
+        const std::vector<std::string> rows = shownRouts();
+        ASSERT_FALSE(rows.empty());
+        EXPECT_EQ(newest ? rows.front() : rows.back(), routText(newest ? 31 : 1));
+    }
+    advance(2);
+    rout(33);
+    list.setContentOffset({list.getContentOffset().x, list.getMinOffset().y});
+    advance(0.1);
+    EXPECT_EQ(shownRouts().front(), routText(33)) << "the next refresh brings what came meanwhile";
 }
 
 TEST_F(CampWarScreensTest, TheBuffLinesStandUnderTheirCaptionsWithNoGapForHiddenOnes) {
