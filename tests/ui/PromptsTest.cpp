@@ -65,6 +65,22 @@ TEST_F(PromptsTest, ADialogClosedAtOnceNeverComesBack) {
     EXPECT_EQ(calls, "");
 }
 
+TEST_F(PromptsTest, ColouredPiecesLongerThanEighteenCharactersWrapNarrowerThanPlainText) {
+    std::string line;
+    for (int i = 0; i < 11; ++i) line += "舰队";
+    for (const bool coloured : {false, true}) {
+        const DialogId dialog =
+            coloured ? createDiagBase({.content = line + "%s"}, {{"50"}}) : showDialog({.content = line + "50"});
+        settle();
+        const Node* content = findShown("txt_content");
+        ASSERT_TRUE(content);
+        screenshot(coloured ? "dialog_pieces" : "dialog_plain");
+        EXPECT_EQ(content->getContentSize().width <= 480, coloured);
+        Prompts::get().closeDialog(dialog);
+        settle();
+    }
+}
+
 TEST_F(PromptsTest, ALongTextScrollsAndStaysInTheWindow) {
     std::string rules;
     for (int i = 0; i < 40; ++i) rules += "舰队每日可出击五次，胜利后获得勇气。";

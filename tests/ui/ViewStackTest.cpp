@@ -1,6 +1,7 @@
 #include "ui/screen/ViewStack.h"
 
 #include "base/Random.h"
+#include "core/Analytics.h"
 #include "core/Prompts.h"
 #include "core/ServerConfig.h"
 #include "core/Time.h"
@@ -219,6 +220,11 @@ TEST_F(ViewStackTest, AViewThatWasNeverOpenedKeepsItsLogicForAsLongAsItHasAParen
 }
 
 TEST_F(ViewStackTest, TheBackKeyClosesTheTopScreenAndThenAsksToLeave) {
+    struct Exits : Analytics {
+        void exitSdk() override { ++told; }
+        int told = 0;
+    };
+    const Exits& analytics = run.provide<Analytics>(std::make_unique<Exits>());
     KeypadListener::get().init();
     KeypadListener::get().init();
     openScreen<Probe>(BASE_SCENE_UI);
@@ -235,9 +241,11 @@ TEST_F(ViewStackTest, TheBackKeyClosesTheTopScreenAndThenAsksToLeave) {
         settle();
         EXPECT_EQ(shows("确定要退出游戏吗？"), asked);
     }
+    EXPECT_EQ(analytics.told, 0);
     tap("退出");
     settle();
     EXPECT_TRUE(AppLifecycle::get().quitRequested());
+    EXPECT_EQ(analytics.told, 1);
 }
 
 TEST_F(ViewStackTest, TheBackKeyIsSilentDuringABattleAndWhileTheTutorialShows) {

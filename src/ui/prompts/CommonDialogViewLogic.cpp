@@ -11,6 +11,15 @@ namespace zorvy {
 namespace {
 /// A text of this height or more goes into the area that scrolls.
 constexpr float kTallText = 160;
+/// Coloured pieces longer than this, in bytes (eighteen characters of three), wrap in a narrower line than plain text.
+constexpr std::size_t kShortPieces = 54;
+constexpr float kPiecesWidth = 480;
+
+std::size_t byteLength(const TextPieces& pieces) {
+    std::size_t bytes = 0;
+    for (const TextPiece& piece : pieces) bytes += piece.str.size();
+    return bytes;
+}
 }  // namespace
 
 QuestionViewLogic::QuestionViewLogic(std::string layout, DialogOptions options)
@@ -59,6 +68,7 @@ void CommonDialogViewLogic::onEntranceStarted() {
 void CommonDialogViewLogic::showContent() {
     const TextPieces pieces = options_.pieces.empty() ? TextPieces{{options_.content}} : options_.pieces;
     Label& content = CCX::transformTextWithKVs(text("txt_content"), pieces);
+    if (!options_.pieces.empty() && byteLength(pieces) > kShortPieces) content.setDimensions({kPiecesWidth, 0});
     if (!options_.fixedWidth && content.getTextSize().height < kTallText) return;
     content.setString("");
     node("panel_content").setVisible(false);

@@ -1,5 +1,6 @@
 #include "ui/screen/KeypadListener.h"
 
+#include "core/Analytics.h"
 #include "core/AppControl.h"
 #include "core/Lang.h"
 #include "core/SDKManager.h"
@@ -42,7 +43,11 @@ void KeypadListener::showExitAlert() {
     exitDialog_ = showDialog({.title = getLang("温馨提示"),
                               .content = getLang("确定要退出游戏吗？"),
                               .leftCallback = stay,
-                              .rightCallback = [] { AppControl::get().leave(); },
+                              .rightCallback =
+                                  [] {
+                                      AppControl::get().leave();
+                                      Analytics::get().exitSdk();
+                                  },
                               .leftText = getLang("取消"),
                               .rightText = getLang("退出"),
                               .topmost = true,
