@@ -24,10 +24,10 @@ constexpr int kRewardMoreMode = 5;
 /// Keeps the counts of a chest in a range in which they can be added up.
 constexpr int kMostOpenings = 9999;
 
-/// Shows why not. A reply without a code has succeeded, as its code reads 0.
+/// Shows why not. A reply without a code has failed too, and shows nothing.
 template <class Reply>
 bool succeeded(const Reply& reply) {
-    if (reply.ret() == 0) return true;
+    if (reply.has_ret() && reply.ret() == 0) return true;
     showTips(ExpeditionData::getErrorInfo(reply.ret()));
     return false;
 }

@@ -83,7 +83,7 @@ TEST_F(ExpeditionTest, AnAttackLeavesAShareOfTheFleetOrFreesTheButton) {
     EXPECT_EQ(freed.size(), 2u);
 }
 
-TEST_F(ExpeditionTest, AReplyWithoutACodeHasSucceeded) {
+TEST_F(ExpeditionTest, AReplyWithoutACodeHasFailedInSilence) {
     Heard<event::Battle_Expedition_Start> battles;
     Heard<event::Expedition_Formation_Touch_Flag> freed;
     Heard<event::Expedition_BuffView_Close> buffsClosed;
@@ -93,9 +93,14 @@ TEST_F(ExpeditionTest, AReplyWithoutACodeHasSucceeded) {
     server.push<pb::DseExpeditionBuffUse>();
     server.push<pb::DseExpeditionEnemyData>("enemylist { difficult: 1 }");
 
-    EXPECT_EQ(battles.size(), 1u);
-    EXPECT_TRUE(freed.empty());
-    EXPECT_EQ(buffsClosed.size(), 1u);
+    EXPECT_TRUE(battles.empty());
+    EXPECT_EQ(freed.size(), 1u);
+    EXPECT_TRUE(buffsClosed.empty());
+    EXPECT_TRUE(aims.empty());
+    EXPECT_EQ(expedition.getEnemyInfoByDifficult(1), nullptr);
+    EXPECT_TRUE(prompts.toasts.empty());
+
+    server.push<pb::DseExpeditionEnemyData>("ret: 0 enemylist { difficult: 1 }");
     EXPECT_EQ(aims.size(), 1u);
     EXPECT_NE(expedition.getEnemyInfoByDifficult(1), nullptr);
 }
