@@ -105,7 +105,11 @@ void CaptainData::onDseRetireCaptain(const pb::DseRetireCaptain& reply) {
 
 void CaptainData::onDseChargeCaptain(const pb::DseChargeCaptain& reply) {
     constexpr double kSecondsBetweenWords = 0.2;
-    if (refused(reply.res())) return;
+    if (refused(reply.res())) {
+        // Nobody came of it, so the names waiting for it must not be announced after a later compose from souls.
+        if (!Scheduler::get().isScheduled(tipsTimer_)) clearTipsList();
+        return;
+    }
     showTips(getLang("合成成功"));
     postEvent(event::CaptainComposeReload{});
     if (Scheduler::get().isScheduled(tipsTimer_)) return;

@@ -85,15 +85,21 @@ TEST_F(CaptainTest, FromLevelSixtyOnlyPiecesOfAnUnownedCommanderLightTheDot) {
 
 TEST_F(CaptainTest, ComposedCommandersAreAnnouncedOneByOneAndOnce) {
     for (const int captainid : {50100, 50300, 50100}) captains.setTipsList(captainid);
-    server.push<pb::DseChargeCaptain>("res: 8");
     server.push<pb::DseChargeCaptain>("res: 0");
     advance(0.25);
-    EXPECT_EQ(prompts.takeToasts(), (Texts{"将领魂魄不足", "合成成功", "获得将领:小泽治三郎"}));
+    EXPECT_EQ(prompts.takeToasts(), (Texts{"合成成功", "获得将领:小泽治三郎"}));
     server.push<pb::DseChargeCaptain>("res: 0");
     advance(1);
     server.push<pb::DseChargeCaptain>("res: 0");
     advance(1);
-    EXPECT_EQ(prompts.toasts, (Texts{"合成成功", "获得将领:尼米兹", "合成成功"}));
+    EXPECT_EQ(prompts.takeToasts(), (Texts{"合成成功", "获得将领:尼米兹", "合成成功"}));
+
+    // A refused compose from pieces names no one when a compose from souls succeeds after it.
+    captains.setTipsList(50100);
+    server.push<pb::DseChargeCaptain>("res: 6");
+    server.push<pb::DseChargeCaptain>("res: 0");
+    advance(1);
+    EXPECT_EQ(prompts.takeToasts(), (Texts{"将领碎片不足", "合成成功"}));
 }
 
 TEST_F(CaptainTest, AppointmentsFollowTheBattleLine) {
