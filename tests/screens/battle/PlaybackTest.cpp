@@ -14,6 +14,7 @@
 #include "screens/battle/ShipNodeLogic.h"
 #include "screens/battle/TankEffectLogic.h"
 #include "screens/battle/TankLogic.h"
+#include "screens/battle/WeatherSystem.h"
 #include "tables/NpcTables.h"
 #include "tests/screens/battle/BattleTest.h"
 #include "tests/support/Recorders.h"
@@ -476,6 +477,24 @@ TEST_F(PlaybackTest, AHitThatSinksItsShipIsCutShortWhenItReports) {
         EXPECT_EQ(shown, shownThen);
         effects.removeFromParent();
     }
+}
+
+TEST_F(PlaybackTest, AStormsBoltStandsAtFullStrengthWhileTheSkyFlashesAndGoesWithIt) {
+    Node& sky = SceneHelper::get().getLayer(BATTLE_LYAER).add<Node>();
+    WeatherSystem::get().randomWeather(sky, {WeatherSystem::STORMRAIN}, false);
+    const Node& bolt = sky.child("thunder");
+    const auto lit = [&bolt] { return bolt.isVisible() && bolt.getOpacity() > 0; };
+    EXPECT_FALSE(lit());
+    double time = 0;
+    for (; time < 16 && !lit(); time += kFrame) nextFrame();
+    ASSERT_TRUE(lit());
+    EXPECT_GE(time, 5);
+    advance(.1);
+    EXPECT_TRUE(lit());
+    EXPECT_EQ(bolt.getOpacity(), 255);
+    for (time = 0; time < 1 && lit(); time += kFrame) nextFrame();
+    EXPECT_FALSE(lit());
+    WeatherSystem::get().clear();
 }
 
 TEST_F(PlaybackTest, AModelToLookAtFloatsWithoutItsTitle) {
