@@ -288,7 +288,7 @@ void GuildWarViewLogic::updateTitle_S1(WARSTEP step) {
             std::string opponent;
             const pb::DseGuildBattleEnemyData& enemy = model._pkgGuildWarEnemyData;
             if (cantJoin) {
-            } else if (!enemy.has_guilddata()) {
+            } else if (model.enemyIsBye()) {
                 opponent = getLang("轮空");
             } else if (enemy.guilddata().has_region()) {
                 opponent = getLang("[%d区]%s", enemy.guilddata().region(), enemy.guilddata().guildname());
@@ -405,8 +405,9 @@ void GuildWarViewLogic::updateAward() {
     const GuildWarData& model = war();
     const pb::DseGuildBattleData& own = model._pkgGuildWarData;
     const pb::GuildBattleData& guild = own.guilddata();
-    const bool hasOpponent = model._pkgGuildWarEnemyData.has_guilddata();
-    const pb::GuildBattleData& opponent = model._pkgGuildWarEnemyData.guilddata();
+    const bool hasOpponent = !model.enemyIsBye();
+    const pb::GuildBattleData& opponent =
+        hasOpponent ? model._pkgGuildWarEnemyData.guilddata() : pb::GuildBattleData::default_instance();
 
     const std::int64_t ownStars = guild.has_star() ? guild.star() : model.enemyMap.stars;
     const std::int64_t theirStars = opponent.has_star() ? opponent.star() : model.ownMap.stars;
