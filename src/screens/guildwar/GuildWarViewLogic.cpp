@@ -88,7 +88,7 @@ void GuildWarViewLogic::hear(News kind) {
         case News::War_apply_update: return showRegistration();
         case News::close_uiWaring: _uiBattle = nullptr; return;
         case News::SelfData_update:
-            if (std::abs(Time::getTime() - model.WARTIME.applyStart) <= kNearRegistration)
+            if (std::abs(Time::getTime() - model.WARTIME.applyStart) <= kNearRegistration || registrationChanged())
                 return SwitchStep(model._curStage, model._curStep);
             [[fallthrough]];
         case News::EnemyData_update: updateTitle_S1(model._curStep); return updateAward();
@@ -206,9 +206,9 @@ void GuildWarViewLogic::SwitchStep(WARSTEP stage, WARSTEP step) {
                 node("Button_check").setVisible(!lastHour);
                 updateAward();
             } else {
-                node("Text_cant_join").setVisible(false);
                 node("Button_enter").setVisible(true);
             }
+            node("Text_cant_join").setVisible(false);
         }
         updateTitle_S1(step);
         TickSec();
@@ -216,6 +216,13 @@ void GuildWarViewLogic::SwitchStep(WARSTEP stage, WARSTEP step) {
         showBracket();
     }
     reflow(getView());
+}
+
+// The participants that arrive after the qualifier's layout may tell otherwise than it of whether the guild takes
+// part; the notice that it does not, and the enter button, follow them.
+bool GuildWarViewLogic::registrationChanged() {
+    const GuildWarData& model = war();
+    return model._curStage == WARSTEP::PICKUP && node("Text_cant_join").isVisible() != model.ownMap.nodes.empty();
 }
 
 // During registration the panel says who may register, so that it holds more than its button.

@@ -140,6 +140,27 @@ TEST_F(GuildWarScreensTest, AGuildThatDidNotRegisterSeesTheQualifierFromOutside)
     EXPECT_EQ(textOf("Text_249"), "");
 }
 
+// The participants come after the screen has laid the qualifier out as for a guild that did not register.
+TEST_F(GuildWarScreensTest, ParticipantsArrivingLateTakeBackTheNoticeOfNoRegistration) {
+    struct Case {
+        const char* time;
+        bool enter;
+    };
+    for (const Case each : {Case{"2018-1-15 12:00:00", true}, Case{"2018-1-16 22:30:00", false}}) {
+        join(GuildInfo::kDeputy);
+        arriveAt(each.time);
+        openWar("");
+        ASSERT_TRUE(visible("Text_cant_join")) << each.time;
+        server.push<pb::DseGuildBattleMemberData>(kRegistered);
+        settle();
+        EXPECT_FALSE(visible("Text_cant_join")) << each.time;
+        EXPECT_EQ(visible("Button_enter"), each.enter) << each.time;
+        EXPECT_EQ(textOf("Text_249"), "您处在参赛列表中，请做好战斗准备") << each.time;
+        pressBack();
+        settle();
+    }
+}
+
 TEST_F(GuildWarScreensTest, TheDaysResultWordsAChangeOfScoreBeyondTheRangeOfAScore) {
     join(GuildInfo::kDeputy);
     arriveAt("2018-1-16 22:30:00");
