@@ -41,7 +41,6 @@ constexpr int kShopPage = 2;
 constexpr int kRewardView = 8;
 /// Own or participant data this near the opening of registration lays the whole screen out again.
 constexpr std::int64_t kNearRegistration = 20;
-constexpr int kLastQualifierDay = 14;
 constexpr int kFirstRoundScore = 1000;
 /// The champion's rays turn two and a half times in each step.
 constexpr float kRaysTurn = 900;
@@ -419,7 +418,9 @@ void GuildWarViewLogic::updateAward() {
     const std::int64_t ownStars = guild.has_star() ? guild.star() : model.enemyMap.stars;
     const std::int64_t theirStars = opponent.has_star() ? opponent.star() : model.ownMap.stars;
     std::int64_t outcome = ownStars - theirStars;
-    if (!hasOpponent && model._pickupDay != kLastQualifierDay) outcome = 1;
+    // By the award hour of the qualifier's last day, which the season's calendar sets, the opponent's data is gone.
+    const std::int64_t lastQualifierDay = (model.WARTIME.pickupEnd - model.WARTIME.pickupStart) / kSecondsPerDay;
+    if (!hasOpponent && model._pickupDay != lastQualifierDay) outcome = 1;
     node("Sprite_lose").setVisible(outcome >= 0);
     node("Sprite_win").setVisible(outcome < 0);
 

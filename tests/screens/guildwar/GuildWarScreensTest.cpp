@@ -191,6 +191,23 @@ TEST_F(GuildWarScreensTest, TheDaysResultCountsAByeAsAWin) {
     }
 }
 
+// A season of the server's own dates, of two qualifier days: in the award hour of the second the opponent is gone,
+// and the stars decide.
+TEST_F(GuildWarScreensTest, OnTheLastQualifierDayOfAShortSeasonNoOpponentIsNoWin) {
+    join(GuildInfo::kDeputy);
+    arriveAt("2018-1-15 22:30:00");
+    openWar(R"(memberlist { uid: "1000001" star: 3 } memberlist { uid: "2" })");
+    server.push<pb::DseGuildBattleData>(R"(enable: 1 guilddata { guildid: "10001" star: 1 } applystartdate: 17544
+                                            applyendate: 17544 regularstartdate: 17545 regularenddate: 17546
+                                            playoffstartdate: 17547 playoffenddate: 17550)");
+    server.push<pb::DseGuildBattleEnemyData>("");
+    settle();
+    ASSERT_EQ(war._pickupDay, 2);
+    ASSERT_TRUE(visible("Panel_3"));
+    EXPECT_FALSE(visible("Sprite_lose"));
+    EXPECT_TRUE(visible("Sprite_win"));
+}
+
 TEST_F(GuildWarScreensTest, TheMapCountsBoughtAttacksOnlyOfMembersWhoHaveATotal) {
     join(GuildInfo::kDeputy);
     arriveAt("2018-1-15 12:00:00");
