@@ -157,9 +157,12 @@ TEST_F(EffectsTest, TheComposeChainEndsOnceAndOutlivesARemovedPiece) {
 
 TEST_F(EffectsTest, ATournamentDuelFiresUntilItsResultAndCanPlayAgain) {
     using enum TournamentView::Kind;
+    using Mark = EffectTournamentBattle::Mark;
     Heard<TournamentView> news;
     auto& duel = openScreen<EffectTournamentBattle>();
-    duel.startRound(EffectTournamentBattle::Mark::Champion);
+    const Vec2 view = duel.getView().getPosition();
+    const Vec2 mark = duel.node("fx_step").getPosition();
+    duel.startRound(Mark::Champion);
     advance(.95);
     film("duel", 3, .19);
     advance(10);
@@ -176,6 +179,20 @@ TEST_F(EffectsTest, ATournamentDuelFiresUntilItsResultAndCanPlayAgain) {
     EXPECT_TRUE(duel.isVisible()) << "three volleys at the least";
     advance(1);
     EXPECT_EQ(news.back().kind, BattleAnimEnd);
+
+    // Each round places the clip and its mark afresh from where they were laid out.
+    struct Case {
+        Mark mark;
+        float rise, drop;
+    };
+    for (const Case each : {Case{Mark::None, 10, 15}, Case{Mark::LastFour, 10, 15}, Case{Mark::LastTwo, 20, 14},
+                            Case{Mark::Champion, 20, 15}, Case{Mark::None, 10, 15}}) {
+        duel.startRound(each.mark);
+        postEvent(TournamentView{HasBattleRet});
+        advance(6);
+        EXPECT_EQ(duel.getView().getPosition(), view + Vec2(0, each.rise)) << static_cast<int>(each.mark);
+        EXPECT_EQ(duel.node("fx_step").getPosition(), mark - Vec2(0, each.drop)) << static_cast<int>(each.mark);
+    }
 }
 
 TEST_F(EffectsTest, SelfEndingEffectsCloseAndHandOver) {
