@@ -223,12 +223,17 @@ TEST_F(EffectsTest, EntryEffectsSpareBeginners) {
     postEvent(event::ACTIVE_FX_GetOil{});
     EXPECT_FALSE(oil->isOpen());
     EXPECT_TRUE(gift.isVisible());
+    EXPECT_TRUE(gift.node("particle_gift").isVisible());
+    auto& chat = page->openChild<EffectMainViewItemLogic>(subject(), EffectMainViewItemLogic::CHAT);
+    EXPECT_TRUE(chat.isVisible() && chat.node("particle_gift").isVisible()) << "the glitter goes with every button";
+    chat.setVisible(false);
+    EXPECT_FALSE(chat.node("particle_gift").isVisible());
 }
 
 TEST_F(EffectsTest, AGlowThatWasCutShortShowsAgain) {
     player.level = 10;
     page->openChild<EffectMainViewItemLogic>(subject("icon/gift"), EffectMainViewItemLogic::GIFT);
-    page->openChild<EffectMainViewItemLogic>(subject("icon/chat"), EffectMainViewItemLogic::CHAT);
+    page->openChild<EffectMainViewItemLogic>(subject(), EffectMainViewItemLogic::CHAT);
     page->openChild<EffectMainAwardItemViewLogic>(subject("icon/chest"));
     Node& glow = page->openChild<ButtonGlow>(subject("icon/campaign"), ButtonGlow::EffectBtnPve).getView();
     page->getView().add<EffectLuckCat>(Size{960, 640}, std::vector<Vec2>{{200, 200}, {330, 200}}).effectStart();
