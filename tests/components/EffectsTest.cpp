@@ -192,6 +192,8 @@ TEST_F(EffectsTest, ATournamentDuelFiresUntilItsResultAndCanPlayAgain) {
         advance(6);
         EXPECT_EQ(duel.getView().getPosition(), view + Vec2(0, each.rise)) << static_cast<int>(each.mark);
         EXPECT_EQ(duel.node("fx_step").getPosition(), mark - Vec2(0, each.drop)) << static_cast<int>(each.mark);
+        const Rect window{0, 0, winSize().width, winSize().height};
+        EXPECT_EQ(duel.node("fx_black").getWorldBox().intersection(window), window) << "the darkness still covers it";
     }
 }
 

@@ -13,6 +13,8 @@ constexpr float kRise = 10;
 constexpr float kLateRise = 20;
 constexpr float kMarkDrop = 15;
 constexpr float kLastTwoMarkDrop = 14;
+/// The darkness reaches far beyond the window, so that it still covers it when the clip rises.
+constexpr float kDarknessScale = 4;
 
 struct {
     FrameRange Ready{1, 63};
@@ -35,6 +37,15 @@ EffectTournamentBattle::EffectTournamentBattle(bool loopFire, int loopCount, boo
     : DuelEffect("effect/frame_EffectTournament", TL_EffectTournament.Fire, loopCount, autoClose),
       loopFire_(loopFire),
       undecided_(loopFire) {}
+
+void EffectTournamentBattle::onOpen() {
+    DuelEffect::onOpen();
+    Node& darkness = node("fx_black");
+    const Vec2 middle = darkness.getBoundingBox().center();
+    darkness.setAnchorPoint({.5f, .5f});
+    darkness.setPosition(middle);
+    darkness.setScale(kDarknessScale);
+}
 
 void EffectTournamentBattle::initEventListener() {
     registerEventListener<TournamentView>([this](const TournamentView& news) {

@@ -19,6 +19,7 @@ public:
     void startRound(Mark mark = Mark::None);
 
 private:
+    void onOpen() override;
     void initEventListener() override;
     void onFrameEvent(const std::string& event) override;
     bool isUndecided() const override { return undecided_; }
