@@ -271,6 +271,9 @@ void LA_SuperDouble::spin(int kind) {
     roll();
     unschedule(pendingSend_);
     pendingSend_ = after(kSendDelay, [this, kind] {
+        // The reels rest until this pull is answered: an earlier pull's wait for idling ends here, so a refused pull
+        // leaves them still.
+        unschedule(rearm_);
         setIdle(false);
         pb::DceSlotMachine request;
         request.set_type(kind);
