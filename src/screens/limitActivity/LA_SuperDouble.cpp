@@ -339,8 +339,7 @@ void LA_SuperDouble::onSpin(const pb::DseSlotMachine& reply) {
         }
         roll();
     }
-    // Below 0 the pull is done, but only a plain success starts the idle wait and the ranking again.
-    if (reply.res() != 0) return;
+    // The reels idle again a while after a pull, and the ranking follows it.
     unschedule(rearm_);
     rearm_ = after(kIdleRearm, [this] { setIdle(true); });
     sendRanking();
