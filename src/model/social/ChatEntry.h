@@ -15,6 +15,9 @@ struct GuildNotice {
 
 /// One row of a chat list: a player's line, a guild notice, a shared battle, a broadcast or a blocked player.
 struct ChatEntry {
+    /// The head of the system's own picture, which broadcasts go under.
+    static constexpr int kSystemHead = 1000;
+
     ChatEntry() = default;
     ChatEntry(pb::DseChatMsg message, int channel);
     explicit ChatEntry(const pb::DseChatBattleMsg& record);

@@ -51,8 +51,10 @@ void ChatNode::UpdateInfo(const ChatEntry& entry, int) {
 
 void ChatNode::showSender() {
     const pb::DseChatMsg& line = entry_.line;
-    node("portrait").setVisible(!entry_.isSystem());
-    node("img_system").setVisible(entry_.isSystem());
+    // A line that the system sends under another head shows that head on its camp's background.
+    const bool systemPicture = entry_.isSystem() && line.head() == ChatEntry::kSystemHead;
+    node("portrait").setVisible(!systemPicture);
+    node("img_system").setVisible(systemPicture);
     showPortrait(node("portrait"), {.head = line.head(),
                                     .camp = campOf(line),
                                     .frame = line.headframe(),

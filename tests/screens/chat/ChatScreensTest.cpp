@@ -124,6 +124,17 @@ TEST_F(ChatScreensTest, ABroadcastLineOfTheWorldTabHasNoNameAboveIt) {
     ASSERT_TRUE(shows("甲集齐碎片"));
     EXPECT_EQ(textOf("Text_playername"), "");
     EXPECT_FALSE(findShown("pic_military"));
+    EXPECT_TRUE(findShown("img_system"));
+    EXPECT_FALSE(findShown("portrait"));
+}
+
+TEST_F(ChatScreensTest, ASystemLineUnderAnotherHeadShowsThatHead) {
+    server.push<pb::DseChatMsg>(R"(type: 0 uid: "1" head: 3 camp: 2 content: "港口公告")");
+    openOn(ChatData::LABEL::WORLD);
+    ASSERT_TRUE(shows("港口公告"));
+    EXPECT_TRUE(findShown("portrait"));
+    EXPECT_FALSE(findShown("img_system"));
+    EXPECT_EQ(textOf("Text_playername"), "");
 }
 
 TEST_F(ChatScreensTest, AReplayRefusedToTheGuildWarsLogIsNoneOfTheChatsBusiness) {
