@@ -31,6 +31,8 @@ struct ChatEntry {
     bool isNotice() const { return line.chatid() != GuildNotice::None; }
     /// A notice that asks for help, as against one that only tells.
     bool isInvitation() const;
+    /// A battle record that names its kind of battle, which is what can be replayed; a record without it is a line.
+    bool isSharedBattle() const { return battle && battle->has_battletype(); }
 
     /// Who said it, when and on which channel, whatever its kind.
     pb::DseChatMsg line;

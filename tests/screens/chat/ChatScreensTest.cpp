@@ -118,6 +118,15 @@ TEST_F(ChatScreensTest, ARecordWithoutACampStandsOnTheFirstCampsBackgroundWhatev
     EXPECT_EQ(background->getPictureName(), "headframe_bg_1.png");
 }
 
+TEST_F(ChatScreensTest, ABattleRecordThatNamesNoKindOfBattleIsAPlainLine) {
+    server.push<pb::DseChatBattleMsg>(R"(uid: "2100000779" name: "戊" head: 11 time: 100 atkname: "戊"
+                                         defname: "己" id: "b3" content: "看这场")");
+    openOn(ChatData::LABEL::WORLD);
+    ASSERT_TRUE(shows("看这场"));
+    EXPECT_FALSE(findShown("Panel_battle_share"));
+    EXPECT_FALSE(findShown("Button_3"));
+}
+
 TEST_F(ChatScreensTest, ABroadcastLineOfTheWorldTabHasNoNameAboveIt) {
     postEvent(event::Chat_Broadcast{.content = {{"甲集齐碎片", palette::white}}});
     openOn(ChatData::LABEL::WORLD);
