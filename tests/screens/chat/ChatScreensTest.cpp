@@ -7,6 +7,7 @@
 #include "core/events/BattleEvents.h"
 #include "core/events/SocialEvents.h"
 #include "engine/render/Sprite.h"
+#include "engine/widgets/ScrollView.h"
 #include "model/player/PlayerData.h"
 #include "model/social/ChatData.h"
 #include "model/social/ChatManage.h"
@@ -116,6 +117,33 @@ TEST_F(ChatScreensTest, ARecordWithoutACampStandsOnTheFirstCampsBackgroundWhatev
     const auto* background = dynamic_cast<Sprite*>(findShown("portrait_camp"));
     ASSERT_TRUE(background);
     EXPECT_EQ(background->getPictureName(), "headframe_bg_1.png");
+}
+
+TEST_F(ChatScreensTest, AReaderScrolledUpKeepsTheLinesInViewWhileTheOldestLeaveTheChannel) {
+    const auto said = [](int n) {
+        return fmt::format(R"(uid: "5" name: "甲" content: "第{}句" time: {})", n, 1000 + n);
+    };
+    std::string log;
+    for (int n = 1; n <= static_cast<int>(ChatData::kMostLines); ++n) log += fmt::format(" msglist {{ {} }}", said(n));
+    server.push<pb::DseChatMsgLog>(log);
+    openOn(ChatData::LABEL::WORLD);
+    auto& list = dynamic_cast<ScrollView&>(*findShown("list_p"));
+    list.setContentOffset({list.getContentOffset().x, (list.getMinOffset().y + list.getMaxOffset().y) / 2});
+    settle();
+    int read = 0;
+    for (int n = 1; n <= static_cast<int>(ChatData::kMostLines) && !read; ++n) {
+        if (findShown(fmt::format("第{}句", n))) read = n;
+    }
+    ASSERT_NE(read, 0);
+    const std::string line = fmt::format("第{}句", read);
+    const float place = findShown(line)->getWorldBox().y;
+
+    for (int n = 1; n <= 3; ++n) {
+        server.push<pb::DseChatMsg>(fmt::format("type: 0 {}", said(static_cast<int>(ChatData::kMostLines) + n)));
+        advance(1.5);
+        ASSERT_TRUE(findShown(line)) << n;
+        EXPECT_FLOAT_EQ(findShown(line)->getWorldBox().y, place) << n;
+    }
 }
 
 TEST_F(ChatScreensTest, ABattleRecordThatNamesNoKindOfBattleIsAPlainLine) {
