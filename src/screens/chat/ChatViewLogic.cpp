@@ -146,8 +146,8 @@ void ChatViewLogic::update(bool fromTap) {
     lines_->setItems(std::move(shown));
     CCX::fixTableViewReloadDataEx(table, {.holdAtButtom = true, .forceToButtom = fromTap});
     // A channel keeps only its newest lines, so the oldest leave it as new ones come: a reader who has scrolled up
-    // keeps the lines in view all the same.
-    if (holdsPlace && dropped > 0 && table.getCellCount() > 0) {
+    // keeps the lines in view all the same. A list in motion is left to its fling.
+    if (holdsPlace && dropped > 0 && table.getCellCount() > 0 && !table.isMoving()) {
         Vec2 offset = table.getContentOffset();
         offset.y -= static_cast<float>(dropped) * table.cellSize(0).height;
         table.setContentOffset(offset);
