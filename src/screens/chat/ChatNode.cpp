@@ -55,9 +55,9 @@ void ChatNode::showSender() {
     const bool systemPicture = entry_.isSystem() && line.head() == ChatEntry::kSystemHead;
     node("portrait").setVisible(!systemPicture);
     node("img_system").setVisible(systemPicture);
+    // The head stands on its camp's background, in the plain frame whatever frame the sender wears.
     showPortrait(node("portrait"), {.head = line.head(),
                                     .camp = campOf(line),
-                                    .frame = line.headframe(),
                                     .vip = line.viplevel() >= ChatMenuLogic::kMarkedVipLevel ? line.viplevel() : 0});
     CCX::transformTextWithKVs(text("Text_playername"), ChatText::heading(entry_, label_));
 

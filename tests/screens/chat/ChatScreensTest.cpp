@@ -110,6 +110,14 @@ TEST_F(ChatScreensTest, APortraitTakesTheBackgroundOfTheCampThatItsRecordCarries
     EXPECT_EQ(pictureOf("portrait_camp"), "headframe_bg_2.png") << "the card";
 }
 
+TEST_F(ChatScreensTest, ALineShowsItsSenderInThePlainFrameWhateverFrameTheSenderWears) {
+    server.push<pb::DseChatMsg>(R"(type: 0 uid: "2100000780" name: "庚" head: 12 camp: 2 headframe: 3 content: "早")");
+    openOn(ChatData::LABEL::WORLD);
+    const auto* frame = dynamic_cast<Sprite*>(findShown("portrait_frame"));
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->getPictureName(), "headframe_0.png");
+}
+
 TEST_F(ChatScreensTest, ARecordWithoutACampStandsOnTheFirstCampsBackgroundWhateverItsHead) {
     server.push<pb::DseChatBattleMsg>(R"(uid: "2100000778" name: "丙" head: 31 time: 100 atkname: "丙"
                                          defname: "丁" battletype: 1 id: "b2")");
