@@ -122,7 +122,8 @@ void GuildNewViewLogic::onOpen() {
     GuildInfo::get().resetGuildKey();
     list_ = make<TableViewLogic<pb::GuildData, GuildView_GroupItem>>(
         *this, "Panel_cc",
-        ListSettings{.cbOnIdx =
+        ListSettings{.gap = 0,
+                     .cbOnIdx =
                          [](int row) {
                              if (const auto page = nextGuildPage(row)) {
                                  GuildInfo::get()._reqGuildKey.insert(*page);
