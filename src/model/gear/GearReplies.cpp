@@ -18,6 +18,10 @@ bool toastIfRefused(int code, ResultKeys keys, const std::string& otherwise) {
     return true;
 }
 
+bool toastIfAbove0(int code, ResultKeys keys, const std::string& otherwise) {
+    return code > 0 && toastIfRefused(code, keys, otherwise);
+}
+
 std::string aboveZero(int code, std::string text) {
     return code > 0 ? std::move(text) : std::string();
 }

@@ -24,6 +24,10 @@ std::optional<std::string> resultText(int code, ResultKeys keys);
 /// `otherwise`; a code without either refuses in silence.
 bool toastIfRefused(int code, ResultKeys keys, const std::string& otherwise = {});
 
+/// Whether the code refuses where only codes above 0 are refusals, and 0 and below answer as done. If so, toasts its
+/// text, or else `otherwise`; a code without either refuses in silence.
+bool toastIfAbove0(int code, ResultKeys keys, const std::string& otherwise = {});
+
 /// `text` for a code above 0, which lists of codes word past their end; a code below 0 has no wording.
 std::string aboveZero(int code, std::string text);
 

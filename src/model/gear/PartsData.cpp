@@ -168,8 +168,8 @@ void PartsData::ReqEvolution(const std::string& sid) {
 }
 
 void PartsData::onDseEquipParts(const pb::DseEquipParts& reply) {
-    if (toastIfRefused(reply.res(), {"不存在坦克", "不存在配件", "不可装备", "非法位置"},
-                       aboveZero(reply.res(), getLang("装备失败") + std::to_string(reply.res())))) {
+    if (toastIfAbove0(reply.res(), {"不存在坦克", "不存在配件", "不可装备", "非法位置"},
+                      getLang("装备失败") + std::to_string(reply.res()))) {
         return;
     }
     postEvent(event::PartsEquip{});
@@ -177,14 +177,14 @@ void PartsData::onDseEquipParts(const pb::DseEquipParts& reply) {
 }
 
 void PartsData::onDseUnEquipParts(const pb::DseUnEquipParts& reply) {
-    if (toastIfRefused(reply.res(), {"不存在配件"}, aboveZero(reply.res(), std::to_string(reply.res())))) return;
+    if (toastIfAbove0(reply.res(), {"不存在配件"}, std::to_string(reply.res()))) return;
     postEvent(event::PartsEquip{});
     showChange(reply.partsid());
 }
 
 void PartsData::onDseRemouldParts(const pb::DseRemouldParts& reply) {
-    if (toastIfRefused(reply.res(), {"不存在的配件", "已达到最大等级", "获得所需科技点失败", "科技点不足"},
-                       aboveZero(reply.res(), std::to_string(reply.res())))) {
+    if (toastIfAbove0(reply.res(), {"不存在的配件", "已达到最大等级", "获得所需科技点失败", "科技点不足"},
+                      std::to_string(reply.res()))) {
         return;
     }
     showTips(getLang("改造成功"));
@@ -192,9 +192,7 @@ void PartsData::onDseRemouldParts(const pb::DseRemouldParts& reply) {
 }
 
 void PartsData::onDseAdvancePart(const pb::DseAdvancePart& reply) {
-    if (toastIfRefused(reply.res(), {"非法数据", "未满足条件", "进阶消耗材料不足"},
-                       aboveZero(reply.res(), std::to_string(reply.res()))))
-        return;
+    if (toastIfAbove0(reply.res(), {"非法数据", "未满足条件", "进阶消耗材料不足"}, std::to_string(reply.res()))) return;
     if (canOpen<route::PartsEvolutionSuccess>()) open(route::PartsEvolutionSuccess{reply.id()});
     AudioManager::get().play(ResConfig::AUDIO_PARTS_REFORM);
 }
@@ -205,8 +203,8 @@ void PartsData::onDseUpgradeParts(const pb::DseUpgradeParts& reply) {
     autoUpgrade_ = reply.all();
     if (reply.res() == kShortOfGold) return showGoldDlg();
     if (reply.res() == kAutoUpgradeLocked) return showTips(getLang("玩家30级或VIP1级开启自动升级"));
-    if (toastIfRefused(reply.res(), {"不存在的配件", "已达到最大等级", "获得升级所需金币失败"},
-                       aboveZero(reply.res(), std::to_string(reply.res())))) {
+    if (toastIfAbove0(reply.res(), {"不存在的配件", "已达到最大等级", "获得升级所需金币失败"},
+                      std::to_string(reply.res()))) {
         return;
     }
     showTips(getLang("升级成功"));

@@ -113,36 +113,36 @@ void WorkShopData::onDseWorkShopData(const pb::DseWorkShopData& message) {
 }
 
 void WorkShopData::onDseOpenWorkShop(const pb::DseOpenWorkShop& reply) {
-    if (toastIfRefused(reply.res(), {"非法ID", "已经开启", "开启资源不足", "玩家等级不足"})) return;
+    if (toastIfAbove0(reply.res(), {"非法ID", "已经开启", "开启资源不足", "玩家等级不足"})) return;
     showTips(getLang("开启成功"));
     opened_.insert(reply.workshopid());
 }
 
 void WorkShopData::onDseUpgradeSubWorkShop(const pb::DseUpgradeSubWorkShop& reply) {
-    if (toastIfRefused(reply.res(), {"非法ID", "车间未开启", "条件不满足", "资源不足", "已达等级上限"})) return;
+    if (toastIfAbove0(reply.res(), {"非法ID", "车间未开启", "条件不满足", "资源不足", "已达等级上限"})) return;
     showTips(getLang("升级成功"));
 }
 
 void WorkShopData::onDseSetWorkShop(const pb::DseSetWorkShop& reply) {
-    if (toastIfRefused(reply.res(), {"非法ID", "车间未开启"})) return;
+    if (toastIfAbove0(reply.res(), {"非法ID", "车间未开启"})) return;
     _curUseWorkShopID = reply.workshopid();
     postEvent(event::WorkShop_UpdateMainView{});
     showTips(getLang("切换成功"));
 }
 
 void WorkShopData::onDseResetWorkShop(const pb::DseResetWorkShop& reply) {
-    if (toastIfRefused(reply.res(), {"非法ID", "钻石不足"})) return;
+    if (toastIfAbove0(reply.res(), {"非法ID", "钻石不足"})) return;
     showTips(getLang("重置成功"));
 }
 
 void WorkShopData::onDseUpgradeWorkShopCenter(const pb::DseUpgradeWorkShopCenter& reply) {
-    if (toastIfRefused(reply.res(), {"非法ID", "车间未开启", "所需前置等级不足", "升级所需资源不足", "已到最高等级"}))
+    if (toastIfAbove0(reply.res(), {"非法ID", "车间未开启", "所需前置等级不足", "升级所需资源不足", "已到最高等级"}))
         return;
     showTips(getLang("升级成功"));
 }
 
 void WorkShopData::onDseSetSubWorkShop(const pb::DseSetSubWorkShop& reply) {
-    if (toastIfRefused(reply.res(), {"非法ID", "车间未开启", "坦克已经位于该车间上"})) return;
+    if (toastIfAbove0(reply.res(), {"非法ID", "车间未开启", "坦克已经位于该车间上"})) return;
     placeTank(reply.subworkshopid(), reply.tankid());
     postEvent(event::WorkShop_Update_TankList{reply.subworkshopid()});
 }
@@ -171,7 +171,7 @@ void WorkShopData::placeTank(int subWorkshopId, const std::string& tankSid) {
 
 void WorkShopData::onDseWorkShopAutoUpgrade(const pb::DseWorkShopAutoUpgrade& reply) {
     WorkShopManager::get()._isAutoUpagre = false;
-    if (reply.res() == 0 && canOpen<route::WorkShopAutoUpgarde>()) open(route::WorkShopAutoUpgarde{});
+    if (reply.res() <= 0 && canOpen<route::WorkShopAutoUpgarde>()) open(route::WorkShopAutoUpgarde{});
     _workShopDataCache.reset();
 }
 

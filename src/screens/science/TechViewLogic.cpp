@@ -90,9 +90,10 @@ void TechViewLogic::initEventListener() {
             showTips(getLang("达成船坞成就：%s", WorkshopAchievementTemplate::findOrBlank(id).name));
         }
     });
-    // The workshop model words its own replies; the new levels come with the state that follows.
+    // The workshop model words its own replies, and takes those not above 0 as done; the new levels come with the
+    // state that follows.
     const auto flash = [this](int result) {
-        if (result == 0) playByName(kFlash);
+        if (result <= 0) playByName(kFlash);
     };
     registerNetListener<pb::DseUpgradeSubWorkShop>([flash](const auto& reply) { flash(reply.res()); });
     registerNetListener<pb::DseUpgradeWorkShopCenter>([flash](const auto& reply) { flash(reply.res()); });

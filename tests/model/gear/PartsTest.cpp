@@ -80,26 +80,18 @@ TEST_F(PartsTest, RefusalsShowTheirTextOrCode) {
     EXPECT_TRUE(heard.empty());
 }
 
-// The texts and numbers of refusals are for codes above 0: one below 0 refuses with no word.
-TEST_F(PartsTest, ANegativeCodeIsRefusedInSilence) {
+// Only a code above 0 refuses: one below 0 is as done as 0.
+TEST_F(PartsTest, ACodeOfZeroOrBelowIsDone) {
     record<event::PartsEquip>("equip");
-    for (const int res : {-1, INT_MIN}) {
+    for (const int res : {0, -1, INT_MIN}) {
         const std::string code = fmt::format("res: {}", res);
         server.push<pb::DseEquipParts>(code);
         server.push<pb::DseUnEquipParts>(code);
         server.push<pb::DseRemouldParts>(code);
-        server.push<pb::DseAdvancePart>(code);
         server.push<pb::DseUpgradeParts>(code);
-        EXPECT_EQ(prompts.takeToasts(), Texts{}) << code;
+        EXPECT_EQ(prompts.takeToasts(), (Texts{"改造成功", "升级成功"})) << code;
+        EXPECT_EQ(std::exchange(heard, {}), (Texts{"equip", "equip"})) << code;
     }
-    EXPECT_TRUE(heard.empty());
-
-    server.push<pb::DseEquipParts>("res: 0");
-    server.push<pb::DseUnEquipParts>("res: 0");
-    server.push<pb::DseRemouldParts>("res: 0");
-    server.push<pb::DseUpgradeParts>("res: 0");
-    EXPECT_EQ(prompts.takeToasts(), (Texts{"改造成功", "升级成功"}));
-    EXPECT_EQ(heard, (Texts{"equip", "equip"}));
 }
 
 TEST_F(PartsTest, FittingTellsWhatItChangedAndHeedsOnlyItsOwnReply) {

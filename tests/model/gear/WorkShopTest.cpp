@@ -42,7 +42,7 @@ TEST_F(WorkShopTest, TheStateOpensAndSelectsAndHasDefaultsForWhatItLacks) {
     EXPECT_EQ(workshops._curSelectWorkShopID, 2);
 }
 
-TEST_F(WorkShopTest, OnlyZeroSucceedsAndOnlyKnownRefusalsAreToasted) {
+TEST_F(WorkShopTest, OnlyACodeAbove0RefusesAndOnlyKnownRefusalsAreToasted) {
     struct Reply {
         std::function<void(int)> push;
         const char* success;
@@ -64,15 +64,17 @@ TEST_F(WorkShopTest, OnlyZeroSucceedsAndOnlyKnownRefusalsAreToasted) {
         {reply(std::type_identity<pb::DseResetWorkShop>{}), "重置成功", 2, "钻石不足"},
         {reply(std::type_identity<pb::DseUpgradeWorkShopCenter>{}), "升级成功", 5, "已到最高等级"}};
     for (const Reply& each : replies) {
-        for (const int res : {INT_MIN, -1}) each.push(res);
+        each.push(1);
+        EXPECT_EQ(prompts.takeToasts(), Texts{"非法ID"}) << each.success;
     }
-    EXPECT_EQ(prompts.takeToasts(), Texts{}) << "a negative code has no text";
     EXPECT_FALSE(workshops.getIsOpen(3));
     EXPECT_NE(workshops._curUseWorkShopID, 3);
 
     for (const Reply& each : replies) {
-        each.push(0);
-        EXPECT_EQ(prompts.takeToasts(), Texts{each.success}) << each.success;
+        for (const int res : {0, -1, INT_MIN}) {
+            each.push(res);
+            EXPECT_EQ(prompts.takeToasts(), Texts{each.success}) << each.success << " " << res;
+        }
         each.push(1);
         EXPECT_EQ(prompts.takeToasts(), Texts{"非法ID"}) << each.success;
         each.push(each.refusals);
@@ -93,12 +95,12 @@ TEST_F(WorkShopTest, AShipFromAnotherSubWorkshopSwapsPlaces) {
     server.push<pb::DseSetSubWorkShop>("subworkshopid: 309 tankid: 't4'");
     server.push<pb::DseSetSubWorkShop>("subworkshopid: 211 tankid: 't4'");
     EXPECT_EQ((Texts{tankIn(201), tankIn(202), tankIn(203), tankIn(204), tankIn(205)}),
-              (Texts{"t9", "t2", "t5", "t4", "t3"}))
-        << "a sub-workshop of no slot of the selected workshop takes nothing";
+              (Texts{"t9", "t4", "t5", "t2", "t3"}))
+        << "a refusal above 0 and a sub-workshop of no slot of the selected workshop take nothing";
 
     // The list left out the last five, which stand at their first level with no ship.
     server.push<pb::DseSetSubWorkShop>("subworkshopid: 209 tankid: 't4'");
-    EXPECT_EQ((Texts{tankIn(204), tankIn(209)}), (Texts{"", "t4"}));
+    EXPECT_EQ((Texts{tankIn(202), tankIn(209)}), (Texts{"", "t4"}));
     EXPECT_EQ(workshops.getSubWorkShopDataByID(2, 209).level(), 1);
     server.push<pb::DseSetSubWorkShop>("subworkshopid: 210 tankid: 't4'");
     EXPECT_EQ((Texts{tankIn(209), tankIn(210)}), (Texts{"", "t4"}));
@@ -135,7 +137,7 @@ TEST_F(WorkShopTest, TheResultOfAnAutomaticUpgradeSeesTheEarlierState) {
     manager.reqAutoUpgrade(2);
     pushState(3, 8);
     server.push<pb::DseWorkShopAutoUpgrade>("res: -2");
-    EXPECT_EQ(earlierLevels, (std::vector{1})) << "only a done upgrade shows its result";
+    EXPECT_EQ(earlierLevels, (std::vector{1, 2})) << "only a code above 0 refuses to show the result";
     EXPECT_FALSE(workshops._workShopDataCache);
 }
 

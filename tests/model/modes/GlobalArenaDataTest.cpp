@@ -163,7 +163,7 @@ TEST_F(GlobalArenaDataTest, OnlyTheHighlightThatWasAskedForIsPlayed) {
     EXPECT_EQ(battles.size(), 1u);
 }
 
-TEST_F(GlobalArenaDataTest, AHighlightReplyOfZeroOrBelowPlaysAndOnlyOneAboveZeroHasExpired) {
+TEST_F(GlobalArenaDataTest, OnlyAHighlightReplyOfZeroPlaysAndOnlyOneAboveZeroHasExpired) {
     Heard<event::Battle_GlobalArena_Start> battles;
     const auto answer = [&](int res) {
         arena.requestGlobalReplay("a", 7);
@@ -175,10 +175,13 @@ TEST_F(GlobalArenaDataTest, AHighlightReplyOfZeroOrBelowPlaysAndOnlyOneAboveZero
     EXPECT_EQ(prompts.takeToasts(), std::vector<std::string>{"该精彩对决已过期"});
     EXPECT_EQ(server.sent<pb::DceGlobalBattleReplyList>().size(), 1u);
 
-    for (const int played : {-1, 0}) answer(played);
-    EXPECT_EQ(battles.size(), 2u);
+    answer(-1);
+    EXPECT_TRUE(battles.empty()) << "a code below 0 is not listed as a success";
     EXPECT_TRUE(prompts.takeToasts().empty());
     EXPECT_TRUE(server.sent<pb::DceGlobalBattleReplyList>().empty());
+
+    answer(0);
+    EXPECT_EQ(battles.size(), 1u);
 }
 
 TEST_F(GlobalArenaDataTest, AChallengesResultKeepsTheStandingFromBeforeItEvenWhenTheNewOneCameFirst) {

@@ -46,17 +46,18 @@ TEST_F(WorkshopScreensTest, AnAutomaticUpgradeThatRaisedNothingSaysSo) {
     EXPECT_EQ(textOf("txt_changes"), "没有可以升级的车间");
 }
 
+// The model takes an upgrade answered below 0 as done, and the tab flashes for it as for 0.
 TEST_F(WorkshopScreensTest, OnlyADoneUpgradeFlashesTheWorkshopTab) {
     auto& screen = openScreen<TechViewLogic>(route::Tech{route::Tech::Tab::Workshop});
     settle();
     ASSERT_FALSE(screen.timeline().isPlaying());
-    server.push<pb::DseUpgradeSubWorkShop>("subworkshopid: 101 res: -1");
-    server.push<pb::DseUpgradeWorkShopCenter>("workshopid: 1 res: -3");
     server.push<pb::DseUpgradeSubWorkShop>("subworkshopid: 101 res: 2");
+    server.push<pb::DseUpgradeWorkShopCenter>("workshopid: 1 res: 9");
     EXPECT_FALSE(screen.timeline().isPlaying());
     EXPECT_EQ(prompts.takeToasts(), (std::vector<std::string>{"车间未开启"}));
-    server.push<pb::DseUpgradeWorkShopCenter>("workshopid: 1 res: 0");
+    server.push<pb::DseUpgradeWorkShopCenter>("workshopid: 1 res: -3");
     EXPECT_TRUE(screen.timeline().isPlaying());
+    EXPECT_EQ(prompts.takeToasts(), (std::vector<std::string>{"升级成功"}));
 }
 
 TEST_F(WorkshopScreensTest, TheHeadquartersNamesWhatEachOfItsLevelsAboveTheFirstAdds) {
