@@ -1,5 +1,7 @@
 #include "core/Prompts.h"
 
+#include <fmt/format.h>
+
 #include "engine/input/Input.h"
 #include "engine/text/Label.h"
 #include "engine/timeline/Timeline.h"
@@ -106,6 +108,30 @@ TEST_F(PromptsTest, ASentenceWithHighlightedFiguresStandsOnOneLineInASmallerFont
         ASSERT_TRUE(content);
         EXPECT_EQ(content->getLineCount() == 1, oneLine);
         for (const TextRun& run : content->getRuns()) EXPECT_EQ(run.fontSize == 20, oneLine);
+        Prompts::get().closeDialog(dialog);
+        settle();
+    }
+}
+
+TEST_F(PromptsTest, AWideTextLowerThanItsScrollingAreaStandsInItsMiddleAndATallerOneAtItsTop) {
+    const std::string line = "今晚八点集合进攻敌方港口，各舰准时出发。";
+    for (const int lines : {1, 12, 40}) {
+        std::string notice;
+        for (int i = 0; i < lines; ++i) notice += line;
+        const DialogId dialog =
+            createDiagConfirm({.title = "查看部署", .content = "%s", .fixedWidth = true}, {{notice, palette::white}});
+        settle();
+        screenshot(fmt::format("dialog_wide_{}", lines));
+        const Node* scroll = findShown("scroll_content");
+        const Node* text = findShown("txt_long_content");
+        ASSERT_TRUE(scroll && text);
+        const Rect area = scroll->getWorldBox();
+        const Rect shown = text->getWorldBox();
+        if (shown.height < area.height) {
+            EXPECT_NEAR(shown.center().y, area.center().y, 1) << lines;
+        } else {
+            EXPECT_NEAR(shown.top(), area.top(), 1) << lines;
+        }
         Prompts::get().closeDialog(dialog);
         settle();
     }
