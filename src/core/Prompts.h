@@ -29,6 +29,7 @@ struct DialogOptions {
     bool bgClick = false;                   ///< Taps beside the dialog are ignored.
     bool oneButton = false;                 ///< Only the right button shows, whatever the captions.
     bool fixedWidth = false;                ///< The pieces wrap in a wide area that scrolls.
+    bool oneLine = false;                   ///< The pieces stand on one line, in a smaller font, unwrapped.
     bool topmost = false;                   ///< Stands on the layer of the toasts, above every other screen.
     std::function<void()> dismissCallback;  ///< For a tap beside the dialog, its corner button or the back key.
 };

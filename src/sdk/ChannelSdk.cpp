@@ -149,6 +149,7 @@ void ChannelSdk::showBonus(const PendingPurchase& purchase, std::int64_t diamond
              .content = getLang("恭喜您已充值%s钻石，额外获得%s钻石首充奖励！"),
              .rightText = getLang("确定"),
              .bgClick = true,
+             .oneLine = true,
              .topmost = true},
             {{std::to_string(product.cash), kBonusColor}, {std::to_string(product.firstGet), kBonusColor}});
     } else if (purchase.boughtBefore && ActivityLink::get().isChargeRebateOpen() &&

@@ -77,6 +77,7 @@ TEST_F(ChannelSdkTest, APurchaseIsSettledOnlyWhenTheDiamondsRise) {
     EXPECT_THAT(settled, ElementsAre(1));
     EXPECT_EQ(prompts.dialogsOpened, 1);
     EXPECT_EQ(prompts.dialogText(), "恭喜您已充值60钻石，额外获得120钻石首充奖励！");
+    EXPECT_TRUE(prompts.dialogs.back().oneLine);
 }
 
 TEST_F(ChannelSdkTest, ABonusIsAnnouncedOnlyWhenTheSumFits) {

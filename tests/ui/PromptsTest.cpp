@@ -1,6 +1,9 @@
 #include "core/Prompts.h"
 
+#include <fmt/format.h>
+
 #include "engine/input/Input.h"
+#include "engine/text/Label.h"
 #include "engine/timeline/Timeline.h"
 #include "engine/widgets/Button.h"
 #include "net/NetLoadingViewLogic.h"
@@ -91,6 +94,47 @@ TEST_F(PromptsTest, ALongTextScrollsAndStaysInTheWindow) {
     screenshot("dialog_long");
     ASSERT_TRUE(findShown("scroll_content"));
     EXPECT_GT(findShown("btn_right")->getWorldBox().y, 0);
+}
+
+TEST_F(PromptsTest, ASentenceWithHighlightedFiguresStandsOnOneLineInASmallerFont) {
+    const TextPieces figures{{"6480", palette::white}, {"6480", palette::white}};
+    for (const bool oneLine : {false, true}) {
+        const DialogId dialog = createDiagConfirm(
+            {.title = "温馨提示", .content = "恭喜您已充值%s钻石，额外获得%s钻石首充奖励！", .oneLine = oneLine},
+            figures);
+        settle();
+        screenshot(oneLine ? "dialog_one_line" : "dialog_pieces_wrapped");
+        const auto* content = dynamic_cast<const Label*>(findShown("txt_content"));
+        ASSERT_TRUE(content);
+        EXPECT_EQ(content->getLineCount() == 1, oneLine);
+        for (const TextRun& run : content->getRuns()) EXPECT_EQ(run.fontSize == 20, oneLine);
+        Prompts::get().closeDialog(dialog);
+        settle();
+    }
+}
+
+TEST_F(PromptsTest, AWideTextLowerThanItsScrollingAreaStandsInItsMiddleAndATallerOneAtItsTop) {
+    const std::string line = "今晚八点集合进攻敌方港口，各舰准时出发。";
+    for (const int lines : {1, 12, 40}) {
+        std::string notice;
+        for (int i = 0; i < lines; ++i) notice += line;
+        const DialogId dialog =
+            createDiagConfirm({.title = "查看部署", .content = "%s", .fixedWidth = true}, {{notice, palette::white}});
+        settle();
+        screenshot(fmt::format("dialog_wide_{}", lines));
+        const Node* scroll = findShown("scroll_content");
+        const Node* text = findShown("txt_long_content");
+        ASSERT_TRUE(scroll && text);
+        const Rect area = scroll->getWorldBox();
+        const Rect shown = text->getWorldBox();
+        if (shown.height < area.height) {
+            EXPECT_NEAR(shown.center().y, area.center().y, 1) << lines;
+        } else {
+            EXPECT_NEAR(shown.top(), area.top(), 1) << lines;
+        }
+        Prompts::get().closeDialog(dialog);
+        settle();
+    }
 }
 
 TEST_F(PromptsTest, TheInputBoxAnswersOnlyOnceWithItsTextCutToTheLimit) {

@@ -14,6 +14,8 @@ constexpr float kTallText = 160;
 /// Coloured pieces longer than this, in bytes (eighteen characters of three), wrap in a narrower line than plain text.
 constexpr std::size_t kShortPieces = 54;
 constexpr float kPiecesWidth = 480;
+/// A sentence with a few highlighted figures keeps to one line in this size.
+constexpr float kLineFontSize = 20;
 
 std::size_t byteLength(const TextPieces& pieces) {
     std::size_t bytes = 0;
@@ -66,6 +68,12 @@ void CommonDialogViewLogic::onEntranceStarted() {
 }
 
 void CommonDialogViewLogic::showContent() {
+    if (options_.oneLine && !options_.pieces.empty()) {
+        TextPieces line = options_.pieces;
+        for (TextPiece& piece : line) piece.size = piece.size.value_or(kLineFontSize);
+        CCX::transformTextWithKVs(text("txt_content"), line).setWrapping(false);
+        return;
+    }
     const TextPieces pieces = options_.pieces.empty() ? TextPieces{{options_.content}} : options_.pieces;
     Label& content = CCX::transformTextWithKVs(text("txt_content"), pieces);
     if (!options_.pieces.empty() && byteLength(pieces) > kShortPieces) content.setDimensions({kPiecesWidth, 0});
