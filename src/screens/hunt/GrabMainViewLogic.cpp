@@ -75,8 +75,9 @@ void sendCompose(int itemID, int count) {
     sendRequest(request);
 }
 
+/// As the hunt reads its compose replies: a code of 0 or below is done, and a reply without one tells nothing.
 bool isComposed(const auto* reply) {
-    return reply && reply->has_res() && reply->res() == 0;
+    return reply && reply->has_res() && reply->res() <= 0;
 }
 
 }  // namespace

@@ -99,19 +99,22 @@ TEST_F(HuntScreensTest, ComposesAsManyAsThePiecesMakeAndShowsOnlySeveralInAPopup
     EXPECT_TRUE(shows("碎片不足，无法合成"));
     EXPECT_TRUE(server.sent<pb::DceComposeParts>().empty());
 
-    for (const int least : {1, 2}) {
+    // A code below 0 is done as well, as the hunt's toast says.
+    const std::pair<int, const char*> cases[] = {{1, "res: 0"}, {2, "res: 0"}, {2, "res: -1"}};
+    for (const auto& [least, code] : cases) {
         hold({3, least, 2, 4});
         tap("button_go");
         EXPECT_EQ(server.sent<pb::DceComposeParts>().back().ShortDebugString(),
                   least == 1 ? "id: 1301" : "id: 1301 num: 2");
-        server.push<pb::DseComposeParts>("res: 0");
+        server.push<pb::DseComposeParts>(code);
         advance(kUncoverTime);
         tap("btn_close");
         goBack();
         advance(kComposeTime);
-        EXPECT_EQ(isOpen("GrabSuccessViewLogic"), least > 1);
+        EXPECT_EQ(isOpen("GrabSuccessViewLogic"), least > 1) << code;
+        if (least > 1) tap("txt_hint");
+        settle();
     }
-    tap("txt_hint");
     tap("btn_close");
     EXPECT_FALSE(isOpen("GrabMainViewLogic"));
 }
