@@ -33,6 +33,12 @@ struct BattleLogReply {
     std::optional<int> star{};  ///< Without it no result screen follows.
 };
 
+/// The stars of a replay reply, kept absent where the reply has none.
+template <class Reply>
+std::optional<int> starOf(const Reply& reply) {
+    return reply.has_star() ? std::optional(reply.star()) : std::nullopt;
+}
+
 /// Starts a battle.
 struct Battle_Enter {
     std::string targetID{};

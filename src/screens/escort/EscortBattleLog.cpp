@@ -37,7 +37,8 @@ std::vector<pb::MailData> reports() {
 
 void playReplay(const pb::DseMailBattleReply& reply) {
     postEvent(event::Battle_Escort_Battlelog{
-        .reply = {.info = &reply.info(), .atk = &reply.attacker(), .dfd = &reply.defender(), .star = reply.star()}});
+        .reply = {
+            .info = &reply.info(), .atk = &reply.attacker(), .dfd = &reply.defender(), .star = event::starOf(reply)}});
 }
 
 }  // namespace

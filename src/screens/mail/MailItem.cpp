@@ -88,8 +88,8 @@ void MailItem::replay() const {
 }
 
 void MailItem::playReport(const pb::DseMailBattleReply& report) {
-    postEvent(
-        event::Battle_ArenaOrRob_Battlelog{{&report.info(), &report.attacker(), &report.defender(), report.star()}});
+    postEvent(event::Battle_ArenaOrRob_Battlelog{
+        {&report.info(), &report.attacker(), &report.defender(), event::starOf(report)}});
 }
 
 void MailItem::takeRevenge() const {

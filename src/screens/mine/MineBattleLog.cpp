@@ -26,7 +26,8 @@ bool defenceHeld(int mailid) {
 
 void playReplay(const pb::DseMailBattleReply& reply) {
     postEvent(event::Battle_MineRob_Battlelog{
-        .reply = {.info = &reply.info(), .atk = &reply.attacker(), .dfd = &reply.defender(), .star = reply.star()}});
+        .reply = {
+            .info = &reply.info(), .atk = &reply.attacker(), .dfd = &reply.defender(), .star = event::starOf(reply)}});
 }
 
 }  // namespace

@@ -43,6 +43,23 @@ TEST_F(MailScreenTest, AReportIsFetchedUntilItHasCome) {
     EXPECT_EQ(replays.size(), 2u);
 }
 
+TEST_F(MailScreenTest, AReplayFollowsItsStarsAndOneWithoutStarsEndsWithoutAResult) {
+    Heard<event::Battle_ArenaOrRob_Battlelog> replays;
+    openWithDefeat(60);
+    const std::pair<const char*, std::optional<int>> cases[] = {{"", std::nullopt}, {"star: 0", 0}, {"star: 2", 2}};
+    for (const auto& [star, expected] : cases) {
+        server.push<pb::DseMailBattleReply>(fmt::format(R"(res: 0 mailid: "m" attacker {{ camp: 1 }} {})", star));
+        settle();
+        ASSERT_FALSE(replays.empty()) << star;
+        EXPECT_EQ(replays.back().reply.star, expected) << star;
+        replays.clear();
+        tap("button2");
+        ASSERT_EQ(replays.size(), 1u) << star;
+        EXPECT_EQ(replays.back().reply.star, expected) << "kept: " << star;
+        replays.clear();
+    }
+}
+
 TEST_F(MailScreenTest, ARefusedReplayIsWordedOnlyWhereItsCodeHasWords) {
     Heard<event::Battle_ArenaOrRob_Battlelog> replays;
     openWithDefeat(60);

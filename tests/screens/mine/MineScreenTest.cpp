@@ -296,5 +296,18 @@ TEST_F(MineScreenTest, ARefusedReplayIsWordedOnlyWhereItsCodeHasWords) {
     EXPECT_TRUE(replays.empty());
 }
 
+TEST_F(MineScreenTest, AReplayWithoutStarsEndsWithoutAResult) {
+    const Heard<event::Battle_MineRob_Battlelog> replays;
+    openScreen<MineBattleLog>();
+    settle();
+    const std::pair<const char*, std::optional<int>> cases[] = {{"", std::nullopt}, {"star: 0", 0}, {"star: 3", 3}};
+    for (const auto& [star, expected] : cases) {
+        server.push<pb::DseMailBattleReply>(fmt::format(R"(res: 0 type: 1 mailid: "r" {})", star));
+        settle();
+        ASSERT_FALSE(replays.empty()) << star;
+        EXPECT_EQ(replays.back().reply.star, expected) << star;
+    }
+}
+
 }  // namespace
 }  // namespace zorvy
