@@ -121,8 +121,10 @@ void IllustratedMedalItem::UpdateInfo(const CatalogueEntry& entry, int) {
     const bool collected = IllustratedData::get().IsHaveMedal(entry.id);
     image("img_medal").setPicture(IconInfo::getMedal(entry.id));
     image("img_bg").setPicture(IconInfo::getItemQulityBgImage(entry.quality));
+    // A collected medal has the rim of its quality; one still missing, the neutral frame.
     image("img_frame")
-        .setPicture(IconInfo::getTankQualityBgImage(collected ? entry.quality : 0, IconInfo::QualityBg::Item));
+        .setPicture(collected ? IconInfo::getTankQualityBgImage(entry.quality, IconInfo::QualityBg::ItemFrame)
+                              : IconInfo::getTankQualityBgImage(0, IconInfo::QualityBg::Item));
     greyAll(*this, {"img_medal", "img_bg"}, !collected);
     text("txt_name").setString(row.name);
     const std::string bonus = bonusLine(row.collectBuffId, "+");
