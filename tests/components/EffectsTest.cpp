@@ -157,9 +157,12 @@ TEST_F(EffectsTest, TheComposeChainEndsOnceAndOutlivesARemovedPiece) {
 
 TEST_F(EffectsTest, ATournamentDuelFiresUntilItsResultAndCanPlayAgain) {
     using enum TournamentView::Kind;
+    using Mark = EffectTournamentBattle::Mark;
     Heard<TournamentView> news;
     auto& duel = openScreen<EffectTournamentBattle>();
-    duel.startRound(EffectTournamentBattle::Mark::Champion);
+    const Vec2 view = duel.getView().getPosition();
+    const Vec2 mark = duel.node("fx_step").getPosition();
+    duel.startRound(Mark::Champion);
     advance(.95);
     film("duel", 3, .19);
     advance(10);
@@ -176,6 +179,22 @@ TEST_F(EffectsTest, ATournamentDuelFiresUntilItsResultAndCanPlayAgain) {
     EXPECT_TRUE(duel.isVisible()) << "three volleys at the least";
     advance(1);
     EXPECT_EQ(news.back().kind, BattleAnimEnd);
+
+    // Each round places the clip and its mark afresh from where they were laid out.
+    struct Case {
+        Mark mark;
+        float rise, drop;
+    };
+    for (const Case each : {Case{Mark::None, 10, 15}, Case{Mark::LastFour, 10, 15}, Case{Mark::LastTwo, 20, 14},
+                            Case{Mark::Champion, 20, 15}, Case{Mark::None, 10, 15}}) {
+        duel.startRound(each.mark);
+        postEvent(TournamentView{HasBattleRet});
+        advance(6);
+        EXPECT_EQ(duel.getView().getPosition(), view + Vec2(0, each.rise)) << static_cast<int>(each.mark);
+        EXPECT_EQ(duel.node("fx_step").getPosition(), mark - Vec2(0, each.drop)) << static_cast<int>(each.mark);
+        const Rect window{0, 0, winSize().width, winSize().height};
+        EXPECT_EQ(duel.node("fx_black").getWorldBox().intersection(window), window) << "the darkness still covers it";
+    }
 }
 
 TEST_F(EffectsTest, SelfEndingEffectsCloseAndHandOver) {
@@ -206,12 +225,17 @@ TEST_F(EffectsTest, EntryEffectsSpareBeginners) {
     postEvent(event::ACTIVE_FX_GetOil{});
     EXPECT_FALSE(oil->isOpen());
     EXPECT_TRUE(gift.isVisible());
+    EXPECT_TRUE(gift.node("particle_gift").isVisible());
+    auto& chat = page->openChild<EffectMainViewItemLogic>(subject(), EffectMainViewItemLogic::CHAT);
+    EXPECT_TRUE(chat.isVisible() && chat.node("particle_gift").isVisible()) << "the glitter goes with every button";
+    chat.setVisible(false);
+    EXPECT_FALSE(chat.node("particle_gift").isVisible());
 }
 
 TEST_F(EffectsTest, AGlowThatWasCutShortShowsAgain) {
     player.level = 10;
     page->openChild<EffectMainViewItemLogic>(subject("icon/gift"), EffectMainViewItemLogic::GIFT);
-    page->openChild<EffectMainViewItemLogic>(subject("icon/chat"), EffectMainViewItemLogic::CHAT);
+    page->openChild<EffectMainViewItemLogic>(subject(), EffectMainViewItemLogic::CHAT);
     page->openChild<EffectMainAwardItemViewLogic>(subject("icon/chest"));
     Node& glow = page->openChild<ButtonGlow>(subject("icon/campaign"), ButtonGlow::EffectBtnPve).getView();
     page->getView().add<EffectLuckCat>(Size{960, 640}, std::vector<Vec2>{{200, 200}, {330, 200}}).effectStart();

@@ -66,6 +66,11 @@ TEST_F(MarqueeTest, TipsRollUntilAnOperatorSpeaksAndRestWhileHidden) {
     EXPECT_FALSE(shows("每5分钟"));
     server.push<pb::DseBroadcast>(R"(type: 1 content: "100%s 维护")");
     EXPECT_TRUE(shows("100%s 维护"));
+    // A line with coloured values stands a point above an operator's plain words.
+    const Node* tip = findShown("角色等级达到15级后可以参加竞技场，并可获得勇气来兑换各种稀有道具。");
+    const Node* notice = findShown("100%s 维护");
+    ASSERT_TRUE(tip && notice);
+    EXPECT_FLOAT_EQ(tip->getPosition().y, notice->getPosition().y + 1);
 
     marquee.setVisible(false);
     advance(40);

@@ -191,12 +191,18 @@ TEST_F(PopupsTest, LevelUpIgnoresEarlyTapsAndReportsToTheTutorial) {
 TEST_F(PopupsTest, ALevelUpWithNewsKeepsItsWayOnClearOfTheResultButtons) {
     // The result screens beneath keep their buttons in a band this high along the bottom.
     constexpr float kResultButtonsTop = 96;
-    player.level = 8;  // a new feature, and the one at the next level
-    player.oil = 50;
-    open(route::PersonLevelUp{});
-    advance(1.5);
-    ASSERT_TRUE(findShown("P_LV_4") && findShown("Panel_9"));
-    EXPECT_GT(findShown("Button_close")->getWorldBox().y, kResultButtonsTop);
+    // One new feature and the one at the next level, then two new features.
+    for (const int level : {8, 15}) {
+        player.level = level;
+        player.oil = 50;
+        open(route::PersonLevelUp{});
+        advance(1.5);
+        ASSERT_TRUE(findShown("P_LV_4") && findShown("Panel_9"));
+        EXPECT_GT(findShown("Button_close")->getWorldBox().y, kResultButtonsTop);
+        screenshot(fmt::format("level_up_news_{}", level));
+        tap("Button_close");
+        settle();
+    }
 }
 
 TEST_F(PopupsTest, ARankIsCelebratedFromTheSecondOn) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "components/effects/DuelEffect.h"
 
 namespace zorvy {
@@ -17,14 +19,22 @@ public:
     void startRound(Mark mark = Mark::None);
 
 private:
+    void onOpen() override;
     void initEventListener() override;
     void onFrameEvent(const std::string& event) override;
     bool isUndecided() const override { return undecided_; }
     void onLastVolley() override;
 
+    /// Where the view and the mark were laid out, so that each round places them afresh.
+    struct LaidOut {
+        Vec2 view;
+        Vec2 mark;
+    };
+
     bool loopFire_;
     bool undecided_;
     Mark mark_ = Mark::None;
+    std::optional<LaidOut> laidOut_;
 };
 
 }  // namespace zorvy

@@ -16,7 +16,9 @@ EntryEffect::EntryEffect(std::string layout, FrameRange loop)
     : EffectView(std::move(layout), {Playback::Mode::Loops, loop}) {}
 
 void EntryEffect::setVisible(bool visible) {
-    if (!visible || PlayerData::get().level >= kFromLevel) getView().setVisible(visible);
+    if (visible && PlayerData::get().level < kFromLevel) return;
+    getView().setVisible(visible);
+    if (particles_) particles_->setVisible(visible);
 }
 
 void EntryEffect::onOpen() {
@@ -39,9 +41,11 @@ void EffectMainViewItemLogic::initEventListener() {
 }
 
 void EffectMainViewItemLogic::onOpen() {
+    particles_ = &node("particle_gift");
     EntryEffect::onOpen();
-    node("particle_gift").setVisible(id_ != CHAT);
+    particles_->setVisible(getView().isVisible());
     if (id_ != ACTIVE_GetOil) return;
+    getView().setZOrder(0);
     getView().setScale(kOilScale);
     setVisible(false);
 }

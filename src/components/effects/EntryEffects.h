@@ -15,6 +15,9 @@ public:
 protected:
     EntryEffect(std::string layout, FrameRange loop);
     void onOpen() override;
+
+    /// Shown and hidden along with the effect.
+    Node* particles_ = nullptr;
 };
 
 /// Turning light behind the award entry, until `ACTIVE_FX_EndOil`.

@@ -27,6 +27,8 @@ constexpr float kIdleCheckInterval = 30.f / Config::FPS;
 constexpr int kSecondsBetweenTips = 5;
 constexpr double kHoldTime = 10;
 constexpr int kSecondsPerDay = 86400;
+/// A line with coloured values stands a point above a plain one.
+constexpr float kHighlightedRise = 1;
 
 constexpr int kOperatorText = 1;
 constexpr int kOperatorPriority = 9999;
@@ -102,7 +104,8 @@ void addToChat(const BroadcastQueue::Line& line) {
 
 }  // namespace
 
-CompRollText::CompRollText(Label& pattern, Node& bar, Mode mode) : bar_(bar), mode_(mode), texts_(pattern, bar) {
+CompRollText::CompRollText(Label& pattern, Node& bar, Mode mode)
+    : bar_(bar), mode_(mode), texts_(pattern, bar, kHighlightedRise) {
     const std::function<void(float)> tickWhileAlive = [self = Weak<CompRollText>(this)](float dt) {
         if (self) self->tick(dt);
     };

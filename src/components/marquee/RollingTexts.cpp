@@ -1,5 +1,7 @@
 #include "components/marquee/RollingTexts.h"
 
+#include <algorithm>
+
 #include "ui/toolkit/CCX.h"
 
 namespace zorvy {
@@ -9,7 +11,8 @@ constexpr std::size_t kRoom = 2;
 constexpr float kGap = 100;
 }  // namespace
 
-RollingTexts::RollingTexts(Label& pattern, Node& bar) : pattern_(pattern), bar_(bar) {
+RollingTexts::RollingTexts(Label& pattern, Node& bar, float highlightedRise)
+    : pattern_(pattern), bar_(bar), highlightedRise_(highlightedRise) {
     pattern.setVisible(false);
 }
 
@@ -28,7 +31,8 @@ void RollingTexts::add(const TextPieces& text) {
     label.setEffects(pattern_->getEffects());
     CCX::transformTextWithKVs(label, text);
     label.setAnchorPoint({0, .5f});
-    label.setPosition({x, pattern_->getBoundingBox().center().y});
+    const bool highlighted = std::ranges::any_of(text, [](const TextPiece& piece) { return piece.color.has_value(); });
+    label.setPosition({x, pattern_->getBoundingBox().center().y + (highlighted ? highlightedRise_ : 0)});
     texts_.emplace_back(label);
 }
 

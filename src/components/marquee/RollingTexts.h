@@ -10,8 +10,9 @@ namespace zorvy {
 /// The texts that are crossing a bar from right to left, two at most.
 class RollingTexts {
 public:
-    /// The texts look like `pattern`, which is hidden, and roll at its height through its parent.
-    RollingTexts(Label& pattern, Node& bar);
+    /// The texts look like `pattern`, which is hidden, and roll at its height through its parent; those with coloured
+    /// values stand `highlightedRise` higher.
+    RollingTexts(Label& pattern, Node& bar, float highlightedRise = 0);
 
     bool empty() const { return texts_.empty(); }
     bool hasRoom() const;
@@ -24,6 +25,7 @@ public:
 private:
     Ref<Label> pattern_;
     Ref<Node> bar_;
+    float highlightedRise_;
     std::vector<Ref<Label>> texts_;
 };
 

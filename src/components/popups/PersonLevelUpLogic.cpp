@@ -47,6 +47,16 @@ void PersonLevelUpLogic::UpdateList() {
     text("Text_30").setString(getLang("%d级开启：", next.level));
     text("Text_31").setString(fmt::format("{}", fmt::join(next.desc, "、")));
     reflow(getView());
+    if (row.desc_img.size() == 2) spreadTwoFeatures();
+}
+
+// Two features stand at a fifth and four fifths of the way between where the first and the third of three would.
+void PersonLevelUpLogic::spreadTwoFeatures() {
+    Node& first = node("new_1");
+    Node& second = node("new_2");
+    const float pitch = second.getPosition().x - first.getPosition().x;
+    first.setPositionX(first.getPosition().x - pitch / 10);
+    second.setPositionX(second.getPosition().x + pitch / 10);
 }
 
 void PersonLevelUpLogic::showOil(int level) {

@@ -18,6 +18,7 @@ private:
     void UpdateList() override;
     void showOil(int level);
     void showFeatures(const LevelDataTemplate& row);
+    void spreadTwoFeatures();
     void onDismissed() override;
     void onClose() override;
 };

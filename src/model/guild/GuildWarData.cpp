@@ -195,6 +195,12 @@ GuildWarData::Enemy GuildWarData::isNotEnemy() const {
     return isValidGuild(_pkgGuildWarEnemyData.guilddata()) ? Enemy::Matched : Enemy::Bye;
 }
 
+bool GuildWarData::enemyIsBye() const {
+    if (!_pkgGuildWarEnemyData.has_guilddata()) return true;
+    const pb::GuildBattleData& guild = _pkgGuildWarEnemyData.guilddata();
+    return !isValidGuild(guild) && guild.ByteSizeLong() > 0;
+}
+
 const pb::GuildBattleMemberData* GuildWarData::getDataInSelf(const std::string& uid) const {
     for (const pb::GuildBattleMemberData& member : _pkgGuildWarSelfData.memberlist()) {
         if (member.uid() == uid) return &member;

@@ -72,6 +72,9 @@ public:
     /// The own participants.
     int getJoinCnt() const;
     Enemy isNotEnemy() const;
+    /// Whether the enemy data says that the own guild meets nobody this round: it holds no guild, or one whose id
+    /// names none. The empty record held before the first reply says nothing either way.
+    bool enemyIsBye() const;
     const pb::GuildBattleMemberData* getDataInSelf(const std::string& uid) const;
     const pb::GuildBattleMemberData* getDataInEnemy(const std::string& uid) const;
     /// The node `dir` places from that one, or from the first, on the own map (`isLeft`) or the enemy's.

@@ -42,6 +42,7 @@ ChatEntry::ChatEntry(const pb::BlackListData& blocked) {
 
 ChatEntry::ChatEntry(const event::Chat_Broadcast& news) : broadcast(news), _exIdx(news._exIdx) {
     line.set_uid(std::to_string(kSystemUid));
+    line.set_head(kSystemHead);
     line.set_time(static_cast<int>(Time::getTime()));
 }
 

@@ -15,6 +15,9 @@ struct GuildNotice {
 
 /// One row of a chat list: a player's line, a guild notice, a shared battle, a broadcast or a blocked player.
 struct ChatEntry {
+    /// The head of the system's own picture, which broadcasts go under.
+    static constexpr int kSystemHead = 1000;
+
     ChatEntry() = default;
     ChatEntry(pb::DseChatMsg message, int channel);
     explicit ChatEntry(const pb::DseChatBattleMsg& record);
@@ -28,6 +31,8 @@ struct ChatEntry {
     bool isNotice() const { return line.chatid() != GuildNotice::None; }
     /// A notice that asks for help, as against one that only tells.
     bool isInvitation() const;
+    /// A battle record that names its kind of battle, which is what can be replayed; a record without it is a line.
+    bool isSharedBattle() const { return battle && battle->has_battletype(); }
 
     /// Who said it, when and on which channel, whatever its kind.
     pb::DseChatMsg line;

@@ -43,9 +43,19 @@ void TankEffectLogic::setPoints(Vec2 hit, Vec2 torpedoHit) {
     torpedoHitPoint_ = torpedoHit;
 }
 
+// A hit that sinks its ship is cut short, so that the death starts sooner. A missile of a salvo never reports itself:
+// the salvo says when it is over.
 void TankEffectLogic::playHit(Kind kind, bool fatal, std::function<void()> onHitAnimEnd) {
-    effectOf(kind).play([fatal, onHitAnimEnd = std::move(onHitAnimEnd)](const std::string& event) {
-        if (onHitAnimEnd && event == (fatal ? "CanNxt" : "done")) onHitAnimEnd();
+    EffectLayout& effect = effectOf(kind);
+    if (kind == Kind::MissileSkill) onHitAnimEnd = nullptr;
+    effect.play([&effect, fatal, onHitAnimEnd = std::move(onHitAnimEnd)](const std::string& event) {
+        if (fatal && event == "CanNxt") {
+            const auto report = onHitAnimEnd;
+            effect.stop();
+            if (report) report();
+        } else if (!fatal && event == "done" && onHitAnimEnd) {
+            onHitAnimEnd();
+        }
     });
 }
 

@@ -20,7 +20,8 @@ public:
 
     /// Where shells strike and where torpedoes do.
     void setPoints(Vec2 hit, Vec2 torpedoHit);
-    /// A `fatal` hit calls back early, so that the death starts sooner. A missile skill's hit never does.
+    /// A `fatal` hit is cut short and calls back then, so that the death starts sooner. A missile skill's hit never
+    /// calls back.
     void playHit(Kind kind, bool fatal = false, std::function<void()> onHitAnimEnd = {});
     /// `deadHide` runs as the explosion begins, and `onBangEnd` as it ends.
     void playDead(std::function<void()> deadHide, std::function<void()> onBangEnd);

@@ -103,7 +103,7 @@ void TankLogic::playHitEffect(IncomingShot shot) {
     ++awaitedEnds_;
     if (shot.salvo) {
         awaitsSalvoEffect_ = true;
-        return effects_->playHit(TankEffectLogic::Kind::MissileSkill);
+        return effects_->playHit(TankEffectLogic::Kind::MissileSkill, isDead_);
     }
     const auto kind = TankEffectLogic::kindOfHitBy(shot.firedBy);
     if (!kind) return onHitEffectEnd();

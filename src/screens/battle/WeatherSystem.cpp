@@ -19,10 +19,12 @@ constexpr int kFlashOpacity = 100;
 constexpr Vec2 kBoltPlace{-250, 300};
 constexpr int kMostLean = 90;
 
+// The bolt stands at full strength while the sky's flash fades, and goes with it.
 void strike(Node& thunder, Node& flash) {
+    thunder.stopAllActions();
     thunder.setRotation(static_cast<float>(Random::get().integer(0, kMostLean)));
-    thunder.setOpacity(255);
-    thunder.runAction(act::fadeOut(kFlashTime));
+    thunder.setVisible(true);
+    thunder.runAction(act::sequence(act::delay(kFlashTime), act::hide()));
     flash.setOpacity(kFlashOpacity);
     flash.runAction(act::fadeOut(kFlashTime));
 }
@@ -59,8 +61,9 @@ void WeatherSystem::showLayer(std::string_view layout) {
 
 void WeatherSystem::addLightning() {
     auto& thunder = shown_->add<Sprite>("battle_shandian.png");
+    thunder.setName("thunder");
     thunder.setPosition(kBoltPlace);
-    thunder.setOpacity(0);
+    thunder.setVisible(false);
     auto& flash = shown_->add<Sprite>("kit/white");
     flash.setContentSize(winSize() * 1.2f);
     flash.setBlend({BlendFactor::DstColor, BlendFactor::One});

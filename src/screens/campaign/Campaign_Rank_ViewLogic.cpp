@@ -48,7 +48,7 @@ void Campaign_Rank_ViewLogic::onOpen() {
     rows_ = make<TableViewLogic<pb::RankPlayer>>(
         *this, "Panel_cc", "Campaign_ranknode",
         [this](ViewBaseLogic& row, const pb::RankPlayer& player, int) { showRow(row, player); },
-        ListSettings{.emptyNote = "txt_empty"});
+        ListSettings{.gap = 0, .emptyNote = "txt_empty"});
 
     tabs_ = make<TabGroup>(*this, std::vector<std::string>{"button_normal", "button_hard"},
                            [this](int tab) { SwitchMenu(tab == kEliteTab ? StageKind::Elite : StageKind::Normal); });

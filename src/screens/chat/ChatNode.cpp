@@ -41,7 +41,7 @@ void ChatNode::UpdateInfo(const ChatEntry& entry, int) {
     showAction();
     text("Text_time").setString(label_ == LABEL::BLACK ? "" : ChatText::getTime(entry.time()));
 
-    const bool isShare = entry.battle.has_value();
+    const bool isShare = showsBattle();
     node("Panel_battle_share").setVisible(isShare);
     node("Text_content").setVisible(!isShare);
     if (isShare) text("Text_share_title").setString(ChatText::battleTitle(entry));
@@ -51,11 +51,13 @@ void ChatNode::UpdateInfo(const ChatEntry& entry, int) {
 
 void ChatNode::showSender() {
     const pb::DseChatMsg& line = entry_.line;
-    node("portrait").setVisible(!entry_.isSystem());
-    node("img_system").setVisible(entry_.isSystem());
+    // A line that the system sends under another head shows that head on its camp's background.
+    const bool systemPicture = entry_.isSystem() && line.head() == ChatEntry::kSystemHead;
+    node("portrait").setVisible(!systemPicture);
+    node("img_system").setVisible(systemPicture);
+    // The head stands on its camp's background, in the plain frame whatever frame the sender wears.
     showPortrait(node("portrait"), {.head = line.head(),
                                     .camp = campOf(line),
-                                    .frame = line.headframe(),
                                     .vip = line.viplevel() >= ChatMenuLogic::kMarkedVipLevel ? line.viplevel() : 0});
     CCX::transformTextWithKVs(text("Text_playername"), ChatText::heading(entry_, label_));
 
@@ -73,7 +75,7 @@ void ChatNode::showSender() {
 void ChatNode::showAction() {
     const bool isInvitation = label_ == LABEL::GUILD && entry_.isInvitation();
     const bool isOver = isInvitation && ChatData::checkTimeOrAction(entry_);
-    const char* caption = entry_.battle                                ? "战斗回放"
+    const char* caption = showsBattle()                                ? "战斗回放"
                           : label_ == LABEL::BLACK                     ? "解除屏蔽"
                           : isInvitation && !isOver && !entry_.isOwn() ? "同意"
                                                                        : nullptr;
@@ -103,14 +105,20 @@ void ChatNode::onTapPanel() {
     postEvent(event::Chat_SetName{line.destname() == PlayerData::get().name ? line.name() : line.destname()});
 }
 
+bool ChatNode::showsBattle() const {
+    return label_ == LABEL::WORLD && entry_.isSharedBattle();
+}
+
 void ChatNode::onTapRelease() {
+    if (showsBattle()) {
+        if (entry_.battle->id() == kExpiredBattle) return showTips(getLang("该战报已过期"));
+        pb::DceBattleReply request;
+        request.set_battleid(entry_.battle->id());
+        request.set_type(kReplayFromChat);
+        return sendRequest(request);
+    }
     if (label_ == LABEL::GUILD) return ChatData::get().sendChatAction(entry_);
-    if (!entry_.battle) return PlayerActions::askToUnblock(entry_.line.uid(), entry_.line.name());
-    if (entry_.battle->id() == kExpiredBattle) return showTips(getLang("该战报已过期"));
-    pb::DceBattleReply request;
-    request.set_battleid(entry_.battle->id());
-    request.set_type(kReplayFromChat);
-    sendRequest(request);
+    if (label_ == LABEL::BLACK) PlayerActions::askToUnblock(entry_.line.uid(), entry_.line.name());
 }
 
 }  // namespace zorvy

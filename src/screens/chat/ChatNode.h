@@ -21,6 +21,8 @@ private:
     void onTapHead();
     void onTapPanel();
     void onTapRelease();
+    /// A shared battle, which the world tab shows as such with its replay.
+    bool showsBattle() const;
 
     ChatEntry entry_;
     /// The tab that it was filled for.

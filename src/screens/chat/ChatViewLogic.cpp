@@ -1,5 +1,7 @@
 #include "screens/chat/ChatViewLogic.h"
 
+#include <algorithm>
+
 #include "base/Clock.h"
 #include "core/HostCall.h"
 #include "core/Lang.h"
@@ -28,6 +30,19 @@ struct TL_ChatView {
 
 std::int64_t deviceSecond() {
     return static_cast<std::int64_t>(Clock::get().now());
+}
+
+bool sameEntry(const ChatEntry& a, const ChatEntry& b) {
+    return a.time() == b.time() && a._exIdx == b._exIdx && a.line.uid() == b.line.uid() &&
+           a.line.content() == b.line.content() && a.battle.has_value() == b.battle.has_value();
+}
+
+/// How many entries at the head of the list shown are missing from the channel's next list.
+std::size_t droppedFromHead(const ChatData::Entries& shown, const ChatData::Entries& next) {
+    if (next.empty()) return 0;
+    const auto kept =
+        std::ranges::find_if(shown, [&](const ChatEntry& entry) { return sameEntry(entry, next.front()); });
+    return kept == shown.end() ? 0 : static_cast<std::size_t>(kept - shown.begin());
 }
 
 bool isLocked() {
@@ -124,8 +139,19 @@ void ChatViewLogic::update(bool fromTap) {
     ChatData& chat = ChatData::get();
     const int label = chat._curLable;
     chat.setMsgReaded(label);
-    lines_->setItems(chat.getChatDataByIdx(label));
-    CCX::fixTableViewReloadDataEx(lines_->getTableView(), {.holdAtButtom = true, .forceToButtom = fromTap});
+    TableView& table = lines_->getTableView();
+    const bool holdsPlace = !fromTap && !CCX::isTableViewAtButtom(table);
+    ChatData::Entries shown = chat.getChatDataByIdx(label);
+    const std::size_t dropped = fromTap ? 0 : droppedFromHead(lines_->getItems(), shown);
+    lines_->setItems(std::move(shown));
+    CCX::fixTableViewReloadDataEx(table, {.holdAtButtom = true, .forceToButtom = fromTap});
+    // A channel keeps only its newest lines, so the oldest leave it as new ones come: a reader who has scrolled up
+    // keeps the lines in view all the same. A list in motion is left to its fling.
+    if (holdsPlace && dropped > 0 && table.getCellCount() > 0 && !table.isMoving()) {
+        Vec2 offset = table.getContentOffset();
+        offset.y -= static_cast<float>(dropped) * table.cellSize(0).height;
+        table.setContentOffset(offset);
+    }
 
     const bool isBlockList = label == LABEL::BLACK;
     text("txt_empty").setString(getLang(isBlockList ? "没有被屏蔽的玩家" : "这里还没有人发言"));

@@ -111,7 +111,8 @@ void LA_SevenDayTableViewNode::sendDceNewUserSpecialAward(int eventId, int posit
 }
 
 void LA_SevenDayTableViewHelper::init(ViewBaseLogic& screen, std::string_view panel) {
-    views_.push_back(make<List>(screen, panel, ListSettings{.gap = 10}));
+    // A row's cell already holds 10 of room around its picture, so the cells stand back to back.
+    views_.push_back(make<List>(screen, panel, ListSettings{.gap = 0}));
 }
 
 void LA_SevenDayTableViewHelper::update(std::vector<pb::NewUserSevenDetail> tasks, int tab, int scrollRow) {

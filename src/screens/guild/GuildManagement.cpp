@@ -183,8 +183,9 @@ void Guild_ReviewJoin::initNetListener() {
 void Guild_ReviewJoin::onOpen() {
     BaseInfoHelper::showTopBar(*this, "审 核");
     onClick("button_chat", [] { postEvent(event::Chat_Open{.label = ChatData::LABEL::GUILD}); });
+    // Unlike the member list's rows, the applicants' stand one after another without overlapping.
     list_ = make<TableViewLogic<pb::GuildApplyData, GuildView_MemItem>>(
-        *this, "Panel_14", ListSettings{.gap = -10}, int{GuildView_MemItem::kReview}, GuildView_MemItem::IsChosen{});
+        *this, "Panel_14", ListSettings{.gap = 0}, int{GuildView_MemItem::kReview}, GuildView_MemItem::IsChosen{});
     UpdateList({});
     GuildInfo::reqGuildApplyList();
 }

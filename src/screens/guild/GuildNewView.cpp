@@ -54,6 +54,11 @@ std::int64_t GuildNewViewLogic::coolDownLeft() {
 
 void GuildNewViewLogic::initNetListener() {
     registerNetListener<pb::DseSearchGuild>([this](const pb::DseSearchGuild& reply) { onFound(reply); });
+    // The model has told of a founding by now; a refusal leaves only a guild held already to lead to.
+    registerNetListener<pb::DseCreateGuild>([this](const pb::DseCreateGuild& reply) {
+        founding_ = false;
+        if (reply.res() != 0 && GuildInfo::get()._hasGuild) done(false);
+    });
 }
 
 void GuildNewViewLogic::initEventListener() {
@@ -65,9 +70,12 @@ void GuildNewViewLogic::initEventListener() {
             showList(true);
             showCoolDown();
         }
+        if (news.kind == Kind::CreateSuccess) founded_ = true;
+        // The new guild's record may come before the answer to its founding: the founding's own texts wait for it.
+        if (news.kind == Kind::HasGuild && founding_) return;
         // Only a guild that the model now holds leads to the hub; without one the hub would open this screen again.
         const bool joined = news.kind == Kind::CreateSuccess || news.kind == Kind::HasGuild;
-        if (joined && GuildInfo::get()._hasGuild) done(news.kind == Kind::CreateSuccess);
+        if (joined && GuildInfo::get()._hasGuild) done(founded_);
     });
 }
 
@@ -114,7 +122,8 @@ void GuildNewViewLogic::onOpen() {
     GuildInfo::get().resetGuildKey();
     list_ = make<TableViewLogic<pb::GuildData, GuildView_GroupItem>>(
         *this, "Panel_cc",
-        ListSettings{.cbOnIdx =
+        ListSettings{.gap = 0,
+                     .cbOnIdx =
                          [](int row) {
                              if (const auto page = nextGuildPage(row)) {
                                  GuildInfo::get()._reqGuildKey.insert(*page);
@@ -177,6 +186,7 @@ void GuildNewViewLogic::create() {
     if (!refusal.empty()) return showTips(refusal);
     if (SensitiveWordManager::sensitive(cleaned).found) return;
     GuildInfo::reqCreateGuild(cleaned, medal_);
+    founding_ = true;
 }
 
 void GuildNewViewLogic::search() {

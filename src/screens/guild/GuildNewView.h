@@ -49,6 +49,9 @@ private:
     bool hadRows_ = false;
     bool listHeard_ = false;
     bool leaving_ = false;
+    /// A founding is on its way, and then has succeeded.
+    bool founding_ = false;
+    bool founded_ = false;
     Ref<TableViewLogic<pb::GuildData, GuildView_GroupItem>> list_;
 };
 

@@ -41,7 +41,6 @@ constexpr int kShopPage = 2;
 constexpr int kRewardView = 8;
 /// Own or participant data this near the opening of registration lays the whole screen out again.
 constexpr std::int64_t kNearRegistration = 20;
-constexpr int kLastQualifierDay = 14;
 constexpr int kFirstRoundScore = 1000;
 /// The champion's rays turn two and a half times in each step.
 constexpr float kRaysTurn = 900;
@@ -88,7 +87,7 @@ void GuildWarViewLogic::hear(News kind) {
         case News::War_apply_update: return showRegistration();
         case News::close_uiWaring: _uiBattle = nullptr; return;
         case News::SelfData_update:
-            if (std::abs(Time::getTime() - model.WARTIME.applyStart) <= kNearRegistration)
+            if (std::abs(Time::getTime() - model.WARTIME.applyStart) <= kNearRegistration || registrationChanged())
                 return SwitchStep(model._curStage, model._curStep);
             [[fallthrough]];
         case News::EnemyData_update: updateTitle_S1(model._curStep); return updateAward();
@@ -206,9 +205,9 @@ void GuildWarViewLogic::SwitchStep(WARSTEP stage, WARSTEP step) {
                 node("Button_check").setVisible(!lastHour);
                 updateAward();
             } else {
-                node("Text_cant_join").setVisible(false);
                 node("Button_enter").setVisible(true);
             }
+            node("Text_cant_join").setVisible(false);
         }
         updateTitle_S1(step);
         TickSec();
@@ -216,6 +215,13 @@ void GuildWarViewLogic::SwitchStep(WARSTEP stage, WARSTEP step) {
         showBracket();
     }
     reflow(getView());
+}
+
+// The participants that arrive after the qualifier's layout may tell otherwise than it of whether the guild takes
+// part; the notice that it does not, and the enter button, follow them.
+bool GuildWarViewLogic::registrationChanged() {
+    const GuildWarData& model = war();
+    return model._curStage == WARSTEP::PICKUP && node("Text_cant_join").isVisible() != model.ownMap.nodes.empty();
 }
 
 // During registration the panel says who may register, so that it holds more than its button.
@@ -288,7 +294,7 @@ void GuildWarViewLogic::updateTitle_S1(WARSTEP step) {
             std::string opponent;
             const pb::DseGuildBattleEnemyData& enemy = model._pkgGuildWarEnemyData;
             if (cantJoin) {
-            } else if (!enemy.has_guilddata()) {
+            } else if (model.enemyIsBye()) {
                 opponent = getLang("轮空");
             } else if (enemy.guilddata().has_region()) {
                 opponent = getLang("[%d区]%s", enemy.guilddata().region(), enemy.guilddata().guildname());
@@ -405,13 +411,16 @@ void GuildWarViewLogic::updateAward() {
     const GuildWarData& model = war();
     const pb::DseGuildBattleData& own = model._pkgGuildWarData;
     const pb::GuildBattleData& guild = own.guilddata();
-    const bool hasOpponent = model._pkgGuildWarEnemyData.has_guilddata();
-    const pb::GuildBattleData& opponent = model._pkgGuildWarEnemyData.guilddata();
+    const bool hasOpponent = !model.enemyIsBye();
+    const pb::GuildBattleData& opponent =
+        hasOpponent ? model._pkgGuildWarEnemyData.guilddata() : pb::GuildBattleData::default_instance();
 
     const std::int64_t ownStars = guild.has_star() ? guild.star() : model.enemyMap.stars;
     const std::int64_t theirStars = opponent.has_star() ? opponent.star() : model.ownMap.stars;
     std::int64_t outcome = ownStars - theirStars;
-    if (!hasOpponent && model._pickupDay != kLastQualifierDay) outcome = 1;
+    // By the award hour of the qualifier's last day, which the season's calendar sets, the opponent's data is gone.
+    const std::int64_t lastQualifierDay = (model.WARTIME.pickupEnd - model.WARTIME.pickupStart) / kSecondsPerDay;
+    if (!hasOpponent && model._pickupDay != lastQualifierDay) outcome = 1;
     node("Sprite_lose").setVisible(outcome >= 0);
     node("Sprite_win").setVisible(outcome < 0);
 

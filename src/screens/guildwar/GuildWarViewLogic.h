@@ -43,6 +43,7 @@ private:
     void updateBattle(bool isReview);
     void showBracket();
     void showJoinRule(bool shown);
+    bool registrationChanged();
     GuildWar_GvG_Team& bracket();
     void setBtnTeamHis();
     void toggleTeamHis();

@@ -130,8 +130,9 @@ void GuildWar_BattleLog::initEventListener() {
 
 void GuildWar_BattleLog::onOpen() {
     closeOnClick("Button_4");
+    // The island's report rows, one after another as they stand there.
     list_ = make<TableViewLogic<GuildWarReport, GuildWar_BattleLogNode>>(*this, "Panel_15",
-                                                                         ListSettings{.emptyNote = "Text_1"});
+                                                                         ListSettings{.gap = 0, .emptyNote = "Text_1"});
     for (int tab = 1; tab <= 2; ++tab) onClick(fmt::format("CheckBox_{}", tab), [this, tab] { SwitchMenu(tab); });
     SwitchMenu(kAttack);
 }

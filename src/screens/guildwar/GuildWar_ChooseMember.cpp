@@ -74,7 +74,7 @@ void GuildWar_ChooseMember::onOpen() {
     };
     const int mode = static_cast<int>(route_.mode);
     list_ = make<TableViewLogic<pb::GuildMemberData, GuildView_MemItem>>(
-        *this, "Panel_1", ListSettings{.emptyNote = "txt_empty"}, mode,
+        *this, "Panel_1", ListSettings{.gap = 0, .emptyNote = "txt_empty"}, mode,
         GuildView_MemItem::IsChosen([self = Weak<GuildWar_ChooseMember>(this)](const std::string& uid) {
             if (!self) return false;
             const auto found = self->_objJoinTemp.find(uid);

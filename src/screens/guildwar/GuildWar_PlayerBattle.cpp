@@ -93,7 +93,7 @@ void GuildWar_PlayerBattle::onOpen() {
         if (war()._pkgGuildWarData.has_guilddata()) openScreen<GuildWar_GuildInfo>(war()._pkgGuildWarData.guilddata());
     });
     guarded("ag_logo_2", [] {
-        if (war()._pkgGuildWarEnemyData.has_guilddata())
+        if (GuildWarData::isValidGuild(war()._pkgGuildWarEnemyData.guilddata()))
             openScreen<GuildWar_GuildInfo>(war()._pkgGuildWarEnemyData.guilddata());
     });
     guarded("Button_deploy", [] { war().showGuildBattleNotify(); });
@@ -206,7 +206,9 @@ void GuildWar_PlayerBattle::showTitle(int side, const pb::GuildBattleData& guild
 void GuildWar_PlayerBattle::updateTitle() {
     const GuildWarData& model = war();
     showTitle(1, model._pkgGuildWarData.guilddata(), model.ownMap, model.enemyMap.stars);
-    showTitle(2, model._pkgGuildWarEnemyData.guilddata(), model.enemyMap, model.ownMap.stars);
+    // A bye keeps the fields of the last opponent that it lacks, and names nobody.
+    showTitle(2, model.enemyIsBye() ? pb::GuildBattleData::default_instance() : model._pkgGuildWarEnemyData.guilddata(),
+              model.enemyMap, model.ownMap.stars);
     text("Text_add_time_max").setString(formatLang(attacksFormat_, model.getBattleCnt().left));
 }
 

@@ -55,8 +55,7 @@ Opponent opponentText(bool bracketTime, bool stillInBracket) {
     if (war.ownMap.nodes.empty() || (bracketTime && !stillInBracket)) return {getLang("匹配阶段"), true};
     const pb::DseGuildBattleEnemyData& enemy = war._pkgGuildWarEnemyData;
     const std::string matched = getLang("已匹配对手") + ":\n";
-    if (!enemy.has_guilddata() || !GuildInfo::isGuildId(enemy.guilddata().guildid()))
-        return {matched + getLang("轮空"), true};
+    if (war.enemyIsBye()) return {matched + getLang("轮空"), true};
     if (enemy.guilddata().has_region())
         return {matched + getLang("[%d区]%s", enemy.guilddata().region(), enemy.guilddata().guildname())};
     return {};

@@ -138,7 +138,7 @@ void GuildWar_Rank::onOpen() {
     node("img_star").setVisible(false);
     players_ = make<TableViewLogic<pb::RankPlayer, GuildWar_RankPlayerRow>>(*this, "Panel_cc");
     guilds_ = make<TableViewLogic<GuildRankEntry, GuildView_GroupItem>>(
-        *this, "Panel_2", ListSettings{}, static_cast<int>(GuildView_GroupItem::kRanking));
+        *this, "Panel_2", ListSettings{.gap = 0}, static_cast<int>(GuildView_GroupItem::kRanking));
     onClick("button_normal", [this] {
         showPage(kPlayers);
         GuildWarData::get().reqGuildBattleRank(GuildWarData::Ranking::Players);

@@ -96,7 +96,8 @@ void LA_ChristmasTreeNode::UpdateInfo(const WishPrize& prize, int) {
     icon.UpdateInfo(reward);
     icon.setNameVisible(false);
     const DropInfo info = BagData::getDropInfo(reward);
-    text("Text_name").setString(info.name + (reward.count > 1 ? "x" + std::to_string(reward.count) : ""));
+    // The icon carries the amount; the name stands alone.
+    text("Text_name").setString(info.name);
     text("Text_name").setColor(PropertyKey::getColor(info.quality));
     text("Text_points").setString(BroadcastManager::concatStr(pointsFormat_, {std::to_string(prize.row.points)}));
     node("Image_claimed").setVisible(prize.claimed);

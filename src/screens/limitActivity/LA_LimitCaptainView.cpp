@@ -184,9 +184,9 @@ void LA_LimitCaptainView::onRaffle(const pb::DseLimitCaptain& reply) {
         const int id = reply.maindrop().droplist(index).id();
         result.idlist.push_back(id);
         result.ispiecelist.push_back(std::ranges::count(reply.captainid(), id) > 0);
-        const bool hasPiece = index < reply.seconddrop().droplist_size();
-        result.secondDroplist.push_back(hasPiece ? reply.seconddrop().droplist(index).id() : 0);
     }
+    // The extra pieces as they came: a draw without any is revealed as an ordinary recruit.
+    for (const pb::DropData& piece : reply.seconddrop().droplist()) result.secondDroplist.push_back(piece.id());
     showTips(getLang("抽奖成功"));
     // An open reveal is emptied and, a moment later, refilled with the new result.
     if (Shop::get()._bRecuritView) {

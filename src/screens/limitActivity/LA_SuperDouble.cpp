@@ -271,6 +271,9 @@ void LA_SuperDouble::spin(int kind) {
     roll();
     unschedule(pendingSend_);
     pendingSend_ = after(kSendDelay, [this, kind] {
+        // The reels rest until this pull is answered: an earlier pull's wait for idling ends here, so a refused pull
+        // leaves them still.
+        unschedule(rearm_);
         setIdle(false);
         pb::DceSlotMachine request;
         request.set_type(kind);
@@ -336,8 +339,7 @@ void LA_SuperDouble::onSpin(const pb::DseSlotMachine& reply) {
         }
         roll();
     }
-    // Below 0 the pull is done, but only a plain success starts the idle wait and the ranking again.
-    if (reply.res() != 0) return;
+    // The reels idle again a while after a pull, and the ranking follows it.
     unschedule(rearm_);
     rearm_ = after(kIdleRearm, [this] { setIdle(true); });
     sendRanking();

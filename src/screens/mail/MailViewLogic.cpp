@@ -8,6 +8,9 @@
 namespace zorvy {
 namespace {
 
+/// Between two mails, one under the other.
+constexpr float kMailGap = 10;
+
 constexpr std::pair<MailTab, const char*> kTabs[] = {
     {MailData::MAIL_ZHANBAO, "战 报"},
     {MailData::MAIL_YAOQING, "邀请"},
@@ -41,7 +44,8 @@ void MailViewLogic::initEventListener() {
 
 void MailViewLogic::onOpen() {
     BaseInfoHelper::showTopBar(*this, "邮 件");
-    mails_ = make<TableViewLogic<pb::MailData, MailItem>>(*this, "Panel_15", ListSettings{.emptyNote = "Text_1"});
+    mails_ = make<TableViewLogic<pb::MailData, MailItem>>(*this, "Panel_15",
+                                                          ListSettings{.gap = kMailGap, .emptyNote = "Text_1"});
     std::vector<BaseInfoHelper::Tab> tabs;
     for (const auto& [tab, name] : kTabs) {
         tabs.push_back({name, [this, chosen = tab] {

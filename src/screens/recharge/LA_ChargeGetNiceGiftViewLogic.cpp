@@ -207,10 +207,11 @@ void LA_ChargeGetNiceGiftFind::onOpen() {
     const int group = tiers().type();
     const int got = group == Thirty ? tiers().times30() : group == HundredNinetyEight ? tiers().times98() : 0;
     const std::vector<RechargeGiftTemplate> ladder = LA_ChargeGetNiceGiftViewLogic::ladderOf(group);
-    if (group == Thirty || group == HundredNinetyEight) {
-        Label& tips = text("tips");
-        tips.setString(formatLang(tips.getString(), priceOf(group), std::ssize(ladder) - std::int64_t{got}));
-    }
+    // A gift of no known tier has no tier line to fill; its laid-out pattern is not shown either.
+    const bool ofATier = group == Thirty || group == HundredNinetyEight;
+    Label& tips = text("tips");
+    tips.setVisible(ofATier);
+    if (ofATier) tips.setString(formatLang(tips.getString(), priceOf(group), std::ssize(ladder) - std::int64_t{got}));
     Label& diamonds = text("tips_Copy");
     diamonds.setString(formatLang(diamonds.getString(), tiers().cash()));
     if (got < 1 || got > std::ssize(ladder)) return;

@@ -8,7 +8,9 @@
 #include "model/guild/GuildRedPacketData.h"
 #include "model/player/AreaLinks.h"
 #include "routes/CommonRoutes.h"
+#include "routes/RewardRoutes.h"
 #include "tables/GuildTables.h"
+#include "tables/RewardTables.h"
 #include "tests/model/guild/GuildTest.h"
 
 namespace zorvy {
@@ -82,11 +84,28 @@ TEST_F(GuildInfoTest, ARedPacketShowsAShareOrElseItsTakers) {
 
     packets.reqRob(7, 3);
     EXPECT_EQ(packets.getTotalCount(), 12888888);
-    server.push<pb::DseRedPacketRob>("ret: 6");
-    server.push<pb::DseRedPacketRob>("ret: 9");
+    for (const char* refusal : {"ret: 6", "ret: 9", "ret: -1"}) server.push<pb::DseRedPacketRob>(refusal);
     ASSERT_EQ(shares.size(), 1u);
     EXPECT_EQ(shares[0].type, static_cast<int>(RewardKind::Technology));
     EXPECT_THAT(prompts.toasts, ElementsAre("该红包已被抢光"));
+}
+
+TEST_F(GuildInfoTest, OnlyAPacketSentWithoutACodeOpensTheSendersGift) {
+    GuildRedPacketData& packets = GuildRedPacketData::get();
+    packets.init();
+    Heard<event::GuildRedPacketUpdate> updates;
+    Opened<route::AwardDetail> gifts;
+    packets.reqSend(3);
+    for (const char* refusal : {"ret: 2", "ret: -1"}) server.push<pb::DseRedPacketSend>(refusal);
+    EXPECT_EQ(updates.size(), 0u);
+    EXPECT_THAT(gifts, IsEmpty());
+    EXPECT_THAT(prompts.toasts, ElementsAre("次数不足"));
+
+    server.push<pb::DseRedPacketSend>("ret: 0");
+    EXPECT_EQ(updates.size(), 1u);
+    ASSERT_EQ(gifts.size(), 1u);
+    EXPECT_EQ(gifts[0].rewards, giftRewards(GuildRedPacketGiveTemplate::findOrBlank(3).giftid));
+    EXPECT_THAT(prompts.toasts, ElementsAre("次数不足", "发放成功，可以去抢自己的红包"));
 }
 
 TEST_F(GuildInfoTest, OperationsAreRefusedBeforeAnythingIsSent) {

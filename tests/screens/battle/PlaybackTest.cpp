@@ -12,7 +12,9 @@
 #include "screens/battle/ReserveBadges.h"
 #include "screens/battle/ShellNode.h"
 #include "screens/battle/ShipNodeLogic.h"
+#include "screens/battle/TankEffectLogic.h"
 #include "screens/battle/TankLogic.h"
+#include "screens/battle/WeatherSystem.h"
 #include "tables/NpcTables.h"
 #include "tests/screens/battle/BattleTest.h"
 #include "tests/support/Recorders.h"
@@ -438,6 +440,61 @@ TEST_F(PlaybackTest, AStillShipReportsItsHitAndBecomesTheWreckOfItsType) {
     EXPECT_EQ(calls, 3);
     EXPECT_NE(findShown("wreck_dd"), nullptr);
     EXPECT_EQ(findShown("ship"), nullptr);
+}
+
+// The explosion of a hit that sinks its ship vanishes as it reports, well before its end, and the death takes over.
+TEST_F(PlaybackTest, AHitThatSinksItsShipIsCutShortWhenItReports) {
+    using Kind = TankEffectLogic::Kind;
+    struct Case {
+        Kind kind;
+        bool fatal;
+        /// When it has reported, or else after a second.
+        double reportsAt;
+        bool shownThen;
+    };
+    for (const auto& [kind, fatal, reportsAt, shownThen] : std::vector<Case>{{Kind::Gun, true, .2, false},
+                                                                             {Kind::Torpedo, true, .17, false},
+                                                                             {Kind::Gun, false, .53, true},
+                                                                             {Kind::MissileSkill, true, -1, false},
+                                                                             {Kind::MissileSkill, false, -1, true}}) {
+        SCOPED_TRACE(fmt::format("kind {} fatal {}", static_cast<int>(kind), fatal));
+        auto& effects = SceneHelper::get().getLayer(BATTLE_LYAER).add<TankEffectLogic>();
+        double time = 0;
+        std::optional<double> reported;
+        bool shown = false;
+        effects.playHit(kind, fatal, [&] {
+            reported = time;
+            shown = effects.getChildren().front()->isVisible();
+        });
+        for (; time < 1 && !reported; time += kFrame) nextFrame();
+        if (reportsAt < 0) {
+            EXPECT_FALSE(reported);
+            shown = effects.getChildren().front()->isVisible();
+        } else {
+            ASSERT_TRUE(reported);
+            EXPECT_NEAR(*reported, reportsAt, .03);
+        }
+        EXPECT_EQ(shown, shownThen);
+        effects.removeFromParent();
+    }
+}
+
+TEST_F(PlaybackTest, AStormsBoltStandsAtFullStrengthWhileTheSkyFlashesAndGoesWithIt) {
+    Node& sky = SceneHelper::get().getLayer(BATTLE_LYAER).add<Node>();
+    WeatherSystem::get().randomWeather(sky, {WeatherSystem::STORMRAIN}, false);
+    const Node& bolt = sky.child("thunder");
+    const auto lit = [&bolt] { return bolt.isVisible() && bolt.getOpacity() > 0; };
+    EXPECT_FALSE(lit());
+    double time = 0;
+    for (; time < 16 && !lit(); time += kFrame) nextFrame();
+    ASSERT_TRUE(lit());
+    EXPECT_GE(time, 5);
+    advance(.1);
+    EXPECT_TRUE(lit());
+    EXPECT_EQ(bolt.getOpacity(), 255);
+    for (time = 0; time < 1 && lit(); time += kFrame) nextFrame();
+    EXPECT_FALSE(lit());
+    WeatherSystem::get().clear();
 }
 
 TEST_F(PlaybackTest, AModelToLookAtFloatsWithoutItsTitle) {

@@ -7,6 +7,7 @@
 #include "core/events/BattleEvents.h"
 #include "core/events/SocialEvents.h"
 #include "engine/render/Sprite.h"
+#include "engine/widgets/ScrollView.h"
 #include "model/player/PlayerData.h"
 #include "model/social/ChatData.h"
 #include "model/social/ChatManage.h"
@@ -109,6 +110,14 @@ TEST_F(ChatScreensTest, APortraitTakesTheBackgroundOfTheCampThatItsRecordCarries
     EXPECT_EQ(pictureOf("portrait_camp"), "headframe_bg_2.png") << "the card";
 }
 
+TEST_F(ChatScreensTest, ALineShowsItsSenderInThePlainFrameWhateverFrameTheSenderWears) {
+    server.push<pb::DseChatMsg>(R"(type: 0 uid: "2100000780" name: "庚" head: 12 camp: 2 headframe: 3 content: "早")");
+    openOn(ChatData::LABEL::WORLD);
+    const auto* frame = dynamic_cast<Sprite*>(findShown("portrait_frame"));
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->getPictureName(), "headframe_0.png");
+}
+
 TEST_F(ChatScreensTest, ARecordWithoutACampStandsOnTheFirstCampsBackgroundWhateverItsHead) {
     server.push<pb::DseChatBattleMsg>(R"(uid: "2100000778" name: "丙" head: 31 time: 100 atkname: "丙"
                                          defname: "丁" battletype: 1 id: "b2")");
@@ -118,12 +127,59 @@ TEST_F(ChatScreensTest, ARecordWithoutACampStandsOnTheFirstCampsBackgroundWhatev
     EXPECT_EQ(background->getPictureName(), "headframe_bg_1.png");
 }
 
+TEST_F(ChatScreensTest, AReaderScrolledUpKeepsTheLinesInViewWhileTheOldestLeaveTheChannel) {
+    const auto said = [](int n) {
+        return fmt::format(R"(uid: "5" name: "甲" content: "第{}句" time: {})", n, 1000 + n);
+    };
+    std::string log;
+    for (int n = 1; n <= static_cast<int>(ChatData::kMostLines); ++n) log += fmt::format(" msglist {{ {} }}", said(n));
+    server.push<pb::DseChatMsgLog>(log);
+    openOn(ChatData::LABEL::WORLD);
+    auto& list = dynamic_cast<ScrollView&>(*findShown("list_p"));
+    list.setContentOffset({list.getContentOffset().x, (list.getMinOffset().y + list.getMaxOffset().y) / 2});
+    settle();
+    int read = 0;
+    for (int n = 1; n <= static_cast<int>(ChatData::kMostLines) && !read; ++n) {
+        if (findShown(fmt::format("第{}句", n))) read = n;
+    }
+    ASSERT_NE(read, 0);
+    const std::string line = fmt::format("第{}句", read);
+    const float place = findShown(line)->getWorldBox().y;
+
+    for (int n = 1; n <= 3; ++n) {
+        server.push<pb::DseChatMsg>(fmt::format("type: 0 {}", said(static_cast<int>(ChatData::kMostLines) + n)));
+        advance(1.5);
+        ASSERT_TRUE(findShown(line)) << n;
+        EXPECT_FLOAT_EQ(findShown(line)->getWorldBox().y, place) << n;
+    }
+}
+
+TEST_F(ChatScreensTest, ABattleRecordThatNamesNoKindOfBattleIsAPlainLine) {
+    server.push<pb::DseChatBattleMsg>(R"(uid: "2100000779" name: "戊" head: 11 time: 100 atkname: "戊"
+                                         defname: "己" id: "b3" content: "看这场")");
+    openOn(ChatData::LABEL::WORLD);
+    ASSERT_TRUE(shows("看这场"));
+    EXPECT_FALSE(findShown("Panel_battle_share"));
+    EXPECT_FALSE(findShown("Button_3"));
+}
+
 TEST_F(ChatScreensTest, ABroadcastLineOfTheWorldTabHasNoNameAboveIt) {
     postEvent(event::Chat_Broadcast{.content = {{"甲集齐碎片", palette::white}}});
     openOn(ChatData::LABEL::WORLD);
     ASSERT_TRUE(shows("甲集齐碎片"));
     EXPECT_EQ(textOf("Text_playername"), "");
     EXPECT_FALSE(findShown("pic_military"));
+    EXPECT_TRUE(findShown("img_system"));
+    EXPECT_FALSE(findShown("portrait"));
+}
+
+TEST_F(ChatScreensTest, ASystemLineUnderAnotherHeadShowsThatHead) {
+    server.push<pb::DseChatMsg>(R"(type: 0 uid: "1" head: 3 camp: 2 content: "港口公告")");
+    openOn(ChatData::LABEL::WORLD);
+    ASSERT_TRUE(shows("港口公告"));
+    EXPECT_TRUE(findShown("portrait"));
+    EXPECT_FALSE(findShown("img_system"));
+    EXPECT_EQ(textOf("Text_playername"), "");
 }
 
 TEST_F(ChatScreensTest, AReplayRefusedToTheGuildWarsLogIsNoneOfTheChatsBusiness) {

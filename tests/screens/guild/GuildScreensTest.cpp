@@ -7,6 +7,7 @@
 
 #include "components/Install.h"
 #include "core/Analytics.h"
+#include "engine/widgets/EditBox.h"
 #include "engine/widgets/TableView.h"
 #include "engine/widgets/Widget.h"
 #include "model/guild/GuildBossManager.h"
@@ -124,6 +125,52 @@ TEST_F(GuildScreenTest, TheNoGuildHintWaitsForTheCampsListAndFollowsTheJoinTab) 
     settle();
     EXPECT_TRUE(shows(kHint));
 }
+
+struct Founding {
+    const char* order;
+    bool recordFirst;
+    int res;
+    int texts;
+};
+
+class FoundingTest : public GuildScreenTest, public testing::WithParamInterface<Founding> {};
+
+TEST_P(FoundingTest, AFoundedGuildGetsItsFirstTextsWhicheverOfRecordAndAnswerComesFirst) {
+    const Founding& c = GetParam();
+    PlayerData::get().level = 30;
+    PlayerData::get().cash = 500;
+    Ref<GuildNewViewLogic> screen = make<GuildNewViewLogic>();
+    screen->openView();
+    server.push<pb::DseApplyList>("");
+    server.push<pb::DseGuildList>("page: 1");
+    settle();
+    tap("Button_121");
+    settle();
+    dynamic_cast<EditBox&>(*screen->getView().findChild("TextField_1")).setText("远东舰队");
+    tap("Button_3");
+    settle();
+    ASSERT_EQ(server.sent<pb::DceCreateGuild>().size(), 1U);
+
+    const auto record = [this] { server.push<pb::DseGuildData>(R"(id: "10001" name: "远东舰队" pos: 0)"); };
+    if (c.recordFirst) record();
+    server.push<pb::DseCreateGuild>(fmt::format("res: {}", c.res));
+    if (!c.recordFirst) record();
+    settle();
+
+    EXPECT_EQ(sentCount("DceModifyNotify"), c.texts);
+    EXPECT_EQ(sentCount("DceModifyDeclaration"), c.texts);
+    if (c.texts > 0) {
+        EXPECT_EQ(server.lastSent<pb::DceModifyNotify>().notify(), "这个军团长很懒，什么都没有留下");
+        EXPECT_EQ(server.lastSent<pb::DceModifyDeclaration>().declartion(), "欢迎加入军团，让我们一起成长！");
+    }
+    EXPECT_FALSE(screen->isOpen()) << "the held guild leads on to the hub";
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, FoundingTest,
+                         testing::Values(Founding{"RecordThenSuccess", true, 0, 1},
+                                         Founding{"SuccessThenRecord", false, 0, 1},
+                                         Founding{"RecordThenRefusal", true, 2, 0}),
+                         [](const testing::TestParamInfo<Founding>& info) { return std::string(info.param.order); });
 
 TEST_F(GuildScreenTest, ALevelWithoutARowShowsNoCapAndNoTarget) {
     EXPECT_EQ(GuildView_Info::buildText(5000, 30), "建设度 : 5000");

@@ -124,6 +124,11 @@ TEST_F(GuildWarScreensTest, TheQualifierNamesItsRoundAndOpponent) {
     war._pkgGuildWarEnemyData.clear_guilddata();
     postEvent(event::GuildWarView{event::GuildWarView::Kind::EnemyData_update});
     EXPECT_EQ(textOf("Text_war_info_2"), "本轮比赛对手：轮空");
+
+    // An opponent whose id names no guild is a bye too, though the fields it lacks are kept from the last one.
+    server.push<pb::DseGuildBattleEnemyData>(R"(guilddata { guildid: "20001" guildname: "北海" region: 3 })");
+    server.push<pb::DseGuildBattleEnemyData>(R"(guilddata { guildid: "0" })");
+    EXPECT_EQ(textOf("Text_war_info_2"), "本轮比赛对手：轮空");
 }
 
 TEST_F(GuildWarScreensTest, AGuildThatDidNotRegisterSeesTheQualifierFromOutside) {
@@ -135,6 +140,27 @@ TEST_F(GuildWarScreensTest, AGuildThatDidNotRegisterSeesTheQualifierFromOutside)
     EXPECT_EQ(textOf("Text_249"), "");
 }
 
+// The participants come after the screen has laid the qualifier out as for a guild that did not register.
+TEST_F(GuildWarScreensTest, ParticipantsArrivingLateTakeBackTheNoticeOfNoRegistration) {
+    struct Case {
+        const char* time;
+        bool enter;
+    };
+    for (const Case each : {Case{"2018-1-15 12:00:00", true}, Case{"2018-1-16 22:30:00", false}}) {
+        join(GuildInfo::kDeputy);
+        arriveAt(each.time);
+        openWar("");
+        ASSERT_TRUE(visible("Text_cant_join")) << each.time;
+        server.push<pb::DseGuildBattleMemberData>(kRegistered);
+        settle();
+        EXPECT_FALSE(visible("Text_cant_join")) << each.time;
+        EXPECT_EQ(visible("Button_enter"), each.enter) << each.time;
+        EXPECT_EQ(textOf("Text_249"), "您处在参赛列表中，请做好战斗准备") << each.time;
+        pressBack();
+        settle();
+    }
+}
+
 TEST_F(GuildWarScreensTest, TheDaysResultWordsAChangeOfScoreBeyondTheRangeOfAScore) {
     join(GuildInfo::kDeputy);
     arriveAt("2018-1-16 22:30:00");
@@ -144,6 +170,42 @@ TEST_F(GuildWarScreensTest, TheDaysResultWordsAChangeOfScoreBeyondTheRangeOfASco
     settle();
     EXPECT_NE(textOf("Text_end_points_1").find("-2147483648  ↓4294967295"), std::string::npos)
         << textOf("Text_end_points_1");
+}
+
+TEST_F(GuildWarScreensTest, TheDaysResultCountsAByeAsAWin) {
+    join(GuildInfo::kDeputy);
+    arriveAt("2018-1-16 22:30:00");
+    openWar(kRegistered);
+    ASSERT_TRUE(visible("Panel_3"));
+    server.push<pb::DseGuildBattleData>(R"(enable: 1 guilddata { guildid: "10001" star: 2 })");
+    struct Case {
+        const char* enemy;
+        bool won;
+    };
+    for (const Case each : {Case{R"(guilddata { guildid: "20001" star: 5 })", false},
+                            Case{R"(guilddata { guildid: "0" })", true}, Case{"", true}}) {
+        server.push<pb::DseGuildBattleEnemyData>(each.enemy);
+        settle();
+        EXPECT_EQ(visible("Sprite_lose"), each.won) << each.enemy;
+        EXPECT_EQ(visible("Sprite_win"), !each.won) << each.enemy;
+    }
+}
+
+// A season of the server's own dates, of two qualifier days: in the award hour of the second the opponent is gone,
+// and the stars decide.
+TEST_F(GuildWarScreensTest, OnTheLastQualifierDayOfAShortSeasonNoOpponentIsNoWin) {
+    join(GuildInfo::kDeputy);
+    arriveAt("2018-1-15 22:30:00");
+    openWar(R"(memberlist { uid: "1000001" star: 3 } memberlist { uid: "2" })");
+    server.push<pb::DseGuildBattleData>(R"(enable: 1 guilddata { guildid: "10001" star: 1 } applystartdate: 17544
+                                            applyendate: 17544 regularstartdate: 17545 regularenddate: 17546
+                                            playoffstartdate: 17547 playoffenddate: 17550)");
+    server.push<pb::DseGuildBattleEnemyData>("");
+    settle();
+    ASSERT_EQ(war._pickupDay, 2);
+    ASSERT_TRUE(visible("Panel_3"));
+    EXPECT_FALSE(visible("Sprite_lose"));
+    EXPECT_TRUE(visible("Sprite_win"));
 }
 
 TEST_F(GuildWarScreensTest, TheMapCountsBoughtAttacksOnlyOfMembersWhoHaveATotal) {
@@ -169,6 +231,14 @@ TEST_F(GuildWarScreensTest, TheMapCountsBoughtAttacksOnlyOfMembersWhoHaveATotal)
     EXPECT_EQ(effects.shadowColor, (Color{0, 0, 0, 150}));
     EXPECT_EQ(effects.shadowOffset, (Vec2{2, -2}));
     screenshot("guildwar_map");
+
+    // The next round's opponent is nobody: its title is empty, and its banner opens no card.
+    EXPECT_FALSE(textOf("Text_agname_2").empty());
+    server.push<pb::DseGuildBattleEnemyData>(R"(guilddata { guildid: "0" })");
+    settle();
+    EXPECT_EQ(textOf("Text_agname_2"), "");
+    tap("ag_logo_2");
+    EXPECT_EQ(findShown("Text_ag_name"), nullptr);
 }
 
 TEST_F(GuildWarScreensTest, TheMapCountsATotalOfAttacksAtTheEndOfItsRangeAsNoneBought) {
@@ -351,19 +421,29 @@ TEST_F(GuildWarScreensTest, TheScheduleDatesTheMatchingToTheEveAndCountsToTheBat
     join(GuildInfo::kDeputy);
     arriveAt("2018-1-15 23:30:00");
     server.push<pb::DseGuildBattleMemberData>(kRegistered);
-    server.push<pb::DseGuildBattleEnemyData>(R"(guilddata { guildid: "20001" guildname: "北海" region: 3 })");
-    std::string win;
-    int season = 0;
-    const std::vector<GuildWarProgressRow> rows = buildProgressRows(win, season, "胜场：%s");
-    const auto current = std::ranges::find_if(rows, [](const GuildWarProgressRow& row) { return row.current; });
-    ASSERT_NE(current, rows.end());
-    EXPECT_EQ(current->day, 13);
-    EXPECT_EQ(current->date, "1月15日");
-    EXPECT_EQ(current->cd, war._cdStep + 1 + 10 * kSecondsPerHour);
-    EXPECT_EQ(current->line2, "已匹配对手:\n[3区]北海");
-    EXPECT_EQ(current->desc, "请做好比赛准备");
-    EXPECT_EQ(rows.size(), 1u + 18u);
-    EXPECT_EQ(rows.front().line1, "已报名");
+    struct Case {
+        const char* enemy;  ///< null: none has arrived yet
+        const char* line2;
+        const char* desc;
+    };
+    for (const Case each : {Case{nullptr, "", "请做好比赛准备"},
+                            Case{R"(guilddata { guildid: "20001" guildname: "北海" region: 3 })",
+                                 "已匹配对手:\n[3区]北海", "请做好比赛准备"},
+                            Case{R"(guilddata { guildid: "0" })", "已匹配对手:\n轮空", ""}}) {
+        if (each.enemy) server.push<pb::DseGuildBattleEnemyData>(each.enemy);
+        std::string win;
+        int season = 0;
+        const std::vector<GuildWarProgressRow> rows = buildProgressRows(win, season, "胜场：%s");
+        const auto current = std::ranges::find_if(rows, [](const GuildWarProgressRow& row) { return row.current; });
+        ASSERT_NE(current, rows.end());
+        EXPECT_EQ(current->day, 13);
+        EXPECT_EQ(current->date, "1月15日");
+        EXPECT_EQ(current->cd, war._cdStep + 1 + 10 * kSecondsPerHour);
+        EXPECT_EQ(current->line2, each.line2) << each.line2;
+        EXPECT_EQ(current->desc, each.desc) << each.line2;
+        EXPECT_EQ(rows.size(), 1u + 18u);
+        EXPECT_EQ(rows.front().line1, "已报名");
+    }
 }
 
 TEST_F(GuildWarScreensTest, AScheduleFromAScrambledCalendarListsNoMoreThanItsDays) {

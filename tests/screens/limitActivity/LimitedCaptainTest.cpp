@@ -52,6 +52,20 @@ TEST_F(LimitedCaptainTest, ACommanderAlreadyOwnedIsMarkedOnEachOfItsCards) {
     EXPECT_EQ(shown[0].secondDroplist.size(), 10u);
 }
 
+// The reveal takes its limited form from the extra pieces as they came; a draw without any shows as a plain recruit.
+TEST_F(LimitedCaptainTest, TheRevealIsLimitedOnlyWithExtraPieces) {
+    const std::pair<std::string, std::vector<int>> cases[] = {
+        {"seconddrop { droplist { type: 22 id: 101 count: 1 } }", {101}}, {"", {}}};
+    for (const auto& [pieces, second] : cases) {
+        shown.clear();
+        server.push<pb::DseLimitCaptain>("res: 0 maindrop { droplist { type: 21 id: 10100 count: 1 } } " + pieces);
+        settle();
+        ASSERT_EQ(shown.size(), 1u) << pieces;
+        EXPECT_EQ(shown[0].secondDroplist, second) << pieces;
+        advance(3);
+    }
+}
+
 TEST_F(LimitedCaptainTest, TheCardNamesItsCommanderInThePalerShadeOfItsQuality) {
     const std::pair<int, Color> commanders[] = {
         {10200, *Color::fromHex("D2D3C4")}, {40100, Color{149, 139, 226}}, {50100, *Color::fromHex("FA7E32")}};

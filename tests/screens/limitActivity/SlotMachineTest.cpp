@@ -126,6 +126,24 @@ TEST_F(SlotMachineTest, TenPullsListEveryPullAndARefusalShowsOnlyItsText) {
     EXPECT_EQ(server.sent<pb::DceRankList>().size(), 2u);
 }
 
+// The reels idle again a minute after a pull is won, but a later pull that is refused keeps them on the last result.
+TEST_F(SlotMachineTest, ARefusedPullKeepsTheReelsStillPastTheMinute) {
+    answerOpening("freetimes: 0");
+    player.cash = 1250;
+    tap("btn1");
+    advance(0.6);
+    pull(0, fmt::format("droplist {{ {} }}", kPair));
+    advance(1);
+    press("Button_3");
+    tap("btn1");
+    advance(0.6);
+    ASSERT_EQ(server.sent<pb::DceSlotMachine>().size(), 2u);
+    server.push<pb::DseSlotMachine>("type: 0 res: 2");
+    advance(61);
+    EXPECT_TRUE(shows("20000金币"));
+    EXPECT_TRUE(shows("40000金币"));
+}
+
 // Only 0 is a pull: one answered below 0 or past the table turns no reel and asks for no ranking.
 TEST_F(SlotMachineTest, APullAnsweredOtherThan0ShowsNothing) {
     answerOpening("freetimes: 0");

@@ -56,6 +56,9 @@ TEST_F(WishingTreeTest, FreeWishesFirstThenDiamondsChecked) {
     EXPECT_EQ(server.lastSent<pb::DceWishingTreeDataReq>().funcid(), 1);
     data("freetimes: 1 points: 160 pointsprize: 1");
     EXPECT_TRUE(shows("今日免费2次"));
+    // A prize row names its prize alone; the amount is on the icon.
+    EXPECT_TRUE(shows("高级万能零件"));
+    EXPECT_FALSE(shows("高级万能零件x10"));
     player.cash = 0;
     press("Button_one");
     ASSERT_EQ(server.sent<pb::DceWishingTreeDropReq>().size(), 1u);

@@ -326,6 +326,15 @@ TEST_F(RechargeScreensTest, ACountedRechargeShowsItsStepsGiftInANotice) {
     screenshot("recharge_gift_notice");
 }
 
+// A gift of no known tier tells only the diamonds: no tier line, no pattern left unfilled, no items.
+TEST_F(RechargeScreensTest, ANoticeOfNoKnownTierShowsOnlyTheDiamonds) {
+    server.push<pb::DseDailyRechargeData>("notify: true type: 3 times30: 1 cash: 300");
+    settle();
+    EXPECT_FALSE(findShown("tips"));
+    EXPECT_EQ(textOf("tips_Copy"), "获得300钻石");
+    EXPECT_FALSE(findShown("ProjectNode_1"));
+}
+
 TEST_F(RechargeScreensTest, TheStreakEndsForTheHubOnceEveryRewardIsClaimed) {
     PlayerData::get().regtime = kNow;
     postEvent(event::LimitActivity_UpdateData{});
