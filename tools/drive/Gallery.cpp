@@ -10,8 +10,12 @@
 #include "core/Digest.h"
 #include "engine/armature/Armature.h"
 #include "engine/timeline/Timeline.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/TableView.h"
 #include "tools/drive/Rig.h"
 #include "ui/screen/ClearPlace.h"
+#include "ui/screen/SceneHelper.h"
 #include "ui/screen/ViewStack.h"
 
 namespace zorvy::drive {
@@ -144,6 +148,47 @@ void reportCoveringOverlays(const std::filesystem::path& file) {
     }
 }
 
+/// What a list or another clipping node holds may scroll out of the window.
+bool mayScroll(const Node& node) {
+    for (const Node* holder = node.getParent(); holder; holder = holder->getParent()) {
+        if (holder->clipsChildren() || dynamic_cast<const ScrollView*>(holder) ||
+            dynamic_cast<const TableViewCell*>(holder)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// The first button of the screens on top that a player cannot reach whole: one that stands partly outside the window,
+/// as one pushed along by the hidden controls of its row does.
+const Node* buttonOutsideTheWindow(Node& node, const Rect& window) {
+    if (!node.isVisible() || node.getOpacity() == 0) return nullptr;
+    if (dynamic_cast<Button*>(&node)) {
+        const Rect box = node.getWorldBox();
+        const bool inside = box.x >= -0.5f && box.y >= -0.5f && box.right() <= window.width + 0.5f &&
+                            box.top() <= window.height + 0.5f;
+        return box.empty() || inside || mayScroll(node) ? nullptr : &node;
+    }
+    for (const Ref<Node>& child : node.getChildren()) {
+        if (const Node* found = buttonOutsideTheWindow(*child, window)) return found;
+    }
+    return nullptr;
+}
+
+/// Says so when a button of the screen in the picture stands partly outside the window.
+void reportButtonsOutsideTheWindow(Rig& rig, const std::filesystem::path& file) {
+    const Rect window{0, 0, winSize().width, winSize().height};
+    const std::vector<BaseLogic*> shown = shownScreens(rig);
+    for (BaseLogic* logic : std::span(shown).subspan(std::min<std::size_t>(shown.size(), 1))) {
+        if (const Node* button = buttonOutsideTheWindow(logic->getView(), window)) {
+            const Rect box = button->getWorldBox();
+            fmt::print(stderr, "{}: the button {} at {},{} {}x{} stands outside the window\n", file.string(),
+                       button->getName(), box.x, box.y, box.width, box.height);
+            return;
+        }
+    }
+}
+
 /// Lets the top screen and its panels end their entrances, and the toasts and the banner stand still, for a while at
 /// most. An overlay looks for a clear place only now and then: one that a screen has just come to lie under is given
 /// the time to move away before it is judged.
@@ -214,6 +259,7 @@ std::optional<Error> addToGallery(Rig& rig, const std::filesystem::path& folder)
     std::filesystem::rename(part, file, error);
     if (error) return Error{fmt::format("{} could not be saved: {}", file.string(), error.message())};
     reportCoveringOverlays(file);
+    reportButtonsOutsideTheWindow(rig, file);
     return std::nullopt;
 }
 

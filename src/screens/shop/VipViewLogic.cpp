@@ -3,13 +3,16 @@
 #include <algorithm>
 
 #include "components/frame/BaseInfoHelper.h"
+#include "components/items/RewardRow.h"
 #include "core/Lang.h"
 #include "core/events/PlayerEvents.h"
 #include "engine/widgets/ProgressBar.h"
 #include "model/player/PlayerData.h"
 #include "model/player/Products.h"
+#include "model/player/VipData.h"
 #include "protocol/recharge.pb.h"
 #include "tables/ProductTables.h"
+#include "tables/RewardTables.h"
 #include "tables/VipTables.h"
 #include "ui/toolkit/CCX.h"
 
@@ -108,8 +111,21 @@ void VipViewLogic::showPrivileges(int level) {
     TextPieces values;
     for (const std::string& value : row.descValue) values.push_back({value, palette::brass});
     CCX::transformTextWithParams(text("txt_privileges"), row.content, values);
+    showGift(shownLevel_);
     button("btn_previous").setEnabled(shownLevel_ > 1);
     button("btn_next").setEnabled(shownLevel_ < topLevel());
+}
+
+/// The gift of the level, its valuable rewards in sparks.
+void VipViewLogic::showGift(int level) {
+    const std::vector<const VipGiftBlingBlingTemplate*> rows = VipData::getGiftDataByLv(level);
+    node("panel_gift").setVisible(!rows.empty());
+    text("txt_gift").setString(getLang("VIP%d礼包", level));
+    std::vector<Reward> rewards;
+    for (const VipGiftBlingBlingTemplate* row : rows) rewards.push_back(row->reward());
+    const std::vector<Ref<Comp_ItemIconNode>> icons =
+        showRewards(node("row_gift"), rewards, {.align = RewardRowOptions::Align::Left, .names = false});
+    for (std::size_t at = 0; at < icons.size() && at < rows.size(); ++at) icons[at]->setAroundEffect(rows[at]->bling);
 }
 
 }  // namespace zorvy

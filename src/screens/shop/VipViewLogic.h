@@ -24,6 +24,7 @@ private:
     bool showPage(Page page);
     void showProgress();
     void showPrivileges(int level);
+    void showGift(int level);
 
     int shownLevel_ = 0;
     Ref<TableViewLogic<const CashDataTemplate*>> products_;
