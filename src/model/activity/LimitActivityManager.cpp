@@ -207,7 +207,8 @@ std::optional<Entry> entryOf(int type) {
         case Type::TYPE_GET_REWARDS: return firstRechargeGift();
         case Type::TYPE_LOGIN_REWARD: return screen(route::ActivityLoginReward{});
         case Type::TYPE_GIVE_VIP: return screen(route::ActivityGiveVip{});
-        case Type::TYPE_GIVE_MONEY: return screen(route::Vip{});
+        // The doubled first recharge is bought on the VIP screen's recharge page.
+        case Type::TYPE_GIVE_MONEY: return screen(route::Recharge{});
 
         case Type::TYPE_ANSWER: return screen(route::Answer{}, {.gate = levelGate<kQuizLevel>});
         case Type::TYPE_TOURNAMENT: return screen(route::Tournament{}, {.gate = levelGate<kTournamentLevel>});

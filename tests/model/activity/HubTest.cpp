@@ -1,6 +1,7 @@
 #include "core/events/AppEvents.h"
 #include "model/player/AreaLinks.h"
 #include "routes/ActivityRoutes.h"
+#include "routes/ShopRoutes.h"
 #include "routes/WelfareRoutes.h"
 #include "tests/model/activity/ActivityTest.h"
 
@@ -29,6 +30,14 @@ TEST_F(HubTest, AnEntryOpensItsScreenAndAsksForItsStateOncePerTap) {
     EXPECT_THAT(server.sentNames(), ElementsAre("DceLimitTankData", "DceRankList"));
     tap(TYPE_SHOP);
     EXPECT_EQ(shops.size(), 1u);
+}
+
+TEST_F(HubTest, TheDoubledFirstRechargeOpensTheRechargePage) {
+    Opened<route::Recharge> recharges;
+    Opened<route::Vip> privileges;
+    tap(TYPE_GIVE_MONEY);
+    EXPECT_EQ(recharges.size(), 1u);
+    EXPECT_THAT(privileges, IsEmpty());
 }
 
 TEST_F(HubTest, AShutGateOrAMissingScreenOnlyTellsThePlayer) {
