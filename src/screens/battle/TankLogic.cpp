@@ -112,6 +112,8 @@ void TankLogic::initTitle() {
     Label& name = text("txt_name");
     name.setString(titleOf(design_));
     name.setColor(PropertyKey::getColor(design_.quality));
+    // Set tight, so that a long name keeps within its ship.
+    name.setLetterSpacing(-2);
 
     if (flipped_) image("hp_bar").setPicture("battle/hp_enemy");
     hpBar_ =

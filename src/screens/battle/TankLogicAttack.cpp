@@ -83,7 +83,8 @@ void TankLogic::shootAt(const AttackTarget& target) {
     }
     const bool torpedo = atkType_ == SkillAttackKind::Torpedo;
     const Node& scene = *attack_.view;
-    attack_.bullets->shootBullet(atkType_, onHit, toScene(torpedo ? centerSpecialPos_ : gunPos_, scene),
+    // Every kind of shot leaves from the gun; a torpedo makes for the target's waterline.
+    attack_.bullets->shootBullet(atkType_, onHit, toScene(gunPos_, scene),
                                  enemy.toScene(torpedo ? enemy.centerSpecialPos_ : enemy.centerPos_, scene), flipped_);
 }
 

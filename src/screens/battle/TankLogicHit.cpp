@@ -20,7 +20,6 @@ constexpr event::Battle_Shake kCritShake{4, .3f};
 constexpr event::Battle_Shake kDeadShake{4, .4f};
 constexpr Color kHitTint{255, 50, 50};
 constexpr double kDeathReportDelay = .1;
-constexpr float kWreckFadeTime = .6f;
 constexpr int kHurtSpread = 70;
 /// The deck falls towards the bow.
 constexpr float kDeckSlope = -.19f;
@@ -173,7 +172,7 @@ void TankLogic::sink() {
 
 void TankLogic::hide() {
     shouldHideAfterAnim_ = isPlayingDead_;
-    if (!isPlayingDead_) getView().runAction(act::sequence(act::fadeOut(kWreckFadeTime), act::hide()));
+    if (!isPlayingDead_) setVisible(false);
 }
 
 }  // namespace zorvy

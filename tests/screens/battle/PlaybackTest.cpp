@@ -531,6 +531,27 @@ TEST_F(PlaybackTest, AReserveStepGoesOnOnceWhenItsShipsHaveArrived) {
     expectHitPointsOf(battle);
 }
 
+// A sunk ship leaves its slot to the reserve as soon as it has gone down, without lingering.
+TEST_F(PlaybackTest, ASunkShipMakesWayForItsReserveAtOnce) {
+    frameTime = .05f;
+    const MadeUpBattle battle({.seed = 3, .type = BATTLE_TYPE_ARENA, .shipsASide = 4, .actions = 40});
+    const Heard<event::Battle_Resever_Up_All_End> stepsDone;
+    enter(battle);
+    ASSERT_TRUE(runUntilEvent<event::Battle_Resever_Up>());
+    std::vector<TankLogic*> sunk;
+    for (const pb::BattlePlayer* side : {&battle.start.atkplayer(), &battle.start.defplayer()}) {
+        for (const pb::BattleTank& ship : side->tanklist()) {
+            if (TankLogic* unit = scene()->findUnit(ship.id()); unit && unit->isDead()) sunk.push_back(unit);
+        }
+    }
+    ASSERT_FALSE(sunk.empty());
+    ASSERT_TRUE(runUntil([&] {
+        for (TankLogic* unit : sunk) EXPECT_FALSE(unit->isVisible() && unit->getView().getOpacity() < 255);
+        return !stepsDone.empty();
+    }));
+    EXPECT_TRUE(std::ranges::any_of(sunk, [](TankLogic* unit) { return !unit->isVisible(); }));
+}
+
 TEST_F(PlaybackTest, TheReserveBannerRunsAlongTheFootOfTheSea) {
     frameTime = .05f;
     const MadeUpBattle battle({.seed = 3, .type = BATTLE_TYPE_ARENA, .shipsASide = 4, .actions = 40});
