@@ -35,15 +35,23 @@ std::int64_t secondsUntil(const std::string& hourAndMinute) {
     return HeartBeatManager::get().getPeriodByData(replaceAll(hourAndMinute, ":", "|"));
 }
 
+/// Only 0 answers as done; a code of the table is told, any other one refuses in silence.
+bool refusedBoss(int ret) {
+    if (ret > 0) {
+        if (const std::string text = GuildBossManager::resultText(ret); !text.empty()) flyWord(text);
+    }
+    return ret != 0;
+}
+
 }  // namespace
 
 void GuildBossManager::init() {
     registerNetListener<pb::DseGuildBossJoin>([](const pb::DseGuildBossJoin& reply) {
-        if (reply.ret() > 0) return flyWord(resultText(reply.ret()));
+        if (refusedBoss(reply.ret())) return;
         postEvent(event::Battle_Enter{.targetID = "0", .type = BATTLE_TYPE_GUILDBOSS});
     });
     registerNetListener<pb::DseGuildBossOpen>([](const pb::DseGuildBossOpen& reply) {
-        if (reply.ret() > 0) return flyWord(resultText(reply.ret()));
+        if (refusedBoss(reply.ret())) return;
         flyWord(getLang("开启成功"));
         postEvent(event::GuildBossOpen{});
     });

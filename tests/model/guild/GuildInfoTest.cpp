@@ -301,6 +301,21 @@ TEST_F(GuildBossTest, TheEndWaitsForTheBattle) {
     EXPECT_EQ(ends.size(), 1u);
 }
 
+TEST_F(GuildBossTest, OnlyZeroOpensOrJoinsTheBoss) {
+    const std::pair<int, std::vector<std::string>> cases[] = {
+        {0, {"开启成功"}}, {3, {"已经开启"}}, {15, {"不在挑战时间内"}}, {16, {}}, {-1, {}}};
+    for (const auto& [ret, toasts] : cases) {
+        Heard<event::GuildBossOpen> opened;
+        Heard<event::Battle_Enter> fights;
+        prompts.toasts.clear();
+        server.push<pb::DseGuildBossOpen>(fmt::format("ret: {}", ret));
+        EXPECT_EQ(prompts.toasts, toasts) << ret;
+        EXPECT_EQ(opened.size(), ret == 0 ? 1u : 0u) << ret;
+        server.push<pb::DseGuildBossJoin>(fmt::format("ret: {}", ret));
+        EXPECT_EQ(fights.size(), ret == 0 ? 1u : 0u) << ret;
+    }
+}
+
 TEST_F(GuildBossTest, TheBuffCodeNamesTheFavouredType) {
     const std::pair<int, std::optional<ShipType>> cases[] = {
         {521, ShipType::Carrier}, {58, ShipType::Carrier}, {522, ShipType::Battleship}, {59, ShipType::Battleship},
