@@ -351,6 +351,16 @@ TEST_F(PromptsTest, TheLoadingCoverTakesTapsAndWaitsForThePictures) {
     Prompts::get().hideLoadingCover({});
     advance(2);
     EXPECT_EQ(calls, "shut open");
+
+    // With the doors open, an opening asked for goes on at once, and a cover shut after it does not hold it back.
+    Prompts::get().hideLoadingCover(note(" again"));
+    EXPECT_EQ(calls, "shut open again");
+    Prompts::get().showLoadingCover(note(" shut"));
+    advance(2);
+    Prompts::get().hideLoadingCover(note(" opened"));
+    Prompts::get().loadingCoverAsyncDone();
+    advance(2);
+    EXPECT_EQ(calls, "shut open again shut opened");
 }
 
 TEST_F(PromptsTest, TheBusyOverlayTakesTapsAtOnceAndShowsOnlyAfterAWhile) {

@@ -39,7 +39,12 @@ void LoadingViewLogic::show(std::function<void()> onShut) {
 }
 
 void LoadingViewLogic::hide(std::function<void()> onOpen) {
-    if (!doors_) return;
+    // Doors that stand open have nothing to open: what waits for them goes on at once, not after pictures that no
+    // cover is loading, and a cover shut afterwards does not swallow it.
+    if (!doors_ || !shown_) {
+        if (onOpen) onOpen();
+        return;
+    }
     hideCB_ = std::move(onOpen);
     if (hideCB_ && Config::get().AsnycLoadRes && !picturesReady_) return;
     shown_ = picturesReady_ = false;
