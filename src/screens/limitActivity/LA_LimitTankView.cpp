@@ -166,6 +166,8 @@ void LA_LimitTankView::drawTen() {
 }
 
 void LA_LimitTankView::onRaffle(const pb::DseLimitTank& reply) {
+    // The page on its way out shows no cards: opening them would end its exit, and with it the reveal being filled.
+    if (isExiting()) return;
     if (reply.res() == kFleetFull) return open(route::TankOneKeySale{});
     if (refused(reply.res(), {"活动未开启", "", "次数不足"})) return;
     showTips(getLang("抽奖成功"));

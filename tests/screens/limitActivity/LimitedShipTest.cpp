@@ -93,6 +93,17 @@ TEST_F(LimitedShipTest, TheRevealClosesWithTheDrawPage) {
     EXPECT_FALSE(findShown("Button_once"));
 }
 
+TEST_F(LimitedShipTest, ADrawAnsweredWhileThePageLeavesShowsNoCards) {
+    showState(kNow);
+    BaseLogic* page = ViewStack::get().getLogicLvByName("LA_LimitTankView").logic;
+    ASSERT_TRUE(page);
+    page->closeView();
+    server.push<pb::DseLimitTank>(draw(false, 1));
+    advance(2);
+    EXPECT_FALSE(findShown("btn_again"));
+    EXPECT_FALSE(ViewStack::get().getLogicLvByName("LA_LimitTankView").logic);
+}
+
 TEST_F(LimitedShipTest, TheRevealsDrawAgainForDiamondsOnlyAndTheTenDrawOnceInTwoSeconds) {
     FakePrompts& prompts = FakePrompts::install();
     showState(kNow - 72000 - 10);  // the free draw is due
