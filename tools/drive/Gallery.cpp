@@ -165,8 +165,8 @@ const Node* buttonOutsideTheWindow(Node& node, const Rect& window) {
     if (!node.isVisible() || node.getOpacity() == 0) return nullptr;
     if (dynamic_cast<Button*>(&node)) {
         const Rect box = node.getWorldBox();
-        const bool inside = box.x >= -0.5f && box.y >= -0.5f && box.right() <= window.width + 0.5f &&
-                            box.top() <= window.height + 0.5f;
+        const bool inside =
+            box.x >= -0.5f && box.y >= -0.5f && box.right() <= window.width + 0.5f && box.top() <= window.height + 0.5f;
         return box.empty() || inside || mayScroll(node) ? nullptr : &node;
     }
     for (const Ref<Node>& child : node.getChildren()) {
