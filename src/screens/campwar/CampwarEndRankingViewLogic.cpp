@@ -12,6 +12,7 @@
 #include "model/player/IconInfo.h"
 #include "model/player/PlayerData.h"
 #include "tables/CampWarTables.h"
+#include "tables/VipTables.h"
 #include "ui/toolkit/CCX.h"
 
 namespace zorvy {
@@ -143,7 +144,10 @@ void CampwarEndRankingViewLogic::onOpen() {
                                           : "new_person_info_bg2.png";
     image("img_card").setPicture(card);
     text("txt_name").setString(player.name);
-    image("img_vip").setPicture(fmt::format("vip_{}.png", player.viplevel));
+    // A level that the VIP table does not know has no badge to show.
+    const bool knownVip = player.viplevel >= 0 && player.viplevel <= VipTemplate::all().back().level;
+    image("img_vip").setVisible(knownVip);
+    if (knownVip) image("img_vip").setPicture(fmt::format("vip_{}.png", player.viplevel));
     playByName(kShow);
     onClick("btn_back", [this] { playByName(kHide); });
     setFrameEventCallFunc([this](const std::string& event) {
