@@ -43,8 +43,9 @@ void checkBattleData(const pb::DseBattleStart& battle) {
     }
 }
 
+// A refused sweep counts nothing, whatever runs it lists.
 void checkBattleData(const pb::DseBattleStartBySweep& sweep) {
-    if (!sweep.battlelist().empty())
+    if (sweep.ret() == 0 && !sweep.battlelist().empty())
         count(sweep.battlelist(0).type(), sweep.battlelist_size(), sweep.battlelist_size());
 }
 

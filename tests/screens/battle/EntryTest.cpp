@@ -234,13 +234,16 @@ TEST_F(EntryTest, ReplayAndAgainKeepTheSceneAndGiveTheMusicBack) {
     EXPECT_EQ(AudioManager::get().getMusicName(), ResConfig::AUDIO_PVE_MAP_BG);
 }
 
-TEST_F(EntryTest, FoughtAndSweptBattlesCountForMissionsButSharedOnesDoNot) {
+TEST_F(EntryTest, FoughtAndSweptBattlesCountForMissionsButSharedAndRefusedOnesDoNot) {
     const Heard<event::BatteRobberySweep> robberies;
     enter(shortBattle(BATTLE_TYPE_ROBBERY));
     playAndLeave();
     postEvent(event::Battle_Sweep{"7", BATTLE_TYPE_ROBBERY, 10});
     awaitSent<pb::DceBattleStart>();
     server.push<pb::DseBattleStartBySweep>("battlelist { type: 3 } battlelist { type: 3 }");
+    postEvent(event::Battle_Sweep{"7", BATTLE_TYPE_ROBBERY, 10});
+    awaitSent<pb::DceBattleStart>();
+    server.push<pb::DseBattleStartBySweep>("ret: 6 battlelist { type: 3 }");
     pb::DseBattleReply shared;
     shared.set_battletype(BATTLE_TYPE_ROBBERY);
     shared.mutable_defender()->set_name("海盗|");
