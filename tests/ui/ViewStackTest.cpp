@@ -121,6 +121,35 @@ TEST_F(ViewStackTest, APopupListensThroughItsExitAndThenCallsBackOnce) {
     EXPECT_FALSE(lower->isOpen());
 }
 
+TEST_F(ViewStackTest, AFramedPopupStandsInTheMiddleOfItsFrameWhichTheStackHoldsInItsStead) {
+    std::vector<event::ViewOpt::Kind> told;
+    const Subscription listening = EventSystem::get().registerEventListener<event::ViewOpt>(
+        [&](const event::ViewOpt& opt) { told.push_back(opt.kind); });
+    using enum event::ViewOpt::Kind;
+    const Ref<Probe> popup = make<Probe>(SECOND_LYAER);
+    popup->setPosition({40, 50});
+    popup->openView();
+    EXPECT_EQ(told, (std::vector{openview, openview}));
+    EXPECT_EQ(popup->getView().getPosition(), (Vec2{40, 50}));
+    EXPECT_EQ(ViewStack::get().getTopLogic(), popup->getFrame());
+    EXPECT_EQ(&popup->getFrame()->getActionNode(), popup->getView().getParent());
+
+    told.clear();
+    popup->closeView(kAtOnce);
+    EXPECT_FALSE(popup->isOpen());
+    EXPECT_EQ(stacked(), 0u);
+    EXPECT_EQ(told, (std::vector{realclose, realclose}));
+
+    // The place set before the first opening held for that opening alone.
+    popup->openView();
+    const Node& panel = popup->getFrame()->getActionNode();
+    const Node& view = popup->getView();
+    const Vec2 anchor = view.getAnchorPoint();
+    EXPECT_EQ(view.getPosition(),
+              (Vec2{panel.getContentSize().width / 2 - view.getContentSize().width * (.5f - anchor.x),
+                    panel.getContentSize().height / 2 - view.getContentSize().height * (.5f - anchor.y)}));
+}
+
 TEST_F(ViewStackTest, OnlyTheLastPageLeavesWithAnAnimation) {
     std::vector<bool> fades;
     const Subscription fading = EventSystem::get().registerEventListener<event::MainUI_FadeAction>(

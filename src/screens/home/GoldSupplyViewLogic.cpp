@@ -85,6 +85,7 @@ int GoldSupplyViewLogic::price() const {
 
 void GoldSupplyViewLogic::request(GoldSupplyKind kind) {
     goldBefore_ = PlayerData::get().gold;
+    asked_ = kind;
     pb::DceGoldSupply supply;
     supply.set_type(static_cast<int>(kind));
     supply.set_count(1);
@@ -95,7 +96,7 @@ void GoldSupplyViewLogic::onDseGoldSupply(const pb::DseGoldSupply& reply) {
     if (SupplyResult{reply.result()} == SupplyResult::ShortOfDiamonds) return showPayDlg();
     if (SupplyResult{reply.result()} != SupplyResult::Done) return showTips(getLang("补给次数不足"), kTipsRed);
 
-    postEvent(event::GoldSupplyNormal{reply.type()});
+    postEvent(event::GoldSupplyNormal{reply.has_type() ? reply.type() : static_cast<int>(asked_)});
     AudioManager::get().play(ResConfig::AUDIO_BOX_OPEN);
     // The player's record comes before the reply, with every bonus counted.
     const auto gained = saturate<std::int64_t>(static_cast<double>(PlayerData::get().gold) - goldBefore_);

@@ -29,6 +29,8 @@ private:
 
     int boughtToday_ = 0;
     std::int64_t goldBefore_ = 0;
+    /// The supply last asked for, which a reply that does not name its own is about.
+    GoldSupplyKind asked_ = GoldSupplyKind::Free;
 };
 
 }  // namespace zorvy

@@ -4,6 +4,7 @@
 #include "core/Time.h"
 #include "core/UserDefaultHelper.h"
 #include "core/Wallet.h"
+#include "core/events/ActivityEvents.h"
 #include "core/events/AnalyticsEvents.h"
 #include "core/events/AppEvents.h"
 #include "core/events/FleetEvents.h"
@@ -184,10 +185,22 @@ TEST_F(PlayerDataTest, ANewDayResetsTheDailyStateOnlyWhenTheServerSaysSo) {
     EXPECT_EQ(newDays.size(), 1u);
 }
 
-TEST_F(PlayerDataTest, PremiumCardsChangeOnlyWithBothLists) {
+TEST_F(PlayerDataTest, PremiumCardsChangeOnlyWithBothListsAndEveryListIsTold) {
+    const Heard<event::Recharge_Update> told;
     server.push<pb::DseRechargeCardList>("rechargecardtimelist: 30 isaddawardlist: true");
     server.push<pb::DseRechargeCardList>("rechargecardtimelist: 29");
+    server.push<pb::DseRechargeCardList>("isaddawardlist: false");
     EXPECT_THAT(player.superCardTimeList, ElementsAre(30));
+    EXPECT_THAT(player.superCardAwardList, ElementsAre(true));
+
+    server.push<pb::DseFirstChargeList>("firstchargelist: 1 firstchargelist: 7");
+    server.push<pb::DseFirstChargeList>("firstchargelistbytime: 2");
+    EXPECT_TRUE(player.rechargeList.empty());
+    server.push<pb::DseMonthCardData>("id: 7 lefttime: 12 received: true");
+    server.push<pb::DseMonthCardData>("id: 7");
+    EXPECT_EQ(player.monthCardLeftTime, 0);
+    EXPECT_FALSE(player.monthCardFlag);
+    EXPECT_EQ(told.size(), 7u);
 }
 
 TEST_F(PlayerDataTest, ARefusedRenameSaysWhyAndKeepsTheName) {

@@ -5,6 +5,7 @@
 #include "core/Time.h"
 #include "core/events/LimitActivityEvents.h"
 #include "core/events/MenuEvents.h"
+#include "core/events/ShopEvents.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
 #include "model/activity/LimitActivityData.h"
@@ -12,6 +13,7 @@
 #include "model/player/PlayerData.h"
 #include "protocol/func_switch.pb.h"
 #include "protocol/player.pb.h"
+#include "protocol/supply.pb.h"
 #include "routes/ActivityRoutes.h"
 #include "routes/ArenaRoutes.h"
 #include "routes/BagRoutes.h"
@@ -24,6 +26,7 @@
 #include "routes/ShopRoutes.h"
 #include "routes/SocialRoutes.h"
 #include "screens/home/Install.h"
+#include "tests/support/Recorders.h"
 #include "tests/support/ScreenTest.h"
 #include "ui/screen/ViewBaseLogic.h"
 
@@ -110,6 +113,32 @@ TEST_F(HomeTest, KeepsDotsThatCameBeforeItAndHidesTheSupplyFromBeginners) {
     PlayerData::get().level = 9;
     postEvent(event::Notice_MainUI_Update{.name = MenuNotice::supply, .number = 3});
     EXPECT_EQ(textOf("Text_notice_2"), "3");
+}
+
+TEST_F(HomeTest, AGoldSupplyCountsAsTheKindTakenUnlessItsReplyNamesAnother) {
+    const Heard<event::GoldSupplyNormal> supplies;
+    PlayerData::get().init();
+    PlayerData::get().level = 30;
+    PlayerData::get().cash = 10000;
+    server.push<pb::DseSupplyData>("goldcount: 3");
+    open(route::GoldSupply{});
+    settle();
+    const std::tuple<const char*, const char*, int> cases[] = {
+        {"btn_free", "result: 0 times: 1", 1},
+        {"btn_buy", "result: 0 times: 1", 2},
+        {"btn_free", "type: 2 result: 0 times: 1", 2},
+        {"btn_free", "result: 2", 0},
+    };
+    std::vector<int> expected;
+    for (const auto& [control, reply, kind] : cases) {
+        tap(control);
+        server.push<pb::DseGoldSupply>(reply);
+        settle();
+        if (kind != 0) expected.push_back(kind);
+    }
+    std::vector<int> counted;
+    for (const event::GoldSupplyNormal& supply : supplies) counted.push_back(supply.type);
+    EXPECT_EQ(counted, expected);
 }
 
 TEST_F(HomeTest, ChecksTheMeritsOnEveryFifthPlayerRecord) {

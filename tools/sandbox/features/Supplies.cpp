@@ -56,6 +56,7 @@ SupplyResult supplyGold(const pb::DceGoldSupply& request, pb::DseGoldSupply& rep
     }
     const int multiplier = rollMultiplier();
     give(gold(std::llround(levelRow().goldsupply * goldSupplyRate()) * multiplier));
+    reply.set_type(request.type());
     reply.add_times(multiplier);
     reply.set_count(1);
     return SupplyResult::Done;
