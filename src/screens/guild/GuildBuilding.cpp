@@ -93,7 +93,7 @@ TextPiece Guild_TechItem::costText(int scienceId, int level, int cap) {
     // The level comes from the server, and may be the last number there is.
     const GuildsciencedataTemplate* next =
         level < std::numeric_limits<int>::max() ? GuildsciencedataTemplate::find(level + 1) : nullptr;
-    if (next && level >= cap) {
+    if (next && level == cap) {
         const int ratio = GuildscienceTemplate::findOrBlank(scienceId).ratio;
         return {getLang("军团%s可升级", level * ratio), kRed, {}};
     }

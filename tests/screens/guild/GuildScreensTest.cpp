@@ -298,6 +298,9 @@ TEST_F(GuildScreenTest, AScienceShowsItsBonusAndWhatItsNextLevelNeeds) {
     EXPECT_EQ(Guild_TechItem::costText(7, 7, 7).str, "军团35可升级");
     EXPECT_EQ(Guild_TechItem::costText(1, 16, 16).str, "已达等级上限");
     EXPECT_EQ(Guild_TechItem::costText(1, 0, 1).str, "2000");
+    // Only a science right at its cap waits for the guild; one above it, as a lower guild level leaves it, shows a
+    // cost.
+    EXPECT_EQ(Guild_TechItem::costText(1, 5, 3).str, "12000");
     EXPECT_EQ(Guild_TechItem::costText(1, std::numeric_limits<int>::max(), 16).str, "已达等级上限");
     EXPECT_EQ(std::ranges::count(Guild_Tech::listedSciences(), 8), 0);
 }
