@@ -16,6 +16,7 @@
 #include "model/social/ChatData.h"
 #include "protocol/guild.pb.h"
 #include "tables/GuildTables.h"
+#include "ui/screen/ScreenMetrics.h"
 #include "ui/toolkit/CCX.h"
 
 namespace zorvy {
@@ -26,6 +27,7 @@ constexpr const char* kSides[Guild_Donation::kKinds] = {"L", "M", "R"};
 constexpr int kScienceTop = 16;
 /// About the width of a science's card, which the list shares out so that only whole cards show.
 constexpr float kTechCardWidth = 230;
+constexpr float kTechCardGap = 5;
 constexpr int kRequestGap = 5;
 constexpr Color kRed = Color::rgb(0xFF0000);
 constexpr int kBonusQuality = 5;
@@ -91,7 +93,7 @@ TextPiece Guild_TechItem::costText(int scienceId, int level, int cap) {
     // The level comes from the server, and may be the last number there is.
     const GuildsciencedataTemplate* next =
         level < std::numeric_limits<int>::max() ? GuildsciencedataTemplate::find(level + 1) : nullptr;
-    if (next && level >= cap) {
+    if (next && level == cap) {
         const int ratio = GuildscienceTemplate::findOrBlank(scienceId).ratio;
         return {getLang("军团%s可升级", level * ratio), kRed, {}};
     }
@@ -155,8 +157,11 @@ void Guild_Tech::onOpen() {
     costFormat_ = text("Text_cost").getString();
     showBuild();
     onClick("btn_chat_new", [] { postEvent(event::Chat_Open{.label = ChatData::LABEL::GUILD}); });
-    list_ = make<TableViewLogic<int, Guild_TechItem>>(*this, "Panel_2", ListSettings{.slots = 1, .gap = 5});
-    list_->fitWholeLines(kTechCardWidth);
+    // The cards grow with a wide screen, and so does the room between them.
+    const float scale = ScreenMetrics::get().PartScaleFactor;
+    list_ = make<TableViewLogic<int, Guild_TechItem>>(
+        *this, "Panel_2", ListSettings{.slots = 1, .gap = kTechCardGap * scale, .scale = scale});
+    list_->fitWholeLines(kTechCardWidth * scale);
     list_->reloadData(listedSciences(), true);
     BaseInfoHelper::showTopBar(*this, "科 技");
 }

@@ -23,7 +23,8 @@ TableViewLogicBase::TableViewLogicBase(ViewBaseLogic& screen, std::string_view c
       makeCell_(std::move(makeCell)),
       settings_(std::move(settings)),
       cellSize_(makeCell_()->getContentSize()) {
-    if (settings_.slots == 1 && isVertical()) cellSize_.width = table_->getContentSize().width - kBarRoom;
+    if (settings_.slots == 1 && isVertical())
+        cellSize_.width = (table_->getContentSize().width - kBarRoom) / settings_.scale;
     if (settings_.slots <= 0) {
         fitSlots_ = true;
         recountSlots();
@@ -49,7 +50,7 @@ TableViewLogicBase::TableViewLogicBase(ViewBaseLogic& screen, std::string_view c
 
 int TableViewLogicBase::slotsThatFit() const {
     const float room = across(table_->getContentSize()) + settings_.gap;
-    return std::max(1, static_cast<int>(room / std::max(1.f, across(cellSize_) + settings_.gap)));
+    return std::max(1, static_cast<int>(room / std::max(1.f, across(cellSize_) * settings_.scale + settings_.gap)));
 }
 
 bool TableViewLogicBase::recountSlots() {
@@ -82,7 +83,7 @@ void TableViewLogicBase::reload(bool holdPos) {
 }
 
 Size TableViewLogicBase::lineSize(int line) const {
-    const float length = (lineLength ? lineLength(line) : along(cellSize_)) + settings_.gap;
+    const float length = (lineLength ? lineLength(line) : along(cellSize_) * settings_.scale) + settings_.gap;
     const Size view = table_->getContentSize();
     return isVertical() ? Size{view.width, length} : Size{length, view.height};
 }
@@ -135,7 +136,12 @@ const Node* TableViewLogicBase::cellShowing(int index) const {
 void TableViewLogicBase::placeCell(Node& view, int slot, int line) const {
     const Size size = lineSize(line);
     const float length = along(size) - settings_.gap;
-    if (lineLength) view.setContentSize(isVertical() ? Size{cellSize_.width, length} : Size{length, cellSize_.height});
+    // A line of its own length has its cells resized to it, in the cell's own units.
+    if (lineLength) {
+        const float own = length / settings_.scale;
+        view.setContentSize(isVertical() ? Size{cellSize_.width, own} : Size{own, cellSize_.height});
+    }
+    if (settings_.scale != 1) view.setScale(settings_.scale);
     const float room = across(size) - (isVertical() && settings_.slots == 1 ? kBarRoom : 0);
     const float middle = room * (static_cast<float>(slot) + .5f) / static_cast<float>(settings_.slots);
     view.setAnchorPoint({.5f, .5f});

@@ -17,6 +17,8 @@ struct ListSettings {
     int slots = 1;
     /// Between the cells, both ways.
     float gap = 8;
+    /// The cells are drawn at this scale, and take that much more room.
+    float scale = 1;
     /// The node that is shown while the list is empty, if the screen has one.
     std::string emptyNote;
     CCX::Growth growth = CCX::Growth::AtTail;

@@ -31,6 +31,7 @@
 #include "screens/guild/Install.h"
 #include "tables/GuildTables.h"
 #include "tests/support/ScreenTest.h"
+#include "ui/screen/ScreenMetrics.h"
 
 namespace zorvy {
 namespace {
@@ -297,8 +298,34 @@ TEST_F(GuildScreenTest, AScienceShowsItsBonusAndWhatItsNextLevelNeeds) {
     EXPECT_EQ(Guild_TechItem::costText(7, 7, 7).str, "军团35可升级");
     EXPECT_EQ(Guild_TechItem::costText(1, 16, 16).str, "已达等级上限");
     EXPECT_EQ(Guild_TechItem::costText(1, 0, 1).str, "2000");
+    // Only a science right at its cap waits for the guild; one above it, as a lower guild level leaves it, shows a
+    // cost.
+    EXPECT_EQ(Guild_TechItem::costText(1, 5, 3).str, "12000");
     EXPECT_EQ(Guild_TechItem::costText(1, std::numeric_limits<int>::max(), 16).str, "已达等级上限");
     EXPECT_EQ(std::ranges::count(Guild_Tech::listedSciences(), 8), 0);
+}
+
+TEST_F(GuildScreenTest, ScienceCardsGrowWithAWideScreenAndSoDoesTheRoomBetweenThem) {
+    joinAs(GuildInfo::kDeputy);
+    const auto cardOf = [this](std::string_view name) {
+        Node* view = findShown(name);
+        while (view && !dynamic_cast<Guild_TechItem*>(view->getOwner())) view = view->getParent();
+        return view;
+    };
+    for (const float scale : {1.f, 1.1f}) {
+        ScreenMetrics::get().PartScaleFactor = scale;
+        auto& screen = openScreen<Guild_Tech>();
+        settle();
+        const Node* first = cardOf("后勤补给");
+        const Node* second = cardOf("战术研究");
+        ASSERT_TRUE(first && second) << scale;
+        EXPECT_FLOAT_EQ(first->getScaleX(), scale);
+        EXPECT_NEAR(second->getWorldBox().x - first->getWorldBox().right(), 5 * scale, 0.01) << scale;
+        EXPECT_NEAR(first->getWorldBox().height, first->getContentSize().height * scale, 0.01) << scale;
+        screen.closeView();
+        settle();
+    }
+    ScreenMetrics::get().PartScaleFactor = 1;
 }
 
 TEST_F(GuildScreenTest, ScaledBossRewardsRoundDownAsTheirKindIsCounted) {
