@@ -5,6 +5,7 @@
 #include "engine/widgets/CheckBox.h"
 #include "model/guild/GuildInfo.h"
 #include "tests/components/ComponentTest.h"
+#include "ui/screen/ScreenMetrics.h"
 
 namespace zorvy {
 namespace {
@@ -172,6 +173,17 @@ TEST_F(GuildRowsTest, TheFirstThreePlacesWearAMarkAndLaterOnesANumber) {
     EXPECT_FALSE(row.node("img_place").isVisible());
     EXPECT_EQ(row.text("txt_place").getString(), "5");
     EXPECT_EQ(pictureOf(row, "Panel_bg"), "Army_Ranking4.png");
+}
+
+TEST_F(GuildRowsTest, AWideScreenGivesAGuildRowMoreRoomAcrossButNoMoreHeight) {
+    auto& row = openRow<GuildView_GroupItem>(GuildView_GroupItem::kList);
+    const Size background = row.node("Panel_bg").getContentSize();
+    for (const float scale : {1.f, 1.05f, 1.1f}) {
+        ScreenMetrics::get().PartScaleFactor = scale;
+        EXPECT_FLOAT_EQ(row.getSize().width, background.width * scale);
+        EXPECT_FLOAT_EQ(row.getSize().height, background.height);
+    }
+    ScreenMetrics::get().PartScaleFactor = 1;
 }
 
 TEST_F(GuildRowsTest, AGuildLevelOutsideTheTableShowsTheCountWithoutACap) {

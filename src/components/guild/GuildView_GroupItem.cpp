@@ -6,6 +6,7 @@
 #include "model/player/IconInfo.h"
 #include "model/player/PlayerData.h"
 #include "tables/GuildTables.h"
+#include "ui/screen/ScreenMetrics.h"
 #include "ui/toolkit/CCX.h"
 
 namespace zorvy {
@@ -24,7 +25,10 @@ GuildView_GroupItem::GuildView_GroupItem(int mode, std::string layout)
     : ViewBaseLogic(std::move(layout)), mode_(mode) {}
 
 Size GuildView_GroupItem::getSize() {
-    return node("Panel_bg").getContentSize();
+    // A wide screen gives a row more room across, not more height.
+    Size size = node("Panel_bg").getContentSize();
+    size.width *= ScreenMetrics::get().PartScaleFactor;
+    return size;
 }
 
 std::string GuildView_GroupItem::bracketBadge(int rankSeason) {

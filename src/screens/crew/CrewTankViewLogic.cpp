@@ -25,6 +25,7 @@
 #include "screens/crew/CrewChangeViewLogic.h"
 #include "screens/crew/CrewDetailViewLogic.h"
 #include "tables/ShipTables.h"
+#include "ui/screen/ScreenMetrics.h"
 #include "ui/screen/ViewStack.h"
 #include "ui/toolkit/CCX.h"
 
@@ -223,8 +224,11 @@ void CrewTankViewLogic::onOpen() {
     for (int slot = 1; slot <= 4; ++slot) {
         slots_.push_back(&openChild<CrewTankItemViewLogic>(node(fmt::format("Node_Crew{}", slot))));
     }
-    cards_ = make<TableViewLogic<CrewEntry, CrewAttributeItemViewLogic>>(*this, "Panel_CrewAttriList");
-    cards_->fitWholeLines(kSpecialityCardWidth);
+    // The cards grow with a wide screen, both ways.
+    const float scale = ScreenMetrics::get().PartScaleFactor;
+    cards_ = make<TableViewLogic<CrewEntry, CrewAttributeItemViewLogic>>(*this, "Panel_CrewAttriList",
+                                                                         ListSettings{.scale = scale});
+    cards_->fitWholeLines(kSpecialityCardWidth * scale);
     node("Button_medal_on").setVisible(isOwn());
     node("Button_medal_off").setVisible(isOwn());
     onClick("Button_medal_on", [this] {

@@ -10,9 +10,13 @@
 #include "engine/widgets/EditBox.h"
 #include "model/player/PlayerData.h"
 #include "model/text/SensitiveWordManager.h"
+#include "ui/screen/ScreenMetrics.h"
 
 namespace zorvy {
 namespace {
+
+/// Between two rows, one under the other.
+constexpr float kRowGap = 8;
 
 enum Tab { kNoTab = -1, kFriendsTab, kInviteTab, kEnemiesTab, kGiftsTab };
 
@@ -63,7 +67,10 @@ void FriendViewLogic::onOpen() {
     BaseInfoHelper::showTabs(
         *this, {tabOf("我的好友", FriendManage::_CONST_FRIEND), tabOf("邀请好友", FriendManage::_CONST_RECOMMEND),
                 tabOf("我的仇敌", FriendManage::_CONST_ENEMY), tabOf("领挑战令", FriendManage::_CONST_RECIVE)});
-    rows_ = make<TableViewLogic<FriendEntry, FriendNode>>(*this, "list_panel", ListSettings{.emptyNote = "txt_empty"});
+    // The rows grow with a wide screen, and so does the room between them.
+    const float scale = ScreenMetrics::get().PartScaleFactor;
+    rows_ = make<TableViewLogic<FriendEntry, FriendNode>>(
+        *this, "list_panel", ListSettings{.gap = kRowGap * scale, .scale = scale, .emptyNote = "txt_empty"});
     bindButtons();
     const Page first = firstPage();
     // The verify page belongs to no tab, so none is marked for it.

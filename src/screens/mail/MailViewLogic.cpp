@@ -4,6 +4,7 @@
 #include "core/Lang.h"
 #include "core/Prompts.h"
 #include "model/player/MailData.h"
+#include "ui/screen/ScreenMetrics.h"
 
 namespace zorvy {
 namespace {
@@ -44,8 +45,10 @@ void MailViewLogic::initEventListener() {
 
 void MailViewLogic::onOpen() {
     BaseInfoHelper::showTopBar(*this, "邮 件");
-    mails_ = make<TableViewLogic<pb::MailData, MailItem>>(*this, "Panel_15",
-                                                          ListSettings{.gap = kMailGap, .emptyNote = "Text_1"});
+    // The mails grow with a wide screen, and so does the room between them.
+    const float scale = ScreenMetrics::get().PartScaleFactor;
+    mails_ = make<TableViewLogic<pb::MailData, MailItem>>(
+        *this, "Panel_15", ListSettings{.gap = kMailGap * scale, .scale = scale, .emptyNote = "Text_1"});
     std::vector<BaseInfoHelper::Tab> tabs;
     for (const auto& [tab, name] : kTabs) {
         tabs.push_back({name, [this, chosen = tab] {

@@ -3,6 +3,7 @@
 #include "components/Install.h"
 #include "components/popups/PopTankOptConfirm.h"
 #include "core/events/CrewEvents.h"
+#include "core/events/ViewEvents.h"
 #include "engine/render/Sprite.h"
 #include "engine/widgets/ProgressBar.h"
 #include "model/fleet/BattleTankListData.h"
@@ -14,10 +15,12 @@
 #include "routes/FleetRoutes.h"
 #include "routes/Router.h"
 #include "screens/crew/CrewSpecialRebuildViewLogic.h"
+#include "screens/crew/CrewTankViewLogic.h"
 #include "screens/crew/CrewUpgradeViewLogic.h"
 #include "screens/crew/Install.h"
 #include "tests/support/FakePrompts.h"
 #include "tests/support/ScreenTest.h"
+#include "ui/screen/ScreenMetrics.h"
 
 namespace zorvy {
 namespace {
@@ -375,6 +378,25 @@ TEST_F(CrewScreensTest, AShipWithoutCrewsSaysSoAndHasNoneToTakeOff) {
     EXPECT_TRUE(server.sent<pb::DceAutoUnEquipBattleTank>().empty());
     tap("Button_medal_on");
     EXPECT_EQ(server.lastSent<pb::DceAutoEquipBattleTank>().type(), 2);
+}
+
+TEST_F(CrewScreensTest, SpecialityCardsGrowWithAWideScreenBothWays) {
+    server.push<pb::DseCrewList>(R"(crewlist { id: "1" crewid: 3101 level: 3 assemble: true })");
+    server.push<pb::DseBattleTankList>(R"(battletanklist { tankid: "ship" crewlist: ["1", "0", "0", "0"] })");
+    for (const float scale : {1.f, 1.1f}) {
+        ScreenMetrics::get().PartScaleFactor = scale;
+        open(route::CrewTank{"ship"});
+        settle();
+        Node* card = findShown("txt_title");
+        while (card && !dynamic_cast<CrewAttributeItemViewLogic*>(card->getOwner())) card = card->getParent();
+        ASSERT_TRUE(card) << scale;
+        EXPECT_FLOAT_EQ(card->getScaleX(), scale);
+        EXPECT_FLOAT_EQ(card->getScaleY(), scale);
+        EXPECT_NEAR(card->getWorldBox().height, card->getContentSize().height * scale, 0.01) << scale;
+        postEvent(event::MenuOpt_ClearVO{});
+        settle();
+    }
+    ScreenMetrics::get().PartScaleFactor = 1;
 }
 
 }  // namespace

@@ -6,10 +6,12 @@
 #include "engine/render/Sprite.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ScrollView.h"
+#include "engine/widgets/TableView.h"
 #include "model/social/FriendManage.h"
 #include "protocol/friend.pb.h"
 #include "screens/friends/Install.h"
 #include "tests/support/ScreenTest.h"
+#include "ui/screen/ScreenMetrics.h"
 
 namespace zorvy {
 namespace {
@@ -109,6 +111,29 @@ TEST_F(FriendScreenTest, NewsOfTheWholePageStartsTheListAgainWhileARefreshOfItsR
         settle();
         EXPECT_FLOAT_EQ(list.getContentOffset().y, friends ? scrolled.y : start.y) << friends;
     }
+}
+
+TEST_F(FriendScreenTest, RowsGrowWithAWideScreenAndSoDoesTheRoomBetweenThem) {
+    for (const float scale : {1.f, 1.1f}) {
+        ScreenMetrics::get().PartScaleFactor = scale;
+        openWith(3, 0);
+        const auto& table = dynamic_cast<TableView&>(*findShown("list_panel"));
+        const auto rowAt = [&table](int index) -> const Node* {
+            const TableViewCell* holder = table.cellAtIndex(index);
+            return holder ? holder->findChildByTag(100) : nullptr;
+        };
+        const Node* first = rowAt(0);
+        const Node* second = rowAt(1);
+        ASSERT_TRUE(first && second) << scale;
+        EXPECT_FLOAT_EQ(first->getScaleX(), scale);
+        EXPECT_NEAR(first->getWorldBox().height, 167 * scale, 0.01) << scale;
+        EXPECT_NEAR(first->getWorldBox().y - second->getWorldBox().top(), 8 * scale, 0.01) << scale;
+        // Scaled or not, a row spans the list.
+        EXPECT_NEAR(first->getWorldBox().width, table.getContentSize().width - 10, 0.01) << scale;
+        postEvent(event::MenuOpt_ClearVO{});
+        settle();
+    }
+    ScreenMetrics::get().PartScaleFactor = 1;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "core/Time.h"
 #include "core/events/BattleEvents.h"
+#include "core/events/ViewEvents.h"
+#include "engine/widgets/TableView.h"
 #include "model/player/MailData.h"
 #include "routes/Router.h"
 #include "routes/SocialRoutes.h"
@@ -7,6 +9,7 @@
 #include "tests/support/FakePrompts.h"
 #include "tests/support/Recorders.h"
 #include "tests/support/ScreenTest.h"
+#include "ui/screen/ScreenMetrics.h"
 
 namespace zorvy {
 namespace {
@@ -81,6 +84,31 @@ TEST_F(MailScreenTest, AnOldReportOffersNeitherReplayNorRevenge) {
     EXPECT_TRUE(shows("甲在竞技场击败了您"));
     EXPECT_FALSE(findShown("button2"));
     EXPECT_FALSE(findShown("button4"));
+}
+
+TEST_F(MailScreenTest, MailsGrowWithAWideScreenAndSoDoesTheRoomBetweenThem) {
+    for (const float scale : {1.f, 1.1f}) {
+        ScreenMetrics::get().PartScaleFactor = scale;
+        server.push<pb::DseMailList>(fmt::format(R"(type: 0 maillist {{ id: "a" mailid: 2 time: {0} }}
+                                                     maillist {{ id: "b" mailid: 2 time: {1} }})",
+                                                 Time::getTime() - 60, Time::getTime() - 120));
+        open(route::Mail{});
+        settle();
+        const auto& table = dynamic_cast<TableView&>(*findShown("Panel_15"));
+        const auto rowAt = [&table](int index) -> const Node* {
+            const TableViewCell* holder = table.cellAtIndex(index);
+            return holder ? holder->findChildByTag(100) : nullptr;
+        };
+        const Node* first = rowAt(0);
+        const Node* second = rowAt(1);
+        ASSERT_TRUE(first && second) << scale;
+        EXPECT_FLOAT_EQ(first->getScaleX(), scale);
+        EXPECT_NEAR(first->getWorldBox().height, first->getContentSize().height * scale, 0.01) << scale;
+        EXPECT_NEAR(first->getWorldBox().y - second->getWorldBox().top(), 10 * scale, 0.01) << scale;
+        postEvent(event::MenuOpt_ClearVO{});
+        settle();
+    }
+    ScreenMetrics::get().PartScaleFactor = 1;
 }
 
 }  // namespace
