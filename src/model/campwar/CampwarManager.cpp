@@ -183,7 +183,9 @@ void CampwarManager::onBroadcast(const pb::DseBroadcast& broadcast) {
 }
 
 void CampwarManager::onBattleStart(const pb::DseBattleStart& start) {
-    if (start.type() != BATTLE_TYPE_CAMPBATTLE || !inWar_ || onBattle_ || !battleScreenVisible_) return;
+    // A record with a result other than 0 tells of no battle.
+    if (start.type() != BATTLE_TYPE_CAMPBATTLE || start.result() != 0 || !inWar_ || onBattle_ || !battleScreenVisible_)
+        return;
     onBattle_ = true;
     postEvent(event::Camp_War_Battle_Start{});
     battleRecord_ = start;

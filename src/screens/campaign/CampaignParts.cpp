@@ -37,6 +37,8 @@ void showStars(Node& row, StageKind kind, int stars) {
 }
 
 void showSweepResult(const pb::DseBattleStartBySweep& reply, StageKind kind) {
+    // A refused sweep fought nothing, whatever runs it lists.
+    if (reply.ret() != 0) return;
     using Source = route::SweepResult::Source;
     route::SweepResult result{.source = kind == StageKind::Normal ? Source::NormalStage : Source::EliteStage};
     for (const pb::DseBattleStart& run : reply.battlelist()) {

@@ -121,6 +121,7 @@ TEST_F(CampwarManagerTest, AClashIsShownOnlyOverAVisibleBattleScreenAndOneAtATim
     server.push<pb::DseBattleStart>("type: 7");
     EXPECT_TRUE(duels.empty()) << "covered by the formation screen";
     manager.setBattleScreen(true, true);
+    server.push<pb::DseBattleStart>("type: 7 result: 3 star: 2");
     server.push<pb::DseBattleStart>("type: 7 star: 1");
     server.push<pb::DseBattleStart>("type: 7 star: 0");
     ASSERT_EQ(duels.size(), 1U);

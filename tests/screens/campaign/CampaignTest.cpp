@@ -17,9 +17,12 @@
 #include "protocol/system.pb.h"
 #include "routes/CampaignRoutes.h"
 #include "routes/Router.h"
+#include "screens/campaign/Campaign_Hard_ViewLogic.h"
+#include "screens/campaign/Campaign_Normal_ViewLogic.h"
 #include "screens/campaign/Install.h"
 #include "tables/CampaignTables.h"
 #include "tests/support/ScreenTest.h"
+#include "ui/screen/ViewStack.h"
 
 namespace zorvy {
 namespace {
@@ -207,6 +210,41 @@ TEST_F(CampaignTest, OneKeySweepTakesThreeStarStagesThatTheOilPaysFor) {
     EXPECT_TRUE(findShown("button_ok"));
     EXPECT_FALSE(findShown("button_again"));
     EXPECT_EQ(pve._sweeptimes, 5);
+}
+
+TEST_F(CampaignTest, AStageListShowsTheSweepsOfItsOwnKindThatTheServerDid) {
+    progress(110801, 2);
+    const auto resultShown = [] { return ViewStack::get().getLogicLvByName("Campaign_Sweet_ViewLogic").logic; };
+    struct Case {
+        bool elite;
+        const char* reply;
+        bool shown;
+    };
+    const Case cases[] = {
+        {false, "battlelist { type: 1 } battlelist { type: 1 }", true},
+        {false, "battlelist { type: 2 }", false},
+        {false, "ret: 6 battlelist { type: 1 }", false},
+        {false, "ret: -1 battlelist { type: 1 }", false},
+        {true, "battlelist { type: 2 }", true},
+        {true, "ret: 8 battlelist { type: 2 }", false},
+    };
+    for (const Case& each : cases) {
+        if (each.elite) {
+            openScreen<Campaign_Hard_ViewLogic>();
+        } else {
+            openScreen<Campaign_Normal_ViewLogic>();
+        }
+        settle();
+        server.push<pb::DseBattleStartBySweep>(each.reply);
+        settle();
+        EXPECT_EQ(static_cast<bool>(resultShown()), each.shown) << each.reply;
+        for (int taps = 0; taps < 2 && resultShown(); ++taps) {
+            tap("Panel_6");
+            settle();
+        }
+        ViewStack::get().getTopLogic()->closeView();
+        settle();
+    }
 }
 
 TEST_F(CampaignTest, TheStarRankingBelowTheEliteLevelOpensEmptyAndAsksForNothing) {

@@ -65,8 +65,9 @@ protected:
         server.push<pb::DseRobberyList>(lists);
         settle();
     }
-    void sweepBrings(const std::vector<std::string>& drops) {
+    void sweepBrings(const std::vector<std::string>& drops, int code = 0) {
         pb::DseBattleStartBySweep reply;
+        reply.set_ret(code);
         for (const std::string& each : drops) {
             ASSERT_TRUE(
                 google::protobuf::TextFormat::ParseFromString(each, reply.add_battlelist()->mutable_droplist()));
@@ -247,6 +248,12 @@ TEST_F(HuntScreensTest, TenRobberiesRepeatInOneReportUntilThePieceIsFound) {
     EXPECT_TRUE(shows("自动抽取1次获得以下物品："));
     tap("button1");
     EXPECT_EQ(sweeps.size(), 2u);
+    // A refused sweep finds nothing and leaves the report as it was, whatever runs it lists.
+    sweepBrings({std::string(kGold) + kPiece}, 6);
+    EXPECT_TRUE(shows("自动抽取1次获得以下物品："));
+    EXPECT_TRUE(findShown("button1"));
+    tap("button1");
+    EXPECT_EQ(sweeps.size(), 3u);
     sweepBrings({kGold, kGold, std::string(kGold) + kPiece});
     EXPECT_TRUE(shows("寻宝3次终止，获得："));
     EXPECT_EQ(textOf("text_des"), "巡航穿甲弹碎片1");
