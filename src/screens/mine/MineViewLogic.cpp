@@ -343,12 +343,10 @@ void MineViewLogic::initOccupation() {
     startGlow(glow);
     Label& working = text("Text_225");
     working.setString(getLang("开采中"));
-    schedule(
-        [this] {
-            dots_ = (dots_ + 1) % 4;
-            text("Text_225").setString(getLang("开采中") + std::string(static_cast<std::size_t>(dots_), '.'));
-        },
-        kDotSeconds);
+    every(kDotSeconds, [this] {
+        dots_ = (dots_ + 1) % 4;
+        text("Text_225").setString(getLang("开采中") + std::string(static_cast<std::size_t>(dots_), '.'));
+    });
     updateOccupation();
 }
 

@@ -21,6 +21,7 @@
 #include "tests/support/FakePrompts.h"
 #include "tests/support/Recorders.h"
 #include "tests/support/ScreenTest.h"
+#include "ui/screen/BaseLogic.h"
 
 namespace zorvy {
 namespace {
@@ -67,6 +68,19 @@ TEST_F(MineScreenTest, TheHomeButtonAloneLeadsBackToTheMainMenu) {
     const Heard<event::MenuOpt_BackHome> backHome;
     tap("btn_home");
     EXPECT_EQ(backHome.size(), 1u);
+}
+
+TEST_F(MineScreenTest, ALeftIslandIsLetGoAndItsWorkingDotsStop) {
+    open(route::Mine{});
+    settle();
+    Node* title = findShown("Text_title");
+    ASSERT_NE(title, nullptr);
+    const Weak<BaseLogic> screen = BaseLogic::owning(*title);
+    ASSERT_TRUE(screen);
+    tap("btn_close");
+    settle();
+    advance(5);
+    EXPECT_FALSE(screen) << "nothing runs on the island's page once it has closed";
 }
 
 TEST_F(MineScreenTest, ASearchWithFewerResultsHidesTheTargetsOfTheOneBefore) {
