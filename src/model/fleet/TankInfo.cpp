@@ -21,6 +21,7 @@ namespace {
 
 constexpr int kHighestRemouldLevel = 10;
 constexpr int kLock = 0;
+constexpr int kUnlock = 1;
 
 /// The server's word for a refused lock; a code it has no word for shows as the number, and one below 0 as nothing.
 std::string lockFailureText(int code) {
@@ -94,9 +95,19 @@ void TankInfo::reqTankTrain(const std::string& sid, int trainType, bool ten) {
 }
 
 void TankInfo::reqReduceTank(ReduceGrade grade, const std::vector<std::string>& sids) {
+    reduceAsked_ = grade;
     pb::DceReduceTank request;
     request.set_type(static_cast<int>(grade));
     request.mutable_tanklist()->Assign(sids.begin(), sids.end());
+    sendRequest(request);
+}
+
+void TankInfo::reqLockTank(const std::string& sid, bool lock) {
+    lockAskedSid_ = sid;
+    lockAskedType_ = lock ? kLock : kUnlock;
+    pb::DceLockTank request;
+    request.set_tankid(sid);
+    request.set_type(lockAskedType_);
     sendRequest(request);
 }
 
@@ -136,8 +147,9 @@ void TankInfo::onDseLockTank(const pb::DseLockTank& reply) {
         logError("Locking ship {} failed with {}", reply.tankid(), reply.res());
         return showTips(lockFailureText(reply.res()));
     }
-    const bool locked = reply.type() == kLock;
-    if (const auto found = positionById_.find(reply.tankid()); found != positionById_.end()) {
+    const bool locked = (reply.has_type() ? reply.type() : lockAskedType_) == kLock;
+    const std::string& sid = reply.has_tankid() ? reply.tankid() : lockAskedSid_;
+    if (const auto found = positionById_.find(sid); found != positionById_.end()) {
         tanks_[found->second].set_lock(locked);
     }
     showTips(getLang(locked ? "坦克已被锁定" : "坦克已解锁"));

@@ -99,6 +99,9 @@ public:
     /// `trainType` is a row of `TrainDataTemplate`.
     void reqTankTrain(const std::string& sid, int trainType, bool ten = false);
     void reqReduceTank(ReduceGrade grade, const std::vector<std::string>& sids);
+    /// The option of the last dismantling asked for, which a reply that does not name its own is about.
+    ReduceGrade reduceAsked() const { return reduceAsked_; }
+    void reqLockTank(const std::string& sid, bool lock);
     void reqTankList();
     /// Asks for the exchange counts, once unless forced. The pieces themselves are pushed at login.
     void reqTankPieceList(bool force = false);
@@ -141,6 +144,10 @@ private:
     std::vector<ComposeEntry> advancedExchanges_;
 
     pb::DseGTCShipCommentDate comments_;
+    /// The lock or unlock last asked for, which a reply that does not name its ship or its kind is about.
+    std::string lockAskedSid_;
+    ReduceGrade reduceAsked_ = ReduceGrade::Free;
+    int lockAskedType_ = 0;
 };
 
 }  // namespace zorvy

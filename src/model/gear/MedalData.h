@@ -76,6 +76,7 @@ public:
     bool judgeExpMedalIsFull();
     /// Puts a medal into a slot of the ship at a battle-line position, both from 0; without either, sends nothing.
     void sendEquip(const std::string& sid, int pos, int slot);
+    void reqLockMedal(const std::string& sid, bool lock);
     /// Takes a medal off the ship at a battle-line position, from 0; without either, sends nothing.
     void onReqUnEquip(const std::string& sid, int pos);
     void sendAutoEquip(int pos);
@@ -136,6 +137,10 @@ private:
     // Set while an automatic request waits. Its reply does not say whether it is about parts, medals or crews.
     std::optional<std::vector<SlotBefore>> slotsBeforeAutoEquip_;
     std::optional<std::vector<SlotBefore>> slotsBeforeAutoUnEquip_;
+    /// The lock or unlock last asked for, which a reply that does not name its kind is about.
+    int lockAsked_ = 0;
+    /// The exploration last sent, which a reply that does not name its own is about.
+    MedalExploration explorationAsked_ = MedalExploration::GoldOnce;
 };
 
 }  // namespace zorvy

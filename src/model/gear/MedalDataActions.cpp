@@ -28,8 +28,8 @@ void showExplorationFailure(int code) {
     }
 }
 
-void announceFinds(const pb::DseMedal& reply) {
-    switch (static_cast<MedalExploration>(reply.type())) {
+void announceFinds(const pb::DseMedal& reply, MedalExploration kind) {
+    switch (kind) {
         case MedalExploration::GoldOnce:
         case MedalExploration::DiamondOnce:
             if (reply.medallist().empty()) break;
@@ -62,6 +62,7 @@ void MedalData::sendExplor(MedalExploration kind) {
     if (judgeExpMedalIsFull()) return;
     const MedalManager::Verdict verdict = MedalManager::CanExplor(kind);
     if (verdict.isErr) return showTips(verdict.errInfo);
+    explorationAsked_ = kind;
     pb::DceMedal request;
     request.set_type(static_cast<int>(kind));
     sendRequest(request);
@@ -77,8 +78,9 @@ bool MedalData::judgeExpMedalIsFull() {
 
 void MedalData::onDseMedal(const pb::DseMedal& reply) {
     if (reply.res() != 0) return showExplorationFailure(reply.res());
-    announceFinds(reply);
-    const int explorations = MedalManager::explorationCount(static_cast<MedalExploration>(reply.type()));
+    const MedalExploration kind = reply.has_type() ? static_cast<MedalExploration>(reply.type()) : explorationAsked_;
+    announceFinds(reply, kind);
+    const int explorations = MedalManager::explorationCount(kind);
     TaskData::get().changeMissionData(DailyMission::MedalExplore, explorations);
 }
 
@@ -106,14 +108,26 @@ void MedalData::onDseRemouldMedal(const pb::DseRemouldMedal& reply) {
     postEvent(event::Medal_Reform_Update{});
 }
 
+namespace {
+constexpr int kLock = 0;
+constexpr int kUnlock = 1;
+}  // namespace
+
+void MedalData::reqLockMedal(const std::string& sid, bool lock) {
+    lockAsked_ = lock ? kLock : kUnlock;
+    pb::DceLockMedal request;
+    request.set_medalid(sid);
+    request.set_type(lockAsked_);
+    sendRequest(request);
+}
+
 void MedalData::onDseLockMedal(const pb::DseLockMedal& reply) {
-    constexpr int kLock = 0;
     // A code past the texts is shown as it stands.
     const int code = reply.res();
     if (toastIfRefused(code, {"锁定失败", "已锁定的勋章，不可再锁定", "勋章已装备"},
                        aboveZero(code, std::to_string(code))))
         return;
-    showTips(getLang(reply.type() == kLock ? "勋章已被锁定" : "勋章已解锁"));
+    showTips(getLang((reply.has_type() ? reply.type() : lockAsked_) == kLock ? "勋章已被锁定" : "勋章已解锁"));
 }
 
 void MedalData::onDseExpMedalExchange(const pb::DseExpMedalExchange& reply) {

@@ -85,7 +85,7 @@ void onDseCreateGuild(const pb::DseCreateGuild& reply) {
     announce(News::CreateSuccess);
 }
 
-void onDseGuildApproval(const pb::DseGuildApproval& reply) {
+void onDseGuildApproval(const pb::DseGuildApproval& reply, GuildInfo::Approval asked) {
     if (!succeeded(reply.res(), "处理加入请求",
                    {{3, "不是军团长或副军团长"},
                     {4, "申请列表中没有这个人"},
@@ -94,8 +94,9 @@ void onDseGuildApproval(const pb::DseGuildApproval& reply) {
                     {8, "军团人数已达上限"}})) {
         return;
     }
-    if (reply.type() == GuildInfo::kAccept) showTips(getLang("已同意该玩家申请"));
-    if (reply.type() == GuildInfo::kRefuse) showTips(getLang("已拒绝该玩家申请"));
+    const int type = reply.has_type() ? reply.type() : asked;
+    if (type == GuildInfo::kAccept) showTips(getLang("已同意该玩家申请"));
+    if (type == GuildInfo::kRefuse) showTips(getLang("已拒绝该玩家申请"));
 }
 
 }  // namespace
@@ -115,7 +116,8 @@ void GuildInfo::init() {
     registerNetListener<pb::DseGuildCancelApply>(onDseGuildCancelApply);
     registerNetListener<pb::DseCreateGuild>(onDseCreateGuild);
     registerNetListener(&GuildInfo::onDseGuildMemberList);
-    registerNetListener<pb::DseGuildApproval>(onDseGuildApproval);
+    registerNetListener<pb::DseGuildApproval>(
+        [this](const pb::DseGuildApproval& reply) { onDseGuildApproval(reply, approvalAsked_); });
     hearBuildingReplies();
     hearProfileReplies();
     hearMemberReplies();
@@ -284,6 +286,7 @@ void GuildInfo::reqGuildApplyList(int page, bool sendOnly) {
 }
 
 void GuildInfo::reqGuildApproval(const std::string& uid, Approval type) {
+    get().approvalAsked_ = type;
     pb::DceGuildApproval request;
     request.set_uid(uid);
     request.set_type(type);

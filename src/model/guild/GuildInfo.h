@@ -165,6 +165,9 @@ private:
     bool _notDecTips = false;
     bool _notNtfTips = false;
     std::optional<VerifyOption> requestedOption_;
+    /// What the last review and science upgrade asked for, which a reply that does not echo it is about.
+    Approval approvalAsked_ = kAccept;
+    int scienceAsked_ = 0;
 };
 
 }  // namespace zorvy

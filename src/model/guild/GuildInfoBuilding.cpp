@@ -112,6 +112,7 @@ void GuildInfo::preScienceUpgrade(int scienceId) {
 }
 
 void GuildInfo::reqScienceUpgrade(int scienceId) {
+    get().scienceAsked_ = scienceId;
     sendWithType<pb::DceGuildScienceUpgrade>(scienceId);
 }
 
@@ -125,10 +126,10 @@ void GuildInfo::onDseGuildScienceUpgrade(const pb::DseGuildScienceUpgrade& reply
     }
 
     showTips(getLang("升级科技成功"));
-    if (GuildscienceTemplate::find(reply.type())) {
+    if (const int science = reply.has_type() ? reply.type() : scienceAsked_; GuildscienceTemplate::find(science)) {
         auto& levels = *_pkgGuildData.mutable_guildsciencelevel();
-        levels.Resize(std::max(levels.size(), reply.type()), 0);
-        levels[reply.type() - 1] = reply.level();
+        levels.Resize(std::max(levels.size(), science), 0);
+        levels[science - 1] = reply.level();
     }
     applyScience();
     postEvent(event::GuildData{event::GuildData::Kind::ScienceLvUp});

@@ -196,6 +196,7 @@ void TournamentData::reqFightData(Round round) {
     if (round == Round::None || _curMode == MODE::review) return;
     const auto request = [this, round] {
         bracketRetries_ = 0;
+        roundAsked_ = round;
         sendOfType<pb::DceContestFight>(round);
     };
     Scheduler::get().scheduleOnce(request, kRoundRequestDelay);
@@ -328,8 +329,8 @@ void TournamentData::checkFinalFour() {
 void TournamentData::onDseContestFight(const pb::DseContestFight& reply) {
     if (reply.res() != 0) return showRefusal("onFightData", reply.res(), {{3, getLang("战斗未完成")}});
 
-    const auto round = static_cast<Round>(reply.type());
-    if (isIncomplete(reply)) {
+    const Round round = reply.has_type() ? static_cast<Round>(reply.type()) : roundAsked_;
+    if (isIncomplete(reply, round)) {
         if (++bracketRetries_ >= kAttempts) return;
         Scheduler::get().scheduleOnce([round] { sendOfType<pb::DceContestFight>(round); }, kRetryDelay);
     }
@@ -346,13 +347,14 @@ void TournamentData::onDseContestFight(const pb::DseContestFight& reply) {
     announce(Kind::HasBattleRet);
 }
 
-bool TournamentData::isIncomplete(const pb::DseContestFight& reply) const {
+bool TournamentData::isIncomplete(const pb::DseContestFight& reply, Round round) const {
     // By round, where the first of those who fight in it stands in the reply's list.
     constexpr std::array kFirstFighter{0, 32, 48, 0, 4};
     if (_totoalJoin == 0) return false;
     if (reply.playerinfo().empty()) return true;
-    if (reply.type() < 0 || reply.type() >= std::ssize(kFirstFighter)) return false;
-    const int first = kFirstFighter[reply.type()];
+    const int step = static_cast<int>(round);
+    if (step < 0 || step >= std::ssize(kFirstFighter)) return false;
+    const int first = kFirstFighter[step];
     return first >= reply.playerinfo_size() || !isValidUser(reply.playerinfo(first));
 }
 

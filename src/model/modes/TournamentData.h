@@ -122,7 +122,7 @@ private:
     void takeBracket(Players bracket);
     void checkFinalFour();
     void onDseContestFight(const pb::DseContestFight& reply);
-    bool isIncomplete(const pb::DseContestFight& reply) const;
+    bool isIncomplete(const pb::DseContestFight& reply, Round round) const;
     void onDseChampionSupport(const pb::DseChampionSupport& reply);
     void onDseClearContestCD(const pb::DseClearContestCD& reply);
 
@@ -135,6 +135,8 @@ private:
     bool deriveAfterSchedule_ = false;
     int seatRetries_ = 0;
     int bracketRetries_ = 0;
+    /// The knockout step last asked for, which a reply that does not name its own is about.
+    Round roundAsked_ = Round::Of32;
 };
 
 }  // namespace zorvy

@@ -9,6 +9,7 @@
 #include "model/player/BagData.h"
 #include "model/player/PlayerData.h"
 #include "model/player/Shop.h"
+#include "model/player/ShopData.h"
 #include "net/NetMessageSystem.h"
 
 namespace zorvy::AgentDraw {
@@ -57,6 +58,7 @@ void dispatch(EngineerGrade grade, bool ten) {
     request.set_id(static_cast<int>(grade));
     request.set_mode(static_cast<int>(offer.payment));
     if (ten) request.set_tencount(true);
+    ShopData::get().asked(request);
     sendRequest(request);
 }
 

@@ -45,8 +45,13 @@ void ShopData::init() {
 }
 
 void ShopData::onDseEngineer(const pb::DseEngineer& reply) {
-    lastDraw_ = reply;
-    Shop::get().handleData(reply);
+    // The grade, payment and count are the request's: a reply that leaves one out is about the dispatch sent.
+    pb::DseEngineer draw = reply;
+    if (!draw.has_id() && asked_.has_id()) draw.set_id(asked_.id());
+    if (!draw.has_mode() && asked_.has_mode()) draw.set_mode(asked_.mode());
+    if (!draw.has_tencount() && asked_.tencount()) draw.set_tencount(true);
+    lastDraw_ = draw;
+    Shop::get().handleData(draw);
 }
 
 void ShopData::onDseShopData(const pb::DseShopData& record) {

@@ -16,6 +16,8 @@ public:
 
     /// The last agent draw of this run.
     const std::optional<pb::DseEngineer>& getData() const { return lastDraw_; }
+    /// Keeps the dispatch sent, for a reply that leaves out what it echoes.
+    void asked(const pb::DceEngineer& request) { asked_ = request; }
 
 private:
     void onDseEngineer(const pb::DseEngineer& reply);
@@ -24,6 +26,7 @@ private:
     void onDseRecruitCaptain(const pb::DseRecruitCaptain& reply);
 
     std::optional<pb::DseEngineer> lastDraw_;
+    pb::DceEngineer asked_;
 };
 
 }  // namespace zorvy

@@ -102,12 +102,7 @@ void TankDetailView::train() {
 }
 
 void TankDetailView::toggleLock() {
-    constexpr int kLock = 0;
-    constexpr int kUnlock = 1;
-    pb::DceLockTank request;
-    request.set_tankid(ship().id());
-    request.set_type(ship().lock() ? kUnlock : kLock);
-    sendRequest(request);
+    TankInfo::get().reqLockTank(ship().id(), !ship().lock());
 }
 
 }  // namespace zorvy

@@ -210,6 +210,7 @@ void TankListViewLogic::compose(const ComposeEntry& offer) {
         showTips(getLang("战舰数量已达上限"));
         return open(route::TankOneKeySale{});
     }
+    chargeAsked_ = offer.tankid;
     pb::DceChargeTank request;
     request.set_id(offer.tankid);
     if (offer.ndCharge) request.set_generic(true);
@@ -224,8 +225,9 @@ void TankListViewLogic::onDseChargeTank(const pb::DseChargeTank& reply) {
                        getLang("操作失败(%d)", reply.res()))) {
         return;
     }
-    showTips(getLang("获得战舰：%s", TankDataTemplate::findOrBlank(reply.id()).name));
-    open(route::TankShowOne{reply.id()});
+    const int tankid = reply.has_id() ? reply.id() : chargeAsked_;
+    showTips(getLang("获得战舰：%s", TankDataTemplate::findOrBlank(tankid).name));
+    open(route::TankShowOne{tankid});
 }
 
 }  // namespace zorvy

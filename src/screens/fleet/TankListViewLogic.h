@@ -45,6 +45,8 @@ private:
     /// Absent on the tab of the owned ships.
     std::optional<ComposeKind> composing_;
     Ref<TableViewLogic<Entry>> list_;
+    /// The ship last offered for composing or exchange, which a reply that does not name its own is about.
+    int chargeAsked_ = 0;
 };
 
 }  // namespace zorvy

@@ -87,7 +87,8 @@ void TankOneKeySale::onDseReduceTank(const pb::DseReduceTank& reply) {
     if (reply.res() == kShortOfDiamonds) return showPayDlg();
     if (toastIfRefused(reply.res(), {"上阵的不能被拆解"}, std::to_string(reply.res()))) return;
     const TankInfo& ships = TankInfo::get();
-    showTankReturns(ReduceGrade{reply.type()} == ReduceGrade::Free ? ships._N_SellTank : ships._N_ReduceTank);
+    const ReduceGrade done = reply.has_type() ? ReduceGrade{reply.type()} : ships.reduceAsked();
+    showTankReturns(done == ReduceGrade::Free ? ships._N_SellTank : ships._N_ReduceTank);
     AudioManager::get().play(ResConfig::AUDIO_TANK_RETIRE);
 }
 

@@ -24,6 +24,8 @@ private:
 
     SkillSlot slot_;
     Ref<TabGroup> slots_;
+    /// The skill last spent on, which a reply that does not name its own is about.
+    int asked_ = 0;
 };
 
 }  // namespace zorvy

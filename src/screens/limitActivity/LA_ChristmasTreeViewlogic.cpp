@@ -289,14 +289,15 @@ void LA_ChristmasTreeViewlogic::sendWish(int type) {
     pb::DceWishingTreeDropReq request;
     request.set_funcid(funcId_);
     request.set_type(type);
+    wishAsked_ = type;
     sendRequest(request);
 }
 
 void LA_ChristmasTreeViewlogic::onWish(const pb::DseWishingTreeDropRes& reply) {
     if (reply.ret() != 0) return toastWishCode(reply.ret());
     const WishSettings& settings = WishSettings::get();
-    if (int& freeLeft = LuckActivities::get()._wishingTreeFreeTimes; reply.type() == kFree && freeLeft > INT32_MIN)
-        --freeLeft;
+    const int type = reply.has_type() ? reply.type() : wishAsked_;
+    if (int& freeLeft = LuckActivities::get()._wishingTreeFreeTimes; type == kFree && freeLeft > INT32_MIN) --freeLeft;
     showPrice();
     if (reply.drop_size() == 0) return;
     std::vector<Reward> drops;
@@ -306,8 +307,8 @@ void LA_ChristmasTreeViewlogic::onWish(const pb::DseWishingTreeDropRes& reply) {
             if (isOpen()) wish(size);
         });
     };
-    if (reply.type() == kTenWishes || reply.type() == kFiftyWishes) {
-        const Size size = reply.type() == kTenWishes ? kTen : kFifty;
+    if (type == kTenWishes || type == kFiftyWishes) {
+        const Size size = type == kTenWishes ? kTen : kFifty;
         if (many_ && many_->isOpen() && !many_->isExiting()) {
             many_->UpdateInfo(drops);
             return;

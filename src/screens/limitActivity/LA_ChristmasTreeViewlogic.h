@@ -97,6 +97,8 @@ private:
     std::vector<WishPrize> prizes_;
     Ref<TableViewLogic<WishPrize, LA_ChristmasTreeNode>> list_;
     Weak<LA_WolfCaveRewardMoreLogic> many_;
+    /// The wish option last sent, which a reply that does not name its own is about.
+    int wishAsked_ = 0;
     TimerId clock_{};
 };
 

@@ -264,6 +264,7 @@ void LA_OpenFireViewLogic::checkFire(int kind) {
     }
     pb::DceTankFire request;
     request.set_type(kind);
+    fireAsked_ = kind;
     sendRequest(request);
     canOpenFire_ = false;
 }
@@ -284,7 +285,7 @@ void LA_OpenFireViewLogic::onFire(const pb::DseTankFire& reply) {
                          .btnText = getLang(caption),
                          .cbMotion = [](Node& host) { playOpenFireFireworks(host); }};
     };
-    switch (reply.type()) {
+    switch (reply.has_type() ? reply.type() : fireAsked_) {
         case kTenVip:
             open(route::RewardMore{.list = std::move(rewards), .again = again(kTenVip, 0, "VIP鸣炮10次")});
             break;

@@ -84,6 +84,8 @@ private:
 
     int activityType_;
     bool canOpenFire_ = false;
+    /// The salvo last fired, which a reply that does not name its kind is about.
+    int fireAsked_ = 0;
     Ref<TableViewLogic<OpenFireWinner, LA_OpenFireListItemViewLogic>> winners_;
 };
 

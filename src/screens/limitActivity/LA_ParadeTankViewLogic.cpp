@@ -199,6 +199,7 @@ void LA_ParadeTankFlowerViewLogic::presentOnce() {
     } else {
         return showPayDlg();
     }
+    presentAsked_ = request.type();
     sendRequest(request);
 }
 
@@ -212,6 +213,7 @@ void LA_ParadeTankFlowerViewLogic::presentTen() {
     pb::DceParade request;
     request.set_id(formation.ID);
     request.set_type(kPaidTen);
+    presentAsked_ = kPaidTen;
     sendRequest(request);
 }
 
@@ -227,7 +229,7 @@ void LA_ParadeTankFlowerViewLogic::onPresent(const pb::DseParade& reply) {
             ten ? presentTen() : presentOnce();
         });
     };
-    if (reply.type() == kPaidTen) {
+    if ((reply.has_type() ? reply.type() : presentAsked_) == kPaidTen) {
         open(route::RewardMore{
             .list = std::move(rewards),
             .again = {.cbL = again(true), .strL = getLang("再献10次"), .cost = LA_ParadeTankViewLogic::costOfTen()}});

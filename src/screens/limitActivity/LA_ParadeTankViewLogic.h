@@ -48,6 +48,8 @@ private:
 
     std::vector<const ParadeTankTemplate*> formations_;
     int index_;
+    /// The present last sent, which a reply that does not name its kind is about.
+    int presentAsked_ = 0;
     std::string leftFormat_;
     std::string desFormat_;
     std::string btnFormat_;

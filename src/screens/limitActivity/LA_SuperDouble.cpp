@@ -275,6 +275,7 @@ void LA_SuperDouble::spin(int kind) {
         // leaves them still.
         unschedule(rearm_);
         setIdle(false);
+        kindAsked_ = kind;
         pb::DceSlotMachine request;
         request.set_type(kind);
         sendRequest(request);
@@ -325,17 +326,18 @@ void LA_SuperDouble::onSpin(const pb::DseSlotMachine& reply) {
     for (const pb::DropList& drops : reply.droplist()) {
         if (drops.droplist_size() > 0) spins.push_back(matchSpin(toRewards(drops)));
     }
+    const int kind = reply.has_type() ? reply.type() : kindAsked_;
     if (!spins.empty()) {
         reels_->start(spinSymbols(reply.droplist(0)), {});
         if (spins.size() == 1) {
-            const bool advanced = reply.type() == kAdvanced;
+            const bool advanced = kind == kAdvanced;
             openScreen<LA_SuperDoubleFind>(
                 advanced ? 0 : freeTimes_, advanced ? kAdvancedCost : kNormalCost, spins.front(),
                 again(advanced ? &LA_SuperDouble::advancedSpin : &LA_SuperDouble::normalSpin));
         } else {
             openScreen<LA_SuperDoubleFindMoreLogic>(
                 getLang("再翻10次"), kTenCost,
-                reply.type() == kTen ? again(&LA_SuperDouble::normalSpin) : std::function<void()>{}, std::move(spins));
+                kind == kTen ? again(&LA_SuperDouble::normalSpin) : std::function<void()>{}, std::move(spins));
         }
         roll();
     }

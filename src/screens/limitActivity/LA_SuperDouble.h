@@ -97,6 +97,8 @@ private:
     void sendRanking();
 
     int freeTimes_ = 0;
+    /// The pull last sent, which a reply that does not name its own is about.
+    int kindAsked_ = 0;
     int ownRank_ = 0;
     std::optional<CompSlotBase> reels_;
     std::optional<LimitActivityScroeProgress> scoreBar_;

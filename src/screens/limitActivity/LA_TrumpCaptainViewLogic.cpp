@@ -128,7 +128,8 @@ void LA_TrumpCaptainViewLogic::drawPaid(int type) {
 }
 
 void LA_TrumpCaptainViewLogic::reqCaptainDen(int mode, int type) {
-    sendDraw([mode, type] {
+    sendDraw([this, mode, type] {
+        typeAsked_ = type;
         pb::DceAceCaptain request;
         request.set_mode(mode);
         request.set_type(type);
@@ -148,7 +149,7 @@ void LA_TrumpCaptainViewLogic::onDraw(const pb::DseAceCaptain& reply) {
     std::vector<Reward> rewards = toRewards(reply.drop());
     if (!reply.has_drop() || rewards.empty()) return;
     const auto again = [this](int type) { return guard([this, type] { drawPaid(type); }); };
-    switch (reply.type()) {
+    switch (reply.has_type() ? reply.type() : typeAsked_) {
         case kFifty:
             open(route::RewardMore{
                 .list = std::move(rewards),

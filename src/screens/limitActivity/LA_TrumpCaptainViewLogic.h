@@ -41,6 +41,8 @@ private:
     std::string captainName() const;
 
     int captainId_ = 0;
+    /// The draw last sent, which a reply that does not name its own is about.
+    int typeAsked_ = 0;
     std::string description_;
     std::string scoreFormat_;
 };

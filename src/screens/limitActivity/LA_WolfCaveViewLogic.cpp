@@ -114,7 +114,8 @@ void LA_WolfCaveViewLogic::drawPaid(int mode) {
 }
 
 void LA_WolfCaveViewLogic::reqWolvesDen(int mode) {
-    sendDraw([mode] {
+    sendDraw([this, mode] {
+        modeAsked_ = mode;
         pb::DceWolvesDen request;
         request.set_mode(mode);
         sendRequest(request);
@@ -137,7 +138,7 @@ void LA_WolfCaveViewLogic::onDraw(const pb::DseWolvesDen& reply) {
     const auto again = [this](int mode) {
         return guard([this, mode] { mode == kFree ? drawFree() : drawPaid(mode); });
     };
-    switch (reply.mode()) {
+    switch (reply.has_mode() ? reply.mode() : modeAsked_) {
         case kFifty:
             open(route::RewardMore{.list = std::move(rewards),
                                    .mode = route::RewardMore::Mode::FiftyDraws,

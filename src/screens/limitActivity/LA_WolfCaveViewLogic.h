@@ -37,6 +37,8 @@ private:
     void showHoldings();
 
     int tankId_ = 0;
+    /// The draw last sent, which a reply that does not name its own is about.
+    int modeAsked_ = 0;
     std::string description_;
     std::string scoreFormat_;
 };

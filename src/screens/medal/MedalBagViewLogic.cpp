@@ -75,11 +75,7 @@ void MedalBagViewLogic::onOpen() {
     });
     onClick("btn_lock", [this] {
         const pb::MedalData* medal = chosen();
-        if (!medal) return;
-        pb::DceLockMedal request;
-        request.set_medalid(medal->id());
-        request.set_type(medal->lock() ? 1 : 0);
-        sendRequest(request);
+        if (medal) MedalData::get().reqLockMedal(medal->id(), !medal->lock());
     });
     for (int index = 1; index <= kTabs; ++index) {
         onClick(fmt::format("tab_{}", index), [this, index] { showTab(MedalTab{index}); });

@@ -82,12 +82,7 @@ void MedalInfoViewLogic::onOpen() {
     const bool hasNeighbours = pages.size() > 1 && std::ranges::count(pages, sid_) > 0;
     onClick("btn_previous", [this] { step(-1); }).setVisible(hasNeighbours);
     onClick("btn_next", [this] { step(1); }).setVisible(hasNeighbours);
-    onClick("btn_lock", [this] {
-        pb::DceLockMedal request;
-        request.set_medalid(sid_);
-        request.set_type(medal_.lock() ? 1 : 0);
-        sendRequest(request);
-    });
+    onClick("btn_lock", [this] { MedalData::get().reqLockMedal(sid_, !medal_.lock()); });
     onClick("btn_unequip", [this] {
         if (const std::optional<route::MedalBag::Socket> socket = socketOf(sid_)) {
             MedalData::get().onReqUnEquip(sid_, socket->position);

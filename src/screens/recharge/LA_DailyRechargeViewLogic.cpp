@@ -47,13 +47,6 @@ std::vector<Reward> getDayGiftData(int day) {
     return giftRows(row.beginid1, row.endid1);
 }
 
-void sendDceEveryDayCharge(int type, int day) {
-    pb::DceEveryDayCharge request;
-    request.set_type(type);
-    request.set_getdays(day);
-    sendRequest(request);
-}
-
 /// The description names the price of the product that the switch's `para` gives: its own up to the fifth, and the
 /// dearest from the sixth on. Any other `para` leaves the layout's text.
 std::optional<std::string> description() {
@@ -78,14 +71,14 @@ void LA_DailyRechargeViewLogic::initEventListener() {
     registerEventListener<event::EveryDayChargeData>(
         [this](const event::EveryDayChargeData& news) { updateViewByData(*news.reply); });
     registerEventListener<event::EveryDayChargeCallback>(
-        [](const event::EveryDayChargeCallback& news) { dayChargeCallback(*news.reply); });
+        [this](const event::EveryDayChargeCallback& news) { dayChargeCallback(*news.reply); });
 }
 
 void LA_DailyRechargeViewLogic::onOpen() {
     closeOnClick("btn_close");
     for (const char* name : {"btn_chongzhi", "btn_lingqu", "img_yilingqu"}) node(name).setVisible(false);
     onClick("btn_chongzhi", openRechargeView);
-    onClick("btn_lingqu", [] { sendDceEveryDayCharge(1, 0); });
+    onClick("btn_lingqu", [this] { claim(1, 0); });
     tick();
     countdown_ = every(1, [this] { tick(); });
     for (int day = 1; day <= kDays; ++day) {
@@ -94,7 +87,7 @@ void LA_DailyRechargeViewLogic::onOpen() {
             node(name).setVisible(false);
         }
         onClick(fmt::format("img_baoxiang{}_1", day), [day] { open(route::RewardPreview{getDayGiftData(day)}); });
-        onClick(fmt::format("img_baoxiang{}_2", day), [day] { sendDceEveryDayCharge(2, day); });
+        onClick(fmt::format("img_baoxiang{}_2", day), [this, day] { claim(2, day); });
     }
     if (const std::optional<std::string> about = description()) text("txt_miaoshu1").setString(*about);
     fillIcons(*this, "ProjectNode_", 4, getCurGiftData(), GlowRule::Rebate);
@@ -140,10 +133,21 @@ void LA_DailyRechargeViewLogic::updateViewByData(const pb::DseEveryDayChargeData
     node<ProgressBar>("lb_1").setPercent(std::max(0.f, 100.f / 6 * static_cast<float>(reached - 1)));
 }
 
-void LA_DailyRechargeViewLogic::dayChargeCallback(const pb::DseEveryDayCharge& reply) {
+void LA_DailyRechargeViewLogic::claim(int type, int day) {
+    askedType_ = type;
+    askedDay_ = day;
+    pb::DceEveryDayCharge request;
+    request.set_type(type);
+    request.set_getdays(day);
+    sendRequest(request);
+}
+
+void LA_DailyRechargeViewLogic::dayChargeCallback(const pb::DseEveryDayCharge& reply) const {
     if (reply.res() != 0) return showCodeText(reply.res(), {"非法id", "无法领取", "已经领取过"});
-    const int gift = reply.type() == 1 ? EverydaychargeTemplate::findOrBlank(1).chargegift
-                                       : EverydaychargeTemplate::findOrBlank(reply.getdays()).awardid;
+    const int type = reply.has_type() ? reply.type() : askedType_;
+    const int day = reply.has_getdays() ? reply.getdays() : askedDay_;
+    const int gift = type == 1 ? EverydaychargeTemplate::findOrBlank(1).chargegift
+                               : EverydaychargeTemplate::findOrBlank(day).awardid;
     open(route::ActivityRewardInfoPanel{.actID = gift, .isGift = true});
 }
 

@@ -15,9 +15,13 @@ private:
     void onOpen() override;
     void tick();
     void updateViewByData(const pb::DseEveryDayChargeData& state);
-    static void dayChargeCallback(const pb::DseEveryDayCharge& reply);
+    void claim(int type, int day);
+    void dayChargeCallback(const pb::DseEveryDayCharge& reply) const;
 
     TimerId countdown_{};
+    /// The claim last sent, which a reply that does not echo it is about.
+    int askedType_ = 0;
+    int askedDay_ = 0;
 };
 
 }  // namespace zorvy

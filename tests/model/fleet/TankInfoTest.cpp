@@ -45,6 +45,21 @@ TEST_F(TankInfoTest, OnlyASuccessfulReplyLocksAShipAndACodeBelowZeroSaysNothing)
     EXPECT_EQ(prompts.takeToasts(), (Texts{"战舰已被锁定", "战舰已解锁"}));
 }
 
+TEST_F(TankInfoTest, ALockReplyThatNamesNoShipOrKindIsAboutTheOneAsked) {
+    own("ship1", 10100, 1, "lock: true");
+    own("ship2", 10100);
+    ships.reqLockTank("ship1", false);
+    EXPECT_EQ(server.lastSent<pb::DceLockTank>().type(), 1);
+    server.push<pb::DseLockTank>("res: 0");
+    EXPECT_FALSE(ships.getTankByID("ship1")->lock());
+
+    ships.reqLockTank("ship2", true);
+    server.push<pb::DseLockTank>("type: 0 res: 0");
+    EXPECT_TRUE(ships.getTankByID("ship2")->lock());
+    EXPECT_FALSE(ships.getTankByID("ship1")->lock());
+    EXPECT_EQ(prompts.takeToasts(), (Texts{"战舰已解锁", "战舰已被锁定"}));
+}
+
 TEST_F(TankInfoTest, PiecesComposeWholeShips) {
     server.push<pb::DseTankPieceList>("tankpiecelist { id: 101 count: 65 } tankpiecelist { id: 999 count: 90 }");
     EXPECT_EQ(ships.GetTankCompoundInfo(ComposeKind::Exclusive).ships, 2);

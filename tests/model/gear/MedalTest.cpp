@@ -107,6 +107,14 @@ TEST_F(MedalTest, EveryCodeButZeroIsARefusal) {
     server.push<pb::DseLockMedal>("res: 0 type: 1");
     server.push<pb::DseExpMedalExchange>("res: 0");
     EXPECT_EQ(prompts.takeToasts(), (Texts{"勋章已解锁", "合成经验勋章成功"}));
+
+    // A lock reply that does not name its kind is about the one asked for.
+    for (const bool lock : {false, true}) {
+        MedalData::get().reqLockMedal("m1", lock);
+        EXPECT_EQ(server.lastSent<pb::DceLockMedal>().type(), lock ? 0 : 1);
+        server.push<pb::DseLockMedal>("res: 0");
+    }
+    EXPECT_EQ(prompts.takeToasts(), (Texts{"勋章已解锁", "勋章已被锁定"}));
 }
 
 TEST_F(MedalTest, ExplorationsAnnounceTheirFindsOrTheirFailure) {
@@ -130,6 +138,14 @@ TEST_F(MedalTest, OnlyASuccessfulExplorationCountsForTheDailyMission) {
     EXPECT_EQ(TaskData::get().getMissionState(12).times, 0);
     server.push<pb::DseMedal>("res: 0 type: 1");
     EXPECT_EQ(TaskData::get().getMissionState(12).times, 1);
+
+    // A reply that does not name its exploration is about the one sent.
+    record<event::Medal_Explore_One>("one");
+    record<event::MedalExplor>("many");
+    medals.sendExplor(MedalExploration::GoldTen);
+    ASSERT_EQ(server.lastSent<pb::DceMedal>().type(), static_cast<int>(MedalExploration::GoldTen));
+    server.push<pb::DseMedal>("res: 0 medallist: 20101");
+    EXPECT_EQ(heard, Texts{"many"});
 }
 
 TEST_F(MedalTest, AStoreFullOfExperienceMedalsOffersToCombineThem) {

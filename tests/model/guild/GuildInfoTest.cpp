@@ -139,6 +139,10 @@ TEST_F(GuildInfoTest, AnUpgradeIsPaidFromWhatIsHeldOnConfirming) {
     server.push<pb::DseGuildScienceUpgrade>("res: 0 type: 2 level: 1");
     server.push<pb::DseGuildScienceUpgrade>("res: 0 type: 2000000000 level: 1");
     EXPECT_THAT(guild.getSelf().guildsciencelevel(), ElementsAre(0, 1));
+    // A reply that does not name its science is about the one asked for.
+    guild.reqScienceUpgrade(3);
+    server.push<pb::DseGuildScienceUpgrade>("res: 0 level: 4");
+    EXPECT_THAT(guild.getSelf().guildsciencelevel(), ElementsAre(0, 1, 4));
 }
 
 TEST_F(GuildInfoTest, ADeclarationIsCountedInCharacters) {
@@ -178,6 +182,14 @@ TEST_F(GuildInfoTest, AnApprovalSpeaksOfTheEchoedTypeOnlyWhenItSucceeded) {
         prompts.toasts.clear();
         server.push<pb::DseGuildApproval>(reply);
         EXPECT_EQ(prompts.toasts, toasts);
+    }
+    // A reply that does not echo the type is about the one asked for.
+    for (const auto& [asked, toast] :
+         {std::pair{GuildInfo::kRefuse, "已拒绝该玩家申请"}, {GuildInfo::kAccept, "已同意该玩家申请"}}) {
+        GuildInfo::reqGuildApproval("applicant", asked);
+        prompts.toasts.clear();
+        server.push<pb::DseGuildApproval>("res: 0");
+        EXPECT_THAT(prompts.toasts, ElementsAre(toast));
     }
 }
 

@@ -219,6 +219,13 @@ TEST_P(TimedModesTest, OnlyABracketReplyOf0IsTaken) {
     EXPECT_TRUE(tournament._pkgFightFinal.empty());
     server.push<pb::DseContestFight>(R"(res: 0 type: 4 playerinfo { uid: "a" } playerinfo { uid: "b" })");
     EXPECT_EQ(tournament._pkgFightFinal.size(), 2u);
+
+    // A reply that does not name its step is about the one asked for.
+    tournament.reqFightData(TournamentData::Round::Semifinal);
+    advance(1);
+    ASSERT_EQ(server.lastSent<pb::DceContestFight>().type(), 3);
+    server.push<pb::DseContestFight>(R"(playerinfo { uid: "c" } playerinfo { uid: "d" } playerinfo { uid: "e" })");
+    EXPECT_EQ(tournament._pkgFightFinal.size(), 3u);
 }
 
 TEST_P(TimedModesTest, TheKnockoutsPricesGrowWithTheLevelInWholeGold) {

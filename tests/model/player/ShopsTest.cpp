@@ -2,9 +2,11 @@
 
 #include "core/events/GuildEvents.h"
 #include "core/events/ShopEvents.h"
+#include "model/player/AgentDraw.h"
 #include "model/player/AwardCenterData.h"
 #include "model/player/RandomShopData.h"
 #include "model/player/Shop.h"
+#include "model/player/ShopData.h"
 #include "net/MessageCache.h"
 #include "protocol/shop.pb.h"
 #include "routes/BagRoutes.h"
@@ -105,6 +107,21 @@ TEST_F(ShopsTest, ARecruitOpensARevealOrRefillsTheOpenOne) {
     shop._bRecuritView = nullptr;
     advance(0.3);
     EXPECT_EQ(reveal.calls, "clear audio update clear audio ");
+}
+
+TEST_F(ShopsTest, AnAgentReplyThatLeavesOutWhatItEchoesIsAboutTheDispatchSent) {
+    AgentDraw::dispatch(EngineerGrade::Middle, false);
+    const pb::DceEngineer sent = server.lastSent<pb::DceEngineer>();
+    ASSERT_EQ(sent.id(), 2);
+    server.push<pb::DseEngineer>("res: 0 tanklist: 10100");
+    const pb::DseEngineer& draw = *ShopData::get().getData();
+    EXPECT_EQ(draw.id(), 2);
+    EXPECT_EQ(draw.mode(), sent.mode());
+    EXPECT_FALSE(draw.tencount());
+
+    server.push<pb::DseEngineer>("id: 3 mode: 2 res: 0 tanklist: 10100");
+    EXPECT_EQ(ShopData::get().getData()->id(), 3);
+    EXPECT_EQ(ShopData::get().getData()->mode(), 2);
 }
 
 TEST_F(ShopsTest, ARefreshNeedsAMeansOfPayingAndWarnsOfUnsoldSpecials) {

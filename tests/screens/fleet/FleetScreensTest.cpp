@@ -16,6 +16,7 @@
 #include "model/fleet/TankInfo.h"
 #include "model/fleet/TeamViewManager.h"
 #include "model/gear/MedalData.h"
+#include "model/player/BagData.h"
 #include "model/player/PlayerData.h"
 #include "routes/BagRoutes.h"
 #include "routes/FleetRoutes.h"
@@ -145,6 +146,21 @@ TEST_F(FleetScreensTest, AShipsPageClosesWhenTheShipIsLost) {
     EXPECT_FALSE(shows("战舰技能"));
 }
 
+TEST_F(FleetScreensTest, ASkillReplyThatNamesNoSkillIsAboutTheOneSpentOn) {
+    FakePrompts& prompts = FakePrompts::install();
+    BagData::get().init();
+    server.push<pb::DsePropList>("proplist { id: 1006 count: 9999 }");
+    open(route::TankSkill{.sid = "spare", .slot = 1});
+    settle();
+    tap("btn_upgrade");
+    ASSERT_EQ(server.sent<pb::DceUpgradeSkill>().size(), 1u);
+    // The ship record has not moved on: the manuals went into proficiency.
+    server.push<pb::DseUpgradeSkill>("res: 0");
+    EXPECT_EQ(prompts.takeToasts(), std::vector<std::string>{"技能熟练度提升"});
+    server.push<pb::DseUpgradeSkill>("skillid: 1 res: 0");
+    EXPECT_EQ(prompts.takeToasts(), std::vector<std::string>{"技能升级成功"});
+}
+
 TEST_F(FleetScreensTest, TheOneKeySaleTellsOfTheReturnsOnlyWhenTheServerHasDismantled) {
     FakePrompts& prompts = FakePrompts::install();
     open(route::TankOneKeySale{});
@@ -165,6 +181,12 @@ TEST_F(FleetScreensTest, TheOneKeySaleTellsOfTheReturnsOnlyWhenTheServerHasDisma
     }
     server.push<pb::DseReduceTank>("type: 0 res: 0");
     EXPECT_EQ(prompts.takeToasts(), std::vector<std::string>{"获得:300金币"});
+
+    // A reply that does not name its option is about the dismantling asked for.
+    TankInfo::get()._N_ReduceTank = {.gold = 500};
+    TankInfo::get().reqReduceTank(ReduceGrade::Paid, {});
+    server.push<pb::DseReduceTank>("res: 0");
+    EXPECT_EQ(prompts.takeToasts(), std::vector<std::string>{"获得:500金币"});
 }
 
 }  // namespace

@@ -32,6 +32,20 @@ TEST_F(GeneralsGloryTest, TheFiftyDrawRepeatNamesItsOwnPrice) {
     screenshot("glory_fifty");
 }
 
+TEST_F(GeneralsGloryTest, ADrawReplyThatNamesNoKindIsAboutTheDrawSent) {
+    switchOn(TYPE_TRUMPCAPTAIN, "10100|1|2|486|1151");
+    openActivity(TYPE_TRUMPCAPTAIN);
+    server.push<pb::DseAceCaptainData>("rank: 0 score: 20 freetimes: 0");
+    server.push<pb::DseRankList>("type: 19");
+    settle();
+    Opened<route::RewardMore> many;
+    press("Button_3");
+    ASSERT_EQ(server.lastSent<pb::DceAceCaptain>().type(), 2);
+    server.push<pb::DseAceCaptain>("res: 0 drop { droplist { type: 1 id: 1005 count: 3 } }");
+    settle();
+    EXPECT_EQ(many.size(), 1u);
+}
+
 TEST_F(GeneralsGloryTest, ARefusedDrawIsToldAndChangesNothing) {
     switchOn(TYPE_TRUMPCAPTAIN, "10100");
     openActivity(TYPE_TRUMPCAPTAIN);

@@ -97,6 +97,11 @@ TEST_F(GunSaluteTest, TenVipSalutesNeedTenLeft) {
     press("Panel_3");
     ASSERT_EQ(server.sent<pb::DceTankFire>().size(), 1u);
     EXPECT_EQ(server.lastSent<pb::DceTankFire>().type(), 2);
+    // A reply that does not name its kind is about the ten salutes fired.
+    Opened<route::RewardMore> many;
+    server.push<pb::DseTankFire>("res: 0 drop { droplist { type: 3 count: 20000 } }");
+    settle();
+    EXPECT_EQ(many.size(), 1u);
 }
 
 TEST_F(GunSaluteTest, OnlyTheFirstVariantIsTheAnniversary) {

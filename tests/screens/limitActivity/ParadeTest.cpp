@@ -86,6 +86,18 @@ TEST_F(ParadeTest, FlowersFreeFirstAndTenNeedTenLeft) {
     EXPECT_TRUE(shows("再献10次"));
 }
 
+TEST_F(ParadeTest, AReplyThatNamesNoKindIsAboutTheFlowersPresented) {
+    presented("id: 1 times: 590 freetimes: 0");
+    press("Button_flowers");
+    player.cash = 480;
+    Opened<route::RewardMore> many;
+    press("Button_10");
+    ASSERT_EQ(server.lastSent<pb::DceParade>().type(), 2);
+    server.push<pb::DseParade>("res: 0 drop { droplist { type: 3 count: 1000 } }");
+    settle();
+    EXPECT_EQ(many.size(), 1u);
+}
+
 // Only 0 is a presentation: one answered below 0 or past the table shows no prize; one without a code reads as 0.
 TEST_F(ParadeTest, OnlyFlowersAnswered0ShowTheirPrize) {
     presented("id: 1 times: 590 freetimes: 0");

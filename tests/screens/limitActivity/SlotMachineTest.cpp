@@ -28,8 +28,10 @@ protected:
         settle();
     }
 
+    /// A kind below 0 leaves it out of the reply.
     void pull(int kind, const std::string& spins) {
-        server.push<pb::DseSlotMachine>(fmt::format("type: {} res: 0 {}", kind, spins));
+        server.push<pb::DseSlotMachine>(kind < 0 ? fmt::format("res: 0 {}", spins)
+                                                 : fmt::format("type: {} res: 0 {}", kind, spins));
         advance(0.1);
         server.push<pb::DseRankList>("type: 9 score: 1 rank: 4");
         advance(0.2);
@@ -110,6 +112,19 @@ TEST_F(SlotMachineTest, APairLocksTheCloseButtonsUntilTheAmountsAreMultiplied) {
     EXPECT_FALSE(findShown("Button_3"));
     // The ranking follows every pull.
     EXPECT_EQ(server.sent<pb::DceRankList>().size(), 2u);
+}
+
+TEST_F(SlotMachineTest, APullReplyThatNamesNoKindGoesAgainAsThePullSent) {
+    answerOpening("freetimes: 3");
+    tap("btn2");
+    advance(0.6);
+    ASSERT_EQ(server.lastSent<pb::DceSlotMachine>().type(), 1);
+    pull(-1, fmt::format("droplist {{ {} }}", kNone));
+    advance(1.5);
+    press("Button_2_1");
+    advance(0.6);
+    ASSERT_EQ(server.sent<pb::DceSlotMachine>().size(), 2u);
+    EXPECT_EQ(server.lastSent<pb::DceSlotMachine>().type(), 1) << "an advanced pull again, not a free one";
 }
 
 TEST_F(SlotMachineTest, TenPullsListEveryPullAndARefusalShowsOnlyItsText) {

@@ -92,6 +92,20 @@ TEST_F(WishingTreeTest, TenWishesRefreshOnePopup) {
     EXPECT_TRUE(shows("钻石不足"));
 }
 
+TEST_F(WishingTreeTest, AWishReplyThatNamesNoOptionIsAboutTheWishesAsked) {
+    Opened<route::RewardOne> ones;
+    openTree("2|1|10|50|100|1000|4500");
+    data("freetimes: 3 points: 0");
+    const int freeLeft = LuckActivities::get()._wishingTreeFreeTimes;
+    player.cash = 1000;
+    press("Button_ten");
+    server.push<pb::DseWishingTreeDropRes>("ret: 0 drop { type: 1 id: 1073 count: 1 }");
+    settle();
+    EXPECT_TRUE(ones.empty());
+    EXPECT_TRUE(findShown("Button_1"));
+    EXPECT_EQ(LuckActivities::get()._wishingTreeFreeTimes, freeLeft);
+}
+
 TEST_F(WishingTreeTest, AClaimShowsThePrize) {
     openTree();
     // Only the last prize is left.

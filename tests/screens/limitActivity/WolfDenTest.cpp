@@ -56,5 +56,18 @@ TEST_F(WolfDenTest, OnlyADrawAnswered0ShowsItsPrize) {
     EXPECT_EQ(prizes.size(), 1u);
 }
 
+TEST_F(WolfDenTest, ADrawReplyThatNamesNoModeIsAboutTheDrawSent) {
+    openActivity(TYPE_WOLF_CAVE);
+    server.push<pb::DseWolvesDenData>("rank: 3 num: 175 dailynum: 0");
+    server.push<pb::DseRankList>(fmt::format("type: {}", RANKLIST_TYPE::WOLVESDEN));
+    settle();
+    Opened<route::RewardMore> many;
+    press("Button_2");
+    ASSERT_EQ(server.lastSent<pb::DceWolvesDen>().mode(), 3);
+    server.push<pb::DseWolvesDen>("res: 0 drop { droplist { type: 3 count: 1000 } }");
+    settle();
+    EXPECT_EQ(many.size(), 1u);
+}
+
 }  // namespace
 }  // namespace zorvy

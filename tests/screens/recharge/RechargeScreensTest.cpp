@@ -219,6 +219,21 @@ TEST_F(RechargeScreensTest, TheDailyRechargeOpensAGiftOnlyFor0) {
     settle();
     ASSERT_EQ(gifts.size(), 1u);
     EXPECT_EQ(gifts[0].actID, EverydaychargeTemplate::findOrBlank(2).awardid);
+
+    // A reply that does not echo the claim is about the one sent: today's gift, then the third day's box.
+    server.push<pb::DseEveryDayChargeData>("todaycharge: true hisdata {} hisdata {} hisdata { canreward: true }");
+    settle();
+    tap("btn_lingqu");
+    ASSERT_EQ(server.lastSent<pb::DceEveryDayCharge>().type(), 1);
+    server.push<pb::DseEveryDayCharge>("res: 0");
+    settle();
+    tap("img_baoxiang3_2");
+    ASSERT_EQ(server.lastSent<pb::DceEveryDayCharge>().getdays(), 3);
+    server.push<pb::DseEveryDayCharge>("res: 0");
+    settle();
+    ASSERT_EQ(gifts.size(), 3u);
+    EXPECT_EQ(gifts[1].actID, EverydaychargeTemplate::findOrBlank(1).chargegift);
+    EXPECT_EQ(gifts[2].actID, EverydaychargeTemplate::findOrBlank(3).awardid);
 }
 
 // Version 2's tiers are numbered from 1 in request, reply and list alike.
