@@ -168,9 +168,11 @@ bool BagData::checkStock(const ItemTemplate& item) const {
 }
 
 void BagData::onDseUseProp(const pb::DseUseProp& reply) {
-    if (reply.res() != 0) return showUseError(reply.id(), reply.res());
+    // A reply that does not name its item is about the one last asked to be used.
+    const int id = reply.has_id() ? reply.id() : _lastReqUsePropID;
+    if (reply.res() != 0) return showUseError(id, reply.res());
 
-    if (const ItemTemplate* item = ItemTemplate::find(reply.id())) {
+    if (const ItemTemplate* item = ItemTemplate::find(id)) {
         showUseResult(*item, reply.type(), toRewards(reply.droplist()));
     }
     postEvent(event::Bag_UseSuccess{});

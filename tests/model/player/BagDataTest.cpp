@@ -119,6 +119,19 @@ TEST_F(BagDataTest, ARefusalShowsItsTextOrTheQuickSale) {
     EXPECT_THAT(successes, IsEmpty());
 }
 
+TEST_F(BagDataTest, AUseReplyThatNamesNoItemIsAboutTheOneAsked) {
+    Opened<route::BagUseBoxOne> singles;
+    own({{kKeylessBox, 2}});
+    ASSERT_TRUE(bag.ReqUseProp(kKeylessBox));
+    const std::string oil =
+        fmt::format("droplist {{ droplist {{ type: {} count: 30 }} }}", static_cast<int>(RewardKind::Oil));
+    server.push<pb::DseUseProp>("type: 0 " + oil);
+    server.push<pb::DseUseProp>("id: 99999 type: 0 " + oil);
+
+    ASSERT_EQ(singles.size(), 1u);
+    EXPECT_EQ(singles.at(0).itemId, kKeylessBox);
+}
+
 TEST_F(BagDataTest, EachTypeOfItemShowsItsResultInItsOwnWay) {
     struct BoxExchange : ActivityLink {
         bool isBoxExchangeRunning() const override { return true; }
