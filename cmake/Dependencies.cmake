@@ -3,6 +3,8 @@ find_package(fmt REQUIRED)
 find_package(Protobuf REQUIRED)
 
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf)
+# SVG pictures; SDL2_image reads the PNG and JPEG files.
+pkg_check_modules(RSVG REQUIRED IMPORTED_TARGET librsvg-2.0 cairo)
 pkg_check_modules(MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
 # Its feature-test macros come from a library behind it, and would clash with the precompiled headers.
 set_property(TARGET PkgConfig::MIXER PROPERTY INTERFACE_COMPILE_OPTIONS)
