@@ -6,13 +6,20 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "base/Resources.h"
 #include "base/Run.h"
+#include "engine/art/ArtError.h"
+#include "engine/art/ArtLibrary.h"
 #include "engine/art/GlyphOutlines.h"
 #include "engine/art/ImageDecoding.h"
 #include "engine/art/PictureCatalogue.h"
+#include "engine/art/PictureComposer.h"
 
 namespace zorvy {
 namespace {
@@ -27,6 +34,7 @@ struct Options {
     std::vector<std::string> names;
     std::vector<std::string> files;
     std::string output = "sheet.png";
+    std::string documents;
     float scale = 1;
     int width = 1600;
     bool bare = false;
@@ -95,12 +103,46 @@ private:
     int bottom_ = kGap;
 };
 
+/// Writes the SVG document of each picture, as the rasteriser gets it at the scale, to NAME.svg in the folder, with
+/// the slashes of the name as underscores: another rasteriser can then be tried on the same markup.
+bool writeDocuments(const std::vector<std::string>& names, float scale, const std::filesystem::path& folder) {
+    const Resources& resources = Resources::get();
+    std::vector<ArtLibrary::Source> sources;
+    for (const std::string& file : resources.list("art", ".xml")) {
+        if (auto text = resources.read(file)) sources.push_back({file, std::move(*text)});
+    }
+    const ArtLibrary library(std::move(sources));
+    const GlyphOutlines glyphs;
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    bool complete = true;
+    for (const std::string& name : names) {
+        const auto match = library.findPicture(name);
+        if (!match) continue;
+        try {
+            const PictureMetrics metrics = PictureComposer(library, glyphs).measure(*match);
+            const int width = std::max(1, static_cast<int>(std::lround(metrics.width * scale)));
+            const int height = std::max(1, static_cast<int>(std::lround(metrics.height * scale)));
+            std::string file = name;
+            std::ranges::replace(file, '/', '_');
+            std::ofstream(folder / (file + ".svg"), std::ios::binary)
+                << PictureComposer(library, glyphs).compose(*match, width, height, 1).front();
+        } catch (const ArtError& problem) {
+            fmt::print(stderr, "{}: {}\n", name, problem.what());
+            complete = false;
+        }
+    }
+    return complete;
+}
+
 int writeSheet(Options options) {
     Run run;
     const PictureCatalogue& catalogue = PictureCatalogue::get();
     for (const std::string& file : options.files) {
         std::ranges::move(catalogue.exampleNames(file), std::back_inserter(options.names));
     }
+
+    if (!options.documents.empty() && !writeDocuments(options.names, options.scale, options.documents)) return 1;
 
     ContactSheet sheet(options.width);
     bool complete = true;
@@ -132,6 +174,7 @@ int main(int argc, char** argv) {
     app.add_option("-s,--scale", options.scale, "Pixels to the design unit")->check(CLI::Range(0.05, 8.0));
     app.add_option("-w,--width", options.width, "Width of the sheet in pixels")->check(CLI::Range(64, 8192));
     app.add_flag("-b,--bare", options.bare, "Leave the names out");
+    app.add_option("-d,--documents", options.documents, "Also write each picture's SVG document into this folder");
     CLI11_PARSE(app, argc, argv);
     return zorvy::writeSheet(std::move(options));
 }
