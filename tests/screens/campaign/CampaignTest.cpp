@@ -127,6 +127,13 @@ TEST_F(CampaignTest, AJumpHoldsItsAreaUntilThePlayerTurnsThePage) {
     EXPECT_TRUE(findShown("arrowSp"));
     tap("btn_right");
     EXPECT_TRUE(showsArea(13));
+    EXPECT_FALSE(findShown("arrowSp"));
+    // Paged back, the arrow still points at the sought stage, on the elite tab only.
+    tap("btn_left");
+    EXPECT_TRUE(showsArea(12));
+    EXPECT_TRUE(findShown("arrowSp"));
+    tap("cb_pt");
+    EXPECT_FALSE(findShown("arrowSp"));
 }
 
 TEST_F(CampaignTest, TheStageListFollowsTheNextStageIntoANewAreaAndStaysThere) {
