@@ -9,6 +9,7 @@
 #include "core/Platform.h"
 #include "core/ServerConfig.h"
 #include "core/events/AnalyticsEvents.h"
+#include "core/events/SdkEvents.h"
 #include "model/player/AreaLinks.h"
 #include "net/Statistics.h"
 #include "net/WebMessageSystem.h"
@@ -63,6 +64,8 @@ void ChannelSdk::init() {
         helper_->loginData();
     });
     registerNetListener(&ChannelSdk::onUserData);
+    // Diamonds that come later, from a reward or another purchase, are not this one's.
+    registerEventListener<event::Purchase_Dropped>([this] { pending_.reset(); });
 }
 
 void ChannelSdk::login(std::function<void()> loginCB) {
@@ -127,8 +130,9 @@ void ChannelSdk::buy(int productId, std::optional<int> specialId) {
 
 void ChannelSdk::onUserData(const pb::DseUserData& data) {
     if (!pending_ || !data.has_cash()) return;
-    // The record is pushed for many reasons, and diamonds may be spent while the store is at work.
-    if (data.cash() <= pending_->diamondsBefore) {
+    // The record is pushed for many reasons, and diamonds may be spent, or won in smaller sums than the purchase's,
+    // while the store is at work.
+    if (data.cash() - pending_->diamondsBefore < std::max(pending_->product->cash, 1)) {
         pending_->diamondsBefore = data.cash();
         return;
     }

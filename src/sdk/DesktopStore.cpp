@@ -5,10 +5,12 @@
 #include "core/Config.h"
 #include "core/DeviceHelper.h"
 #include "core/Digest.h"
+#include "core/EventSystem.h"
 #include "core/Lang.h"
 #include "core/Prompts.h"
 #include "core/Scheduler.h"
 #include "core/Utils.h"
+#include "core/events/SdkEvents.h"
 #include "host/Http.h"
 #include "net/WebConfig.h"
 #include "net/WebForm.h"
@@ -63,7 +65,11 @@ void DesktopStore::askToPay(const BridgeCall& call) {
     showDialog({.title = getLang("确认支付"),
                 .content = getLang("是否支付%d元购买%s？\n（演示支付，不会实际扣费）",
                                    argument<std::int64_t>(call, kPrice), argument<std::string>(call, kProductName)),
-                .leftCallback = [] { showTips(getLang("支付已取消")); },
+                .leftCallback =
+                    [] {
+                        showTips(getLang("支付已取消"));
+                        postEvent(event::Purchase_Dropped{});
+                    },
                 .rightCallback = [call] { pay(call); },
                 .leftText = getLang("取消"),
                 .rightText = getLang("支付")});
@@ -81,6 +87,7 @@ void DesktopStore::pay(const BridgeCall& call) {
                      [](const HttpResponse& response) {
                          const bool credited = response.succeeded() && readReport(response.body)["code"] == "0";
                          showTips(getLang(credited ? "支付成功" : "支付失败"), credited ? palette::good : kTipsRed);
+                         if (!credited) postEvent(event::Purchase_Dropped{});
                      });
 }
 

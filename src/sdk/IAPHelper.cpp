@@ -75,6 +75,7 @@ void IAPHelper::onTransactions(const std::vector<Report>& transactions) {
         const auto state = toInteger(transaction["state"]);
         if (!state || (*state != TRANSACTION_STATE_PURCHASED && *state != TRANSACTION_STATE_RESTORED)) {
             showTips(getLang("支付失败"), kTipsRed);
+            postEvent(event::Purchase_Dropped{});
         } else if (!isHeld(transaction["transactionId"])) {
             batch.push_back({transaction["transactionId"], transaction["productId"], transaction["receipt"]});
         }

@@ -3,9 +3,11 @@
 #include "base/Log.h"
 #include "core/AppControl.h"
 #include "core/AppHelper.h"
+#include "core/EventSystem.h"
 #include "core/HostCall.h"
 #include "core/UserDefaultHelper.h"
 #include "core/Utils.h"
+#include "core/events/SdkEvents.h"
 #include "host/AppLifecycle.h"
 #include "sdk/IAPHelper.h"
 
@@ -102,8 +104,10 @@ void StoreHelper::payBill(const web::Bill& bill) const {
 }
 
 void StoreHelper::onPayResult(const Report& result) {
-    logDebug("{}", result["success"] == "true" ? "购买成功" : "购买失败");
+    const bool paid = result["success"] == "true";
+    logDebug("{}", paid ? "购买成功" : "购买失败");
     busy_.end();
+    if (!paid) postEvent(event::Purchase_Dropped{});
 }
 
 bool StoreHelper::exit(const std::function<void()>& gameAlert) {

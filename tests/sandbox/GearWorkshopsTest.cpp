@@ -123,11 +123,13 @@ TEST_F(GearWorkshopsTest, AMedalRisesByTheExperienceOfThoseItAbsorbsAndTheyGo) {
     const MedalexpDataTemplate& second = MedalexpDataTemplate::findOrBlank(2);
     EXPECT_EQ(target.point(), first.exp[1]);
     pb::MedalData& food = addMedal(templateId);
+    // Raised by 30 since it was found: it gives that and its kind's experience, not the first level's again.
+    food.set_point(food.point() + 30);
     const std::string foodId = food.id();
     pb::MedalData& locked = addMedal(templateId);
     locked.set_lock(true);
     const std::string lockedId = locked.id();
-    const int gained = MedalDataTemplate::findOrBlank(templateId).exp + food.point();
+    const int gained = MedalDataTemplate::findOrBlank(templateId).exp + 30;
     commit();
 
     request("DceMedalEat", R"(id: ")" + targetId + R"(" medallist: ")" + lockedId + R"(")");

@@ -80,6 +80,23 @@ TEST_F(ChannelSdkTest, APurchaseIsSettledOnlyWhenTheDiamondsRise) {
     EXPECT_TRUE(prompts.dialogs.back().oneLine);
 }
 
+TEST_F(ChannelSdkTest, ACancelledPurchaseOrASmallerRiseIsNotReportedAsThePayment) {
+    DesktopStore::install();
+    SDKManager& sdk = start("QuickSdkHelper");
+    sdk.buy(1);
+    prompts.pressLeft();
+    pushDiamonds(500 + 180);
+    EXPECT_THAT(settled, ElementsAre()) << "a cancelled purchase waits for nothing";
+
+    player.cash = 680;
+    sdk.buy(1);
+    pushDiamonds(680 + 20);
+    EXPECT_THAT(settled, ElementsAre()) << "a reward smaller than the purchase";
+    pushDiamonds(700 + 180);
+    EXPECT_THAT(settled, ElementsAre(1));
+    EXPECT_EQ(prompts.dialogText(), "恭喜您已充值60钻石，额外获得120钻石首充奖励！");
+}
+
 TEST_F(ChannelSdkTest, ABonusIsAnnouncedOnlyWhenTheSumFits) {
     struct Rebate : ActivityLink {
         bool isChargeRebateOpen() const override { return true; }

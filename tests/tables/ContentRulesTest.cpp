@@ -1,5 +1,6 @@
 // The shape that the shipped content keeps, since the rules and the tables that are given in full count on it.
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include "tables/CampaignTables.h"
 #include "tables/CaptainTables.h"
 #include "tables/CrewTables.h"
+#include "tables/EventActivityTables.h"
 #include "tables/ExchangeTables.h"
 #include "tables/GuardTables.h"
 #include "tables/GuildTables.h"
@@ -116,6 +118,18 @@ TEST_F(ContentRulesTest, TheCampaignKeepsItsWholeShape) {
     }
     EXPECT_TRUE(StageDataStarRewardTemplate::find(110500));
     EXPECT_FALSE(StageDataStarRewardTemplate::find(110400));
+}
+
+// A player looks for the goal's stage on the chart by the chapter and the campaign that the goal names.
+TEST_F(ContentRulesTest, EachLimitedChallengeGoalNamesTheChapterAndCampaignOfItsStage) {
+    ASSERT_EQ(LimitFightTemplate::rowCount(), 7);
+    for (const LimitFightTemplate& goal : LimitFightTemplate::all()) {
+        const StageIdParts parts = parserStageID(goal.stageId);
+        ASSERT_TRUE(StageDataTemplate::find(goal.stageId)) << goal.id;
+        const std::string chapter = fmt::format("第{}章-", parts.area - kFirstArea + 1);
+        EXPECT_TRUE(goal.name.starts_with(chapter)) << goal.name;
+        EXPECT_THAT(goal.name, testing::HasSubstr(CampaignDataTemplate::findOrBlank(parts.campaign).name)) << goal.id;
+    }
 }
 
 TEST_F(ContentRulesTest, TheStarChestsFollowTheirRules) {

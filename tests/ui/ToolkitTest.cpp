@@ -1,4 +1,5 @@
 #include <numeric>
+#include <optional>
 
 #include "base/Files.h"
 #include "base/Resources.h"
@@ -31,17 +32,19 @@ struct ToolkitTest : ScreenTest {
         EXPECT_TRUE(writeFileAtomically(folder.path() / fmt::format("layouts/{}.xml", layout), xml));
     }
 
-    Ref<TableViewLogic<int>> makeList(int slots) {
+    /// A list that says nothing of where it grows keeps its offset from the bottom.
+    Ref<TableViewLogic<int>> makeList(int slots, std::optional<CCX::Growth> growth = CCX::Growth::AtTail) {
         const auto fill = [](ViewBaseLogic& cell, int value, int) {
             cell.text("value").setString(fmt::format("<{}>", value));
         };
-        return make<TableViewLogic<int>>(*page, "list", "Cell", fill,
-                                         ListSettings{.slots = slots, .emptyNote = "none"});
+        ListSettings settings{.slots = slots, .emptyNote = "none"};
+        if (growth) settings.growth = *growth;
+        return make<TableViewLogic<int>>(*page, "list", "Cell", fill, std::move(settings));
     }
 
-    static std::vector<int> upTo(int count) {
+    static std::vector<int> upTo(int count, int first = 0) {
         std::vector<int> values(count);
-        std::iota(values.begin(), values.end(), 0);
+        std::iota(values.begin(), values.end(), first);
         return values;
     }
 
@@ -111,6 +114,33 @@ TEST_F(ToolkitTest, AListHoldsItsPlaceAsItGrowsAndNeverShowsBlankSpaceAsItShrink
     EXPECT_TRUE(shows("空"));
     page->closeView();
     list->reloadData(upTo(3));
+}
+
+TEST_F(ToolkitTest, AListThatHoldsItsPlaceKeepsItsOffsetFromTheEndItGrowsAtAsItWasAskedTo) {
+    // Entries 100 to 199, scrolled so that 150 is first in view; then two more at the head or at the tail.
+    const struct {
+        std::optional<CCX::Growth> growth;
+        bool atHead;
+        std::string firstInView;
+    } cases[] = {
+        {std::nullopt, true, "<150>"},          {CCX::Growth::Unknown, true, "<150>"},
+        {CCX::Growth::Unknown, false, "<152>"}, {CCX::Growth::AtTail, false, "<150>"},
+        {CCX::Growth::AtHead, true, "<98>"},
+    };
+    for (const auto& expected : cases) {
+        page->closeAtOnce();
+        page = openScreen<ViewBaseLogic>("Page");
+        const auto list = makeList(1, expected.growth);
+        list->reloadData(upTo(100, 100));
+        list->offsetToIndex(50);
+        const auto topOf = [this](const std::string& text) {
+            const Node* shown = findShown(text);
+            return shown ? BaseLogic::owning(*shown)->getView().getWorldBox().top() : -1.F;
+        };
+        const float place = topOf("<150>");
+        list->reloadData(expected.atHead ? upTo(102, 98) : upTo(102, 100), true);
+        EXPECT_NEAR(topOf(expected.firstInView), place, 0.5F) << expected.firstInView;
+    }
 }
 
 // How many cards show in the list, each whole and as wide as `width`.

@@ -10,6 +10,9 @@ struct IAP_SUCCESS {
     int productId = 0;
 };
 
+/// The store has told that a purchase was cancelled or failed: no diamonds will come of it.
+struct Purchase_Dropped {};
+
 struct MSDKPAY_SUCCESS {};
 struct NaverCafe_StartHome {};
 struct SDK_Facebook_Login {};

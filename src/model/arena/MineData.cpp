@@ -271,8 +271,8 @@ bool MineData::hasRobberRegion(const pb::MailData& report) {
 }
 
 int MineData::getLostGold(const pb::MailData& report) {
-    // The robber's region, when the report names it, comes before the gold.
-    const int at = hasRobberRegion(report) ? 2 : 1;
+    // The robber's region, when the report has its place, comes before the gold, even when it is left empty.
+    const int at = report.paramlist_size() > 2 ? 2 : 1;
     return report.paramlist_size() > at ? checkint(report.paramlist(at)) : 0;
 }
 

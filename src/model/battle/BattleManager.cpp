@@ -203,13 +203,24 @@ void BattleManager::fightAgain() {
 
 void BattleManager::sweep(const event::Battle_Sweep& entry) {
     lastWasSweep_ = true;
-    sweepListener_ =
-        NetMessageSystem::get().listen<pb::DseBattleStartBySweep>([this](const pb::DseBattleStartBySweep& reply) {
+    const pb::DceBattleStart request = requestOf(entry);
+    NetMessageSystem& net = NetMessageSystem::get();
+    sweepListener_ = net.listen<pb::DseBattleStartBySweep>([this](const pb::DseBattleStartBySweep& reply) {
+        sweepListener_.cancel();
+        sweepRefusalListener_.cancel();
+        postEvent(event::Battle_Sweep_Result{&reply});
+        checkBattleData(reply);
+    });
+    // A sweep that the server turns down before any run is answered with a start record that says why. No battle is
+    // open, so none closes.
+    sweepRefusalListener_ =
+        net.listen<pb::DseBattleStart>([this, type = request.type()](const pb::DseBattleStart& reply) {
+            if (reply.result() == 0 || reply.type() != type || awaitsReply_) return;
             sweepListener_.cancel();
-            postEvent(event::Battle_Sweep_Result{&reply});
-            checkBattleData(reply);
+            sweepRefusalListener_.cancel();
+            if (const std::string text = refusalOf(reply); !text.empty()) flyWord(text);
         });
-    Scheduler::get().scheduleOnce([request = requestOf(entry)] { sendRequest(request); }, kNextMoment);
+    Scheduler::get().scheduleOnce([request] { sendRequest(request); }, kNextMoment);
 }
 
 // The server also pushes start records, of battles that it fights in the background.
@@ -245,12 +256,16 @@ void BattleManager::showStart(BattleStart start) {
 }
 
 void BattleManager::refuse(const pb::DseBattleStart& reply) {
+    giveUp(refusalOf(reply));
+}
+
+std::string BattleManager::refusalOf(const pb::DseBattleStart& reply) const {
     const bool bossGone =
         reply.type() == BATTLE_TYPE_WORLDBOSS && reply.result() == WorldBossData::WORLDBOSS_ERROR_NOTSTART;
-    if (bossGone && WorldBossData::get().isBossDeadAtActivity()) return giveUp(getLang("活动已结束"));
+    if (bossGone && WorldBossData::get().isBossDeadAtActivity()) return getLang("活动已结束");
     const std::string key = fmt::format("battleResult_{}_{}", reply.type(), reply.result());
     const std::string sweepKey = key + "_sweep";
-    giveUp(refusalText(lastWasSweep_ && hasLang(sweepKey) ? sweepKey : key));
+    return refusalText(lastWasSweep_ && hasLang(sweepKey) ? sweepKey : key);
 }
 
 // A code that the language tables do not word ends the battle without a toast.

@@ -79,6 +79,8 @@ private:
     bool takeHostedBossBattle(const pb::DseBattleStart& reply);
     void showStart(BattleStart start);
     void refuse(const pb::DseBattleStart& reply);
+    /// What the player is told of a start record that the server refused; empty when no text words it.
+    std::string refusalOf(const pb::DseBattleStart& reply) const;
     static std::string refusalText(const std::string& key);
     void openTournamentSeat();
 
@@ -101,6 +103,7 @@ private:
     /// Those of one battle; empty while none is open.
     std::vector<Subscription> battleListeners_;
     Subscription sweepListener_;
+    Subscription sweepRefusalListener_;
     TimerId requestTimer_{};
     TimerId coverTimer_{};
     bool viewsOpen_ = false;

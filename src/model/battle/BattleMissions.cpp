@@ -43,9 +43,9 @@ void checkBattleData(const pb::DseBattleStart& battle) {
     }
 }
 
-// A refused sweep counts nothing, whatever runs it lists.
+// Every run that the reply lists was fought, even when the server stopped the sweep short of the number asked.
 void checkBattleData(const pb::DseBattleStartBySweep& sweep) {
-    if (sweep.ret() == 0 && !sweep.battlelist().empty())
+    if (!sweep.battlelist().empty())
         count(sweep.battlelist(0).type(), sweep.battlelist_size(), sweep.battlelist_size());
 }
 

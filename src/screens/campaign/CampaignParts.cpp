@@ -37,8 +37,7 @@ void showStars(Node& row, StageKind kind, int stars) {
 }
 
 void showSweepResult(const pb::DseBattleStartBySweep& reply, StageKind kind) {
-    // A refused sweep fought nothing, whatever runs it lists.
-    if (reply.ret() != 0) return;
+    // The runs that the reply lists were fought, even when the server stopped the sweep short of the number asked.
     using Source = route::SweepResult::Source;
     route::SweepResult result{.source = kind == StageKind::Normal ? Source::NormalStage : Source::EliteStage};
     for (const pb::DseBattleStart& run : reply.battlelist()) {

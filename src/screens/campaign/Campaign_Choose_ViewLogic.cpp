@@ -134,9 +134,10 @@ void Campaign_Choose_ViewLogic::showCampaign(int place) {
     stars.setVisible(grade > 0 && campaign < pve.getCamId(pve._curType).campaign);
     showStars(stars, pve._curType, grade);
 
+    // The arrow stays with its campaign once placed, so that a player who pages away and back still finds it.
     const auto& seek = TankFragmentSeekManager::get();
-    spot.child("arrowSp").setVisible(showsElite() && seek.pinsEliteStage() &&
-                                     seek._curSeekPosition == eliteStageId(campaign));
+    if (seek.pinsEliteStage() && seek._curSeekPosition == eliteStageId(campaign)) arrowPlace_ = place;
+    spot.child("arrowSp").setVisible(showsElite() && arrowPlace_ == place);
 }
 
 void Campaign_Choose_ViewLogic::showMarker() {

@@ -38,6 +38,8 @@ private:
     int area_;
     int lastFrameTo = 1;
     Weak<EffectView> marker_;
+    /// The campaign that the arrow to a sought elite stage points at, from 1; 0 while there is none.
+    int arrowPlace_ = 0;
 };
 
 }  // namespace zorvy

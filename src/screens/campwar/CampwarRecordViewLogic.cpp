@@ -109,7 +109,7 @@ void CampwarRecordViewLogic::onOpen() {
         [](ViewBaseLogic& cell, const CampwarManager::BroadcastEntry& entry, int) {
             CCX::transformTextWithKVs(cell.text("txt_record"), entry.kvs);
         },
-        ListSettings{.gap = 0, .growth = CCX::Growth::AtHead});
+        ListSettings{.gap = 0});
     list_->lineLength = [this](int line) {
         if (line < 0 || line >= std::ssize(shown_)) return kShortRow;
         return shown_[static_cast<std::size_t>(line)].rowHeight.value_or(kShortRow);
@@ -142,8 +142,8 @@ void CampwarRecordViewLogic::refresh() {
         if (isOnTab(tab_, entry.id)) shown_.push_back(entry);
     }
     const std::int64_t now = Time::getTime();
-    ScrollView& view = list_->getTableView();
-    const bool atTop = view.getContentOffset().y >= view.getMaxOffset().y;
+    // A reader at the newest entries keeps them in view as a new one comes in above them.
+    const bool atTop = CCX::isTableViewAtTop(list_->getTableView());
     const bool keep = atTop || now - lastKeep_ > kKeepPositionGap;
     if (keep) lastKeep_ = now;
     list_->reloadData(shown_, keep);

@@ -144,7 +144,8 @@ void ChatViewLogic::update(bool fromTap) {
     ChatData::Entries shown = chat.getChatDataByIdx(label);
     const std::size_t dropped = fromTap ? 0 : droppedFromHead(lines_->getItems(), shown);
     lines_->setItems(std::move(shown));
-    CCX::fixTableViewReloadDataEx(table, {.holdAtButtom = true, .forceToButtom = fromTap});
+    CCX::fixTableViewReloadDataEx(table,
+                                  {.growth = CCX::Growth::AtTail, .holdAtButtom = true, .forceToButtom = fromTap});
     // A channel keeps only its newest lines, so the oldest leave it as new ones come: a reader who has scrolled up
     // keeps the lines in view all the same. A list in motion is left to its fling.
     if (holdsPlace && dropped > 0 && table.getCellCount() > 0 && !table.isMoving()) {

@@ -113,6 +113,7 @@ void GuildView_Group::onOpen() {
         *this, "Panel_list",
         ListSettings{.gap = kGuildGap,
                      .emptyNote = "txt_empty",
+                     .growth = CCX::Growth::AtTail,
                      .cbOnIdx =
                          [](int row) {
                              if (const auto page = nextGuildPage(row)) GuildInfo::get().reqGuildList(*page, 0);

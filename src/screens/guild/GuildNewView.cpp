@@ -123,6 +123,7 @@ void GuildNewViewLogic::onOpen() {
     list_ = make<TableViewLogic<pb::GuildData, GuildView_GroupItem>>(
         *this, "Panel_cc",
         ListSettings{.gap = 0,
+                     .growth = CCX::Growth::AtTail,
                      .cbOnIdx =
                          [](int row) {
                              if (const auto page = nextGuildPage(row)) {

@@ -45,9 +45,12 @@ int ceilDays(std::int64_t seconds) {
 LA_ContinusousSignInNode::LA_ContinusousSignInNode(int day)
     : ViewBaseLogic("limitActivity/LimitActivity_ContinusousNode"), day_(day) {}
 
+std::string LA_ContinusousSignInNode::dayText() const {
+    return BroadcastManager::concatStr(getLang("theNextDay"), {getLang(fmt::format("bigNumber{}", day_))});
+}
+
 void LA_ContinusousSignInNode::onOpen() {
-    text("Text_day")
-        .setString(BroadcastManager::concatStr(getLang("theNextDay"), {getLang(fmt::format("bigNumber{}", day_))}));
+    text("Text_day").setString(dayText());
     node("Panel_front").setVisible(false);
     node("Panel_back").setVisible(false);
     node("img_arrow").setVisible(false);
@@ -77,7 +80,15 @@ void LA_ContinusousSignInNode::Update(const pb::TurnoverCard& record, int curren
         return;
     }
     node("img_question").setVisible(true);
-    if (!isToday) return;
+    if (!isToday) {
+        // The day has gone by while the screen stood open: the card is no longer the one to flip.
+        pulsing_ = false;
+        card.stopActionByTag(kPulseTag);
+        card.setScale(1);
+        node("Panel_back").setVisible(false);
+        text("Text_day").setString(dayText());
+        return;
+    }
     node("Panel_back").setVisible(true);
     text("Text_day").setString(getLang("当前\n可翻"));
     if (!pulsing_) {
@@ -129,11 +140,8 @@ void LA_ContinusousSignInViewLogic::onOpen() {
     const pb::FuncSwitchData* record = drawRecord(ActivityType::TYPE_CONTINUSOUS);
     Label& period = text("Text_period");
     period.setString(record ? periodText(record, period.getString()) : "");
-    currentDay_ = 1;
-    if (record) {
-        currentDay_ = ceilDays(Time::getTime() - record->start_time());
-        lastDay_ = ceilDays(std::int64_t{record->end_time()} - record->start_time());
-    }
+    currentDay_ = dayNow();
+    if (record) lastDay_ = ceilDays(std::int64_t{record->end_time()} - record->start_time());
     LimitActivityManager::get()._turnOverCardCurDay = currentDay_;
     for (int day = 1; day <= LimitActivityManager::_laTurnOverMaxDay; ++day) {
         auto card = make<LA_ContinusousSignInNode>(day);
@@ -143,7 +151,10 @@ void LA_ContinusousSignInViewLogic::onOpen() {
     }
     leftFormat_ = text("Text_lefttime").getString();
     text("Text_lefttime").setString("");
-    tick_ = every(1, [this] { showTimeLeft(); });
+    tick_ = every(1, [this] {
+        showTimeLeft();
+        followTheDay();
+    });
     goldFormat_ = text("Text_gold").getString();
     text("Text_gold").setString(BroadcastManager::concatStr(goldFormat_, {getLang("？")}));
     onClick("Button_close", [this] { onESCClicked(); });
@@ -166,6 +177,20 @@ void LA_ContinusousSignInViewLogic::showTimeLeft() {
     const std::int64_t left =
         std::max<std::int64_t>(0, LimitActivityManager::get().GetLaCDByID(ActivityType::TYPE_CONTINUSOUS));
     text("Text_lefttime").setString(BroadcastManager::concatStr(leftFormat_, {Time::FormatLATime(left)}));
+}
+
+int LA_ContinusousSignInViewLogic::dayNow() {
+    const pb::FuncSwitchData* record = drawRecord(ActivityType::TYPE_CONTINUSOUS);
+    return record ? ceilDays(Time::getTime() - record->start_time()) : 1;
+}
+
+// A screen left open as the activity's day turns offers the new day's card, which is the one that the server flips.
+void LA_ContinusousSignInViewLogic::followTheDay() {
+    const int day = dayNow();
+    if (day == currentDay_) return;
+    currentDay_ = day;
+    LimitActivityManager::get()._turnOverCardCurDay = day;
+    redraw();
 }
 
 void LA_ContinusousSignInViewLogic::redraw() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "protocol/activity_luck.pb.h"
@@ -20,6 +21,8 @@ public:
 
 private:
     void onOpen() override;
+    /// "第三天", until the card is flipped.
+    std::string dayText() const;
 
     int day_;
     bool pulsing_ = false;
@@ -47,6 +50,8 @@ private:
     void tapCard(int day);
     void flipped(const pb::DseTurnover& reply);
     void showTimeLeft();
+    static int dayNow();
+    void followTheDay();
 
     std::vector<LA_ContinusousSignInNode*> cards_;
     int currentDay_ = 1;

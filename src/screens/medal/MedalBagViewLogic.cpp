@@ -138,7 +138,7 @@ void MedalBagViewLogic::onRefresh() {
     if (!medal) return;
     showMedalPanel(*this, *medal);
     const MedalDataTemplate& row = MedalDataTemplate::findOrBlank(medal->medalid());
-    text("txt_bonus").setString(bonusText(medal->medalid(), medal->level()));
+    text("txt_bonus").setString(bonusText(*medal, medal->level()));
     text("txt_remould")
         .setString(medal->remouldlevel() > 0
                        ? getLang("改造+%d：%s +%s", medal->remouldlevel(), MedalRules::getBuffName(row.remouldType),

@@ -41,13 +41,16 @@ int levelAfter(const pb::MedalData& medal, std::int64_t gained) {
 
 std::int64_t experienceOf(const pb::MedalData& medal) {
     const MedalDataTemplate& row = MedalDataTemplate::findOrBlank(medal.medalid());
-    return row.medalType == MedalType::Experience ? medal.point() : std::int64_t{row.exp} + medal.point();
+    if (row.medalType == MedalType::Experience) return medal.point();
+    // A medal is found holding the experience of its first level; only what it gathered since goes with it.
+    const std::int64_t gathered = std::int64_t{medal.point()} - levelCost(row.quality, 1);
+    return std::int64_t{row.exp} + std::max<std::int64_t>(gathered, 0);
 }
 
-std::string bonusText(int medalid, int level) {
-    const MedalDataTemplate& row = MedalDataTemplate::findOrBlank(medalid);
-    if (row.medalType == MedalType::Experience) return getLang("提供经验 %d", row.exp);
-    return getLang("%s +%s", MedalRules::getBuffName(row.buff), MedalRules::getBuffValueString(medalid, level));
+std::string bonusText(const pb::MedalData& medal, int level) {
+    const MedalDataTemplate& row = MedalDataTemplate::findOrBlank(medal.medalid());
+    if (row.medalType == MedalType::Experience) return getLang("提供经验 %d", medal.point());
+    return getLang("%s +%s", MedalRules::getBuffName(row.buff), MedalRules::getBuffValueString(row.id, level));
 }
 
 void showMedalCell(ViewBaseLogic& cell, const pb::MedalData& medal, bool picked) {

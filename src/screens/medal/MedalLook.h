@@ -21,7 +21,7 @@ int levelAfter(const pb::MedalData& medal, std::int64_t gained);
 /// What a medal gives to the one that absorbs it.
 std::int64_t experienceOf(const pb::MedalData& medal);
 /// "攻击 +7.5%", or the experience of an experience medal.
-std::string bonusText(int medalid, int level);
+std::string bonusText(const pb::MedalData& medal, int level);
 
 /// Fills a cell of `medal/MedalCell`.
 void showMedalCell(ViewBaseLogic& cell, const pb::MedalData& medal, bool picked);

@@ -124,9 +124,9 @@ void MedalUpgradeViewLogic::onRefresh() {
     showMedalPanel(*this, *medal);
     const std::int64_t gained = chosenExperience();
     const int after = levelAfter(*medal, gained);
-    text("txt_bonus").setString(bonusText(medal->medalid(), medal->level()));
+    text("txt_bonus").setString(bonusText(*medal, medal->level()));
     text("txt_next")
-        .setString(after > medal->level() ? fmt::format("Lv.{}  {}", after, bonusText(medal->medalid(), after)) : "-");
+        .setString(after > medal->level() ? fmt::format("Lv.{}  {}", after, bonusText(*medal, after)) : "-");
     text("txt_gain").setString(gained > 0 ? getLang("获得经验 %d", static_cast<int>(gained)) : "");
     text("txt_chosen").setString(getLang("已选择：%d", data.getListLen(kUpgrade)));
     medals_->reloadData(std::move(offered), true);

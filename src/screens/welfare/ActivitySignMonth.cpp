@@ -24,16 +24,22 @@ void ActivitySignMonth::initEventListener() {
 
 void ActivitySignMonth::onOpen() {
     ActivityManager::get()._isVipDouble = ActivityManager::MonthClaim::None;
-    const int month = Time::getDate().month;
-    text("txt_month").setString(getLang("%d月签到", month));
     days_ = make<TableViewLogic<const MonthSignInTemplate*, ActivitySignMonthItem>>(
         *this, "Panel_listview", ListSettings{.slots = kColumns, .gap = 6});
-    days_->reloadData(ActivityData::GetSignMonthData(month));
+    showMonth();
     if (welfareFlags().monthsigntake() >= kDaysInView) revealRow(*days_, days_->getTableView().getCellCount());
     Update();
 }
 
+void ActivitySignMonth::showMonth() {
+    month_ = Time::getDate().month;
+    text("txt_month").setString(getLang("%d月签到", month_));
+    days_->reloadData(ActivityData::GetSignMonthData(month_));
+}
+
 void ActivitySignMonth::Update() {
+    // The tab left open into a new month shows that month's days, which are the ones that a claim pays.
+    if (Time::getDate().month != month_) showMonth();
     text("txt_signed").setString(getLang("本月已累计签到%d天", welfareFlags().monthsigntake()));
     days_->refresh();
 }

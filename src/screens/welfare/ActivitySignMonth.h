@@ -15,7 +15,9 @@ private:
     void initEventListener() override;
     void onOpen() override;
     void Update() override;
+    void showMonth();
 
+    int month_ = 0;
     Ref<TableViewLogic<const MonthSignInTemplate*, ActivitySignMonthItem>> days_;
 };
 

@@ -21,7 +21,8 @@ struct ListSettings {
     float scale = 1;
     /// The node that is shown while the list is empty, if the screen has one.
     std::string emptyNote;
-    CCX::Growth growth = CCX::Growth::AtTail;
+    /// How a reload that holds the position keeps it, when the list has grown or shrunk.
+    CCX::Growth growth = CCX::Growth::Unknown;
     /// After each row or column is filled; for asking for the next page.
     std::function<void(int line)> cbOnIdx;
 };

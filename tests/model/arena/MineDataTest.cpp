@@ -164,6 +164,12 @@ TEST_F(MineDataTest, GoldIsWholeMinutesLessWhatWasRobbed) {
     island.setLoseGold(bare);
     EXPECT_EQ(island.getSelfMine().losegold(), 20300);
     EXPECT_EQ(island.getSelfMine().robbednum(), 2);
+    // A region left empty names none, and still stands before the gold.
+    pb::MailData unnamed;
+    unnamed.set_mailid(15);
+    for (const char* parameter : {"海燕", "", "450"}) unnamed.add_paramlist(parameter);
+    EXPECT_FALSE(MineData::hasRobberRegion(unnamed));
+    EXPECT_EQ(MineData::getLostGold(unnamed), 450);
 
     push("data {{ power: 3480000 }}");
     EXPECT_EQ(island.getSelfGold(), 3125 + 100);

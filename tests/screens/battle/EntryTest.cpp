@@ -234,25 +234,45 @@ TEST_F(EntryTest, ReplayAndAgainKeepTheSceneAndGiveTheMusicBack) {
     EXPECT_EQ(AudioManager::get().getMusicName(), ResConfig::AUDIO_PVE_MAP_BG);
 }
 
-TEST_F(EntryTest, FoughtAndSweptBattlesCountForMissionsButSharedAndRefusedOnesDoNot) {
+TEST_F(EntryTest, FoughtAndSweptBattlesCountForMissionsButSharedOnesAndSweepsWithoutRunsDoNot) {
     const Heard<event::BatteRobberySweep> robberies;
     enter(shortBattle(BATTLE_TYPE_ROBBERY));
     playAndLeave();
-    postEvent(event::Battle_Sweep{"7", BATTLE_TYPE_ROBBERY, 10});
-    awaitSent<pb::DceBattleStart>();
-    server.push<pb::DseBattleStartBySweep>("battlelist { type: 3 } battlelist { type: 3 }");
-    postEvent(event::Battle_Sweep{"7", BATTLE_TYPE_ROBBERY, 10});
-    awaitSent<pb::DceBattleStart>();
-    server.push<pb::DseBattleStartBySweep>("ret: 6 battlelist { type: 3 }");
+    // A sweep that the server stopped short counts the runs that it did fight.
+    for (const char* reply :
+         {"battlelist { type: 3 } battlelist { type: 3 }", "ret: 6 battlelist { type: 3 }", "ret: 6"}) {
+        postEvent(event::Battle_Sweep{"7", BATTLE_TYPE_ROBBERY, 10});
+        awaitSent<pb::DceBattleStart>();
+        server.push<pb::DseBattleStartBySweep>(reply);
+    }
     pb::DseBattleReply shared;
     shared.set_battletype(BATTLE_TYPE_ROBBERY);
     shared.mutable_defender()->set_name("海盗|");
     postEvent(event::Battle_Play_Record{&shared});
     playAndLeave();
 
-    ASSERT_EQ(robberies.size(), 2u);
+    ASSERT_EQ(robberies.size(), 3u);
     EXPECT_EQ(robberies[1].count, 2);
+    EXPECT_EQ(robberies[2].count, 1);
     EXPECT_EQ(BattleManager::get()._dseBattleStart.message.defplayer().name(), "海盗");
+}
+
+TEST_F(EntryTest, ASweepThatTheServerTurnsDownWithAStartRecordSaysWhyInASweepsWords) {
+    const Heard<event::Battle_Exit> exits;
+    postEvent(event::Battle_Sweep{"100105", BATTLE_TYPE_STAGE, 1});
+    awaitSent<pb::DceBattleStart>();
+    server.push<pb::DseBattleStart>("type: 1 result: 2");
+    EXPECT_TRUE(shows("等级不足，无法扫荡"));
+    EXPECT_EQ(exits.size(), 0u) << "no battle was open";
+    advance(3);
+    // The refusal ended the sweep: a later sweep reply is not taken for it.
+    const Heard<event::Battle_Sweep_Result> results;
+    server.push<pb::DseBattleStartBySweep>("battlelist { type: 1 }");
+    EXPECT_EQ(results.size(), 0u);
+
+    request(1);
+    server.push<pb::DseBattleStart>("type: 1 result: 2");
+    EXPECT_TRUE(shows("等级不足，无法挑战该关卡"));
 }
 
 TEST_F(EntryTest, OnlyAMinesOwnerIsNamedFromTheSearchAndANamelessEscortStaysUnnamed) {

@@ -127,6 +127,13 @@ TEST_F(CampaignTest, AJumpHoldsItsAreaUntilThePlayerTurnsThePage) {
     EXPECT_TRUE(findShown("arrowSp"));
     tap("btn_right");
     EXPECT_TRUE(showsArea(13));
+    EXPECT_FALSE(findShown("arrowSp"));
+    // Paged back, the arrow still points at the sought stage, on the elite tab only.
+    tap("btn_left");
+    EXPECT_TRUE(showsArea(12));
+    EXPECT_TRUE(findShown("arrowSp"));
+    tap("cb_pt");
+    EXPECT_FALSE(findShown("arrowSp"));
 }
 
 TEST_F(CampaignTest, TheStageListFollowsTheNextStageIntoANewAreaAndStaysThere) {
@@ -223,10 +230,13 @@ TEST_F(CampaignTest, AStageListShowsTheSweepsOfItsOwnKindThatTheServerDid) {
     const Case cases[] = {
         {false, "battlelist { type: 1 } battlelist { type: 1 }", true},
         {false, "battlelist { type: 2 }", false},
-        {false, "ret: 6 battlelist { type: 1 }", false},
-        {false, "ret: -1 battlelist { type: 1 }", false},
+        // Stopped short: the runs before the limit or the oil ran out were fought all the same.
+        {false, "ret: 6 battlelist { type: 1 }", true},
+        {false, "ret: -1 battlelist { type: 1 }", true},
+        {false, "ret: 6", false},
         {true, "battlelist { type: 2 }", true},
-        {true, "ret: 8 battlelist { type: 2 }", false},
+        {true, "ret: 8 battlelist { type: 2 }", true},
+        {true, "ret: 8", false},
     };
     for (const Case& each : cases) {
         if (each.elite) {
@@ -238,10 +248,7 @@ TEST_F(CampaignTest, AStageListShowsTheSweepsOfItsOwnKindThatTheServerDid) {
         server.push<pb::DseBattleStartBySweep>(each.reply);
         settle();
         EXPECT_EQ(static_cast<bool>(resultShown()), each.shown) << each.reply;
-        for (int taps = 0; taps < 2 && resultShown(); ++taps) {
-            tap("Panel_6");
-            settle();
-        }
+        while (BaseLogic* shown = resultShown()) shown->closeAtOnce();
         ViewStack::get().getTopLogic()->closeView();
         settle();
     }

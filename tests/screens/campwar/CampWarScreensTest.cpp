@@ -310,6 +310,49 @@ TEST_F(CampWarScreensTest, RecordRowsKeepTheirEntriesWhenOneArrivesBetweenRefres
     EXPECT_EQ(shownRouts().front(), routText(33)) << "the next refresh brings what came meanwhile";
 }
 
+TEST_F(CampWarScreensTest, ARecordThatArrivesKeepsTheRowsInViewWhereTheReaderLeftThem) {
+    const auto rout = [this](int n) {
+        server.push<pb::DseBroadcast>(fmt::format(R"(id: 16 param: "甲{}" param: "乙" param: "{}")", n, n));
+    };
+    const auto routText = [](int n) { return fmt::format("[其他]甲{}击溃了乙，获得{}点战功！", n, n); };
+    enterWar();
+    for (int n = 1; n <= 30; ++n) rout(n);
+    openScreen<CampwarRecordViewLogic>();
+    settle();
+    auto& list = dynamic_cast<ScrollView&>(*findShown("list"));
+    // The row at the top edge of the list.
+    const auto topRow = [&list]() -> std::string {
+        const Rect view = list.getWorldBox();
+        std::string top;
+        float highest = -1e9F;
+        std::function<void(Node&)> walk = [&](Node& node) {
+            if (!node.isVisible()) return;
+            if (const auto* label = dynamic_cast<const TextNode*>(&node); label && node.getName() == "txt_record") {
+                const float y = node.getWorldBox().center().y;
+                if (y < view.top() && y > highest) {
+                    highest = y;
+                    top = label->getPlainText();
+                }
+            }
+            for (const Ref<Node>& child : node.getChildren()) walk(*child);
+        };
+        walk(list);
+        return top;
+    };
+    ASSERT_EQ(topRow(), routText(30));
+    // At the newest end, and scrolled back into the older ones once the position is kept again.
+    rout(31);
+    advance(0.1);
+    EXPECT_EQ(topRow(), routText(30)) << "the new record comes in above the rows in view";
+    list.setContentOffset({list.getContentOffset().x, list.getMinOffset().y + 200});
+    advance(0.1);
+    const std::string reading = topRow();
+    advance(6);
+    rout(32);
+    advance(0.1);
+    EXPECT_EQ(topRow(), reading);
+}
+
 TEST_F(CampWarScreensTest, TheBuffLinesStandUnderTheirCaptionsWithNoGapForHiddenOnes) {
     enterWar();
     server.push<pb::DseCampBattleData>("morale: 80 portid: 11 countrybufflist: 1 countrybufflist: 2");

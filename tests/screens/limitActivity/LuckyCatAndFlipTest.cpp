@@ -139,6 +139,26 @@ TEST_F(DiamondFlipTest, TodaysCardFlipsOnceAndPaysAfterAMoment) {
     EXPECT_EQ(awards[0].rewards, (std::vector<Reward>{{RewardKind::Diamond, 0, 56}}));
 }
 
+TEST_F(DiamondFlipTest, AScreenLeftOpenAsTheDayTurnsOffersTheNewDaysCard) {
+    // The third day of the activity ends 30 s after the screen opens.
+    switchOn(TYPE_CONTINUSOUS, "", 5 * kSecondsPerDay + 29);
+    switches.mutable_funcswitch(0)->set_start_time(kNow - 3 * kSecondsPerDay + 30);
+    server.push(switches);
+    settle();
+    openActivity(TYPE_CONTINUSOUS);
+    server.push<pb::DseTurnoverData>(
+        "cardlist { number: 8 reward: true } cardlist { number: 1 reward: true } cardlist { number: -1 } "
+        "cardlist { number: -1 } finalrewardnum: 0");
+    settle();
+    EXPECT_TRUE(shows("5日后可领取"));
+    advance(32);
+    EXPECT_TRUE(shows("4日后可领取"));
+    press("card_3");
+    EXPECT_TRUE(server.sent<pb::DceTurnover>().empty()) << "yesterday's card is gone by";
+    press("card_4");
+    EXPECT_EQ(server.sent<pb::DceTurnover>().size(), 1u);
+}
+
 TEST_F(DiamondFlipTest, APeriodFromTheFirstSecondToTheLastCountsItsDays) {
     switchOn(TYPE_CONTINUSOUS);
     switches.mutable_funcswitch(0)->set_start_time(std::numeric_limits<int>::min());

@@ -104,8 +104,29 @@ TEST_F(MedalScreensTest, AMedalFedWithExperienceAtTheEndOfItsRangeGivesItWhole) 
     fed.set_level(1);
     fed.set_point(std::numeric_limits<int>::max());
     const std::int64_t gained = experienceOf(fed);
-    EXPECT_GT(gained, std::numeric_limits<int>::max());
+    EXPECT_EQ(gained, std::numeric_limits<int>::max());
     EXPECT_GT(levelAfter(*MedalData::get().GetDataByID("m1"), gained), 1);
+}
+
+TEST_F(MedalScreensTest, AFedMedalGivesItsOwnExperienceAndWhatItGatheredSinceItWasFound) {
+    const struct {
+        int medalid;
+        int level;
+        int point;
+        std::int64_t gives;
+    } cases[] = {
+        {10901, 1, 60, 60},    // an experience medal gives what its record holds, not its kind's 20
+        {30101, 1, 200, 200},  // a blue medal as found: its level 1 holds 200, which is not gathered
+        {30101, 1, 350, 350},
+        {30101, 2, 520, 520},
+    };
+    for (const auto& each : cases) {
+        pb::MedalData fed;
+        fed.set_medalid(each.medalid);
+        fed.set_level(each.level);
+        fed.set_point(each.point);
+        EXPECT_EQ(experienceOf(fed), each.gives) << each.medalid << " " << each.point;
+    }
 }
 
 TEST_F(MedalScreensTest, TheBagListsAKindAndUnlocksALockedMedal) {
@@ -115,6 +136,8 @@ TEST_F(MedalScreensTest, TheBagListsAKindAndUnlocksALockedMedal) {
     tap("tab_5");  // experience medals are of the other kinds
     settle();
     EXPECT_EQ(textOf("txt_medal_level"), "经验勋章");
+    EXPECT_THAT(textOf("txt_bonus"), testing::AnyOf("提供经验 100", "提供经验 60"))
+        << "the record's, not the kind's 20";
     EXPECT_FALSE(findShown("btn_upgrade"));
     tap("tab_1");
     settle();

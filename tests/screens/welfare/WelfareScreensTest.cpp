@@ -14,6 +14,7 @@
 #include "screens/welfare/ActivityRechargeVipPanel.h"
 #include "screens/welfare/Install.h"
 #include "screens/welfare/VipRewardLookViewLogic.h"
+#include "tests/support/FakeServerClock.h"
 #include "tests/support/Recorders.h"
 #include "tests/support/ScreenTest.h"
 #include "ui/screen/ViewBaseLogic.h"
@@ -85,6 +86,17 @@ TEST_F(WelfareScreensTest, AMonthDaysStatusAppendsItsRemarksAndOffersTheClaimOnl
         press(c.claimable ? "btn_cancel" : "btn_ok");
         press("btn_close");
     }
+}
+
+TEST_F(WelfareScreensTest, TheMonthlyTabLeftOpenIntoANewMonthShowsThatMonthsDays) {
+    FakeServerClock::install().setTime(1512057598);  // 23:59:58 on the last of November
+    show(WelfareId::TYPE_MONTHLYSIGNIN, "monthsigntake: 3 monthsign_cantake: 3");
+    EXPECT_TRUE(shows("11月签到"));
+    advance(3);
+    server.push<pb::DseActivityData>("monthsigntake: 0 monthsign_cantake: 1");
+    settle();
+    EXPECT_TRUE(shows("12月签到"));
+    EXPECT_TRUE(shows("本月已累计签到0天"));
 }
 
 TEST_F(WelfareScreensTest, TheInvitationTiersRestWithTheNextTierAtTheFootOfTheList) {

@@ -110,7 +110,14 @@ int levelFor(int quality, std::int64_t point) {
     return std::max(level, 1);
 }
 
-/// The medal takes the experience of those it absorbs: what each gives, and what each had gathered.
+/// What a new medal of the template holds: the experience of its first level, or what an experience medal gives.
+int newPoint(const MedalDataTemplate& row) {
+    const MedalexpDataTemplate* first = MedalexpDataTemplate::find(1);
+    if (row.medalType == MedalType::Experience) return row.exp;
+    return first && row.quality >= 2 ? first->exp[static_cast<std::size_t>(std::min(row.quality - 2, 3))] : 0;
+}
+
+/// The medal takes the experience of those it absorbs: what each gives, and what each had gathered since it was found.
 Eating eat(const pb::DceMedalEat& request, pb::DseMedalEat& reply) {
     pb::MedalData* target = findById(medals(), request.id());
     if (!target) return Eating::NoSuchMedal;
@@ -125,7 +132,9 @@ Eating eat(const pb::DceMedalEat& request, pb::DseMedalEat& reply) {
         }
         if (food->remouldlevel() > 0) return Eating::Remoulded;
         const MedalDataTemplate& foodRow = MedalDataTemplate::findOrBlank(food->medalid());
-        gained += foodRow.medalType == MedalType::Experience ? food->point() : foodRow.exp + food->point();
+        gained += foodRow.medalType == MedalType::Experience
+                      ? food->point()
+                      : foodRow.exp + std::max<std::int64_t>(food->point() - newPoint(foodRow), 0);
     }
     const std::int64_t point = target->point() + gained;
     target->set_point(static_cast<std::int32_t>(std::min<std::int64_t>(point, INT32_MAX)));
@@ -179,13 +188,6 @@ std::int64_t remouldSpent(const pb::MedalData& medal) {
     std::int64_t spent = 0;
     for (int level = 0; level < medal.remouldlevel() && level < std::ssize(costs); ++level) spent += costs[level];
     return spent;
-}
-
-/// What a new medal of the template holds: the experience of its first level, or what an experience medal gives.
-int newPoint(const MedalDataTemplate& row) {
-    const MedalexpDataTemplate* first = MedalexpDataTemplate::find(1);
-    if (row.medalType == MedalType::Experience) return row.exp;
-    return first && row.quality >= 2 ? first->exp[static_cast<std::size_t>(std::min(row.quality - 2, 3))] : 0;
 }
 
 enum class Selling { Done, NoneChosen, NotSpare };
