@@ -254,6 +254,19 @@ TEST_F(MineScreenTest, AMineOpenedInItsLastMinuteIsCollectedWhenItsTimeIsUp) {
     screenshot("mine_done");
 }
 
+TEST_F(MineScreenTest, AFinishedMinesCardStandsInTheMiddleWithoutTheAssistantsRoom) {
+    const auto now = Time::getTime();
+    push(R"(mineraltimes: 5 data {{ uid: "1000001" starttime: {} endtime: {} }})", now - 8 * 3600, now - 60);
+    open(route::Mine{});
+    settle();
+    ASSERT_TRUE(visible("Button_getreward"));
+    ASSERT_FALSE(visible("bg_helper"));
+    const float card = findShown("Button_getreward")->getWorldBox().center().x;
+    const float page = findShown("Panel_3")->getWorldBox().center().x;
+    EXPECT_NEAR(card, page, 1.0f);
+    screenshot("mine_finished_card");
+}
+
 // A refusal tells the text of its code and changes nothing; a code without a text says nothing at all.
 TEST_F(MineScreenTest, ARefusalShowsTheTextOfItsCodeAndAnUnknownCodeNone) {
     const auto now = Time::getTime();
