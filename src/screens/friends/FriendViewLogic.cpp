@@ -72,10 +72,7 @@ void FriendViewLogic::onOpen() {
     rows_ = make<TableViewLogic<FriendEntry, FriendNode>>(
         *this, "list_panel", ListSettings{.gap = kRowGap * scale, .scale = scale, .emptyNote = "txt_empty"});
     bindButtons();
-    const Page first = firstPage();
-    // The verify page belongs to no tab, so none is marked for it.
-    if (const Tab tab = lookOf(first).tab; tab != kNoTab) BaseInfoHelper::setTabStateIndex(*this, tab);
-    update(first);
+    update(firstPage());
 }
 
 void FriendViewLogic::onClose() {
@@ -107,6 +104,9 @@ void FriendViewLogic::update(Page page) {
     FriendManage& friends = FriendManage::get();
     friends._cur_label = page;
     if (page != FriendManage::_CONST_FRIEND) friends.deleteModel = false;
+    // The verify page belongs to no tab and leaves the marks as they are; every other page lights its own, also when
+    // the manager turns to it after the last invitation has been answered.
+    if (const Tab tab = lookOf(page).tab; tab != kNoTab) BaseInfoHelper::setTabStateIndex(*this, tab);
     setVisibleByIdx(page);
     showCounts();
     rows_->reloadData(friends.getListDataByIdx(page));

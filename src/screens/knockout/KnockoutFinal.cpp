@@ -95,6 +95,8 @@ void TournamentView_fightFinal::onOpen() {
     onClick("Button_position_3",
             [] { postEvent(event::TeamView_OpenView{.mT = kFormationMode, .formationID = FORMATION_ID_12}); });
     contest().reqSupport(TournamentData::SupportKind::Sync);
+    // The title names the step drawn from the first frame: the review shows a finished final, which no tick renames.
+    text("Text_final_2").setString(contest().getStepName(isReview() ? STEP::fightFinal : contest()._curStep));
     stepDrawn_ = false;
     _cdSync = kSyncEvery;
     UpdateInfo();

@@ -24,7 +24,6 @@ using Rules = MineManager::_CONST_VALUE;
 using ACTION = MineManager::ACTION;
 constexpr double kRadarSeconds = 1.5;
 constexpr float kRadarScale = 1.1f;
-constexpr int kRadarShade = 150;
 
 MineData& island() {
     return MineData::get();
@@ -210,9 +209,8 @@ void MineRestoreViewLogic::showTokens() {
 // The radar.
 
 MineSearchAnim::MineSearchAnim() : ViewBaseLogic("mine/GoldIslandSearchAnim", BASE_II_LYAER) {
-    // The island stays in sight behind the radar, darkened.
+    // The island stays in sight behind the radar: a page's frame has no dimmed background.
     fullScene = false;
-    backGrayOpacity = kRadarShade;
 }
 
 void MineSearchAnim::onOpen() {

@@ -81,6 +81,26 @@ TEST_F(FriendScreenTest, TheVerifyPageMarksNoTabWhenItOpensAndLeavesTheFriendsTa
     screenshot("friends_verify_from_button");
 }
 
+TEST_F(FriendScreenTest, TheLastInvitationAnsweredTurnsToTheFriendsPageWithItsTabLit) {
+    for (const bool accepted : {true, false}) {
+        SCOPED_TRACE(accepted ? "accepted" : "refused");
+        openWith(3, 1);
+        ASSERT_TRUE(findShown("panel_conform_fix"));
+        ASSERT_FALSE(marked(1));
+        server.push<pb::DseInvitedList>("");
+        if (accepted) {
+            server.push<pb::DseAddFriend>("result: 0");
+        } else {
+            server.push<pb::DseRefuseInvite>(R"(result: 0 name: "邀1")");
+        }
+        settle();
+        EXPECT_TRUE(findShown("panel_myfriends_fix"));
+        for (int tab = 1; tab <= 4; ++tab) EXPECT_EQ(marked(tab), tab == 1) << tab;
+        postEvent(event::MenuOpt_ClearVO{});
+        settle();
+    }
+}
+
 TEST_F(FriendScreenTest, AFriendWearingAFrameShowsTheHeadOnTheCampsBackgroundInThePlainFrame) {
     openWith(1, 0);
     server.push<pb::DseFriendList>(

@@ -189,6 +189,19 @@ TEST_F(KnockoutScreensTest, TheCloseButtonLeavesTheReviewBeforeTheScreen) {
     EXPECT_EQ(ViewStack::get().getLogicLvByName("TournamentViewLogic").logic, nullptr);
 }
 
+TEST_F(KnockoutScreensTest, TheLastTournamentsFinalIsTitledAsTheFinal) {
+    TournamentViewLogic& main = openMain(at(13, 0));
+    postEvent(event::TournamentView{Kind::revew_last});
+    ASSERT_TRUE(isShowing<TournamentView_fightFinal>(main));
+    EXPECT_EQ(textOf("Text_final_2"), "决赛") << "the last tournament's final, not the support step";
+    advance(2);
+    EXPECT_EQ(textOf("Text_final_2"), "决赛");
+    postEvent(event::TournamentView{Kind::review_team});
+    main.back();
+    ASSERT_TRUE(isShowing<TournamentView_fightFinal>(main));
+    EXPECT_EQ(textOf("Text_final_2"), "决赛") << "back from the bracket of the last tournament";
+}
+
 TEST_F(KnockoutScreensTest, TheHomeButtonAloneLeadsBackToTheMainMenu) {
     openMain(at(11, 56));
     EXPECT_EQ(topBar(), "home close");

@@ -104,6 +104,16 @@ TEST_F(MineScreenTest, ASearchWithFewerResultsHidesTheTargetsOfTheOneBefore) {
     EXPECT_FALSE(shows("丙"));
 }
 
+TEST_F(MineScreenTest, TheSearchsLastMinuteKeepsItsMinutes) {
+    const auto now = Time::getTime();
+    push(R"(mineraltimes: 5 searchdata {{ lastsearchtime: {} playerdata {{ uid: "2000002" name: "甲" }} }})",
+         now - MineManager::_CONST_VALUE::TYPE_18 * 60 + 30);
+    open(route::Mine{});
+    settle();
+    EXPECT_THAT(textOf("Text_rob_time"), testing::MatchesRegex(".*00:[0-9][0-9]"))
+        << "not the seconds alone after the words";
+}
+
 TEST_F(MineScreenTest, ARobbedTargetOpensItsConfirmationAndIsRefusedOnceItIsConfirmed) {
     const auto now = Time::getTime();
     push(
@@ -242,6 +252,19 @@ TEST_F(MineScreenTest, AMineOpenedInItsLastMinuteIsCollectedWhenItsTimeIsUp) {
     EXPECT_TRUE(visible("Button_getreward"))
         << "the gold is ready when the mine is done, not a minute after the screen opened";
     screenshot("mine_done");
+}
+
+TEST_F(MineScreenTest, AFinishedMinesCardStandsInTheMiddleWithoutTheAssistantsRoom) {
+    const auto now = Time::getTime();
+    push(R"(mineraltimes: 5 data {{ uid: "1000001" starttime: {} endtime: {} }})", now - 8 * 3600, now - 60);
+    open(route::Mine{});
+    settle();
+    ASSERT_TRUE(visible("Button_getreward"));
+    ASSERT_FALSE(visible("bg_helper"));
+    const float card = findShown("Button_getreward")->getWorldBox().center().x;
+    const float page = findShown("Panel_3")->getWorldBox().center().x;
+    EXPECT_NEAR(card, page, 1.0f);
+    screenshot("mine_finished_card");
 }
 
 // A refusal tells the text of its code and changes nothing; a code without a text says nothing at all.
