@@ -219,6 +219,37 @@ TEST_F(PlaybackTest, ASalvosMissileDivesInBehindItsTarget) {
     EXPECT_EQ(dive.getParent()->getChildrenInDrawOrder().front(), &dive);
 }
 
+// The dark lifts to its end after a salvo, though the skill has ended and the battle goes on.
+TEST_F(PlaybackTest, TheDarkOfASalvoLiftsToItsEnd) {
+    MadeUpBattle battle({.type = BATTLE_TYPE_ARENA, .shipsASide = 2, .actions = 0});
+    const int skill = SkillDataTemplate::firstWhere(&SkillDataTemplate::action_new, "missile")->id;
+    battle.start.mutable_atkplayer()->mutable_tanklist(0)->set_rageskillid(skill);
+    pb::BattleAction& action = *battle.info.add_roundlist()->add_actionlist();
+    action.set_tankid("a0");
+    action.set_skillid(skill);
+    pb::BattleUnit& target = *action.add_targetlist();
+    target.set_id("d0");
+    target.set_hit(true);
+    target.set_maxhp(9000);
+    target.set_hp(4000);
+    frameTime = .02f;
+    enter(battle);
+    std::optional<int> opacityAtEnd;
+    const Subscription ending = EventSystem::get().registerEventListener<event::Battle_Skill_End>([&opacityAtEnd] {
+        const Node& mask = scene()->getMask();
+        opacityAtEnd = mask.isVisible() ? mask.getOpacity() : 0;
+    });
+    ASSERT_TRUE(runUntil([&] { return opacityAtEnd.has_value(); }));
+    EXPECT_GT(*opacityAtEnd, 0);
+    int lowest = *opacityAtEnd;
+    ASSERT_TRUE(runUntil([&] {
+        const Node& mask = scene()->getMask();
+        if (mask.isVisible()) lowest = std::min(lowest, mask.getOpacity());
+        return !mask.isVisible();
+    }));
+    EXPECT_LT(lowest, 15);
+}
+
 TEST_F(PlaybackTest, EverySkillAnimationEndsWithOneReportFromEachTarget) {
     chooseSpeed(2);
     frameTime = .05f;
