@@ -1,3 +1,4 @@
+#include <cmath>
 #include <limits>
 
 #include <gmock/gmock.h>
@@ -138,7 +139,7 @@ int drawnOpacity(const Node& node) {
     float opacity = 1;
     for (const Node* each = &node; each; each = each->getParent())
         opacity *= static_cast<float>(each->getOpacity()) / 255;
-    return static_cast<int>(opacity * 255 + .5f);
+    return static_cast<int>(std::lround(opacity * 255));
 }
 
 // The buttons come in with what they act on, as they do on a victory, and stand at rest once the entrance is over.
