@@ -41,7 +41,8 @@ TEST_F(GlobalArenaTest, AWonChallengeTakesThePlaceCoolsDownAndIsReported) {
     ASSERT_EQ(reply.res(), 0);
     ASSERT_TRUE(reply.win());
     EXPECT_EQ(reply.graderank(), 38);
-    EXPECT_TRUE(reply.battlestart().has_defplayer());
+    EXPECT_TRUE(sailsInWhole(reply.battlestart().atkplayer()));
+    EXPECT_TRUE(sailsInWhole(reply.battlestart().defplayer()));
     const pb::DseAddMail& report = last<pb::DseAddMail>();
     EXPECT_EQ(report.type(), 3);
     EXPECT_EQ(report.mail().paramlist(0), "1");

@@ -94,6 +94,36 @@ TEST_F(GuildWarTest, TheSeasonOpensTodayAndARegisteredGuildFightsTheNextCamp) {
     EXPECT_EQ(last<pb::DseBattleReply>().res(), 0);
 }
 
+/// Whatever a battle will cost them, both sides sail into it, and into its replay, with the hit points that they had.
+TEST_F(GuildWarTest, AnAttackAndItsReplaysStartFromTheSidesAsTheySailedIn) {
+    registerGuild();
+    passDays(1);
+    request("DceGuildBattleEnemyData");
+    const pb::DseGuildBattleEnemyData enemy = last<pb::DseGuildBattleEnemyData>();
+    // The rival leader's fleet outguns the player's, so that ships sink on both sides.
+    ASSERT_GT(enemy.enemylist_size(), 0);
+    const std::string leader = enemy.enemylist(0).uid();
+    request("DceGuildBattleAttack", fmt::format(R"(uid: "{}")", leader));
+    const pb::DseGuildBattleAttack attack = last<pb::DseGuildBattleAttack>();
+    ASSERT_EQ(attack.res(), 0);
+    EXPECT_TRUE(sailsInWhole(attack.battlestart().atkplayer()));
+    EXPECT_TRUE(sailsInWhole(attack.battlestart().defplayer()));
+
+    request("DceGuildBattleRecordList");
+    const pb::DseGuildBattleRecordList records = last<pb::DseGuildBattleRecordList>();
+    ASSERT_EQ(records.recordlist_size(), 2);
+    for (const pb::GuildBattleRecord& record : records.recordlist()) {
+        request("DceBattleReply", fmt::format(R"(battleid: "{}" type: 1)", record.battleid()));
+        const pb::DseBattleReply& replay = last<pb::DseBattleReply>();
+        ASSERT_EQ(replay.res(), 0);
+        EXPECT_TRUE(sailsInWhole(replay.attacker())) << record.battleid();
+        EXPECT_TRUE(sailsInWhole(replay.defender())) << record.battleid();
+    }
+    request("DceBattleReply", fmt::format(R"(battleid: "{}" type: 1)", records.recordlist(0).battleid()));
+    EXPECT_EQ(last<pb::DseBattleReply>().attacker().SerializeAsString(),
+              attack.battlestart().atkplayer().SerializeAsString());
+}
+
 TEST_F(GuildWarTest, TheGuildLosesItsSemiFinalAndTheThirdCampTakesTheTitle) {
     registerGuild();
     request("DceGuildBattleSupport", R"(guildid: "20001")");

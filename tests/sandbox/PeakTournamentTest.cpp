@@ -53,6 +53,8 @@ TEST_F(PeakTournamentTest, APairingsBattlesCanBeReplayedAndASupportIsPaidOnce) {
     request("DceGlobalBattleReply", R"(id: ")" + battles.contestlist(1).battleid() + R"(" globalid: 7)");
     EXPECT_EQ(last<pb::DseGlobalBattleReply>().res(), 0);
     EXPECT_TRUE(last<pb::DseGlobalBattleReply>().info().has_battleinfo());
+    EXPECT_TRUE(sailsInWhole(last<pb::DseGlobalBattleReply>().info().atkplayer()));
+    EXPECT_TRUE(sailsInWhole(last<pb::DseGlobalBattleReply>().info().defplayer()));
 
     moveTo(12);
     request("DceGlobalContestGuessData", "type: 1 groupid: 7");

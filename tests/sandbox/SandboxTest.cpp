@@ -63,4 +63,15 @@ const Message& SandboxTest::lastLike(const Message& prototype) const {
     return prototype;
 }
 
+testing::AssertionResult sailsInWhole(const pb::BattlePlayer& side) {
+    if (side.tanklist_size() == 0) return testing::AssertionFailure() << "the side has no ships";
+    for (const pb::BattleTank& ship : side.tanklist()) {
+        if (ship.id() != "0" && ship.hp() != ship.maxhp()) {
+            return testing::AssertionFailure()
+                   << "ship " << ship.id() << " starts with " << ship.hp() << " of " << ship.maxhp();
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
 }  // namespace zorvy::sandbox

@@ -7,11 +7,16 @@
 #include <vector>
 
 #include "base/Clock.h"
+#include "protocol/battle_record.pb.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tools/sandbox/Feature.h"
 #include "tools/sandbox/Sandbox.h"
 
 namespace zorvy::sandbox {
+
+/// A side as it sails into a battle: every ship that it has with all its hit points, as a server sends it when the
+/// battle, and its replay, start.
+testing::AssertionResult sailsInWhole(const pb::BattlePlayer& side);
 
 /// Base of the tests of handlers: a sandbox whose Run is current, and a client's end of a connection to it.
 class SandboxTest : public testing::Test {

@@ -88,7 +88,7 @@ void OpeningFilm::buildShip(const FirstBattleShipDataTemplate& row) {
 
     ship.armature = make<Armature>(fmt::format("ship/{}", row.modelId));
     ship.holder->child("tank").addChild(ship.armature);
-    ship.spray = ShipSpray(*ship.holder, row.modelId);
+    ship.spray = ShipSpray(*ship.holder, row.modelId, side == 1);
     ship.spray.show(true);
     layout.timeline->play(kSprayFrames, true);
     ship.motion = make<ShipMotion>();

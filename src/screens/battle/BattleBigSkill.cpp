@@ -22,14 +22,18 @@ constexpr double kMovementLead = .1;
 
 void BattleBigSkill::start() {
     Node& mask = scene().getMask();
+    maskLeaving_ = false;
+    mask.stopAllActions();
     mask.setVisible(true);
     mask.setOpacity(0);
     mask.runAction(act::fadeIn(DELAY_BLACK));
     later(DELAY_BLACK + DELAY_POWER, [this] { burstPower(); });
 }
 
+// A salvo ends while the dark is still lifting, which goes on to its end.
 void BattleBigSkill::clear() {
     SkillScreen::clear();
+    if (maskLeaving_) return;
     scene().getMask().stopAllActions();
     scene().getMask().setVisible(false);
 }
@@ -63,6 +67,7 @@ void BattleBigSkill::skillPlay() {
 }
 
 void BattleBigSkill::onSalvoOver() {
+    maskLeaving_ = true;
     scene().getMask().runAction(act::sequence(act::delay(.2f), act::fadeOut(.5f), act::hide()));
     scene().setAllOpacity(255);
 }

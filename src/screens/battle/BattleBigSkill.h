@@ -18,6 +18,8 @@ protected:
 
 private:
     void skillPlay();
+
+    bool maskLeaving_ = false;
 };
 
 }  // namespace zorvy

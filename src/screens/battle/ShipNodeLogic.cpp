@@ -71,7 +71,7 @@ ShipNodeLogic::~ShipNodeLogic() = default;
 
 void ShipNodeLogic::onOpen() {
     image("ship").setPicture(IconInfo::getBattleModuleById(modelId_));
-    spray_ = ShipSpray(getView(), modelId_);
+    spray_ = ShipSpray(getView(), modelId_, role_ == Role::Attacker);
     const ModelPoints points = findModelPoints(modelId_).value_or(ModelPoints{});
     if (points.muzzle) node("fire_pos").setPosition(*points.muzzle);
     if (points.shellHit) node("hit_pos").setPosition(*points.shellHit);

@@ -19,11 +19,13 @@ void place(Node& spray, const SprayPlacement& placement) {
 
 }  // namespace
 
-// A ship on the right is mirrored as a whole, so both sides take the placements of the left.
-ShipSpray::ShipSpray(Node& ship, int modelId) : bowWave_(ship.child("spray_move")), wake_(ship.child("spray_trail")) {
+// The design has two placements for the wake: one for a ship on the left side of a battle, and one for the ships on
+// the right, which their slot mirrors, and for a model shown outside a battle.
+ShipSpray::ShipSpray(Node& ship, int modelId, bool onLeft)
+    : bowWave_(ship.child("spray_move")), wake_(ship.child("spray_trail")) {
     const ModelPoints points = findModelPoints(modelId).value_or(ModelPoints{});
     place(*bowWave_, points.bowSpray);
-    place(*wake_, points.wakeOnLeft);
+    place(*wake_, onLeft ? points.wakeOnLeft : points.wakeOnRight);
     show(false);
 }
 

@@ -8,8 +8,9 @@ namespace zorvy {
 class ShipSpray {
 public:
     ShipSpray() = default;
-    /// Places the nodes "spray_move" and "spray_trail" of a ship that heads right, as the model's design says.
-    ShipSpray(Node& ship, int modelId);
+    /// Places the nodes "spray_move" and "spray_trail" of a ship that heads right, as the model's design says for a
+    /// ship on the left side of a battle, or else for one on the right or outside a battle.
+    ShipSpray(Node& ship, int modelId, bool onLeft);
 
     void show(bool sailing);
     /// From the bow wave to the wake.

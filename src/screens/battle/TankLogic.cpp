@@ -8,6 +8,7 @@
 #include "engine/armature/Armature.h"
 #include "engine/timeline/Timeline.h"
 #include "model/battle/BattleTimer.h"
+#include "model/guild/GuildBossManager.h"
 #include "model/player/PropertyKey.h"
 #include "screens/battle/BattleEffect.h"
 #include "screens/battle/EffectLayout.h"
@@ -27,6 +28,14 @@ constexpr float kReserveDistance = 540;
 constexpr float kReserveSlowsAt = 360;
 /// A red ship's advances up to here are those of the orange ship that it was.
 constexpr int kLevelsBeforeRed = 6;
+constexpr float kBossBadgeScale = 1.6f;
+constexpr float kGuildBossBadge = .8f;
+constexpr float kGuildBossBar = .9f;
+/// A boss's marker stands a quarter larger than any other ship's, which the layout draws at the size of its hulls.
+constexpr float kBossMarkerScale = 1.5f / 1.2f;
+constexpr float kWorldBossMarkerHeight = 25;
+constexpr float kGuildBossMarkerHeight = 40;
+constexpr float kHighGuildBossMarkerHeight = 50;
 
 /// A ship that this client does not know yet is shown as a plain one, so that the battle can still be watched.
 ShipDesign designOf(int templateId) {
@@ -63,7 +72,7 @@ void TankLogic::initEventListener() {
 
 void TankLogic::onOpen() {
     buildShip();
-    spray_ = ShipSpray(getView(), design_.modelId);
+    spray_ = ShipSpray(getView(), design_.modelId, !isDisplayOnly() && !flipped_);
     playByName(kSprayFrames, true);
     node("other_all").setVisible(!isDisplayOnly());
     if (isDisplayOnly()) return;
@@ -84,6 +93,7 @@ void TankLogic::buildEffects() {
         if (kind == MovementEvent::Complete && movement == "hit") onHitMovementEnd();
     });
     gunPos_ = bonePosition("fire_pos");
+    node("active_sprite").setPosition(bonePosition("active_pos"));
     centerPos_ = bonePosition("hit_pos");
     centerSpecialPos_ = bonePosition("hit_special_pos");
 
@@ -123,14 +133,32 @@ void TankLogic::initTitle() {
 
 void TankLogic::showBossLook() {
     for (const char* name : {"txt_name", "hp_bar", "progress_bg"}) node(name).setVisible(false);
+    const bool guildBoss = boss_ == BossKind::Guild;
     Sprite& icon = image("img_type");
     icon.setPicture("id_big_07.png");
-    icon.setScale(1.6f);
+    // The guild boss wears a smaller badge and bar than the world boss.
+    icon.setScale(kBossBadgeScale * (guildBoss ? kGuildBossBadge : 1));
     icon.setPosition({-156, 10});
     bossBar_ = openChild<BossHpBar>(node("node_title"), boss_, design_.name);
     bossBar_->setPosition({0, 10});
+    if (guildBoss) bossBar_->getView().setScale(kGuildBossBar);
     bossBar_->setFigures(hp_, maxHp_);
     bossBar_->setPercentage(fractionOf(hp_), fractionOf(hp_), {}, 0);
+    placeBossMarker();
+}
+
+// A boss's marker stands larger, and at a height of its own: a guild boss whose favoured ships are carriers or cruisers
+// rides higher than the others.
+void TankLogic::placeBossMarker() {
+    float height = kWorldBossMarkerHeight;
+    if (boss_ == BossKind::Guild) {
+        const std::optional<ShipType> favoured = GuildBossManager::get().getGuildBuff();
+        const bool high = favoured == ShipType::Carrier || favoured == ShipType::Cruiser;
+        height = high ? kHighGuildBossMarkerHeight : kGuildBossMarkerHeight;
+    }
+    Node& marker = node("active_sprite");
+    marker.setPositionY(height);
+    marker.setScale(kBossMarkerScale);
 }
 
 float TankLogic::fractionOf(double points) const {

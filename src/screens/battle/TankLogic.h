@@ -104,6 +104,7 @@ private:
     void buildEffects();
     void initTitle();
     void showBossLook();
+    void placeBossMarker();
     Vec2 bonePosition(std::string_view bone);
     void showTypeIcon(bool shown);
     void tankEnter();

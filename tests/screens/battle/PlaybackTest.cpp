@@ -2,11 +2,15 @@
 
 #include "core/UserDefaultHelper.h"
 #include "core/events/BattleSkillEvents.h"
+#include "engine/armature/Armature.h"
+#include "engine/armature/Bone.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
 #include "engine/timeline/Timeline.h"
 #include "model/fleet/FirstBattle.h"
+#include "model/guild/GuildBossManager.h"
+#include "protocol/guild_boss.pb.h"
 #include "screens/battle/BattleSkill_2_front.h"
 #include "screens/battle/EffectLayout.h"
 #include "screens/battle/ReserveBadges.h"
@@ -16,6 +20,7 @@
 #include "screens/battle/TankLogic.h"
 #include "screens/battle/WeatherSystem.h"
 #include "tables/NpcTables.h"
+#include "tables/ShipDesign.h"
 #include "tests/screens/battle/BattleTest.h"
 #include "tests/support/Recorders.h"
 
@@ -214,6 +219,37 @@ TEST_F(PlaybackTest, ASalvosMissileDivesInBehindItsTarget) {
     EXPECT_EQ(dive.getParent()->getChildrenInDrawOrder().front(), &dive);
 }
 
+// The dark lifts to its end after a salvo, though the skill has ended and the battle goes on.
+TEST_F(PlaybackTest, TheDarkOfASalvoLiftsToItsEnd) {
+    MadeUpBattle battle({.type = BATTLE_TYPE_ARENA, .shipsASide = 2, .actions = 0});
+    const int skill = SkillDataTemplate::firstWhere(&SkillDataTemplate::action_new, "missile")->id;
+    battle.start.mutable_atkplayer()->mutable_tanklist(0)->set_rageskillid(skill);
+    pb::BattleAction& action = *battle.info.add_roundlist()->add_actionlist();
+    action.set_tankid("a0");
+    action.set_skillid(skill);
+    pb::BattleUnit& target = *action.add_targetlist();
+    target.set_id("d0");
+    target.set_hit(true);
+    target.set_maxhp(9000);
+    target.set_hp(4000);
+    frameTime = .02f;
+    enter(battle);
+    std::optional<int> opacityAtEnd;
+    const Subscription ending = EventSystem::get().registerEventListener<event::Battle_Skill_End>([&opacityAtEnd] {
+        const Node& mask = scene()->getMask();
+        opacityAtEnd = mask.isVisible() ? mask.getOpacity() : 0;
+    });
+    ASSERT_TRUE(runUntil([&] { return opacityAtEnd.has_value(); }));
+    EXPECT_GT(*opacityAtEnd, 0);
+    int lowest = *opacityAtEnd;
+    ASSERT_TRUE(runUntil([&] {
+        const Node& mask = scene()->getMask();
+        if (mask.isVisible()) lowest = std::min(lowest, mask.getOpacity());
+        return !mask.isVisible();
+    }));
+    EXPECT_LT(lowest, 15);
+}
+
 TEST_F(PlaybackTest, EverySkillAnimationEndsWithOneReportFromEachTarget) {
     chooseSpeed(2);
     frameTime = .05f;
@@ -362,6 +398,57 @@ TEST_F(PlaybackTest, BossesLieInWaitAndShowTheirHitPointsInThirds) {
         ASSERT_TRUE(playToEnd());
         EXPECT_EQ(textOf("Text_6"), "×2");
         EXPECT_EQ(textOf("Text_boss_hp"), figures);
+        postEvent(event::Battle_Exit{});
+    }
+}
+
+// The design places each side's wake on its own; the marker of the acting ship rides on the hull's own point for it,
+// and a boss's on a height of its own.
+TEST_F(PlaybackTest, WakesMarkersAndBossBadgesStandWhereTheShipsDesignPutsThem) {
+    frameTime = .1f;
+    MadeUpBattle duel({.type = BATTLE_TYPE_ARENA, .shipsASide = 1, .actions = 0});
+    enter(duel);
+    for (const char* id : {"a0", "d0"}) {
+        SCOPED_TRACE(id);
+        TankLogic& unit = *scene()->findUnit(id);
+        const ModelPoints points = *findModelPoints(unit.getModelId());
+        const SprayPlacement& wake = unit.isFlipped() ? points.wakeOnRight : points.wakeOnLeft;
+        const Node& trail = unit.node("spray_trail");
+        EXPECT_EQ(trail.getPosition(), wake.position);
+        EXPECT_FLOAT_EQ(trail.getScaleX(), wake.scaleX);
+        EXPECT_FLOAT_EQ(trail.getRotation(), wake.rotation);
+        const Bone* markerBone = dynamic_cast<Armature&>(unit.node("tank")).getBone("active_pos");
+        ASSERT_NE(markerBone, nullptr);
+        EXPECT_EQ(unit.node("active_sprite").getPosition(), markerBone->getPosition());
+    }
+    postEvent(event::Battle_Exit{});
+
+    struct Boss {
+        BATTLE_TYPE type;
+        int tankid;
+        int buff;
+        float badge;
+        float bar;
+        float markerHeight;
+    };
+    GuildBossManager::get().init();
+    for (const Boss& boss :
+         {Boss{BATTLE_TYPE_WORLDBOSS, 330001, 0, 1.6f, 1, 25}, Boss{BATTLE_TYPE_GUILDBOSS, 330004, 0, 1.28f, .9f, 40},
+          Boss{BATTLE_TYPE_GUILDBOSS, 330004, 522, 1.28f, .9f, 40},
+          Boss{BATTLE_TYPE_GUILDBOSS, 330004, 521, 1.28f, .9f, 50},
+          Boss{BATTLE_TYPE_GUILDBOSS, 330004, 523, 1.28f, .9f, 50}}) {
+        SCOPED_TRACE(fmt::format("{} {}", static_cast<int>(boss.type), boss.buff));
+        server.push<pb::DseGuildBossStatus>(fmt::format("status: 1 index: 1 buffid: {}", boss.buff));
+        MadeUpBattle battle({.type = boss.type, .shipsASide = 1, .actions = 0});
+        battle.start.mutable_defplayer()->mutable_tanklist(0)->set_tankid(boss.tankid);
+        enter(battle);
+        TankLogic& unit = *scene()->findUnit("d0");
+        EXPECT_FLOAT_EQ(unit.node("img_type").getScaleX(), boss.badge);
+        const Node* figures = unit.node("node_title").findChild("Text_boss_hp");
+        ASSERT_NE(figures, nullptr);
+        EXPECT_FLOAT_EQ(figures->getParent()->getScaleX(), boss.bar);
+        EXPECT_FLOAT_EQ(unit.node("active_sprite").getPosition().y, boss.markerHeight);
+        EXPECT_FLOAT_EQ(unit.node("active_sprite").getScaleX(), 1.25f);
         postEvent(event::Battle_Exit{});
     }
 }

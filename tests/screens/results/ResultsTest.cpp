@@ -1,3 +1,4 @@
+#include <cmath>
 #include <limits>
 
 #include <gmock/gmock.h>
@@ -131,6 +132,34 @@ TEST_F(ResultsTest, EveryTypeHasItsScreensAndTheBackKeyLeavesTheBattleOnce) {
     }
     EXPECT_EQ(social.revenges, 2);
     EXPECT_EQ(social.chatOpenings, 0);
+}
+
+/// How opaque a node is drawn, with what its parents pass on.
+int drawnOpacity(const Node& node) {
+    float opacity = 1;
+    for (const Node* each = &node; each; each = each->getParent())
+        opacity *= static_cast<float>(each->getOpacity()) / 255;
+    return static_cast<int>(std::lround(opacity * 255));
+}
+
+// The buttons come in with what they act on, as they do on a victory, and stand at rest once the entrance is over.
+TEST_F(ResultsTest, ADefeatsButtonsFadeInWithItsContent) {
+    for (const int type : {1, 5, 4, 3}) {
+        SCOPED_TRACE(type);
+        finish(type, 0, "exp: 380 gold: 2640", {}, 0);
+        const Node* replay = findShown("button_replay");
+        const Node* close = findShown("button_close");
+        ASSERT_TRUE(replay && close);
+        EXPECT_EQ(drawnOpacity(*replay), 0);
+        EXPECT_EQ(drawnOpacity(*close), 0);
+        advance(.3);
+        EXPECT_GT(drawnOpacity(*close), 0);
+        EXPECT_LT(drawnOpacity(*close), 255);
+        advance(1);
+        EXPECT_EQ(drawnOpacity(*replay), 255);
+        EXPECT_EQ(drawnOpacity(*close), 255);
+        goBack();
+    }
 }
 
 TEST_F(ResultsTest, AnEarlyTapStillBringsTheRewardsAndTheShareButton) {

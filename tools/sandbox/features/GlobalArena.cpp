@@ -206,13 +206,15 @@ void postReport(const Fight& outcome, const std::string& name, const std::string
              MailBox::GlobalArena);
 }
 
-/// A challenge's reply, of either kind: the battle to play, who won, the player's place after it and the points taken.
+/// A challenge's reply, of either kind: the battle to play, from the sides as they sailed into it, who won, the
+/// player's place after it and the points taken.
 template <class Reply>
-void answerFight(Fight outcome, const pb::DseGlobalArenaData& own, int robbed, Reply& reply) {
+void answerFight(const pb::BattlePlayer& attacker, const pb::BattlePlayer& defender, Fight outcome,
+                 const pb::DseGlobalArenaData& own, int robbed, Reply& reply) {
     pb::DseBattleStart& start = *reply.mutable_battlestart();
     start.set_type(BATTLE_TYPE_GLOBALARENA);
-    *start.mutable_atkplayer() = std::move(outcome.attacker);
-    *start.mutable_defplayer() = std::move(outcome.defender);
+    *start.mutable_atkplayer() = attacker;
+    *start.mutable_defplayer() = defender;
     *reply.mutable_info() = std::move(outcome.info);
     reply.set_win(outcome.won);
     reply.set_gradeid(own.gradeid());
@@ -230,7 +232,9 @@ int attack(const pb::DceGlobalArenaAttack& request, pb::DseGlobalArenaAttack& re
         return kNoSuchOpponent;
     }
     const OtherPlayer& defender = holderOf(request.graderank());
-    Fight outcome = fight(playerSide(kArenaFormation), sideOf(defender));
+    const pb::BattlePlayer attackerSide = playerSide(kArenaFormation);
+    const pb::BattlePlayer defenderSide = sideOf(defender);
+    Fight outcome = fight(attackerSide, defenderSide);
     own.set_attacktime(own.attacktime() - 1);
     own.set_attackcd(now() + settings().AttackCD);
     const int robbed = outcome.won ? settings().grabnpcnum : 0;
@@ -239,7 +243,7 @@ int attack(const pb::DceGlobalArenaAttack& request, pb::DseGlobalArenaAttack& re
     own.set_score(own.score() + robbed);
     postReport(outcome, defender.name, defender.uid, defender.head, defender.level, defender.power,
                1 + request.graderank() % 9, own.gradeid(), before, own.gradeid(), own.graderank(), robbed);
-    answerFight(std::move(outcome), own, robbed, reply);
+    answerFight(attackerSide, defenderSide, std::move(outcome), own, robbed, reply);
     return kDone;
 }
 
@@ -284,7 +288,8 @@ int promote(const pb::DceGlobalArenaChallenge& request, pb::DseGlobalArenaChalle
     const OtherPlayer& holder = holderOf(opponent.graderank());
     pb::BattlePlayer defenderSide = guard ? sideOf(cast().back()) : sideOf(holder);
     if (guard) defenderSide.set_uid(kPromotionGuard);
-    Fight outcome = fight(playerSide(kArenaFormation), defenderSide);
+    const pb::BattlePlayer attackerSide = playerSide(kArenaFormation);
+    Fight outcome = fight(attackerSide, defenderSide);
     own.set_attacktime(own.attacktime() - 1);
     own.set_attackcd(now() + settings().AttackCD);
     const int gradeBefore = own.gradeid();
@@ -299,7 +304,7 @@ int promote(const pb::DceGlobalArenaChallenge& request, pb::DseGlobalArenaChalle
     }
     postReport(outcome, opponent.name(), opponent.uid(), opponent.head(), opponent.level(), opponent.power(),
                opponent.region(), gradeBefore, placeBefore, own.gradeid(), own.graderank(), robbed);
-    answerFight(std::move(outcome), own, robbed, reply);
+    answerFight(attackerSide, defenderSide, std::move(outcome), own, robbed, reply);
     return kDone;
 }
 

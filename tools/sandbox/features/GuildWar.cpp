@@ -385,15 +385,16 @@ void addRecord(int type, std::vector<std::string> params, const std::string& bat
     record.set_battleid(battleId);
 }
 
-/// Keeps a battle for its replay, under a new id.
-std::string keepBattle(const Fight& outcome) {
+/// Keeps a battle for its replay, under a new id, with the sides as they sailed into it: a replay starts where the
+/// battle started.
+std::string keepBattle(const pb::BattleInfo& info, const pb::BattlePlayer& attacker, const pb::BattlePlayer& defender) {
     save::GuildWar& war = state();
     std::string battleId = fmt::format("gw{}", war.battles_size() + 1);
     save::GuildWarBattle& kept = *war.add_battles();
     kept.set_id(battleId);
-    *kept.mutable_info() = outcome.info;
-    *kept.mutable_attacker() = outcome.attacker;
-    *kept.mutable_defender() = outcome.defender;
+    *kept.mutable_info() = info;
+    *kept.mutable_attacker() = attacker;
+    *kept.mutable_defender() = defender;
     return battleId;
 }
 
@@ -405,11 +406,13 @@ void strikeBack(const pb::GuildBattleData& enemy) {
     // Each attack adds two records, so the count after the player's own tells whose turn it is.
     const bool strongest = state().records_size() % 4 == 1;
     const OtherPlayer& striker = strongest ? attackers.front() : attackers.back();
-    const Fight outcome = fight(sideOf(striker), playerSide(kFormation));
+    const pb::BattlePlayer attacking = sideOf(striker);
+    const pb::BattlePlayer defending = playerSide(kFormation);
+    const Fight outcome = fight(attacking, defending);
     addRecord(2,
               {"1", enemy.guildname(), striker.name, player().name(), std::to_string(outcome.star),
                std::to_string(outcome.star), outcome.won ? "1" : "0"},
-              keepBattle(outcome));
+              keepBattle(outcome.info, attacking, defending));
 }
 
 int attack(const pb::DceGuildBattleAttack& request, pb::DseGuildBattleAttack& reply) {
@@ -435,7 +438,7 @@ int attack(const pb::DceGuildBattleAttack& request, pb::DseGuildBattleAttack& re
         enemySide = npcSide(guard.pos);
         reply.set_npcid(guard.id);
     }
-    pb::BattlePlayer ownSide = playerSide(kFormation);
+    const pb::BattlePlayer ownSide = playerSide(kFormation);
     Fight outcome = fight(ownSide, enemySide);
 
     save::GuildWar& war = state();
@@ -467,13 +470,14 @@ int attack(const pb::DceGuildBattleAttack& request, pb::DseGuildBattleAttack& re
     addRecord(1,
               {player().name(), "1", enemy.guildname(), defenderName, std::to_string(outcome.star),
                std::to_string(gained), outcome.won ? "1" : "0"},
-              keepBattle(outcome));
+              keepBattle(outcome.info, ownSide, enemySide));
     strikeBack(enemy);
 
     pb::DseBattleStart& start = *reply.mutable_battlestart();
     start.set_type(BATTLE_TYPE_GUILDBATTLE);
-    *start.mutable_atkplayer() = std::move(outcome.attacker);
-    *start.mutable_defplayer() = std::move(outcome.defender);
+    // The battle plays from the sides as they sailed into it; its rounds tell what each shot left.
+    *start.mutable_atkplayer() = ownSide;
+    *start.mutable_defplayer() = std::move(enemySide);
     if (!defender) start.mutable_defplayer()->clear_head();
     start.set_star(outcome.star);
     *reply.mutable_info() = std::move(outcome.info);

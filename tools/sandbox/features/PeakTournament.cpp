@@ -397,14 +397,17 @@ void replayPeakBattle(const pb::DceGlobalBattleReply& request, pb::DseGlobalBatt
     for (const pb::GlobalContestBattleData& line : battlesOf(contestId)) {
         if (line.round() != battle) continue;
         const std::optional<std::pair<Seat, Seat>> pair = pairingOf((contestId % 10000) / 100 * 100, contestId % 100);
-        Fight outcome = fight(sideOfSeat(pair->first), sideOfSeat(pair->second));
+        pb::BattlePlayer attacker = sideOfSeat(pair->first);
+        pb::BattlePlayer defender = sideOfSeat(pair->second);
+        Fight outcome = fight(attacker, defender);
         pb::GlobalBattleReplyInfo& info = *reply.mutable_info();
         info.set_id(id);
         info.set_globalid(request.globalid());
         info.set_time(now());
         info.set_iswin(line.bwin());
-        *info.mutable_atkplayer() = std::move(outcome.attacker);
-        *info.mutable_defplayer() = std::move(outcome.defender);
+        // The replay starts from the sides as they sailed into the fight.
+        *info.mutable_atkplayer() = std::move(attacker);
+        *info.mutable_defplayer() = std::move(defender);
         *info.mutable_battleinfo() = std::move(outcome.info);
         return;
     }
