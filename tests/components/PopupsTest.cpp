@@ -218,7 +218,7 @@ TEST_F(PopupsTest, LevelUpIgnoresEarlyTapsAndReportsToTheTutorial) {
     EXPECT_EQ(server.sent<pb::DceGuide>().size(), 1u);
 }
 
-TEST_F(PopupsTest, ALevelUpWithNewsKeepsItsWayOnClearOfTheResultButtons) {
+TEST_F(PopupsTest, ALevelUpWithNewsKeepsItsWayOnOnItsCardClearOfTheResultButtons) {
     // The result screens beneath keep their buttons in a band this high along the bottom.
     constexpr float kResultButtonsTop = 96;
     // One new feature and the one at the next level, then two new features.
@@ -228,7 +228,10 @@ TEST_F(PopupsTest, ALevelUpWithNewsKeepsItsWayOnClearOfTheResultButtons) {
         open(route::PersonLevelUp{});
         advance(1.5);
         ASSERT_TRUE(findShown("P_LV_4") && findShown("Panel_9"));
-        EXPECT_GT(findShown("Button_close")->getWorldBox().y, kResultButtonsTop);
+        const Rect wayOn = findShown("Button_close")->getWorldBox();
+        EXPECT_GT(wayOn.y, kResultButtonsTop);
+        // On the card, not on a strip over the lines of the result beneath.
+        EXPECT_EQ(findShown("news")->getWorldBox().intersection(wayOn), wayOn) << level;
         screenshot(fmt::format("level_up_news_{}", level));
         tap("Button_close");
         settle();
