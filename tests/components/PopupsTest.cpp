@@ -19,7 +19,9 @@
 #include "routes/PlayerRoutes.h"
 #include "tables/PlayerTables.h"
 #include "tests/components/ComponentTest.h"
+#include "ui/screen/ClearPlace.h"
 #include "ui/screen/SceneHelper.h"
+#include "ui/screen/ViewBaseLogic.h"
 
 namespace zorvy {
 namespace {
@@ -49,6 +51,8 @@ TEST_F(PopupsTest, PowerCountsDownAndWaitsForTheEndOfABattle) {
 TEST_F(PopupsTest, TheToastThePowerAndTheBannerFindTheOneGapBetweenControlsAndHeadings) {
     page->getView().setVisible(false);
     const Rect gap{400, 100, 600, 180};
+    // The buttons that would touch the gap are left out too.
+    const Rect room{400, 80, 600, 200};
     const Rect heading{800, 20, 140, 40};
     Node& screen = SceneHelper::get().getLayer(BASE_LYAER).add();
     for (float y = 0; y < winSize().height; y += 40) {
@@ -75,8 +79,34 @@ TEST_F(PopupsTest, TheToastThePowerAndTheBannerFindTheOneGapBetweenControlsAndHe
     for (const char* overlay : {"word_bg", "Image_1", "banner"}) {
         ASSERT_TRUE(findShown(overlay)) << overlay;
         const Rect box = findShown(overlay)->getWorldBox();
-        EXPECT_EQ(box.intersection(gap), box) << overlay;
+        EXPECT_EQ(box.intersection(room), box) << overlay;
     }
+    // The panel spares the words of the other two.
+    EXPECT_TRUE(coversNone(findShown("Image_1")->getWorldBox(),
+                           {findShown("word")->getWorldBox(), findShown("banner")->getWorldBox()}));
+}
+
+// A popup's surround takes every tap, so nothing beneath it is an obstacle; the panel still keeps off what the moment
+// is about: the popup itself, with its before and after, and a toast that comes with it.
+TEST_F(PopupsTest, ThePowerPanelKeepsOffAPopupAndAToastThatComeWithIt) {
+    page->getView().setVisible(false);
+    const Ref<ViewBaseLogic> popup = make<ViewBaseLogic>("Energywar/EnergywarWorshipdetail", SECOND_LYAER);
+    popup->openView();
+    settle();
+    // It reaches up to where the panel would stand, as a celebration's pictures do.
+    Node& view = popup->getView();
+    view.setPosition(view.getPosition() + Vec2{0, winSize().height - 40 - view.getWorldBox().top()});
+    showTips("暴击！等级+3");
+    player.power = 1000;
+    openScreen<FightingCapacityNode>();
+    server.push<pb::DseUserData>("power: 1200");
+    advance(.3);
+    screenshot("power_over_a_popup");
+    const Rect frame = popup->getView().getWorldBox();
+    const Rect toast = findShown("word_bg")->getWorldBox();
+    ASSERT_TRUE(findShown("Image_1"));
+    const Rect panel = findShown("Image_1")->getWorldBox();
+    EXPECT_TRUE(coversNone(panel, {frame, toast}));
 }
 
 TEST_F(PopupsTest, TheBannerSparesTheRowsOfAListWhereItCanAndCoversThemWhereItCannot) {
@@ -188,7 +218,7 @@ TEST_F(PopupsTest, LevelUpIgnoresEarlyTapsAndReportsToTheTutorial) {
     EXPECT_EQ(server.sent<pb::DceGuide>().size(), 1u);
 }
 
-TEST_F(PopupsTest, ALevelUpWithNewsKeepsItsWayOnClearOfTheResultButtons) {
+TEST_F(PopupsTest, ALevelUpWithNewsKeepsItsWayOnOnItsCardClearOfTheResultButtons) {
     // The result screens beneath keep their buttons in a band this high along the bottom.
     constexpr float kResultButtonsTop = 96;
     // One new feature and the one at the next level, then two new features.
@@ -198,7 +228,10 @@ TEST_F(PopupsTest, ALevelUpWithNewsKeepsItsWayOnClearOfTheResultButtons) {
         open(route::PersonLevelUp{});
         advance(1.5);
         ASSERT_TRUE(findShown("P_LV_4") && findShown("Panel_9"));
-        EXPECT_GT(findShown("Button_close")->getWorldBox().y, kResultButtonsTop);
+        const Rect wayOn = findShown("Button_close")->getWorldBox();
+        EXPECT_GT(wayOn.y, kResultButtonsTop);
+        // On the card, not on a strip over the lines of the result beneath.
+        EXPECT_EQ(findShown("news")->getWorldBox().intersection(wayOn), wayOn) << level;
         screenshot(fmt::format("level_up_news_{}", level));
         tap("Button_close");
         settle();

@@ -40,6 +40,38 @@ TEST_F(ClearPlaceTest, AnOverlayThatSparesTextsSparesBadgesThatWriteTheirOwnWord
     }
 }
 
+// A victory's stars, a portrait or a tile are pictures that a player looks at, and are spared as texts are; a
+// backdrop, a glow laid over them and a speck are not, or no place would spare anything.
+TEST_F(ClearPlaceTest, AnOverlayThatSparesTextsSparesThePicturesThatAPlayerLooksAt) {
+    Node& screen = SceneHelper::get().getLayer(BASE_LYAER);
+    Sprite& backdrop = screen.add<Sprite>("kit/star_off");
+    backdrop.setAnchorPoint({0, 0});
+    backdrop.setContentSize(winSize());
+    std::vector<Rect> stars;
+    for (const float x : {-108.f, 0.f, 108.f}) {
+        Sprite& star = screen.add<Sprite>("kit/star_off");
+        star.setContentSize({88, 88});
+        star.setPosition({winCenter().x + x, 300});
+        stars.push_back(star.getWorldBox());
+        Sprite& glow = screen.add<Sprite>("kit/glow");
+        glow.setContentSize({190, 190});
+        glow.setBlend(kBlendAdditive);
+        glow.setPosition(star.getPosition());
+    }
+    Sprite& speck = screen.add<Sprite>("kit/star_off");
+    speck.setContentSize({16, 16});
+    speck.setPosition({winCenter().x, 500});
+
+    const ClearPlaceWish banner{.size = {600, 68}, .wanted = {winCenter().x, 300}, .sparesTexts = true};
+    const ClearPlace place = findClearPlace(banner);
+    ASSERT_TRUE(place.clear);
+    const Rect box{place.centre.x - place.width / 2, place.centre.y - 34, place.width, 68};
+    EXPECT_TRUE(coversNone(box, stars));
+    EXPECT_EQ(shownFigures().size(), stars.size());
+    EXPECT_FALSE(placeToMoveTo(box, {.sparesTexts = true}));
+    EXPECT_TRUE(placeToMoveTo({winCenter().x - 300, 266, 600, 68}, {.sparesTexts = true}));
+}
+
 // A sign that writes its words as large as a heading, as the one between two sides does, and a line that stands in a
 // row of its own across the screen, as a countdown below them does, are kept clear like headings; a small badge and a
 // card's caption are not.

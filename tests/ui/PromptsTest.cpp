@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <optional>
+
 #include "engine/input/Input.h"
 #include "engine/text/Label.h"
 #include "engine/timeline/Timeline.h"
@@ -11,6 +13,7 @@
 #include "routes/Router.h"
 #include "tests/support/ScreenTest.h"
 #include "ui/prompts/TipsManager.h"
+#include "ui/screen/ClearPlace.h"
 #include "ui/screen/SceneHelper.h"
 #include "ui/screen/ViewStack.h"
 
@@ -318,6 +321,49 @@ TEST_F(PromptsTest, TheNewestToastTakesTheOnlyClearPlaceFromAnEarlierOne) {
     ASSERT_TRUE(word);
     const Rect strip = word->getParent()->findChild("word_bg")->getWorldBox();
     for (const Rect& button : buttons) EXPECT_TRUE(strip.intersection(button).empty());
+    advance(10);
+}
+
+// As beneath a ten-ship reveal: buttons fill the window but for a band along its top, with room for one toast, and a
+// wider one lower down that holds the lines a player reads. The toasts take the narrow band, one after another.
+TEST_F(PromptsTest, ToastsSpareTheLinesOfAScreenInABandWithRoomForOneAndTakeTurnsThere) {
+    Node& layer = SceneHelper::get().getLayer(BASE_LYAER);
+    for (float y = 0; y < 560; y += 54) {
+        if (y >= 380 && y < 540) continue;
+        for (float x = 0; x < 960; x += 120) {
+            Button& button = layer.add<Button>();
+            button.setAnchorPoint({0, 0});
+            button.setContentSize({116, 52});
+            button.setPosition({x, y});
+        }
+    }
+    std::vector<Rect> lines;
+    for (const float y : {430.f, 490.f}) {
+        Label& line = layer.add<Label>(y > 450 ? "另缴获金币 200000" : "高级特工令 110/10", 20);
+        line.setPosition({winCenter().x, y});
+        lines.push_back(line.getWorldBox());
+    }
+    const std::string first = "激活百科-皇家方舟级，所有上阵战舰穿甲攻击:+70";
+    const std::string second = "激活百科-伊丽莎白女王级，所有上阵战舰穿甲防御:+35";
+    showTips(first);
+    showTips(second);
+    const auto stripOf = [&](const std::string& text) {
+        const Node* word = findShown(text);
+        return word ? std::optional(word->getParent()->findChild("word_bg")->getWorldBox()) : std::nullopt;
+    };
+    bool secondShown = false;
+    for (int step = 0; step < 20; ++step) {
+        advance(0.25);
+        for (const std::string& text : {first, second}) {
+            if (const auto strip = stripOf(text)) EXPECT_TRUE(coversNone(*strip, lines)) << text << " " << step;
+        }
+        if (step < 6) {
+            EXPECT_TRUE(stripOf(first)) << "it stands its time, " << step;
+            EXPECT_FALSE(stripOf(second)) << "it waits for the first, " << step;
+        }
+        secondShown = secondShown || stripOf(second);
+    }
+    EXPECT_TRUE(secondShown);
     advance(10);
 }
 

@@ -37,7 +37,9 @@ void FightingCapacityNode::initEventListener() {
 void FightingCapacityNode::keepClear() {
     Node& panel = node("Image_1");
     if (!isVisible()) return;
-    if (const auto place = placeToMoveTo(panel.getWorldBox(), {.narrowest = panel.getContentSize().width})) {
+    if (const auto place =
+            placeToMoveTo(panel.getWorldBox(),
+                          {.narrowest = panel.getContentSize().width, .layer = TIPS_LYAER_II, .sparesTexts = true})) {
         panel.setPosition(panel.getParent()->convertToNodeSpace(place->centre));
     }
 }
@@ -77,10 +79,14 @@ void FightingCapacityNode::show(Change change) {
     node("com_arrowdown").setVisible(difference < 0);
     Node& panel = node("Image_1");
     if (!isVisible()) {
-        // It stays a second or two, so it takes a place that hides no control and no heading.
+        // It stays a second or two, so it takes a place that hides no control and no heading, and, where it can, none
+        // of what the moment is about: a popup's before and after, a toast, a tab's labels, the figures that rise.
         const Size size = panel.getContentSize();
-        const ClearPlace place = findClearPlace(
-            {.size = size, .narrowest = size.width, .wanted = {winCenter().x, winSize().height - kMiddleBelowTop}});
+        const ClearPlace place = findClearPlace({.size = size,
+                                                 .narrowest = size.width,
+                                                 .wanted = {winCenter().x, winSize().height - kMiddleBelowTop},
+                                                 .layer = TIPS_LYAER_II,
+                                                 .sparesTexts = true});
         panel.setPosition(panel.getParent()->convertToNodeSpace(place.centre));
     } else {
         panel.stopAllActions();

@@ -82,6 +82,7 @@ void LimitActivityData::onDseFuncSwitch(const pb::DseFuncSwitch& switches) {
     _pkgData = switches;
     _switchData.clear();
     rebuildPending_ = true;
+    switchesHeard_ = true;
     postEvent(event::FunctionSwitch{&_pkgData});
     Scheduler::get().scheduleOnce([this] { refreshOpenData(); }, kRebuildDelay);
 }

@@ -41,6 +41,8 @@ public:
     const pb::FuncSwitchData* GetLimitActivityDataByGroup(int group) const { return GetLimitActivityDataByID(group); }
     /// The same, but while a rebuild is pending it gives the record that the rebuild will find.
     const pb::FuncSwitchData* settledRecord(int type) const;
+    /// Whether the server's switches have come and their open activities are worked out.
+    bool areSwitchesSettled() const { return switchesHeard_ && !rebuildPending_; }
     /// The `para` of the type's open record, when that is one number.
     std::optional<int> numericParameter(int type) const;
     static bool judgeLimitActityIsOpen(const pb::FuncSwitchData& record);
@@ -69,6 +71,7 @@ private:
     pb::DseFuncSwitch _pkgData;
     std::map<int, pb::FuncSwitchData> _switchData;
     bool rebuildPending_ = false;
+    bool switchesHeard_ = false;
     pb::DseActiveTips _activityTipsData;
 };
 

@@ -43,6 +43,11 @@ int halfOfServer() {
     return GuildWarData::kNoHalves;
 }
 
+/// What the clock asks for by itself must not take the touches of a player who is busy elsewhere.
+SendOptions optionsFor(GuildWarData::Asker asker) {
+    return {.onlySend = asker == GuildWarData::Asker::Clock};
+}
+
 }  // namespace
 
 GuildWarData::GuildWarData() {
@@ -74,21 +79,21 @@ const GlobalGuildBattleBaseDataTemplate& GuildWarData::settings() {
     return GlobalGuildBattleBaseDataTemplate::nearest(1);
 }
 
-void GuildWarData::reqGuildWarData() {
-    sendRequest(pb::DceGuildBattleData{});
+void GuildWarData::reqGuildWarData(Asker asker) {
+    sendRequest(pb::DceGuildBattleData{}, optionsFor(asker));
 }
 
-void GuildWarData::reqSelfMemberData() {
-    sendRequest(pb::DceGuildBattleMemberData{});
+void GuildWarData::reqSelfMemberData(Asker asker) {
+    sendRequest(pb::DceGuildBattleMemberData{}, optionsFor(asker));
 }
 
-void GuildWarData::reqEnemyData() {
+void GuildWarData::reqEnemyData(Asker asker) {
     enemyAsked_ = true;
-    sendRequest(pb::DceGuildBattleEnemyData{});
+    sendRequest(pb::DceGuildBattleEnemyData{}, optionsFor(asker));
 }
 
-void GuildWarData::reqPlayoff() {
-    sendRequest(pb::DceGuildBattlePlayoffData{});
+void GuildWarData::reqPlayoff(Asker asker) {
+    sendRequest(pb::DceGuildBattlePlayoffData{}, optionsFor(asker));
 }
 
 void GuildWarData::openView() {
@@ -134,7 +139,7 @@ void GuildWarData::onDseGuildBattleData(const pb::DseGuildBattleData& data) {
         takeServerDates(data);
         syncTime(Sync::WithRequests);
     }
-    if (!enemyAsked_ && _curStage > WARSTEP::JOIN) reqEnemyData();
+    if (!enemyAsked_ && _curStage > WARSTEP::JOIN) reqEnemyData(Asker::Clock);
     announce(News::SelfData_update);
     checkShowQuickTime();
     openView_do();

@@ -61,10 +61,12 @@ public:
     void startTita();
     void stopTita();
 
-    static void reqGuildWarData();
-    static void reqSelfMemberData();
-    void reqEnemyData();
-    static void reqPlayoff();
+    /// Who waits for a request: the player, under the busy overlay, or nobody, when the war's own clock asks.
+    enum class Asker { Player, Clock };
+    static void reqGuildWarData(Asker asker = Asker::Player);
+    static void reqSelfMemberData(Asker asker = Asker::Player);
+    void reqEnemyData(Asker asker = Asker::Player);
+    static void reqPlayoff(Asker asker = Asker::Player);
 
     // The current round.
 

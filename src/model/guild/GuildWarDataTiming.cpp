@@ -78,7 +78,7 @@ void GuildWarData::syncTime(Sync kind) {
     if (!enemyChecked_ && _curStage > WARSTEP::JOIN) {
         if (!_pkgGuildWarEnemyData.has_guilddata()) {
             enemyChecked_ = true;
-            reqEnemyData();
+            reqEnemyData(Asker::Clock);
         } else if (oldStage == WARSTEP::FREE) {
             announce(News::EnemyData_update);
         }
@@ -90,27 +90,27 @@ void GuildWarData::syncTime(Sync kind) {
 }
 
 void GuildWarData::requestAfterStep() {
-    reqGuildWarData();
+    reqGuildWarData(Asker::Clock);
     if (_curStage >= WARSTEP::PICKUP) {
-        reqSelfMemberData();
-        reqEnemyData();
+        reqSelfMemberData(Asker::Clock);
+        reqEnemyData(Asker::Clock);
         announce(News::War_buyCnt);
     }
-    if (_curStage == WARSTEP::UPGRADE) reqPlayoff();
+    if (_curStage == WARSTEP::UPGRADE) reqPlayoff(Asker::Clock);
 
     Scheduler::get().unschedule(delayedRequest_);
     delayedRequest_ = Scheduler::get().scheduleOnce(
         [this] {
-            reqSelfMemberData();
-            reqEnemyData();
-            reqPlayoff();
+            reqSelfMemberData(Asker::Clock);
+            reqEnemyData(Asker::Clock);
+            reqPlayoff(Asker::Clock);
         },
         kSecondRequestDelay);
 }
 
 void GuildWarData::onNewDay() {
     _pkgGuildWarData.set_worship(0);
-    if (std::abs(WARTIME.applyStart - Time::getTime()) < kNearRegistration) reqSelfMemberData();
+    if (std::abs(WARTIME.applyStart - Time::getTime()) < kNearRegistration) reqSelfMemberData(Asker::Clock);
     syncTime(Sync::Quietly);
     announce(News::update_Worship_Success);
 }

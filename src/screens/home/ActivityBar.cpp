@@ -3,13 +3,17 @@
 #include "core/events/ActivityEvents.h"
 #include "core/events/LimitActivityEvents.h"
 #include "engine/layout/Layout.h"
+#include "model/activity/LimitActivityData.h"
 #include "screens/home/ActivityListViewLogic.h"
 #include "screens/home/ActivityOffers.h"
+#include "screens/home/RowGlide.h"
 
 namespace zorvy {
 namespace {
 
 constexpr int kSlots = 6;
+/// How long the bar waits for the server's switches before it shows what it has.
+constexpr double kLongestWait = 2;
 
 }  // namespace
 
@@ -23,6 +27,10 @@ void ActivityBar::initEventListener() {
 
 void ActivityBar::onOpen() {
     onClick("btn_activity_more", [] { openScreen<ActivityListViewLogic>(); });
+    after(kLongestWait, [this] {
+        waitedEnough_ = true;
+        if (!laidOut_) refreshView();
+    });
     refreshView();
     everySecond([this] {
         if (!watch_.isShown(currentOffers())) refreshView();
@@ -30,7 +38,21 @@ void ActivityBar::onOpen() {
 }
 
 void ActivityBar::onRefresh() {
+    // The activities that the login's switches open are known only once they have come and settled: laid out before,
+    // the bar would show the gifts alone and then fill up, the first-recharge gift jumping across it. A server that
+    // sends none is waited for a moment only.
+    if (!laidOut_) {
+        getView().setVisible(LimitActivityData::get().areSwitchesSettled() || waitedEnough_);
+        if (!getView().isVisible()) return;
+        laidOut_ = true;
+        return fill(currentOffers());
+    }
     const std::vector<ActivityOffer> offers = currentOffers();
+    if (watch_.isShown(offers)) return fill(offers);
+    glideRow(*node("btn_activity_1").getParent(), [&] { fill(offers); });
+}
+
+void ActivityBar::fill(const std::vector<ActivityOffer>& offers) {
     watch_.shown(offers);
     // Past the sixth, the last slot gives way to the list of them all.
     const bool overflows = std::ssize(offers) > kSlots;

@@ -15,8 +15,11 @@ private:
     void initEventListener() override;
     void onOpen() override;
     void onRefresh() override;
+    void fill(const std::vector<ActivityOffer>& offers);
 
     OfferWatch watch_;
+    bool laidOut_ = false;
+    bool waitedEnough_ = false;
 };
 
 }  // namespace zorvy

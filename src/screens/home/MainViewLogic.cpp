@@ -38,6 +38,7 @@
 #include "screens/home/BaseScene1ViewLogic.h"
 #include "screens/home/FleetNotices.h"
 #include "screens/home/MainUIManager.h"
+#include "screens/home/RowGlide.h"
 #include "tables/PlayerTables.h"
 #include "ui/screen/ViewStack.h"
 #include "ui/toolkit/GuideSteps.h"
@@ -107,24 +108,33 @@ void MainViewLogic::initEventListener() {
     registerEventListener<event::Menu_Hide>([this] { node("panel_menu").setVisible(false); });
     registerEventListener<event::Menu_Show>([this] { node("panel_menu").setVisible(true); });
     registerEventListener<event::Guide_MainBeTop>([this] { offerGuide(); });
-    registerEventListener<event::GuildWar_Icon_Show>([this] { node("btn_guildwar").setVisible(true); });
-    registerEventListener<event::GuildWar_Icon_Hide>([this] { node("btn_guildwar").setVisible(false); });
-    registerEventListener<event::Tournament_Icon_Show>([this] { node("btn_tournament").setVisible(true); });
-    registerEventListener<event::Tournament_Icon_Hide>([this] { node("btn_tournament").setVisible(false); });
-    registerEventListener<event::Campwar_Icon_Show>([this] { node("btn_campwar").setVisible(true); });
-    registerEventListener<event::GlobalCampwar_Icon_Show>([this] { node("btn_globalcampwar").setVisible(true); });
+    registerEventListener<event::GuildWar_Icon_Show>([this] { showMode("btn_guildwar", true); });
+    registerEventListener<event::GuildWar_Icon_Hide>([this] { showMode("btn_guildwar", false); });
+    registerEventListener<event::Tournament_Icon_Show>([this] { showMode("btn_tournament", true); });
+    registerEventListener<event::Tournament_Icon_Hide>([this] { showMode("btn_tournament", false); });
+    registerEventListener<event::Campwar_Icon_Show>([this] { showMode("btn_campwar", true); });
+    registerEventListener<event::GlobalCampwar_Icon_Show>([this] { showMode("btn_globalcampwar", true); });
     registerEventListener<event::Activity_Icon_Show>([this](const event::Activity_Icon_Show& icon) {
-        if (icon.activityType == ActivityType::TYPE_GlobalArena) node("btn_globalarena").setVisible(true);
+        if (icon.activityType == ActivityType::TYPE_GlobalArena) showMode("btn_globalarena", true);
     });
-    registerEventListener<event::Peak_Icon_Show>([this] { node("btn_peak").setVisible(true); });
-    registerEventListener<event::Peak_Icon_Hide>([this] { node("btn_peak").setVisible(false); });
+    registerEventListener<event::Peak_Icon_Show>([this] { showMode("btn_peak", true); });
+    registerEventListener<event::Peak_Icon_Hide>([this] { showMode("btn_peak", false); });
     registerEventListener<event::Peak_Icon_RedPoint>(
         [this](const event::Peak_Icon_RedPoint& dot) { setDot("btn_peak", dot.visible); });
     registerEventListener<event::Activity_Icon_Hide>([this](const event::Activity_Icon_Hide& icon) {
-        if (icon.activityType == ActivityType::TYPE_GlobalArena) node("btn_globalarena").setVisible(false);
+        if (icon.activityType == ActivityType::TYPE_GlobalArena) showMode("btn_globalarena", false);
     });
-    registerEventListener<event::WorldBoss_Icon_Show>([this] { node("btn_worldboss").setVisible(true); });
-    registerEventListener<event::WorldBoss_Icon_Hide>([this] { node("btn_worldboss").setVisible(false); });
+    registerEventListener<event::WorldBoss_Icon_Show>([this] { showMode("btn_worldboss", true); });
+    registerEventListener<event::WorldBoss_Icon_Hide>([this] { showMode("btn_worldboss", false); });
+}
+
+// The modes' entries come as their schedules and replies tell, often after the harbour is shown.
+void MainViewLogic::showMode(const char* name, bool visible) {
+    Node& entry = node(name);
+    if (entry.isVisible() == visible) return;
+    // Before the harbour's first frame, the row is laid out as it is seen first.
+    if (!drawn_) return entry.setVisible(visible);
+    glideRow(*entry.getParent(), [&] { entry.setVisible(visible); });
 }
 
 void MainViewLogic::onOpen() {
@@ -167,6 +177,7 @@ void MainViewLogic::onOpen() {
     node("btn_tournament").setVisible(TournamentCDHelper::get().isTournamentStart());
     // The special activities' buttons are in place: their models may now show or hide them.
     postEvent(event::SpecialActivityButtonInited{});
+    after(0, [this] { drawn_ = true; });
 }
 
 void MainViewLogic::onClose() {

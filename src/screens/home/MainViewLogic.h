@@ -19,6 +19,7 @@ public:
     void setCovered(bool visible, std::optional<LAYER_TYPE> by) override;
 
 private:
+    void showMode(const char* name, bool visible);
     void initEventListener() override;
     void onOpen() override;
     void onClose() override;
@@ -35,6 +36,7 @@ private:
     Weak<EffectMainViewItemLogic> oilGlow_;
     Weak<CompRollText> marquee_;
     TimerId hidingHarbour_{};
+    bool drawn_ = false;
 };
 
 }  // namespace zorvy

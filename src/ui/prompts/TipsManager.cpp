@@ -89,6 +89,7 @@ void TipsManager::showAlone(TextPieces pieces, bool showBg) {
 
 void TipsManager::realShow() {
     if (!canShow_ || readyTipsPool_.empty()) return;
+    if (laneHoldsOne_ && !tipsPool_.empty()) return;
     canShow_ = false;
     Waiting next = std::move(readyTipsPool_.front());
     readyTipsPool_.pop_front();
@@ -103,10 +104,14 @@ void TipsManager::realShow() {
     toast.setLastFrameCallFunc([this, &toast] {
         toast.closeView();
         std::erase_if(tipsPool_, [&](const Shown& shown) { return shown.toast.get() == &toast; });
+        if (laneHoldsOne_) realShow();
     });
 
     const std::vector<Rect> obstacles = controlsAndHeadings(TIPS_LYAER);
-    const std::vector<Rect> texts = shownTexts(TIPS_LYAER);
+    // What a player reads or looks at beneath: the texts, and pictures such as a sea zone's radars or a result's stars.
+    std::vector<Rect> texts = shownTexts(TIPS_LYAER);
+    const std::vector<Rect> figures = shownFigures(TIPS_LYAER);
+    texts.insert(texts.end(), figures.begin(), figures.end());
     const auto clearAt = [&](const Rect& box) {
         return coversNone(box, obstacles) && (!laneSparesTexts_ || coversNone(box, texts));
     };
@@ -151,23 +156,25 @@ void TipsManager::chooseLane(float width, const std::vector<Rect>& obstacles, co
     // Nowhere clear: the toast keeps its size and its place in the window, readable over what lies beneath.
     lane_ = wanted;
     laneSparesTexts_ = false;
+    laneHoldsOne_ = false;
 }
 
 std::optional<Rect> TipsManager::findLane(float width, Vec2 wanted, const std::vector<Rect>& obstacles,
                                           const std::vector<Rect>& texts, const std::vector<Rect>& others) {
     std::vector<Rect> othersAndTexts = others;
     othersAndTexts.insert(othersAndTexts.end(), texts.begin(), texts.end());
-    // Best on the window's centre line, and only where nothing there is clear, beside it. Then with room for a few
-    // toasts to stack up, and else for one that slides in clear, and else for one that stands clear and only crosses
-    // something as it slides; at each, a place that spares every text, as of a list's first row, wins over one that
-    // only covers no control or heading.
+    // Best on the window's centre line, and only where nothing there is clear, beside it. Then a place that spares
+    // every text, as of a list's first row or a reveal's lines beneath its cards, wins over one that only covers no
+    // control or heading, even where it has less room; at each, with room for a few toasts to stack up, and else
+    // for one that slides in clear, and else for one that stands clear and only crosses something as it slides.
     for (const bool inColumn : {true, false}) {
-        for (int room = kStackRoom; room >= 0; --room) {
-            // The newest toast slides in over the lower edge of the one above: only a room for one needs the slide's.
-            const float height = room == 1 ? TIPS_NODE_HEIGHT + kSlide : std::max(room, 1) * TIPS_NODE_HEIGHT;
-            // The lane is the newest toast's place, at the foot of the room.
-            const float above = height / 2 - TIPS_NODE_HEIGHT / 2;
-            for (const bool sparing : {true, false}) {
+        for (const bool sparing : {true, false}) {
+            for (int room = kStackRoom; room >= 0; --room) {
+                // The newest toast slides in over the lower edge of the one above: only a room for one needs the
+                // slide's.
+                const float height = room == 1 ? TIPS_NODE_HEIGHT + kSlide : std::max(room, 1) * TIPS_NODE_HEIGHT;
+                // The lane is the newest toast's place, at the foot of the room.
+                const float above = height / 2 - TIPS_NODE_HEIGHT / 2;
                 const ClearPlace clear = findClearPlace({.size = {width, height},
                                                          .wanted = wanted + Vec2{0, above},
                                                          .alsoAvoid = sparing ? othersAndTexts : others,
@@ -176,6 +183,7 @@ std::optional<Rect> TipsManager::findLane(float width, Vec2 wanted, const std::v
                 if (!clear.clear) continue;
                 lane_ = clear.centre - Vec2{0, above};
                 laneSparesTexts_ = sparing;
+                laneHoldsOne_ = sparing && room <= 1;
                 return Rect{clear.centre.x - width / 2, clear.centre.y - height / 2, width, height};
             }
         }

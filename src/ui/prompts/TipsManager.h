@@ -52,6 +52,9 @@ private:
     Vec2 lane_;
     /// Whether the earlier toasts, rising, must spare the shown texts as the lane does.
     bool laneSparesTexts_ = false;
+    /// Whether the lane, sparing the texts, has room for one toast only: the next waits for the one shown to end,
+    /// rather than push it out at once.
+    bool laneHoldsOne_ = false;
     bool canShow_ = true;
     bool startingUp_ = false;
 };

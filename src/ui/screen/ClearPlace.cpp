@@ -35,6 +35,12 @@ constexpr float kHeadingPicture = 2 * kHeadingSize;
 constexpr float kStep = 4;
 constexpr float kEdge = 4;
 constexpr float kShrinkStep = 0.85f;
+/// A picture smaller than this on either side is a speck, such as a dot or a divider.
+constexpr float kSmallestFigure = 40;
+/// A picture larger than this share of the window is a backdrop or a band.
+constexpr float kLargestFigureShare = 0.15f;
+/// A picture fainter than this is a shade or a watermark.
+constexpr int kFaintestFigure = 128;
 
 bool isShown(const Node& node) {
     return node.isVisible() && (node.getOpacity() > 0 || node.findComponent<Clickable>());
@@ -164,11 +170,32 @@ void collectPopups(Node& node, const Rect& window, std::vector<Rect>& found) {
     for (const Ref<Node>& child : node.getChildren()) collectPopups(*child, window, found);
 }
 
+/// A picture that a player looks at, as a victory's stars, a portrait, a tile or a ship: neither a backdrop, nor a
+/// glow, nor a speck.
+bool isFigure(const Node& node, const Rect& box) {
+    const auto* sprite = dynamic_cast<const Sprite*>(&node);
+    if (!sprite || sprite->getPictureName().empty() || sprite->getBlend() != kBlendNormal) return false;
+    if (node.getOpacity() < kFaintestFigure || std::min(box.width, box.height) < kSmallestFigure) return false;
+    const Size window = winSize();
+    return box.width * box.height <= kLargestFigureShare * window.width * window.height;
+}
+
+void collectFigures(Node& node, Rect clip, std::vector<Rect>& found) {
+    if (!node.isVisible() || node.getOpacity() <= 0) return;
+    const Rect box = node.getWorldBox().intersection(clip);
+    if (!box.empty() && isFigure(node, box)) found.push_back(box);
+    if (node.clipsChildren()) clip = clip.intersection(node.getWorldBox());
+    if (clip.empty()) return;
+    for (const Ref<Node>& child : node.getChildren()) collectFigures(*child, clip, found);
+}
+
 /// What an overlay that spares texts keeps clear of where it can.
 std::vector<Rect> textsAndPopups(LAYER_TYPE below) {
     std::vector<Rect> spared = shownTexts(below);
     const std::vector<Rect> popups = shownPopups(below);
     spared.insert(spared.end(), popups.begin(), popups.end());
+    const std::vector<Rect> figures = shownFigures(below);
+    spared.insert(spared.end(), figures.begin(), figures.end());
     return spared;
 }
 
@@ -321,6 +348,15 @@ std::vector<Rect> shownTexts(LAYER_TYPE below) {
     const Rect window{0, 0, winSize().width, winSize().height};
     for (int layer = TEMP_SCENE + 1; layer < below; ++layer) {
         collectTexts(SceneHelper::get().getLayer(static_cast<LAYER_TYPE>(layer)), window, found);
+    }
+    return found;
+}
+
+std::vector<Rect> shownFigures(LAYER_TYPE below) {
+    std::vector<Rect> found;
+    const Rect window{0, 0, winSize().width, winSize().height};
+    for (int layer = TEMP_SCENE + 1; layer < below; ++layer) {
+        collectFigures(SceneHelper::get().getLayer(static_cast<LAYER_TYPE>(layer)), window, found);
     }
     return found;
 }

@@ -26,8 +26,9 @@ struct ClearPlaceWish {
     LAYER_TYPE layer = VIDEO_LYAER;
     /// What `controlsAndHeadings` gave, when the caller has it already.
     const std::vector<Rect>* obstacles = nullptr;
-    /// Where a place clear of every shown text, as of a list's rows, and of every open popup is to be had, it wins
-    /// over a nearer one that covers some; for an overlay that stands long enough to be read under.
+    /// Where a place clear of every shown text, as of a list's rows, of every picture that a player looks at and of
+    /// every open popup is to be had, it wins over a nearer one that covers some; for an overlay that stands long
+    /// enough to be read under.
     bool sparesTexts = false;
     /// Only a place on the vertical line through `wanted` will do; for overlays that keep one column where they can.
     bool holdsColumn = false;
@@ -61,6 +62,10 @@ std::vector<Rect> controlsAndHeadings(LAYER_TYPE below = VIDEO_LYAER);
 
 /// Every shown text that is not empty, in window coordinates, on the layers below that one.
 std::vector<Rect> shownTexts(LAYER_TYPE below = VIDEO_LYAER);
+
+/// Every shown picture that a player looks at, such as stars, portraits, tiles and ships, rather than a backdrop, a
+/// glow or a speck, in window coordinates, on the layers below that one.
+std::vector<Rect> shownFigures(LAYER_TYPE below = VIDEO_LYAER);
 
 /// The box of every open popup and dialog, in window coordinates, on the layers below that one.
 std::vector<Rect> shownPopups(LAYER_TYPE below = VIDEO_LYAER);

@@ -4,6 +4,7 @@
 #include "core/events/AppEvents.h"
 #include "core/events/BattleEvents.h"
 #include "core/events/GuildWarEvents.h"
+#include "net/NetLoadingViewLogic.h"
 #include "routes/GuildRoutes.h"
 #include "tests/model/guild/GuildTest.h"
 
@@ -122,6 +123,20 @@ TEST_F(GuildWarDataTest, ANewStepAsksForTheRoundAndAgainAfterAMoment) {
     EXPECT_THAT(server.sentNames(), Contains("DceGuildBattleData"));
     advance(2);
     EXPECT_EQ(server.sentNames().back(), "DceGuildBattlePlayoffData");
+}
+
+// Nobody waits for what the war's clock asks for: a player busy on another screen keeps his touches, as he does not
+// when he opens the war himself.
+TEST_F(GuildWarDataTest, WhatTheClockAsksForRaisesNoBusyOverlay) {
+    arriveAt("2018-1-15 9:59:58");
+    advance(3.2);
+    EXPECT_THAT(server.sentNames(), Contains("DceGuildBattleData"));
+    advance(2);
+    EXPECT_EQ(server.sentNames().back(), "DceGuildBattlePlayoffData");
+    EXPECT_FALSE(NetLoadingViewLogic::get().isShow());
+
+    war.openView();
+    EXPECT_TRUE(NetLoadingViewLogic::get().isShow());
 }
 
 TEST_F(GuildWarDataTest, TheMapIsFilledWithGuardsAndRecommendsTheStrongestEasyNodes) {

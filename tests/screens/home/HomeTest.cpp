@@ -1,3 +1,5 @@
+#include <set>
+
 #include "components/Install.h"
 #include "components/marquee/CompRollText.h"
 #include "components/marquee/GlobalRollTextView.h"
@@ -8,12 +10,16 @@
 #include "core/events/ShopEvents.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
+#include "engine/text/Label.h"
+#include "model/activity/ActivityData.h"
+#include "model/activity/ActivityType.h"
 #include "model/activity/LimitActivityData.h"
 #include "model/activity/LimitActivityManager.h"
 #include "model/player/PlayerData.h"
 #include "protocol/func_switch.pb.h"
 #include "protocol/player.pb.h"
 #include "protocol/supply.pb.h"
+#include "protocol/welfare.pb.h"
 #include "routes/ActivityRoutes.h"
 #include "routes/ArenaRoutes.h"
 #include "routes/BagRoutes.h"
@@ -25,6 +31,7 @@
 #include "routes/Router.h"
 #include "routes/ShopRoutes.h"
 #include "routes/SocialRoutes.h"
+#include "routes/WelfareRoutes.h"
 #include "screens/home/Install.h"
 #include "tests/support/Recorders.h"
 #include "tests/support/ScreenTest.h"
@@ -47,9 +54,14 @@ protected:
     }
 
     /// Seven activities that can open, the n-th of which ends n + 1 hours from now. Gives the types opened.
-    const std::vector<int>& openSevenActivities() {
+    void startActivities() {
+        if (std::exchange(activitiesStarted_, true)) return;
         LimitActivityData::get().init();
         LimitActivityManager::get().init();
+    }
+
+    const std::vector<int>& openSevenActivities(bool settled = true) {
+        startActivities();
         const auto screen = [this]<class Route>(Route, int type) {
             Router::get().add<Route>([this, type] { opened_.push_back(type); });
         };
@@ -73,7 +85,7 @@ protected:
             }
         }
         server.push(switches);
-        postEvent(event::LimitActivity_ClickUpdate{});
+        if (settled) postEvent(event::LimitActivity_ClickUpdate{});
         return opened_;
     }
 
@@ -83,6 +95,7 @@ protected:
     }
 
     std::vector<int> opened_;
+    bool activitiesStarted_ = false;
 };
 
 TEST_F(HomeTest, OffersOnlyWhatIsBuiltAndUnlocked) {
@@ -216,6 +229,45 @@ TEST_F(HomeTest, DrawsInFewerThanFortyCalls) {
     DrawList list;
     list.recordScene();
     EXPECT_LT(list.batches().size(), 40u);
+}
+
+// The login's switches come after the harbour and are worked out half a second later: the bar waits for them, so that
+// the first-recharge gift does not stand alone at the right and then jump to the left as the activities come.
+TEST_F(HomeTest, TheActivityBarIsLaidOutOnceTheLoginsSwitchesHaveSettled) {
+    startActivities();
+    ActivityData::get().init();
+    Router::get().add<route::Welfare>([] {});
+    server.push<pb::DseActivityData>("firstrechargerange: 12000");
+    showHome(80);
+    openSevenActivities(/*settled=*/false);
+    std::set<std::pair<std::string, float>> firstEntries;
+    for (int step = 0; step < 12; ++step) {
+        if (const Node* first = findShown("btn_activity_1")) {
+            firstEntries.emplace(first->child<Label>("txt_caption").getString(), first->getWorldBox().x);
+        }
+        advance(0.1);
+    }
+    EXPECT_EQ(firstEntries.size(), 1u);
+    EXPECT_TRUE(findShown("btn_activity_more"));
+}
+
+// An entry that comes once the harbour is shown makes its room: the others glide aside and it fades in.
+TEST_F(HomeTest, AModeThatComesLaterMakesItsRoomWithoutAJump) {
+    showHome(80);
+    postEvent(event::GuildWar_Icon_Show{});
+    settle();
+    const float before = findShown("btn_guildwar")->getWorldBox().x;
+    postEvent(event::Activity_Icon_Show{ActivityType::TYPE_GlobalArena});
+    advance(0.02);
+    const Node* arena = findShown("btn_globalarena");
+    ASSERT_TRUE(arena);
+    EXPECT_LT(arena->getOpacity(), 128);
+    const float gliding = findShown("btn_guildwar")->getWorldBox().x;
+    advance(0.6);
+    const float after = findShown("btn_guildwar")->getWorldBox().x;
+    EXPECT_LT(after, before - 40) << "it has made room";
+    EXPECT_GT(gliding, (before + after) / 2) << "it has not jumped there";
+    EXPECT_EQ(arena->getOpacity(), 255);
 }
 
 TEST_F(HomeTest, PastTheSixthActivityTheRestAreInTheListBehindMore) {
