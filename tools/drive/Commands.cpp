@@ -42,6 +42,7 @@ Commands allCommands() {
     addGuideCommand(commands);
     addMonkeyCommands(commands);
     addHostileCommands(commands);
+    addLookCommands(commands);
     addExtremesCommand(commands);
     return commands;
 }

@@ -30,6 +30,7 @@ void addSandboxCommands(Commands& commands);
 void addGuideCommand(Commands& commands);
 void addMonkeyCommands(Commands& commands);
 void addHostileCommands(Commands& commands);
+void addLookCommands(Commands& commands);
 
 Commands allCommands();
 

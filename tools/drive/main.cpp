@@ -7,6 +7,7 @@
 #include "tools/drive/Commands.h"
 #include "tools/drive/Extremes.h"
 #include "tools/drive/Gallery.h"
+#include "tools/drive/Looks.h"
 #include "tools/drive/SceneView.h"
 #include "tools/sandbox/CommandLine.h"
 
@@ -18,6 +19,7 @@ struct Options {
     std::string script;
     std::filesystem::path gallery;
     ExtremesOptions extremes;
+    LookOptions looks;
 };
 
 void declareOptions(CLI::App& app, Options& options) {
@@ -33,6 +35,12 @@ void declareOptions(CLI::App& app, Options& options) {
     app.add_option("--gallery", options.gallery, "Saves a screenshot of each screen on the way to this folder");
     app.add_option("--extremes", options.extremes.folder,
                    "Sweeps each new screen with the server's integers at their extremes; the folder marks the swept");
+    app.add_option("--looks", options.looks.references,
+                   "Holds each look against the picture of its name in this folder (the script's references/)");
+    app.add_option("--look-out", options.looks.out, "Leaves each look's shot here, and a failure's pictures (looks/)");
+    app.add_option("--look-earlier", options.looks.earlier,
+                   "Holds each look against its shot from an earlier launch, left in this folder");
+    app.add_flag("--renew-looks", options.looks.renew, "Shoots the looks and holds them against no reference");
     app.add_flag("--own-accounts", options.rig.ownAccounts, "Log in with the game's own accounts, not a channel's");
     app.add_flag("--debug", options.rig.debug, "Run a debug build, which prints its log");
     app.add_flag("--keep-going", options.rig.keepGoing, "Go on after a programming error, and fail at the end");
@@ -106,9 +114,16 @@ int run(int argc, char** argv) {
     CLI11_PARSE(firstLine, script->options, false);
     CLI11_PARSE(app, argc, argv);
 
+    if (options.looks.references.empty()) {
+        options.looks.references = std::filesystem::path(options.script).parent_path() / "references";
+    }
+    if (options.looks.out.empty()) options.looks.out = "looks";
+    setLookOptions(options.looks);
+
     const auto rig = Rig::start(options.rig);
     if (!rig) return fail(rig.error());
-    return runScript(commands, **rig, *script, options) ? EXIT_SUCCESS : EXIT_FAILURE;
+    const bool clean = runScript(commands, **rig, *script, options);
+    return clean && !anyLookFailed() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 }  // namespace
