@@ -200,12 +200,13 @@ void GuildWarViewLogic::SwitchStep(WARSTEP stage, WARSTEP step) {
         } else {
             node("Button_report").setVisible(true);
             node("Panel_3").setVisible(step == WARSTEP::AWARD);
+            // The round is over: its map is looked back at through the check button, and the enter button that the
+            // match showed goes, as it is absent when the screen opens on the award.
+            node("Button_enter").setVisible(step != WARSTEP::AWARD);
             if (step == WARSTEP::AWARD) {
                 const bool lastHour = model.WARTIME.pickupEnd - kSecondsPerHour < now && now < model.WARTIME.pickupEnd;
                 node("Button_check").setVisible(!lastHour);
                 updateAward();
-            } else {
-                node("Button_enter").setVisible(true);
             }
             node("Text_cant_join").setVisible(false);
         }
