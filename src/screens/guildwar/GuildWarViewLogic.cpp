@@ -97,6 +97,11 @@ void GuildWarViewLogic::hear(News kind) {
         case News::update_champion:
             if (model._isWorship && model._curStage == WARSTEP::FREE) updateTitle_P4();
             return;
+        // The bracket's slots come after the step that laid the screen out, and tell whether the guild has a round.
+        case News::update_upgrade:
+            if (!bracketStage_) return;
+            showOwnRoundReports();
+            return reflow(getView());
         case News::notify_md5_Update: node("notice_deploy").setVisible(model._hasNewNotice); return;
         case News::EXIT_FROM_SERVER: return goHome();
         default: return;
@@ -178,6 +183,7 @@ void GuildWarViewLogic::SwitchStep(WARSTEP stage, WARSTEP step) {
     postEvent(event::GuildWarView{News::War_apply_update});
 
     const std::int64_t now = Time::getTime();
+    bracketStage_ = false;
     if (model._isWorship && stage == WARSTEP::FREE) {
         if (model._pkgChampion.championlist().empty()) model.reqGuildBattleChampionList();
         node("Panel_like").setVisible(true);
@@ -236,14 +242,19 @@ void GuildWarViewLogic::showJoinRule(bool shown) {
 }
 
 void GuildWarViewLogic::showBracket() {
-    GuildWarData& model = war();
+    bracketStage_ = true;
     bracket().UpdateInfo();
     node("Panel_team").setVisible(true);
     node("Button_list").setVisible(false);
     setBtnTeamHis();
+    showOwnRoundReports();
+    TickSec();
+}
+
+void GuildWarViewLogic::showOwnRoundReports() {
+    const GuildWarData& model = war();
     node("Button_report")
         .setVisible(model.isLiftInPrev(GuildInfo::get().getSelfID(), model._upgradeDay, model._curStep, true, true));
-    TickSec();
 }
 
 GuildWar_GvG_Team& GuildWarViewLogic::bracket() {

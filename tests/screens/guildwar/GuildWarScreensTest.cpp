@@ -184,6 +184,20 @@ TEST_F(GuildWarScreensTest, TheEnterButtonGoesWithTheMatchAndTheCancelOnlyRefuse
     EXPECT_TRUE(visible("Button_quit"));
 }
 
+// The bracket's slots come after the screen has laid out the day's round.
+TEST_F(GuildWarScreensTest, TheReportsOfTheGuildsRoundComeWithTheBracketsSlots) {
+    join(GuildInfo::kLeader);
+    arriveAt("2018-1-18 12:00:00");
+    openWar(kRegistered);
+    ASSERT_EQ(war._curStage, WARSTEP::UPGRADE);
+    ASSERT_FALSE(visible("Button_report"));
+    std::string slots = R"(guildlist: "10001")";
+    for (int slot = 2; slot <= 16; ++slot) slots += fmt::format(R"( guildlist: "g{}")", slot);
+    server.push<pb::DseGuildBattlePlayoffData>(slots);
+    settle();
+    EXPECT_TRUE(visible("Button_report"));
+}
+
 TEST_F(GuildWarScreensTest, TheDaysResultWordsAChangeOfScoreBeyondTheRangeOfAScore) {
     join(GuildInfo::kDeputy);
     arriveAt("2018-1-16 22:30:00");
