@@ -46,6 +46,14 @@ bool ScreenTest::shows(std::string_view text) const {
                        [&](Node& node) { return textIn(&node).find(text) != std::string::npos; });
 }
 
+bool ScreenTest::comesUp(std::string_view text, double seconds) {
+    for (double waited = 0; !shows(text); waited += 0.1) {
+        if (waited >= seconds) return false;
+        advance(0.1);
+    }
+    return true;
+}
+
 std::string ScreenTest::textOf(std::string_view name) const {
     return textIn(findShown(name));
 }

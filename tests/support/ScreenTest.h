@@ -25,6 +25,8 @@ protected:
     Node* findShown(std::string_view nameOrText) const;
     /// Whether any visible label holds that text.
     bool shows(std::string_view text) const;
+    /// Whether a label holds that text within so many seconds, as a toast that waits for the one before it does.
+    bool comesUp(std::string_view text, double seconds = 3);
     /// The text of the topmost visible label of that name.
     std::string textOf(std::string_view name) const;
     /// What the topmost page's top bar shows, left to right: "home", its title, the counters of its strip and

@@ -115,7 +115,18 @@ Result<Image> rasteriseSvg(std::string_view document, std::string_view name) {
     double width = 0;
     double height = 0;
     if (!rsvg_handle_get_intrinsic_size_in_pixels(handle.get(), &width, &height)) {
-        return svgError(name, "states no size in pixels", nullptr);
+        // A drawing that gives only its view box is drawn a pixel to its unit.
+        gboolean hasWidth = FALSE;
+        gboolean hasHeight = FALSE;
+        gboolean hasViewBox = FALSE;
+        RsvgLength lengthWide{};
+        RsvgLength lengthHigh{};
+        RsvgRectangle viewBox{};
+        rsvg_handle_get_intrinsic_dimensions(handle.get(), &hasWidth, &lengthWide, &hasHeight, &lengthHigh, &hasViewBox,
+                                             &viewBox);
+        if (!hasViewBox) return svgError(name, "states no size in pixels", nullptr);
+        width = viewBox.width;
+        height = viewBox.height;
     }
     const double pixelsWide = std::ceil(width);
     const double pixelsHigh = std::ceil(height);

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <optional>
 #include <set>
 #include <unordered_map>
 #include <utility>
@@ -57,10 +58,26 @@ Numbers numbersIn(std::string_view text) {
     return numbers;
 }
 
+char lowered(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+/// Where `word`, written in lower case, first stands in `text` from `from` on, in any case: the names of style
+/// properties and of URL schemes are read so.
+std::size_t findInAnyCase(std::string_view text, std::string_view word, std::size_t from = 0) {
+    if (word.empty() || text.size() < word.size()) return std::string_view::npos;
+    for (std::size_t at = from; at + word.size() <= text.size(); ++at) {
+        std::size_t i = 0;
+        while (i < word.size() && lowered(text[at + i]) == word[i]) ++i;
+        if (i == word.size()) return at;
+    }
+    return std::string_view::npos;
+}
+
 /// The value of a property in a `style` attribute or a style sheet, or "" when it is not there.
 std::string_view propertyIn(std::string_view style, std::string_view property) {
-    for (std::size_t from = style.find(property); from != std::string_view::npos;
-         from = style.find(property, from + 1)) {
+    for (std::size_t from = findInAnyCase(style, property); from != std::string_view::npos;
+         from = findInAnyCase(style, property, from + 1)) {
         const bool startsName =
             from == 0 || std::string_view(" \t\r\n;{").find(style[from - 1]) != std::string_view::npos;
         std::size_t colon = from + property.size();
@@ -269,15 +286,54 @@ private:
     std::string refusal_;
 };
 
+/// Why a text of the document brings a document of its own, which would be drawn unweighed, or "". Only pictures
+/// that are not drawings may be written into a document.
+std::string embeddedRefusal(std::string_view text) {
+    for (std::size_t at = findInAnyCase(text, "data:"); at != std::string_view::npos;
+         at = findInAnyCase(text, "data:", at + 1)) {
+        const std::string_view type = text.substr(at + 5);
+        if (findInAnyCase(type, "image/png") != 0 && findInAnyCase(type, "image/jpeg") != 0 &&
+            findInAnyCase(type, "image/jpg") != 0) {
+            return "embeds a document that is not a plain picture";
+        }
+    }
+    return {};
+}
+
+/// Whether the document may hold what is weighed below in a form that a plain search does not see: a character
+/// reference, an escape in a style, a property written in capitals, or an embedded document.
+bool mayHideWork(std::string_view document) {
+    return findInAnyCase(document, "dasharray") != std::string_view::npos ||
+           document.find_first_of("&\\") != std::string_view::npos ||
+           findInAnyCase(document, "data:") != std::string_view::npos;
+}
+
 }  // namespace
 
 std::string svgWorkRefusal(std::string_view document) {
-    if (document.find("dasharray") == std::string_view::npos) return {};
-    // Entities could bring geometry that the document does not show to a parser that leaves them unexpanded.
-    if (document.find("<!ENTITY") != std::string_view::npos) return "declares entities beside its dashes";
+    if (!mayHideWork(document)) return {};
+    // Entities could bring geometry that the document does not show.
+    if (document.find("<!ENTITY") != std::string_view::npos) return "declares entities";
+    // Character references are read as the rasteriser reads them, so that a number or a name written with them is
+    // weighed as what it is.
     pugi::xml_document parsed;
-    if (!parsed.load_buffer(document.data(), document.size(), pugi::parse_default & ~pugi::parse_escapes)) {
-        return "is not well-formed";
+    if (!parsed.load_buffer(document.data(), document.size(), pugi::parse_default)) return "is not well-formed";
+    for (const pugi::xpath_node& found : parsed.select_nodes("//*")) {
+        for (const pugi::xml_attribute& attribute : found.node().attributes()) {
+            const std::string_view value = attribute.as_string();
+            if (std::string_view(attribute.name()) == "style" && value.find('\\') != std::string_view::npos) {
+                return "writes escapes in its styles";
+            }
+            if (std::string refusal = embeddedRefusal(value); !refusal.empty()) return refusal;
+        }
+    }
+    for (const pugi::xpath_node& found : parsed.select_nodes("//text()")) {
+        const std::string_view text = found.node().value();
+        if (std::string_view(found.node().parent().name()).ends_with("style") &&
+            text.find('\\') != std::string_view::npos) {
+            return "writes escapes in its style sheet";
+        }
+        if (std::string refusal = embeddedRefusal(text); !refusal.empty()) return refusal;
     }
     const pugi::xml_node root = parsed.document_element();
     const double width = numbersIn(root.attribute("width").as_string()).sum;
@@ -286,10 +342,11 @@ std::string svgWorkRefusal(std::string_view document) {
 
     double shortestInSheets = kNoDash;
     for (const pugi::xpath_node& sheet : parsed.select_nodes("//*[local-name()='style']")) {
-        std::string_view text = sheet.node().child_value();
-        if (text.empty()) text = sheet.node().first_child().value();
-        for (std::size_t at = text.find("stroke-dasharray"); at != std::string_view::npos;
-             at = text.find("stroke-dasharray", at + 1)) {
+        std::string whole;
+        for (const pugi::xml_node& part : sheet.node().children()) whole += part.value();
+        const std::string_view text = whole;
+        for (std::size_t at = findInAnyCase(text, "stroke-dasharray"); at != std::string_view::npos;
+             at = findInAnyCase(text, "stroke-dasharray", at + 1)) {
             const auto dash = meanDashOf(propertyIn(text.substr(at), "stroke-dasharray"), diagonal);
             if (!dash) return "has dashes that cannot be weighed in its style sheet";
             shortestInSheets = std::min(shortestInSheets, *dash);

@@ -215,8 +215,7 @@ void MineViewLogic::updateDig() {
     const std::int64_t left = data.getHelpTime();
     if (left > 0) {
         CCX::transformAsCountdownText(time, static_cast<double>(left), getLang("剩余协助时间") + getLang("mine_mm"),
-                                      [] { MineData::sendHelpAward(); })
-            .setMode(COUNTDOWN_SHOW_MODE::SHOW_ALL);
+                                      [] { MineData::sendHelpAward(); });
         text("Text_helpname").setString(getLang("已协助", data.getHelpName()));
     } else {
         CCX::removeAsCountdownText(time);
@@ -264,14 +263,12 @@ void MineViewLogic::updateSearch() {
     Label& validity = text("Text_rob_time");
     if (valid > 0) {
         CCX::transformAsCountdownText(validity, static_cast<double>(valid),
-                                      getLang("剩余抢夺时间") + getLang("mine_ss"),
-                                      [this] {
+                                      getLang("剩余抢夺时间") + getLang("mine_ss"), [this] {
                                           CCX::removeAsCountdownText(text("Text_rob_time"));
                                           island().setSearchData();
                                           if (manager().curShowView == STATE::SEARCH) showTips(getLang("重新搜索"));
                                           postEvent(event::Mine_Change_View{static_cast<int>(STATE::DIG)});
-                                      })
-            .setMode(COUNTDOWN_SHOW_MODE::SHOW_ALL);  // the last minute keeps its minutes after the words
+                                      });
     }
     const auto& targets = data.getRecommandData();
     const std::int64_t now = Time::getTime();

@@ -204,7 +204,7 @@ void GT_CombatHelper::updateInfo() {
                     CCX::removeAsCountdownText(text("Text_title2"));
                     if (loseNum >= limit) return updateInfo();
                     model().sendMessage(Manager::REQUEST::RECORD);
-                }).setMode(COUNTDOWN_SHOW_MODE::SHOW_ALL);  // the last minute keeps its minutes after the words
+                });
             }
         }
     }

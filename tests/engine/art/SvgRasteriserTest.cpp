@@ -137,6 +137,15 @@ TEST_F(SvgRasteriserTest, AHostileDocumentIsRefusedQuicklyAndTheNextPictureStill
         {"<svg xmlns='http://www.w3.org/2000/svg' width='8' height='8'><path d='M0 0L8 8' stroke-dasharray='1'",
          "well-formed"},
         {"not markup at all", "SVG"},
+        // What the rasteriser reads otherwise than a plain search: references, escapes, capitals, a document within.
+        {svg(R"(<path d="M0 0H1000000" stroke="red" style="stroke-d&#97;sharray:0.01"/>)"), "dashes"},
+        {svg(R"(<path d="M0 0H1&#48;&#48;&#48;&#48;&#48;&#48;" stroke="red" stroke-dasharray="0.01"/>)"), "dashes"},
+        {svg(R"(<style>path{stroke-d\61sharray:0.01}</style><path d="M0 0H1000000" stroke="red"/>)"), "escapes"},
+        {svg(R"(<path d="M0 0H1000000" stroke="red" style="stroke-d\61sharray:0.01"/>)"), "escapes"},
+        {svg(R"(<path d="M0 0H1000000" stroke="red" style="STROKE-DASHARRAY:0.01"/>)"), "dashes"},
+        {svg(R"(<style>path{Stroke-Dasharray:0.01}</style><path d="M0 0H1000000" stroke="red"/>)"), "dashes"},
+        {svg(R"(<image width="64" height="64" xlink:href="data:image/svg+xml;base64,PHN2Zy8+"/>)"), "embeds"},
+        {svg(R"x(<filter id="f"><feImage href="data:;base64,PHN2Zy8+"/></filter><rect filter="url(#f)"/>)x"), "embeds"},
     };
     for (const auto& [document, complaint] : hostile) {
         const auto started = std::chrono::steady_clock::now();
@@ -157,6 +166,8 @@ TEST_F(SvgRasteriserTest, DashesThatStayWithinTheirBoundAreDrawn) {
              std::string_view(
                  R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="8">)"
                  R"(<line x2="64" stroke="red" stroke-dasharray="none" style="stroke-dasharray: 4, 2"/></svg>)"),
+             std::string_view(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 64 8"><text>A &amp; B</text>)"
+                              R"(<line x2="6&#52;" stroke="red" stroke-dasharray="4"/></svg>)"),
          }) {
         EXPECT_EQ(svgWorkRefusal(document), "") << document;
         EXPECT_TRUE(rasteriseSvg(document, "fine")) << document;

@@ -76,7 +76,7 @@ TEST_F(ParadeTest, FlowersFreeFirstAndTenNeedTenLeft) {
     EXPECT_TRUE(shows("没有免费次数"));
     presented("id: 1 times: 592 freetimes: 0");
     press("Button_10");
-    EXPECT_TRUE(shows("该方阵献花次数不足"));
+    EXPECT_TRUE(comesUp("该方阵献花次数不足")) << "after the free wish's toast";
     presented("id: 1 times: 590 freetimes: 0");
     player.cash = 480;
     press("Button_10");

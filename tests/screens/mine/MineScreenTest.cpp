@@ -104,16 +104,6 @@ TEST_F(MineScreenTest, ASearchWithFewerResultsHidesTheTargetsOfTheOneBefore) {
     EXPECT_FALSE(shows("丙"));
 }
 
-TEST_F(MineScreenTest, TheSearchsLastMinuteKeepsItsMinutes) {
-    const auto now = Time::getTime();
-    push(R"(mineraltimes: 5 searchdata {{ lastsearchtime: {} playerdata {{ uid: "2000002" name: "甲" }} }})",
-         now - MineManager::_CONST_VALUE::TYPE_18 * 60 + 30);
-    open(route::Mine{});
-    settle();
-    EXPECT_THAT(textOf("Text_rob_time"), testing::MatchesRegex(".*00:[0-9][0-9]"))
-        << "not the seconds alone after the words";
-}
-
 TEST_F(MineScreenTest, ARobbedTargetOpensItsConfirmationAndIsRefusedOnceItIsConfirmed) {
     const auto now = Time::getTime();
     push(

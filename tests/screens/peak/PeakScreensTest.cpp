@@ -138,19 +138,6 @@ TEST_F(PeakScreensTest, TheAuditionRecordArmsNoCountdownForAPassedTimeAndRedraws
     EXPECT_TRUE(server.sent<pb::DceGlobalContestRecord>().empty());
 }
 
-TEST_F(PeakScreensTest, TheAuditionRecordsLastMinuteKeepsItsMinutes) {
-    server.push<pb::DseGlobalContestTime>("version: 1");
-    openHub();
-    enter(fmt::format("state: 3 roundnum: 1 nexttime: {} playerstate: 3", zone() + 40));
-    tap("Button_enter");
-    settle();
-    server.push<pb::DseGlobalContestRecord>("res: 0 type: 1");
-    settle();
-    const std::string status = textOf("Text_title2");
-    EXPECT_THAT(status, testing::HasSubstr("准备中"));
-    EXPECT_THAT(status, testing::MatchesRegex(".*剩余时间00:[0-9][0-9]")) << "not the seconds alone after the words";
-}
-
 TEST_F(PeakScreensTest, TheAuditionRecordKeepsThePlayersOwnLinesWhenAnotherListArrives) {
     server.push<pb::DseGlobalContestTime>("version: 1");
     openHub();
