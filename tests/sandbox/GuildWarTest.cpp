@@ -149,6 +149,22 @@ TEST_F(GuildWarTest, TheMatchingHourNamesTheNextRoundsRivalAndNoneOfItsWinners) 
     }
 }
 
+// The guild's result of a day of battle stands from that day's award on.
+TEST_F(GuildWarTest, TheHistoryHoldsEachDayOfBattleFromItsAwardOn) {
+    registerGuild();
+    const struct {
+        double days;  ///< from 10:00 of the registration day
+        int results;
+    } moments[] = {{0.5625, 0}, {1.0833, 0}, {1.5208, 1}, {1.5625, 1}, {2.0833, 1}, {2.5208, 2}, {3.1, 2}, {9, 6}};
+    double at = 0;
+    for (const auto& moment : moments) {
+        passDays(moment.days - at);
+        at = moment.days;
+        request("DceGuildBattleHistoryData");
+        EXPECT_EQ(last<pb::DseGuildBattleHistoryData>().namelist_size(), moment.results) << moment.days;
+    }
+}
+
 TEST_F(GuildWarTest, TheGuildLosesItsSemiFinalAndTheThirdCampTakesTheTitle) {
     registerGuild();
     request("DceGuildBattleSupport", R"(guildid: "20001")");

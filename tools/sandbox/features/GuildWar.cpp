@@ -547,8 +547,11 @@ void championMembers(const pb::DceGuildBattleChampionData&, pb::DseGuildBattleCh
 
 void history(const pb::DceGuildBattleHistoryData&, pb::DseGuildBattleHistoryData& reply) {
     if (!registered()) return;
-    const int days = std::min(competitionDay() - state().seasonday() - 1, 2 + kBracketDays);
-    for (int day = 1; day < days || (day == days && step() >= Step::Award); ++day) {
+    // A day's result stands from its award on; the days count by the calendar, from the first qualifier day.
+    constexpr int kDays = 2 + kBracketDays;
+    const int today = dayNumber() - state().seasonday();
+    const int days = today > kDays ? kDays : step() >= Step::Award ? today : today - 1;
+    for (int day = 1; day <= days; ++day) {
         const bool bracket = day > 2;
         const std::string enemy = bracket ? bracketGuilds()[std::min(day - 2, 15)] : guildIdOfCamp(nextCamp(1));
         reply.add_namelist(guildRecord(enemy).guildname());
