@@ -35,7 +35,10 @@ TEST_F(PopupsTest, PowerCountsDownAndWaitsForTheEndOfABattle) {
     advance(.07);
     EXPECT_EQ(textOf("Text_FC"), "996");
     EXPECT_EQ(textOf("Text_FC_UP"), "-120");
-    advance(1.7);
+    advance(1.5);
+    EXPECT_EQ(textOf("Text_FC"), "880") << "the count ends on the new power, and shows it";
+    EXPECT_TRUE(findShown("Text_FC"));
+    advance(.3);
     EXPECT_FALSE(findShown("Text_FC"));
 
     BattleStatus::get().isBattle = true;

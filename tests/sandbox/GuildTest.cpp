@@ -72,6 +72,8 @@ TEST_F(GuildTest, AGrabbedPacketCannotBeGrabbedTwiceAndSendingCostsPoints) {
 
 TEST_F(GuildTest, AnOpenedBossFallsToTheGuildsFightsAndIsHeardOfAfterTheBattle) {
     start(PlayerKind::Veteran);
+    request("DceBattleStart", R"(targetID: "0" type: 15)");
+    EXPECT_EQ(last<pb::DseBattleStart>().result(), 4) << "not open";
     request("DceGuildBossOpen", "index: 1");
     ASSERT_EQ(last<pb::DseGuildBossOpen>().ret(), 0);
     request("DceGuildBossOpen", "index: 2");
@@ -86,7 +88,7 @@ TEST_F(GuildTest, AnOpenedBossFallsToTheGuildsFightsAndIsHeardOfAfterTheBattle) 
     EXPECT_EQ(boss.status(), 2);
     EXPECT_FALSE(boss.killer().empty());
     request("DceBattleStart", R"(targetID: "0" type: 15)");
-    EXPECT_NE(last<pb::DseBattleStart>().result(), 0);
+    EXPECT_EQ(last<pb::DseBattleStart>().result(), 9) << "killed";
 }
 
 }  // namespace

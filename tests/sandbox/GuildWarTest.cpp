@@ -124,6 +124,47 @@ TEST_F(GuildWarTest, AnAttackAndItsReplaysStartFromTheSidesAsTheySailedIn) {
               attack.battlestart().atkplayer().SerializeAsString());
 }
 
+// From 23:00 the guilds are matched for the next day's round, which nobody has fought yet.
+TEST_F(GuildWarTest, TheMatchingHourNamesTheNextRoundsRivalAndNoneOfItsWinners) {
+    registerGuild();
+    const auto decided = [](const pb::DseGuildBattlePlayoffData& bracket) {
+        int count = 0;
+        for (const pb::GuildBattleResultData& match : bracket.guildresultlist()) count += match.winner() != "0";
+        return count;
+    };
+    struct Eve {
+        int decided;  ///< the matches whose winners are known
+        int rivalSlot;
+    };
+    // The eve of the bracket's first day, then of its second.
+    passDays(2 + 13.5 / 24);
+    for (const Eve eve : {Eve{0, 1}, Eve{8, 17}}) {
+        request("DceGuildBattlePlayoffData");
+        const pb::DseGuildBattlePlayoffData bracket = last<pb::DseGuildBattlePlayoffData>();
+        EXPECT_EQ(decided(bracket), eve.decided);
+        request("DceGuildBattleEnemyData");
+        ASSERT_GT(bracket.guildlist_size(), eve.rivalSlot);
+        EXPECT_EQ(last<pb::DseGuildBattleEnemyData>().guilddata().guildid(), bracket.guildlist(eve.rivalSlot));
+        passDays(1);
+    }
+}
+
+// The guild's result of a day of battle stands from that day's award on.
+TEST_F(GuildWarTest, TheHistoryHoldsEachDayOfBattleFromItsAwardOn) {
+    registerGuild();
+    const struct {
+        double days;  ///< from 10:00 of the registration day
+        int results;
+    } moments[] = {{0.5625, 0}, {1.0833, 0}, {1.5208, 1}, {1.5625, 1}, {2.0833, 1}, {2.5208, 2}, {3.1, 2}, {9, 6}};
+    double at = 0;
+    for (const auto& moment : moments) {
+        passDays(moment.days - at);
+        at = moment.days;
+        request("DceGuildBattleHistoryData");
+        EXPECT_EQ(last<pb::DseGuildBattleHistoryData>().namelist_size(), moment.results) << moment.days;
+    }
+}
+
 TEST_F(GuildWarTest, TheGuildLosesItsSemiFinalAndTheThirdCampTakesTheTitle) {
     registerGuild();
     request("DceGuildBattleSupport", R"(guildid: "20001")");

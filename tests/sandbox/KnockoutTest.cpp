@@ -63,6 +63,34 @@ TEST_F(KnockoutTest, TheRoundsAreKnownStepByStepAndTheWholeBracketOutsideTheWind
     EXPECT_EQ(placesHeld("13:00"), 24 + 16 + 8 + 4 + 2 + 1);
 }
 
+// A replay of the bracket shows its two, and the earlier place going on, once their round has been fought.
+TEST_F(KnockoutTest, ABracketBattleIsReplayedBetweenItsTwoAsItWent) {
+    start(PlayerKind::Veteran);
+    at("12:31:30");
+    const pb::DseContestData seats = contest(1);
+    request("DceBattleStart", R"(type: 10 targetID: "1")");
+    const pb::DseBattleStart& battle = last<pb::DseBattleStart>();
+    ASSERT_EQ(battle.result(), 0);
+    ASSERT_FALSE(battle.empty());
+    EXPECT_EQ(battle.atkplayer().uid(), seats.contestplayers(0).uid());
+    EXPECT_EQ(battle.defplayer().uid(), seats.contestplayers(16).uid());
+    EXPECT_TRUE(sailsInWhole(battle.atkplayer()));
+    EXPECT_GT(battle.star(), 0);
+    EXPECT_TRUE(sinksAll(last<pb::DseBattleInfo>().info(), battle.defplayer()));
+
+    struct Case {
+        const char* number;
+        const char* why;
+    };
+    for (const Case& nothing : {Case{"8", "seat 30 is free"}, Case{"17", "the round of 16 is still to come"}}) {
+        request("DceBattleStart", fmt::format(R"(type: 10 targetID: "{}")", nothing.number));
+        EXPECT_EQ(last<pb::DseBattleStart>().result(), 0) << nothing.why;
+        EXPECT_TRUE(last<pb::DseBattleStart>().empty()) << nothing.why;
+        EXPECT_FALSE(last<pb::DseBattleStart>().has_atkplayer()) << nothing.why;
+        EXPECT_THAT(receivedNames(), testing::Not(testing::Contains("DseBattleInfo"))) << nothing.why;
+    }
+}
+
 TEST_F(KnockoutTest, ASupportOnlyInItsStepOnceForGoldAndPaidAfterTheFinal) {
     start(PlayerKind::Veteran);
     at("12:34:30");

@@ -48,13 +48,19 @@ TEST_F(PeakTournamentTest, TheBracketShowsTheResultsOfItsStageOnly) {
 TEST_F(PeakTournamentTest, APairingsBattlesCanBeReplayedAndASupportIsPaidOnce) {
     moveTo(9);
     request("DceGlobalContestBattleData", "type: 1 contestid: 70600 round: 0");
-    const auto& battles = last<pb::DseGlobalContestBattleData>();
+    const pb::DseGlobalContestBattleData battles = last<pb::DseGlobalContestBattleData>();
     ASSERT_EQ(battles.contestlist_size(), 4);
-    request("DceGlobalBattleReply", R"(id: ")" + battles.contestlist(1).battleid() + R"(" globalid: 7)");
-    EXPECT_EQ(last<pb::DseGlobalBattleReply>().res(), 0);
-    EXPECT_TRUE(last<pb::DseGlobalBattleReply>().info().has_battleinfo());
-    EXPECT_TRUE(sailsInWhole(last<pb::DseGlobalBattleReply>().info().atkplayer()));
-    EXPECT_TRUE(sailsInWhole(last<pb::DseGlobalBattleReply>().info().defplayer()));
+    // Each record ends as the pairing's list says the battle ended; the second goes the other way.
+    for (const pb::GlobalContestBattleData& line : battles.contestlist()) {
+        request("DceGlobalBattleReply", R"(id: ")" + line.battleid() + R"(" globalid: 7)");
+        const pb::DseGlobalBattleReply& reply = last<pb::DseGlobalBattleReply>();
+        EXPECT_EQ(reply.res(), 0);
+        EXPECT_EQ(reply.info().iswin(), line.bwin());
+        EXPECT_TRUE(sailsInWhole(reply.info().atkplayer()));
+        EXPECT_TRUE(sailsInWhole(reply.info().defplayer()));
+        EXPECT_EQ(static_cast<bool>(sinksAll(reply.info().battleinfo(), reply.info().defplayer())), line.bwin())
+            << line.battleid();
+    }
 
     moveTo(12);
     request("DceGlobalContestGuessData", "type: 1 groupid: 7");

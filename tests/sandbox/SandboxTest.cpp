@@ -1,5 +1,7 @@
 #include "tests/sandbox/SandboxTest.h"
 
+#include <map>
+
 #include "protocol/ProtocolMgr.h"
 
 namespace zorvy::sandbox {
@@ -70,6 +72,29 @@ testing::AssertionResult sailsInWhole(const pb::BattlePlayer& side) {
             return testing::AssertionFailure()
                    << "ship " << ship.id() << " starts with " << ship.hp() << " of " << ship.maxhp();
         }
+    }
+    return testing::AssertionSuccess();
+}
+
+testing::AssertionResult sinksAll(const pb::BattleInfo& record, const pb::BattlePlayer& side) {
+    std::map<std::string, int> hp;
+    for (const pb::BattleTank& ship : side.tanklist()) {
+        if (ship.id() != "0") hp[ship.id()] = ship.hp();
+    }
+    const auto see = [&hp](const pb::BattleUnit& unit) {
+        if (hp.contains(unit.id()) && unit.has_hp()) hp[unit.id()] = unit.hp();
+    };
+    for (const pb::BattleRound& round : record.roundlist()) {
+        for (const pb::BattleAction& action : round.actionlist()) {
+            see(action.actiontank());
+            for (const auto* list : {&action.targetlist(), &action.enemylist(), &action.selflist()}) {
+                for (const pb::BattleUnit& unit : *list) see(unit);
+            }
+        }
+    }
+    if (hp.empty()) return testing::AssertionFailure() << "the side has no ships";
+    for (const auto& [id, left] : hp) {
+        if (left > 0) return testing::AssertionFailure() << "ship " << id << " ends with " << left << " hit points";
     }
     return testing::AssertionSuccess();
 }

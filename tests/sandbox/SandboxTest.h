@@ -17,6 +17,8 @@ namespace zorvy::sandbox {
 /// A side as it sails into a battle: every ship that it has with all its hit points, as a server sends it when the
 /// battle, and its replay, start.
 testing::AssertionResult sailsInWhole(const pb::BattlePlayer& side);
+/// The record ends with every ship of the side sunk: the side lost the battle, as the playback shows it.
+testing::AssertionResult sinksAll(const pb::BattleInfo& record, const pb::BattlePlayer& side);
 
 /// Base of the tests of handlers: a sandbox whose Run is current, and a client's end of a connection to it.
 class SandboxTest : public testing::Test {

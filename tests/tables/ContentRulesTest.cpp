@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
 
 #include "tables/ArenaTables.h"
 #include "tables/CampaignTables.h"
@@ -99,6 +100,15 @@ TEST_F(ContentRulesTest, TheCampaignKeepsItsWholeShape) {
     EXPECT_EQ(AreaDataTemplate::all().front().id, kFirstArea);
     EXPECT_EQ(AreaDataTemplate::all().back().id, 29);
     ASSERT_EQ(CampaignDataTemplate::rowCount(), 80);
+    // A player tells campaigns and stages apart by their names alone, on the chart and in every goal that names one.
+    std::set<std::string> names;
+    for (const CampaignDataTemplate& row : CampaignDataTemplate::all()) {
+        EXPECT_TRUE(names.insert(row.name).second) << row.id << " " << row.name;
+    }
+    names.clear();
+    for (const StageDataTemplate& row : StageDataTemplate::all()) {
+        EXPECT_TRUE(names.insert(row.name).second) << row.id << " " << row.name;
+    }
     for (int campaign = 1; campaign <= 80; ++campaign) {
         EXPECT_TRUE(CampaignDataTemplate::find(campaign)) << campaign;
         EXPECT_TRUE(StageDataTemplate::find(normalStageId(areaOfCampaign(campaign), campaign, 1))) << campaign;

@@ -19,6 +19,8 @@ constexpr int kShortCount = 10;
 constexpr int kLongCount = 30;
 constexpr float kPopScale = .7f;
 constexpr float kPopTime = .3f;
+/// How long the new power stands once the count has reached it, so that it is read before the panel goes.
+constexpr double kFinalFigureTime = .3;
 /// Where its middle stands on a screen with room for it: over the top bar, whose figures it reports on.
 constexpr float kMiddleBelowTop = 70;
 }  // namespace
@@ -101,8 +103,8 @@ void FightingCapacityNode::show(Change change) {
         const double gained = std::floor(static_cast<double>(difference * ++step) / times);
         text("Text_FC").setString(std::to_string(change.oldNum + static_cast<std::int64_t>(gained)));
         if (step < times) return;
-        setVisible(false);
         unschedule(count_);
+        count_ = after(kFinalFigureTime, [this] { setVisible(false); });
     });
     postEvent(event::Fight_Panel_Update{});
 }

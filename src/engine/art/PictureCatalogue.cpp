@@ -21,6 +21,7 @@
 #include "engine/art/ImageDecoding.h"
 #include "engine/art/PictureComposer.h"
 #include "engine/art/PictureStore.h"
+#include "engine/text/FontFile.h"
 
 namespace zorvy {
 namespace {
@@ -38,6 +39,16 @@ std::string identityOfProgram() {
     const auto size = std::filesystem::file_size(program, error);
     const auto time = std::filesystem::last_write_time(program, error).time_since_epoch().count();
     return fmt::format("{}|{}|{}|{}", program.string(), size, time, rasteriserVersion());
+}
+
+/// The typeface that letters the drawings: pictures kept on disk keep its glyphs, so a font that an update replaces
+/// or that another takes the place of must not meet letters drawn in the old one.
+std::string identityOfTypeface() {
+    const FontFile& font = fontFile(true);
+    std::error_code error;
+    const auto size = std::filesystem::file_size(font.path, error);
+    const auto time = std::filesystem::last_write_time(font.path, error).time_since_epoch().count();
+    return fmt::format("{}|{}|{}|{}", font.path, font.index, size, time);
 }
 
 std::uint64_t editionOf(const std::vector<ArtLibrary::Source>& sources) {
@@ -119,7 +130,7 @@ PictureCatalogue::PictureCatalogue() : resources_(Resources::get()), glyphs_(std
 PictureCatalogue::~PictureCatalogue() = default;
 
 void PictureCatalogue::keepLargePicturesIn(const std::filesystem::path& folder) {
-    auto store = std::make_shared<const PictureStore>(folder, edition_);
+    auto store = std::make_shared<const PictureStore>(folder, PictureStore::hash(identityOfTypeface(), edition_));
     const std::lock_guard lock(storeLock_);
     store_ = std::move(store);
 }

@@ -152,9 +152,9 @@ void FriendManage::DseSendRobTimes_CB(const pb::DseSendRobTimes& reply) {
 }
 
 void FriendManage::DseFriendSendRobTimes_CB(const pb::DseFriendSendRobTimes& reply) {
-    // Answered at all, the one-key gift is used for the day; a code above 0 gives nobody anything.
+    // Answered at all, the one-key gift is used for the day. Unlike the other friend replies, only 0 is a success.
     _isSendAll = true;
-    if (reply.res() > 0) return;
+    if (reply.res() != 0) return;
     for (const FriendEntry& each : list(_CONST_FRIEND)) _sendList.insert(each.info.uid());
     showTips(getLang("赠送成功"));
     postEvent(event::Friend_Fix_Update{});

@@ -42,6 +42,8 @@ constexpr int kFormationMode = 3;
 constexpr double kCooldownTick = 0.1;
 constexpr double kCloseDelay = 0.1;
 constexpr float kFadeSeconds = 0.4F;
+/// Enough ticks of the ladder for it to take its height and scroll to the player's card.
+constexpr double kRetakeAfter = 0.05;
 /// The still picture of the whole window that the arena comes and goes as, over whatever lies beneath.
 constexpr Blend kFadeBlend{BlendFactor::SrcAlpha, BlendFactor::DstAlpha};
 constexpr Color kRed{255, 0, 0};
@@ -104,11 +106,26 @@ void GlobalArenaMainLogic::initNetListener() {
 }
 
 void GlobalArenaMainLogic::initEventListener() {
-    registerEventListener<event::GlobalArenaEnterChange>([this] { refreshEnterData(); });
-    registerEventListener<event::GlobalArenaPlayerChange>([this] { refreshPlayerData(); });
-    registerEventListener<event::GlobalArenaEnemyListChange>([this] { refreshEnemyList(); });
-    registerEventListener<event::GlobalArenaMineChange>([this] { refreshMineData(); });
-    registerEventListener<event::GlobalArenaLockChange>([this] { refreshLockData(); });
+    registerEventListener<event::GlobalArenaEnterChange>([this] {
+        refreshEnterData();
+        retakeWhileFadingIn();
+    });
+    registerEventListener<event::GlobalArenaPlayerChange>([this] {
+        refreshPlayerData();
+        retakeWhileFadingIn();
+    });
+    registerEventListener<event::GlobalArenaEnemyListChange>([this] {
+        refreshEnemyList();
+        retakeWhileFadingIn();
+    });
+    registerEventListener<event::GlobalArenaMineChange>([this] {
+        refreshMineData();
+        retakeWhileFadingIn();
+    });
+    registerEventListener<event::GlobalArenaLockChange>([this] {
+        refreshLockData();
+        retakeWhileFadingIn();
+    });
     registerEventListener<event::GlobalArenaChallenge>([this] { onChallenge(); });
     registerEventListener<event::GlobalArenaSelectEnemy>([] {
         if (GlobalArenaData::get().getCurrentEnemyData()) openScreen<GlobalArenaFormationLogic>();
@@ -206,7 +223,25 @@ RenderTexture& GlobalArenaMainLogic::stillPicture() {
 void GlobalArenaMainLogic::fadeIn() {
     RenderTexture& still = stillPicture();
     still.setOpacity(0);
-    still.runAction(act::sequence(act::fadeIn(kFadeSeconds), act::call(afterFade(still, [] {}))));
+    fadingIn_ = true;
+    still.runAction(
+        act::sequence(act::fadeIn(kFadeSeconds), act::call(afterFade(still, [this] { fadingIn_ = false; }))));
+}
+
+// On a first visit the panels wait for the enter record, which comes while the screen fades in: the picture that
+// fades takes it in, so that the body comes with the screen rather than all at once when the fade ends. It is taken
+// once the ladder has placed itself for the records, and records that come meanwhile are drawn with them.
+void GlobalArenaMainLogic::retakeWhileFadingIn() {
+    if (!fadingIn_) return;
+    // The hidden screen flows now, so that the ladder's ticks see the panels' new room before the picture is taken.
+    reflow(getView());
+    if (std::exchange(retakePending_, true)) return;
+    after(kRetakeAfter, [this] {
+        retakePending_ = false;
+        if (!fadingIn_ || fadingOut_) return;
+        reflow(getView());
+        CCX::retakeRenderCache(getView());
+    });
 }
 
 void GlobalArenaMainLogic::fadeOutAndClose() {

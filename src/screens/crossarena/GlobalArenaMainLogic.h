@@ -92,6 +92,8 @@ private:
     /// It comes and goes as one still picture of the whole window, so that its cards are not drawn while it fades.
     RenderTexture& stillPicture();
     void fadeIn();
+    /// Draws the records that came since the screen began to fade in into its still picture, a moment later.
+    void retakeWhileFadingIn();
     void fadeOutAndClose();
     /// Ends a fade of the still picture: shows the screen again, then does `then`.
     std::function<void()> afterFade(RenderTexture& still, std::function<void()> then);
@@ -105,6 +107,8 @@ private:
     Weak<GlobalArenaZuanshi> badge_;
     bool shouldClose_ = false;
     bool fadingOut_ = false;
+    bool fadingIn_ = false;
+    bool retakePending_ = false;
     std::string lastIcon_;
     bool lastPromote_ = false;
     bool shownGrade_ = false;

@@ -97,6 +97,11 @@ void GuildWarViewLogic::hear(News kind) {
         case News::update_champion:
             if (model._isWorship && model._curStage == WARSTEP::FREE) updateTitle_P4();
             return;
+        // The bracket's slots come after the step that laid the screen out, and tell whether the guild has a round.
+        case News::update_upgrade:
+            if (!bracketStage_) return;
+            showOwnRoundReports();
+            return reflow(getView());
         case News::notify_md5_Update: node("notice_deploy").setVisible(model._hasNewNotice); return;
         case News::EXIT_FROM_SERVER: return goHome();
         default: return;
@@ -178,6 +183,7 @@ void GuildWarViewLogic::SwitchStep(WARSTEP stage, WARSTEP step) {
     postEvent(event::GuildWarView{News::War_apply_update});
 
     const std::int64_t now = Time::getTime();
+    bracketStage_ = false;
     if (model._isWorship && stage == WARSTEP::FREE) {
         if (model._pkgChampion.championlist().empty()) model.reqGuildBattleChampionList();
         node("Panel_like").setVisible(true);
@@ -200,12 +206,13 @@ void GuildWarViewLogic::SwitchStep(WARSTEP stage, WARSTEP step) {
         } else {
             node("Button_report").setVisible(true);
             node("Panel_3").setVisible(step == WARSTEP::AWARD);
+            // The round is over: its map is looked back at through the check button, and the enter button that the
+            // match showed goes, as it is absent when the screen opens on the award.
+            node("Button_enter").setVisible(step != WARSTEP::AWARD);
             if (step == WARSTEP::AWARD) {
                 const bool lastHour = model.WARTIME.pickupEnd - kSecondsPerHour < now && now < model.WARTIME.pickupEnd;
                 node("Button_check").setVisible(!lastHour);
                 updateAward();
-            } else {
-                node("Button_enter").setVisible(true);
             }
             node("Text_cant_join").setVisible(false);
         }
@@ -235,14 +242,19 @@ void GuildWarViewLogic::showJoinRule(bool shown) {
 }
 
 void GuildWarViewLogic::showBracket() {
-    GuildWarData& model = war();
+    bracketStage_ = true;
     bracket().UpdateInfo();
     node("Panel_team").setVisible(true);
     node("Button_list").setVisible(false);
     setBtnTeamHis();
+    showOwnRoundReports();
+    TickSec();
+}
+
+void GuildWarViewLogic::showOwnRoundReports() {
+    const GuildWarData& model = war();
     node("Button_report")
         .setVisible(model.isLiftInPrev(GuildInfo::get().getSelfID(), model._upgradeDay, model._curStep, true, true));
-    TickSec();
 }
 
 GuildWar_GvG_Team& GuildWarViewLogic::bracket() {

@@ -42,6 +42,7 @@ private:
     void setButtonFx(bool on);
     void updateBattle(bool isReview);
     void showBracket();
+    void showOwnRoundReports();
     void showJoinRule(bool shown);
     bool registrationChanged();
     GuildWar_GvG_Team& bracket();
@@ -58,6 +59,8 @@ private:
     Weak<GuildWar_GvG_Team> _uiTeam;
     Weak<GuildWar_PlayerBattle> _uiBattle;
     bool _btnTeamHisState = false;
+    /// The stage that the screen was last laid out for is one of the bracket's.
+    bool bracketStage_ = false;
     bool glowStarted_ = false;
     Ref<ParticleSystem> effP1;
     Ref<ParticleSystem> effP2;

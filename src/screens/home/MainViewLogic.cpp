@@ -80,6 +80,8 @@ constexpr MenuButton kButtons[] = {
 
 /// A page has slid in by then, and the harbour behind it need not be drawn.
 constexpr double kPageEntrance = 0.6;
+/// How long a page takes to fade in once its entrance has begun (its frame's layout fades it over twelve frames).
+constexpr double kPageFadeIn = 0.2;
 constexpr int kLargestDotNumber = 99;
 /// The hours of the free oil begin and end without any message.
 constexpr double kClockCheckInterval = 30;
@@ -87,7 +89,11 @@ constexpr double kClockCheckInterval = 30;
 }  // namespace
 
 MainViewLogic::MainViewLogic(BaseScene1ViewLogic& harbour)
-    : ViewBaseLogic(std::string(kMainViewLayout), BASE_SCENE_UI), harbour_(harbour) {}
+    : ViewBaseLogic(std::string(kMainViewLayout), BASE_SCENE_UI), harbour_(harbour) {
+    // A page that opens comes in over the menu, which goes once the page stands over it: going at once, it left the
+    // bare harbour for the frame before the page's entrance began.
+    delayCoverd = true;
+}
 
 MainViewLogic::~MainViewLogic() = default;
 
@@ -105,6 +111,9 @@ void MainViewLogic::initEventListener() {
     registerEventListener<event::Chat_Action_Close>([this] { node("chat_glow").setVisible(false); });
     registerEventListener<event::Notice_MainUI_Update>(
         [this](const event::Notice_MainUI_Update& notice) { showNotice(notice); });
+    registerEventListener<event::MainUI_FadeAction>([this](const event::MainUI_FadeAction& fade) {
+        if (fade.fade) after(kPageFadeIn, [this] { realSetCovered(); });
+    });
     registerEventListener<event::Menu_Hide>([this] { node("panel_menu").setVisible(false); });
     registerEventListener<event::Menu_Show>([this] { node("panel_menu").setVisible(true); });
     registerEventListener<event::Guide_MainBeTop>([this] { offerGuide(); });

@@ -34,8 +34,8 @@ void GrabPlunderRuseltViewLogic::onOpen() {
 void GrabPlunderRuseltViewLogic::Update(const pb::DseBattleStartBySweep& reply) {
     allowClosing();
     text("Text_notice").setString(getLang("寻宝未能进行"));
-    // A refused sweep robbed nobody, whatever runs it lists.
-    if (reply.ret() != 0 || reply.battlelist().empty()) return;
+    // Every run that the reply lists was fought, even when the server stopped the hunt short of ten.
+    if (reply.battlelist().empty()) return;
     node("Text_notice").setVisible(false);
 
     const std::optional<int> pieceID = GrabTreasureManager::get()._pieceID;

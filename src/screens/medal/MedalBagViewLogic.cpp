@@ -1,5 +1,7 @@
 #include "screens/medal/MedalBagViewLogic.h"
 
+#include <utility>
+
 #include "components/frame/BaseInfoHelper.h"
 #include "core/Lang.h"
 #include "core/Prompts.h"
@@ -56,6 +58,7 @@ void MedalBagViewLogic::onOpen() {
     worn.setSelected(showWorn_);
     worn.onChanged = [this](bool on) {
         showWorn_ = on;
+        fromTheTop_ = true;
         refreshView();
     };
     onClick("btn_explore", [] { open(route::MedalExplore{}); });
@@ -106,6 +109,7 @@ void MedalBagViewLogic::showTab(MedalTab tab) {
         button(fmt::format("tab_{}", index)).setSelected(index == static_cast<int>(tab));
     }
     chosenSid_.clear();
+    fromTheTop_ = true;
     refreshView();
 }
 
@@ -129,7 +133,8 @@ void MedalBagViewLogic::onRefresh() {
     const std::vector<int> hidden = socket_ ? std::vector<int>{Quality::White} : std::vector<int>{};
     MedalData::List list = data.GetListByType(tab_, {.hiddenQualities = hidden, .showEquipped = showWorn_});
     if (!chosen() && !list.empty()) chosenSid_ = list.front()->id();
-    medals_->reloadData(std::move(list), true);
+    // Another tab or filter is another list, shown from its start; the same list keeps the reader's place.
+    medals_->reloadData(std::move(list), !std::exchange(fromTheTop_, false));
     text("txt_count").setString(getLang("勋章：%d/%d", data.GetMaxNum(), MedalManager::MEDAL_NUMBER_MAX));
     showSlots();
 

@@ -31,6 +31,8 @@ private:
     MedalTab tab_;
     std::optional<route::MedalBag::Socket> socket_;
     bool showWorn_ = true;
+    /// The next drawing shows another list, from its start.
+    bool fromTheTop_ = false;
     std::string chosenSid_;
     Ref<TableViewLogic<const pb::MedalData*>> medals_;
 };

@@ -4,6 +4,7 @@
 #include "components/items/Tank_Big_Node.h"
 #include "core/Lang.h"
 #include "core/Prompts.h"
+#include "core/Time.h"
 #include "core/events/LimitActivityEvents.h"
 #include "model/activity/LimitActivityManager.h"
 #include "model/activity/RechargeActivities.h"
@@ -116,6 +117,11 @@ void LA_ContinusousChargeViewLogic::tick() {
     const std::int64_t left = LimitActivityManager::get().GetLaCDByID(ActivityType::TYPE_CONTINUSOUS_RECHARGE);
     text("Text_time")
         .setString(formatLang(timeFormat_, Time::gap(left, Time::GapForm::Short, Time::GapUnits::WordsWithMinutes)));
+    // The next day becomes payable on another date than the last paid one, and midnight brings no new state.
+    if (const int today = Time::ToDay(Time::getTime()); today != shownOn_) {
+        shownOn_ = today;
+        if (list_) list_->refresh();
+    }
 }
 
 void LA_ContinusousChargeViewLogic::updateList() {
@@ -134,6 +140,7 @@ void LA_ContinusousChargeViewLogic::updateList() {
     for (const RechargeEverydayTemplate& row : RechargeEverydayTemplate::all()) {
         if (row.id < kBonus) days.push_back(row);
     }
+    shownOn_ = Time::ToDay(Time::getTime());
     list_->reloadData(std::move(days), true);
     int current = paid;
     if (streak.GetIsReward(current)) current = std::min(current + 1, kDays);

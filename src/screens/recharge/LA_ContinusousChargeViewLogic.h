@@ -26,6 +26,8 @@ private:
     void updateCanGet();
 
     std::string timeFormat_;
+    /// The day of the month that the days were last drawn on.
+    int shownOn_ = 0;
     Ref<TableViewLogic<RechargeEverydayTemplate, LA_ContinusousChargeNode>> list_;
 };
 

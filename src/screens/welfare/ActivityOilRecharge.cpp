@@ -20,6 +20,12 @@ bool isOpenNow(const ActivityManager::OilWindow& window) {
     return hour >= window.startHour && hour < window.endHour;
 }
 
+/// The id of the hand-out whose hours these are, or 0 between them.
+int openWindow() {
+    const auto window = std::ranges::find_if(ActivityManager::_oilTimeTab, isOpenNow);
+    return window == ActivityManager::_oilTimeTab.end() ? 0 : window->id;
+}
+
 /// Also makes the open hand-out the current activity, so that a claim names it.
 HandOut getInTimeAndState() {
     const auto window = std::ranges::find_if(ActivityManager::_oilTimeTab, isOpenNow);
@@ -48,9 +54,14 @@ void ActivityOilRecharge::initEventListener() {
 void ActivityOilRecharge::onOpen() {
     onClick("btn_receive", claim);
     Update();
+    // Left open as a hand-out's hours begin or end, the tab shows the hand-out of the hour, which a claim names.
+    everySecond([this] {
+        if (openWindow() != shownWindow_) Update();
+    });
 }
 
 void ActivityOilRecharge::Update() {
+    shownWindow_ = openWindow();
     const HandOut state = getInTimeAndState();
     setGlowing(state == HandOut::Waiting);
     node("Sprite_yilingqu").setVisible(state == HandOut::Claimed);

@@ -16,6 +16,8 @@ private:
     void setGlowing(bool glowing);
 
     bool glowing_ = false;
+    /// The hand-out whose hours the tab was last drawn in, or 0.
+    int shownWindow_ = 0;
 };
 
 }  // namespace zorvy

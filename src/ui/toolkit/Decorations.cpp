@@ -151,6 +151,16 @@ RenderTexture& cacheScreenRenderTexture(Node& view, int zOrder) {
     return cacheArea(view, view.getParent()->getWorldTransform().inverse().apply(window), zOrder);
 }
 
+void retakeRenderCache(Node& view) {
+    RenderTexture* picture = view.component<RenderCache>().picture.get();
+    if (!picture) return;
+    view.setVisible(true);
+    const Vec2 at = picture->getPosition();
+    const Size size = picture->getContentSize();
+    picture->capture(view, {at.x, at.y, size.width, size.height});
+    view.setVisible(false);
+}
+
 void removeRenderCache(Node& view) {
     if (RenderTexture* picture = view.component<RenderCache>().picture.get()) picture->removeFromParent();
     view.setVisible(true);

@@ -49,6 +49,9 @@ StencilClip& replaceClippingNode(Node& mask, float alphaThreshold = 0, bool inve
 /// Hides the view and shows a still picture of it, or of the whole window's worth of it, in its place.
 RenderTexture& cacheAsRenderTexture(Node& view, int zOrder = 0);
 RenderTexture& cacheScreenRenderTexture(Node& view, int zOrder = 0);
+/// Takes the still picture of the view again, as the view is now, where the picture stands; it keeps its opacity and
+/// what it runs. Nothing when the view has no picture.
+void retakeRenderCache(Node& view);
 /// Shows the view itself again.
 void removeRenderCache(Node& view);
 

@@ -46,14 +46,15 @@ TEST_F(FriendTest, OnlyGiftsThatSucceededAreRecorded) {
     server.push<pb::DseFriendList>(unsent);
     friends.giveTokenToAll();
     ASSERT_EQ(server.sent<pb::DceFriendSendRobTimes>().size(), 2u);
-    // Like every friend reply, this one succeeds with 0 or below.
-    for (const char* success : {"res: -1", "res: 0"}) {
+    // Unlike the other friend replies, this one succeeds with 0 alone.
+    for (const auto& [code, gifted] : {std::pair{"res: -1", false}, std::pair{"res: 0", true}}) {
         server.push<pb::DseFriendList>(unsent);
         prompts.takeToasts();
         friends.giveTokenToAll();
-        server.push<pb::DseFriendSendRobTimes>(success);
-        EXPECT_TRUE(friends.getFriendISsend("c")) << success;
-        EXPECT_EQ(prompts.lastToast(), "赠送成功") << success;
+        server.push<pb::DseFriendSendRobTimes>(code);
+        EXPECT_EQ(friends.getFriendISsend("c"), gifted) << code;
+        EXPECT_EQ(prompts.takeToasts(), gifted ? std::vector<std::string>{"赠送成功"} : std::vector<std::string>{})
+            << code;
     }
 }
 

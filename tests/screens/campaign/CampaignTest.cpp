@@ -3,6 +3,7 @@
 #include "components/Install.h"
 #include "components/effects/EffectView.h"
 #include "core/events/BattleEvents.h"
+#include "core/events/PlayerEvents.h"
 #include "engine/input/Input.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
@@ -16,11 +17,13 @@
 #include "protocol/ranking.pb.h"
 #include "protocol/system.pb.h"
 #include "routes/CampaignRoutes.h"
+#include "routes/PlayerRoutes.h"
 #include "routes/Router.h"
 #include "screens/campaign/Campaign_Hard_ViewLogic.h"
 #include "screens/campaign/Campaign_Normal_ViewLogic.h"
 #include "screens/campaign/Install.h"
 #include "tables/CampaignTables.h"
+#include "tests/support/Recorders.h"
 #include "tests/support/ScreenTest.h"
 #include "ui/screen/ViewStack.h"
 
@@ -321,6 +324,25 @@ TEST_F(CampaignTest, TheSweepResultFollowsItsRevealFromTheThirdRowOn) {
         tap("Panel_6");
         settle();
     }
+}
+
+// A campaign fight's result tells of a new level, and the chart tells of one at once only while no fight is under
+// way: from the start of a run the level waits for the next result, after a sweep it is told on the chart.
+TEST_F(CampaignTest, TheChartTellsOfANewLevelOnlyWhenNoFightWillTellOfIt) {
+    const Opened<route::PersonLevelUp> popups;
+    progress(100105);
+    openMap();
+    ASSERT_TRUE(pve._bIsInBattle);
+    postEvent(event::UserLevelUp{40, 41});
+    settle();
+    EXPECT_TRUE(popups.empty());
+    EXPECT_TRUE(pve._bIsUserLevelIp);
+
+    pve.reqBattleSweet(100101);
+    postEvent(event::UserLevelUp{41, 42});
+    settle();
+    EXPECT_EQ(popups.size(), 1u);
+    EXPECT_FALSE(pve._bIsUserLevelIp);
 }
 
 }  // namespace

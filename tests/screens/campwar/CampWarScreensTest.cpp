@@ -256,6 +256,35 @@ TEST_F(CampWarScreensTest, BeforeTheWarsFirstDataTheActionCountdownStandsAtTwent
     EXPECT_EQ(textOf("Text_move_time_number"), "00:20");
 }
 
+// The tap tells at once whether the player's VIP level opens auto-play; only the reply tells that it is set.
+TEST_F(CampWarScreensTest, AutoPlayIsSetByTheReplyNotByTheTap) {
+    struct Case {
+        int vip;
+        const char* atTheTap;
+    };
+    for (const Case each : {Case{3, "VIP4开启此功能"}, Case{4, "该功能已开启"}}) {
+        player.viplevel = each.vip;
+        enterWar();
+        server.clearSent();
+        tap("Button_AutoOn");
+        ASSERT_EQ(server.sentNames(), std::vector<std::string>{"DceCampBattleAutoPlay"}) << each.vip;
+        EXPECT_EQ(prompts.takeToasts(), std::vector<std::string>{each.atTheTap}) << each.vip;
+        EXPECT_TRUE(findShown("Button_AutoOn")) << each.vip;
+
+        server.push<pb::DseCampBattleAutoPlay>("res: 3 autoplay: 1");
+        settle();
+        EXPECT_TRUE(prompts.takeToasts().empty()) << each.vip;
+        EXPECT_TRUE(findShown("Button_AutoOn")) << each.vip;
+        server.push<pb::DseCampBattleAutoPlay>("res: 0 autoplay: 1");
+        settle();
+        EXPECT_EQ(prompts.takeToasts(), std::vector<std::string>{"设置托管成功"}) << each.vip;
+        EXPECT_TRUE(findShown("Button_AutoOff")) << each.vip;
+        EXPECT_FALSE(findShown("Button_AutoOn")) << each.vip;
+        postEvent(event::Camp_War_Exit{});
+        settle();
+    }
+}
+
 TEST_F(CampWarScreensTest, AnAttackOnThePlayerIsToldInWhite) {
     enterWar();
     server.push<pb::DseCampBattleMsg>(R"(id: 1 param: "敌将" param: "12" param: "60" param: "2" param: "0")");

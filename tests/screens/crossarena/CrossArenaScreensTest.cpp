@@ -25,6 +25,7 @@
 #include "screens/crossarena/GlobalArenaPanels.h"
 #include "screens/crossarena/Install.h"
 #include "tests/support/ScreenTest.h"
+#include "tests/support/Screenshot.h"
 #include "ui/screen/ViewStack.h"
 
 namespace zorvy {
@@ -156,6 +157,77 @@ TEST_F(CrossArenaScreensTest, TheScreenFadesInAsOneStillPictureOfTheWindow) {
     EXPECT_LT(still()->getOpacity(), 200);
     advance(0.25);
     EXPECT_FALSE(still());
+    EXPECT_TRUE(view.isVisible());
+}
+
+/// The still picture that the screen comes and goes as, while it is there.
+RenderTexture* stillOf(const Node& view) {
+    for (const Ref<Node>& child : view.getParent()->getChildren()) {
+        if (auto* picture = dynamic_cast<RenderTexture*>(child.get())) return picture;
+    }
+    return nullptr;
+}
+
+/// How many pixels of two shots of one size differ by more than a few steps in a channel, within a box in window
+/// coordinates.
+int pixelsApart(const Image& one, const Image& other, const Rect& box) {
+    const float scale = Director::get().getPixelScale();
+    int apart = 0;
+    for (int y = static_cast<int>(box.y * scale); y < static_cast<int>(box.top() * scale); ++y) {
+        for (int x = static_cast<int>(box.x * scale); x < static_cast<int>(box.right() * scale); ++x) {
+            const std::size_t at = 4 * (static_cast<std::size_t>(one.height - 1 - y) * one.width + x);
+            for (std::size_t channel = 0; channel < 3; ++channel) {
+                if (std::abs(one.pixels[at + channel] - other.pixels[at + channel]) > 32) {
+                    ++apart;
+                    break;
+                }
+            }
+        }
+    }
+    return apart;
+}
+
+// A first visit holds no enter record, so every panel waits for it; it comes while the screen fades in, and the
+// picture that fades shows it, where it used to stay an empty frame until the fade ended and the body came at once.
+TEST_F(CrossArenaScreensTest, TheBodyThatComesWhileTheScreenFadesInFadesInWithIt) {
+    pushRecord("gradeid: 5 graderank: 42");
+    open(route::GlobalArenaMain{});
+    nextFrame();
+    EXPECT_FALSE(findShown("Panel_arenaleft"));
+    server.push<pb::DseEnterGlobalArena>("isopen: true gradeid: 5 graderank: 42");
+    server.push<pb::DseGlobalArenaEnemyList>(
+        R"(enemylist { uid: "2100000007" name: "铁血舰长" level: 70 power: 90000 region: 3 gradeid: 5 graderank: 41 })");
+    advance(0.15);
+    auto* screen = dynamic_cast<GlobalArenaMainLogic*>(ViewStack::get().getLogicLvByName("GlobalArenaMainLogic").logic);
+    ASSERT_TRUE(screen);
+    Node& view = screen->getView();
+    RenderTexture* still = stillOf(view);
+    ASSERT_TRUE(still) << "it is still fading in";
+    EXPECT_LT(still->getOpacity(), 200);
+
+    // The fading picture, seen whole, against the screen itself at the same moment.
+    const auto opacity = still->getOpacity();
+    still->setOpacity(255);
+    const Image faded = takeScreenshot();
+    still->setVisible(false);
+    view.setVisible(true);
+    const Image live = takeScreenshot();
+    ASSERT_TRUE(findShown("Panel_arenaleft"));
+    // The grade's figures and the lock button, which stand still, unlike the cards that glide in.
+    std::vector<Rect> figures;
+    for (const char* name : {"txt_divisionrank_num", "txt_ratio_num", "Button_Lock_1", "btn_refresh"}) {
+        figures.push_back(findShown(name)->getWorldBox());
+    }
+    view.setVisible(false);
+    still->setVisible(true);
+    still->setOpacity(opacity);
+    for (const Rect& box : figures) {
+        EXPECT_GT(box.width * box.height, 100);
+        EXPECT_LT(pixelsApart(faded, live, box), 10) << box.x << "," << box.y;
+    }
+
+    advance(0.3);
+    EXPECT_FALSE(stillOf(view));
     EXPECT_TRUE(view.isVisible());
 }
 
@@ -629,6 +701,8 @@ TEST_F(CrossArenaScreensTest, TheLockHoldsThePlaceUntilTheListIsScrolledOrTheGra
     EXPECT_EQ(screen.ladderOffset(), before);
     pushRecord("gradeid: 6 graderank: 80");
     pushLadder();
+    // Where the screen leaves room for one toast only, it takes its turn after the lock's.
+    advance(2);
     EXPECT_TRUE(shows("段位发生变化,位置锁定已取消"));
     EXPECT_FALSE(GlobalArenaData::get().getLockData().locked);
     EXPECT_EQ(textOf("Text_Block_1"), "锁定位置");

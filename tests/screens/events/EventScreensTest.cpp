@@ -68,8 +68,8 @@ struct EventScreensTest : ScreenTest, ActivityType {
 };
 
 constexpr std::string_view kFirstStage = "通关第1章-仙台海域争夺战";
-constexpr std::string_view kSecondStage = "通关第2章-冲绳之战";
-constexpr std::string_view kThirdStage = "通关第3章-苏禄海之战";
+constexpr std::string_view kSecondStage = "通关第2章-关岛之战";
+constexpr std::string_view kThirdStage = "通关第3章-爪哇海之战";
 
 // Completion counts the entries of the list whatever their values; a claim in the list wins over completion.
 TEST_F(EventScreensTest, TheChallengeClaimsOnlyACompletedRowThatIsNotClaimed) {

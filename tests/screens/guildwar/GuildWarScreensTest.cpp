@@ -161,6 +161,43 @@ TEST_F(GuildWarScreensTest, ParticipantsArrivingLateTakeBackTheNoticeOfNoRegistr
     }
 }
 
+// The screen stays open while the day's match ends; the leader's cancel stays on through the qualifier, and refuses.
+TEST_F(GuildWarScreensTest, TheEnterButtonGoesWithTheMatchAndTheCancelOnlyRefuses) {
+    FakePrompts& prompts = FakePrompts::install();
+    join(GuildInfo::kLeader);
+    arriveAt("2018-1-15 21:58:00");
+    openWar(kRegistered);
+    ASSERT_EQ(war._curStep, WARSTEP::BATTLE);
+    ASSERT_TRUE(visible("Button_enter"));
+    server.clearSent();
+    tap("Button_quit");
+    EXPECT_EQ(prompts.lastToast(), "报名已经截止");
+    EXPECT_EQ(prompts.dialogText(), "");
+    EXPECT_TRUE(server.sentNames().empty());
+
+    arriveAt("2018-1-15 22:00:30");
+    settle();
+    ASSERT_EQ(war._curStep, WARSTEP::AWARD);
+    EXPECT_TRUE(visible("Panel_3"));
+    EXPECT_TRUE(visible("Button_check"));
+    EXPECT_FALSE(visible("Button_enter"));
+    EXPECT_TRUE(visible("Button_quit"));
+}
+
+// The bracket's slots come after the screen has laid out the day's round.
+TEST_F(GuildWarScreensTest, TheReportsOfTheGuildsRoundComeWithTheBracketsSlots) {
+    join(GuildInfo::kLeader);
+    arriveAt("2018-1-18 12:00:00");
+    openWar(kRegistered);
+    ASSERT_EQ(war._curStage, WARSTEP::UPGRADE);
+    ASSERT_FALSE(visible("Button_report"));
+    std::string slots = R"(guildlist: "10001")";
+    for (int slot = 2; slot <= 16; ++slot) slots += fmt::format(R"( guildlist: "g{}")", slot);
+    server.push<pb::DseGuildBattlePlayoffData>(slots);
+    settle();
+    EXPECT_TRUE(visible("Button_report"));
+}
+
 TEST_F(GuildWarScreensTest, TheDaysResultWordsAChangeOfScoreBeyondTheRangeOfAScore) {
     join(GuildInfo::kDeputy);
     arriveAt("2018-1-16 22:30:00");

@@ -203,6 +203,33 @@ TEST_F(HomeTest, TheMarqueeWaitsBehindAPageAndGoesOnWhenItCloses) {
     EXPECT_FALSE(shows("维护公告"));
 }
 
+// A page fades in over the whole home screen: the menu goes once the page stands over it, not in the frame before
+// the page's entrance begins, which showed the bare harbour.
+TEST_F(HomeTest, TheMenuStaysUnderAPageUntilThePageHasComeIn) {
+    showHome(30);
+    ASSERT_TRUE(findShown("btn_profile"));
+    const Ref<ViewBaseLogic> page = make<ViewBaseLogic>("sample/FramedPage", BASE_II_LYAER);
+    page->fullScene = true;
+    page->openView();
+    nextFrame();
+    EXPECT_TRUE(findShown("btn_profile"));
+    advance(0.1);
+    EXPECT_TRUE(findShown("btn_profile")) << "the page is still fading in";
+    advance(0.3);
+    EXPECT_FALSE(findShown("btn_profile"));
+    page->closeView();
+    settle();
+    EXPECT_TRUE(findShown("btn_profile"));
+
+    // A page that leaves before it has come in leaves the menu as it was.
+    const Ref<ViewBaseLogic> brief = make<ViewBaseLogic>("sample/FramedPage", BASE_II_LYAER);
+    brief->fullScene = true;
+    brief->openView();
+    brief->closeView();
+    advance(1);
+    EXPECT_TRUE(findShown("btn_profile"));
+}
+
 TEST_F(HomeTest, TheBannerForEverybodyScrollsClearOfTheMenuButtons) {
     Router::get().add<route::Missions>([] {});
     Router::get().add<route::Mail>([] {});

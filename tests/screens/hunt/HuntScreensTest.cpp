@@ -248,10 +248,15 @@ TEST_F(HuntScreensTest, TenRobberiesRepeatInOneReportUntilThePieceIsFound) {
     EXPECT_TRUE(shows("自动抽取1次获得以下物品："));
     tap("button1");
     EXPECT_EQ(sweeps.size(), 2u);
-    // A refused sweep finds nothing and leaves the report as it was, whatever runs it lists.
-    sweepBrings({std::string(kGold) + kPiece}, 6);
-    EXPECT_TRUE(shows("自动抽取1次获得以下物品："));
+    // A hunt that the server stops short with a code reports the runs that it did fight.
+    sweepBrings({kGold, kGold}, 6);
+    EXPECT_TRUE(shows("自动抽取2次获得以下物品："));
+    EXPECT_TRUE(findShown("slot_2"));
     EXPECT_TRUE(findShown("button1"));
+    screenshot("hunt_ten_stopped_short");
+    // One that lists no run changes nothing.
+    sweepBrings({}, 6);
+    EXPECT_TRUE(shows("自动抽取2次获得以下物品："));
     tap("button1");
     EXPECT_EQ(sweeps.size(), 3u);
     sweepBrings({kGold, kGold, std::string(kGold) + kPiece});

@@ -4,7 +4,9 @@
 
 #include "components/Install.h"
 #include "components/popups/PopTankOptConfirm.h"
+#include "core/events/MedalEvents.h"
 #include "engine/text/Label.h"
+#include "engine/widgets/ScrollView.h"
 #include "model/fleet/BattleTankListData.h"
 #include "model/fleet/FormationData.h"
 #include "model/fleet/TankInfo.h"
@@ -145,6 +147,31 @@ TEST_F(MedalScreensTest, TheBagListsAKindAndUnlocksALockedMedal) {
     tap("btn_lock");
     EXPECT_EQ(server.lastSent<pb::DceLockMedal>().medalid(), "l1");
     EXPECT_EQ(server.lastSent<pb::DceLockMedal>().type(), 1);
+}
+
+// Another tab or filter is another list, shown from its start wherever the last one stood; news of the same list
+// keeps the place.
+TEST_F(MedalScreensTest, ATabOrFilterShowsItsListFromTheTop) {
+    std::string medals;
+    for (int each = 0; each < 40; ++each) {
+        medals += fmt::format(R"(list {{ id: "a{0}" medalid: 20101 level: 1 point: 100 equipedtankid: "0" }} )"
+                              R"(list {{ id: "d{0}" medalid: 20201 level: 1 point: 100 equipedtankid: "0" }} )",
+                              each);
+    }
+    server.push<pb::DseMedalList>("medal { " + medals + "}");
+    open(route::MedalBag{});
+    settle();
+    auto& list = dynamic_cast<ScrollView&>(*findShown("list"));
+    const auto atTop = [&] { return list.getContentOffset().y == list.getMinOffset().y; };
+    for (const char* control : {"tab_2", "tab_1", "check_worn", "tab_3"}) {
+        tap(control);
+        settle();
+        EXPECT_TRUE(atTop()) << control;
+        list.jumpToBottom();
+    }
+    postEvent(event::MedalUpdate{});
+    settle();
+    EXPECT_FALSE(atTop()) << "news of the same list keeps the place";
 }
 
 /// Orange medals: two new ones and one raised to level 2 and remoulded once.

@@ -18,6 +18,7 @@
 #include "screens/recharge/RechargeRules.h"
 #include "tables/RechargeActivityTables.h"
 #include "tests/support/FakePrompts.h"
+#include "tests/support/FakeServerClock.h"
 #include "tests/support/Recorders.h"
 #include "tests/support/ScreenTest.h"
 
@@ -367,6 +368,19 @@ TEST_F(RechargeScreensTest, TheStreakEndsForTheHubOnceEveryRewardIsClaimed) {
     settle();
     EXPECT_LT(LimitActivityManager::get().GetLaCDByID(TYPE_CONTINUSOUS_RECHARGE), 0);
     EXPECT_FALSE(findShown("Panel_listView"));
+}
+
+TEST_F(RechargeScreensTest, TheStreakLeftOpenPastMidnightOffersTheNextDay) {
+    FakeServerClock::install().setTime(1512057597);  // 23:59:57 on the last of November
+    PlayerData::get().regtime = 1512057597;
+    postEvent(event::LimitActivity_UpdateData{});
+    openActivity(TYPE_CONTINUSOUS_RECHARGE);
+    server.push<pb::DseRechargeEverydayData>("rechargelist: [true] rewardlist: [true]");
+    settle();
+    EXPECT_FALSE(findShown("充值")) << "paid today, the next day waits for another date";
+    advance(4);
+    EXPECT_TRUE(findShown("充值"));
+    screenshot("recharge_streak_next_day");
 }
 
 TEST_F(RechargeScreensTest, AClaimedRedPacketListsWhatCameBack) {

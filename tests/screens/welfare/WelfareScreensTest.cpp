@@ -3,6 +3,7 @@
 #include "core/Tutorial.h"
 #include "core/events/ActivityEvents.h"
 #include "core/events/GuideEvents.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/TableView.h"
 #include "model/activity/ActivityData.h"
 #include "model/activity/ActivityManager.h"
@@ -10,6 +11,7 @@
 #include "net/WebInfo.h"
 #include "protocol/invite_code.pb.h"
 #include "protocol/system.pb.h"
+#include "protocol/welfare.pb.h"
 #include "routes/WelfareRoutes.h"
 #include "screens/welfare/ActivityRechargeVipPanel.h"
 #include "screens/welfare/Install.h"
@@ -97,6 +99,27 @@ TEST_F(WelfareScreensTest, TheMonthlyTabLeftOpenIntoANewMonthShowsThatMonthsDays
     settle();
     EXPECT_TRUE(shows("12月签到"));
     EXPECT_TRUE(shows("本月已累计签到0天"));
+}
+
+// No activity data comes as a hand-out's hours begin or end, so the tab follows the clock itself.
+TEST_F(WelfareScreensTest, TheOilTabLeftOpenShowsTheHandOutOfTheHour) {
+    FakeServerClock& clock = FakeServerClock::install();
+    clock.setTime(1512021598);  // 13:59:58 on the last of November
+    show(WelfareId::TYPE_NOONOIL, "oil_noon: true");
+    const auto active = [&] {
+        const auto* receive = dynamic_cast<const Button*>(findShown("btn_receive"));
+        return receive && receive->isEnabled() && !findShown("Sprite_yilingqu");
+    };
+    EXPECT_FALSE(active());
+    advance(3);
+    EXPECT_TRUE(active()) << "between the hand-outs a tap says so";
+    clock.setTime(1512036000);  // 18:00
+    advance(1);
+    EXPECT_TRUE(active());
+    EXPECT_TRUE(findShown("img_arrow"));
+    screenshot("welfare_oil_evening");
+    tap("btn_receive");
+    EXPECT_EQ(server.sent<pb::DceActivity>().back().id(), WelfareId::TYPE_EVENINGOIL);
 }
 
 TEST_F(WelfareScreensTest, TheInvitationTiersRestWithTheNextTierAtTheFootOfTheList) {

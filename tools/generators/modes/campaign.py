@@ -5,7 +5,7 @@ import random
 from common import BLUE, ORANGE, PURPLE, power_curve, write
 from fleets import line_up, positions, power_of
 from places import AREAS, BOSS_TALKS, BRIEFINGS, OPENING_TALKS
-from roster import KINDS, SPECIAL
+from roster import KINDS, PRIZES, SPECIAL
 
 CAMPAIGNS = range(1, 81)
 ORDINARY, SMALL_BOSS, BIG_BOSS = 1, 2, 3
@@ -88,7 +88,7 @@ def parts_of(campaign):
 
 def piece_of(campaign, qualities, salt):
     """Walks through the ship kinds of those qualities, so that each has a stage where its pieces are found."""
-    pieces = [kind.id // 100 for kind in KINDS if kind.quality in qualities and kind.id not in SPECIAL]
+    pieces = [kind.id // 100 for kind in KINDS if kind.quality in qualities and kind.id not in {*SPECIAL, *PRIZES}]
     random.Random(salt).shuffle(pieces)
     return pieces[campaign % len(pieces)]
 

@@ -57,7 +57,6 @@ void installBattleFixtures() {
     for (const BATTLE_TYPE type : {BATTLE_TYPE_ENEMY, BATTLE_TYPE_GUILDBATTLE, BATTLE_TYPE_GUILDBATTLE_PVE}) {
         setBattleMode(type, {.begin = meetPlayer, .settle = payByLevel});
     }
-    setBattleMode(BATTLE_TYPE_TOURNAMENT_REPLAY, {.begin = meetPlayer});
 
     handle([](const pb::DceRobMineral& request, pb::DseRobMineral& reply) {
         reply.set_type(BATTLE_TYPE_MINE_ROB);

@@ -73,7 +73,9 @@ void startBattle(const pb::DceBattleStart& request) {
 
     pb::DseBattleStart battle = begin(mode, request);
     if (battle.result() != kDone || battle.empty()) return send(battle);
-    Fight outcome = fight(battle.atkplayer(), battle.defplayer(), mode->rules);
+    Fight outcome = mode->attackerWon ? refight(*battle.mutable_atkplayer(), *battle.mutable_defplayer(),
+                                                mode->attackerWon(request), mode->rules)
+                                      : fight(battle.atkplayer(), battle.defplayer(), mode->rules);
     settle(*mode, request, outcome, battle);
     send(battle);
     pb::DseBattleInfo record;

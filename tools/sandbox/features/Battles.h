@@ -29,6 +29,9 @@ struct BattleMode {
     /// How many runs the request sweeps; 0, or no function, for a battle that is shown. Each run goes through both
     /// steps as a flawless victory without a fight, until one is refused.
     std::function<int(const pb::DceBattleStart& request)> sweepRuns{};
+    /// For a battle that was fought before, which the request replays: whether its attacker won, as the record will
+    /// show it again.
+    std::function<bool(const pb::DceBattleStart& request)> attackerWon{};
 };
 
 /// Takes the place of the mode that the type had.

@@ -272,4 +272,18 @@ Fight fight(const pb::BattlePlayer& attacker, const pb::BattlePlayer& defender, 
     return result;
 }
 
+Fight refight(pb::BattlePlayer& attacker, pb::BattlePlayer& defender, bool attackerWon, FightRules rules) {
+    constexpr int kMostTries = 24;
+    Fight outcome = fight(attacker, defender, rules);
+    for (int tries = 0; outcome.won != attackerWon && tries < kMostTries; ++tries) {
+        for (pb::BattleTank& ship : *(attackerWon ? defender : attacker).mutable_tanklist()) {
+            if (ship.id() == kNoId) continue;
+            ship.set_maxhp(std::max(ship.maxhp() / 2, 1));
+            ship.set_hp(ship.maxhp());
+        }
+        outcome = fight(attacker, defender, rules);
+    }
+    return outcome;
+}
+
 }  // namespace zorvy::sandbox

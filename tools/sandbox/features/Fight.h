@@ -35,6 +35,10 @@ struct Fight {
 /// Ships may start damaged; one without hit points stays out. The ships' ids must differ across both sides.
 Fight fight(const pb::BattlePlayer& attacker, const pb::BattlePlayer& defender, FightRules rules = {});
 
+/// A fight that was fought before, fought again to end as it ended: while it goes the other way, the side that lost is
+/// weakened, in place, so that the sides sent agree with the record.
+Fight refight(pb::BattlePlayer& attacker, pb::BattlePlayer& defender, bool attackerWon, FightRules rules = {});
+
 /// A place that holds a ship with hit points.
 bool isAfloat(const pb::BattleTank& ship);
 

@@ -351,15 +351,7 @@ int replayHighlight(const pb::DceGlobalBattleReply& request, pb::DseGlobalBattle
     for (int index = 0; index < kHighlights; ++index) {
         pb::GlobalBattleReplyInfo info = highlight(index);
         if (info.id() != request.id() || info.globalid() != request.globalid()) continue;
-        Fight outcome = fight(info.atkplayer(), info.defplayer());
-        for (int tries = 0; outcome.won != info.iswin() && tries < 24; ++tries) {
-            pb::BattlePlayer& loser = info.iswin() ? *info.mutable_defplayer() : *info.mutable_atkplayer();
-            for (pb::BattleTank& ship : *loser.mutable_tanklist()) {
-                ship.set_maxhp(std::max(ship.maxhp() / 2, 1));
-                ship.set_hp(ship.maxhp());
-            }
-            outcome = fight(info.atkplayer(), info.defplayer());
-        }
+        Fight outcome = refight(*info.mutable_atkplayer(), *info.mutable_defplayer(), info.iswin());
         *info.mutable_battleinfo() = std::move(outcome.info);
         *reply.mutable_info() = std::move(info);
         return kDone;

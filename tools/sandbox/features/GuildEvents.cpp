@@ -112,9 +112,12 @@ void fightBoss(pb::DseGuildBossStatus& status, const Fight& fight) {
 }
 
 int meetGuildBoss(const pb::DceBattleStart&, pb::DseBattleStart& battle) {
-    constexpr int kNotRunning = 9;
+    constexpr int kNotOpened = 4;
+    constexpr int kNoGuild = 6;
+    constexpr int kKilled = 9;
     constexpr int kNoFightsLeft = 14;
-    if (boss().status() != kRunning) return kNotRunning;
+    if (!isInGuild()) return kNoGuild;
+    if (boss().status() != kRunning) return boss().status() == kEnded ? kKilled : kNotOpened;
     if (boss().clgtimes() <= 0) return kNoFightsLeft;
     const ArmygroupBossTemplate& row = ArmygroupBossTemplate::nearest(boss().index());
     battle.set_targetid(std::to_string(row.bossid));

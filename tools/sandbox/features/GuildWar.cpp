@@ -179,12 +179,12 @@ std::vector<std::string> bracketGuilds() {
     return ids;
 }
 
-/// The rounds of the bracket whose rewards have begun.
+/// The rounds of the bracket whose rewards have begun. From 23:00 the day is the next one, whose round is to come.
 int decidedRounds() {
     if (stage() == Stage::Free && now() >= calendar().upgradeEnd) return kBracketDays;
     if (stage() != Stage::Bracket) return 0;
     const int day = bracketDay();
-    return std::clamp(step() >= Step::Award ? day : day - 1, 0, kBracketDays);
+    return std::clamp(step() == Step::Award ? day : day - 1, 0, kBracketDays);
 }
 
 void describeBracket(pb::DseGuildBattlePlayoffData& bracket) {
@@ -223,7 +223,8 @@ std::optional<std::string> opponent() {
     if (stage() != Stage::Bracket) return std::nullopt;
     pb::DseGuildBattlePlayoffData bracket;
     describeBracket(bracket);
-    const int round = std::clamp(step() == Step::NextMatching ? bracketDay() + 1 : bracketDay(), 1, kBracketDays);
+    // The matching hour belongs to the day of the round that it matches.
+    const int round = std::clamp(bracketDay(), 1, kBracketDays);
     constexpr int kFirstSlot[] = {0, 16, 24, 28, 30};
     const std::string own = guildIdOfCamp(player().camp());
     for (int slot = kFirstSlot[round - 1]; slot < kFirstSlot[round]; ++slot) {
@@ -546,8 +547,11 @@ void championMembers(const pb::DceGuildBattleChampionData&, pb::DseGuildBattleCh
 
 void history(const pb::DceGuildBattleHistoryData&, pb::DseGuildBattleHistoryData& reply) {
     if (!registered()) return;
-    const int days = std::min(competitionDay() - state().seasonday() - 1, 2 + kBracketDays);
-    for (int day = 1; day < days || (day == days && step() >= Step::Award); ++day) {
+    // A day's result stands from its award on; the days count by the calendar, from the first qualifier day.
+    constexpr int kDays = 2 + kBracketDays;
+    const int today = dayNumber() - state().seasonday();
+    const int days = today > kDays ? kDays : step() >= Step::Award ? today : today - 1;
+    for (int day = 1; day <= days; ++day) {
         const bool bracket = day > 2;
         const std::string enemy = bracket ? bracketGuilds()[std::min(day - 2, 15)] : guildIdOfCamp(nextCamp(1));
         reply.add_namelist(guildRecord(enemy).guildname());

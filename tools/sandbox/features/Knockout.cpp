@@ -148,6 +148,56 @@ void listRound(const pb::DceContestFight& request, pb::DseContestFight& round) {
                *round.mutable_playerinfo());
 }
 
+struct Meeting {
+    /// 0 the round of 32, up to 4 the final.
+    int round = 0;
+    /// The holders of its two places, the earlier first, who goes on.
+    std::string earlier;
+    std::string later;
+};
+
+/// The battles of the bracket in the order of their numbers, from 1.
+std::vector<Meeting> meetings() {
+    const std::vector<std::string> places = bracket(5);
+    const auto at = [&places](int place) { return places[place - 1]; };
+    std::vector<Meeting> all;
+    for (int g = 1; g <= kGroups; ++g) {
+        for (int pair = 1; pair <= 4; ++pair) all.push_back({0, at(g + 4 * (pair - 1)), at(g + 4 * (pair - 1) + 16)});
+    }
+    for (int g = 1; g <= kGroups; ++g) {
+        const auto pairWinner = [&](int pair) { return at(kSeats + 4 * (g - 1) + pair); };
+        all.push_back({1, pairWinner(1), pairWinner(3)});
+        all.push_back({1, pairWinner(2), pairWinner(4)});
+    }
+    for (int g = 1; g <= kGroups; ++g) all.push_back({2, at(48 + 2 * g - 1), at(48 + 2 * g)});
+    all.push_back({3, at(57), at(59)});
+    all.push_back({3, at(58), at(60)});
+    all.push_back({4, at(61), at(62)});
+    return all;
+}
+
+pb::BattlePlayer sideOfHolder(const std::string& uid) {
+    if (uid == playerUid()) return playerSide();
+    const OtherPlayer* other = findOtherPlayer(uid);
+    return other ? sideOf(*other) : sideOf(cast().back());
+}
+
+/// A battle of the bracket, between its two, as it went; there is none before its round, nor where a place was empty.
+int replayMeeting(const pb::DceBattleStart& request, pb::DseBattleStart& battle) {
+    const std::vector<Meeting> all = meetings();
+    const int number = targetNumber(request);
+    if (number < 1 || number > std::ssize(all)) return kNoSuchTarget;
+    const Meeting& meeting = all[number - 1];
+    battle.clear_atkplayer();
+    if (meeting.round >= roundsDecided() || meeting.earlier.empty() || meeting.later.empty()) {
+        battle.set_empty(true);
+        return kDone;
+    }
+    *battle.mutable_atkplayer() = sideOfHolder(meeting.earlier);
+    *battle.mutable_defplayer() = sideOfHolder(meeting.later);
+    return kDone;
+}
+
 int seatOf(const std::string& uid) {
     for (int seat = 0; seat < day().seats_size(); ++seat) {
         if (day().seats(seat) == uid) return seat + 1;
@@ -168,9 +218,10 @@ int challengeSeat(const pb::DceBattleStart& request, pb::DseBattleStart& battle)
     if (holder.empty()) {
         day().set_seats(seat - 1, playerUid());
         battle.set_empty(true);
+        battle.clear_atkplayer();
+        return kDone;
     }
-    const OtherPlayer* other = findOtherPlayer(holder);
-    *battle.mutable_defplayer() = other ? sideOf(*other) : sideOf(cast().back());
+    *battle.mutable_defplayer() = sideOfHolder(holder);
     return kDone;
 }
 
@@ -235,6 +286,8 @@ void installKnockout() {
     onNewDay(fillSeats);
     onCatchUp(payForSupport);
     setBattleMode(BATTLE_TYPE_TOURNAMENT, {.begin = challengeSeat, .settle = settleSeat});
+    // Of each pair the earlier place goes on.
+    setBattleMode(BATTLE_TYPE_TOURNAMENT_REPLAY, {.begin = replayMeeting, .attackerWon = [](auto&) { return true; }});
     handle(sendContest);
     handle(listRound);
     handle(support);

@@ -399,7 +399,8 @@ void replayPeakBattle(const pb::DceGlobalBattleReply& request, pb::DseGlobalBatt
         const std::optional<std::pair<Seat, Seat>> pair = pairingOf((contestId % 10000) / 100 * 100, contestId % 100);
         pb::BattlePlayer attacker = sideOfSeat(pair->first);
         pb::BattlePlayer defender = sideOfSeat(pair->second);
-        Fight outcome = fight(attacker, defender);
+        // The record ends as the bracket says the battle ended.
+        Fight outcome = refight(attacker, defender, line.bwin());
         pb::GlobalBattleReplyInfo& info = *reply.mutable_info();
         info.set_id(id);
         info.set_globalid(request.globalid());
