@@ -132,7 +132,9 @@ void ChannelSdk::onUserData(const pb::DseUserData& data) {
     if (!pending_ || !data.has_cash()) return;
     // The record is pushed for many reasons, and diamonds may be spent, or won in smaller sums than the purchase's,
     // while the store is at work.
-    if (data.cash() - pending_->diamondsBefore < std::max(pending_->product->cash, 1)) {
+    std::int64_t rise = 0;
+    const bool beyondAnyRise = __builtin_sub_overflow(data.cash(), pending_->diamondsBefore, &rise);
+    if (beyondAnyRise || rise < std::max(pending_->product->cash, 1)) {
         pending_->diamondsBefore = data.cash();
         return;
     }

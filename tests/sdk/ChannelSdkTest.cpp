@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "core/events/AnalyticsEvents.h"
 #include "protocol/player.pb.h"
 #include "sdk/BuglyManager.h"
@@ -16,7 +18,7 @@ using testing::Not;
 
 class ChannelSdkTest : public SdkTest {
 protected:
-    void pushDiamonds(int diamonds) { server.push<pb::DseUserData>(fmt::format("cash: {}", diamonds)); }
+    void pushDiamonds(std::int64_t diamonds) { server.push<pb::DseUserData>(fmt::format("cash: {}", diamonds)); }
 
     std::vector<int> settled;
     Subscription listening = EventSystem::get().registerEventListener<event::Statistics_GetShopCash>(
@@ -95,6 +97,12 @@ TEST_F(ChannelSdkTest, ACancelledPurchaseOrASmallerRiseIsNotReportedAsThePayment
     pushDiamonds(700 + 180);
     EXPECT_THAT(settled, ElementsAre(1));
     EXPECT_EQ(prompts.dialogText(), "恭喜您已充值60钻石，额外获得120钻石首充奖励！");
+
+    // Figures at the ends of their range, which only a hostile server sends, make no rise.
+    sdk.buy(1);
+    pushDiamonds(std::numeric_limits<std::int64_t>::min());
+    pushDiamonds(90244);
+    EXPECT_THAT(settled, ElementsAre(1));
 }
 
 TEST_F(ChannelSdkTest, ABonusIsAnnouncedOnlyWhenTheSumFits) {
