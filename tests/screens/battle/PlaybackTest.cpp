@@ -186,8 +186,8 @@ TEST_F(PlaybackTest, ATorpedoRunsFaintlyBehindItsBubbles) {
     EXPECT_GT(body.getOpacity(), 0);
 }
 
-// A salvo's missile dives on its target from behind it.
-TEST_F(PlaybackTest, ASalvosMissileDivesInBehindItsTarget) {
+// A battle whose one action is a0's missile salvo on d0, which it hits and leaves with 4000 of 9000.
+MadeUpBattle salvoOnD0() {
     MadeUpBattle battle({.type = BATTLE_TYPE_ARENA, .shipsASide = 2, .actions = 0});
     const int skill = SkillDataTemplate::firstWhere(&SkillDataTemplate::action_new, "missile")->id;
     battle.start.mutable_atkplayer()->mutable_tanklist(0)->set_rageskillid(skill);
@@ -199,6 +199,12 @@ TEST_F(PlaybackTest, ASalvosMissileDivesInBehindItsTarget) {
     target.set_hit(true);
     target.set_maxhp(9000);
     target.set_hp(4000);
+    return battle;
+}
+
+// A salvo's missile dives on its target from behind it.
+TEST_F(PlaybackTest, ASalvosMissileDivesInBehindItsTarget) {
+    MadeUpBattle battle = salvoOnD0();
     frameTime = .05f;
     enter(battle);
     const auto diving = []() -> Node* {
@@ -221,17 +227,7 @@ TEST_F(PlaybackTest, ASalvosMissileDivesInBehindItsTarget) {
 
 // The dark lifts to its end after a salvo, though the skill has ended and the battle goes on.
 TEST_F(PlaybackTest, TheDarkOfASalvoLiftsToItsEnd) {
-    MadeUpBattle battle({.type = BATTLE_TYPE_ARENA, .shipsASide = 2, .actions = 0});
-    const int skill = SkillDataTemplate::firstWhere(&SkillDataTemplate::action_new, "missile")->id;
-    battle.start.mutable_atkplayer()->mutable_tanklist(0)->set_rageskillid(skill);
-    pb::BattleAction& action = *battle.info.add_roundlist()->add_actionlist();
-    action.set_tankid("a0");
-    action.set_skillid(skill);
-    pb::BattleUnit& target = *action.add_targetlist();
-    target.set_id("d0");
-    target.set_hit(true);
-    target.set_maxhp(9000);
-    target.set_hp(4000);
+    MadeUpBattle battle = salvoOnD0();
     frameTime = .02f;
     enter(battle);
     std::optional<int> opacityAtEnd;
