@@ -486,6 +486,20 @@ TEST_F(CrossArenaScreensTest, AGuardWhoNowHoldsTheSlotShowsItsLineUpAndFuelAtOnc
     }
 }
 
+TEST_F(CrossArenaScreensTest, TheBuyDialogCountsTheAttemptsBoughtTodayInTimes) {
+    pushRecord("gradeid: 5 graderank: 42 attacktime: 0 attackcostnum: 2");
+    openArena();
+    challengeFirstCard();
+    ASSERT_TRUE(shows("挑战次数不足"));
+    std::vector<std::string> line;
+    for (const Ref<Node>& part : findShown("Text_buy_1")->getParent()->getChildren()) {
+        if (const auto* label = dynamic_cast<const Label*>(part.get()); label && label->isVisible()) {
+            line.push_back(label->getString());
+        }
+    }
+    EXPECT_THAT(line, testing::ElementsAre("今日已购买", "2", "次"));
+}
+
 TEST_F(CrossArenaScreensTest, PromotionCardsFollowTheRepliesAndGuardsAreNotRedrawn) {
     pushRecord("gradeid: 5 graderank: 3 attacktime: 3");
     openArena();
