@@ -86,7 +86,7 @@ void NetMessageSystem::sendRequest(pb::PacketType type, const Message& request, 
         Scheduler::get().scheduleOnce([this, reply = *answer] { replay(reply); }, kReplayDelay);
         return;
     }
-    if (transport_) HeartBeatManager::get().heartBeat(options.onlySend);
+    if (transport_) HeartBeatManager::get().heartBeat();
     sendDirectly(type, request, options.onlySend);
 }
 

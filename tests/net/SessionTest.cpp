@@ -93,6 +93,19 @@ TEST_F(SessionTest, AHeartbeatPrecedesARequestAtMostEveryTenSeconds) {
                                                 "DceGuide", "DceHeartbeat", "DceGuide"));
 }
 
+TEST_F(SessionTest, TheOverlayOfARequestStaysUntilItsReplyWhateverTheHeartbeatAheadOfABackgroundOne) {
+    serverClock.setDelta();
+    sendRequest(pb::DceGuide{}, {.onlySend = true});
+    EXPECT_THAT(server.sentNames(), ElementsAre("DceHeartbeat", "DceGuide"));
+    EXPECT_EQ(overlay.count(), 1);
+
+    sendRequest(pb::DceFiveStarJudge{});
+    server.push<pb::DseHeartbeat>(fmt::format("time: {}", kNoon));
+    EXPECT_TRUE(overlay.isShow());
+    server.push<pb::DseFiveStarJudge>();
+    EXPECT_FALSE(overlay.isShow());
+}
+
 TEST_F(SessionTest, OnlyASlightlyLateTimeStampIsIgnored) {
     std::vector<std::int64_t> updates;
     const Subscription listener = EventSystem::get().registerEventListener<event::TimeUpdate>(
