@@ -41,9 +41,10 @@ Client::Client(ClientOptions options, std::unique_ptr<DesktopWindow> window)
     mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
     // Pictures are rasterised on every core at once, and the SVG rasteriser allocates all the while: threads that
     // share a heap wait for each other's allocations, and two heaps for every core's threads doubled the processor
-    // time of a screen's first frame. A heap a core, as far as sixteen, rather than one a thread.
+    // time of a screen's first frame. A heap a core, as far as eight, rather than one a thread: more waited no less,
+    // and each kept more memory.
     constexpr unsigned kFewestHeaps = 2;
-    constexpr unsigned kMostHeaps = 16;
+    constexpr unsigned kMostHeaps = 8;
     mallopt(M_ARENA_MAX, static_cast<int>(std::clamp(std::thread::hardware_concurrency(), kFewestHeaps, kMostHeaps)));
 #endif
     startRun();
