@@ -400,7 +400,7 @@ TEST_F(CrewScreensTest, AShipWithoutCrewsSaysSoAndHasNoneToTakeOff) {
     EXPECT_NE(findShown("Text_NoCrewDesc"), nullptr);
     EXPECT_NE(findShown("red_dot"), nullptr) << "an armour-piercing gunner is free for the battleship";
     tap("Button_medal_off");
-    EXPECT_EQ(prompts.lastToast(), "当前坦克没有可卸下乘员");
+    EXPECT_EQ(prompts.lastToast(), "当前战舰没有可卸下乘员") << "in the fleet's own word, as the line-up's toasts";
     EXPECT_TRUE(server.sent<pb::DceAutoUnEquipBattleTank>().empty());
     tap("Button_medal_on");
     EXPECT_EQ(server.lastSent<pb::DceAutoEquipBattleTank>().type(), 2);
