@@ -3,11 +3,14 @@
 #include <fnmatch.h>
 
 #include <algorithm>
+#include <optional>
 #include <set>
+#include <unordered_map>
 
 #include "base/Files.h"
 #include "components/items/Comp_ItemIconNode.h"
 #include "core/Utils.h"
+#include "engine/scene/Director.h"
 #include "engine/text/TextNode.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/TableView.h"
@@ -33,6 +36,9 @@ struct Thing {
     bool control = false;
     bool text = false;
     bool readable = false;
+    /// A control or a heading, which an overlay keeps off wherever it stands; a text or a picture it spares where the
+    /// window has room.
+    bool keptOff = false;
     LAYER_TYPE layer = BASE_LYAER;
 };
 
@@ -59,9 +65,11 @@ Rect inkOf(const TextNode& text, const Rect& clipped) {
     return text.getWorldTransform().apply(local).intersection(clipped);
 }
 
-const Node* screenOf(const Node& node) {
+/// What holds the node directly on its layer.
+const Node* screenOf(const Node& node, LAYER_TYPE layer) {
+    const Node* layerNode = &SceneHelper::get().getLayer(layer);
     const Node* screen = &node;
-    while (screen->getParent() && screen->getParent()->getParent()) screen = screen->getParent();
+    while (screen->getParent() && screen->getParent() != layerNode) screen = screen->getParent();
     return screen;
 }
 
@@ -142,19 +150,81 @@ std::vector<ShownOverlay> shownOverlays() {
     return shown;
 }
 
+bool isPopupLayer(LAYER_TYPE layer) {
+    return layer == SECOND_LYAER || layer == THIRD_LYAER || layer == DIALOG_LYAER;
+}
+
+/// A popup, a page, or a panel opened over part of its screen, as a bracket over the lines that it replaces: each is
+/// laid on a backdrop of its own. A view across the whole window that is neither, as the harbour's menu, holds only
+/// controls, and a reward icon is a thing of its own.
+bool isCover(Node& node) {
+    auto* logic = dynamic_cast<BaseLogic*>(node.getOwner());
+    if (!logic || !logic->isOpen() || &logic->getView() != &node || dynamic_cast<Comp_ItemIconNode*>(logic)) {
+        return false;
+    }
+    if (isPopupLayer(logic->viewLevel) || logic->fullScene) return true;
+    constexpr float kPanelShare = 0.9f;
+    const Rect box = visibleBoxOf(node);
+    const Size window = winSize();
+    return box.width * box.height < kPanelShare * window.width * window.height;
+}
+
+/// The order in which the shown nodes are drawn, and the covers among them, which hide what lies beneath them.
+struct Drawing {
+    std::unordered_map<const Node*, int> order;
+    std::vector<Node*> covers;
+
+    void take(Node& node) {
+        if (!node.isVisible() || node.getOpacity() <= 0) return;
+        const std::vector<Node*>& children = node.getChildrenInDrawOrder();
+        auto child = children.begin();
+        for (; child != children.end() && (*child)->getZOrder() < 0; ++child) take(**child);
+        order.emplace(&node, static_cast<int>(order.size()));
+        if (isCover(node)) covers.push_back(&node);
+        for (; child != children.end(); ++child) take(**child);
+    }
+
+    /// Whether a popup or a page drawn after the thing hides its middle.
+    bool hides(const Thing& thing) const {
+        const auto at = order.find(thing.node);
+        if (at == order.end()) return false;
+        return std::ranges::any_of(covers, [&](Node* cover) {
+            return order.at(cover) > at->second && !isWithin(*thing.node, *cover) &&
+                   visibleBoxOf(*cover).contains(thing.box.center());
+        });
+    }
+};
+
+/// Whether the window had a place of the overlay's size clear of every control, heading, text and picture beneath it.
+/// Where it had none, as on a screen that its list fills, the overlay may stand over texts, though never over a
+/// control or a heading.
+bool hadRoomToSpare(const ShownOverlay& overlay) {
+    std::vector<Rect> spared = shownTexts(overlay.layer);
+    const std::vector<Rect> figures = shownFigures(overlay.layer);
+    spared.insert(spared.end(), figures.begin(), figures.end());
+    return findClearPlace({.size = overlay.box.size(),
+                           .wanted = overlay.box.center(),
+                           .alsoAvoid = spared,
+                           .layer = overlay.layer})
+        .clear;
+}
+
 std::vector<Thing> shownThings() {
+    Drawing drawing;
+    drawing.take(Director::get().getScene());
     std::vector<Thing> things;
     for (const ShownPart& part : shownParts(VIDEO_LYAER, kFaintest)) {
         Thing thing{.node = part.node,
                     .box = part.box,
-                    .screen = screenOf(*part.node),
+                    .screen = screenOf(*part.node, part.layer),
                     // Of the controls, those a player can see: a transparent one may take taps, but covers nothing.
                     .control = part.control && part.opacity >= kFaintest,
                     .text = part.text && dynamic_cast<const TextNode*>(part.node),
                     .readable = part.opacity >= kFaintest,
+                    .keptOff = (part.control || part.heading) && part.opacity >= kFaintest,
                     .layer = part.layer};
         if (thing.text) thing.box = inkOf(*static_cast<const TextNode*>(part.node), part.box);
-        if (!thing.box.empty()) things.push_back(thing);
+        if (!thing.box.empty() && !drawing.hides(thing)) things.push_back(thing);
     }
     return things;
 }
@@ -199,11 +269,27 @@ void eachPairOnOneScreen(std::vector<Thing> things, const Visit& visit) {
     }
 }
 
-void addPairs(std::vector<Overlap>& found, const std::vector<Thing>& things, std::string_view what,
-              const auto& counts) {
+/// Whether the one box lies wholly within the other, as a control on the panel of its row that takes taps too.
+bool liesOn(const Rect& a, const Rect& b) {
+    const auto within = [](const Rect& inner, const Rect& outer) {
+        return inner.x >= outer.x - kTouch && inner.y >= outer.y - kTouch && inner.right() <= outer.right() + kTouch &&
+               inner.top() <= outer.top() + kTouch;
+    };
+    return within(a, b) || within(b, a);
+}
+
+struct Pairing {
+    std::string_view what;
+    /// A thing that lies wholly on the other is on its panel, as a check box on its row.
+    bool onItsPanel = false;
+};
+
+void addPairs(std::vector<Overlap>& found, const std::vector<Thing>& things, Pairing pairing, const auto& counts) {
     std::vector<Thing> chosen;
     std::ranges::copy_if(things, std::back_inserter(chosen), counts);
+    const std::string_view what = pairing.what;
     eachPairOnOneScreen(std::move(chosen), [&](const Thing& first, const Thing& second) {
+        if (pairing.onItsPanel && liesOn(first.box, second.box)) return;
         std::string a = nameOf(*first.node);
         std::string b = nameOf(*second.node);
         std::string how = fmt::format("{}, {} at {} and {} at {}, stand on each other", what, a, boxText(first.box), b,
@@ -280,8 +366,10 @@ std::vector<Overlap> findOverlaps() {
             return std::ranges::any_of(
                 under, [&](const Thing* other) { return other != thing && isWithin(*thing->node, *other->node); });
         };
+        std::optional<bool> room;
         for (const Thing* thing : under) {
             if (isHeld(thing)) continue;
+            if (!thing->keptOff && !(room ? *room : *(room = hadRoomToSpare(*overlay)))) continue;
             std::string name = nameOf(*thing->node);
             std::string how = fmt::format("the {} at {} lies over {} at {}", overlay->name, boxText(overlay->box), name,
                                           boxText(thing->box));
@@ -297,13 +385,13 @@ std::vector<Overlap> findOverlaps() {
 
     // Within one screen, the words of two texts, two controls, two reward icons and two cells of one list.
     const std::size_t pairsFrom = found.size();
-    addPairs(found, things, "two texts", [](const Thing& thing) { return thing.text; });
-    addPairs(found, things, "two controls", [](const Thing& thing) { return thing.control; });
-    addPairs(found, holders(things, isIcon), "two reward icons", [](const Thing&) { return true; });
+    addPairs(found, things, {"two texts"}, [](const Thing& thing) { return thing.text; });
+    addPairs(found, things, {"two controls", true}, [](const Thing& thing) { return thing.control; });
+    addPairs(found, holders(things, isIcon), {"two reward icons"}, [](const Thing&) { return true; });
     std::vector<Thing> cells = holders(things, isCell);
     // Only cells of the same list count against each other.
     for (Thing& cell : cells) cell.screen = cell.node->getParent();
-    addPairs(found, cells, "two cells of one list", [](const Thing&) { return true; });
+    addPairs(found, cells, {"two cells of one list"}, [](const Thing&) { return true; });
     keepOutermost(found, pairsFrom);
     return found;
 }

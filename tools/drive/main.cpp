@@ -75,11 +75,13 @@ bool runScript(const Commands& commands, Rig& rig, const Script& script, const O
     bool scrambled = false;
     for (const Step& step : script.steps) {
         const long heardBefore = rig.heardCount();
-        if (overlaps) overlaps->startStep(fmt::format("{}:{}: {}", options.script, step.line, step.describe()));
-        Failure failure = runStep(commands, rig, step);
         scrambled = scrambled || step.verb == "hostile" || step.verb == "garble" || step.verb == "extremes";
-        if (overlaps && !scrambled) overlaps->look();
-        if (overlaps) overlaps->setOn(!scrambled);
+        if (overlaps) {
+            overlaps->setOn(!scrambled);
+            overlaps->startStep(fmt::format("{}:{}: {}", options.script, step.line, step.describe()));
+        }
+        Failure failure = runStep(commands, rig, step);
+        if (overlaps) overlaps->look();
         if (!failure && !scrambled && !options.gallery.empty()) failure = addToGallery(rig, options.gallery);
         // A copy of the driver sweeps, so the journey may go on after a screen that failed, to sweep the next.
         Failure swept;
