@@ -67,6 +67,8 @@ private:
     float across(Size size) const { return isVertical() ? size.width : size.height; }
     float along(Size size) const { return isVertical() ? size.height : size.width; }
     Size lineSize(int line) const;
+    /// The room that a line leaves after its cells.
+    float gapAfter(int line) const;
     /// How many cells fit across the list as it stands, for a list that takes as many as fit.
     int slotsThatFit() const;
     /// Counts the slots again once the list has another width, and reports whether it had been counted before.
