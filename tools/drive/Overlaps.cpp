@@ -87,8 +87,22 @@ std::string quoted(const std::string& text) {
     return fmt::format("{:?}", text);
 }
 
+/// The paths of this look, which most pairs share with the look before; asked for each pair at each look.
+std::unordered_map<const Node*, std::string>& knownPaths() {
+    static std::unordered_map<const Node*, std::string> paths;
+    return paths;
+}
+
+std::string walkPath(const Node& node);
+
 /// Its path as `tree` names it, from its screen down: screens, cells and named nodes.
-std::string pathOf(const Node& node) {
+const std::string& pathOf(const Node& node) {
+    auto& paths = knownPaths();
+    if (const auto known = paths.find(&node); known != paths.end()) return known->second;
+    return paths.emplace(&node, walkPath(node)).first->second;
+}
+
+std::string walkPath(const Node& node) {
     std::vector<std::string> segments;
     for (const Node* at = &node; at && at->getParent(); at = at->getParent()) {
         if (std::string screen = screenClassOf(*at); !screen.empty()) {
@@ -233,16 +247,26 @@ std::vector<Thing> shownThings() {
 std::vector<Thing> holders(const std::vector<Thing>& things, const auto& isOne) {
     std::vector<Thing> found;
     std::set<const Node*> known;
+    // Of the nodes looked at, the holder that each lies in, or none; most things share their ancestors.
+    std::unordered_map<const Node*, Node*> holderOf;
     for (const Thing& thing : things) {
+        std::vector<const Node*> walked;
+        Node* holder = nullptr;
         for (Node* at = thing.node; at; at = at->getParent()) {
-            if (!isOne(*at)) continue;
-            if (known.insert(at).second) {
-                const Rect box = visibleBoxOf(*at);
-                if (!box.empty())
-                    found.push_back({.node = at, .box = box, .screen = thing.screen, .layer = thing.layer});
+            if (const auto seen = holderOf.find(at); seen != holderOf.end()) {
+                holder = seen->second;
+                break;
             }
-            break;
+            walked.push_back(at);
+            if (isOne(*at)) {
+                holder = at;
+                break;
+            }
         }
+        for (const Node* node : walked) holderOf.emplace(node, holder);
+        if (!holder || !known.insert(holder).second) continue;
+        const Rect box = visibleBoxOf(*holder);
+        if (!box.empty()) found.push_back({.node = holder, .box = box, .screen = thing.screen, .layer = thing.layer});
     }
     return found;
 }
@@ -340,6 +364,7 @@ Result<std::vector<AllowedOverlap>> readAllowedOverlaps(const std::filesystem::p
 }
 
 std::vector<Overlap> findOverlaps() {
+    knownPaths().clear();
     std::vector<Overlap> found;
     if (isCovered()) return found;
     const std::vector<ShownOverlay> overlays = shownOverlays();
