@@ -42,12 +42,8 @@ struct Thing {
     LAYER_TYPE layer = BASE_LYAER;
 };
 
-Rect overlapOf(const Rect& a, const Rect& b) {
-    return a.intersection(b);
-}
-
 bool standsOn(const Rect& a, const Rect& b) {
-    const Rect shared = overlapOf(a, b);
+    const Rect shared = a.intersection(b);
     return shared.width > kTouch && shared.height > kTouch;
 }
 
