@@ -38,12 +38,12 @@ void HeartBeatManager::initNetListener() {
     });
 }
 
-void HeartBeatManager::heartBeat() {
+void HeartBeatManager::heartBeat(bool onlySend) {
     const auto now = static_cast<std::int64_t>(Clock::get().now());
     const std::int64_t gap = now - lastHeartbeat_.value_or(0);
     if (gap >= 0 && gap <= delta_) return;
     lastHeartbeat_ = now;
-    NetMessageSystem::get().sendDirectly(pb::ID_DceHeartbeat, pb::DceHeartbeat{}, false);
+    NetMessageSystem::get().sendDirectly(pb::ID_DceHeartbeat, pb::DceHeartbeat{}, onlySend);
 }
 
 void HeartBeatManager::SetNewServerTime(std::int64_t time) {

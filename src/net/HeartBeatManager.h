@@ -24,9 +24,9 @@ public:
     void initNetListener();
     void uninitNetListener() { listener_.cancel(); }
 
-    /// Sends a heartbeat, unless the last one was only a moment ago. It always waits under the busy overlay, since
-    /// its reply, as every message from the server, lowers the overlay's count.
-    void heartBeat();
+    /// Sends a heartbeat, unless the last one was only a moment ago; `onlySend` as the request that it goes ahead of,
+    /// so that one which nobody waits for raises no busy overlay by its heartbeat either, and its reply lowers none.
+    void heartBeat(bool onlySend = false);
     void setDelta(std::int64_t delta = DELTA) { delta_ = delta; }
     /// Takes a time stamp of the server's, as that of a heartbeat reply.
     void SetNewServerTime(std::int64_t time);

@@ -39,11 +39,21 @@ void FightingCapacityNode::initEventListener() {
 void FightingCapacityNode::keepClear() {
     Node& panel = node("Image_1");
     if (!isVisible()) return;
-    if (const auto place =
-            placeToMoveTo(panel.getWorldBox(),
-                          {.narrowest = panel.getContentSize().width, .layer = TIPS_LYAER_II, .sparesTexts = true})) {
+    if (const auto place = placeToMoveTo(panel.getWorldBox(), {.narrowest = panel.getContentSize().width,
+                                                               .alsoAvoid = OverlayRoom::get().takenBesides(claim_),
+                                                               .layer = TIPS_LYAER_II,
+                                                               .sparesTexts = true})) {
         panel.setPosition(panel.getParent()->convertToNodeSpace(place->centre));
     }
+}
+
+std::vector<Rect> FightingCapacityNode::room() {
+    if (!isVisible()) return {};
+    // It pops back from a smaller size: the room is that of its full size.
+    Node& panel = node("Image_1");
+    const Size size = panel.getContentSize();
+    const Vec2 centre = panel.getParent()->convertToWorldSpace(panel.getPosition());
+    return {{centre.x - size.width / 2, centre.y - size.height / 2, size.width, size.height}};
 }
 
 void FightingCapacityNode::onOpen() {
@@ -52,7 +62,12 @@ void FightingCapacityNode::onOpen() {
     waiting_.reset();
     tankId_ = 0;
     setVisible(false);
+    claim_ = OverlayRoom::get().claim([this] { return room(); });
     every(kClearPlaceRecheck, [this] { keepClear(); });
+}
+
+void FightingCapacityNode::onClose() {
+    OverlayRoom::get().release(std::exchange(claim_, 0));
 }
 
 void FightingCapacityNode::onDseUserData(const pb::DseUserData& record) {
@@ -81,12 +96,13 @@ void FightingCapacityNode::show(Change change) {
     node("com_arrowdown").setVisible(difference < 0);
     Node& panel = node("Image_1");
     if (!isVisible()) {
-        // It stays a second or two, so it takes a place that hides no control and no heading, and, where it can, none
-        // of what the moment is about: a popup's before and after, a toast, a tab's labels, the figures that rise.
+        // It stays a second or two, so it takes a place that hides no control, no heading and no toast, and, where it
+        // can, none of what the moment is about: a popup's before and after, a tab's labels, the figures that rise.
         const Size size = panel.getContentSize();
         const ClearPlace place = findClearPlace({.size = size,
                                                  .narrowest = size.width,
                                                  .wanted = {winCenter().x, winSize().height - kMiddleBelowTop},
+                                                 .alsoAvoid = OverlayRoom::get().takenBesides(claim_),
                                                  .layer = TIPS_LYAER_II,
                                                  .sparesTexts = true});
         panel.setPosition(panel.getParent()->convertToNodeSpace(place.centre));

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "protocol/PacketType.h"
+#include "ui/screen/ClearPlace.h"
 #include "ui/screen/ViewBaseLogic.h"
 
 namespace zorvy {
@@ -22,11 +24,14 @@ private:
     void initNetListener() override;
     void initEventListener() override;
     void onOpen() override;
+    void onClose() override;
     void onDseUserData(const pb::DseUserData& record);
     void onBattleEnd();
     void show(Change change);
-    /// Moves the panel when a screen opened or grown since lies under it.
+    /// Moves the panel when a screen opened or grown since, or a toast, lies under it.
     void keepClear();
+    /// Where the panel stands at its full size, while it shows.
+    std::vector<Rect> room();
 
     /// The last power received; 0 for none.
     int power_ = 0;
@@ -34,6 +39,7 @@ private:
     std::optional<Change> waiting_;
     int tankId_ = 0;
     TimerId count_{};
+    OverlayRoom::Claim claim_ = 0;
 };
 
 }  // namespace zorvy

@@ -87,6 +87,35 @@ void TipsManager::showAlone(TextPieces pieces, bool showBg) {
     toast.play();
 }
 
+std::vector<Rect> TipsManager::room() const {
+    std::vector<Rect> room;
+    // Those that wait rise the ones shown a step each as they come.
+    const float rise = TIPS_NODE_HEIGHT * static_cast<float>(readyTipsPool_.size());
+    for (const Shown& shown : tipsPool_) {
+        Rect box = sweptBoxAt(shown.toast->getPosition(), shown.width);
+        box.height = std::min(box.height + rise, std::max(winSize().height - box.y, box.height));
+        // The newest fades in rising from below its place, until the next may start.
+        if (&shown == &tipsPool_.back() && !canShow_) {
+            box.y -= kSlide;
+            box.height += kSlide;
+        }
+        room.push_back(box);
+    }
+    return room;
+}
+
+std::vector<Rect> TipsManager::obstacles() {
+    if (!claim_) claim_ = OverlayRoom::get().claim([this] { return room(); });
+    std::vector<Rect> obstacles = controlsAndHeadings(TIPS_LYAER);
+    // A toast fades in rising from below its place: it keeps that far above the other overlays, which may have come
+    // first.
+    for (Rect overlay : OverlayRoom::get().takenBesides(claim_)) {
+        overlay.height += kSlide;
+        obstacles.push_back(overlay);
+    }
+    return obstacles;
+}
+
 void TipsManager::realShow() {
     if (!canShow_ || readyTipsPool_.empty()) return;
     if (laneHoldsOne_ && !tipsPool_.empty()) return;
@@ -107,7 +136,7 @@ void TipsManager::realShow() {
         if (laneHoldsOne_) realShow();
     });
 
-    const std::vector<Rect> obstacles = controlsAndHeadings(TIPS_LYAER);
+    const std::vector<Rect> obstacles = this->obstacles();
     // What a player reads or looks at beneath: the texts, and pictures such as a sea zone's radars or a result's stars.
     std::vector<Rect> texts = shownTexts(TIPS_LYAER);
     const std::vector<Rect> figures = shownFigures(TIPS_LYAER);
@@ -199,7 +228,7 @@ void TipsManager::keepClear(ViewBaseLogic& toast) {
         if (&shown != &*mine) others.push_back(keptBoxAt(shown.toast->getPosition(), shown.width));
     }
     const bool newest = &*mine == &tipsPool_.back();
-    const std::vector<Rect> obstacles = controlsAndHeadings(TIPS_LYAER);
+    const std::vector<Rect> obstacles = this->obstacles();
     const auto moveTo = [&](bool inColumn) {
         const ClearPlaceWish wish{
             .alsoAvoid = others, .layer = TIPS_LYAER, .obstacles = &obstacles, .holdsColumn = inColumn};

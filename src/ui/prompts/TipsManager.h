@@ -6,6 +6,7 @@
 
 #include "base/Run.h"
 #include "core/TextPiece.h"
+#include "ui/screen/ClearPlace.h"
 #include "ui/screen/ViewBaseLogic.h"
 
 namespace zorvy {
@@ -39,8 +40,12 @@ private:
     /// Sets the lane to the best clear place clear of `others` too, and gives the room that it keeps there.
     std::optional<Rect> findLane(float width, Vec2 wanted, const std::vector<Rect>& obstacles,
                                  const std::vector<Rect>& texts, const std::vector<Rect>& others);
-    /// Moves a toast that a screen opened or grown since has come to lie over.
+    /// Moves a toast that a screen opened or grown since, or another overlay, has come to lie over.
     void keepClear(ViewBaseLogic& toast);
+    /// What the toasts cover as they slide, and, with more waiting, as they rise.
+    std::vector<Rect> room() const;
+    /// What a toast keeps clear of: the controls and headings beneath, and the other overlays.
+    std::vector<Rect> obstacles();
 
     std::deque<Waiting> readyTipsPool_;
     struct Shown {
@@ -57,6 +62,7 @@ private:
     bool laneHoldsOne_ = false;
     bool canShow_ = true;
     bool startingUp_ = false;
+    OverlayRoom::Claim claim_ = 0;
 };
 
 }  // namespace zorvy

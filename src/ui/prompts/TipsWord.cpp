@@ -3,6 +3,7 @@
 #include "engine/action/Actions.h"
 #include "engine/render/NineSlice.h"
 #include "engine/text/Label.h"
+#include "ui/screen/ClearPlace.h"
 #include "ui/screen/SceneHelper.h"
 
 namespace zorvy {
@@ -30,7 +31,23 @@ void TipsWord::close() {
     sliding_ = false;
 }
 
+std::vector<Rect> TipsWord::room() const {
+    std::vector<Rect> room;
+    if (!container_) return room;
+    for (const Ref<Node>& line : container_->getChildren()) {
+        // The line's label and its strip.
+        for (const Ref<Node>& part : line->getChildren()) {
+            Rect box = part->getWorldBox();
+            // A stack of more than one line rises a line's spacing from time to time.
+            if (added_ > 1) box.height += kLineSpacing;
+            room.push_back(box);
+        }
+    }
+    return room;
+}
+
 void TipsWord::addLine(const std::string& text) {
+    if (!claim_) claim_ = OverlayRoom::get().claim([this] { return room(); });
     if (!container_) container_ = SceneHelper::get().getLayer(DIALOG_LYAER).add();
     Node& line = container_->add();
     line.setPosition({winCenter().x, winSize().height - kTopMargin - kLineSpacing * static_cast<float>(added_)});

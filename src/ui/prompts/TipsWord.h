@@ -2,9 +2,11 @@
 
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "base/Run.h"
 #include "engine/scene/Node.h"
+#include "ui/screen/ClearPlace.h"
 
 namespace zorvy {
 
@@ -19,6 +21,8 @@ private:
     void startSlide();
     void fadeFinishedLine();
     void finishLine();
+    /// Where the lines stand, and where they rise to while the stack slides.
+    std::vector<Rect> room() const;
 
     std::deque<std::string> waiting_;
     Ref<Node> container_;
@@ -26,6 +30,7 @@ private:
     int added_ = 0;
     int done_ = 0;
     bool sliding_ = false;
+    OverlayRoom::Claim claim_ = 0;
 };
 
 }  // namespace zorvy

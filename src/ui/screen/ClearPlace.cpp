@@ -370,6 +370,25 @@ std::vector<Rect> shownPopups(LAYER_TYPE below) {
     return found;
 }
 
+OverlayRoom::Claim OverlayRoom::claim(Room room) {
+    claims_.emplace_back(next_, std::move(room));
+    return next_++;
+}
+
+void OverlayRoom::release(Claim claim) {
+    std::erase_if(claims_, [&](const auto& entry) { return entry.first == claim; });
+}
+
+std::vector<Rect> OverlayRoom::takenBesides(Claim mine) const {
+    std::vector<Rect> taken;
+    for (const auto& [claim, room] : claims_) {
+        if (claim == mine) continue;
+        const std::vector<Rect> boxes = room();
+        taken.insert(taken.end(), boxes.begin(), boxes.end());
+    }
+    return taken;
+}
+
 bool coversNone(const Rect& box, const std::vector<Rect>& obstacles) {
     return std::ranges::none_of(obstacles, [&](const Rect& other) { return !box.intersection(other).empty(); });
 }
@@ -405,7 +424,8 @@ std::optional<ClearPlace> placeToMoveTo(const Rect& box, ClearPlaceWish wish) {
         if (clear && covering == 0) return std::nullopt;
         const auto place = leastCovering(wish, obstacles, texts);
         if (place && (!clear || place->covered < covering)) return place->place;
-        if (!place && !clear && !coversNone(box, collectBelow(wish.layer, true))) {
+        // Over a heading or another overlay, with no place that keeps clear of every control, it keeps off those.
+        if (!place && !clear && !(coversNone(box, collectBelow(wish.layer, true)) && coversNone(box, wish.alsoAvoid))) {
             if (const auto off = offTheHeadings(wish, texts)) return ClearPlace{off->place.centre, off->place.width};
         }
         return std::nullopt;

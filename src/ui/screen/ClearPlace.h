@@ -5,10 +5,12 @@
 //     panel.setPosition(place.centre);
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
 #include "base/Geometry.h"
+#include "base/Run.h"
 #include "ui/screen/SceneHelper.h"
 
 namespace zorvy {
@@ -69,6 +71,25 @@ std::vector<Rect> shownFigures(LAYER_TYPE below = VIDEO_LYAER);
 
 /// The box of every open popup and dialog, in window coordinates, on the layers below that one.
 std::vector<Rect> shownPopups(LAYER_TYPE below = VIDEO_LYAER);
+
+/// The overlays that place themselves (the toasts, the power panel, the floating words) keep off one another,
+/// whichever comes first, although each lies on a layer of its own: each tells, while it shows, the room that it takes,
+/// with what it sweeps as it moves, and each that looks for a place keeps clear of the others' room.
+class OverlayRoom : public Service<OverlayRoom> {
+public:
+    using Claim = int;
+    using Room = std::function<std::vector<Rect>()>;
+
+    /// `room` gives boxes in window coordinates; none while the overlay is hidden.
+    Claim claim(Room room);
+    void release(Claim claim);
+    /// The room that every other overlay takes now.
+    std::vector<Rect> takenBesides(Claim mine) const;
+
+private:
+    std::vector<std::pair<Claim, Room>> claims_;
+    Claim next_ = 1;
+};
 
 /// Whether the box, in window coordinates, covers none of them.
 bool coversNone(const Rect& box, const std::vector<Rect>& obstacles);

@@ -152,7 +152,11 @@ void TableViewLogicBase::placeCell(Node& view, int slot, int line) const {
     }
     if (settings_.scale != 1) view.setScale(settings_.scale);
     const float room = across(size) - (isVertical() && settings_.slots == 1 ? kBarRoom : 0);
-    const float middle = room * (static_cast<float>(slot) + .5f) / static_cast<float>(settings_.slots);
+    const float lastEdge = settings_.firstMiddle + settings_.pitch * static_cast<float>(settings_.slots - 1) +
+                           across(cellSize_) * settings_.scale / 2;
+    const float middle = settings_.pitch > 0 && lastEdge <= room
+                             ? settings_.firstMiddle + settings_.pitch * static_cast<float>(slot)
+                             : room * (static_cast<float>(slot) + .5f) / static_cast<float>(settings_.slots);
     view.setAnchorPoint({.5f, .5f});
     view.setPosition(isVertical() ? Vec2{middle, gap + length / 2} : Vec2{length / 2, room - middle});
 }

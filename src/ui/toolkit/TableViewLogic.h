@@ -17,6 +17,11 @@ struct ListSettings {
     int slots = 1;
     /// Between the cells, both ways.
     float gap = 8;
+    /// With a pitch, the middles of the cells across a line stand that far apart, the first `firstMiddle` from the
+    /// line's start, on any line that has room for them all; without one, or on a narrower line, they share the width
+    /// out evenly.
+    float pitch = 0;
+    float firstMiddle = 0;
     /// The cells are drawn at this scale, and take that much more room.
     float scale = 1;
     /// The node that is shown while the list is empty, if the screen has one.

@@ -1,11 +1,15 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "components/Install.h"
+#include "components/popups/FightingCapacityNode.h"
 #include "core/GuideType.h"
+#include "core/Prompts.h"
 #include "core/events/FleetEvents.h"
 #include "core/events/GuideEvents.h"
 #include "engine/input/Input.h"
@@ -15,10 +19,14 @@
 #include "model/fleet/ScoutPlayerData.h"
 #include "model/fleet/TankInfo.h"
 #include "model/fleet/TeamViewManager.h"
+#include "model/gear/CaptainData.h"
+#include "model/gear/CrewData.h"
 #include "model/gear/MedalData.h"
 #include "model/player/BagData.h"
 #include "model/player/PlayerData.h"
 #include "routes/BagRoutes.h"
+#include "routes/CaptainRoutes.h"
+#include "routes/CrewRoutes.h"
 #include "routes/FleetRoutes.h"
 #include "routes/GearRoutes.h"
 #include "routes/Router.h"
@@ -26,11 +34,14 @@
 #include "tests/support/FakePrompts.h"
 #include "tests/support/Recorders.h"
 #include "tests/support/ScreenTest.h"
+#include "ui/screen/ClearPlace.h"
+#include "ui/screen/SceneHelper.h"
 
 namespace zorvy {
 namespace {
 
 using testing::Contains;
+using Texts = std::vector<std::string>;
 
 class FleetScreensTest : public ScreenTest {
 protected:
@@ -187,6 +198,88 @@ TEST_F(FleetScreensTest, TheOneKeySaleTellsOfTheReturnsOnlyWhenTheServerHasDisma
     TankInfo::get().reqReduceTank(ReduceGrade::Paid, {});
     server.push<pb::DseReduceTank>("res: 0");
     EXPECT_EQ(prompts.takeToasts(), std::vector<std::string>{"获得:500金币"});
+}
+
+/// Every node of that name shown on the layer, in window coordinates.
+std::vector<Rect> shownOn(LAYER_TYPE layer, std::string_view name) {
+    std::vector<Rect> found;
+    const std::function<void(Node&)> visit = [&](Node& node) {
+        if (!node.isVisible()) return;
+        if (node.getName() == name) found.push_back(node.getWorldBox());
+        for (const Ref<Node>& child : node.getChildren()) visit(*child);
+    };
+    visit(SceneHelper::get().getLayer(layer));
+    return found;
+}
+
+// The line-up leaves little room between its controls and headings: the power panel and the toasts of the same moment
+// (the word that a ship is in the battle line, the tips of what gear put on changed) share it, whichever comes first,
+// through every step of their comings and goings.
+TEST_F(FleetScreensTest, ThePowerPanelAndTheToastsOfTheLineUpKeepOffEachOtherWhicheverComesFirst) {
+    const Texts medalTips{"穿甲攻击 +1060", "穿甲防御 +424", "爆破防御 +424",
+                          "生命 +4240",     "速度 +4",       "暴击伤害 +2.5%"};
+    const Texts partTips{"爆破攻击 +318", "爆破防御 +57", "穿甲防御 +57", "生命值 +206"};
+    const struct {
+        const char* moment;
+        bool toastsFirst;
+        const Texts* tips;
+    } cases[] = {{"sent into battle", false, nullptr},
+                 {"sent into battle", true, nullptr},
+                 {"medals put on", false, &medalTips},
+                 {"parts put on", false, &partTips},
+                 {"parts put on", true, &partTips}};
+    // A veteran's: every control of the line-up shows, as in a game with the crews and commanders.
+    PlayerData::get().level = 80;
+    Router::get().add<route::CrewTank>([] {});
+    Router::get().add<route::CaptainOverview>([] {});
+    CaptainData::get().init();
+    CrewData::get().init();
+    server.push<pb::DseCaptainList>(R"(nsignal: 0 captainlist { id: "k1" captainid: 42100 level: 50 })");
+    server.push<pb::DseCrewList>(
+        R"(crewlist { id: "c1" crewid: 5101 level: 1 } crewlist { id: "c2" crewid: 3101 level: 1 }
+                                    crewlist { id: "c3" crewid: 3102 level: 1 })");
+    server.push<pb::DseBattleTankList>(R"(battletanklist { tankid: "first" }
+        battletanklist { tankid: "spare" captionid: "k1" crewlist: ["c1", "c2", "c3"] })");
+    for (const float width : {960.f, 1136.f}) {
+        Director::get().setWinSize({width, 640});
+        PlayerData::get().power = 300000;
+        postEvent(event::TeamView_OpenView{});
+        settle();
+        FightingCapacityNode& panel = openScreen<FightingCapacityNode>();
+        std::int64_t power = 300000;
+        for (const auto& [moment, toastsFirst, burst] : cases) {
+            const Texts* tips = burst;
+            const std::string name = fmt::format("{} at {}{}", moment, width, toastsFirst ? ", toasts first" : "");
+            const auto toasts = [&] {
+                if (!tips) return server.push<pb::DseSetBattleTank>(R"(res: 0 tankid: "spare" pos: 1)");
+                for (const std::string& tip : *tips) showTips(tip);
+            };
+            if (toastsFirst) toasts();
+            power += tips ? 2342 : -15151;
+            server.push<pb::DseUserData>(fmt::format("power: {}", power));
+            if (!toastsFirst) toasts();
+            bool bothShown = false;
+            for (int step = 0; step < 40; ++step) {
+                const std::vector<Rect> panels = shownOn(TIPS_LYAER_II, "Image_1");
+                const std::vector<Rect> strips = shownOn(TIPS_LYAER, "word_bg");
+                for (const Rect& box : panels) {
+                    // While it pops back from a smaller size, the room that it takes is that of its full size.
+                    const Rect full{box.center().x - 230, box.center().y - 30, 460, 60};
+                    EXPECT_TRUE(coversNone(full, strips)) << name << ", step " << step;
+                }
+                bothShown = bothShown || (!panels.empty() && !strips.empty());
+                if (step == 3)
+                    screenshot(fmt::format("line_up_overlays_{}_{}_{}", width, tips ? tips->size() : 1,
+                                           toastsFirst ? "toasts_first" : "panel_first"));
+                advance(0.1);
+            }
+            EXPECT_TRUE(bothShown) << name;
+            advance(5);
+        }
+        panel.closeView();
+        postEvent(event::TeamView_CloseView{});
+        settle();
+    }
 }
 
 }  // namespace
