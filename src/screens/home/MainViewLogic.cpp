@@ -13,6 +13,7 @@
 #include "core/Prompts.h"
 #include "core/Utils.h"
 #include "core/events/ActivityEvents.h"
+#include "core/events/AppEvents.h"
 #include "core/events/FleetEvents.h"
 #include "core/events/GuideEvents.h"
 #include "core/events/LimitActivityEvents.h"
@@ -24,6 +25,7 @@
 #include "model/activity/ActivityData.h"
 #include "model/activity/ActivityManager.h"
 #include "model/activity/ActivityType.h"
+#include "model/activity/LimitActivityData.h"
 #include "model/campwar/CampwarCDHelper.h"
 #include "model/fleet/TalentData.h"
 #include "model/guild/GuildWarData.h"
@@ -133,6 +135,8 @@ void MainViewLogic::initEventListener() {
     registerEventListener<event::Activity_Icon_Hide>([this](const event::Activity_Icon_Hide& icon) {
         if (icon.activityType == ActivityType::TYPE_GlobalArena) showMode("btn_globalarena", false);
     });
+    registerEventListener<event::FunctionSwitch>([this] { showQuiz(); });
+    registerEventListener<event::Another_Day>([this] { showQuiz(); });
     registerEventListener<event::WorldBoss_Icon_Show>([this] { showMode("btn_worldboss", true); });
     registerEventListener<event::WorldBoss_Icon_Hide>([this] { showMode("btn_worldboss", false); });
 }
@@ -146,6 +150,15 @@ void MainViewLogic::showMode(const char* name, bool visible) {
     glideRow(*entry.getParent(), [&] { entry.setVisible(visible); });
 }
 
+bool MainViewLogic::isQuizScheduled() {
+    return LimitActivityData::get().isGroupScheduledNow(ActivityType::TYPE_ANSWER);
+}
+
+// The quiz keeps its hours in the server's switches, where it is no activity of the bar's but a mode of its own.
+void MainViewLogic::showQuiz() {
+    showMode("btn_answer", isQuizScheduled());
+}
+
 void MainViewLogic::onOpen() {
     BaseInfoHelper::showTopMiddle(*this);
     for (const MenuButton& entry : kButtons) {
@@ -157,6 +170,8 @@ void MainViewLogic::onOpen() {
     }
     onClick("btn_guildwar", [] { postEvent(event::LimitActivity_OpenView{ActivityType::TYPE_GuildWar}); });
     onClick("btn_tournament", [] { postEvent(event::LimitActivity_OpenView{ActivityType::TYPE_TOURNAMENT}); });
+    onClick("btn_answer", [] { postEvent(event::LimitActivity_OpenView{ActivityType::TYPE_ANSWER}); });
+    node("btn_answer").setVisible(isQuizScheduled());
     onClick("btn_globalarena", [] { postEvent(event::LimitActivity_OpenView{ActivityType::TYPE_GlobalArena}); });
     onClick("btn_campwar", [] { postEvent(event::LimitActivity_OpenView{ActivityType::TYPE_Campwar}); });
     onClick("btn_globalcampwar", [] { postEvent(event::LimitActivity_OpenView{ActivityType::TYPE_GlobalCampwar}); });
@@ -179,7 +194,10 @@ void MainViewLogic::onOpen() {
     openChild<EffectMainViewItemLogic>(node("chat_glow"), EffectMainViewItemLogic::CHAT);
     oilGlow_ = &openChild<EffectMainViewItemLogic>(node("oil_glow"), EffectMainViewItemLogic::ACTIVE_GetOil);
     EffectBtnShop(node("btn_shop").child("img_icon"));
-    every(kClockCheckInterval, [this] { showOwnDots(); });
+    every(kClockCheckInterval, [this] {
+        showOwnDots();
+        showQuiz();
+    });
     refreshView();
     GuildWarData::get().checkShowQuickTime();
     TournamentCDHelper::get().init();
@@ -194,7 +212,17 @@ void MainViewLogic::onClose() {
 }
 
 void MainViewLogic::onRefresh() {
-    for (const MenuButton& entry : kButtons) node(entry.node).setVisible(MainUIManager::get().isUnlocked(entry.opens));
+    const auto showUnlocked = [this] {
+        for (const MenuButton& entry : kButtons) {
+            node(entry.node).setVisible(MainUIManager::get().isUnlocked(entry.opens));
+        }
+    };
+    // A mode that a new level opens makes its room in the row as those that the schedules open do.
+    if (drawn_) {
+        glideRow(*node("btn_expedition").getParent(), showUnlocked);
+    } else {
+        showUnlocked();
+    }
     node("btn_profile").setVisible(true);
     showPlayer();
     showNextFunction();

@@ -20,6 +20,8 @@ public:
 
 private:
     void showMode(const char* name, bool visible);
+    static bool isQuizScheduled();
+    void showQuiz();
     void initEventListener() override;
     void onOpen() override;
     void onClose() override;
