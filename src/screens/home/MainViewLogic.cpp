@@ -114,7 +114,13 @@ void MainViewLogic::initEventListener() {
     registerEventListener<event::Notice_MainUI_Update>(
         [this](const event::Notice_MainUI_Update& notice) { showNotice(notice); });
     registerEventListener<event::MainUI_FadeAction>([this](const event::MainUI_FadeAction& fade) {
-        if (fade.fade) after(kPageFadeIn, [this] { realSetCovered(); });
+        if (!fade.fade) return;
+        // A page that comes while the last one fades out covers the home screen again, which showed through.
+        if (std::exchange(shownAhead_, false) && isCovered()) setCovered(false, BASE_II_LYAER);
+        after(kPageFadeIn, [this] { realSetCovered(); });
+    });
+    registerEventListener<event::MainUI_PageLeaving>([this](const event::MainUI_PageLeaving& leaving) {
+        if (leaving.page && isUncoveredBy(*leaving.page)) showThroughLeavingPage();
     });
     registerEventListener<event::Menu_Hide>([this] { node("panel_menu").setVisible(false); });
     registerEventListener<event::Menu_Show>([this] { node("panel_menu").setVisible(true); });
@@ -237,16 +243,36 @@ void MainViewLogic::beTop() {
 }
 
 void MainViewLogic::setCovered(bool visible, std::optional<LAYER_TYPE> by) {
+    if (visible) shownAhead_ = false;
     ViewBaseLogic::setCovered(visible, by);
-    const auto showHarbour = [this, visible] {
-        harbour_->setVisible(visible);
-        harbour_->showShipFloat(visible, false);
-        // Behind a page the marquee stands still, so that no broadcast passes unseen.
-        if (marquee_) marquee_->setVisible(visible);
-    };
     unschedule(hidingHarbour_);
-    if (visible) return showHarbour();
-    hidingHarbour_ = after(kPageEntrance, showHarbour);
+    if (visible) return showHarbour(true);
+    hidingHarbour_ = after(kPageEntrance, [this] { showHarbour(false); });
+}
+
+void MainViewLogic::showHarbour(bool visible) {
+    harbour_->setVisible(visible);
+    harbour_->showShipFloat(visible, false);
+    // Behind a page the marquee stands still, so that no broadcast passes unseen.
+    if (marquee_) marquee_->setVisible(visible);
+}
+
+bool MainViewLogic::isUncoveredBy(const BaseLogic& page) const {
+    const auto holds = [](const ViewStack::Group& group, const BaseLogic* logic) {
+        return std::ranges::any_of(group, [logic](const Ref<BaseLogic>& member) { return member.get() == logic; });
+    };
+    const std::vector<ViewStack::Group>& groups = ViewStack::get().getGroups();
+    return groups.size() >= 2 && holds(groups.back(), &page) && holds(groups[groups.size() - 2], this);
+}
+
+// The home screen comes back as the page fades out over it, as it stayed while the page faded in: it would otherwise
+// fade to black, the harbour coming only once the page has gone.
+void MainViewLogic::showThroughLeavingPage() {
+    if (!isCovered()) return;
+    shownAhead_ = true;
+    showAheadOfUncover();
+    unschedule(hidingHarbour_);
+    showHarbour(true);
 }
 
 void MainViewLogic::showPlayer() {

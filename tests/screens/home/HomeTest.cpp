@@ -266,6 +266,47 @@ TEST_F(HomeTest, TheMenuStaysUnderAPageUntilThePageHasComeIn) {
     EXPECT_TRUE(findShown("btn_profile"));
 }
 
+// As the last page fades out, the home screen shows through it, as it stayed while the page faded in: it no longer
+// fades to black, with the harbour coming only once the page has gone.
+TEST_F(HomeTest, TheHomeScreenShowsThroughTheLastPageAsItFadesOut) {
+    showHome(30);
+    const auto openPage = [] {
+        const Ref<ViewBaseLogic> page = make<ViewBaseLogic>("sample/FramedPage", BASE_II_LYAER);
+        page->fullScene = true;
+        page->openView();
+        return page;
+    };
+    const Ref<ViewBaseLogic> page = openPage();
+    advance(1);
+    ASSERT_FALSE(findShown("btn_profile"));
+    ASSERT_FALSE(findShown("scene_smallship"));
+    page->closeView();
+    for (int frame = 0; frame < 24 && page->isOpen(); ++frame) {
+        nextFrame();
+        screenshot(fmt::format("page_fading_out_{:02}", frame));
+        EXPECT_TRUE(findShown("btn_profile")) << "frame " << frame;
+        EXPECT_TRUE(findShown("scene_smallship")) << "frame " << frame;
+    }
+    EXPECT_FALSE(page->isOpen());
+    settle();
+    EXPECT_TRUE(findShown("btn_profile"));
+
+    // A page that comes while the last one fades covers the home screen again.
+    const Ref<ViewBaseLogic> leaving = openPage();
+    advance(1);
+    leaving->closeView();
+    advance(.1);
+    const Ref<ViewBaseLogic> coming = openPage();
+    advance(1);
+    EXPECT_FALSE(leaving->isOpen());
+    EXPECT_FALSE(findShown("btn_profile"));
+    EXPECT_FALSE(findShown("scene_smallship"));
+    coming->closeView();
+    settle();
+    EXPECT_TRUE(findShown("btn_profile"));
+    EXPECT_TRUE(findShown("scene_smallship"));
+}
+
 TEST_F(HomeTest, TheBannerForEverybodyScrollsClearOfTheMenuButtons) {
     Router::get().add<route::Missions>([] {});
     Router::get().add<route::Mail>([] {});
