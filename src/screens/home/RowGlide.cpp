@@ -23,11 +23,11 @@ struct GlideEnd : Object {
 /// ends exactly on the place that the layout gave, and the layout goes on placing the entry.
 act::Step glide(Node& entry, Vec2 from, Vec2 place) {
     entry.component<GlideEnd>().place = place;
-    return act::tagged(kGlideTag, act::easeCubicOut(act::tween(
-                                      kGlideTime, [&entry, place, offset = from - place](float progress) mutable {
-                                          entry.setPosition(progress < 1 ? place + offset * (1 - progress) : place);
-                                          if (progress >= 1) entry.component<GlideEnd>().place.reset();
-                                      })));
+    return act::tagged(kGlideTag,
+                       act::easeCubicOut(act::tween(kGlideTime, [&entry, place, offset = from - place](float progress) {
+                           entry.setPosition(progress < 1 ? place + offset * (1 - progress) : place);
+                           if (progress >= 1) entry.component<GlideEnd>().place.reset();
+                       })));
 }
 
 /// Puts an entry that still glides on the place it glides to, where the layout looks for it.

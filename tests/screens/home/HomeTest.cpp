@@ -480,6 +480,27 @@ TEST_F(HomeTest, PastTheSixthActivityTheRestAreInTheListBehindMore) {
     EXPECT_FALSE(shows("全部活动"));
 }
 
+// The server sends its switches again, one more among them: for the half second in which they are worked out, the list
+// keeps the activities that it shows.
+TEST_F(HomeTest, TheListKeepsItsActivitiesWhileNewSwitchesAreWorkedOut) {
+    openSevenActivities();
+    showHome(80);
+    tap("btn_activity_more");
+    settle();
+    Router::get().add<route::LA_SuperDouble>([] {});
+    pushSwitches({4, 20, 21, 57, 10, 12, 28, 11});
+    nextFrame();
+    // A red dot that the server flags meanwhile.
+    postEvent(event::UpdateLARedFlag{});
+    for (int step = 0; step < 8; ++step) {
+        advance(.05);
+        ASSERT_FALSE(findShown("txt_empty")) << "the list says it has none, " << step * .05 << " s after";
+    }
+    advance(1.2);
+    EXPECT_FALSE(findShown("txt_empty"));
+    EXPECT_TRUE(shows(timeLeftLine(9 * 3600))) << "the eighth has come";
+}
+
 // An activity leaves the bar and the list in the second it ends, with no word from the server.
 TEST_F(HomeTest, AnActivityLeavesTheBarAndTheListWhenItEnds) {
     openSevenActivities();
