@@ -25,7 +25,7 @@ public:
     void uninitNetListener() { listener_.cancel(); }
 
     /// Sends a heartbeat, unless the last one was only a moment ago; `onlySend` as the request that it goes ahead of,
-    /// so that one which nobody waits for raises no busy overlay by its heartbeat either.
+    /// so that one which nobody waits for raises no busy overlay by its heartbeat either, and its reply lowers none.
     void heartBeat(bool onlySend = false);
     void setDelta(std::int64_t delta = DELTA) { delta_ = delta; }
     /// Takes a time stamp of the server's, as that of a heartbeat reply.

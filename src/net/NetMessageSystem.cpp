@@ -67,10 +67,12 @@ void NetMessageSystem::setTransport(std::unique_ptr<NetProxy> transport) {
 }
 
 void NetMessageSystem::reconnectNet() {
+    heartbeatsOnTheirWay_.clear();
     if (transport_) transport_->reconnectNet();
 }
 
 void NetMessageSystem::clear() {
+    heartbeatsOnTheirWay_.clear();
     if (transport_) transport_->clear();
 }
 
@@ -101,15 +103,23 @@ void NetMessageSystem::sendDirectly(pb::PacketType type, const Message& request,
     dropFalseFlags(*outgoing);
 
     if (!onlySend) NetLoadingViewLogic::get().show();
-    if (!transport_->send(type, *outgoing) && !onlySend) NetLoadingViewLogic::get().hide();
+    const bool sent = transport_->send(type, *outgoing);
+    if (!sent && !onlySend) NetLoadingViewLogic::get().hide();
+    if (sent && type == pb::ID_DceHeartbeat) heartbeatsOnTheirWay_.push_back(!onlySend);
 }
 
 void NetMessageSystem::dispatchMessage(pb::PacketType type, const Message& message) {
     MessageCache::get().cacheMsg(type, message);
     reconnectCount_ = 0;
     traceDispatch(type, message, false);
-    // A reply cannot be told from a push, so every message counts as one.
-    NetLoadingViewLogic::get().hide();
+    // A reply cannot be told from a push, so every message counts as one; but a heartbeat's reply is known, and one
+    // to a heartbeat that raised no overlay must not take down the overlay of a request still on its way.
+    bool raisedOverlay = true;
+    if (type == pb::ID_DseHeartbeat && !heartbeatsOnTheirWay_.empty()) {
+        raisedOverlay = heartbeatsOnTheirWay_.front();
+        heartbeatsOnTheirWay_.pop_front();
+    }
+    if (raisedOverlay) NetLoadingViewLogic::get().hide();
     callListeners(type, message);
 }
 
@@ -130,6 +140,8 @@ void NetMessageSystem::showConnectionDialog(NetError error) {
     const bool cannotConnect = error == NetError::CANNOT_CONNECT;
     logWarning(" *** NetMessageSystem: errorHandler  SOCKET {} *** ", cannotConnect ? "CANNOT CONNECT" : "CLOSED");
     if (cannotConnect) ++reconnectCount_;
+    // What was on its way is lost with the connection.
+    heartbeatsOnTheirWay_.clear();
     if (std::exchange(dialogOpen_, true)) return;
 
     if (cannotConnect && reconnectCount_ >= kReconnectMax) {

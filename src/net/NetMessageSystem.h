@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -86,6 +87,8 @@ private:
     /// How often the transport has given up since the last message.
     int reconnectCount_ = 0;
     bool dialogOpen_ = false;
+    /// For each heartbeat sent and not yet answered, oldest first, whether it raised the busy overlay.
+    std::deque<bool> heartbeatsOnTheirWay_;
 };
 
 /// `sendRequest(pb::DceShopData{});` or `sendRequest(request, {.onlySend = true});`

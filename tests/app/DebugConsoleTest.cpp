@@ -9,7 +9,9 @@
 #include "engine/input/Input.h"
 #include "engine/widgets/EditBox.h"
 #include "net/NetLoadingViewLogic.h"
+#include "protocol/arena.pb.h"
 #include "protocol/broadcast.pb.h"
+#include "protocol/guard.pb.h"
 #include "protocol/system.pb.h"
 #include "routes/HelperRoutes.h"
 #include "routes/Router.h"
@@ -127,6 +129,13 @@ TEST_F(DebugConsoleTest, ThePurchaseTesterSendsEachPriceOnceAndPauses) {
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0].id(), 1);
     EXPECT_EQ(sent[1].id(), 3);
+}
+
+TEST_F(DebugConsoleTest, TheGuardAndArenaShortcutsAskForTheirStates) {
+    XDebug::cbGuard();
+    XDebug::cbOpenArena();
+    EXPECT_EQ(server.sent<pb::DceEnterGuard>().size(), 1u);
+    EXPECT_EQ(server.sent<pb::DceEnterArena>().size(), 1u);
 }
 
 TEST_F(DebugConsoleTest, TheBundleChooserTellsTheLogin) {

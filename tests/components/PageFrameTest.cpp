@@ -50,6 +50,9 @@ TEST_F(PageFrameTest, ARefusedTabKeepsTheSelection) {
     for (const char* name : {"甲", "乙", "甲", "丙", "甲"}) tap(name);
     EXPECT_EQ(entered, "甲乙丙甲");
     EXPECT_FALSE(findShown("btn_4"));
+    // The chosen tab's label is lit; the others keep theirs.
+    EXPECT_EQ(runShowing("甲")->color, (Color{157, 238, 255}));
+    EXPECT_EQ(runShowing("乙")->color, (Color{168, 187, 231}));
 }
 
 TEST_F(PageFrameTest, TabsRunInAStripUnderTheBarAndTheContentTakesTheWidth) {

@@ -63,6 +63,29 @@ TEST_F(RewardPopupsTest, ManyResultsStayOpenForTheNextList) {
     EXPECT_FALSE(findShown("Button_2"));
 }
 
+TEST_F(RewardPopupsTest, ManyResultsStandInTheirPlacesFromTheFirstFrame) {
+    const auto itemOf = [this](int count) {
+        Node* node = findShown(fmt::format("{}金币", count));
+        while (node && node->getName() != "Panel_item") node = node->getParent();
+        return node;
+    };
+    open(route::RewardMore{.list = gold(7, 700)});
+    for (int frame = 0; frame < 20; ++frame) {
+        advance(.05);
+        for (const int count : {700, 704, 705, 706}) {
+            const Node* item = itemOf(count);
+            ASSERT_TRUE(item) << count << " at frame " << frame;
+            EXPECT_EQ(item->getScaleX(), 1) << count << " at frame " << frame;
+            EXPECT_EQ(item->getOpacity(), 255) << count << " at frame " << frame;
+        }
+    }
+    // A new list in the open popup comes the same way.
+    open(route::RewardMore{.list = gold(3, 800)});
+    advance(.05);
+    ASSERT_TRUE(itemOf(802));
+    EXPECT_EQ(itemOf(802)->getScaleX(), 1);
+}
+
 TEST_F(RewardPopupsTest, AResultOnlyListReportsAnyClosingOnce) {
     const route::RewardMore chests{gold(2), route::RewardMore::Mode::ResultOnly, again};
     show(chests);

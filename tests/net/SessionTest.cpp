@@ -93,6 +93,27 @@ TEST_F(SessionTest, AHeartbeatPrecedesARequestAtMostEveryTenSeconds) {
                                                 "DceGuide", "DceHeartbeat", "DceGuide"));
 }
 
+TEST_F(SessionTest, TheOverlayOfARequestStaysUntilItsReplyWhateverTheHeartbeatAheadOfABackgroundOne) {
+    serverClock.setDelta();
+    sendRequest(pb::DceGuide{}, {.onlySend = true});
+    EXPECT_THAT(server.sentNames(), ElementsAre("DceHeartbeat", "DceGuide"));
+    EXPECT_EQ(overlay.count(), 0) << "nobody waits for a request made in the background, nor for its heartbeat";
+
+    sendRequest(pb::DceFiveStarJudge{});
+    server.push<pb::DseHeartbeat>(fmt::format("time: {}", kNoon));
+    EXPECT_TRUE(overlay.isShow());
+    server.push<pb::DseFiveStarJudge>();
+    EXPECT_FALSE(overlay.isShow());
+
+    // A heartbeat that the player waits for comes down with its reply, as any other request.
+    clock.advance(20);
+    sendRequest(pb::DceFiveStarJudge{});
+    EXPECT_EQ(overlay.count(), 2);
+    server.push<pb::DseHeartbeat>(fmt::format("time: {}", kNoon + 20));
+    server.push<pb::DseFiveStarJudge>();
+    EXPECT_FALSE(overlay.isShow());
+}
+
 TEST_F(SessionTest, OnlyASlightlyLateTimeStampIsIgnored) {
     std::vector<std::int64_t> updates;
     const Subscription listener = EventSystem::get().registerEventListener<event::TimeUpdate>(

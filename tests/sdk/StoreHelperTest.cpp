@@ -212,9 +212,14 @@ TEST_F(StoreHelperTest, YijiePaysReportsAndLeaves) {
     EXPECT_EQ(sentValues("pay"), R"(980,"月卡",1,"8_100000001234","http://web.test/yijiepay")");
     EXPECT_EQ(lastCall("pay").signature, "(ILjava/lang/String;ILjava/lang/String;Ljava/lang/String;I)V");
 
+    const auto role = [this] { return std::get<std::string>(lastCall("setDataString").arguments.at(1).value); };
     sdk.doSdkUserInfo(RoleReport::Created);
     sdk.doSdkUserInfo(RoleReport::Exit);
     EXPECT_THAT(sentValues("setDataString"), AllOf(HasSubstr("\"createrole \""), HasSubstr("无帮派")));
+    EXPECT_THAT(role(), HasSubstr(R"("roleCTime":"1473141432")"));
+    player.regtime = 1500000000;
+    sdk.doSdkUserInfo(RoleReport::LevelUp);
+    EXPECT_THAT(role(), HasSubstr(R"("roleCTime":1500000000,)"));
 
     sdk.exit({});
     callBack("exit", 0, R"({"result":"noExit"})");

@@ -5,6 +5,7 @@
 #include "base/Resources.h"
 #include "core/BroadcastManager.h"
 #include "engine/input/Input.h"
+#include "engine/widgets/TableView.h"
 #include "tests/support/ScreenTest.h"
 #include "tests/support/TemporaryFolder.h"
 #include "ui/toolkit/CCTween.h"
@@ -140,6 +141,41 @@ TEST_F(ToolkitTest, AListThatHoldsItsPlaceKeepsItsOffsetFromTheEndItGrowsAtAsItW
         const float place = topOf("<150>");
         list->reloadData(expected.atHead ? upTo(102, 98) : upTo(102, 100), true);
         EXPECT_NEAR(topOf(expected.firstInView), place, 0.5F) << expected.firstInView;
+    }
+}
+
+TEST_F(ToolkitTest, CellsThatOverlapByANegativeGapShowTheLastWholeAtTheEndOfTheList) {
+    write("Lists", R"(<layout size="400,400"><table name="down" size="400,200" bottom="0"/>
+        <table name="across" direction="horizontal" size="400,100" top="0"/></layout>)");
+    const struct {
+        const char* table;
+        float gap;
+        bool upwards;
+    } cases[] = {{"down", -13, false}, {"down", 8, false}, {"down", -13, true}, {"across", -13, false}};
+    for (const auto& c : cases) {
+        const Ref<ViewBaseLogic> lists = openScreen<ViewBaseLogic>("Lists");
+        auto& table = lists->node<TableView>(c.table);
+        if (c.upwards) table.setFillOrder(FillOrder::BottomUp);
+        const auto list = make<TableViewLogic<int>>(
+            *lists, c.table, "Cell",
+            [](ViewBaseLogic& cell, int value, int) { cell.text("value").setString(fmt::format("<{}>", value)); },
+            ListSettings{.gap = c.gap});
+        list->reloadData(upTo(20));
+        const bool across = table.getDirection() == ScrollDirection::Horizontal;
+        across ? table.jumpToRight() : table.jumpToBottom();
+        advance(0.1);
+        const std::string where = fmt::format("{} gap {}{}", c.table, c.gap, c.upwards ? " upwards" : "");
+        const Rect view = table.getWorldBox();
+        const Rect last = BaseLogic::owning(*findShown(c.upwards ? "<0>" : "<19>"))->getView().getWorldBox();
+        const Rect before = BaseLogic::owning(*findShown(c.upwards ? "<1>" : "<18>"))->getView().getWorldBox();
+        if (across) {
+            EXPECT_LE(last.right(), view.right() + 0.01F) << where;
+            EXPECT_NEAR(last.x - before.x, 120 + c.gap, 0.01F) << where;
+        } else {
+            EXPECT_GE(last.y, view.y - 0.01F) << where;
+            EXPECT_NEAR(std::abs(before.y - last.y), 42 + c.gap, 0.01F) << where;
+        }
+        lists->closeAtOnce();
     }
 }
 

@@ -20,6 +20,8 @@
 #include "core/events/SdkEvents.h"
 #include "engine/layout/Layout.h"
 #include "host/Window.h"
+#include "model/arena/ArenaManage.h"
+#include "model/modes/GuardManage.h"
 #include "routes/HelperRoutes.h"
 #include "routes/LoginRoutes.h"
 #include "ui/toolkit/CCX.h"
@@ -168,6 +170,14 @@ void XDebug::addButton(const std::string& caption, std::function<void()> action)
     const Vec2 position{kGridLeft + kGridCell.width * static_cast<float>(column),
                         winSize().height - kGridBelowTop - kGridCell.height * static_cast<float>(row)};
     addConsoleButton(*menu_, caption, position, std::move(action));
+}
+
+void XDebug::cbGuard() {
+    GuardManage::get().send();
+}
+
+void XDebug::cbOpenArena() {
+    ArenaManage::get().send();
 }
 
 void XDebug::xTrace(int level, std::string_view line) {

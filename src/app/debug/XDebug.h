@@ -35,6 +35,10 @@ public:
     void swDev();
     void closeMenu();
 
+    /// Shortcuts without a button of their own: they ask for the oil-field guard's and the arena's state.
+    static void cbGuard();
+    static void cbOpenArena();
+
 private:
     void addButtons();
     void addDebugBuildButtons();

@@ -56,18 +56,13 @@ void LA_WolfCaveRewardMoreLogic::onOpen() {
 
 void LA_WolfCaveRewardMoreLogic::UpdateInfo(const std::vector<Reward>& list) {
     announceResult();
-    // Only the rows that are in view at once drop in, and not those that are scrolled to later.
-    droppingIn_ = true;
     rows_->reloadData(inRowsOf(kRowLength, list));
-    droppingIn_ = false;
 }
 
 void LA_WolfCaveRewardMoreLogic::fillRow(ViewBaseLogic& cell, const std::vector<Reward>& rewards) const {
-    const auto icons = showRewards(cell.node("Panel_1"), rewards,
-                                   {.align = RewardRowOptions::Align::Left,
-                                    .allowClick = mode_ == Mode::ResultOnly,
-                                    .dropIn = droppingIn_,
-                                    .gap = kIconGap});
+    const auto icons =
+        showRewards(cell.node("Panel_1"), rewards,
+                    {.align = RewardRowOptions::Align::Left, .allowClick = mode_ == Mode::ResultOnly, .gap = kIconGap});
     for (std::size_t i = 0; i < icons.size(); ++i) {
         if (rewards[i].type == RewardKind::TankPiece) icons[i]->setAroundEffect(true);
     }

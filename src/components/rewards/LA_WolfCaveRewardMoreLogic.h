@@ -27,7 +27,6 @@ private:
     Mode mode_;
     std::function<void()> closeViewCB_;
     Ref<TableViewLogic<std::vector<Reward>>> rows_;
-    bool droppingIn_ = false;
 };
 
 }  // namespace zorvy

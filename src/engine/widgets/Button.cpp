@@ -10,7 +10,6 @@
 namespace zorvy {
 namespace {
 
-constexpr float kPressedScale = 0.96f;
 constexpr Color kPressedTint = Color::rgb(0xC8C8C8);
 constexpr float kIconGap = 6;
 
@@ -120,8 +119,8 @@ void Button::drawTree(DrawList& list, const DrawState& state) {
     DrawState look = state;
     look.grey = state.grey || (!isBright() && !disabled_ && !(selected_ && selectedFrame_));
     if (isPressed() && sinksWhenPressed()) {
-        const Vec2 shift = getContentSize().center() * (1 - kPressedScale);
-        look.transform = state.transform * Transform{kPressedScale, 0, 0, kPressedScale, shift.x, shift.y};
+        const Vec2 shift = getContentSize().center() * (1 - pressedScale_);
+        look.transform = state.transform * Transform{pressedScale_, 0, 0, pressedScale_, shift.x, shift.y};
     }
     Widget::drawTree(list, look);
 }

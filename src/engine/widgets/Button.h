@@ -38,6 +38,9 @@ public:
     void setCaptionMargin(float margin);
     /// A square picture before the caption, or in the middle without one.
     void setIcon(std::string_view picture, float side);
+    /// The size it shrinks to about its middle while it is held down; the game's buttons sink a little.
+    void setPressedScale(float scale) { pressedScale_ = scale; }
+    float getPressedScale() const { return pressedScale_; }
 
     /// The size that shows picture, icon and caption without shrinking.
     virtual Size getPreferredSize() const;
@@ -68,6 +71,7 @@ private:
     std::optional<Color> lookColor_;
     Color plainColor_;
     float margin_ = 0;
+    float pressedScale_ = .96f;
     bool selected_ = false;
 
     mutable std::string measuredCaption_;

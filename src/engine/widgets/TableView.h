@@ -30,6 +30,7 @@ public:
 
     /// Takes effect at the next reload.
     void setFillOrder(FillOrder order) { fillOrder_ = order; }
+    FillOrder getFillOrder() const { return fillOrder_; }
 
     /// Asks for count and sizes again, refills the cells in view, and goes back to the start of the list.
     void reloadData();

@@ -43,8 +43,15 @@ void announce(News news) {
     postEvent(event::GuildData{news});
 }
 
+/// The player is in a guild by the server's word; its record comes when the hub asks for it.
+void admitted() {
+    GuildInfo& guild = GuildInfo::get();
+    if (!guild._hasGuild) guild._admitted = true;
+    announce(News::HasGuild);
+}
+
 void onDseGuildApply(const pb::DseGuildApply& reply) {
-    if (reply.res() == kAlreadyInAGuild) return announce(News::HasGuild);
+    if (reply.res() == kAlreadyInAGuild) return admitted();
     if (!succeeded(reply.res(), "申请加入军团 失败 ",
                    {{2, "军团不存在"},
                     {3, "军团人数达到上限"},
@@ -58,7 +65,7 @@ void onDseGuildApply(const pb::DseGuildApply& reply) {
 
     showTips(getLang("申请加入军团成功,已进入审核列表"));
     if (reply.isverified()) {
-        announce(News::HasGuild);
+        admitted();
     } else {
         GuildInfo::reqApplyList();
     }
@@ -66,7 +73,7 @@ void onDseGuildApply(const pb::DseGuildApply& reply) {
 }
 
 void onDseGuildCancelApply(const pb::DseGuildCancelApply& reply) {
-    if (reply.res() == kAlreadyInAGuild) return announce(News::HasGuild);
+    if (reply.res() == kAlreadyInAGuild) return admitted();
     if (!succeeded(reply.res(), "取消加入申请 失败 ", {})) return;
 
     PlayerData::get().guildid.clear();
@@ -82,6 +89,7 @@ void onDseCreateGuild(const pb::DseCreateGuild& reply) {
 
     showTips(getLang("创建成功"));
     Analytics::get().setEconomyData("创建军团(钻石)", kFoundingDiamonds, 1);
+    if (!GuildInfo::get()._hasGuild) GuildInfo::get()._admitted = true;
     announce(News::CreateSuccess);
 }
 
@@ -143,6 +151,7 @@ void GuildInfo::reqGuildData() {
 
 void GuildInfo::onDseGuildData(const pb::DseGuildData& record) {
     const bool hadGuild = std::exchange(_hasGuild, isGuildId(record.id()));
+    _admitted = false;
     _pkgGuildData = record;
     std::reverse(_pkgGuildData.mutable_loglist()->begin(), _pkgGuildData.mutable_loglist()->end());
     PlayerData::get().guildid = record.id();

@@ -123,6 +123,8 @@ public:
     static void reqGuildQuit();
 
     bool _hasGuild = false;
+    /// The server has admitted the player to a guild, or the player has founded one, and its record has not come yet.
+    bool _admitted = false;
     /// The pages that have been asked for.
     std::set<int> _reqGuildKey;
     /// The number and the length of the page that came last. A full one may have a successor.

@@ -151,7 +151,8 @@ void GuildRedPacketData::reqRankRob(int id, int tableId) {
 }
 
 void GuildRedPacketData::onDseRedPacketRob(const pb::DseRedPacketRob& reply) {
-    if (reply.ret() == 0) return showShare(reply.dropdata());
+    // Only a code above 0 is a refusal.
+    if (reply.ret() <= 0) return showShare(reply.dropdata());
     showRefusal(reply.ret(), {{1, "配表错误"},
                               {2, "vip等级不足"},
                               {3, "积分不足"},
@@ -181,7 +182,7 @@ void GuildRedPacketData::reqSend(int grade) {
 }
 
 void GuildRedPacketData::onDseRedPacketSend(const pb::DseRedPacketSend& reply) {
-    if (reply.ret() != 0) return showRefusal(reply.ret(), {{1, "积分不足"}, {2, "次数不足"}, {3, "vip等级不足"}});
+    if (reply.ret() > 0) return showRefusal(reply.ret(), {{1, "积分不足"}, {2, "次数不足"}, {3, "vip等级不足"}});
 
     flyWord(getLang("发放成功，可以去抢自己的红包"));
     open(route::AwardDetail{giftRewards(GuildRedPacketGiveTemplate::findOrBlank(_nsendRedPacketIndex).giftid)});

@@ -16,6 +16,9 @@ namespace {
 using Kind = CaptainData::RecruitType;
 using namespace RecruitOffers;
 
+/// The offers shrink by a tenth while they are held down.
+constexpr float kOfferPressedScale = .9f;
+
 }  // namespace
 
 CaptainRecruitViewLogic::CaptainRecruitViewLogic(const route::CaptainRecruit& wanted)
@@ -33,8 +36,11 @@ void CaptainRecruitViewLogic::onOpen() {
     };
     const char* pictures[] = {"img_pt_danchou", "img__pt_shilianchou", "img_gj_danchou", "img__gj_shilianchou"};
     for (std::size_t index = 0; index < std::size(offers); ++index) {
-        onClick(button(fmt::format("Button_{}", offers[index].first)), offers[index].second);
-        onClick(pictures[index], offers[index].second);
+        // Each offer's picture reacts like its button.
+        for (Button* offer : {&button(fmt::format("Button_{}", offers[index].first)), &button(pictures[index])}) {
+            offer->setPressedScale(kOfferPressedScale);
+            onClick(*offer, offers[index].second);
+        }
     }
     const Shop& shop = Shop::get();
     node("Text_82").setVisible(shop.getIsFirstSeniorOnce());

@@ -198,10 +198,10 @@ void IllustratedTankInfo::onOpen() {
         {"辅武器1", ""},
         {"辅助武器2", ""},
     };
-    // The catalogue has no figure for some of the lines: those are left out, and the others close up.
+    // Each line keeps its place; those that the catalogue has no figure for show their label alone.
     int line = 0;
     for (const auto& [label, value] : lines) {
-        if (!value.empty()) text(fmt::format("Text_des_title{}", ++line)).setString(getLang(label) + value);
+        text(fmt::format("Text_des_title{}", ++line)).setString(getLang(label) + value);
     }
 }
 

@@ -36,6 +36,10 @@ constexpr int kHiddenCaptain = 51900;
 constexpr int kOrange = 5;
 constexpr int kButtons = 4;
 constexpr int kFigureRows = 13;
+/// Three cells a row in fixed places, however wide the list.
+ListSettings gridSettings() {
+    return {.slots = 3, .gap = 6, .pitch = 220, .firstMiddle = 105};
+}
 
 struct Figure {
     int attribute;
@@ -358,8 +362,7 @@ void IllustratedViewLogic::updateTank() {
     list_ = listShips();
     IllustratedData::get()._tankDetailData = list_;
     if (!ships_) {
-        ships_ = make<TableViewLogic<CatalogueEntry, IllustratedTankItem>>(*this, "panel_tankList",
-                                                                           ListSettings{.slots = 0, .gap = 6});
+        ships_ = make<TableViewLogic<CatalogueEntry, IllustratedTankItem>>(*this, "panel_tankList", gridSettings());
     }
     ships_->reloadData(list_);
 }
@@ -368,8 +371,8 @@ void IllustratedViewLogic::updateCaptain() {
     list_ = listCaptains();
     IllustratedData::get()._captainDetailData = list_;
     if (!captains_) {
-        captains_ = make<TableViewLogic<CatalogueEntry, IllustratedCaptainItem>>(*this, "Panel_captainList",
-                                                                                 ListSettings{.slots = 0, .gap = 6});
+        captains_ =
+            make<TableViewLogic<CatalogueEntry, IllustratedCaptainItem>>(*this, "Panel_captainList", gridSettings());
     }
     captains_->reloadData(list_);
 }
@@ -377,8 +380,7 @@ void IllustratedViewLogic::updateCaptain() {
 void IllustratedViewLogic::updateMedal() {
     list_ = listMedals();
     if (!medals_) {
-        medals_ = make<TableViewLogic<CatalogueEntry, IllustratedMedalItem>>(*this, "panel_medalList",
-                                                                             ListSettings{.slots = 0, .gap = 6});
+        medals_ = make<TableViewLogic<CatalogueEntry, IllustratedMedalItem>>(*this, "panel_medalList", gridSettings());
     }
     medals_->reloadData(list_);
 }

@@ -139,9 +139,11 @@ void CrewUpgradeViewLogic::draw() {
     text("Text_CanWorkN").setString(suitedShips(current->crewid()));
 
     const GearFigures figures = CrewRules::getCrewAttributeInfo(*current);
-    text("txt_up_name").setString(PropertyKey::getTankPropName(row.upgradeType) + getLang("："));
+    // Both pages show what the level brings, each in its own block.
+    const std::string_view line = isLevelPage() ? "txt_up" : "txt_rank_up";
+    text(fmt::format("{}_name", line)).setString(PropertyKey::getTankPropName(row.upgradeType) + getLang("："));
     const bool grows = isLevelPage() && current->level() < topLevel();
-    CCX::transformAsPropText(text("txt_up"), "", fmt::format(" {}", figures.upgradeValue),
+    CCX::transformAsPropText(text(line), "", fmt::format(" {}", figures.upgradeValue),
                              grows ? fmt::format("+{}", figures.upgradeValueNv - figures.upgradeValue) : "");
     isLevelPage() ? drawLevelPage(*current) : drawRankPage(*current);
     // A crew that has left can be looked at, and nothing more.

@@ -8,6 +8,7 @@
 #include "core/events/BattleEvents.h"
 #include "core/events/FleetEvents.h"
 #include "core/events/GlobalArenaEvents.h"
+#include "engine/input/Clickable.h"
 #include "model/arena/GlobalArenaManager.h"
 #include "model/fleet/ScoutPlayerData.h"
 #include "model/fleet/TeamViewManager.h"
@@ -125,17 +126,12 @@ void GlobalArenaFormationLogic::Update() {
             }
         }
     }
-    if (lineUp.empty()) {
-        for (ItemData& item : _itemListData) {
-            item.data.reset();
-            item.isEnemy = true;
-        }
-    }
-    for (std::size_t place = 0; place < lineUp.size() && place < _itemListData.size(); ++place) {
+    // Places past the end of a short line-up are the opponent's empty ones, not what the own team left there.
+    for (std::size_t place = 0; place < _itemListData.size(); ++place) {
         ItemData& item = _itemListData[place];
         item.isEnemy = true;
         item.isNpc = isNpc;
-        item.data = lineUp[place].has_tankid() ? std::optional(lineUp[place]) : std::nullopt;
+        item.data = place < lineUp.size() && lineUp[place].has_tankid() ? std::optional(lineUp[place]) : std::nullopt;
     }
     for (int place = 0; place < std::ssize(_itemListData); ++place) showPlace(place);
     if (opponent) {
@@ -158,13 +154,16 @@ void GlobalArenaFormationLogic::initEventListener() {
         if (!everCovered_) closeAfterChallenge();
     });
     registerEventListener<event::GlobalArena_RequestBattleMessage>([this] {
-        button("btn_battle1").setEnabled(false);
+        // Only the taps stop: the button keeps its look.
+        setTouchEnabled(button("btn_battle1"), false);
         unschedule(cannotClickSchedule);
-        cannotClickSchedule = after(kChallengeGuard, [this] { button("btn_battle1").setEnabled(true); });
+        cannotClickSchedule = after(kChallengeGuard, [this] { setTouchEnabled(button("btn_battle1"), true); });
     });
     registerEventListener<event::GlobalArena_CurrentPlayerChanged>([this] {
         isRequestChallenge = false;
         requestData();
+        // A guard's line-up needs no scouting, so it shows at once in place of the former holder's.
+        if (isNpc) Update();
     });
     registerEventListener<event::GlobalArena_CurrentPlayerNotChanged>([this] {
         Update();

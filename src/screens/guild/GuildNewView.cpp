@@ -73,9 +73,8 @@ void GuildNewViewLogic::initEventListener() {
         if (news.kind == Kind::CreateSuccess) founded_ = true;
         // The new guild's record may come before the answer to its founding: the founding's own texts wait for it.
         if (news.kind == Kind::HasGuild && founding_) return;
-        // Only a guild that the model now holds leads to the hub; without one the hub would open this screen again.
-        const bool joined = news.kind == Kind::CreateSuccess || news.kind == Kind::HasGuild;
-        if (joined && GuildInfo::get()._hasGuild) done(founded_);
+        // The hub asks for the record of a guild that the server has only named.
+        if (news.kind == Kind::CreateSuccess || news.kind == Kind::HasGuild) done(founded_);
     });
 }
 

@@ -40,7 +40,12 @@ void GuildViewLogic::initEventListener() {
         Guards& guards = Guards::get();
         if (news.kind == Kind::GuildMemberList) showArrived(kMembers, guards.memberList);
         if (news.kind == Kind::GuildList) showArrived(kGuilds, guards.guildList);
+        if (news.kind == Kind::HasGuild && awaitingRecord_ && GuildInfo::get()._hasGuild) {
+            awaitingRecord_ = false;
+            fill();
+        }
         if (news.kind == Kind::NotGuild) {
+            awaitingRecord_ = false;
             showTips(getLang("没有加入军团"));
             postEvent(event::MenuOpt_ClearVO{});
         }
@@ -59,7 +64,16 @@ void GuildViewLogic::onOpen() {
                         }});
     }
     BaseInfoHelper::showTabs(*this, std::move(tabs));
-    const int first = label_ >= 1 && label_ <= kTabs ? label_ : kInfo;
+    current_ = label_ >= 1 && label_ <= kTabs ? label_ : kInfo;
+    awaitingRecord_ = !GuildInfo::get()._hasGuild && GuildInfo::get()._admitted;
+    if (!awaitingRecord_) return fill();
+    // Just admitted or founded: the tabs wait for the guild's record, which is asked for here.
+    Guards::get().requested[kInfo - 1] = Time::getTime();
+    GuildInfo::reqGuildData();
+}
+
+void GuildViewLogic::fill() {
+    const int first = current_;
     SwitchMenu(first);
     if (!GuildInfo::get()._hasGuild) return;
     BaseInfoHelper::setTabStateIndex(*this, first - 1);
@@ -84,6 +98,7 @@ void GuildViewLogic::onClose() {
 
 bool GuildViewLogic::checkGuild() {
     if (GuildInfo::get()._hasGuild) return true;
+    if (awaitingRecord_) return false;
     showTips(getLang("没有加入军团"));
     postEvent(event::MenuOpt_ClearVO{});
     return false;

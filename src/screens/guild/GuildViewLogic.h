@@ -26,12 +26,16 @@ protected:
 
 private:
     bool checkGuild();
+    /// Sets up the chosen tab and asks for the guild's data.
+    void fill();
     ViewBaseLogic& tabScreen(int idx);
     void applyGuard(int idx);
     void showArrived(int idx, bool& flag);
 
     int label_;
     int current_ = 0;
+    /// Opened on the server's word that the player is in a guild, before its record came.
+    bool awaitingRecord_ = false;
     std::array<Ref<ViewBaseLogic>, kTabs> tabs_{};
 };
 

@@ -72,9 +72,6 @@ void BaseScene1ViewLogic::initEventListener() {
 
 void BaseScene1ViewLogic::onOpen() {
     openEffect(node("panel"), Effect::mainsceneanim2);
-    openEffect(node("panel"), Effect::mainsceneanim1);
-    openEffect(node("road_west"), Effect::mainsceneanim);
-    openEffect(node("road_east"), Effect::mainsceneanim3);
     playByName(TL_BASE_SPRAY, true);
 
     scrollTo(leftmostX() / 2);
@@ -107,8 +104,6 @@ void BaseScene1ViewLogic::bindBuilding(int id, MenuView feature) {
     Node& highlight = node(fmt::format("base_{}a", id));
     highlight.setVisible(false);
     node(fmt::format("notice_{}", id)).setVisible(false);
-
-    onClick(fmt::format("plate_{}", id), [feature] { postEvent(event::MenuOpt_OpenView{feature}); });
 
     const auto press = std::make_shared<Press>();
     const auto touched = [&highlight, press, feature](TouchPhase phase, const Touch& touch, Color pixel) {

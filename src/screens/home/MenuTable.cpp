@@ -76,7 +76,7 @@ MenuDestination throughHub() {
 /// The hub for a member, and for anyone else the way into a guild.
 MenuDestination toGuild(route::Guild hub) {
     return {canOpen<route::Guild>, [hub](const Request&) {
-                if (GuildInfo::get()._hasGuild) return open(hub);
+                if (GuildInfo::get()._hasGuild || GuildInfo::get()._admitted) return open(hub);
                 open(route::Guild_NoGuild{});
             }};
 }

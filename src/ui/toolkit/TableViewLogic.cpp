@@ -82,8 +82,16 @@ void TableViewLogicBase::reload(bool holdPos) {
     }
 }
 
+float TableViewLogicBase::gapAfter(int line) const {
+    if (settings_.gap >= 0) return settings_.gap;
+    // Cells that overlap the next line have none to overlap at the far end of the list, where they would be cut.
+    const bool upwards = isVertical() && table_->getFillOrder() == FillOrder::BottomUp;
+    const int lines = (count() + settings_.slots - 1) / settings_.slots;
+    return line == (upwards ? 0 : lines - 1) ? 0 : settings_.gap;
+}
+
 Size TableViewLogicBase::lineSize(int line) const {
-    const float length = (lineLength ? lineLength(line) : along(cellSize_) * settings_.scale) + settings_.gap;
+    const float length = (lineLength ? lineLength(line) : along(cellSize_) * settings_.scale) + gapAfter(line);
     const Size view = table_->getContentSize();
     return isVertical() ? Size{view.width, length} : Size{length, view.height};
 }
@@ -135,7 +143,8 @@ const Node* TableViewLogicBase::cellShowing(int index) const {
 
 void TableViewLogicBase::placeCell(Node& view, int slot, int line) const {
     const Size size = lineSize(line);
-    const float length = along(size) - settings_.gap;
+    const float gap = gapAfter(line);
+    const float length = along(size) - gap;
     // A line of its own length has its cells resized to it, in the cell's own units.
     if (lineLength) {
         const float own = length / settings_.scale;
@@ -143,9 +152,13 @@ void TableViewLogicBase::placeCell(Node& view, int slot, int line) const {
     }
     if (settings_.scale != 1) view.setScale(settings_.scale);
     const float room = across(size) - (isVertical() && settings_.slots == 1 ? kBarRoom : 0);
-    const float middle = room * (static_cast<float>(slot) + .5f) / static_cast<float>(settings_.slots);
+    const float lastEdge = settings_.firstMiddle + settings_.pitch * static_cast<float>(settings_.slots - 1) +
+                           across(cellSize_) * settings_.scale / 2;
+    const float middle = settings_.pitch > 0 && lastEdge <= room
+                             ? settings_.firstMiddle + settings_.pitch * static_cast<float>(slot)
+                             : room * (static_cast<float>(slot) + .5f) / static_cast<float>(settings_.slots);
     view.setAnchorPoint({.5f, .5f});
-    view.setPosition(isVertical() ? Vec2{middle, settings_.gap + length / 2} : Vec2{length / 2, room - middle});
+    view.setPosition(isVertical() ? Vec2{middle, gap + length / 2} : Vec2{length / 2, room - middle});
 }
 
 void TableViewLogicBase::fitWholeLines(float length) {

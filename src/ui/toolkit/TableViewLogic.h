@@ -17,6 +17,11 @@ struct ListSettings {
     int slots = 1;
     /// Between the cells, both ways.
     float gap = 8;
+    /// With a pitch, the middles of the cells across a line stand that far apart, the first `firstMiddle` from the
+    /// line's start, on any line that has room for them all; without one, or on a narrower line, they share the width
+    /// out evenly.
+    float pitch = 0;
+    float firstMiddle = 0;
     /// The cells are drawn at this scale, and take that much more room.
     float scale = 1;
     /// The node that is shown while the list is empty, if the screen has one.
@@ -67,6 +72,8 @@ private:
     float across(Size size) const { return isVertical() ? size.width : size.height; }
     float along(Size size) const { return isVertical() ? size.height : size.width; }
     Size lineSize(int line) const;
+    /// The room that a line leaves after its cells.
+    float gapAfter(int line) const;
     /// How many cells fit across the list as it stands, for a list that takes as many as fit.
     int slotsThatFit() const;
     /// Counts the slots again once the list has another width, and reports whether it had been counted before.

@@ -79,8 +79,17 @@ TEST(PictureStoreTest, AnotherEditionStartsAgainAndAFullFolderKeepsItsNewestPict
     constexpr std::uintmax_t kMostBytes = 1'000'000;
     {
         const PictureStore store(folder.path(), 8, kMostBytes);
-        for (int picture = 0; picture < 4; ++picture)
+        // The system stamps files to a few milliseconds, so pictures written in one go can share a time: each is
+        // dated a second after the one before, as pictures kept by a player's screens are.
+        const fs::file_time_type start = fs::file_time_type::clock::now() - std::chrono::minutes(1);
+        for (int picture = 0; picture < 4; ++picture) {
+            const std::vector<fs::path> before = filesBelow(folder.path());
             store.write(fmt::format("big/{}", picture), gradient(300, 250, 1));
+            for (const fs::path& file : filesBelow(folder.path())) {
+                if (std::ranges::find(before, file) == before.end())
+                    fs::last_write_time(file, start + std::chrono::seconds(picture));
+            }
+        }
         EXPECT_TRUE(store.holds("big/2", 300, 250));
         EXPECT_FALSE(store.holds("big/3", 300, 250));
         EXPECT_FALSE(store.hasRoomAhead(10, 10));

@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <optional>
+
 #include "engine/input/Input.h"
+#include "engine/render/DrawList.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/CheckBox.h"
@@ -41,6 +45,40 @@ TEST_F(WidgetTest, ADisabledButtonTakesNoTapAndGetsItsCaptionColourBack) {
     button.setBright(false);
     input.tap({});
     EXPECT_EQ(clicks, 1);
+}
+
+// Held down, a button sinks a little about its middle, or as far as its screen asks.
+TEST_F(WidgetTest, AHeldButtonShrinksAboutItsMiddle) {
+    const auto drawnBox = [] {
+        DrawList list;
+        list.recordScene();
+        const Vertex& first = list.vertices().front();
+        Rect box{first.x, first.y, 0, 0};
+        for (const Vertex& corner : list.vertices()) {
+            const float left = std::min(box.x, corner.x);
+            const float bottom = std::min(box.y, corner.y);
+            box = {left, bottom, std::max(box.right(), corner.x) - left, std::max(box.top(), corner.y) - bottom};
+        }
+        return box;
+    };
+    for (const std::optional<float> asked : {std::optional<float>(), std::optional(.9f)}) {
+        const float scale = asked.value_or(.96f);
+        Button& button = scene.add<Button>("kit/button_plain");
+        button.setContentSize({200, 60});
+        button.setAnchorPoint({.5f, .5f});
+        button.setPosition({300, 200});
+        if (asked) button.setPressedScale(*asked);
+        const Rect normal = drawnBox();
+        input.touchBegan({300, 200});
+        const Rect held = drawnBox();
+        input.touchEnded({300, 200});
+        EXPECT_NEAR(held.width, normal.width * scale, .01) << scale;
+        EXPECT_NEAR(held.height, normal.height * scale, .01) << scale;
+        EXPECT_NEAR(held.center().x, normal.center().x, .01) << scale;
+        EXPECT_NEAR(held.center().y, normal.center().y, .01) << scale;
+        EXPECT_EQ(drawnBox(), normal) << "let go, it stands as before";
+        button.removeFromParent();
+    }
 }
 
 TEST_F(WidgetTest, ACheckBoxFlipsAfterItsClickUnlessTheHandlerHasSetIt) {

@@ -84,28 +84,31 @@ TEST_F(GuildInfoTest, ARedPacketShowsAShareOrElseItsTakers) {
 
     packets.reqRob(7, 3);
     EXPECT_EQ(packets.getTotalCount(), 12888888);
-    for (const char* refusal : {"ret: 6", "ret: 9", "ret: -1"}) server.push<pb::DseRedPacketRob>(refusal);
+    for (const char* refusal : {"ret: 6", "ret: 9"}) server.push<pb::DseRedPacketRob>(refusal);
     ASSERT_EQ(shares.size(), 1u);
-    EXPECT_EQ(shares[0].type, static_cast<int>(RewardKind::Technology));
     EXPECT_THAT(prompts.toasts, ElementsAre("该红包已被抢光"));
+    server.push<pb::DseRedPacketRob>("ret: -1 dropdata { type: 6 count: 20 }");
+    ASSERT_EQ(shares.size(), 2u) << "only a code above 0 refuses";
+    EXPECT_EQ(shares[1].type, static_cast<int>(RewardKind::Gold));
 }
 
-TEST_F(GuildInfoTest, OnlyAPacketSentWithoutACodeOpensTheSendersGift) {
+TEST_F(GuildInfoTest, OnlyAPacketSentWithACodeAboveZeroIsRefused) {
     GuildRedPacketData& packets = GuildRedPacketData::get();
     packets.init();
     Heard<event::GuildRedPacketUpdate> updates;
     Opened<route::AwardDetail> gifts;
     packets.reqSend(3);
-    for (const char* refusal : {"ret: 2", "ret: -1"}) server.push<pb::DseRedPacketSend>(refusal);
+    for (const char* refusal : {"ret: 2", "ret: 7"}) server.push<pb::DseRedPacketSend>(refusal);
     EXPECT_EQ(updates.size(), 0u);
     EXPECT_THAT(gifts, IsEmpty());
     EXPECT_THAT(prompts.toasts, ElementsAre("次数不足"));
 
-    server.push<pb::DseRedPacketSend>("ret: 0");
-    EXPECT_EQ(updates.size(), 1u);
-    ASSERT_EQ(gifts.size(), 1u);
-    EXPECT_EQ(gifts[0].rewards, giftRewards(GuildRedPacketGiveTemplate::findOrBlank(3).giftid));
-    EXPECT_THAT(prompts.toasts, ElementsAre("次数不足", "发放成功，可以去抢自己的红包"));
+    for (const char* sent : {"ret: 0", "ret: -1"}) server.push<pb::DseRedPacketSend>(sent);
+    EXPECT_EQ(updates.size(), 2u);
+    ASSERT_EQ(gifts.size(), 2u);
+    EXPECT_EQ(gifts[1].rewards, giftRewards(GuildRedPacketGiveTemplate::findOrBlank(3).giftid));
+    EXPECT_THAT(prompts.toasts,
+                ElementsAre("次数不足", "发放成功，可以去抢自己的红包", "发放成功，可以去抢自己的红包"));
 }
 
 TEST_F(GuildInfoTest, OperationsAreRefusedBeforeAnythingIsSent) {

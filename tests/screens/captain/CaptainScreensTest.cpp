@@ -5,7 +5,9 @@
 
 #include "components/Install.h"
 #include "core/events/CaptainEvents.h"
+#include "engine/input/Input.h"
 #include "engine/text/Label.h"
+#include "engine/widgets/Button.h"
 #include "model/fleet/BattleTankListData.h"
 #include "model/fleet/TankInfo.h"
 #include "model/gear/CaptainData.h"
@@ -128,6 +130,27 @@ TEST_F(CaptainScreensTest, TheMenuOpensOnTheNormalComposeListWhenOneIsAffordable
         EXPECT_EQ(hub->mainTab(), c.tab) << c.souls;
         EXPECT_EQ(hub->subTab(), c.subTab) << c.souls;
         tap("btn_close");
+        settle();
+    }
+}
+
+TEST_F(CaptainScreensTest, TheRecruitingOffersAndTheirPicturesShrinkByATenthWhileHeld) {
+    for (const int panel : {1, 2}) {
+        open(route::CaptainRecruit{.viewType = panel});
+        settle();
+        const auto names = panel == 1
+                               ? std::vector{"Button_1_1", "Button_1_2", "img_pt_danchou", "img__pt_shilianchou"}
+                               : std::vector{"Button_2_1", "Button_2_2", "img_gj_danchou", "img__gj_shilianchou"};
+        for (const char* name : names) {
+            const auto* offer = dynamic_cast<const Button*>(findShown(name));
+            ASSERT_TRUE(offer) << name;
+            EXPECT_FLOAT_EQ(offer->getPressedScale(), .9f) << name;
+        }
+        Input::get().touchBegan(findShown(names[0])->getWorldBox().center());
+        nextFrame();
+        screenshot(fmt::format("recruit_{}_held", panel));
+        Input::get().touchCancelled();
+        ViewStack::get().getTopLogic()->closeAtOnce();
         settle();
     }
 }

@@ -4,6 +4,8 @@
 
 #include "components/Install.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Director.h"
+#include "engine/widgets/TableView.h"
 #include "model/fleet/IllustratedData.h"
 #include "model/player/PlayerData.h"
 #include "protocol/catalogue.pb.h"
@@ -110,6 +112,58 @@ TEST_F(CatalogueScreensTest, TheFilterButtonsOpenOneDropDownAtATimeAndTabsForget
     EXPECT_EQ(textOf("txt_num_1"), "+0%");
     tap("CheckBox_tank");
     EXPECT_GT(catalogue.currentList().size(), soviet) << "the nation tick is gone";
+}
+
+// Each tab's grid lays three cells a row, in the same places at any width that has room for them, and shares out a
+// narrower one; the last row shows what is left.
+TEST_F(CatalogueScreensTest, GridsLayThreeCellsARowInFixedPlaces) {
+    for (const float width : {960.f, 1136.f, 1386.f}) {
+        Director::get().setWinSize({width, 640});
+        IllustratedViewLogic& catalogue = openCatalogue({.openType = 1});
+        const std::pair<const char*, const char*> tabs[] = {{"CheckBox_tank", "panel_tankList"},
+                                                            {"CheckBox_general", "Panel_captainList"},
+                                                            {"CheckBox_medal", "panel_medalList"}};
+        for (const auto& [tab, grid] : tabs) {
+            tap(tab);
+            const auto& table = catalogue.node<TableView>(grid);
+            const std::size_t entries = catalogue.currentList().size();
+            ASSERT_GE(entries, 3u) << grid;
+            EXPECT_EQ(table.getCellCount(), static_cast<int>((entries + 2) / 3)) << grid;
+            const TableViewCell* row = table.cellAtIndex(0);
+            ASSERT_TRUE(row) << grid;
+            std::vector<Rect> cells;
+            for (const Ref<Node>& cell : row->getChildren()) {
+                if (cell->isVisible()) cells.push_back(cell->getBoundingBox());
+            }
+            std::ranges::sort(cells, {}, &Rect::x);
+            ASSERT_EQ(cells.size(), 3u) << grid << " at " << width;
+            EXPECT_GE(cells.front().x, 0) << grid << " at " << width;
+            EXPECT_LE(cells.back().right(), table.getContentSize().width) << grid << " at " << width;
+            if (width > 960) {
+                EXPECT_THAT((std::vector{cells[0].center().x, cells[1].center().x, cells[2].center().x}),
+                            testing::ElementsAre(105, 325, 545))
+                    << grid << " at " << width;
+            }
+        }
+        screenshot(fmt::format("catalogue_medals_{}", width));
+        catalogue.closeAtOnce();
+        settle();
+    }
+}
+
+// Every line of a ship's history keeps its place: one the catalogue has no figure for shows its label alone.
+TEST_F(CatalogueScreensTest, TheShipHistoryKeepsEveryLineInItsPlace) {
+    open(route::TankHistory{10100});
+    settle();
+    EXPECT_EQ(textOf("Text_equip1"), "203毫米主炮");
+    EXPECT_EQ(textOf("Text_equip4"), "");
+    EXPECT_EQ(textOf("Text_des_title1"), "炮塔装甲（毫米）：160|70|70");
+    EXPECT_EQ(textOf("Text_des_title4"), "满载排水量（吨）：14000");
+    EXPECT_EQ(textOf("Text_des_title5"), "主机功率：");
+    EXPECT_EQ(textOf("Text_des_title6"), "舰员编制：830");
+    EXPECT_EQ(textOf("Text_des_title9"), "吃水（米）：7");
+    EXPECT_EQ(textOf("Text_des_title13"), "副武器2：");
+    screenshot("ship_history");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "core/events/BattleEvents.h"
 #include "core/events/SocialEvents.h"
 #include "engine/render/Sprite.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "model/player/PlayerData.h"
 #include "model/social/ChatData.h"
@@ -190,6 +191,22 @@ TEST_F(ChatScreensTest, AReplayRefusedToTheGuildWarsLogIsNoneOfTheChatsBusiness)
     server.push<pb::DseBattleReply>(R"(res: 1 type: 2 battleid: "b1")");
     settle();
     EXPECT_TRUE(shows(getLang("mine_battlelog_1")));
+}
+
+TEST_F(ChatScreensTest, TheHarbourStripWritesAtChatSizeAndEndsALongLineWithinItsWidth) {
+    open(route::ChatStrip{});
+    settle();
+    for (const char* line : {R"(type: 0 uid: "201" name: "WWWWWWWW" content: "MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM")",
+                             R"(type: 0 uid: "202" name: "舰长" content: "短句")"}) {
+        server.push<pb::DseChatMsg>(line);
+    }
+    settle();
+    const auto* wide = dynamic_cast<Label*>(findShown("Text_world_1"));
+    ASSERT_NE(wide, nullptr);
+    EXPECT_EQ(wide->getFontSize(), 18);
+    EXPECT_LE(wide->getTextSize().width, findShown("Text_world_1")->getParent()->getContentSize().width);
+    EXPECT_TRUE(textOf("Text_world_1").ends_with("…")) << textOf("Text_world_1");
+    EXPECT_EQ(textOf("Text_world_2"), getLang("txt_chat_world") + "舰长:短句");
 }
 
 }  // namespace

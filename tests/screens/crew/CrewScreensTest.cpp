@@ -11,6 +11,7 @@
 #include "model/gear/CrewData.h"
 #include "model/player/BagData.h"
 #include "model/player/PlayerData.h"
+#include "model/player/PropertyKey.h"
 #include "routes/CrewRoutes.h"
 #include "routes/FleetRoutes.h"
 #include "routes/Router.h"
@@ -18,6 +19,7 @@
 #include "screens/crew/CrewTankViewLogic.h"
 #include "screens/crew/CrewUpgradeViewLogic.h"
 #include "screens/crew/Install.h"
+#include "tables/CrewTables.h"
 #include "tests/support/FakePrompts.h"
 #include "tests/support/ScreenTest.h"
 #include "ui/screen/ScreenMetrics.h"
@@ -183,6 +185,30 @@ TEST_F(CrewScreensTest, LevelUpChecksTheCostsWithEqualAmountsEnough) {
     PlayerData::get().viplevel = 0;
     tap("Button_AutoUpgrade");
     EXPECT_EQ(prompts.lastToast(), fmt::format("VIP达到{}级开启", CrewUpgradeViewLogic::autoLevelUpVip()));
+}
+
+// The promotion page shows the level's attribute line too, without the next level's gain.
+TEST_F(CrewScreensTest, BothPagesShowWhatTheLevelBrings) {
+    server.push<pb::DseCrewList>(R"(crewlist { id: "1" crewid: 3101 level: 12 militarylevel: 1 })");
+    openHall();
+    std::string levelLine;
+    for (const int page : {1, 2}) {
+        postEvent(event::ShowCrewRankAndLevelUp{.index = 1, .where = 1, .upType = page});
+        settle();
+        const char* const line = page == 1 ? "txt_up" : "txt_rank_up";
+        ASSERT_TRUE(findShown(line)) << page;
+        EXPECT_EQ(textOf(fmt::format("{}_name", line)),
+                  PropertyKey::getTankPropName(CrewDataTemplate::findOrBlank(3101).upgradeType) + "：");
+        if (page == 1) {
+            levelLine = textOf(line);
+            EXPECT_THAT(levelLine, testing::HasSubstr("+"));
+        } else {
+            EXPECT_EQ(textOf(line) + "+", levelLine.substr(0, levelLine.find('+') + 1)) << "the bonus, and no gain";
+        }
+        screenshot(fmt::format("crew_upgrade_page_{}", page));
+        pressBack();
+        settle();
+    }
 }
 
 TEST_F(CrewScreensTest, TheRebuildPriceFollowsTheRebuildsDone) {

@@ -11,13 +11,19 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/TableView.h"
 #include "model/arena/GlobalArenaManager.h"
+#include "model/fleet/FormationData.h"
+#include "model/fleet/ScoutPlayerData.h"
+#include "model/fleet/TankInfo.h"
 #include "model/modes/GlobalArenaData.h"
 #include "model/player/PlayerData.h"
+#include "protocol/formation.pb.h"
 #include "protocol/mail.pb.h"
 #include "protocol/replay.pb.h"
 #include "protocol/scout.pb.h"
+#include "protocol/ship.pb.h"
 #include "routes/ActivityRoutes.h"
 #include "routes/ArenaRoutes.h"
 #include "screens/crossarena/GlobalArenaFormationLogic.h"
@@ -411,6 +417,87 @@ TEST_F(CrossArenaScreensTest, AGuardsLineUpComesFromTheTablesWithoutScouting) {
     screenshot("crossarena_formation_guard");
     tap("btn_switch1");
     EXPECT_EQ(textOf("txt_positiondes"), "我方阵型");
+}
+
+TEST_F(CrossArenaScreensTest, PlacesBeyondAShortLineUpStayEmptyAfterALookAtTheOwnTeam) {
+    player.level = 1;
+    ScoutPlayerData::get().init();
+    TankInfo::get().init();
+    FormationData::get().init();
+    server.push<pb::DseTankList>(R"(tanklist { id: "a" tankid: 42200 level: 3 } tanklist { id: "b" tankid: 12100 }
+                                    tanklist { id: "c" tankid: 42200 } tanklist { id: "d" tankid: 12100 })");
+    server.push<pb::DseFormation>(R"(formationlist { teamid: 1 tanklist: ["a", "b", "c", "d"] })");
+    pushRecord("gradeid: 5 graderank: 42 attacktime: 3");
+    openArena();
+    tap("[3区]铁血舰长");
+    settle();
+    server.push<pb::DseScoutPlayer>(R"(type: 1 uid: "2100000007"
+                                       tanklist { id: "x" tankid: 42200 level: 9 } tanklist { id: "y" tankid: 12100 })");
+    settle();
+    tap("btn_switch1");
+    EXPECT_TRUE(findShown("place_4")->child("card").isVisible()) << "the own team fills four places";
+    tap("btn_switch2");
+    const auto shown = [this](std::string_view place, std::string_view part) {
+        return findShown(place)->child(part).isVisible();
+    };
+    for (const char* place : {"place_1", "place_2"}) EXPECT_TRUE(shown(place, "card")) << place;
+    for (const char* place : {"place_3", "place_4"}) EXPECT_FALSE(shown(place, "card")) << place;
+    for (const char* place : {"place_9", "place_10"}) EXPECT_FALSE(shown(place, "img_lock")) << place;
+}
+
+TEST_F(CrossArenaScreensTest, AfterTheAttackIsSentTheChallengeTakesNoTapsForThreeSecondsAndKeepsItsLook) {
+    pushRecord("gradeid: 5 graderank: 42 attacktime: 3");
+    openArena();
+    challengeFirstCard();
+    ASSERT_EQ(server.sent<pb::DceGlobalArenaAttack>().size(), 1U);
+    const auto& challenge = dynamic_cast<const Button&>(*findShown("btn_battle1"));
+    EXPECT_FALSE(challenge.isEnabled());
+    EXPECT_TRUE(challenge.isBright());
+    advance(3.1);
+    EXPECT_TRUE(challenge.isEnabled());
+    EXPECT_TRUE(challenge.isBright());
+}
+
+TEST_F(CrossArenaScreensTest, AGuardWhoNowHoldsTheSlotShowsItsLineUpAndFuelAtOnce) {
+    ScoutPlayerData::get().init();
+    pushRecord("gradeid: 5 graderank: 42 attacktime: 3");
+    openArena();
+    tap("[3区]铁血舰长");
+    settle();
+    std::string fleet;
+    for (int ship = 1; ship <= 10; ++ship) fleet += fmt::format(R"( tanklist {{ id: "s{}" tankid: 42200 }})", ship);
+    server.push<pb::DseScoutPlayer>(R"(type: 1 uid: "2100000007")" + fleet);
+    settle();
+    ASSERT_TRUE(findShown("place_10")->child("card").isVisible());
+    const std::string playersFuel = textOf("txt_grab_num1");
+    tap("btn_battle1");
+    settle();
+    server.push<pb::DseGlobalArenaEnemyList>(R"(
+        enemylist { uid: "1010001" gradeid: 5 graderank: 41 }
+        enemylist { uid: "2100000008" name: "北海" level: 65 power: 80000 region: 4 gradeid: 5 graderank: 43 })");
+    settle();
+    EXPECT_TRUE(server.sent<pb::DceGlobalArenaAttack>().empty());
+    ASSERT_NE(playersFuel, "100");
+    EXPECT_EQ(textOf("txt_grab_num1"), "100");
+    const std::vector<int> guards = GlobalArenaManager::getNpcFormationList("1010001");
+    ASSERT_EQ(guards.size(), 10U);
+    for (int place = 1; place <= 10; ++place) {
+        EXPECT_EQ(findShown(fmt::format("place_{}", place))->child("card").isVisible(), guards[place - 1] > 0) << place;
+    }
+}
+
+TEST_F(CrossArenaScreensTest, TheBuyDialogCountsTheAttemptsBoughtTodayInTimes) {
+    pushRecord("gradeid: 5 graderank: 42 attacktime: 0 attackcostnum: 2");
+    openArena();
+    challengeFirstCard();
+    ASSERT_TRUE(shows("挑战次数不足"));
+    std::vector<std::string> line;
+    for (const Ref<Node>& part : findShown("Text_buy_1")->getParent()->getChildren()) {
+        if (const auto* label = dynamic_cast<const Label*>(part.get()); label && label->isVisible()) {
+            line.push_back(label->getString());
+        }
+    }
+    EXPECT_THAT(line, testing::ElementsAre("今日已购买", "2", "次"));
 }
 
 TEST_F(CrossArenaScreensTest, PromotionCardsFollowTheRepliesAndGuardsAreNotRedrawn) {

@@ -7,6 +7,7 @@
 
 #include "components/Install.h"
 #include "core/Analytics.h"
+#include "core/events/MenuEvents.h"
 #include "engine/widgets/EditBox.h"
 #include "engine/widgets/TableView.h"
 #include "engine/widgets/Widget.h"
@@ -30,6 +31,7 @@
 #include "screens/guild/GuildViewLogic.h"
 #include "screens/guild/Install.h"
 #include "tables/GuildTables.h"
+#include "tests/support/Recorders.h"
 #include "tests/support/ScreenTest.h"
 #include "ui/screen/ScreenMetrics.h"
 
@@ -172,6 +174,68 @@ INSTANTIATE_TEST_SUITE_P(Orders, FoundingTest,
                                          Founding{"SuccessThenRecord", false, 0, 1},
                                          Founding{"RecordThenRefusal", true, 2, 0}),
                          [](const testing::TestParamInfo<Founding>& info) { return std::string(info.param.order); });
+
+struct Admission {
+    const char* how;
+    const char* reply;
+};
+
+class AdmissionTest : public GuildScreenTest, public testing::WithParamInterface<Admission> {};
+
+TEST_P(AdmissionTest, TheJoinScreenLeadsAtOnceToTheHubWhichAsksForTheNewGuild) {
+    const Admission& c = GetParam();
+    PlayerData::get().level = 30;
+    PlayerData::get().cash = 500;
+    Heard<event::MenuOpt_OpenView> menus;
+    Ref<GuildNewViewLogic> screen = make<GuildNewViewLogic>();
+    screen->openView();
+    server.push<pb::DseApplyList>("");
+    server.push<pb::DseGuildList>(R"(page: 1 guildlist { guildlist { id: "10001" name: "深蓝舰队" camp: 1 } })");
+    settle();
+    if (std::string_view(c.how) == "Founded") {
+        tap("Button_121");
+        settle();
+        dynamic_cast<EditBox&>(*screen->getView().findChild("TextField_1")).setText("远东舰队");
+        tap("Button_3");
+        settle();
+        server.push<pb::DseCreateGuild>(c.reply);
+    } else {
+        tap("加入");
+        settle();
+        server.push<pb::DseGuildApply>(c.reply);
+    }
+    settle();
+    EXPECT_FALSE(screen->isOpen());
+    ASSERT_EQ(menus.size(), 1U);
+    EXPECT_EQ(menus[0].name, MenuView::guild);
+
+    server.clearSent();
+    auto& hub = openScreen<GuildViewLogic>();
+    settle();
+    EXPECT_FALSE(shows("没有加入军团"));
+    EXPECT_EQ(sentCount("DceGuildData"), 1);
+    EXPECT_EQ(sentCount("DceGuildMemberList"), 0) << "the tabs wait for the record";
+    joinAs(GuildInfo::kMember);
+    EXPECT_TRUE(hub.isOpen());
+    EXPECT_EQ(hub.currentTab(), GuildViewLogic::kInfo);
+    EXPECT_EQ(sentCount("DceGuildData"), 1);
+    EXPECT_EQ(sentCount("DceGuildMemberList"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, AdmissionTest,
+                         testing::Values(Admission{"AdmittedAtOnce", "res: 0 isverified: true"},
+                                         Admission{"AlreadyInAGuild", "res: 1"}, Admission{"Founded", "res: 0"}),
+                         [](const testing::TestParamInfo<Admission>& info) { return std::string(info.param.how); });
+
+TEST_F(GuildScreenTest, AHubOpenedOnAnAdmissionThatTheRecordDeniesSendsPlayersHome) {
+    server.push<pb::DseGuildApply>("res: 1");
+    openScreen<GuildViewLogic>();
+    settle();
+    EXPECT_FALSE(shows("没有加入军团"));
+    server.push<pb::DseGuildData>("");
+    settle();
+    EXPECT_TRUE(shows("没有加入军团"));
+}
 
 TEST_F(GuildScreenTest, ALevelWithoutARowShowsNoCapAndNoTarget) {
     EXPECT_EQ(GuildView_Info::buildText(5000, 30), "建设度 : 5000");

@@ -9,6 +9,7 @@
 #include "core/events/MenuEvents.h"
 #include "core/events/PlayerEvents.h"
 #include "core/events/ShopEvents.h"
+#include "engine/input/Input.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
@@ -188,6 +189,40 @@ TEST_F(HomeTest, AGoldSupplyCountsAsTheKindTakenUnlessItsReplyNamesAnother) {
     std::vector<int> counted;
     for (const event::GoldSupplyNormal& supply : supplies) counted.push_back(supply.type);
     EXPECT_EQ(counted, expected);
+}
+
+TEST_F(HomeTest, OnlyABuildingTakesATapAndADragFromAnywhereMovesTheHarbour) {
+    showHome(30);
+    const Heard<event::MenuOpt_OpenView> opened;
+    const Node& strip = *findShown("panel");
+    for (const int building : {2, 3, 5, 6, 7}) {
+        const Vec2 plate = findShown(fmt::format("plate_{}", building))->getWorldBox().center();
+        Input::get().tap(plate);
+        nextFrame();
+        EXPECT_TRUE(opened.empty()) << "a tap on the name of building " << building;
+
+        const float before = strip.getPosition().x;
+        Input::get().touchBegan(plate);
+        for (const float x : {-20.f, -40.f, -60.f}) Input::get().touchMoved(plate + Vec2{x, 0});
+        Input::get().touchEnded(plate + Vec2{-60, 0});
+        nextFrame();
+        EXPECT_FLOAT_EQ(strip.getPosition().x, before - 60) << "a drag from the name of building " << building;
+        Input::get().touchBegan(plate + Vec2{-60, 0});
+        for (const float x : {-40.f, -20.f, 0.f}) Input::get().touchMoved(plate + Vec2{x, 0});
+        Input::get().touchEnded(plate);
+        nextFrame();
+    }
+    EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(HomeTest, OfTheAmbientViewsTheHarbourOpensOnlyThePigeons) {
+    showHome(30);
+    advance(2);
+    const Node& harbour = *findShown("panel");
+    EXPECT_TRUE(harbour.findChild("flight"));
+    for (const char* other : {"mainScene_feiji", "vehicle", "Sprite_2"}) {
+        EXPECT_FALSE(Director::get().getScene().findChild(other)) << other;
+    }
 }
 
 TEST_F(HomeTest, ChecksTheMeritsOnEveryFifthPlayerRecord) {
