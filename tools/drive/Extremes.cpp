@@ -198,6 +198,8 @@ Failure inACopy(Rig& rig, const std::string& what, const std::function<Failure()
     const pid_t child = ::fork();
     if (child < 0) return Error{fmt::format("{} could not start a copy of the driver", what)};
     if (child == 0) {
+        // What the sweep's wild values lay out is no player's screen.
+        rig.onLook = nullptr;
         ::alarm(kLongestSweepSeconds);
         std::signal(SIGABRT, tellWhatItWasDoing);
         std::signal(SIGALRM, tellWhatItWasDoing);

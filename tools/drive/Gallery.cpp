@@ -13,6 +13,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/TableView.h"
+#include "tools/drive/Overlaps.h"
 #include "tools/drive/Rig.h"
 #include "ui/screen/ClearPlace.h"
 #include "ui/screen/SceneHelper.h"
@@ -20,12 +21,6 @@
 
 namespace zorvy::drive {
 namespace {
-
-/// The overlays that come and go by themselves, on their layers: a toast, the power panel and the banner.
-constexpr std::pair<LAYER_TYPE, std::string_view> kOverlays[] = {
-    {TIPS_LYAER, "word_bg"}, {TIPS_LYAER_II, "Image_1"}, {VIDEO_LYAER, "banner"}};
-/// The first two stand for a moment only.
-constexpr std::span kShortLived = std::span(kOverlays).first<2>();
 
 /// How long a screen may take to come in.
 constexpr double kLongestEntrance = 3;
@@ -106,11 +101,11 @@ std::string pictureName(Rig& rig) {
 }
 
 /// Where those overlays stand.
-std::vector<Rect> boxesOf(std::span<const std::pair<LAYER_TYPE, std::string_view>> overlays) {
+std::vector<Rect> boxesOf(std::span<const Overlay> overlays) {
     std::vector<Rect> boxes;
-    for (const auto& [layer, name] : overlays) {
-        for (const Ref<Node>& overlay : SceneHelper::get().getLayer(layer).getChildren()) {
-            const Node* part = overlay->isShown() ? overlay->findChild(name) : nullptr;
+    for (const Overlay& kind : overlays) {
+        for (const Ref<Node>& overlay : SceneHelper::get().getLayer(kind.layer).getChildren()) {
+            const Node* part = overlay->isShown() ? overlay->findChild(kind.part) : nullptr;
             if (part && part->isShown()) boxes.push_back(part->getWorldBox());
         }
     }
@@ -125,15 +120,15 @@ struct Covering {
 
 /// The first overlay that hides a control or a heading of the screens below it.
 std::optional<Covering> coveringOverlay() {
-    for (const auto& [layer, name] : kOverlays) {
-        const std::vector<Rect> below = controlsAndHeadings(layer);
-        for (const Ref<Node>& overlay : SceneHelper::get().getLayer(layer).getChildren()) {
-            const Node* part = overlay->isShown() ? overlay->findChild(name) : nullptr;
+    for (const Overlay& kind : kOverlays) {
+        const std::vector<Rect> below = controlsAndHeadings(kind.layer);
+        for (const Ref<Node>& overlay : SceneHelper::get().getLayer(kind.layer).getChildren()) {
+            const Node* part = overlay->isShown() ? overlay->findChild(kind.part) : nullptr;
             if (!part || !part->isShown()) continue;
             const Rect box = part->getWorldBox();
             const auto covered =
                 std::ranges::find_if(below, [&](const Rect& other) { return !box.intersection(other).empty(); });
-            if (covered != below.end()) return Covering{name, box, *covered};
+            if (covered != below.end()) return Covering{kind.part, box, *covered};
         }
     }
     return std::nullopt;
@@ -207,7 +202,7 @@ void letSettle(Rig& rig) {
                 now.empty() || (overlays == now && (coveringFor == 0 || coveringFor > kClearPlaceRecheck));
             overlays = std::move(now);
             // A toast is taken once it has stood a while, before it leaves, so that the journey still finds it.
-            now = boxesOf(kShortLived);
+            now = boxesOf(kShortLivedOverlays);
             toastsStillFor = toasts == now ? toastsStillFor + Rig::kLookInterval : 0;
             toasts = std::move(now);
             if (!toasts->empty() && toastsStillFor >= kToastStands - kSlack) return true;

@@ -19,6 +19,8 @@ namespace zorvy::drive {
 namespace {
 
 constexpr double kSettleTime = 0.6;
+/// Sums of frame lengths fall short of a look interval by rounding.
+constexpr double kLookSlack = 1e-6;
 constexpr std::chrono::microseconds kIoPause{200};
 /// A Wednesday morning within the seasons of the design tables.
 constexpr const char* kDefaultStart = "2017-11-15 10:00";
@@ -202,6 +204,11 @@ void Rig::frame(double seconds) {
     if (relaunchWhen_ && relaunchWhen_()) {
         relaunchWhen_ = nullptr;
         relaunch();
+    }
+    sinceLook_ += seconds;
+    if (sinceLook_ >= kLookInterval - kLookSlack) {
+        sinceLook_ = 0;
+        if (onLook && !hasQuit()) onLook();
     }
 }
 

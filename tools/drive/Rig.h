@@ -113,6 +113,9 @@ public:
     /// The client's own folder of saved state.
     std::filesystem::path clientFolder() const;
 
+    /// Runs at the end of each frame that ends a look interval of game time.
+    std::function<void()> onLook;
+
     /// The figures that the script has remembered, by name.
     std::map<std::string, std::string> remembered;
 
@@ -148,6 +151,7 @@ private:
     std::unique_ptr<Client> client_;
     std::function<bool()> relaunchWhen_;
     std::chrono::steady_clock::time_point lastFrame_ = std::chrono::steady_clock::now();
+    double sinceLook_ = 0;
 };
 
 }  // namespace zorvy::drive

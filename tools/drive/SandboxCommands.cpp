@@ -138,13 +138,18 @@ Failure expectSent(Rig& rig, const Step& step) {
     return request->ShortDebugString() == sent ? Failure() : Error{"the client sent { " + sent + " }"};
 }
 
-/// Switches an activity on for some days, with its parameters; ends it; or leaves it that many seconds.
+/// Switches an activity on for some days, with its parameters; ends it, or all of them; or leaves it that many
+/// seconds.
 Failure changeActivity(Rig&, const Step& step) {
     constexpr double kLargest = 1e8;
     const std::optional<double> group = step.number(0);
     const std::optional<double> amount = step.number(2);
-    if (!group || *group < 1 || *group > kLargest) return Error{"that is no activity type"};
     const std::string action = step.text(1);
+    if (step.text(0) == "all" && action == "end") {
+        sandbox::switchAllOff();
+        return std::nullopt;
+    }
+    if (!group || *group < 1 || *group > kLargest) return Error{"that is no activity type"};
     if (action == "end") {
         sandbox::switchOff(static_cast<int>(*group));
         return std::nullopt;
@@ -189,7 +194,8 @@ void addSandboxCommands(Commands& commands) {
     commands["sandbox exp"] = numberCommand("POINTS", [](Rig&, int points) { sandbox::gainExperience(points); });
     commands["sandbox recharge"] = numberCommand("PRODUCT", [](Rig&, int product) { sandbox::recharge(product); });
 
-    commands["sandbox activity"] = inSandbox("TYPE on DAYS [\"para\"] | TYPE end | TYPE left SECONDS", changeActivity);
+    commands["sandbox activity"] =
+        inSandbox("TYPE on DAYS [\"para\"] | TYPE end | all end | TYPE left SECONDS", changeActivity);
     commands["sandbox peak"] = inSandbox("STAGE [ROUND [SECONDS [SEAT]]]", setPeakTournament);
     commands["sandbox skip"] = numberCommand("SECONDS", [](Rig& rig, int seconds) { rig.clock().advance(seconds); });
     commands["sandbox next-day"] = plainCommand(skipToNextDay);

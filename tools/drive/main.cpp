@@ -8,6 +8,7 @@
 #include "tools/drive/Extremes.h"
 #include "tools/drive/Gallery.h"
 #include "tools/drive/Looks.h"
+#include "tools/drive/Overlaps.h"
 #include "tools/drive/SceneView.h"
 #include "tools/sandbox/CommandLine.h"
 
@@ -20,6 +21,7 @@ struct Options {
     std::filesystem::path gallery;
     ExtremesOptions extremes;
     LookOptions looks;
+    std::filesystem::path overlaps;
 };
 
 void declareOptions(CLI::App& app, Options& options) {
@@ -40,6 +42,9 @@ void declareOptions(CLI::App& app, Options& options) {
     app.add_option("--look-out", options.looks.out, "Leaves each look's shot here, and a failure's pictures (looks/)");
     app.add_option("--look-earlier", options.looks.earlier,
                    "Holds each look against its shot from an earlier launch, left in this folder");
+    app.add_option("--overlaps", options.overlaps,
+                   "Fails where two things that a player reads or taps stand on each other, short of those that this "
+                   "file allows");
     app.add_flag("--renew-looks", options.looks.renew, "Shoots the looks and holds them against no reference");
     app.add_flag("--own-accounts", options.rig.ownAccounts, "Log in with the game's own accounts, not a channel's");
     app.add_flag("--debug", options.rig.debug, "Run a debug build, which prints its log");
@@ -62,15 +67,21 @@ Result<Script> readScript(const std::string& name) {
     return script;
 }
 
-bool runScript(const Commands& commands, Rig& rig, const Script& script, const Options& options) {
+bool runScript(const Commands& commands, Rig& rig, const Script& script, const Options& options,
+               OverlapWatch* overlaps) {
     bool clean = true;
     // Once the server's messages have been scrambled, the models may hold wild values for the rest of the journey,
     // which no player would see: such pictures stay out of the gallery.
     bool scrambled = false;
     for (const Step& step : script.steps) {
         const long heardBefore = rig.heardCount();
-        Failure failure = runStep(commands, rig, step);
         scrambled = scrambled || step.verb == "hostile" || step.verb == "garble" || step.verb == "extremes";
+        if (overlaps) {
+            overlaps->setOn(!scrambled);
+            overlaps->startStep(fmt::format("{}:{}: {}", options.script, step.line, step.describe()));
+        }
+        Failure failure = runStep(commands, rig, step);
+        if (overlaps) overlaps->look();
         if (!failure && !scrambled && !options.gallery.empty()) failure = addToGallery(rig, options.gallery);
         // A copy of the driver sweeps, so the journey may go on after a screen that failed, to sweep the next.
         Failure swept;
@@ -120,10 +131,21 @@ int run(int argc, char** argv) {
     if (options.looks.out.empty()) options.looks.out = "looks";
     setLookOptions(options.looks);
 
+    std::vector<AllowedOverlap> allowed;
+    if (!options.overlaps.empty()) {
+        Result<std::vector<AllowedOverlap>> read = readAllowedOverlaps(options.overlaps);
+        if (!read) return fail(read.error());
+        allowed = std::move(*read);
+    }
     const auto rig = Rig::start(options.rig);
     if (!rig) return fail(rig.error());
-    const bool clean = runScript(commands, **rig, *script, options);
-    return clean && !anyLookFailed() ? EXIT_SUCCESS : EXIT_FAILURE;
+    std::unique_ptr<OverlapWatch> overlaps;
+    if (!options.overlaps.empty()) overlaps = std::make_unique<OverlapWatch>(**rig, std::move(allowed));
+    const bool clean = runScript(commands, **rig, *script, options, overlaps.get());
+    const bool overlapping = overlaps && overlaps->found();
+    if (overlapping)
+        fmt::print(stderr, "zorvy-drive: things stand on each other; docs/testing.md tells how to read it\n");
+    return clean && !overlapping && !anyLookFailed() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <vector>
 
 namespace zorvy {
+class BaseLogic;
 struct Reward;
 }  // namespace zorvy
 
@@ -41,6 +42,11 @@ struct PlayerOptRequest {
 
 struct MainUI_FadeAction {
     bool fade = false;
+};
+
+/// The last page open has begun to fade out, and what it will uncover shows through it as it goes.
+struct MainUI_PageLeaving {
+    const BaseLogic* page = nullptr;
 };
 
 struct BaseScene_Done {};

@@ -1,5 +1,7 @@
 #include "model/activity/LimitActivityData.h"
 
+#include <algorithm>
+
 #include "base/Log.h"
 #include "core/Lang.h"
 #include "core/Platform.h"
@@ -26,12 +28,11 @@ constexpr std::string_view kForAll = "-1";
 constexpr int kDoubleDropsLevel = 15;
 constexpr int kDoubleExperienceLevel = 6;
 
-/// The groups that may open. Records of any other only reach the features that read the whole list.
+/// The groups that may open. Records of any other only reach the features that read the whole list: the modes that
+/// have entries of their own, such as the quiz and the tournaments, keep their schedules there.
 bool isActivityGroup(int group) {
     return (group >= ActivityType::TYPE_CRAZYDOUBLE && group <= ActivityType::TYPE_DAILY_RECHARGE) ||
-           isOneOf(group, {1,  2,  3,  4,  5,  6,  10, 11, 12,  13,
-                           17, 18, 20, 21, 23, 27, 28, 29, 105, ActivityType::TYPE_ANSWER}) ||
-           group == ActivityType::TYPE_GlobalPeak || group == ActivityType::TYPE_TOURNAMENT;
+           isOneOf(group, {1, 2, 3, 4, 5, 6, 10, 11, 12, 13, 17, 18, 20, 21, 23, 27, 28, 29, 105});
 }
 
 bool lists(const std::string& numbers, std::optional<int> number) {
@@ -102,6 +103,12 @@ void LimitActivityData::refreshOpenData() {
 
 bool LimitActivityData::judgeLimitActityIsOpen(const pb::FuncSwitchData& record) {
     return record.enable() && isActivityGroup(record.group()) && isInPeriod(record) && isForThisClient(record);
+}
+
+bool LimitActivityData::isGroupScheduledNow(int group) const {
+    return std::ranges::any_of(_pkgData.funcswitch(), [group](const pb::FuncSwitchData& record) {
+        return record.group() == group && record.enable() && isInPeriod(record) && isForThisClient(record);
+    });
 }
 
 const pb::FuncSwitchData* LimitActivityData::GetLimitActivityDataByID(int type) const {

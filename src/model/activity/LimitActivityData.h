@@ -43,9 +43,14 @@ public:
     const pb::FuncSwitchData* settledRecord(int type) const;
     /// Whether the server's switches have come and their open activities are worked out.
     bool areSwitchesSettled() const { return switchesHeard_ && !rebuildPending_; }
+    /// Whether a switch message has come whose open activities are yet to be worked out.
+    bool isRebuildPending() const { return rebuildPending_; }
     /// The `para` of the type's open record, when that is one number.
     std::optional<int> numericParameter(int type) const;
     static bool judgeLimitActityIsOpen(const pb::FuncSwitchData& record);
+    /// Whether a record of the group in the whole list is switched on and passes the period, weekday and filters now,
+    /// whether or not the group is one of the activities: for the features that read their schedules from the list.
+    bool isGroupScheduledNow(int group) const;
     /// The numbers of a text such as "1|3|5".
     static std::vector<int> turnStrToTabel(std::string_view text);
 

@@ -28,8 +28,9 @@ void BagViewLogic::initEventListener() {
 void BagViewLogic::onOpen() {
     clearMenuDot();
     BaseInfoHelper::showTopBar(*this, "仓库", std::nullopt);
-    list_ =
-        make<TableViewLogic<Prop, BagViewItem>>(*this, "Panel_2", ListSettings{.gap = 10, .emptyNote = "txt_empty"});
+    // A use that empties a row leaves those above it where they stood.
+    list_ = make<TableViewLogic<Prop, BagViewItem>>(
+        *this, "Panel_2", ListSettings{.gap = 10, .emptyNote = "txt_empty", .growth = CCX::Growth::AtTail});
     tabs_ = make<TabGroup>(*this, std::vector<std::string>{"cb_all", "cb_box", "cb_cailiao"},
                            [this](int tab) { Switch(kTabFilters[tab]); });
     // The chosen tab too lists its items again from the top.

@@ -8,6 +8,7 @@
 #include "core/events/CampaignEvents.h"
 #include "core/events/GuideEvents.h"
 #include "engine/action/Actions.h"
+#include "engine/timeline/Timeline.h"
 #include "model/modes/PveData.h"
 #include "model/modes/TankFragmentSeekManager.h"
 #include "screens/campaign/CampaignParts.h"
@@ -72,7 +73,11 @@ void Campaign_Choose_ViewLogic::whileOnShow(std::function<void()> handler) {
 void Campaign_Choose_ViewLogic::initEventListener() {
     whileOnShow<event::Campaing_EnterCam>([this] { select(std::max(currentPlace(), 1)); });
     whileOnShow<event::StageListUpdate>([this] { enterSelected(); });
-    whileOnShow<event::Battle_CompletelyExit>([this] { followLastBattle(); });
+    registerEventListener<event::Battle_Enter>([this] { underBattle_ = true; });
+    registerEventListener<event::Battle_CompletelyExit>([this] {
+        underBattle_ = false;
+        if (PveData::get()._curArea == area_) followLastBattle();
+    });
     whileOnShow<event::StageLastStageId>([this] { UpdateInfo(); });
 }
 
@@ -102,11 +107,19 @@ int Campaign_Choose_ViewLogic::currentPlace() const {
 
 void Campaign_Choose_ViewLogic::UpdateInfo() {
     updateCamInfo();
+    // The news of a victory comes while its battle is under way. The route waits for the battle's end, which draws
+    // it on to the campaign that the victory opened.
+    if (!underBattle_) showRoute();
+    UpdateRedPoint();
+}
+
+void Campaign_Choose_ViewLogic::showRoute() {
     int reached = kCampaignsPerArea;
     while (reached > 1 && !canEnter(reached)) --reached;
+    // A route that is being drawn on to that campaign is left to end its way.
+    if (routeFrame(reached) == lastFrameTo && timeline().isPlaying()) return;
     lastFrameTo = routeFrame(reached);
     gotoFrameAndPause(lastFrameTo);
-    UpdateRedPoint();
 }
 
 void Campaign_Choose_ViewLogic::updateCamInfo() {
@@ -168,6 +181,8 @@ void Campaign_Choose_ViewLogic::followLastBattle() {
     } else if (pve._lastBattleStageID != 0) {
         UpdateCam(placeAfterNormalBattle());
     }
+    // Another feature's battle draws nothing, and leaves the route as the news during it left it.
+    showRoute();
     updateCamInfo();
 }
 

@@ -23,6 +23,8 @@ private:
     bool canEnter(int place) const;
     /// The place that carries the marker; 0 for none.
     int currentPlace() const;
+    /// Stands the route still at the last campaign that can be entered.
+    void showRoute();
     void updateCamInfo();
     void showCampaign(int place);
     void showMarker();
@@ -37,6 +39,8 @@ private:
 
     int area_;
     int lastFrameTo = 1;
+    /// From a battle's request until its scene has gone.
+    bool underBattle_ = false;
     Weak<EffectView> marker_;
     /// The campaign that the arrow to a sought elite stage points at, from 1; 0 while there is none.
     int arrowPlace_ = 0;

@@ -47,6 +47,9 @@ void ActivityBar::onRefresh() {
         laidOut_ = true;
         return fill(currentOffers());
     }
+    // For half a second after each switch message no activity is open, until they are worked out again: the bar
+    // would empty and fill up again, the gifts gliding across it and back.
+    if (LimitActivityData::get().isRebuildPending()) return;
     const std::vector<ActivityOffer> offers = currentOffers();
     if (watch_.isShown(offers)) return fill(offers);
     glideRow(*node("btn_activity_1").getParent(), [&] { fill(offers); });

@@ -4,6 +4,7 @@
 #include "core/Time.h"
 #include "core/events/ActivityEvents.h"
 #include "core/events/LimitActivityEvents.h"
+#include "model/activity/LimitActivityData.h"
 #include "model/activity/LimitActivityManager.h"
 
 namespace zorvy {
@@ -44,6 +45,10 @@ void ActivityListViewLogic::onOpen() {
 }
 
 void ActivityListViewLogic::onRefresh() {
+    // For half a second after each switch message no activity is open, until they are worked out again: the list
+    // keeps what it shows meanwhile, rather than empty and fill up again.
+    if (shownOnce_ && LimitActivityData::get().isRebuildPending()) return;
+    shownOnce_ = true;
     const std::vector<ActivityOffer> offers = currentOffers();
     list_->reloadData(offers, true);
     watch_.shown(offers);
@@ -51,6 +56,7 @@ void ActivityListViewLogic::onRefresh() {
 
 // The time left of every row goes down with the server's seconds; a row whose activity has ended goes.
 void ActivityListViewLogic::followClock() {
+    if (LimitActivityData::get().isRebuildPending()) return;
     const std::vector<ActivityOffer> offers = currentOffers();
     if (watch_.isShown(offers)) return list_->refresh();
     list_->reloadData(offers, true);

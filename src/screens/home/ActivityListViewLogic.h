@@ -20,6 +20,7 @@ private:
 
     Ref<TableViewLogic<ActivityOffer>> list_;
     OfferWatch watch_;
+    bool shownOnce_ = false;
 };
 
 }  // namespace zorvy

@@ -13,6 +13,7 @@
 #include "core/Prompts.h"
 #include "core/Utils.h"
 #include "core/events/ActivityEvents.h"
+#include "core/events/AppEvents.h"
 #include "core/events/FleetEvents.h"
 #include "core/events/GuideEvents.h"
 #include "core/events/LimitActivityEvents.h"
@@ -24,6 +25,7 @@
 #include "model/activity/ActivityData.h"
 #include "model/activity/ActivityManager.h"
 #include "model/activity/ActivityType.h"
+#include "model/activity/LimitActivityData.h"
 #include "model/campwar/CampwarCDHelper.h"
 #include "model/fleet/TalentData.h"
 #include "model/guild/GuildWarData.h"
@@ -112,7 +114,13 @@ void MainViewLogic::initEventListener() {
     registerEventListener<event::Notice_MainUI_Update>(
         [this](const event::Notice_MainUI_Update& notice) { showNotice(notice); });
     registerEventListener<event::MainUI_FadeAction>([this](const event::MainUI_FadeAction& fade) {
-        if (fade.fade) after(kPageFadeIn, [this] { realSetCovered(); });
+        if (!fade.fade) return;
+        // A page that comes while the last one fades out covers the home screen again, which showed through.
+        if (std::exchange(shownAhead_, false) && isCovered()) setCovered(false, BASE_II_LYAER);
+        after(kPageFadeIn, [this] { realSetCovered(); });
+    });
+    registerEventListener<event::MainUI_PageLeaving>([this](const event::MainUI_PageLeaving& leaving) {
+        if (leaving.page && isUncoveredBy(*leaving.page)) showThroughLeavingPage();
     });
     registerEventListener<event::Menu_Hide>([this] { node("panel_menu").setVisible(false); });
     registerEventListener<event::Menu_Show>([this] { node("panel_menu").setVisible(true); });
@@ -133,6 +141,8 @@ void MainViewLogic::initEventListener() {
     registerEventListener<event::Activity_Icon_Hide>([this](const event::Activity_Icon_Hide& icon) {
         if (icon.activityType == ActivityType::TYPE_GlobalArena) showMode("btn_globalarena", false);
     });
+    registerEventListener<event::FunctionSwitch>([this] { showQuiz(); });
+    registerEventListener<event::Another_Day>([this] { showQuiz(); });
     registerEventListener<event::WorldBoss_Icon_Show>([this] { showMode("btn_worldboss", true); });
     registerEventListener<event::WorldBoss_Icon_Hide>([this] { showMode("btn_worldboss", false); });
 }
@@ -146,6 +156,15 @@ void MainViewLogic::showMode(const char* name, bool visible) {
     glideRow(*entry.getParent(), [&] { entry.setVisible(visible); });
 }
 
+bool MainViewLogic::isQuizScheduled() {
+    return LimitActivityData::get().isGroupScheduledNow(ActivityType::TYPE_ANSWER);
+}
+
+// The quiz keeps its hours in the server's switches, where it is no activity of the bar's but a mode of its own.
+void MainViewLogic::showQuiz() {
+    showMode("btn_answer", isQuizScheduled());
+}
+
 void MainViewLogic::onOpen() {
     BaseInfoHelper::showTopMiddle(*this);
     for (const MenuButton& entry : kButtons) {
@@ -157,6 +176,8 @@ void MainViewLogic::onOpen() {
     }
     onClick("btn_guildwar", [] { postEvent(event::LimitActivity_OpenView{ActivityType::TYPE_GuildWar}); });
     onClick("btn_tournament", [] { postEvent(event::LimitActivity_OpenView{ActivityType::TYPE_TOURNAMENT}); });
+    onClick("btn_answer", [] { postEvent(event::LimitActivity_OpenView{ActivityType::TYPE_ANSWER}); });
+    node("btn_answer").setVisible(isQuizScheduled());
     onClick("btn_globalarena", [] { postEvent(event::LimitActivity_OpenView{ActivityType::TYPE_GlobalArena}); });
     onClick("btn_campwar", [] { postEvent(event::LimitActivity_OpenView{ActivityType::TYPE_Campwar}); });
     onClick("btn_globalcampwar", [] { postEvent(event::LimitActivity_OpenView{ActivityType::TYPE_GlobalCampwar}); });
@@ -179,7 +200,10 @@ void MainViewLogic::onOpen() {
     openChild<EffectMainViewItemLogic>(node("chat_glow"), EffectMainViewItemLogic::CHAT);
     oilGlow_ = &openChild<EffectMainViewItemLogic>(node("oil_glow"), EffectMainViewItemLogic::ACTIVE_GetOil);
     EffectBtnShop(node("btn_shop").child("img_icon"));
-    every(kClockCheckInterval, [this] { showOwnDots(); });
+    every(kClockCheckInterval, [this] {
+        showOwnDots();
+        showQuiz();
+    });
     refreshView();
     GuildWarData::get().checkShowQuickTime();
     TournamentCDHelper::get().init();
@@ -194,7 +218,17 @@ void MainViewLogic::onClose() {
 }
 
 void MainViewLogic::onRefresh() {
-    for (const MenuButton& entry : kButtons) node(entry.node).setVisible(MainUIManager::get().isUnlocked(entry.opens));
+    const auto showUnlocked = [this] {
+        for (const MenuButton& entry : kButtons) {
+            node(entry.node).setVisible(MainUIManager::get().isUnlocked(entry.opens));
+        }
+    };
+    // A mode that a new level opens makes its room in the row as those that the schedules open do.
+    if (drawn_) {
+        glideRow(*node("btn_expedition").getParent(), showUnlocked);
+    } else {
+        showUnlocked();
+    }
     node("btn_profile").setVisible(true);
     showPlayer();
     showNextFunction();
@@ -209,16 +243,36 @@ void MainViewLogic::beTop() {
 }
 
 void MainViewLogic::setCovered(bool visible, std::optional<LAYER_TYPE> by) {
+    if (visible) shownAhead_ = false;
     ViewBaseLogic::setCovered(visible, by);
-    const auto showHarbour = [this, visible] {
-        harbour_->setVisible(visible);
-        harbour_->showShipFloat(visible, false);
-        // Behind a page the marquee stands still, so that no broadcast passes unseen.
-        if (marquee_) marquee_->setVisible(visible);
-    };
     unschedule(hidingHarbour_);
-    if (visible) return showHarbour();
-    hidingHarbour_ = after(kPageEntrance, showHarbour);
+    if (visible) return showHarbour(true);
+    hidingHarbour_ = after(kPageEntrance, [this] { showHarbour(false); });
+}
+
+void MainViewLogic::showHarbour(bool visible) {
+    harbour_->setVisible(visible);
+    harbour_->showShipFloat(visible, false);
+    // Behind a page the marquee stands still, so that no broadcast passes unseen.
+    if (marquee_) marquee_->setVisible(visible);
+}
+
+bool MainViewLogic::isUncoveredBy(const BaseLogic& page) const {
+    const auto holds = [](const ViewStack::Group& group, const BaseLogic* logic) {
+        return std::ranges::any_of(group, [logic](const Ref<BaseLogic>& member) { return member.get() == logic; });
+    };
+    const std::vector<ViewStack::Group>& groups = ViewStack::get().getGroups();
+    return groups.size() >= 2 && holds(groups.back(), &page) && holds(groups[groups.size() - 2], this);
+}
+
+// The home screen comes back as the page fades out over it, as it stayed while the page faded in: it would otherwise
+// fade to black, the harbour coming only once the page has gone.
+void MainViewLogic::showThroughLeavingPage() {
+    if (!isCovered()) return;
+    shownAhead_ = true;
+    showAheadOfUncover();
+    unschedule(hidingHarbour_);
+    showHarbour(true);
 }
 
 void MainViewLogic::showPlayer() {

@@ -20,6 +20,12 @@ public:
 
 private:
     void showMode(const char* name, bool visible);
+    static bool isQuizScheduled();
+    /// Whether the page's going will uncover the home screen.
+    bool isUncoveredBy(const BaseLogic& page) const;
+    void showThroughLeavingPage();
+    void showHarbour(bool visible);
+    void showQuiz();
     void initEventListener() override;
     void onOpen() override;
     void onClose() override;
@@ -36,6 +42,8 @@ private:
     Weak<EffectMainViewItemLogic> oilGlow_;
     Weak<CompRollText> marquee_;
     TimerId hidingHarbour_{};
+    /// Shown through a page that fades out, before the stack uncovers it.
+    bool shownAhead_ = false;
     bool drawn_ = false;
 };
 

@@ -191,6 +191,12 @@ void BaseLogic::setCovered(bool visible, std::optional<LAYER_TYPE> by) {
     if (visible || !delayCoverd || by != BASE_II_LYAER) realSetCovered();
 }
 
+void BaseLogic::showAheadOfUncover() {
+    if (cover_.uncovered || !isOpen()) return;
+    cover_.pending = false;
+    if (cover_.restoredVisibility) setVisible(*cover_.restoredVisibility);
+}
+
 void BaseLogic::realSetCovered() {
     if (!std::exchange(cover_.pending, false) || !isOpen()) return;
     if (!cover_.uncovered) {

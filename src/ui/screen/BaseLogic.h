@@ -160,6 +160,9 @@ public:
     /// Applies a cover that `delayCoverd` has held back.
     void realSetCovered();
     bool isCovered() const { return !cover_.uncovered; }
+    /// Shows the view as its uncovering will, ahead of it, while what covers it is on its way out. A cover held back
+    /// is dropped; the stack's uncovering then finds the view as it should be.
+    void showAheadOfUncover();
 
 protected:
     /// A screen registers its listeners here. They hear until it closes.

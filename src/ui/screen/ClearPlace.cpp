@@ -370,6 +370,52 @@ std::vector<Rect> shownPopups(LAYER_TYPE below) {
     return found;
 }
 
+namespace {
+
+struct PartsCollecting {
+    LAYER_TYPE layer = BASE_LYAER;
+    int faintest = 1;
+    std::vector<ShownPart>* found = nullptr;
+};
+
+/// `opacity` is what reaches the node from above, 0 to 255.
+void collectParts(Node& node, Rect clip, float opacity, const PartsCollecting& how) {
+    if (!isShown(node)) return;
+    const Rect box = node.getWorldBox().intersection(clip);
+    if (how.layer <= DIALOG_LYAER && catchesEveryTap(node, box)) how.found->clear();
+    const float own = opacity * static_cast<float>(node.getOpacity()) / 255;
+    if (!box.empty()) {
+        ShownPart part{.node = &node,
+                       .box = box,
+                       .layer = how.layer,
+                       .opacity = static_cast<int>(own),
+                       .control = isControl(node, box)};
+        // A text or a picture that has faded out is gone, though a control may still take taps.
+        if (own >= static_cast<float>(how.faintest)) {
+            const auto* label = dynamic_cast<const Label*>(&node);
+            part.heading = isHeading(node, box);
+            part.text = (label && !label->getString().empty()) || carriesText(node, box);
+            part.figure = isFigure(node, box);
+        }
+        if (part.control || part.heading || part.text || part.figure) how.found->push_back(part);
+    }
+    if (node.clipsChildren()) clip = clip.intersection(node.getWorldBox());
+    if (clip.empty()) return;
+    for (const Ref<Node>& child : node.getChildren()) collectParts(*child, clip, own, how);
+}
+
+}  // namespace
+
+std::vector<ShownPart> shownParts(LAYER_TYPE below, int faintest) {
+    std::vector<ShownPart> found;
+    const Rect window{0, 0, winSize().width, winSize().height};
+    for (int layer = TEMP_SCENE + 1; layer < below; ++layer) {
+        const auto type = static_cast<LAYER_TYPE>(layer);
+        collectParts(SceneHelper::get().getLayer(type), window, 255, {type, faintest, &found});
+    }
+    return found;
+}
+
 OverlayRoom::Claim OverlayRoom::claim(Room room) {
     claims_.emplace_back(next_, std::move(room));
     return next_++;

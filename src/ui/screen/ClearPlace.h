@@ -72,6 +72,26 @@ std::vector<Rect> shownFigures(LAYER_TYPE below = VIDEO_LYAER);
 /// The box of every open popup and dialog, in window coordinates, on the layers below that one.
 std::vector<Rect> shownPopups(LAYER_TYPE below = VIDEO_LYAER);
 
+/// One thing on the screen as the functions above judge it, with its node.
+struct ShownPart {
+    Node* node = nullptr;
+    /// In window coordinates, within the clips above it.
+    Rect box;
+    /// The layer that it is drawn on.
+    LAYER_TYPE layer = BASE_LYAER;
+    /// What reaches it of the opacities above it and its own, 0 to 255; a control may be transparent.
+    int opacity = 255;
+    bool control = false;
+    bool heading = false;
+    bool text = false;
+    bool figure = false;
+};
+
+/// Every shown control, heading, text and figure on the layers below that one, in drawing order, so judged as above;
+/// a node that fades with what holds it counts while the opacity that reaches it is at least `faintest`. Of what lies
+/// beneath a popup's surround that takes every tap, nothing counts, texts and figures too.
+std::vector<ShownPart> shownParts(LAYER_TYPE below = VIDEO_LYAER, int faintest = 1);
+
 /// The overlays that place themselves (the toasts, the power panel, the floating words) keep off one another,
 /// whichever comes first, although each lies on a layer of its own: each tells, while it shows, the room that it takes,
 /// with what it sweeps as it moves, and each that looks for a place keeps clear of the others' room.

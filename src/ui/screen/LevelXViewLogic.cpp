@@ -40,10 +40,13 @@ public:
         : LevelXViewLogic(page, "common/LevelBaseIIView", LEVEL_BASE_II_LYAER, LevelBaseIIView_show,
                           LevelBaseIIView_hide) {}
 
-    // Only the last page leaves with an animation, and only when nobody waits for it.
+    // Only the last page leaves with an animation, and only when nobody waits for it. As it fades, what lies beneath
+    // shows through, rather than the black of an empty window.
     void closeView(CloseRequest request) override {
         if (request.callback || !isOnlyPage()) request.atOnce = true;
+        const bool fades = !request.atOnce && isOpen() && !isClosing();
         LevelXViewLogic::closeView(std::move(request));
+        if (fades && isOpen()) postEvent(event::MainUI_PageLeaving{&getFramedLogic()});
     }
 
 private:

@@ -177,6 +177,28 @@ TEST_F(BagScreensTest, ATapOnATabShowsItsListFromTheTop) {
     }
 }
 
+// The bag that follows a use keeps the rows above a used-up item where they stood; those below move up.
+TEST_F(BagScreensTest, AnItemUsedUpLeavesTheRowsAboveItWhereTheyStood) {
+    std::string props;
+    for (int id = 1001; id <= 1020; ++id) props += fmt::format("proplist {{ id: {} count: 2 }} ", id);
+    server.push<pb::DsePropList>(props);
+    open(route::Bag{});
+    settle();
+    auto& list = dynamic_cast<ScrollView&>(*findShown("Panel_2"));
+    list.setContentOffset({0, (list.getMinOffset().y + list.getMaxOffset().y) / 2});
+    settle();
+    const float fromTop = list.getContentOffset().y - list.getMinOffset().y;
+    const std::vector<Prop> listed = BagData::get().getPropListFromComp(BagData::PROP_All);
+
+    std::string left;
+    for (const Prop& prop : listed) {
+        if (prop.id != listed.back().id) left += fmt::format("proplist {{ id: {} count: 2 }} ", prop.id);
+    }
+    server.push<pb::DsePropList>(left);
+    settle();
+    EXPECT_FLOAT_EQ(list.getContentOffset().y - list.getMinOffset().y, fromTop);
+}
+
 TEST_F(BagScreensTest, EveryChoiceGiftFillsItsSlotsAndAPreviewSendsNothing) {
     for (const int id : {1063, 1165, 1186, 1129, 1166, 1187, 1135, 1151, 1177, 1178}) {
         const std::vector<DropInfo> candidates = findChoiceGift(id)->candidates();

@@ -6,6 +6,7 @@
 #include "core/events/PlayerEvents.h"
 #include "engine/input/Input.h"
 #include "engine/text/Label.h"
+#include "engine/timeline/Timeline.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ScrollView.h"
 #include "model/modes/OneKeySweep.h"
@@ -119,6 +120,32 @@ TEST_F(CampaignTest, FinishingAnAreaTurnsThePage) {
     server.push<pb::DseStageData>("type: 1 stage { stageID: 100410 star: 3 }");
     postEvent(event::Battle_CompletelyExit{});
     EXPECT_TRUE(showsArea(11));
+}
+
+// The news of a victory comes while the battle covers the chart; the route waits for the battle to end, and is then
+// drawn on to the campaign that the victory opened.
+TEST_F(CampaignTest, AVictoryThatOpensACampaignDrawsTheRouteOnOnceTheBattleHasGone) {
+    progress(110612);
+    openMap();
+    ASSERT_TRUE(showsArea(11));
+    Timeline& route = Timeline::of(*findShown("Panel_level")->getParent());
+    EXPECT_EQ(route.getCurrentFrame(), 61);
+
+    pve._lastBattleStageID = 110613;
+    pve.reqBattleStart(110613, StageKind::Normal);
+    server.push<pb::DseStageData>("type: 1 stage { stageID: 110613 star: 3 }");
+    server.push<pb::DseLastStageID>("laststageid: 110613");
+    settle();
+    EXPECT_EQ(route.getCurrentFrame(), 61);
+
+    postEvent(event::Battle_CompletelyExit{});
+    // The stages of the next campaign, asked for ahead, redraw the chart while the route is being drawn.
+    server.push<pb::DseStageList>("type: 1 campaignID: 7");
+    advance(.3);
+    EXPECT_TRUE(route.isPlaying());
+    EXPECT_GT(route.getCurrentFrame(), 61);
+    advance(3);
+    EXPECT_EQ(route.getCurrentFrame(), 122);
 }
 
 TEST_F(CampaignTest, AJumpHoldsItsAreaUntilThePlayerTurnsThePage) {

@@ -97,6 +97,41 @@ TEST_F(CaptainScreensTest, ARevealClosedWhileLockedLeavesNoTimerBehind) {
     EXPECT_FALSE(findShown("card_1"));
 }
 
+TEST_F(CaptainScreensTest, TheBadgeOfACommanderAlreadyOwnedLeavesItsFlagInViewOnEitherCard) {
+    const auto badgeClearsFlag = [this](int card, int size) {
+        Node& face = *findShown(fmt::format("card_{}", card));
+        const Rect badge = face.findChild(fmt::format("Panel_badge{}", size))->getWorldBox();
+        const Rect flag = face.findChild(fmt::format("img_flag{}", size))->getWorldBox();
+        return badge.intersection(flag).empty();
+    };
+    recruit("res: 0 idlist: 50200 ispiecelist: true");
+    advance(3);
+    EXPECT_TRUE(badgeClearsFlag(1, 1));
+    tap("Button_close");
+    settle();
+    recruit(
+        "res: 0 idlist: 50200 idlist: 40100 idlist: 30400 idlist: 20100 idlist: 10100 idlist: 42700 "
+        "idlist: 42100 idlist: 10300 idlist: 10200 idlist: 20300 ispiecelist: true ispiecelist: false "
+        "ispiecelist: false ispiecelist: true ispiecelist: false ispiecelist: false ispiecelist: false "
+        "ispiecelist: true ispiecelist: false ispiecelist: true");
+    advance(3);
+    for (const int card : {1, 4, 8, 10}) EXPECT_TRUE(badgeClearsFlag(card, 10)) << "card " << card;
+}
+
+TEST_F(CaptainScreensTest, TheLimitedTenDrawsPointsStandClearOfTheCardsAndItsOneMoreShowsAPrice) {
+    CaptainData::get().setRecruitType(CaptainData::RecruitType::SeniorTen);
+    open(route::RecruitResult{.idlist = std::vector<int>(10, 10100),
+                              .ispiecelist = std::vector<bool>(10, false),
+                              .secondDroplist = std::vector<int>(10, 101)});
+    advance(3);
+    const Rect points = findShown("Panel_limitcaptain")->getWorldBox();
+    for (int card = 1; card <= 10; ++card) {
+        const Node* face = findShown(fmt::format("card_{}", card))->findChild("Panel_result10");
+        EXPECT_TRUE(points.intersection(face->getWorldBox()).empty()) << "card " << card;
+    }
+    EXPECT_EQ(textOf("txt_gem_count_1"), "280");
+}
+
 TEST_F(CaptainScreensTest, TheListHasATitleAloneAndTheDetailsHomeButtonLeadsHome) {
     open(route::Captain{1});
     settle();

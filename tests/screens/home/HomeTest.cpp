@@ -7,6 +7,7 @@
 #include "core/Time.h"
 #include "core/events/LimitActivityEvents.h"
 #include "core/events/MenuEvents.h"
+#include "core/events/PlayerEvents.h"
 #include "core/events/ShopEvents.h"
 #include "engine/input/Input.h"
 #include "engine/render/DrawList.h"
@@ -62,6 +63,14 @@ protected:
     }
 
     const std::vector<int>& openSevenActivities(bool settled = true) {
+        addActivityScreens();
+        pushSwitches({4, 20, 21, 57, 10, 12, 28});
+        if (settled) postEvent(event::LimitActivity_ClickUpdate{});
+        return opened_;
+    }
+
+    /// The screens of seven activities that can open, which note the types opened.
+    void addActivityScreens() {
         startActivities();
         const auto screen = [this]<class Route>(Route, int type) {
             Router::get().add<Route>([this, type] { opened_.push_back(type); });
@@ -73,12 +82,17 @@ protected:
         screen(route::LA_LuckyCat{}, 10);
         screen(route::LA_BigWheel{}, 12);
         screen(route::LA_ChristmasTree{}, 28);
+    }
+
+    /// The server's whole list of switches: these groups, the n-th of which ends n + 1 hours from now.
+    void pushSwitches(const std::vector<int>& groups) {
+        startActivities();
         pb::DseFuncSwitch switches;
-        for (const int type : {4, 20, 21, 57, 10, 12, 28}) {
+        for (const int group : groups) {
             pb::FuncSwitchData& record = *switches.add_funcswitch();
             record.set_id(switches.funcswitch_size());
             record.set_enable(true);
-            record.set_group(type);
+            record.set_group(group);
             record.set_start_time(static_cast<int>(kStartTime) - 60);
             record.set_end_time(static_cast<int>(kStartTime) + 3600 * (switches.funcswitch_size() + 1));
             for (std::string* filter : {record.mutable_day(), record.mutable_channel(), record.mutable_plat()}) {
@@ -86,9 +100,31 @@ protected:
             }
         }
         server.push(switches);
-        if (settled) postEvent(event::LimitActivity_ClickUpdate{});
-        return opened_;
     }
+
+    /// The shown ones of these entries, left to right, each in a place of its own: none stands on another. One that
+    /// waits unseen to fade in is not yet there.
+    std::vector<std::string> expectApart(std::initializer_list<std::string_view> names, std::string_view when) {
+        std::vector<std::pair<Rect, std::string>> shown;
+        for (const std::string_view name : names) {
+            const Node* entry = findShown(name);
+            if (entry && entry->getOpacity() > 0) {
+                shown.emplace_back(entry->getWorldBox(), entry->child<Label>("txt_caption").getString());
+            }
+        }
+        std::ranges::sort(shown, {}, [](const auto& entry) { return entry.first.x; });
+        for (std::size_t i = 1; i < shown.size(); ++i) {
+            EXPECT_TRUE(shown[i - 1].first.intersection(shown[i].first).empty())
+                << shown[i - 1].second << " and " << shown[i].second << " stand on each other " << when;
+        }
+        std::vector<std::string> captions;
+        for (const auto& [box, caption] : shown) captions.push_back(caption);
+        return captions;
+    }
+
+    static constexpr std::initializer_list<std::string_view> kActivityEntries = {
+        "btn_activity_1", "btn_activity_2", "btn_activity_3",   "btn_activity_4",
+        "btn_activity_5", "btn_activity_6", "btn_activity_more"};
 
     /// A row's line for an activity that ends that long after the test's start.
     static std::string timeLeftLine(int end) {
@@ -265,6 +301,47 @@ TEST_F(HomeTest, TheMenuStaysUnderAPageUntilThePageHasComeIn) {
     EXPECT_TRUE(findShown("btn_profile"));
 }
 
+// As the last page fades out, the home screen shows through it, as it stayed while the page faded in: it no longer
+// fades to black, with the harbour coming only once the page has gone.
+TEST_F(HomeTest, TheHomeScreenShowsThroughTheLastPageAsItFadesOut) {
+    showHome(30);
+    const auto openPage = [] {
+        const Ref<ViewBaseLogic> page = make<ViewBaseLogic>("sample/FramedPage", BASE_II_LYAER);
+        page->fullScene = true;
+        page->openView();
+        return page;
+    };
+    const Ref<ViewBaseLogic> page = openPage();
+    advance(1);
+    ASSERT_FALSE(findShown("btn_profile"));
+    ASSERT_FALSE(findShown("scene_smallship"));
+    page->closeView();
+    for (int frame = 0; frame < 24 && page->isOpen(); ++frame) {
+        nextFrame();
+        screenshot(fmt::format("page_fading_out_{:02}", frame));
+        EXPECT_TRUE(findShown("btn_profile")) << "frame " << frame;
+        EXPECT_TRUE(findShown("scene_smallship")) << "frame " << frame;
+    }
+    EXPECT_FALSE(page->isOpen());
+    settle();
+    EXPECT_TRUE(findShown("btn_profile"));
+
+    // A page that comes while the last one fades covers the home screen again.
+    const Ref<ViewBaseLogic> leaving = openPage();
+    advance(1);
+    leaving->closeView();
+    advance(.1);
+    const Ref<ViewBaseLogic> coming = openPage();
+    advance(1);
+    EXPECT_FALSE(leaving->isOpen());
+    EXPECT_FALSE(findShown("btn_profile"));
+    EXPECT_FALSE(findShown("scene_smallship"));
+    coming->closeView();
+    settle();
+    EXPECT_TRUE(findShown("btn_profile"));
+    EXPECT_TRUE(findShown("scene_smallship"));
+}
+
 TEST_F(HomeTest, TheBannerForEverybodyScrollsClearOfTheMenuButtons) {
     Router::get().add<route::Missions>([] {});
     Router::get().add<route::Mail>([] {});
@@ -332,6 +409,95 @@ TEST_F(HomeTest, AModeThatComesLaterMakesItsRoomWithoutAJump) {
     EXPECT_EQ(arena->getOpacity(), 255);
 }
 
+// Activities switch on and off while the player is at home, as they do at their hours: however many there are, and
+// even when a change comes while the bar still glides from the one before, each entry comes to rest in a place of its
+// own, the first-recharge gift first.
+TEST_F(HomeTest, ActivitiesThatComeAndGoAtHomeEachEndInAPlaceOfTheirOwn) {
+    addActivityScreens();
+    ActivityData::get().init();
+    Router::get().add<route::Welfare>([] {});
+    server.push<pb::DseActivityData>("firstrechargerange: 12000");
+    pushSwitches({4, 20});
+    showHome(80);
+    advance(1);
+    struct Change {
+        std::vector<int> groups;
+        /// How long the bar has before the next change. The switches are worked out half a second after they come,
+        /// or at once when the player's taps ask for it, which may be while the bar still glides.
+        double seconds;
+        const char* what;
+        bool atOnce = false;
+    };
+    const Change changes[] = {
+        {{4, 20, 21}, 2, "when one comes"},
+        {{4, 20, 21, 57, 10, 12, 28}, 2, "when the more button comes"},
+        {{4, 20, 21, 57}, 2, "when the more button goes"},
+        {{4, 20, 21, 57, 10, 12}, .6, "when one comes"},
+        {{4, 20, 21, 57, 10, 12, 28}, .1, "when more come as the bar glides", true},
+        {{4}, .15, "when they go as the bar glides", true},
+        {{4, 20, 21, 57, 10, 12, 28}, 2, "when they come as the bar glides", true},
+        {{}, 2, "when all go"},
+    };
+    for (const Change& change : changes) {
+        pushSwitches(change.groups);
+        if (change.atOnce) postEvent(event::LimitActivity_ClickUpdate{});
+        for (double waited = 0; waited < change.seconds; waited += .05) {
+            advance(.05);
+            expectApart(kActivityEntries, change.what);
+        }
+        if (change.seconds < 1) continue;
+        // At rest.
+        const std::vector<std::string> captions = expectApart(kActivityEntries, change.what);
+        ASSERT_FALSE(captions.empty());
+        EXPECT_EQ(captions.front(), "首充") << change.what;
+        EXPECT_EQ(captions.size(), std::min<std::size_t>(change.groups.size() + 1, 6)) << change.what;
+        EXPECT_EQ(findShown("btn_activity_more") != nullptr, change.groups.size() + 1 > 6) << change.what;
+    }
+    screenshot("activity_bar_after_changes");
+}
+
+// The modes' entries come as their schedules tell and as the player's level opens them, one while another still
+// glides and while the player's record changes: none ends on another.
+TEST_F(HomeTest, ModesThatComeWhileTheRowGlidesEachEndInAPlaceOfTheirOwn) {
+    showHome(80);
+    postEvent(event::GuildWar_Icon_Show{});
+    advance(.1);
+    postEvent(event::Peak_Icon_Show{});
+    advance(.05);
+    postEvent(event::UserDataUpdate{});
+    advance(.05);
+    postEvent(event::WorldBoss_Icon_Show{});
+    nextFrame();
+    postEvent(event::GuildWar_Icon_Hide{});
+    advance(.1);
+    postEvent(event::UserDataUpdate{});
+    advance(1);
+    EXPECT_EQ(expectApart({"btn_guildwar", "btn_tournament", "btn_answer", "btn_globalarena", "btn_campwar",
+                           "btn_globalcampwar", "btn_peak", "btn_worldboss", "btn_expedition", "btn_guard", "btn_daily",
+                           "btn_contend"},
+                          "after the modes came"),
+              (std::vector<std::string>{"擂台赛", "巅峰赛", "地上最强"}));
+}
+
+// The quiz and the two tournaments have entries of their own among the modes; their switch records open no activity.
+TEST_F(HomeTest, TheQuizAndTheTournamentsStayOffTheActivityBar) {
+    addActivityScreens();
+    bool quizOpened = false;
+    Router::get().add<route::Answer>([&] { quizOpened = true; });
+    pushSwitches({4, 300, 301, 308});
+    postEvent(event::LimitActivity_ClickUpdate{});
+    showHome(80);
+    EXPECT_EQ(expectApart(kActivityEntries, "at home"), std::vector<std::string>{"限时战舰"});
+    tap("btn_answer");
+    advance(1);
+    EXPECT_TRUE(quizOpened);
+
+    // It goes with its record.
+    pushSwitches({4});
+    advance(1);
+    EXPECT_FALSE(findShown("btn_answer"));
+}
+
 TEST_F(HomeTest, PastTheSixthActivityTheRestAreInTheListBehindMore) {
     const std::vector<int>& opened = openSevenActivities();
     showHome(80);
@@ -347,6 +513,27 @@ TEST_F(HomeTest, PastTheSixthActivityTheRestAreInTheListBehindMore) {
     advance(1);
     EXPECT_EQ(opened, std::vector{4});
     EXPECT_FALSE(shows("全部活动"));
+}
+
+// The server sends its switches again, one more among them: for the half second in which they are worked out, the list
+// keeps the activities that it shows.
+TEST_F(HomeTest, TheListKeepsItsActivitiesWhileNewSwitchesAreWorkedOut) {
+    openSevenActivities();
+    showHome(80);
+    tap("btn_activity_more");
+    settle();
+    Router::get().add<route::LA_SuperDouble>([] {});
+    pushSwitches({4, 20, 21, 57, 10, 12, 28, 11});
+    nextFrame();
+    // A red dot that the server flags meanwhile.
+    postEvent(event::UpdateLARedFlag{});
+    for (int step = 0; step < 8; ++step) {
+        advance(.05);
+        ASSERT_FALSE(findShown("txt_empty")) << "the list says it has none, " << step * .05 << " s after";
+    }
+    advance(1.2);
+    EXPECT_FALSE(findShown("txt_empty"));
+    EXPECT_TRUE(shows(timeLeftLine(9 * 3600))) << "the eighth has come";
 }
 
 // An activity leaves the bar and the list in the second it ends, with no word from the server.

@@ -134,6 +134,12 @@ void switchOff(int group) {
     setTimeLeft(group, -1);
 }
 
+void switchAllOff() {
+    for (pb::FuncSwitchData& record : *saved<pb::DseFuncSwitch>().mutable_funcswitch()) {
+        if (record.end_time() >= now()) record.set_end_time(now() - 1);
+    }
+}
+
 void setTimeLeft(int group, int seconds) {
     for (pb::FuncSwitchData& record : *saved<pb::DseFuncSwitch>().mutable_funcswitch()) {
         if (record.group() == group && record.end_time() >= now()) record.set_end_time(now() + seconds);

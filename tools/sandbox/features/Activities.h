@@ -10,6 +10,8 @@ namespace zorvy::sandbox {
 void switchOn(int group, int days, const std::string& parameters = {});
 /// Ends every open record of the group now.
 void switchOff(int group);
+/// Ends every open record of every group now, as at the close of a season.
+void switchAllOff();
 /// Moves the end of the group's open records to that many seconds from now.
 void setTimeLeft(int group, int seconds);
 

@@ -1,0 +1,98 @@
+#pragma once
+
+// Watches a journey for two things that a player reads or taps standing on each other: an overlay that comes by
+// itself (a toast, the power panel, the banner) over what lies beneath it or over another, and within one screen two
+// texts, two controls, two reward icons or two cells of one list (docs/testing.md).
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "base/Result.h"
+#include "engine/scene/Node.h"
+#include "ui/screen/SceneHelper.h"
+
+namespace zorvy::drive {
+
+class Rig;
+
+/// The overlays that come and go by themselves, each by its layer and the part of it that a player sees.
+struct Overlay {
+    LAYER_TYPE layer;
+    std::string_view part;
+    std::string_view kind;
+};
+inline constexpr Overlay kOverlays[] = {
+    {TIPS_LYAER, "word_bg", "toast"}, {TIPS_LYAER_II, "Image_1", "power panel"}, {VIDEO_LYAER, "banner", "banner"}};
+/// The first two stand for a moment only.
+inline constexpr std::span kShortLivedOverlays = std::span(kOverlays).first<2>();
+
+/// Two things that stand on each other on purpose: a pattern for each, as the check names them, in which `*` stands
+/// for any characters.
+struct AllowedOverlap {
+    std::string first;
+    std::string second;
+    std::string reason;
+};
+
+/// Reads the allowed overlaps, a line each: `FIRST | SECOND | REASON`; `#` starts a comment.
+Result<std::vector<AllowedOverlap>> readAllowedOverlaps(const std::filesystem::path& file);
+
+/// One finding: the two things by their names, and how they stand, with their boxes.
+struct Overlap {
+    std::string first;
+    std::string second;
+    std::string how;
+    /// The two without the words and figures that they show, which change as they count or as toasts follow each
+    /// other: a pair is told once.
+    std::pair<std::string, std::string> key;
+    const Node* firstNode = nullptr;
+    const Node* secondNode = nullptr;
+    /// For an overlay over what lies beneath it, the overlay: one that stands may move off what has come under it.
+    const Node* overlay = nullptr;
+};
+
+/// What stands on what at this moment; nothing while the doors of a battle's loading cover the screen.
+std::vector<Overlap> findOverlaps();
+
+/// Looks every tenth of a second of game time and at the end of each step, and prints each overlap the first time
+/// it meets it, under the step that it came in.
+class OverlapWatch {
+public:
+    OverlapWatch(Rig& rig, std::vector<AllowedOverlap> allowed);
+    ~OverlapWatch();
+    OverlapWatch(const OverlapWatch&) = delete;
+    OverlapWatch& operator=(const OverlapWatch&) = delete;
+
+    /// The step that is about to run, as a failure names it.
+    void startStep(std::string where);
+    void look();
+    /// While off, as when the server's messages have been scrambled, nothing is looked at.
+    void setOn(bool on) { on_ = on; }
+    bool found() const { return !seen_.empty(); }
+
+private:
+    bool isAllowed(const Overlap& overlap) const;
+    /// Whether an overlay that stood before the thing came under it still has the time to move off it.
+    bool mayStillMove(const Overlap& overlap, double now);
+
+    Rig& rig_;
+    std::vector<AllowedOverlap> allowed_;
+    std::set<std::pair<std::string, std::string>> seen_;
+    /// The overlays of the last look, held so that a new one is not taken for one of them.
+    std::vector<Ref<Node>> overlaysBefore_;
+    /// Since when each overlay has stood over something that came under it.
+    std::map<std::pair<std::string, std::string>, double> comeUnder_;
+    std::string step_;
+    bool stepPrinted_ = false;
+    double stepStart_ = 0;
+    bool on_ = true;
+};
+
+}  // namespace zorvy::drive
