@@ -39,9 +39,13 @@ Client::Client(ClientOptions options, std::unique_ptr<DesktopWindow> window)
     // mapped, and handed back to the system as soon as they are freed.
     constexpr int kLargestHeapBlock = 256 * 1024;
     mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
-    // Pictures are rasterised on every core at once, and each thread would otherwise keep a heap of its own.
-    constexpr int kHeaps = 2;
-    mallopt(M_ARENA_MAX, kHeaps);
+    // Pictures are rasterised on every core at once, and the SVG rasteriser allocates all the while: threads that
+    // share a heap wait for each other's allocations, and two heaps for every core's threads doubled the processor
+    // time of a screen's first frame. A heap a core, as far as eight, rather than one a thread: more waited no less,
+    // and each kept more memory.
+    constexpr unsigned kFewestHeaps = 2;
+    constexpr unsigned kMostHeaps = 8;
+    mallopt(M_ARENA_MAX, static_cast<int>(std::clamp(std::thread::hardware_concurrency(), kFewestHeaps, kMostHeaps)));
 #endif
     startRun();
 }

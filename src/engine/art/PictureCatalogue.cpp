@@ -184,6 +184,19 @@ bool PictureCatalogue::isDrawingAhead() const {
     return ahead_.working || ahead_.hasWork();
 }
 
+PictureCatalogue::FrameDrawing::FrameDrawing(PictureCatalogue& catalogue) : catalogue_(catalogue) {
+    const std::lock_guard lock(catalogue_.ahead_.lock);
+    ++catalogue_.ahead_.framesDrawing;
+}
+
+PictureCatalogue::FrameDrawing::~FrameDrawing() {
+    {
+        const std::lock_guard lock(catalogue_.ahead_.lock);
+        --catalogue_.ahead_.framesDrawing;
+    }
+    catalogue_.ahead_.wake.notify_all();
+}
+
 bool PictureCatalogue::Ahead::hasWork() const {
     return firstNext < first.size() || !tiers.empty() || next < names.size() || commonNext < common.size();
 }
@@ -232,7 +245,8 @@ void PictureCatalogue::drawAheadUntilStopped(const std::stop_token& stop) {
     std::unique_lock lock(ahead_.lock);
     for (;;) {
         ahead_.working = false;
-        if (!ahead_.wake.wait(lock, stop, [this] { return ahead_.hasWork(); }) || stop.stop_requested()) return;
+        const auto mayDraw = [this] { return ahead_.hasWork() && ahead_.framesDrawing == 0; };
+        if (!ahead_.wake.wait(lock, stop, mayDraw) || stop.stop_requested()) return;
         ahead_.working = true;
         if (!ahead_.tiers.empty()) {
             // Measuring takes a while, so a newer list may come meanwhile; it then wins.

@@ -64,6 +64,19 @@ public:
     void drawFirst(std::string_view owner, std::vector<std::string> pictures, float scale);
     /// Whether the thread of low priority has pictures left to draw.
     bool isDrawingAhead() const;
+    /// Held while a frame rasterises the pictures that it shows for the first time: meanwhile the thread of low
+    /// priority begins no other picture, which would take cores and heaps from what the player waits for, and might
+    /// be the very picture that the frame draws.
+    class FrameDrawing {
+    public:
+        explicit FrameDrawing(PictureCatalogue& catalogue);
+        ~FrameDrawing();
+        FrameDrawing(const FrameDrawing&) = delete;
+        FrameDrawing& operator=(const FrameDrawing&) = delete;
+
+    private:
+        PictureCatalogue& catalogue_;
+    };
     /// The same on this thread, at once.
     void prepare(const std::vector<std::string>& files, float scale) const { prepare({}, files, scale); }
 
@@ -118,6 +131,8 @@ private:
         bool commonTurn = false;
         float scale = 1;
         bool working = false;
+        /// Frames rasterising now, each holding a FrameDrawing.
+        int framesDrawing = 0;
     };
     Ahead ahead_;
     /// Last, so that it stops before anything that it uses goes.

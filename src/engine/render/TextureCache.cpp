@@ -366,6 +366,7 @@ bool TextureCache::endGathering() {
         }
     }
     for (const SpriteFrame* frame : doubled) pictures.emplace_back(frame->getName(), 2 * scale_);
+    const PictureCatalogue::FrameDrawing drawing(PictureCatalogue::get());
     SideBySide others(pictures);
 
     for (SpriteFrame* frame : plain) {

@@ -14,6 +14,9 @@
 #include "core/events/ContestEvents.h"
 #include "core/events/MenuEvents.h"
 #include "core/events/PlayerEvents.h"
+#include "engine/art/PictureCatalogue.h"
+#include "engine/layout/LayoutPictures.h"
+#include "engine/scene/Director.h"
 #include "model/modes/LittleViewManage.h"
 #include "tables/CampaignTables.h"
 
@@ -116,6 +119,10 @@ bool PveData::IsLastStageInArea() const {
 
 int PveData::switchArea(int dir, int area) {
     return _curArea = within(area + dir, _areaIdMin, _areaIdMax);
+}
+
+std::string PveData::layoutOfArea(int area) {
+    return fmt::format("campaign/Fighting_area{}", area - kFirstArea + 1);
 }
 
 void PveData::selectCampaign(int cam) {
@@ -270,8 +277,19 @@ void PveData::onDseLastStageID(const pb::DseLastStageID& progress) {
         const StageIdParts last = parserStageID(_lastStageid);
         switchArea(0, std::max(last.area, getCamId(StageKind::Normal).area));
         selectCampaign(last.campaign);
+        drawAreaAhead();
     }
     postEvent(event::StageLastStageId{});
+}
+
+void PveData::drawAreaAhead() const {
+    // A run without pictures, such as a model's test, makes none for this.
+    PictureCatalogue* catalogue = Run::current().find<PictureCatalogue>();
+    const Director* director = Run::current().find<Director>();
+    if (!catalogue || !director) return;
+    // The common art draws every area's chart in the order of their names, so the one that the campaign opens on
+    // may come late.
+    catalogue->drawFirst("campaignArea", picturesOfLayout(layoutOfArea(_curArea)), director->getPixelScale());
 }
 
 }  // namespace zorvy

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "net/Model.h"
@@ -103,6 +104,8 @@ public:
     // The selection. Each keeps it within the campaign.
 
     int switchArea(int dir, int area);
+    /// The layout of an area's page of the campaign: its chart and its ships.
+    static std::string layoutOfArea(int area);
     void selectCampaign(int cam);
     int switchHardCustom(int campaign, int dir);
 
@@ -186,6 +189,8 @@ private:
     void onDseStageData(const pb::DseStageData& news);
     void onDseStageList(const pb::DseStageList& list);
     void onDseLastStageID(const pb::DseLastStageID& progress);
+    /// Has the pictures of the area that the campaign opens on drawn ahead before all others but the line's.
+    void drawAreaAhead() const;
     void setStageStarDataByType(const pb::DseStageStarData& claims);
     void onDseStageStarResData(const pb::DseStageStarResData& reply);
     void setStarAwardGetByID(StageKind kind, int group, int awardid);

@@ -59,7 +59,7 @@ int placeAfterNormalBattle() {
 }  // namespace
 
 Campaign_Choose_ViewLogic::Campaign_Choose_ViewLogic(int area)
-    : ViewBaseLogic(fmt::format("campaign/Fighting_area{}", area - kFirstArea + 1)), area_(area) {
+    : ViewBaseLogic(PveData::layoutOfArea(area)), area_(area) {
     PveData::get()._enterCampaignStep = EnterStep::Choosing;
 }
 

@@ -205,5 +205,23 @@ TEST_F(KeptDrawingsTest, PicturesAreDrawnAheadAndKeptOnlyUnderAClockThatKeepsPac
     EXPECT_EQ(read->image.pixels.at(0), 255);
 }
 
+TEST_F(KeptDrawingsTest, NothingIsBegunAheadWhileAFrameDrawsItsPictures) {
+    writeArt("#FF0000");
+    clock.setKeepsPace(true);
+    PictureCatalogue& paced = newCatalogue();
+    {
+        const PictureCatalogue::FrameDrawing frame(paced);
+        paced.drawAhead({{"test/wide"}}, 1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        EXPECT_TRUE(paced.isDrawingAhead());
+        EXPECT_TRUE(filesBelow(kept.path()).empty());
+    }
+    for (int waited = 0; paced.isDrawingAhead() && waited < 2000; ++waited) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_FALSE(paced.isDrawingAhead());
+    EXPECT_EQ(filesBelow(kept.path()).size(), 1u);
+}
+
 }  // namespace
 }  // namespace zorvy
