@@ -70,7 +70,8 @@ GuildView_MemItem::GuildView_MemItem(int mode, IsChosen isChosen)
     : ViewBaseLogic("guild/guild_audititem"), mode_(mode), isChosen_(std::move(isChosen)) {}
 
 Size GuildView_MemItem::getSize() {
-    return node("Panel_bg").getContentSize();
+    // The frame stands 5 inside the row at the top and the bottom.
+    return getContentSize();
 }
 
 std::string GuildView_MemItem::donationText(int donatetype, int daysWithout, std::string_view format) {

@@ -1,5 +1,6 @@
 #include <google/protobuf/text_format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -293,6 +294,30 @@ TEST_F(GuildScreenTest, MembersAreListedOfficersFirstThenOnlineThenByStrength) {
     std::vector<std::string> order;
     for (const pb::GuildMemberData& member : GuildView_MemList::sortedMembers()) order.push_back(member.uid());
     EXPECT_EQ(order, (std::vector<std::string>{"1", "3", "2", "9", "10", "4"}));
+}
+
+TEST_F(GuildScreenTest, TheMembersRowsStandCloseWithTheirFramesMeetingAndNotOverlapping) {
+    joinAs(GuildInfo::kMember);
+    auto& hub = openScreen<GuildViewLogic>();
+    settle();
+    hub.SwitchMenu(GuildViewLogic::kMembers);
+    server.push<pb::DseGuildMemberList>(R"(
+        memberlist { uid: "1" name: "深海霸主" level: 98 pos: 0 online: true power: 300 }
+        memberlist { uid: "2" name: "海上孤狼" level: 80 pos: 2 online: true power: 200 }
+        memberlist { uid: "3" name: "七海游侠" level: 62 pos: 2 online: true power: 100 })");
+    settle();
+    std::vector<Rect> frames;
+    for (const char* name : {"深海霸主", "海上孤狼", "七海游侠"}) {
+        Node* frame = inRow(name, "Panel_bg");
+        ASSERT_NE(frame, nullptr) << name;
+        frames.push_back(frame->getWorldBox());
+    }
+    std::ranges::sort(frames, std::greater{}, &Rect::y);
+    for (std::size_t i = 1; i < frames.size(); ++i) {
+        // Each row stands 86 below the one before it, and its frame meets that one's.
+        EXPECT_FLOAT_EQ(frames[i - 1].y - frames[i].y, 86);
+        EXPECT_FLOAT_EQ(frames[i].top(), frames[i - 1].y);
+    }
 }
 
 TEST_F(GuildScreenTest, ApplicantsAreReviewedTheStrongestFirst) {
