@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ui/screen/ClearPlace.h"
 #include "ui/toolkit/CCX.h"
 
 namespace zorvy {
@@ -14,6 +15,7 @@ constexpr float kGap = 100;
 RollingTexts::RollingTexts(Label& pattern, Node& bar, float highlightedRise)
     : pattern_(pattern), bar_(bar), highlightedRise_(highlightedRise) {
     pattern.setVisible(false);
+    bar.component<RunningWords>();
 }
 
 bool RollingTexts::hasRoom() const {
