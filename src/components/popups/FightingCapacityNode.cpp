@@ -63,7 +63,9 @@ void FightingCapacityNode::onOpen() {
     tankId_ = 0;
     setVisible(false);
     claim_ = OverlayRoom::get().claim([this] { return room(); });
-    every(kClearPlaceRecheck, [this] { keepClear(); });
+    // The reply that changes the power often closes the page or popup that asked for it, and the screen beneath, which
+    // that one hid, counts from the frame in which it shows again: while the panel stands it looks in every frame.
+    every(0, [this] { keepClear(); });
 }
 
 void FightingCapacityNode::onClose() {
