@@ -39,12 +39,16 @@ void FightingCapacityNode::initEventListener() {
 void FightingCapacityNode::keepClear() {
     Node& panel = node("Image_1");
     if (!isVisible()) return;
-    if (const auto place = placeToMoveTo(panel.getWorldBox(), {.narrowest = panel.getContentSize().width,
-                                                               .alsoAvoid = OverlayRoom::get().takenBesides(claim_),
-                                                               .layer = TIPS_LYAER_II,
-                                                               .sparesTexts = true})) {
-        panel.setPosition(panel.getParent()->convertToNodeSpace(place->centre));
-    }
+    // What comes under it moves it. A toast that comes after it does not: that one is to keep off the panel, which
+    // would otherwise be pushed onto the controls where the two find no room side by side.
+    const Rect box = panel.getWorldBox();
+    ClearPlaceWish wish{.narrowest = panel.getContentSize().width, .layer = TIPS_LYAER_II, .sparesTexts = true};
+    const auto away = placeToMoveTo(box, wish);
+    if (!away) return;
+    wish.alsoAvoid = OverlayRoom::get().takenBesides(claim_);
+    const auto clearOfOthers = placeToMoveTo(box, wish);
+    const ClearPlace& place = clearOfOthers && clearOfOthers->clear ? *clearOfOthers : *away;
+    panel.setPosition(panel.getParent()->convertToNodeSpace(place.centre));
 }
 
 std::vector<Rect> FightingCapacityNode::room() {
