@@ -23,6 +23,9 @@ constexpr float kPopTime = .3f;
 constexpr double kFinalFigureTime = .3;
 /// Where its middle stands on a screen with room for it: over the top bar, whose figures it reports on.
 constexpr float kMiddleBelowTop = 70;
+/// How long it waits for a toast to move off the place that it asked for: the toast looks for its place again as
+/// often as every overlay does.
+constexpr double kLongestAsk = 2 * kClearPlaceRecheck;
 }  // namespace
 
 FightingCapacityNode::FightingCapacityNode() : ViewBaseLogic("common/FightingCapacityNode", TIPS_LYAER_II) {}
@@ -36,28 +39,80 @@ void FightingCapacityNode::initEventListener() {
     registerEventListener<event::TankidToBuffTips>([this](const auto& added) { tankId_ = added.tankId; });
 }
 
-void FightingCapacityNode::keepClear() {
+Vec2 FightingCapacityNode::homeCentre() {
+    return {winCenter().x, winSize().height - kMiddleBelowTop};
+}
+
+Rect FightingCapacityNode::fullBox() {
+    // It pops back from a smaller size: it takes the room of its full size.
     Node& panel = node("Image_1");
-    if (!isVisible()) return;
-    // What comes under it moves it. A toast that comes after it does not: that one is to keep off the panel, which
-    // would otherwise be pushed onto the controls where the two find no room side by side.
-    const Rect box = panel.getWorldBox();
-    ClearPlaceWish wish{.narrowest = panel.getContentSize().width, .layer = TIPS_LYAER_II, .sparesTexts = true};
+    const Size size = panel.getContentSize();
+    const Vec2 centre = panel.getParent()->convertToWorldSpace(panel.getPosition());
+    return {centre.x - size.width / 2, centre.y - size.height / 2, size.width, size.height};
+}
+
+void FightingCapacityNode::keepClear() {
+    if (!isVisible()) {
+        stopAsking();
+        return;
+    }
+    Node& panel = node("Image_1");
+    const Rect box = fullBox();
+    const auto boxAt = [&](Vec2 centre) {
+        return Rect{centre.x - box.width / 2, centre.y - box.height / 2, box.width, box.height};
+    };
+    const auto moveTo = [&](Vec2 centre) {
+        stopAsking();
+        panel.setPosition(panel.getParent()->convertToNodeSpace(centre));
+    };
+    const std::vector<Rect> toasts = OverlayRoom::get().takenBesides(claim_);
+    if (asked_) {
+        // It waits, out of sight, for the toast to leave the place that it asked for.
+        if (coversNone(*asked_, toasts)) return moveTo(asked_->center());
+        if (askedUntil_ != TimerId{}) return;
+        const ClearPlace beside = findClearPlace({.size = box.size(),
+                                                  .narrowest = box.width,
+                                                  .wanted = asked_->center(),
+                                                  .alsoAvoid = toasts,
+                                                  .layer = TIPS_LYAER_II,
+                                                  .sparesTexts = true});
+        return moveTo(beside.clear ? beside.centre : asked_->center());
+    }
+    // What comes under it moves it. A toast that comes after it does not: that one is to keep off the panel.
+    ClearPlaceWish wish{.narrowest = box.width, .layer = TIPS_LYAER_II, .sparesTexts = true};
     const auto away = placeToMoveTo(box, wish);
     if (!away) return;
-    wish.alsoAvoid = OverlayRoom::get().takenBesides(claim_);
-    const auto clearOfOthers = placeToMoveTo(box, wish);
-    const ClearPlace& place = clearOfOthers && clearOfOthers->clear ? *clearOfOthers : *away;
-    panel.setPosition(panel.getParent()->convertToNodeSpace(place.centre));
+    // Made to move, it takes the place that it would have taken had it come now: of those that cover the fewest texts,
+    // the nearest to where it first shows, rather than to where it stood over a screen that has gone.
+    const ClearPlace home = findClearPlace({.size = box.size(),
+                                            .narrowest = box.width,
+                                            .wanted = homeCentre(),
+                                            .layer = TIPS_LYAER_II,
+                                            .sparesTexts = true});
+    const Vec2 to = home.clear && away->clear ? home.centre : away->centre;
+    if (coversNone(boxAt(to), toasts)) return moveTo(to);
+    // Over texts only, it keeps its place.
+    if (coversNone(box, controlsAndHeadings(TIPS_LYAER_II))) return;
+    // The best place, clear of what lies beneath and of the most texts, holds a toast, as when the reply that closes a
+    // page brings both and the screen that shows again has that one place: rather than stand over the screen's
+    // controls, the panel goes out of sight and asks for the place, the toast moves off to a place of its own, and the
+    // panel shows there. A toast that finds no other place keeps it, and the panel takes the best place beside it.
+    asked_ = boxAt(to);
+    askedUntil_ = after(kLongestAsk, [this] { askedUntil_ = {}; });
+    panel.setVisible(false);
+}
+
+void FightingCapacityNode::stopAsking() {
+    if (asked_) node("Image_1").setVisible(true);
+    asked_.reset();
+    unschedule(askedUntil_);
+    askedUntil_ = {};
 }
 
 std::vector<Rect> FightingCapacityNode::room() {
     if (!isVisible()) return {};
-    // It pops back from a smaller size: the room is that of its full size.
-    Node& panel = node("Image_1");
-    const Size size = panel.getContentSize();
-    const Vec2 centre = panel.getParent()->convertToWorldSpace(panel.getPosition());
-    return {{centre.x - size.width / 2, centre.y - size.height / 2, size.width, size.height}};
+    if (asked_) return {*asked_};
+    return {fullBox()};
 }
 
 void FightingCapacityNode::onOpen() {
@@ -107,7 +162,7 @@ void FightingCapacityNode::show(Change change) {
         const Size size = panel.getContentSize();
         const ClearPlace place = findClearPlace({.size = size,
                                                  .narrowest = size.width,
-                                                 .wanted = {winCenter().x, winSize().height - kMiddleBelowTop},
+                                                 .wanted = homeCentre(),
                                                  .alsoAvoid = OverlayRoom::get().takenBesides(claim_),
                                                  .layer = TIPS_LYAER_II,
                                                  .sparesTexts = true});

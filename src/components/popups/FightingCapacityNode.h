@@ -30,8 +30,13 @@ private:
     void show(Change change);
     /// Moves the panel when a screen opened or grown since, or a toast, lies under it.
     void keepClear();
-    /// Where the panel stands at its full size, while it shows.
+    void stopAsking();
+    /// Where the panel stands at its full size, and the place that it has asked for, while it shows.
     std::vector<Rect> room();
+    /// The panel's box at its full size, in window coordinates.
+    Rect fullBox();
+    /// Where its middle stands on a screen with room for it.
+    static Vec2 homeCentre();
 
     /// The last power received; 0 for none.
     int power_ = 0;
@@ -40,6 +45,10 @@ private:
     int tankId_ = 0;
     TimerId count_{};
     OverlayRoom::Claim claim_ = 0;
+    /// The place that it waits to move to, once the toast that stands there has moved off.
+    std::optional<Rect> asked_;
+    /// Runs while it still waits for that.
+    TimerId askedUntil_{};
 };
 
 }  // namespace zorvy

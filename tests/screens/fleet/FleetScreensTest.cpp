@@ -58,6 +58,21 @@ protected:
         server.push<pb::DseBattleTankList>(R"(battletanklist { tankid: "first" } battletanklist { tankid: "0" })");
     }
 
+    /// A veteran's line-up: every control of it shows, as in a game with the crews and commanders.
+    void veteransLineUp() {
+        PlayerData::get().level = 80;
+        Router::get().add<route::CrewTank>([] {});
+        Router::get().add<route::CaptainOverview>([] {});
+        CaptainData::get().init();
+        CrewData::get().init();
+        server.push<pb::DseCaptainList>(R"(nsignal: 0 captainlist { id: "k1" captainid: 42100 level: 50 })");
+        server.push<pb::DseCrewList>(
+            R"(crewlist { id: "c1" crewid: 5101 level: 1 } crewlist { id: "c2" crewid: 3101 level: 1 }
+                                        crewlist { id: "c3" crewid: 3102 level: 1 })");
+        server.push<pb::DseBattleTankList>(R"(battletanklist { tankid: "first" }
+            battletanklist { tankid: "spare" captionid: "k1" crewlist: ["c1", "c2", "c3"] })");
+    }
+
     /// Taps where the tutorial was last told that this step points.
     void follow(int step) {
         settle();
@@ -228,18 +243,7 @@ TEST_F(FleetScreensTest, ThePowerPanelAndTheToastsOfTheLineUpKeepOffEachOtherWhi
                  {"medals put on", false, &medalTips},
                  {"parts put on", false, &partTips},
                  {"parts put on", true, &partTips}};
-    // A veteran's: every control of the line-up shows, as in a game with the crews and commanders.
-    PlayerData::get().level = 80;
-    Router::get().add<route::CrewTank>([] {});
-    Router::get().add<route::CaptainOverview>([] {});
-    CaptainData::get().init();
-    CrewData::get().init();
-    server.push<pb::DseCaptainList>(R"(nsignal: 0 captainlist { id: "k1" captainid: 42100 level: 50 })");
-    server.push<pb::DseCrewList>(
-        R"(crewlist { id: "c1" crewid: 5101 level: 1 } crewlist { id: "c2" crewid: 3101 level: 1 }
-                                    crewlist { id: "c3" crewid: 3102 level: 1 })");
-    server.push<pb::DseBattleTankList>(R"(battletanklist { tankid: "first" }
-        battletanklist { tankid: "spare" captionid: "k1" crewlist: ["c1", "c2", "c3"] })");
+    veteransLineUp();
     for (const float width : {960.f, 1136.f}) {
         Director::get().setWinSize({width, 640});
         PlayerData::get().power = 300000;
@@ -280,6 +284,34 @@ TEST_F(FleetScreensTest, ThePowerPanelAndTheToastsOfTheLineUpKeepOffEachOtherWhi
         postEvent(event::TeamView_CloseView{});
         settle();
     }
+}
+
+// The reply that sends a ship from the ship list into the line-up closes the list, changes the power and brings the
+// word of it: the panel, placed over the list, finds the line-up beneath it and the toast in its one clear row. It
+// stands neither over the line-up's controls nor over the toast, and shows once the toast has made room.
+TEST_F(FleetScreensTest, ThePowerPanelFindsItsPlaceOnTheLineUpThatAClosingListUncovers) {
+    veteransLineUp();
+    PlayerData::get().power = 300000;
+    postEvent(event::TeamView_OpenView{});
+    settle();
+    openScreen<FightingCapacityNode>();
+    tap("btn_change");
+    settle();
+    ASSERT_TRUE(shows("选择战舰"));
+    server.push<pb::DseUserData>("power: 284849");
+    server.push<pb::DseSetBattleTank>(R"(res: 0 tankid: "spare" pos: 1)");
+    bool shown = false;
+    for (int step = 0; step < 20; ++step) {
+        advance(0.05);
+        const std::vector<Rect> panels = shownOn(TIPS_LYAER_II, "Image_1");
+        if (panels.empty()) continue;
+        shown = true;
+        const Rect full{panels[0].center().x - 230, panels[0].center().y - 30, 460, 60};
+        EXPECT_TRUE(coversNone(full, shownOn(TIPS_LYAER, "word_bg"))) << "step " << step;
+        EXPECT_TRUE(coversNone(full, controlsAndHeadings(TIPS_LYAER_II))) << "step " << step;
+    }
+    EXPECT_FALSE(shows("选择战舰"));
+    EXPECT_TRUE(shown);
 }
 
 }  // namespace
