@@ -103,7 +103,8 @@ void FightingCapacityNode::keepClear() {
 }
 
 void FightingCapacityNode::stopAsking() {
-    if (asked_) node("Image_1").setVisible(true);
+    if (!asked_) return;
+    node("Image_1").setVisible(true);
     asked_.reset();
     unschedule(askedUntil_);
     askedUntil_ = {};
