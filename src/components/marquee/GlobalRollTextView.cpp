@@ -76,9 +76,6 @@ void GlobalRollTextView::takeClearPlace() {
                                .wanted = {winCenter().x, winSize().height - kMiddleBelowTop},
                                .sparesTexts = true};
     standAt(findClearPlace(usual));
-    // What made the news often changes the screen beneath it in the same moment, as a mine that the clock has
-    // finished: it looks again once that screen has taken its new shape, before it is seen there.
-    after(0, [this, usual] { standAt(findClearPlace(usual)); });
     every(kClearPlaceRecheck, [this, usual] {
         if (freshLooks_ > 0) {
             --freshLooks_;
