@@ -4,7 +4,6 @@
 
 #include "engine/input/Clickable.h"
 #include "engine/input/TouchListener.h"
-#include "engine/render/ClipNode.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
@@ -41,31 +40,6 @@ TEST_F(ClearPlaceTest, AnOverlayThatSparesTextsSparesBadgesThatWriteTheirOwnWord
         const Rect box{place.centre.x - place.width / 2, place.centre.y - 26, place.width, 52};
         EXPECT_TRUE(coversNone(box, spared)) << wantedY;
     }
-}
-
-// A marquee's words run through its bar: where they stand at the moment says nothing of where they will be a second
-// later, so while it shows words the whole bar is spared, and while it shows none nothing is.
-TEST_F(ClearPlaceTest, WordsThatRunThroughABarCountAsTheWholeBar) {
-    Node& screen = SceneHelper::get().getLayer(BASE_LYAER);
-    ClipNode& bar = screen.add<ClipNode>(Size{540, 32});
-    bar.setAnchorPoint({0, 0});
-    bar.setPosition({300, 540});
-    bar.component<RunningWords>();
-    Label& words = bar.add<Label>();
-    words.setAnchorPoint({0, .5f});
-    words.setPosition({500, 16});
-    words.setString("角色等级达到15级后可以参加竞技场");
-    const Rect whole = bar.getWorldBox();
-    EXPECT_EQ(shownTexts(), std::vector{whole});
-
-    // Wanted over the bar's left end, which the words have not reached yet, it keeps off the bar.
-    const ClearPlace place =
-        findClearPlace({.size = {400, 40}, .wanted = {whole.x + 200, whole.center().y}, .sparesTexts = true});
-    ASSERT_TRUE(place.clear);
-    EXPECT_TRUE(coversNone({place.centre.x - place.width / 2, place.centre.y - 20, place.width, 40}, {whole}));
-
-    words.setString("");
-    EXPECT_TRUE(shownTexts().empty());
 }
 
 // A victory's stars, a portrait or a tile are pictures that a player looks at, and are spared as texts are; a

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "ui/screen/ClearPlace.h"
 #include "ui/toolkit/CCX.h"
 
 namespace zorvy {
@@ -15,7 +14,6 @@ constexpr float kGap = 100;
 RollingTexts::RollingTexts(Label& pattern, Node& bar, float highlightedRise)
     : pattern_(pattern), bar_(bar), highlightedRise_(highlightedRise) {
     pattern.setVisible(false);
-    bar.component<RunningWords>();
 }
 
 bool RollingTexts::hasRoom() const {

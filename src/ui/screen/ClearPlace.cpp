@@ -145,22 +145,10 @@ bool carriesText(const Node& node, const Rect& box) {
     return known.emplace(name, PictureCatalogue::get().carriesText(name)).first->second;
 }
 
-bool showsWords(const Node& node) {
-    return std::ranges::any_of(node.getChildren(), [](const Ref<Node>& child) {
-        if (!child->isVisible() || child->getOpacity() <= 0) return false;
-        const auto* label = dynamic_cast<const Label*>(child.get());
-        return (label && !label->getString().empty()) || showsWords(*child);
-    });
-}
-
 void collectTexts(Node& node, Rect clip, std::vector<Rect>& found) {
     if (!node.isVisible() || node.getOpacity() <= 0) return;
     const auto* label = dynamic_cast<const Label*>(&node);
     const Rect box = node.getWorldBox().intersection(clip);
-    if (node.findComponent<RunningWords>() && showsWords(node)) {
-        if (!box.empty()) found.push_back(box);
-        return;
-    }
     if (!box.empty() && ((label && !label->getString().empty()) || carriesText(node, box))) found.push_back(box);
     if (node.clipsChildren()) clip = clip.intersection(node.getWorldBox());
     if (clip.empty()) return;

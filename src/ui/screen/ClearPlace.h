@@ -112,10 +112,6 @@ private:
     Claim next_ = 1;
 };
 
-/// Marks a window through which words run, as a marquee's bar: while it shows words, the whole window counts as their
-/// text, since they pass under whatever stands anywhere on it.
-struct RunningWords : Object {};
-
 /// Whether the box, in window coordinates, covers none of them.
 bool coversNone(const Rect& box, const std::vector<Rect>& obstacles);
 
