@@ -164,6 +164,43 @@ TEST_F(ViewStackTest, OnlyTheLastPageLeavesWithAnAnimation) {
     EXPECT_EQ(fades, (std::vector{true, false}));
 }
 
+// A page comes in and goes over what it covers, a page or any other full screen, never over the black of an empty
+// window: what lies beneath goes once the page has come in, and shows again as the last page begins to leave.
+TEST_F(ViewStackTest, WhatAPageCoversStaysWhileThePageComesInAndShowsAsItLeaves) {
+    for (const LAYER_TYPE beneath : {BASE_LYAER, BASE_II_LYAER}) {
+        const Ref<Probe> screen = make<Probe>(beneath);
+        screen->fullScene = true;
+        screen->openView();
+        settle();
+        const Ref<Probe> page = openScreen<Probe>(BASE_II_LYAER);
+        for (int frame = 0; frame < 3; ++frame) {
+            nextFrame();
+            EXPECT_TRUE(screen->isVisible()) << beneath << " frame " << frame;
+        }
+        settle();
+        EXPECT_FALSE(screen->isVisible()) << beneath;
+
+        page->closeView();
+        if (beneath == BASE_II_LYAER) {
+            EXPECT_FALSE(page->isOpen()) << "a page over a page leaves at once";
+            screen->closeView();
+            nextFrame();
+        } else {
+            for (int frame = 0; frame < 3; ++frame) {
+                nextFrame();
+                EXPECT_TRUE(page->isOpen());
+                EXPECT_TRUE(screen->isVisible()) << beneath << " frame " << frame;
+            }
+        }
+        settle();
+        EXPECT_EQ(stacked(), beneath == BASE_II_LYAER ? 0u : 1u);
+        if (beneath == BASE_LYAER) {
+            EXPECT_TRUE(screen->isVisible());
+            screen->closeAtOnce();
+        }
+    }
+}
+
 TEST_F(ViewStackTest, AScreenOpenedDuringAnExitStays) {
     for (const LAYER_TYPE leaving : {SECOND_LYAER, BASE_II_LYAER}) {
         Probe& first = openScreen<Probe>(leaving);
