@@ -164,40 +164,37 @@ TEST_F(ViewStackTest, OnlyTheLastPageLeavesWithAnAnimation) {
     EXPECT_EQ(fades, (std::vector{true, false}));
 }
 
-// A page comes in and goes over what it covers, a page or any other full screen, never over the black of an empty
-// window: what lies beneath goes once the page has come in, and shows again as the last page begins to leave.
-TEST_F(ViewStackTest, WhatAPageCoversStaysWhileThePageComesInAndShowsAsItLeaves) {
+// What a page covers goes at once, a page or any other full screen that does not ask to stay while the page comes in,
+// and shows again as the last page begins to leave, rather than only once it has gone: the page fades out over it, not
+// over the black of an empty window. A screen hidden by its own code stays hidden.
+TEST_F(ViewStackTest, WhatAPageCoversGoesAtOnceAndShowsAgainAsTheLastPageBeginsToLeave) {
     for (const LAYER_TYPE beneath : {BASE_LYAER, BASE_II_LYAER}) {
         const Ref<Probe> screen = make<Probe>(beneath);
         screen->fullScene = true;
         screen->openView();
+        const Ref<Probe> hidden = openScreen<Probe>(BASE_LYAER);
+        hidden->setVisible(false);
         settle();
         const Ref<Probe> page = openScreen<Probe>(BASE_II_LYAER);
-        for (int frame = 0; frame < 3; ++frame) {
-            nextFrame();
-            EXPECT_TRUE(screen->isVisible()) << beneath << " frame " << frame;
-        }
-        settle();
         EXPECT_FALSE(screen->isVisible()) << beneath;
+        settle();
 
         page->closeView();
         if (beneath == BASE_II_LYAER) {
             EXPECT_FALSE(page->isOpen()) << "a page over a page leaves at once";
-            screen->closeView();
+        }
+        for (int frame = 0; frame < 3; ++frame) {
             nextFrame();
-        } else {
-            for (int frame = 0; frame < 3; ++frame) {
-                nextFrame();
-                EXPECT_TRUE(page->isOpen());
-                EXPECT_TRUE(screen->isVisible()) << beneath << " frame " << frame;
-            }
+            EXPECT_TRUE(screen->isVisible()) << beneath << " frame " << frame;
+            EXPECT_FALSE(hidden->isVisible()) << beneath << " frame " << frame;
         }
+        EXPECT_EQ(page->isOpen(), beneath == BASE_LYAER) << "the last page is still fading out";
         settle();
-        EXPECT_EQ(stacked(), beneath == BASE_II_LYAER ? 0u : 1u);
-        if (beneath == BASE_LYAER) {
-            EXPECT_TRUE(screen->isVisible());
-            screen->closeAtOnce();
-        }
+        EXPECT_TRUE(screen->isVisible()) << beneath;
+        EXPECT_FALSE(hidden->isVisible()) << beneath;
+        hidden->closeAtOnce();
+        screen->closeAtOnce();
+        EXPECT_EQ(stacked(), 0u);
     }
 }
 

@@ -188,9 +188,7 @@ void BaseLogic::unschedule(TimerId& id) {
 void BaseLogic::setCovered(bool visible, std::optional<LAYER_TYPE> by) {
     cover_.uncovered = visible;
     cover_.pending = true;
-    // A page comes in over what it covers, which its frame hides once it stands: hidden at once, it would leave the
-    // black of an empty window for the page to fade in over.
-    if (visible || !(delayCoverd || fullScene) || by != BASE_II_LYAER) realSetCovered();
+    if (visible || !delayCoverd || by != BASE_II_LYAER) realSetCovered();
 }
 
 void BaseLogic::showAheadOfUncover() {

@@ -58,10 +58,6 @@ private:
     void customFrameEvent(const std::string& event) override {
         LevelXViewLogic::customFrameEvent(event);
         if (event == "open_start") postEvent(event::MainUI_FadeAction{true});
-        // The page stands over what it covers, which need no longer be drawn.
-        if (event == "open_end") {
-            for (const Ref<BaseLogic>& screen : covered()) screen->realSetCovered();
-        }
     }
 
     /// The screens beneath the page, which its going uncovers.
