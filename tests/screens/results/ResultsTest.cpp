@@ -13,6 +13,7 @@
 #include "core/events/GuideEvents.h"
 #include "core/events/GuildWarEvents.h"
 #include "core/events/MenuEvents.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/widgets/EditBox.h"
 #include "engine/widgets/ProgressBar.h"
 #include "google/protobuf/text_format.h"
@@ -431,7 +432,12 @@ TEST_F(ResultsTest, APromotionHoldsTheIntroBack) {
     advance(3);
     EXPECT_EQ(popups.at(0).gradeid, 1);
     EXPECT_FALSE(findShown("Button_battle_share"));
+    // The confetti that fell behind the popup is not what the intro starts with.
+    const auto* confetti = dynamic_cast<const ParticleSystem*>(findShown("confetti"));
+    ASSERT_TRUE(confetti);
+    ASSERT_GT(confetti->getParticleCount(), 0);
     postEvent(event::GlobalArena_ClosePromotionSuccess{});
+    EXPECT_EQ(confetti->getParticleCount(), 0);
     advance(3);
     EXPECT_TRUE(shows("保护中无法抢夺"));
     EXPECT_EQ(textOf("txt_globalarena_ranknum"), "19");
