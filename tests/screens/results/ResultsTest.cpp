@@ -35,6 +35,7 @@
 #include "routes/ExpeditionRoutes.h"
 #include "screens/results/Install.h"
 #include "tables/GuardTables.h"
+#include "tables/MedalTables.h"
 #include "tables/PartsTables.h"
 #include "tests/support/Recorders.h"
 #include "tests/support/ScreenTest.h"
@@ -340,10 +341,20 @@ TEST_F(ResultsTest, AHuntHoldsThePlayerUntilItsLootIsShown) {
     goBack();
     EXPECT_TRUE(shows("请先抽奖"));
     advance(2.5);
-    EXPECT_THAT(textOf("Text_13"), testing::HasSubstr(BagData::getDropInfo(piece).name));
+    EXPECT_EQ(textOf("Text_13"), fmt::format("恭喜长官，成功夺得{}！", PartspiecesTemplate::all().back().name));
     EXPECT_FALSE(findShown("button_grab_battleagain"));
     tap("button_grab_close");
     EXPECT_EQ(exits.size(), 1u);
+
+    // A medal's piece is named by its own table too.
+    const MedalpiecesTemplate& medalPiece = MedalpiecesTemplate::all().front();
+    GrabTreasureManager::get()._pieceID = medalPiece.id;
+    finish(BATTLE_TYPE_ROBBERY_MEDAL, 3,
+           fmt::format("{} droplist {{ droplist {{ type: {} id: {} count: 1 }} }}", kDrops,
+                       static_cast<int>(RewardKind::MedalPiece), medalPiece.id));
+    advance(2.5);
+    EXPECT_EQ(textOf("Text_13"), fmt::format("恭喜长官，成功夺得{}！", medalPiece.name));
+    tap("button_grab_close");
 
     PlayerData::get().name = "旁观者";
     finish(BATTLE_TYPE_ROBBERY, 0, {}, {.isShareBattle = true});
