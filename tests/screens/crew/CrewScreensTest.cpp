@@ -399,6 +399,16 @@ TEST_F(CrewScreensTest, AShipWithoutCrewsSaysSoAndHasNoneToTakeOff) {
     settle();
     EXPECT_NE(findShown("Text_NoCrewDesc"), nullptr);
     EXPECT_NE(findShown("red_dot"), nullptr) << "an armour-piercing gunner is free for the battleship";
+    // Every row says which post it stands for, also one that has never shown a crew.
+    EXPECT_EQ(textOf("txt_title_1"), "穿甲炮手");
+    EXPECT_EQ(textOf("txt_title_2"), "通讯员");
+    EXPECT_EQ(textOf("txt_title_3"), "装填手");
+    EXPECT_EQ(textOf("txt_title_4"), "驾驶员");
+    for (const char* icon : {"img_type_1", "img_type_2", "img_type_3", "img_type_4"}) {
+        const auto* type = dynamic_cast<Sprite*>(findShown(icon));
+        ASSERT_NE(type, nullptr) << icon;
+        EXPECT_FALSE(type->getPictureName().empty()) << icon;
+    }
     tap("Button_medal_off");
     EXPECT_EQ(prompts.lastToast(), "当前战舰没有可卸下乘员") << "in the fleet's own word, as the line-up's toasts";
     EXPECT_TRUE(server.sent<pb::DceAutoUnEquipBattleTank>().empty());
