@@ -19,6 +19,7 @@
 #include "screens/crew/CrewTankViewLogic.h"
 #include "screens/crew/CrewUpgradeViewLogic.h"
 #include "screens/crew/Install.h"
+#include "screens/fleet/Install.h"
 #include "tables/CrewTables.h"
 #include "tests/support/FakePrompts.h"
 #include "tests/support/ScreenTest.h"
@@ -414,6 +415,27 @@ TEST_F(CrewScreensTest, AShipWithoutCrewsSaysSoAndHasNoneToTakeOff) {
     EXPECT_TRUE(server.sent<pb::DceAutoUnEquipBattleTank>().empty());
     tap("Button_medal_on");
     EXPECT_EQ(server.lastSent<pb::DceAutoEquipBattleTank>().type(), 2);
+}
+
+TEST_F(CrewScreensTest, TheLineUpsCrewPanelFollowsTheShipThatIsPicked) {
+    installFleet();
+    server.push<pb::DseTankList>(R"(tanklist { id: "ship" tankid: 42200 level: 1 }
+                                    tanklist { id: "other" tankid: 12100 level: 1 })");
+    server.push<pb::DseCrewList>(R"(crewlist { id: "1" crewid: 3101 level: 1 assemble: true }
+                                    crewlist { id: "2" crewid: 3102 level: 1 assemble: true })");
+    server.push<pb::DseBattleTankList>(R"(battletanklist { tankid: "ship" crewlist: ["1", "0", "0", "0"] }
+                                          battletanklist { tankid: "other" crewlist: ["2", "0", "0", "0"] })");
+    open(route::Team{.crews = true});
+    settle();
+    const std::string first = textOf("txt_crew_1");
+    ASSERT_FALSE(first.empty());
+    tap("slot_2");
+    settle();
+    EXPECT_NE(textOf("txt_crew_1"), first) << "the gunner of the ship picked";
+    EXPECT_FALSE(textOf("txt_crew_1").empty());
+    tap("slot_1");
+    settle();
+    EXPECT_EQ(textOf("txt_crew_1"), first);
 }
 
 TEST_F(CrewScreensTest, SpecialityCardsGrowWithAWideScreenBothWays) {
