@@ -49,6 +49,8 @@ constexpr std::int64_t kHour = 3600;
 constexpr double kDotSeconds = 40.0 / 60;
 constexpr float kFlashHold = .5f, kFlashFade = 1.5f;
 constexpr int kFlashOpacity = 100;
+// The idle view's two actions shrink by a tenth while pressed.
+constexpr float kActionPressedScale = .9f;
 
 MineData& island() {
     return MineData::get();
@@ -203,6 +205,7 @@ void MineViewLogic::updateAll() {
 void MineViewLogic::initDig() {
     for (const char* name : {"Button_1_1", "panel_code"}) onClick(name, [this] { occupy(); });
     for (const char* name : {"Button_1_2", "Panel_rob"}) onClick(name, [this] { search(); });
+    for (const char* name : {"Button_1_1", "Button_1_2"}) button(name).setPressedScale(kActionPressedScale);
     text("Text_helptime").setString("");
     updateDig();
 }

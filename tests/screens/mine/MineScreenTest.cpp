@@ -5,6 +5,7 @@
 #include "core/Time.h"
 #include "core/events/BattleEvents.h"
 #include "engine/render/Sprite.h"
+#include "engine/widgets/Button.h"
 #include "model/arena/MineData.h"
 #include "model/arena/MineManager.h"
 #include "model/guild/GuildInfo.h"
@@ -59,6 +60,16 @@ TEST_F(MineScreenTest, OpensBeforeTheIslandIsKnown) {
     EXPECT_TRUE(visible("Panel_1"));
     EXPECT_FALSE(visible("btn_function_2"));
     EXPECT_FALSE(visible("btn_function_3"));
+}
+
+TEST_F(MineScreenTest, TheIdleViewsActionsShrinkByATenthWhilePressed) {
+    open(route::Mine{});
+    settle();
+    for (const char* name : {"Button_1_1", "Button_1_2"}) {
+        const auto* action = dynamic_cast<const Button*>(findShown(name));
+        ASSERT_NE(action, nullptr) << name;
+        EXPECT_FLOAT_EQ(action->getPressedScale(), .9f) << name;
+    }
 }
 
 TEST_F(MineScreenTest, TheHomeButtonAloneLeadsBackToTheMainMenu) {
