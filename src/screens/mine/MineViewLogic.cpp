@@ -6,6 +6,7 @@
 #include "components/effects/Effects.h"
 #include "components/frame/BaseInfoHelper.h"
 #include "core/AudioManager.h"
+#include "core/Config.h"
 #include "core/ExplainId.h"
 #include "core/Lang.h"
 #include "core/Prompts.h"
@@ -46,7 +47,8 @@ namespace {
 using Rules = MineManager::_CONST_VALUE;
 constexpr int kSlots = 3;
 constexpr std::int64_t kHour = 3600;
-constexpr double kDotSeconds = 40.0 / 60;
+// The working label gains a dot every forty ticks of the game's frame rate.
+constexpr double kDotSeconds = 40.0 / Config::FPS;
 constexpr float kFlashHold = .5f, kFlashFade = 1.5f;
 constexpr int kFlashOpacity = 100;
 // The idle view's two actions shrink by a tenth while pressed.
