@@ -348,7 +348,7 @@ void GlobalArenaMainLogic::refreshEnterData() {
     }
     if (enter->isfirst()) {
         arena.clearFirstVisit();
-        openScreen<GlobalArenaFirstLogic>();
+        if (!std::exchange(greeted_, true)) openScreen<GlobalArenaFirstLogic>();
     }
     if (isInFirstTab()) {
         challengeTap(false);

@@ -693,6 +693,10 @@ TEST_F(CrossArenaScreensTest, TheFirstVisitNamesTheBandAndTheLowestGrade) {
     server.push<pb::DseEnterGlobalArena>("isopen: true");
     settle();
     EXPECT_FALSE(findShown("txt_des_1"));
+    // A server that marks the first visit again within it is not greeted twice.
+    server.push<pb::DseEnterGlobalArena>("isopen: true isfirst: true");
+    settle();
+    EXPECT_FALSE(findShown("txt_des_1"));
 }
 
 TEST_F(CrossArenaScreensTest, TheLadderOpensWithThePlayersWholeCardInView) {
