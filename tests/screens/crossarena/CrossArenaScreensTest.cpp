@@ -587,12 +587,19 @@ TEST_F(CrossArenaScreensTest, AReportsAgeAndReplayFollowItsTimeAndItsPlaceAmongT
     nextFrame();
     settle();
     EXPECT_EQ(server.lastSent<pb::DceMailBattleReply>().type(), 3);
-    server.push<pb::DseMailBattleReply>(R"(res: 2 attacker { name: "我" } defender { name: "乙" })");
+    // A refusal, and a report whose battle has gone, play nothing.
+    for (const char* gone : {R"(res: 2 info { } attacker { name: "我" camp: 1 } defender { name: "乙" })",
+                             R"(res: 0 attacker { name: "我" camp: 1 } defender { name: "乙" })",
+                             R"(res: 0 info { } attacker { name: "我" } defender { name: "乙" })"}) {
+        server.push<pb::DseMailBattleReply>(gone);
+        EXPECT_TRUE(shows("该战报已失效")) << gone;
+        advance(3);
+    }
     EXPECT_TRUE(battles.empty());
     // A report answered with 0 or below is played.
     for (const int played : {-1, 0}) {
         server.push<pb::DseMailBattleReply>(
-            fmt::format(R"(res: {} attacker {{ name: "我" }} defender {{ name: "乙" }})", played));
+            fmt::format(R"(res: {} info {{ }} attacker {{ name: "我" camp: 1 }} defender {{ name: "乙" }})", played));
     }
     EXPECT_THAT(battles, testing::ElementsAre(std::pair(true, 3), std::pair(true, 3)));
 }
