@@ -632,6 +632,22 @@ TEST_F(CrossArenaScreensTest, TheWorshipPanelPagesTheBandsAndWorshipsOnlyFromIts
     EXPECT_TRUE(shows("膜拜成功"));
 }
 
+TEST_F(CrossArenaScreensTest, TheWorshipPanelComesInTheMiddleOfItsPlaceFromItsFirstFrame) {
+    // The season ends while the ladder is shown.
+    pushRecord("gradeid: 5 graderank: 42");
+    openArena();
+    const std::int64_t now = Time::getTime();
+    server.push<pb::DseGlobalArenaData>(
+        fmt::format("gradelevelid: 201 starttime: {} endtime: {} worshipendtime: {} gradeid: 5 graderank: 42",
+                    now - 90000, now - 1, now + 50000));
+    server.push<pb::DseEnterGlobalArena>("isopen: false gradeid: 5 graderank: 42");
+    nextFrame();
+    const Node* holder = findShown("Panel_worship");
+    const Node* title = findShown("txt_kuafu_title");
+    ASSERT_TRUE(holder && title);
+    EXPECT_NEAR(title->getWorldBox().center().x, holder->getWorldBox().center().x, 1);
+}
+
 TEST_F(CrossArenaScreensTest, WithoutItsOwnBandThePanelStaysEmptyButTheWorshipStillOpens) {
     openInWorship();
     settle();
