@@ -71,6 +71,59 @@ Rect keptBoxAt(Vec2 centre, float width) {
     return box;
 }
 
+/// How well a toast at a place keeps off what lies beneath it, from the best.
+enum class Keeping {
+    /// It slides in and out clear of every control, heading, text and picture.
+    SlidesClear,
+    /// It stands clear of them, and only crosses one as it slides.
+    StandsClear,
+    /// It covers a text or a picture, and slides clear of every control and heading.
+    SlidesOffControls,
+    StandsOffControls,
+    Covers,
+};
+
+/// Where the lane stands on a screen that leaves it room.
+Vec2 wantedLane() {
+    return {winCenter().x, winSize().height + TIPS_NODE_POSY};
+}
+
+bool spares(Keeping keeping) {
+    return keeping == Keeping::SlidesClear || keeping == Keeping::StandsClear;
+}
+
+bool slides(Keeping keeping) {
+    return keeping == Keeping::SlidesClear || keeping == Keeping::SlidesOffControls;
+}
+
+Keeping keepingAt(Vec2 centre, float width, const std::vector<Rect>& obstacles, const std::vector<Rect>& texts) {
+    for (const Keeping keeping :
+         {Keeping::SlidesClear, Keeping::StandsClear, Keeping::SlidesOffControls, Keeping::StandsOffControls}) {
+        const Rect box = slides(keeping) ? sweptBoxAt(centre, width) : boxAt(centre, width);
+        if (coversNone(box, obstacles) && (!spares(keeping) || coversNone(box, texts))) return keeping;
+    }
+    return Keeping::Covers;
+}
+
+/// The place nearest to `wanted` where a toast of that width keeps so, clear of `others` too.
+std::optional<Vec2> placeKeeping(Keeping keeping, float width, Vec2 wanted, bool inColumn,
+                                 const std::vector<Rect>& obstacles, const std::vector<Rect>& texts,
+                                 const std::vector<Rect>& others) {
+    std::vector<Rect> avoided = others;
+    if (spares(keeping)) avoided.insert(avoided.end(), texts.begin(), texts.end());
+    // A toast's place is the middle of where it stands; it slides out above that.
+    const float height = slides(keeping) ? TIPS_NODE_HEIGHT + kSlide : TIPS_NODE_HEIGHT;
+    const float above = height / 2 - TIPS_NODE_HEIGHT / 2;
+    const ClearPlace clear = findClearPlace({.size = {width, height},
+                                             .wanted = wanted + Vec2{0, above},
+                                             .alsoAvoid = avoided,
+                                             .layer = TIPS_LYAER,
+                                             .obstacles = &obstacles,
+                                             .holdsColumn = inColumn});
+    if (!clear.clear) return std::nullopt;
+    return clear.centre - Vec2{0, above};
+}
+
 }  // namespace
 
 void TipsManager::show(TextPieces pieces, bool showBg) {
@@ -102,6 +155,22 @@ std::vector<Rect> TipsManager::room() const {
         room.push_back(box);
     }
     return room;
+}
+
+std::vector<Rect> TipsManager::readBeneath() {
+    // The texts, and pictures such as a sea zone's radars or a result's stars.
+    std::vector<Rect> texts = shownTexts(TIPS_LYAER);
+    const std::vector<Rect> figures = shownFigures(TIPS_LYAER);
+    texts.insert(texts.end(), figures.begin(), figures.end());
+    return texts;
+}
+
+std::vector<Rect> TipsManager::othersThan(const ViewBaseLogic* toast) const {
+    std::vector<Rect> others;
+    for (const Shown& shown : tipsPool_) {
+        if (shown.toast.get() != toast) others.push_back(keptBoxAt(shown.toast->getPosition(), shown.width));
+    }
+    return others;
 }
 
 std::vector<Rect> TipsManager::obstacles() {
@@ -137,10 +206,7 @@ void TipsManager::realShow() {
     });
 
     const std::vector<Rect> obstacles = this->obstacles();
-    // What a player reads or looks at beneath: the texts, and pictures such as a sea zone's radars or a result's stars.
-    std::vector<Rect> texts = shownTexts(TIPS_LYAER);
-    const std::vector<Rect> figures = shownFigures(TIPS_LYAER);
-    texts.insert(texts.end(), figures.begin(), figures.end());
+    const std::vector<Rect> texts = readBeneath();
     const auto clearAt = [&](const Rect& box) {
         return coversNone(box, obstacles) && (!laneSparesTexts_ || coversNone(box, texts));
     };
@@ -158,6 +224,9 @@ void TipsManager::realShow() {
     });
     if (tipsPool_.empty() || !clearAt(sweptBoxAt(lane_, width))) {
         chooseLane(width, obstacles, texts);
+    } else if (!laneSparesTexts_) {
+        // A lane that had to cover texts moves to one that spares them, where the screen beneath has made room since.
+        findLane(width, wantedLane(), obstacles, texts, othersThan(nullptr), true);
     }
     // A lane found for a narrower toast must not put a wider one partly outside the window.
     Vec2 place = lane_;
@@ -169,12 +238,10 @@ void TipsManager::realShow() {
 }
 
 void TipsManager::chooseLane(float width, const std::vector<Rect>& obstacles, const std::vector<Rect>& texts) {
-    const Vec2 wanted{winCenter().x, winSize().height + TIPS_NODE_POSY};
-    std::vector<Rect> others;
-    for (const Shown& shown : tipsPool_) others.push_back(keptBoxAt(shown.toast->getPosition(), shown.width));
-    if (findLane(width, wanted, obstacles, texts, others)) return;
+    const Vec2 wanted = wantedLane();
+    if (findLane(width, wanted, obstacles, texts, othersThan(nullptr), false)) return;
     // Where only the earlier toasts stand in the way of the one clear place, they go at once: the newest one is read.
-    if (const std::optional<Rect> room = findLane(width, wanted, obstacles, texts, {})) {
+    if (const std::optional<Rect> room = findLane(width, wanted, obstacles, texts, {}, false)) {
         std::erase_if(tipsPool_, [&](Shown& shown) {
             if (keptBoxAt(shown.toast->getPosition(), shown.width).intersection(*room).empty()) return false;
             shown.toast->closeView();
@@ -189,31 +256,40 @@ void TipsManager::chooseLane(float width, const std::vector<Rect>& obstacles, co
 }
 
 std::optional<Rect> TipsManager::findLane(float width, Vec2 wanted, const std::vector<Rect>& obstacles,
-                                          const std::vector<Rect>& texts, const std::vector<Rect>& others) {
+                                          const std::vector<Rect>& texts, const std::vector<Rect>& others,
+                                          bool sparingOnly) {
     std::vector<Rect> othersAndTexts = others;
     othersAndTexts.insert(othersAndTexts.end(), texts.begin(), texts.end());
-    // Best on the window's centre line, and only where nothing there is clear, beside it. Then a place that spares
-    // every text, as of a list's first row or a reveal's lines beneath its cards, wins over one that only covers no
-    // control or heading, even where it has less room; at each, with room for a few toasts to stack up, and else
-    // for one that slides in clear, and else for one that stands clear and only crosses something as it slides.
-    for (const bool inColumn : {true, false}) {
-        for (const bool sparing : {true, false}) {
-            for (int room = kStackRoom; room >= 0; --room) {
-                // The newest toast slides in over the lower edge of the one above: only a room for one needs the
-                // slide's.
-                const float height = room == 1 ? TIPS_NODE_HEIGHT + kSlide : std::max(room, 1) * TIPS_NODE_HEIGHT;
-                // The lane is the newest toast's place, at the foot of the room.
-                const float above = height / 2 - TIPS_NODE_HEIGHT / 2;
-                const ClearPlace clear = findClearPlace({.size = {width, height},
-                                                         .wanted = wanted + Vec2{0, above},
-                                                         .alsoAvoid = sparing ? othersAndTexts : others,
-                                                         .obstacles = &obstacles,
-                                                         .holdsColumn = inColumn});
-                if (!clear.clear) continue;
-                lane_ = clear.centre - Vec2{0, above};
-                laneSparesTexts_ = sparing;
-                laneHoldsOne_ = sparing && room <= 1;
-                return Rect{clear.centre.x - width / 2, clear.centre.y - height / 2, width, height};
+    // A place that spares every text and picture, as of a list's first row or a reveal's lines beneath its cards,
+    // wins over one that only covers no control or heading, even where it has less room or stands beside the
+    // window's centre line. At each, with room for a few toasts to stack up, and else for one that slides in clear,
+    // on the centre line where it can; and only where none slides clear, for one that stands clear and only crosses
+    // something as it slides.
+    struct Rooms {
+        int most;
+        int least;
+    };
+    for (const bool sparing : {true, false}) {
+        if (!sparing && sparingOnly) break;
+        for (const Rooms rooms : {Rooms{kStackRoom, 1}, Rooms{0, 0}}) {
+            for (const bool inColumn : {true, false}) {
+                for (int room = rooms.most; room >= rooms.least; --room) {
+                    // The newest toast slides in over the lower edge of the one above: only a room for one needs the
+                    // slide's.
+                    const float height = room == 1 ? TIPS_NODE_HEIGHT + kSlide : std::max(room, 1) * TIPS_NODE_HEIGHT;
+                    // The lane is the newest toast's place, at the foot of the room.
+                    const float above = height / 2 - TIPS_NODE_HEIGHT / 2;
+                    const ClearPlace clear = findClearPlace({.size = {width, height},
+                                                             .wanted = wanted + Vec2{0, above},
+                                                             .alsoAvoid = sparing ? othersAndTexts : others,
+                                                             .obstacles = &obstacles,
+                                                             .holdsColumn = inColumn});
+                    if (!clear.clear) continue;
+                    lane_ = clear.centre - Vec2{0, above};
+                    laneSparesTexts_ = sparing;
+                    laneHoldsOne_ = sparing && room <= 1;
+                    return Rect{clear.centre.x - width / 2, clear.centre.y - height / 2, width, height};
+                }
             }
         }
     }
@@ -223,27 +299,29 @@ std::optional<Rect> TipsManager::findLane(float width, Vec2 wanted, const std::v
 void TipsManager::keepClear(ViewBaseLogic& toast) {
     const auto mine = std::ranges::find_if(tipsPool_, [&](const Shown& shown) { return shown.toast.get() == &toast; });
     if (mine == tipsPool_.end()) return;
-    std::vector<Rect> others;
-    for (const Shown& shown : tipsPool_) {
-        if (&shown != &*mine) others.push_back(keptBoxAt(shown.toast->getPosition(), shown.width));
-    }
     const bool newest = &*mine == &tipsPool_.back();
-    const std::vector<Rect> obstacles = this->obstacles();
-    const auto moveTo = [&](bool inColumn) {
-        const ClearPlaceWish wish{
-            .alsoAvoid = others, .layer = TIPS_LYAER, .obstacles = &obstacles, .holdsColumn = inColumn};
-        if (const auto place = placeToMoveTo(sweptBoxAt(toast.getPosition(), mine->width), wish)) {
-            toast.setPosition(place->centre - Vec2{0, kSlide / 2});
-        } else if (const auto standing = placeToMoveTo(boxAt(toast.getPosition(), mine->width), wish)) {
-            // With no room to slide in clear, it may still stand clear, and only cross something as it leaves.
-            toast.setPosition(standing->centre);
-        } else {
-            return false;
+    std::vector<Rect> obstacles = this->obstacles();
+    const std::vector<Rect> others = othersThan(&toast);
+    const std::vector<Rect> texts = readBeneath();
+    const Vec2 at = toast.getPosition();
+    std::vector<Rect> blocking = obstacles;
+    blocking.insert(blocking.end(), others.begin(), others.end());
+    const Keeping now = keepingAt(at, mine->width, blocking, texts);
+    // Something has come beneath it, or gone from a better place: the nearest place that keeps better, in its column
+    // where it can.
+    for (auto better = Keeping::SlidesClear; better < now;
+         better = static_cast<Keeping>(static_cast<int>(better) + 1)) {
+        for (const bool inColumn : {true, false}) {
+            if (const auto place = placeKeeping(better, mine->width, at, inColumn, obstacles, texts, others)) {
+                toast.setPosition(*place);
+                if (newest) {
+                    lane_ = *place;
+                    laneSparesTexts_ = spares(better);
+                }
+                return;
+            }
         }
-        return true;
-    };
-    if (!moveTo(true) && !moveTo(false)) return;
-    if (newest) lane_ = toast.getPosition();
+    }
 }
 
 }  // namespace zorvy
