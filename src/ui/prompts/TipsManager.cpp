@@ -19,6 +19,8 @@ constexpr float kStartupTipsY = -200;
 constexpr float kStripMargin = 100;
 /// How far from the window's edges a toast keeps.
 constexpr float kEdge = 4;
+/// When a toast that has just come up looks again for a clear place, before it looks every quarter of a second.
+constexpr double kEarlyLooks[] = {0.05, 0.1, 0.15};
 /// How many toasts of a burst the lane makes room for, one above the other.
 constexpr int kStackRoom = 3;
 
@@ -63,7 +65,8 @@ Rect sweptBoxAt(Vec2 centre, float width) {
     return box;
 }
 
-/// What another toast must keep clear of: the one below may slide over its lower edge.
+/// What the newest toast must keep clear of as it slides, of an earlier one above it: it slides out over the lower
+/// edge of that one, which has gone by then.
 Rect keptBoxAt(Vec2 centre, float width) {
     Rect box = boxAt(centre, width);
     box.y += kSlide;
@@ -96,11 +99,15 @@ bool slides(Keeping keeping) {
     return keeping == Keeping::SlidesClear || keeping == Keeping::SlidesOffControls;
 }
 
-Keeping keepingAt(Vec2 centre, float width, const std::vector<Rect>& obstacles, const std::vector<Rect>& texts) {
+Keeping keepingAt(Vec2 centre, float width, const std::vector<Rect>& obstacles, const std::vector<Rect>& texts,
+                  const TipsManager::OtherToasts& others) {
     for (const Keeping keeping :
          {Keeping::SlidesClear, Keeping::StandsClear, Keeping::SlidesOffControls, Keeping::StandsOffControls}) {
         const Rect box = slides(keeping) ? sweptBoxAt(centre, width) : boxAt(centre, width);
-        if (coversNone(box, obstacles) && (!spares(keeping) || coversNone(box, texts))) return keeping;
+        if (coversNone(box, obstacles) && coversNone(box, slides(keeping) ? others.sliding : others.standing) &&
+            (!spares(keeping) || coversNone(box, texts))) {
+            return keeping;
+        }
     }
     return Keeping::Covers;
 }
@@ -108,8 +115,8 @@ Keeping keepingAt(Vec2 centre, float width, const std::vector<Rect>& obstacles, 
 /// The place nearest to `wanted` where a toast of that width keeps so, clear of `others` too.
 std::optional<Vec2> placeKeeping(Keeping keeping, float width, Vec2 wanted, bool inColumn,
                                  const std::vector<Rect>& obstacles, const std::vector<Rect>& texts,
-                                 const std::vector<Rect>& others) {
-    std::vector<Rect> avoided = others;
+                                 const TipsManager::OtherToasts& others) {
+    std::vector<Rect> avoided = slides(keeping) ? others.sliding : others.standing;
     if (spares(keeping)) avoided.insert(avoided.end(), texts.begin(), texts.end());
     // A toast's place is the middle of where it stands; it slides out above that.
     const float height = slides(keeping) ? TIPS_NODE_HEIGHT + kSlide : TIPS_NODE_HEIGHT;
@@ -165,10 +172,18 @@ std::vector<Rect> TipsManager::readBeneath() {
     return texts;
 }
 
-std::vector<Rect> TipsManager::othersThan(const ViewBaseLogic* toast) const {
-    std::vector<Rect> others;
+TipsManager::OtherToasts TipsManager::othersThan(const ViewBaseLogic* toast) const {
+    OtherToasts others;
+    bool newer = false;
     for (const Shown& shown : tipsPool_) {
-        if (shown.toast.get() != toast) others.push_back(keptBoxAt(shown.toast->getPosition(), shown.width));
+        if (shown.toast.get() == toast) {
+            newer = true;
+            continue;
+        }
+        // A later one stays longer: this one must not slide out over it.
+        const Vec2 at = shown.toast->getPosition();
+        others.sliding.push_back(newer ? boxAt(at, shown.width) : keptBoxAt(at, shown.width));
+        others.standing.push_back(boxAt(at, shown.width));
     }
     return others;
 }
@@ -235,6 +250,9 @@ void TipsManager::realShow() {
     toast.play();
     tipsPool_.push_back({toast, width});
     toast.every(kClearPlaceRecheck, [this, &toast] { keepClear(toast); });
+    // A screen that closes or opens as the toast comes up leaves it standing on what the toast could not see: it
+    // looks again while it slides in.
+    for (const double early : kEarlyLooks) toast.after(early, [this, &toast] { keepClear(toast); });
 }
 
 void TipsManager::chooseLane(float width, const std::vector<Rect>& obstacles, const std::vector<Rect>& texts) {
@@ -256,10 +274,7 @@ void TipsManager::chooseLane(float width, const std::vector<Rect>& obstacles, co
 }
 
 std::optional<Rect> TipsManager::findLane(float width, Vec2 wanted, const std::vector<Rect>& obstacles,
-                                          const std::vector<Rect>& texts, const std::vector<Rect>& others,
-                                          bool sparingOnly) {
-    std::vector<Rect> othersAndTexts = others;
-    othersAndTexts.insert(othersAndTexts.end(), texts.begin(), texts.end());
+                                          const std::vector<Rect>& texts, const OtherToasts& others, bool sparingOnly) {
     // A place that spares every text and picture, as of a list's first row or a reveal's lines beneath its cards,
     // wins over one that only covers no control or heading, even where it has less room or stands beside the
     // window's centre line. At each, with room for a few toasts to stack up, and else for one that slides in clear,
@@ -279,9 +294,11 @@ std::optional<Rect> TipsManager::findLane(float width, Vec2 wanted, const std::v
                     const float height = room == 1 ? TIPS_NODE_HEIGHT + kSlide : std::max(room, 1) * TIPS_NODE_HEIGHT;
                     // The lane is the newest toast's place, at the foot of the room.
                     const float above = height / 2 - TIPS_NODE_HEIGHT / 2;
+                    std::vector<Rect> avoided = room == 1 ? others.sliding : others.standing;
+                    if (sparing) avoided.insert(avoided.end(), texts.begin(), texts.end());
                     const ClearPlace clear = findClearPlace({.size = {width, height},
                                                              .wanted = wanted + Vec2{0, above},
-                                                             .alsoAvoid = sparing ? othersAndTexts : others,
+                                                             .alsoAvoid = avoided,
                                                              .obstacles = &obstacles,
                                                              .holdsColumn = inColumn});
                     if (!clear.clear) continue;
@@ -300,13 +317,11 @@ void TipsManager::keepClear(ViewBaseLogic& toast) {
     const auto mine = std::ranges::find_if(tipsPool_, [&](const Shown& shown) { return shown.toast.get() == &toast; });
     if (mine == tipsPool_.end()) return;
     const bool newest = &*mine == &tipsPool_.back();
-    std::vector<Rect> obstacles = this->obstacles();
-    const std::vector<Rect> others = othersThan(&toast);
+    const std::vector<Rect> obstacles = this->obstacles();
+    const OtherToasts others = othersThan(&toast);
     const std::vector<Rect> texts = readBeneath();
     const Vec2 at = toast.getPosition();
-    std::vector<Rect> blocking = obstacles;
-    blocking.insert(blocking.end(), others.begin(), others.end());
-    const Keeping now = keepingAt(at, mine->width, blocking, texts);
+    const Keeping now = keepingAt(at, mine->width, obstacles, texts, others);
     // Something has come beneath it, or gone from a better place: the nearest place that keeps better, in its column
     // where it can.
     for (auto better = Keeping::SlidesClear; better < now;

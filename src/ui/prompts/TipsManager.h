@@ -22,6 +22,12 @@ namespace zorvy {
 /// edge at the window's centre line, and several at once lie on each other.
 class TipsManager : public Service<TipsManager> {
 public:
+    /// What a toast keeps clear of among the other shown toasts, as it slides, and where it stands.
+    struct OtherToasts {
+        std::vector<Rect> sliding;
+        std::vector<Rect> standing;
+    };
+
     void show(TextPieces pieces, bool showBg = true);
     /// The start-up's toasts, from the first screen of the start-up until `gameReady`.
     void startingUp() { startingUp_ = true; }
@@ -40,15 +46,15 @@ private:
     /// Sets the lane to the best clear place clear of `others` too, and gives the room that it keeps there; with
     /// `sparingOnly`, only to one that spares the texts.
     std::optional<Rect> findLane(float width, Vec2 wanted, const std::vector<Rect>& obstacles,
-                                 const std::vector<Rect>& texts, const std::vector<Rect>& others, bool sparingOnly);
+                                 const std::vector<Rect>& texts, const OtherToasts& others, bool sparingOnly);
     /// Moves a toast that a screen opened, grown or closed since, or another overlay, has come to lie over, or that
     /// has found a better place since: off the controls and headings, and off the texts and pictures where the window
     /// has room.
     void keepClear(ViewBaseLogic& toast);
     /// What a player reads or looks at beneath the toasts: texts and pictures.
     static std::vector<Rect> readBeneath();
-    /// Where the shown toasts but that one stand, as another keeps clear of them.
-    std::vector<Rect> othersThan(const ViewBaseLogic* toast) const;
+    /// What that toast keeps clear of among the other shown toasts, all of them without one.
+    OtherToasts othersThan(const ViewBaseLogic* toast) const;
     /// What the toasts cover as they slide, and, with more waiting, as they rise.
     std::vector<Rect> room() const;
     /// What a toast keeps clear of: the controls and headings beneath, and the other overlays.
