@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/timeline/Timeline.h"
 #include "ui/screen/ClearPlace.h"
 #include "ui/toolkit/CCX.h"
 
@@ -11,8 +12,10 @@ namespace zorvy {
 namespace {
 
 constexpr float TIPS_NODE_HEIGHT = 40;
-/// How far above its place a toast slides in and out (common/TipsNode's timeline).
+/// How far below its place a toast slides in from and above it out to, and the frame by which it has slid in
+/// (common/TipsNode's timeline).
 constexpr float kSlide = 24;
+constexpr int kSlidIn = 10;
 constexpr float TIPS_NODE_POSY = -120;
 /// Where the start-up's toasts stand, below the window's top edge.
 constexpr float kStartupTipsY = -200;
@@ -58,10 +61,23 @@ Rect boxAt(Vec2 centre, float width) {
     return {centre.x - width / 2, centre.y - TIPS_NODE_HEIGHT / 2, width, TIPS_NODE_HEIGHT};
 }
 
-/// What a toast at that place covers while it slides in, stands and slides out.
-Rect sweptBoxAt(Vec2 centre, float width) {
+/// What a toast at that place covers while it slides in from below, unless it has done so, stands and slides out
+/// above.
+Rect sweptBoxAt(Vec2 centre, float width, bool slidingIn = true) {
     Rect box = boxAt(centre, width);
     box.height += kSlide;
+    if (slidingIn) {
+        box.y -= kSlide;
+        box.height += kSlide;
+    }
+    return box;
+}
+
+/// What an earlier toast that has slid in must keep clear of, of a later one: it slides out over what lies above it,
+/// and the later one slides in from below its place.
+Rect lowerBoxAt(Vec2 centre, float width) {
+    Rect box = boxAt(centre, width);
+    box.height -= kSlide;
     return box;
 }
 
@@ -99,11 +115,11 @@ bool slides(Keeping keeping) {
     return keeping == Keeping::SlidesClear || keeping == Keeping::SlidesOffControls;
 }
 
-Keeping keepingAt(Vec2 centre, float width, const std::vector<Rect>& obstacles, const std::vector<Rect>& texts,
-                  const TipsManager::OtherToasts& others) {
+Keeping keepingAt(Vec2 centre, float width, bool slidingIn, const std::vector<Rect>& obstacles,
+                  const std::vector<Rect>& texts, const TipsManager::OtherToasts& others) {
     for (const Keeping keeping :
          {Keeping::SlidesClear, Keeping::StandsClear, Keeping::SlidesOffControls, Keeping::StandsOffControls}) {
-        const Rect box = slides(keeping) ? sweptBoxAt(centre, width) : boxAt(centre, width);
+        const Rect box = slides(keeping) ? sweptBoxAt(centre, width, slidingIn) : boxAt(centre, width);
         if (coversNone(box, obstacles) && coversNone(box, slides(keeping) ? others.sliding : others.standing) &&
             (!spares(keeping) || coversNone(box, texts))) {
             return keeping;
@@ -113,22 +129,22 @@ Keeping keepingAt(Vec2 centre, float width, const std::vector<Rect>& obstacles, 
 }
 
 /// The place nearest to `wanted` where a toast of that width keeps so, clear of `others` too.
-std::optional<Vec2> placeKeeping(Keeping keeping, float width, Vec2 wanted, bool inColumn,
+std::optional<Vec2> placeKeeping(Keeping keeping, float width, bool slidingIn, Vec2 wanted, bool inColumn,
                                  const std::vector<Rect>& obstacles, const std::vector<Rect>& texts,
                                  const TipsManager::OtherToasts& others) {
     std::vector<Rect> avoided = slides(keeping) ? others.sliding : others.standing;
     if (spares(keeping)) avoided.insert(avoided.end(), texts.begin(), texts.end());
-    // A toast's place is the middle of where it stands; it slides out above that.
-    const float height = slides(keeping) ? TIPS_NODE_HEIGHT + kSlide : TIPS_NODE_HEIGHT;
-    const float above = height / 2 - TIPS_NODE_HEIGHT / 2;
-    const ClearPlace clear = findClearPlace({.size = {width, height},
-                                             .wanted = wanted + Vec2{0, above},
+    const Rect swept = slides(keeping) ? sweptBoxAt(wanted, width, slidingIn) : boxAt(wanted, width);
+    // The place is the middle of where it stands.
+    const Vec2 offset = swept.center() - wanted;
+    const ClearPlace clear = findClearPlace({.size = swept.size(),
+                                             .wanted = wanted + offset,
                                              .alsoAvoid = avoided,
                                              .layer = TIPS_LYAER,
                                              .obstacles = &obstacles,
                                              .holdsColumn = inColumn});
     if (!clear.clear) return std::nullopt;
-    return clear.centre - Vec2{0, above};
+    return clear.centre - offset;
 }
 
 }  // namespace
@@ -154,11 +170,6 @@ std::vector<Rect> TipsManager::room() const {
     for (const Shown& shown : tipsPool_) {
         Rect box = sweptBoxAt(shown.toast->getPosition(), shown.width);
         box.height = std::min(box.height + rise, std::max(winSize().height - box.y, box.height));
-        // The newest fades in rising from below its place, until the next may start.
-        if (&shown == &tipsPool_.back() && !canShow_) {
-            box.y -= kSlide;
-            box.height += kSlide;
-        }
         room.push_back(box);
     }
     return room;
@@ -182,7 +193,7 @@ TipsManager::OtherToasts TipsManager::othersThan(const ViewBaseLogic* toast) con
         }
         // A later one stays longer: this one must not slide out over it.
         const Vec2 at = shown.toast->getPosition();
-        others.sliding.push_back(newer ? boxAt(at, shown.width) : keptBoxAt(at, shown.width));
+        others.sliding.push_back(newer ? lowerBoxAt(at, shown.width) : keptBoxAt(at, shown.width));
         others.standing.push_back(boxAt(at, shown.width));
     }
     return others;
@@ -289,12 +300,13 @@ std::optional<Rect> TipsManager::findLane(float width, Vec2 wanted, const std::v
         for (const Rooms rooms : {Rooms{kStackRoom, 1}, Rooms{0, 0}}) {
             for (const bool inColumn : {true, false}) {
                 for (int room = rooms.most; room >= rooms.least; --room) {
-                    // The newest toast slides in over the lower edge of the one above: only a room for one needs the
-                    // slide's.
-                    const float height = room == 1 ? TIPS_NODE_HEIGHT + kSlide : std::max(room, 1) * TIPS_NODE_HEIGHT;
+                    // The newest toast slides in from below the foot of the room, and the topmost out above it; the
+                    // newest slides out over the lower edge of the one above, which has gone by then.
+                    const float height =
+                        room == 0 ? TIPS_NODE_HEIGHT : static_cast<float>(room) * TIPS_NODE_HEIGHT + 2 * kSlide;
                     // The lane is the newest toast's place, at the foot of the room.
-                    const float above = height / 2 - TIPS_NODE_HEIGHT / 2;
-                    std::vector<Rect> avoided = room == 1 ? others.sliding : others.standing;
+                    const float above = room == 0 ? 0 : height / 2 - kSlide - TIPS_NODE_HEIGHT / 2;
+                    std::vector<Rect> avoided = room == 0 ? others.standing : others.sliding;
                     if (sparing) avoided.insert(avoided.end(), texts.begin(), texts.end());
                     const ClearPlace clear = findClearPlace({.size = {width, height},
                                                              .wanted = wanted + Vec2{0, above},
@@ -321,13 +333,16 @@ void TipsManager::keepClear(ViewBaseLogic& toast) {
     const OtherToasts others = othersThan(&toast);
     const std::vector<Rect> texts = readBeneath();
     const Vec2 at = toast.getPosition();
-    const Keeping now = keepingAt(at, mine->width, obstacles, texts, others);
+    const auto* timeline = toast.getView().findComponent<Timeline>();
+    const bool slidingIn = timeline && timeline->getCurrentFrame() < kSlidIn;
+    const Keeping now = keepingAt(at, mine->width, slidingIn, obstacles, texts, others);
     // Something has come beneath it, or gone from a better place: the nearest place that keeps better, in its column
     // where it can.
     for (auto better = Keeping::SlidesClear; better < now;
          better = static_cast<Keeping>(static_cast<int>(better) + 1)) {
         for (const bool inColumn : {true, false}) {
-            if (const auto place = placeKeeping(better, mine->width, at, inColumn, obstacles, texts, others)) {
+            if (const auto place =
+                    placeKeeping(better, mine->width, slidingIn, at, inColumn, obstacles, texts, others)) {
                 toast.setPosition(*place);
                 if (newest) {
                     lane_ = *place;
