@@ -1,5 +1,7 @@
 #include "components/marquee/GlobalRollTextView.h"
 
+#include "components/marquee/CompRollText.h"
+
 #include <utility>
 
 #include "core/Config.h"
@@ -20,6 +22,9 @@ constexpr float kNarrowest = 360;
 /// For so many looks after a screen has opened or closed beneath it, it looks afresh, while that screen comes in or
 /// goes.
 constexpr int kFreshLooks = 4;
+/// It keeps as far ahead of the harbour's marquee texts as they roll until it has looked again twice, so that none
+/// rolls under it before it has moved.
+constexpr double kMarqueeAhead = 2 * kClearPlaceRecheck;
 
 struct {
     FrameRange In{0, 20};
@@ -79,7 +84,8 @@ void GlobalRollTextView::takeClearPlace() {
                               .narrowest = kNarrowest,
                               .wanted = {winCenter().x, winSize().height - kMiddleBelowTop},
                               .alsoAvoid = OverlayRoom::get().takenBesides(claim_),
-                              .sparesTexts = true};
+                              .sparesTexts = true,
+                              .alsoSpare = CompRollText::baseTextsAhead(kMarqueeAhead)};
     };
     standAt(findClearPlace(usual()));
     every(kClearPlaceRecheck, [this, usual] {
@@ -87,9 +93,10 @@ void GlobalRollTextView::takeClearPlace() {
             --freshLooks_;
             return standAt(findClearPlace(usual()));
         }
-        if (const auto place = placeToMoveTo(
-                keptBox(),
-                {.narrowest = kNarrowest, .alsoAvoid = OverlayRoom::get().takenBesides(claim_), .sparesTexts = true})) {
+        if (const auto place = placeToMoveTo(keptBox(), {.narrowest = kNarrowest,
+                                                         .alsoAvoid = OverlayRoom::get().takenBesides(claim_),
+                                                         .sparesTexts = true,
+                                                         .alsoSpare = CompRollText::baseTextsAhead(kMarqueeAhead)})) {
             standAt(*place);
         }
     });

@@ -467,7 +467,8 @@ ClearPlace findClearPlace(const ClearPlaceWish& wish) {
     std::vector<Rect> obstacles = wish.obstacles ? *wish.obstacles : controlsAndHeadings(wish.layer);
     obstacles.insert(obstacles.end(), wish.alsoAvoid.begin(), wish.alsoAvoid.end());
     if (wish.sparesTexts) {
-        const std::vector<Rect> texts = textsAndPopups(wish.layer);
+        std::vector<Rect> texts = textsAndPopups(wish.layer);
+        texts.insert(texts.end(), wish.alsoSpare.begin(), wish.alsoSpare.end());
         if (const auto place = leastCovering(wish, obstacles, texts)) return place->place;
         if (const auto place = offTheHeadings(wish, texts)) return {place->place.centre, place->place.width, false};
         return {wish.wanted, wish.size.width, false};
@@ -489,7 +490,8 @@ std::optional<ClearPlace> placeToMoveTo(const Rect& box, ClearPlaceWish wish) {
     if (wish.sparesTexts) {
         // Covering texts, it moves only to a place that covers fewer, and never merely nearer.
         obstacles.insert(obstacles.end(), wish.alsoAvoid.begin(), wish.alsoAvoid.end());
-        const std::vector<Rect> texts = textsAndPopups(wish.layer);
+        std::vector<Rect> texts = textsAndPopups(wish.layer);
+        texts.insert(texts.end(), wish.alsoSpare.begin(), wish.alsoSpare.end());
         const int covering = countCovered(box, texts);
         if (clear && covering == 0) return std::nullopt;
         const auto place = leastCovering(wish, obstacles, texts);
