@@ -73,14 +73,6 @@ Rect sweptBoxAt(Vec2 centre, float width, bool slidingIn = true) {
     return box;
 }
 
-/// What an earlier toast that has slid in must keep clear of, of a later one: it slides out over what lies above it,
-/// and the later one slides in from below its place.
-Rect lowerBoxAt(Vec2 centre, float width) {
-    Rect box = boxAt(centre, width);
-    box.height -= kSlide;
-    return box;
-}
-
 /// What the newest toast must keep clear of as it slides, of an earlier one above it: it slides out over the lower
 /// edge of that one, which has gone by then.
 Rect keptBoxAt(Vec2 centre, float width) {
@@ -191,9 +183,9 @@ TipsManager::OtherToasts TipsManager::othersThan(const ViewBaseLogic* toast) con
             newer = true;
             continue;
         }
-        // A later one stays longer: this one must not slide out over it.
+        // A later one stays longer: this one must not stand or slide out over any of it.
         const Vec2 at = shown.toast->getPosition();
-        others.sliding.push_back(newer ? lowerBoxAt(at, shown.width) : keptBoxAt(at, shown.width));
+        others.sliding.push_back(newer ? boxAt(at, shown.width) : keptBoxAt(at, shown.width));
         others.standing.push_back(boxAt(at, shown.width));
     }
     return others;
