@@ -1,7 +1,5 @@
 #include "ui/screen/ClearPlace.h"
 
-#include <cmath>
-
 #include "engine/input/Clickable.h"
 #include "engine/input/TouchListener.h"
 #include "engine/render/Sprite.h"
@@ -144,32 +142,6 @@ TEST_F(ClearPlaceTest, WhereNoPlaceIsClearABannerKeepsOffTheHeadings) {
     ASSERT_TRUE(moved);
     EXPECT_TRUE(coversNone(boxOf(*moved), {countdown}));
     EXPECT_FALSE(placeToMoveTo(boxOf(*moved), {.narrowest = 360, .sparesTexts = true}));
-}
-
-// A panel that stands in the only row clear of controls stays there when a toast comes over it and leaves no room
-// beside it: it would otherwise move over the controls, where the toast, which came after it, is the one to move.
-TEST_F(ClearPlaceTest, AnOverlayInTheOnlyClearRowStaysWhenAnotherComesOverIt) {
-    Node& screen = SceneHelper::get().getLayer(BASE_LYAER);
-    for (float x = 75; x < winSize().width; x += 150) {
-        for (const float y : {60.f, 180.f, 420.f, 540.f}) {
-            Button& control = screen.add<Button>();
-            control.setContentSize({140, 110});
-            control.setPosition({x, y});
-        }
-    }
-    const Rect panel{winCenter().x - 230, 270, 460, 60};
-    const ClearPlaceWish alone{.narrowest = 460, .sparesTexts = true};
-    EXPECT_FALSE(placeToMoveTo(panel, alone));
-
-    ClearPlaceWish withToast = alone;
-    withToast.alsoAvoid = {{winCenter().x - 125, 250, 250, 208}};
-    EXPECT_FALSE(placeToMoveTo(panel, withToast));
-
-    // Over a heading, it still moves off it.
-    screen.add<Label>("技能", 30).setPosition({winCenter().x, 300});
-    const auto moved = placeToMoveTo(panel, alone);
-    ASSERT_TRUE(moved);
-    EXPECT_GE(std::abs(moved->centre.y - 300), 30);
 }
 
 // Beneath a popup's surround, which takes every tap in the window, the screen's controls cannot be tapped and its

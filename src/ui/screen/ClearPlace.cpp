@@ -496,9 +496,8 @@ std::optional<ClearPlace> placeToMoveTo(const Rect& box, ClearPlaceWish wish) {
         if (clear && covering == 0) return std::nullopt;
         const auto place = leastCovering(wish, obstacles, texts);
         if (place && (!clear || place->covered < covering)) return place->place;
-        // Over a heading, with no place that keeps clear of every control, it keeps off the headings. Over another
-        // overlay that came after it, it stays where no control lies under it: the later one is to move.
-        if (!place && !clear && !coversNone(box, collectBelow(wish.layer, true))) {
+        // Over a heading or another overlay, with no place that keeps clear of every control, it keeps off those.
+        if (!place && !clear && !(coversNone(box, collectBelow(wish.layer, true)) && coversNone(box, wish.alsoAvoid))) {
             if (const auto off = offTheHeadings(wish, texts)) return ClearPlace{off->place.centre, off->place.width};
         }
         return std::nullopt;

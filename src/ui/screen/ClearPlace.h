@@ -54,8 +54,7 @@ inline constexpr double kClearPlaceRecheck = .25;
 
 /// Where an overlay that stands at `box` should move now that it covers a control or a heading: the clear place
 /// nearest to it, at its width or down to `wish.narrowest`. Nothing while it covers none, or where no place is clear;
-/// an overlay that spares texts and covers a heading where no place is clear moves off the headings, while one that
-/// only covers another overlay (`wish.alsoAvoid`) there stays, rather than move over controls.
+/// an overlay that spares texts and covers a heading where no place is clear moves off the headings.
 std::optional<ClearPlace> placeToMoveTo(const Rect& box, ClearPlaceWish wish);
 
 /// The boxes that an overlay must leave uncovered, in window coordinates: every shown button and other node that
