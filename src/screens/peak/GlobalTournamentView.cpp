@@ -24,7 +24,6 @@
 #include "screens/peak/PeakModel.h"
 #include "screens/peak/TournamentProcessHelper.h"
 #include "ui/toolkit/CCX.h"
-#include "ui/toolkit/CountDownNode.h"
 #include "ui/toolkit/Decorations.h"
 
 namespace zorvy {
@@ -36,7 +35,6 @@ using Name = event::GT_refreshView::Name;
 using REQUEST = Manager::REQUEST;
 
 constexpr int kRoundLength = 300;
-constexpr int kDay = 86400;
 constexpr double kRetryDelay = 1;
 constexpr float kRingInset = 5;
 /// The room left between an open bracket and the server list, as between the list and the columns beside it.
@@ -63,14 +61,11 @@ Manager& manager() {
     return Manager::get();
 }
 
-/// Counts the label down to a stage's start or end. Under a day every field is written, so that the last minute does
-/// not read as a bare number.
+/// Counts the label down to a stage's start or end; the fields that are zero at the front are left out.
 void showCountdown(Label& label, int seconds, bool start, std::function<void()> onEnd) {
-    const bool days = seconds >= kDay;
     const std::string format =
-        getLang(start ? "开启倒计时" : "结束倒计时") + "：" + (days ? "dd" + getLang("天") : "") + getLang("mine_hh");
-    CountDownNode& countdown = CCX::transformAsCountdownText(label, seconds, format, std::move(onEnd));
-    if (!days) countdown.setMode(COUNTDOWN_SHOW_MODE::SHOW_ALL);
+        getLang(start ? "开启倒计时" : "结束倒计时") + "：" + "dd" + getLang("天") + getLang("mine_hh");
+    CCX::transformAsCountdownText(label, seconds, format, std::move(onEnd));
 }
 
 }  // namespace

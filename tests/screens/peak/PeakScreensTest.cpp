@@ -88,6 +88,21 @@ TEST_F(PeakScreensTest, TheCountdownThatFollowsAnEndedOneAtOnceRuns) {
     }
 }
 
+TEST_F(PeakScreensTest, TheStageCountdownLeavesOutTheFieldsThatAreZeroAtTheFront) {
+    openHub();
+    const struct {
+        int seconds;
+        const char* shown;
+    } cases[] = {{2 * kSecondsPerDay + 3 * 3600, "结束倒计时：2天03:00:00"},
+                 {3 * 3600 + 5, "结束倒计时：03:00:05"},
+                 {65, "结束倒计时：01:05"},
+                 {7, "结束倒计时：07"}};
+    for (const auto& c : cases) {
+        enter(fmt::format("state: 1 roundnum: 0 nexttime: {} playerstate: 1", zone() + c.seconds));
+        EXPECT_EQ(textOf("Text_war_info_3"), c.shown) << c.seconds;
+    }
+}
+
 TEST_F(PeakScreensTest, AServerListPutAwayComesBackWithItsRowsOnARefresh) {
     openHub();
     enter(fmt::format("state: 9 roundnum: 0 nexttime: {} playerstate: 9", zone() + 600));
