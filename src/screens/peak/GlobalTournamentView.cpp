@@ -245,7 +245,9 @@ void GlobalTournamentView::stageCountdown(int stage) {
 
 void GlobalTournamentView::countdownEnded(int roundBefore, int phase, int flag) {
     // The countdown that ended goes first: a refresh below may start the next one on the same label.
-    CCX::removeAsCountdownText(text("Text_war_info_3"));
+    Label& place = text("Text_war_info_3");
+    CCX::removeAsCountdownText(place);
+    place.setString("");
     pb::DseEnterGlobalContest& enter = model().getEnterData();
     if (enter.state() == 1 && model().getGameidList().empty()) model().sendMessage(REQUEST::SERVERLIST);
     if ((roundBefore == 5 || roundBefore == 7) && phase == 1 && flag > 0) enter.set_roundnum(0);

@@ -88,7 +88,7 @@ TEST_F(PeakScreensTest, TheCountdownThatFollowsAnEndedOneAtOnceRuns) {
     }
 }
 
-TEST_F(PeakScreensTest, TheStageCountdownLeavesOutTheFieldsThatAreZeroAtTheFront) {
+TEST_F(PeakScreensTest, TheStageCountdownLeavesOutTheFieldsThatAreZeroAtTheFrontAndGoesAtItsEnd) {
     openHub();
     const struct {
         int seconds;
@@ -101,6 +101,10 @@ TEST_F(PeakScreensTest, TheStageCountdownLeavesOutTheFieldsThatAreZeroAtTheFront
         enter(fmt::format("state: 1 roundnum: 0 nexttime: {} playerstate: 1", zone() + c.seconds));
         EXPECT_EQ(textOf("Text_war_info_3"), c.shown) << c.seconds;
     }
+    // An ended countdown leaves its place empty while nothing follows it.
+    enter(fmt::format("state: 1 roundnum: 1 nexttime: {} playerstate: 1", zone() + 3));
+    advance(5);
+    EXPECT_EQ(textOf("Text_war_info_3"), "");
 }
 
 TEST_F(PeakScreensTest, AServerListPutAwayComesBackWithItsRowsOnARefresh) {
