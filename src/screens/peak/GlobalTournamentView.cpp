@@ -413,6 +413,7 @@ void GlobalTournamentView::fitBracket() {
     }
     team.setContentSize({width, was.height});
     team.setPosition({left + team.getAnchorPoint().x * width, team.getPosition().y});
+    fitWorship(left, width);
     if (!bracket_) return;
     Node& view = bracket_->getView();
     const Size size = view.getContentSize();
@@ -421,6 +422,21 @@ void GlobalTournamentView::fitBracket() {
     view.setScale(scale);
     view.setPosition(Vec2{width / 2, was.height / 2} +
                      Vec2{size.width * (anchor.x - .5f), size.height * (anchor.y - .5f)} * scale);
+}
+
+// The champion's panel fills the middle; while the server list shows, it shrinks into the room beside the list, as a
+// bracket does, so that the list and its toggle are not hidden under it.
+void GlobalTournamentView::fitWorship(float left, float width) {
+    Node& like = node("Panel_like");
+    if (!likeHome_) likeHome_ = like.getPosition();
+    const Size full = like.getContentSize();
+    const float scale = std::min(1.f, width / full.width);
+    const Vec2 anchor = like.getAnchorPoint();
+    like.setScale(scale);
+    // Shrunk, it keeps its top in line with the list's.
+    like.setPosition(scale < 1 ? Vec2{left + anchor.x * full.width * scale,
+                                      likeHome_->y + (1 - anchor.y) * full.height * (1 - scale)}
+                               : *likeHome_);
 }
 
 void GlobalTournamentView::updateView() {
@@ -511,6 +527,7 @@ void GlobalTournamentView::closeBracket() {
         node("Panel_bottom_1").setVisible(false);
     }
     buttons(stage_.value_or(0));
+    fitBracket();
 }
 
 }  // namespace zorvy
