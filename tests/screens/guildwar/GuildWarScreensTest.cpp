@@ -372,6 +372,26 @@ TEST_F(GuildWarScreensTest, TheMapMarksItsSideAndScrollsByThePlacesOfItsShips) {
     EXPECT_NEAR(sea.getContentOffset().x, sea.getMaxOffset().x - room * (p - .7f * (20 - p)) / 100, 1);
 }
 
+// The countdown stands over the sea, and any ship may scroll beneath it: the stars of the highest places stay below.
+TEST_F(GuildWarScreensTest, TheStarsOfTheHighestShipsStayBelowTheCountdown) {
+    join(GuildInfo::kDeputy);
+    arriveAt("2018-1-15 12:00:00");
+    std::string members;
+    for (int place = 1; place <= 7; ++place)
+        members += fmt::format(R"(memberlist {{ uid: "{0}" name: "n{0}" level: {1} power: {2} star: 3 }})", place,
+                               40 + place, 900 - place);
+    openWar(members);
+    openScreen<GuildWar_PlayerBattle>().UpdateList();
+    tap("Button_switch_1");
+    settle();
+    const float countdownBottom = findShown("Text_finish_time")->getWorldBox().y;
+    for (int place = 1; place <= 7; ++place) {
+        const Node* star = inRow(fmt::format("n{} {}级", place, 40 + place), "icon_player_star_1_2");
+        ASSERT_NE(star, nullptr) << place;
+        EXPECT_LE(star->getWorldBox().top(), countdownBottom) << place;
+    }
+}
+
 TEST_F(GuildWarScreensTest, ABoughtAttackShowsOnTheOwnNodeWithoutFreshParticipants) {
     join(GuildInfo::kDeputy);
     arriveAt("2018-1-15 12:00:00");
