@@ -205,6 +205,30 @@ TEST_F(KeptDrawingsTest, PicturesAreDrawnAheadAndKeptOnlyUnderAClockThatKeepsPac
     EXPECT_EQ(read->image.pixels.at(0), 255);
 }
 
+TEST_F(KeptDrawingsTest, IconsAreDrawnAheadAndReadBackButTheTiniestPicturesAreNot) {
+    fs::create_directories(res.path() / "art");
+    std::ofstream(res.path() / "art/test.xml")
+        << R"(<art><picture name="test/wide" size="400,200"><rect width="400" height="200" fill="#FF0000"/></picture>)"
+           R"(<picture name="test/icon" size="48,48"><circle cx="24" cy="24" r="20" fill="#00FF00"/></picture>)"
+           R"(<picture name="test/glint" size="30,30"><rect width="30" height="30" fill="#0000FF"/></picture></art>)";
+    const auto drawn = newCatalogue().rasterise("test/icon", 1);
+    ASSERT_TRUE(drawn);
+    ASSERT_TRUE(newCatalogue().rasterise("test/glint", 1));
+    ASSERT_EQ(filesBelow(kept.path()).size(), 1u);
+    fs::remove(filesBelow(kept.path()).at(0));
+
+    clock.setKeepsPace(true);
+    PictureCatalogue& paced = newCatalogue();
+    paced.drawAhead({{"test/icon", "test/glint"}, {"test/wide"}}, 1);
+    for (int waited = 0; paced.isDrawingAhead() && waited < 2000; ++waited) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(filesBelow(kept.path()).size(), 2u);
+    const auto read = newCatalogue().rasterise("test/icon", 1);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->image.pixels, drawn->image.pixels);
+}
+
 TEST_F(KeptDrawingsTest, NothingIsBegunAheadWhileAFrameDrawsItsPictures) {
     writeArt("#FF0000");
     clock.setKeepsPace(true);
