@@ -222,6 +222,7 @@ OPENING_BENCHMARK(guild);
 OPENING_BENCHMARK(vip);
 OPENING_BENCHMARK(guard);
 OPENING_BENCHMARK(awardCenter);
+OPENING_BENCHMARK(helper);
 
 /// A screen that no menu entry names, opened by its route.
 template <class Route>

@@ -69,7 +69,8 @@ void onDseBlackListOpt(const pb::DseBlackListOpt& reply) {
 }
 
 void onDseGuildInvite(const pb::DseGuildInvite& reply) {
-    if (reply.res() == 0) return showTips(getLang("邀请发送成功"));
+    // As with the chat's other replies, a code above 0 refuses and 0 and below are done.
+    if (reply.res() <= 0) return showTips(getLang("邀请发送成功"));
     const std::map<int, std::string_view> refusals{
         {3, "阵营不同"},         {4, "该玩家未到18级,无法加入军团"}, {5, "对方已加入军团"},
         {6, "军团成员已达上限"}, {7, "军团申请列表已达上限"},        {8, "该玩家已经收到过本军团的邀请"},

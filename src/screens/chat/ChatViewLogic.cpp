@@ -210,8 +210,8 @@ void ChatViewLogic::onTapClose() {
 void ChatViewLogic::onChatBattleReplay(const pb::DseBattleReply& reply) {
     // The guild war's battle log asks for replays by the same request.
     if (reply.type() != ChatNode::kReplayFromChat) return;
+    // Only a code above 0 refuses: a record answered with 0 or below is played, as the guild war's log plays it.
     if (reply.res() > 0) return showTips(getLang("mine_battlelog_1"));
-    if (reply.res() != 0) return;
     postEvent(event::Battle_Play_Record{&reply});
     ChatManage::get().close();
 }

@@ -6,11 +6,14 @@
 #include "model/arena/ArenaManage.h"
 #include "model/arena/ContendData.h"
 #include "model/arena/GrabTreasureManager.h"
+#include "model/arena/MineData.h"
+#include "model/arena/MineManager.h"
 #include "model/fleet/BattleTankListData.h"
 #include "model/fleet/TalentData.h"
 #include "model/fleet/TankInfo.h"
 #include "model/gear/CaptainData.h"
 #include "model/gear/CrewData.h"
+#include "model/gear/MedalManager.h"
 #include "model/guild/GuildInfo.h"
 #include "model/guild/GuildWarData.h"
 #include "model/modes/ExpeditionData.h"
@@ -27,6 +30,7 @@
 #include "routes/DailyRoutes.h"
 #include "routes/ExpeditionRoutes.h"
 #include "routes/FleetRoutes.h"
+#include "routes/GearRoutes.h"
 #include "routes/GuildRoutes.h"
 #include "routes/HelperRoutes.h"
 #include "routes/HomeRoutes.h"
@@ -149,7 +153,7 @@ std::vector<MenuEntry> makeMenuTable() {
         {{View::guild}, kAlways, toGuild({})},
         {{Jump::GuildCost}, kAlways, toGuild({.donate = true})},
         {{Jump::GuildShop}, kAlways, toGuild({.tab = 3})},
-        {{View::guildWar}, kAlways, through<route::GuildWar>([] { GuildWarData::get().openView(); })},
+        {{View::guildWar, Jump::GuildWar}, kAlways, through<route::GuildWar>([] { GuildWarData::get().openView(); })},
         {{Jump::Campwar}, kAlways, throughHub<route::CampWarEntrance, ActivityType::TYPE_Campwar>()},
         {{Jump::GlobalCampwar}, kAlways, throughHub<route::CampWarEntrance, ActivityType::TYPE_GlobalCampwar>()},
         {{View::contend}, ContendData::_OPEN_PVP, to<route::Contend>()},
@@ -157,6 +161,9 @@ std::vector<MenuEntry> makeMenuTable() {
         {{Jump::WorldBoss}, WorldBossTemplate::nearest(1).minlevel, to<route::WorldBoss>()},
         {{Jump::Fight2}, GrabTreasureManager::LIMIT_LEVEL, through<route::GrabMain>(GrabTreasureManager::OpenMainView)},
         {{Jump::Fight11}, ArenaManage::kOpenLevel, through<route::Arena>([] { ArenaManage::get().openView(); })},
+        {{Jump::MineData}, MineManager::openLevel, through<route::Mine>([] { MineData::get().openIsland(); })},
+        {{Jump::Contend4}, kAlways, throughHub<route::Answer, ActivityType::TYPE_ANSWER>()},
+        {{Jump::GlobalArena}, kAlways, throughHub<route::GlobalArenaMain, ActivityType::TYPE_GlobalArena>()},
 
         {{View::team, Jump::TankTeam}, kAlways, to<route::Team>()},
         {{Jump::TankUpgrade1}, kAlways, toShipPage<route::TankUpgrade>()},
@@ -170,6 +177,9 @@ std::vector<MenuEntry> makeMenuTable() {
         {{Jump::MedalIllustrate}, kAlways, to(route::Catalogue{.openType = 2})},
         {{Jump::CaptainIllustrate}, CaptainData::CAPTAIN_OPEN_LEVEL, to(route::Catalogue{.openType = 3})},
         {{Jump::PartBreak}, kAlways, to<route::PartsViewBreakEquipCommon>()},
+        {{Jump::Medal, Jump::TankMedal}, MedalManager::OPEN_MEDAL_LEVEL, to<route::MedalBag>()},
+        {{Jump::MedalFight}, MedalManager::OPEN_MEDAL_LEVEL, to<route::MedalExplore>()},
+        {{Jump::MedalSale}, MedalManager::OPEN_MEDAL_LEVEL, to<route::MedalDecompose>()},
         {{View::tech, Jump::TechLevel}, 14, to<Tech>()},
         {{Jump::Solider}, TalentData::getArmyCreditOpenLv(), to(Tech{Tech::Tab::Exploits})},
         {{Jump::Talent}, TalentData::getTalentOpenLv(), to(Tech{Tech::Tab::Talent})},

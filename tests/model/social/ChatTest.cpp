@@ -131,10 +131,10 @@ TEST_F(ChatTest, RefusesByLevelGuildAndRepetition) {
     EXPECT_EQ(ChatData::checkStrLen(" a\n海军", 7), "a 海");
 }
 
-TEST_F(ChatTest, AGuildInvitationIsSentOnlyOnZero) {
+TEST_F(ChatTest, AGuildInvitationIsRefusedOnlyAbove0) {
     for (const char* reply : {"res: -1", "res: 1", "res: 8", "res: 9", "res: 0"})
         server.push<pb::DseGuildInvite>(reply);
-    EXPECT_EQ(prompts.takeToasts(), (Texts{"该玩家已经收到过本军团的邀请", "邀请发送成功"}));
+    EXPECT_EQ(prompts.takeToasts(), (Texts{"邀请发送成功", "该玩家已经收到过本军团的邀请", "邀请发送成功"}));
 }
 
 TEST_F(ChatTest, OnlyASuccessOutsideTheGuildCounts) {

@@ -50,18 +50,21 @@ TEST_F(ChatScreensTest, APrivateLineStaysPrivateWhenTheTabChangesDuringTheLookUp
     EXPECT_EQ(server.lastSent<pb::DceChat>().uid(), "77");
 }
 
-TEST_F(ChatScreensTest, OnlyAFoundRecordIsPlayedFromTheChat) {
+TEST_F(ChatScreensTest, OnlyACodeAbove0RefusesAReplayFromTheChat) {
     FakePrompts& prompts = FakePrompts::install();
     const Heard<event::Battle_Play_Record> plays;
     openOn(ChatData::LABEL::WORLD);
-    for (const char* refusal : {"res: 1", "res: -1"})
-        server.push<pb::DseBattleReply>(fmt::format("type: 2 {}", refusal));
+    server.push<pb::DseBattleReply>("type: 2 res: 1");
     EXPECT_TRUE(plays.empty());
     EXPECT_EQ(prompts.takeToasts(), std::vector<std::string>{getLang("mine_battlelog_1")});
     EXPECT_TRUE(findShown("Button_send"));
 
-    server.push<pb::DseBattleReply>("type: 2 res: 0");
-    EXPECT_EQ(plays.size(), 1u);
+    for (const char* found : {"res: 0", "res: -1"}) {
+        openOn(ChatData::LABEL::WORLD);
+        server.push<pb::DseBattleReply>(fmt::format("type: 2 {}", found));
+    }
+    EXPECT_EQ(plays.size(), 2u);
+    EXPECT_TRUE(prompts.takeToasts().empty());
 }
 
 TEST_F(ChatScreensTest, ALowLevelLocksTheInput) {

@@ -28,6 +28,8 @@
 #include "routes/CampWarRoutes.h"
 #include "routes/CampaignRoutes.h"
 #include "routes/FleetRoutes.h"
+#include "routes/GearRoutes.h"
+#include "routes/GuildRoutes.h"
 #include "routes/HelperRoutes.h"
 #include "routes/HomeRoutes.h"
 #include "routes/Router.h"
@@ -569,6 +571,33 @@ TEST_F(HomeTest, AHelperJumpToACampWarGoesThroughTheActivityHub) {
     postEvent(event::MenuOpt_JumpView{MenuJump::GlobalCampwar});
     settle();
     EXPECT_EQ(asked, (std::vector{302, 303}));
+    EXPECT_FALSE(shows("功能暂未开放"));
+}
+
+TEST_F(HomeTest, HelperJumpsReachTheMedalsTheGoldMineTheQuizAndTheWars) {
+    const Opened<route::MedalBag> bags;
+    const Opened<route::MedalExplore> explorations;
+    const Opened<route::MedalDecompose> sales;
+    const Opened<route::Mine> mines;
+    Router::get().add<route::GuildWar>([] {});
+    Router::get().add<route::Answer>([] {});
+    Router::get().add<route::GlobalArenaMain>([] {});
+    const Heard<event::LimitActivity_OpenView> hub;
+    showHome(50);
+    for (const MenuJump jump : {MenuJump::Medal, MenuJump::TankMedal, MenuJump::MedalFight, MenuJump::MedalSale,
+                                MenuJump::MineData, MenuJump::Contend4, MenuJump::GlobalArena, MenuJump::GuildWar}) {
+        postEvent(event::MenuOpt_JumpView{jump});
+    }
+    settle();
+    EXPECT_EQ(bags.size(), 2u);
+    EXPECT_EQ(explorations.size(), 1u);
+    EXPECT_EQ(sales.size(), 1u);
+    EXPECT_EQ(mines.size(), 1u);
+    std::vector<int> asked;
+    for (const event::LimitActivity_OpenView& request : hub) asked.push_back(request.type);
+    EXPECT_EQ(asked, (std::vector{300, 306}));
+    // The guild war answers for itself, to a player without a guild.
+    EXPECT_TRUE(shows("请先加入军团"));
     EXPECT_FALSE(shows("功能暂未开放"));
 }
 
