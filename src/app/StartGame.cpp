@@ -110,7 +110,9 @@ void requestWebInfo() {
 }  // namespace
 
 std::vector<std::string> commonArt() {
-    return {"backdrops", "harbour", "fleet", "cover", "expedition", "campaign_charts"};
+    // The kit's buttons and the frames of item icons are on nearly every screen: their icons come once every larger
+    // picture is drawn.
+    return {"backdrops", "harbour", "fleet", "cover", "expedition", "campaign_charts", "kit", "frames"};
 }
 
 void gameStart() {
