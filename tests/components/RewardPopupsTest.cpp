@@ -18,6 +18,13 @@ protected:
         advance(1.5);
     }
 
+    /// The reward's own panel, which an entrance would scale and fade.
+    Node* itemShowing(const std::string& words) {
+        Node* node = findShown(words);
+        while (node && node->getName() != "Panel_item") node = node->getParent();
+        return node;
+    }
+
     std::string calls;
     DrawAgain again{.cbL = [this] { calls += 'L'; }, .cbR = [this] { calls += 'R'; }};
 };
@@ -49,6 +56,17 @@ TEST_F(RewardPopupsTest, OneResultClosesBeforeItsCallbacks) {
     EXPECT_EQ(calls, "LR");
 }
 
+TEST_F(RewardPopupsTest, OneResultStandsInItsPlaceFromTheFirstFrame) {
+    open(route::RewardOne{gold(1, 900)[0], again});
+    for (int frame = 0; frame < 20; ++frame) {
+        advance(.05);
+        const Node* item = itemShowing("900金币");
+        ASSERT_TRUE(item) << "at frame " << frame;
+        EXPECT_EQ(item->getScaleX(), 1) << "at frame " << frame;
+        EXPECT_EQ(item->getOpacity(), 255) << "at frame " << frame;
+    }
+}
+
 TEST_F(RewardPopupsTest, ManyResultsStayOpenForTheNextList) {
     again.cost = 1;
     show(route::RewardMore{gold(50), route::RewardMore::Mode::FiftyDraws, again, [this] { calls += 'C'; }});
@@ -64,11 +82,7 @@ TEST_F(RewardPopupsTest, ManyResultsStayOpenForTheNextList) {
 }
 
 TEST_F(RewardPopupsTest, ManyResultsStandInTheirPlacesFromTheFirstFrame) {
-    const auto itemOf = [this](int count) {
-        Node* node = findShown(fmt::format("{}金币", count));
-        while (node && node->getName() != "Panel_item") node = node->getParent();
-        return node;
-    };
+    const auto itemOf = [this](int count) { return itemShowing(fmt::format("{}金币", count)); };
     open(route::RewardMore{.list = gold(7, 700)});
     for (int frame = 0; frame < 20; ++frame) {
         advance(.05);

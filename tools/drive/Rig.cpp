@@ -18,7 +18,6 @@
 namespace zorvy::drive {
 namespace {
 
-constexpr double kSettleTime = 0.6;
 /// Sums of frame lengths fall short of a look interval by rounding.
 constexpr double kLookSlack = 1e-6;
 constexpr std::chrono::microseconds kIoPause{200};
@@ -234,7 +233,7 @@ bool Rig::passUntil(const std::function<bool()>& condition, double seconds) {
 }
 
 void Rig::settle() {
-    pass(kSettleTime);
+    pass(options_.settleSeconds);
 }
 
 }  // namespace zorvy::drive

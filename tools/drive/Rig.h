@@ -49,6 +49,8 @@ struct RigOptions {
     bool keepGoing = false;
     /// Fewer than the game's own make a long run cheaper.
     std::optional<int> framesPerSecond;
+    /// Game time that a tap, a drag or a push lets pass before the next step; less lets a shot see an entrance begin.
+    double settleSeconds = 0.6;
     /// Each frame lasts at least its length by the wall clock, and the clock says that it keeps pace, so that work
     /// beside the game, such as the drawing of pictures ahead, has the time that it would have on a device.
     bool keepPace = false;

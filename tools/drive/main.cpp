@@ -34,6 +34,9 @@ void declareOptions(CLI::App& app, Options& options) {
     app.add_option("--data-dir", options.rig.dataFolder, "Keeps the client's and the sandbox's state between runs");
     app.add_option("--fps", options.rig.framesPerSecond, "Fewer frames a second make a long run cheaper")
         ->check(CLI::Range(1, 240));
+    app.add_option("--settle", options.rig.settleSeconds,
+                   "Seconds of game time after a tap, a drag or a push; less lets a shot catch what it starts")
+        ->check(CLI::Range(0.0, 5.0));
     app.add_option("--gallery", options.gallery, "Saves a screenshot of each screen on the way to this folder");
     app.add_option("--extremes", options.extremes.folder,
                    "Sweeps each new screen with the server's integers at their extremes; the folder marks the swept");

@@ -17,8 +17,8 @@ void LA_WolfCaveRewardOneLogic::UpdateInfo(const Reward& reward) {
     announceResult();
     Comp_ItemIconNode& icon = itemIcon(node("ProjectNode_1"));
     icon.setAllowClick(false);
+    // The reward stands in its place at once: an entrance from twice its size would stand over the panel's edge.
     icon.UpdateInfo(reward);
-    icon.playItemIn();
 }
 
 }  // namespace zorvy

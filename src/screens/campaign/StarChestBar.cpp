@@ -30,6 +30,8 @@ void claimStarChest(int group, int chest) {
 void StarChestBar::bind() {
     for (int chest = 0; chest < kChestsPerGroup; ++chest) {
         screen_.onClick(chestPicture(chest, Closed), [this, chest] { onEventSelect(chest); });
+        // The mark stands out past the chest; a tap on it shows the rewards as well.
+        screen_.onClick(chestPicture(chest, ClaimedMark), [this, chest] { onEventSelect(chest); });
         screen_.onClick(chestPicture(chest, Ready), [this, chest] { getStarAward(chest); });
     }
     screen_.onClick("btn_stars", [this] { openScreen<LA_CompaingnStarRewardView>(getBoxData()); });

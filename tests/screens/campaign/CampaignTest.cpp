@@ -3,6 +3,7 @@
 #include "components/Install.h"
 #include "components/effects/EffectView.h"
 #include "core/events/BattleEvents.h"
+#include "core/events/CampaignEvents.h"
 #include "core/events/PlayerEvents.h"
 #include "engine/input/Input.h"
 #include "engine/text/Label.h"
@@ -19,6 +20,7 @@
 #include "protocol/system.pb.h"
 #include "routes/CampaignRoutes.h"
 #include "routes/PlayerRoutes.h"
+#include "routes/RewardRoutes.h"
 #include "routes/Router.h"
 #include "screens/campaign/Campaign_Hard_ViewLogic.h"
 #include "screens/campaign/Campaign_Normal_ViewLogic.h"
@@ -282,6 +284,25 @@ TEST_F(CampaignTest, AStageListShowsTheSweepsOfItsOwnKindThatTheServerDid) {
         ViewStack::get().getTopLogic()->closeView();
         settle();
     }
+}
+
+TEST_F(CampaignTest, AClaimedChestShowsWhatItHeldWhereverItsMarkIsTapped) {
+    progress(120903, 8);
+    server.push<pb::DseStageStarData>("type: 2 stagestar { stageid: 101 award: [true, false, false] }");
+    openMap(Page::Elite);
+    postEvent(event::Stage_onUpdate_Star{eliteStageId(1)});
+    nextFrame();
+    Opened<route::RewardPreview> previews;
+
+    // The mark stands out past the chest's edge, where only the mark can take the tap.
+    const Rect chest = findShown("img_baoxiang1_1")->getWorldBox();
+    const Rect mark = findShown("img_baoxiang1_3")->getWorldBox();
+    ASSERT_GT(mark.right(), chest.right() + 2);
+    Input::get().tap({(mark.right() + chest.right()) / 2, mark.center().y});
+    nextFrame();
+    ASSERT_EQ(previews.size(), 1U);
+    EXPECT_EQ(previews[0].stars, "12/4");
+    EXPECT_TRUE(server.sent<pb::DceStageStarAward>().empty());
 }
 
 TEST_F(CampaignTest, TheStarRankingBelowTheEliteLevelOpensEmptyAndAsksForNothing) {
