@@ -172,7 +172,8 @@ TEST_F(KeptDrawingsTest, AnotherNameForAPictureReadsBackWhatWasKeptOfIt) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     EXPECT_EQ(filesBelow(kept.path()).size(), 2u);
-    for (const char* name : {"test/same", "test/again"}) {
+    // So is a name with an extension or leading folders, as the code writes many.
+    for (const char* name : {"test/same", "test/again", "test/wide.png", "ui/test/same.png"}) {
         const auto read = catalogue.rasterise(name, 1);
         ASSERT_TRUE(read) << name;
         EXPECT_EQ(read->image.pixels, marked.pixels) << name;
@@ -180,6 +181,8 @@ TEST_F(KeptDrawingsTest, AnotherNameForAPictureReadsBackWhatWasKeptOfIt) {
     const auto tinted = catalogue.rasterise("test/tinted", 1);
     ASSERT_TRUE(tinted);
     EXPECT_EQ(tinted->image.pixels.at(2), 255);
+    ASSERT_TRUE(catalogue.rasterise("test/tinted.png", 1));
+    EXPECT_EQ(filesBelow(kept.path()).size(), 2u);
 }
 
 TEST_F(KeptDrawingsTest, PicturesAreDrawnAheadAndKeptOnlyUnderAClockThatKeepsPace) {
