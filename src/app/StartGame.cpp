@@ -96,7 +96,10 @@ void notice() {
 void keepCommonPictures() {
     PictureCatalogue& catalogue = PictureCatalogue::get();
     catalogue.keepLargePicturesIn(Storage::get().writableFolder() / "pictures");
-    catalogue.prepareAhead(commonArt(), Director::get().getPixelScale());
+    const float scale = Director::get().getPixelScale();
+    catalogue.prepareAhead(commonArt(), scale);
+    // Screens show the kit's glow larger than its art, which draws it at twice its size; no layout names that size.
+    catalogue.drawFirst("glow", {"kit/glow"}, 2 * scale);
 }
 
 void requestWebInfo() {
