@@ -319,6 +319,7 @@ void PictureCatalogue::drawOneTurnAhead(std::unique_lock<std::mutex>& lock, bool
 std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>> PictureCatalogue::largestFirst(
     const std::vector<std::vector<std::string>>& tiers, float scale) const {
     std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>> ordered;
+    const std::shared_ptr<const PictureStore> kept = store();
     for (const std::vector<std::string>& tier : tiers) {
         struct Sized {
             long area;
@@ -330,7 +331,10 @@ std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>> Pictu
             const auto metrics = measureDrawing(name);
             if (!metrics) continue;
             const auto [width, height] = pixelSizeOf(*metrics, scale);
-            if (PictureStore::isWorthKeeping(width, height)) {
+            // What is kept already is passed over here, once, so that a new list, once everything is drawn, wakes no
+            // lane while the screen just opened draws its first frames.
+            if (PictureStore::isWorthKeeping(width, height) &&
+                (!kept || !kept->holds(library_->drawnAs(name), width, height))) {
                 sized.push_back({long{width} * height, PictureStore::isIcon(width, height), &name});
             }
         }
