@@ -93,11 +93,6 @@ PixelSize pixelSizeOf(const PictureMetrics& metrics, float scale) {
 constexpr int kPixelsABand = 100'000;
 constexpr int kMostBands = 8;
 
-/// Lanes that draw icons ahead beside the one that draws the larger pictures, whose bands take cores of their own. An
-/// icon costs a millisecond or two and hardly any memory, and a screen's first frame shows dozens: side by side, those
-/// that many screens share are kept before the player reaches them, while the backdrops are still being drawn.
-constexpr int kIconLanes = 3;
-
 /// Gives the calling thread a lower priority than the frames', where the system allows one thread a priority of its
 /// own. Not the lowest: on a busy machine a thread of the lowest priority waits so long for a core that it draws
 /// nothing ahead, and whatever it holds meanwhile, the C library's heap among them, a frame waits for too.
@@ -162,7 +157,7 @@ void PictureCatalogue::drawAhead(std::vector<std::vector<std::string>> tiers, fl
         ahead_.scale = scale;
     }
     ahead_.wake.notify_all();
-    if (lanes_.empty()) startDrawingAhead({}, scale);
+    if (!preparing_.joinable()) startDrawingAhead({}, scale);
 }
 
 void PictureCatalogue::drawFirst(std::string_view owner, std::vector<std::string> pictures, float scale) {
@@ -188,7 +183,7 @@ void PictureCatalogue::drawFirst(std::string_view owner, std::vector<std::string
 
 bool PictureCatalogue::isDrawingAhead() const {
     const std::lock_guard lock(ahead_.lock);
-    return ahead_.working > 0 || ahead_.hasWork();
+    return ahead_.working || ahead_.hasWork();
 }
 
 PictureCatalogue::FrameDrawing::FrameDrawing(PictureCatalogue& catalogue) : catalogue_(catalogue) {
@@ -204,8 +199,8 @@ PictureCatalogue::FrameDrawing::~FrameDrawing() {
     catalogue_.ahead_.wake.notify_all();
 }
 
-bool PictureCatalogue::Ahead::hasWork(bool iconsOnly) const {
-    return firstNext < first.size() || !tiers.empty() || (!iconsOnly && large.hasWork()) || icons.hasWork();
+bool PictureCatalogue::Ahead::hasWork() const {
+    return firstNext < first.size() || !tiers.empty() || large.hasWork() || icons.hasWork();
 }
 
 std::optional<std::string> PictureCatalogue::Ahead::Order::take() {
@@ -218,10 +213,9 @@ std::optional<std::string> PictureCatalogue::Ahead::Order::take() {
     return std::nullopt;
 }
 
-std::optional<std::pair<std::string, float>> PictureCatalogue::Ahead::take(bool iconsOnly) {
+std::optional<std::pair<std::string, float>> PictureCatalogue::Ahead::take() {
     if (firstNext < first.size()) return first[firstNext++];
     for (Order* order : {&large, &icons}) {
-        if (iconsOnly && order == &large) continue;
         if (std::optional<std::string> name = order->take()) return std::pair(std::move(*name), scale);
     }
     return std::nullopt;
@@ -240,11 +234,10 @@ void PictureCatalogue::startDrawingAhead(std::vector<std::string> files, float s
     glyphs_->open();
     {
         const std::lock_guard lock(ahead_.lock);
-        ++ahead_.working;
+        ahead_.working = true;
         ahead_.scale = scale;
     }
-    lanes_.clear();
-    lanes_.emplace_back([this, files = std::move(files), scale](const std::stop_token& stop) {
+    preparing_ = std::jthread([this, files = std::move(files), scale](const std::stop_token& stop) {
         yieldToOthers();
         std::vector<std::string> common;
         std::vector<std::string> commonIcons;
@@ -257,63 +250,49 @@ void PictureCatalogue::startDrawingAhead(std::vector<std::string> files, float s
             const std::lock_guard lock(ahead_.lock);
             ahead_.large.common = std::move(common);
             ahead_.icons.common = std::move(commonIcons);
-            --ahead_.working;
         }
-        ahead_.wake.notify_all();
-        drawAheadUntilStopped(stop, false);
+        drawAheadUntilStopped(stop);
     });
-    for (int lane = 0; lane < kIconLanes; ++lane) {
-        lanes_.emplace_back([this](const std::stop_token& stop) {
-            yieldToOthers();
-            drawAheadUntilStopped(stop, true);
-        });
-    }
 }
 
-void PictureCatalogue::drawAheadUntilStopped(const std::stop_token& stop, bool iconsOnly) {
+void PictureCatalogue::drawAheadUntilStopped(const std::stop_token& stop) {
     std::unique_lock lock(ahead_.lock);
     for (;;) {
-        const auto mayDraw = [this, iconsOnly] { return ahead_.hasWork(iconsOnly) && ahead_.framesDrawing == 0; };
+        ahead_.working = false;
+        const auto mayDraw = [this] { return ahead_.hasWork() && ahead_.framesDrawing == 0; };
         if (!ahead_.wake.wait(lock, stop, mayDraw) || stop.stop_requested()) return;
-        ++ahead_.working;
-        drawOneTurnAhead(lock, iconsOnly);
-        --ahead_.working;
-    }
-}
-
-void PictureCatalogue::drawOneTurnAhead(std::unique_lock<std::mutex>& lock, bool iconsOnly) {
-    if (!ahead_.tiers.empty()) {
-        // Measuring takes a while, so a newer list may come meanwhile; it then wins.
-        const std::vector<std::vector<std::string>> tiers = std::exchange(ahead_.tiers, {});
-        const float tiersScale = ahead_.scale;
-        lock.unlock();
-        const std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>> ordered =
-            largestFirst(tiers, tiersScale);
-        lock.lock();
-        if (ahead_.tiers.empty()) {
-            for (Ahead::Order* order : {&ahead_.large, &ahead_.icons}) {
-                order->names.clear();
-                order->next = 0;
-            }
-            for (const auto& [large, icons] : ordered) {
-                ahead_.large.names.insert(ahead_.large.names.end(), large.begin(), large.end());
-                ahead_.icons.names.insert(ahead_.icons.names.end(), icons.begin(), icons.end());
-                if (&large == &ordered.front().first) {
-                    ahead_.large.nearest = ahead_.large.names.size();
-                    ahead_.icons.nearest = ahead_.icons.names.size();
+        ahead_.working = true;
+        if (!ahead_.tiers.empty()) {
+            // Measuring takes a while, so a newer list may come meanwhile; it then wins.
+            const std::vector<std::vector<std::string>> tiers = std::exchange(ahead_.tiers, {});
+            const float tiersScale = ahead_.scale;
+            lock.unlock();
+            const std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>> ordered =
+                largestFirst(tiers, tiersScale);
+            lock.lock();
+            if (ahead_.tiers.empty()) {
+                for (Ahead::Order* order : {&ahead_.large, &ahead_.icons}) {
+                    order->names.clear();
+                    order->next = 0;
+                }
+                for (const auto& [large, icons] : ordered) {
+                    ahead_.large.names.insert(ahead_.large.names.end(), large.begin(), large.end());
+                    ahead_.icons.names.insert(ahead_.icons.names.end(), icons.begin(), icons.end());
+                    if (&large == &ordered.front().first) {
+                        ahead_.large.nearest = ahead_.large.names.size();
+                        ahead_.icons.nearest = ahead_.icons.names.size();
+                    }
                 }
             }
+            continue;
         }
-        // The other lanes may have waited for these.
-        ahead_.wake.notify_all();
-        return;
+        const std::optional<std::pair<std::string, float>> picture = ahead_.take();
+        if (!picture) continue;
+        lock.unlock();
+        const bool goesOn = drawOneAhead(picture->first, picture->second);
+        lock.lock();
+        if (!goesOn) ahead_.stop();
     }
-    const std::optional<std::pair<std::string, float>> picture = ahead_.take(iconsOnly);
-    if (!picture) return;
-    lock.unlock();
-    const bool goesOn = drawOneAhead(picture->first, picture->second);
-    lock.lock();
-    if (!goesOn) ahead_.stop();
 }
 
 std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>> PictureCatalogue::largestFirst(
@@ -331,8 +310,8 @@ std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>> Pictu
             const auto metrics = measureDrawing(name);
             if (!metrics) continue;
             const auto [width, height] = pixelSizeOf(*metrics, scale);
-            // What is kept already is passed over here, once, so that a new list, once everything is drawn, wakes no
-            // lane while the screen just opened draws its first frames.
+            // What is kept already is passed over here, once, so that a new list, once everything is drawn, leaves the
+            // thread idle while the screen just opened draws its first frames.
             if (PictureStore::isWorthKeeping(width, height) &&
                 (!kept || !kept->holds(library_->drawnAs(name), width, height))) {
                 sized.push_back({long{width} * height, PictureStore::isIcon(width, height), &name});

@@ -49,10 +49,9 @@ public:
     /// From now on large drawings, once rasterised, are kept in `folder` for later runs.
     void keepLargePicturesIn(const std::filesystem::path& folder);
     /// Rasterises the large drawings of the art files whose names contain one of `files` that are not kept yet, on a
-    /// thread of low priority, one after the other, and their icons on a few more side by side, and keeps them: the
-    /// common backdrops are then ready before a screen first wants them. It stops where they would take more than three
-    /// quarters of the folder's room. Not under a clock that does not keep pace, such as the tests', which never race a
-    /// thread.
+    /// thread of low priority, one after the other, and keeps them: the common backdrops are then ready before a
+    /// screen first wants them. It stops where they would take more than three quarters of the folder's room. Not
+    /// under a clock that does not keep pace, such as the tests', which never race a thread.
     void prepareAhead(std::vector<std::string> files, float scale);
     /// Then the same for these pictures, in place of those that an earlier call named and that are not drawn yet: the
     /// pictures of the screens that the player can reach next. Tier by tier, and in each the largest first. The first
@@ -90,12 +89,7 @@ private:
     std::shared_ptr<const PictureStore> store() const;
     void prepare(const std::stop_token& stop, const std::vector<std::string>& files, float scale) const;
     void startDrawingAhead(std::vector<std::string> files, float scale);
-    /// One lane of the drawing ahead: the pictures that models name, then the larger pictures and then icons, or,
-    /// `iconsOnly`, the named pictures and the icons.
-    void drawAheadUntilStopped(const std::stop_token& stop, bool iconsOnly);
-    /// Measures the tiers that came, or draws the next picture of the lane, with `lock` on `ahead_.lock` held
-    /// except while it works.
-    void drawOneTurnAhead(std::unique_lock<std::mutex>& lock, bool iconsOnly);
+    void drawAheadUntilStopped(const std::stop_token& stop);
     /// False once what is drawn ahead would take the room that screens want.
     bool drawOneAhead(const std::string& name, float scale) const;
     /// Each tier's pictures that are worth keeping: those larger than icons, the largest first, and its icons.
@@ -113,9 +107,9 @@ private:
     /// The pictures that the thread of low priority draws next: those that models name, then those that follow the
     /// player, with the common art between the later tiers.
     struct Ahead {
-        /// The next to draw and its scale, if any is left; for a lane of icons, only a named picture or an icon.
-        std::optional<std::pair<std::string, float>> take(bool iconsOnly = false);
-        bool hasWork(bool iconsOnly = false) const;
+        /// The next to draw and its scale, if any is left.
+        std::optional<std::pair<std::string, float>> take();
+        bool hasWork() const;
         void stop();
 
         mutable std::mutex lock;
@@ -147,14 +141,13 @@ private:
         Order large;
         Order icons;
         float scale = 1;
-        /// Lanes drawing a picture or measuring the tiers now.
-        int working = 0;
+        bool working = false;
         /// Frames rasterising now, each holding a FrameDrawing.
         int framesDrawing = 0;
     };
     Ahead ahead_;
-    /// Last, so that they stop before anything that they use goes. The first draws the larger pictures.
-    std::vector<std::jthread> lanes_;
+    /// Last, so that it stops before anything that it uses goes.
+    std::jthread preparing_;
 };
 
 }  // namespace zorvy
