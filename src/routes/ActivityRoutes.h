@@ -70,6 +70,8 @@ struct Answer {};
 struct Tournament {};
 struct GlobalTournament {};
 struct WorldBoss {};
-struct GlobalArenaMain {};
+struct GlobalArenaMain {
+    bool shop = false;  ///< opens on the exchange of its currency
+};
 
 }  // namespace zorvy::route

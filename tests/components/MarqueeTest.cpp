@@ -4,6 +4,7 @@
 #include "core/Utils.h"
 #include "core/events/SocialEvents.h"
 #include "core/events/ViewEvents.h"
+#include "engine/widgets/Button.h"
 #include "protocol/broadcast.pb.h"
 #include "tables/MessageTables.h"
 #include "tests/components/ComponentTest.h"
@@ -140,6 +141,39 @@ TEST_F(MarqueeTest, TheBannerTakesItsUsualPlaceAgainWhenAScreenOpensBeneathIt) {
     EXPECT_LT(std::abs(again.center().y - usual), std::abs(aside.center().y - usual));
     EXPECT_GE(again.width, aside.width);
     screenshot("banner_again");
+}
+
+// Where the harbour leaves the banner room only along its marquee's row, the banner keeps ahead of the texts that
+// roll there, and none of them rolls under it.
+TEST_F(MarqueeTest, TheBannerKeepsAheadOfTheMarqueesRollingTexts) {
+    const float row = winSize().height - 272;
+    for (float x = 40; x < winSize().width; x += 80) {
+        for (const float y : {row - 80, row + 80}) {
+            Button& button = page->getView().add<Button>();
+            button.setContentSize({76, 76});
+            button.setPosition({x, y});
+        }
+    }
+    Node& marquee = place({winCenter().x, row}, {winSize().width, 40});
+    Label& look = marquee.add<Label>();
+    look.setPosition({0, 20});
+    CompRollText::createBase(look, marquee);
+    const int global = BroadcastTemplate::firstWhere(&BroadcastTemplate::global, true)->id;
+    for (int times = 0; times < 3; ++times) broadcast(global, R"(param: ["海狼", "1", "1"])");
+    int looks = 0;
+    for (int step = 0; step < 200; ++step) {
+        advance(0.05);
+        const Node* banner = findShown("banner");
+        if (!banner || banner->getScaleY() < 1) continue;
+        ++looks;
+        const Rect box = banner->getWorldBox();
+        for (const Ref<Node>& text : marquee.getChildren()) {
+            if (text.get() == &look || !text->isVisible()) continue;
+            const Rect under = box.intersection(text->getWorldBox());
+            EXPECT_TRUE(under.width <= 4 || under.height <= 4) << step;
+        }
+    }
+    EXPECT_GT(looks, 100);
 }
 
 TEST_F(MarqueeTest, AnOperatorsAnnouncementRunsInItsWindowAndWaitsForTheMainScene) {

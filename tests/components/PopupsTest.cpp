@@ -53,9 +53,10 @@ TEST_F(PopupsTest, PowerCountsDownAndWaitsForTheEndOfABattle) {
 
 TEST_F(PopupsTest, TheToastThePowerAndTheBannerFindTheOneGapBetweenControlsAndHeadings) {
     page->getView().setVisible(false);
-    const Rect gap{400, 100, 600, 180};
+    // Room for the three, and for the toast to slide in and out clear of the other two.
+    const Rect gap{400, 100, 600, 220};
     // The buttons that would touch the gap are left out too.
-    const Rect room{400, 80, 600, 200};
+    const Rect room{400, 80, 600, 240};
     const Rect heading{800, 20, 140, 40};
     Node& screen = SceneHelper::get().getLayer(BASE_LYAER).add();
     for (float y = 0; y < winSize().height; y += 40) {

@@ -112,6 +112,29 @@ TEST_F(OverlapsTest, AToastMayLieOverTextsOnlyWhereTheWindowHasNoRoomToSpareThem
     EXPECT_THAT(pairs(), Contains(StartsWith(R"(toast "已领取" & list/txt_row)")));
 }
 
+// A banner that grows in from a line is judged by its size at rest: a band that only its first frames would fit is
+// no room to spare the texts in.
+TEST_F(OverlapsTest, ABannerGrowingInIsJudgedByItsSizeAtRest) {
+    Node& list = addScreen("list");
+    const float middle = winCenter().y;
+    for (float off = 32; off < middle; off += 30) {
+        for (float x = 60; x < winSize().width; x += 130) {
+            addLabel(list, "txt_row", "第一行第一行", {x, middle - off});
+            addLabel(list, "txt_row", "第一行第一行", {x, middle + off});
+        }
+    }
+    Node& view = SceneHelper::get().getLayer(VIDEO_LYAER).add();
+    Node& banner = view.add();
+    banner.setName("banner");
+    banner.setAnchorPoint({.5f, .5f});
+    banner.setContentSize({600, 52});
+    banner.setPosition({winCenter().x, middle + 28});
+    banner.setScaleY(0.4f);
+    EXPECT_THAT(pairs(), IsEmpty());
+    banner.setScaleY(1);
+    EXPECT_THAT(pairs(), IsEmpty());
+}
+
 TEST_F(OverlapsTest, AnAllowedPairNeedsItsReason) {
     TemporaryFolder folder;
     const std::filesystem::path file = folder.path() / "allowed";

@@ -146,7 +146,8 @@ TEST_F(ClearPlaceTest, WhereNoPlaceIsClearABannerKeepsOffTheHeadings) {
 
 // Beneath a popup's surround, which takes every tap in the window, the screen's controls cannot be tapped and its
 // headings stand dimmed: an overlay may lie over them, though not over the popup's own, nor over what a surround that
-// lets taps through, or the busy overlay that lasts a moment, leaves beneath.
+// lets taps through, or the busy overlay that lasts a moment, leaves beneath; over a popup, it leaves the surround as
+// it was.
 TEST_F(ClearPlaceTest, WhatLiesBeneathAPopupsSurroundIsNoObstacle) {
     Node& screen = SceneHelper::get().getLayer(BASE_LYAER);
     Button& beneath = screen.add<Button>();
@@ -171,16 +172,68 @@ TEST_F(ClearPlaceTest, WhatLiesBeneathAPopupsSurroundIsNoObstacle) {
     EXPECT_TRUE(coversNone(heading.getWorldBox(), obstacles));
     EXPECT_FALSE(coversNone(own.getWorldBox(), obstacles));
 
+    // The busy overlay leaves the popup's surround as it was, and is none of its own.
     Node& busy = catcherOn(NET_LOADING_LYAER);
     obstacles = controlsAndHeadings(TIPS_LYAER);
-    EXPECT_FALSE(coversNone(beneath.getWorldBox(), obstacles));
+    EXPECT_TRUE(coversNone(beneath.getWorldBox(), obstacles));
     EXPECT_FALSE(coversNone(own.getWorldBox(), obstacles));
+    popup.setVisible(false);
+    obstacles = controlsAndHeadings(TIPS_LYAER);
+    EXPECT_FALSE(coversNone(beneath.getWorldBox(), obstacles));
+    popup.setVisible(true);
 
     busy.setVisible(false);
     Clickable::of(popup).getListener().swallows = false;
     obstacles = controlsAndHeadings(TIPS_LYAER);
     EXPECT_FALSE(coversNone(beneath.getWorldBox(), obstacles));
     EXPECT_FALSE(coversNone(heading.getWorldBox(), obstacles));
+}
+
+// A drawer that opens at the side of its own dimmed surround, which closes it at a tap, hides and takes the taps of
+// the screen beneath it as a popup does, also while a request is on its way: an overlay may lie over what is beneath
+// either, though not over the drawer's own controls.
+TEST_F(ClearPlaceTest, WhatLiesBeneathADrawerAndItsSurroundIsNoObstacle) {
+    Button& beneath = SceneHelper::get().getLayer(BASE_LYAER).add<Button>();
+    beneath.setContentSize({150, 120});
+    beneath.setPosition({200, 200});
+    Node& view = SceneHelper::get().getLayer(SECOND_LYAER).add();
+    const Ref<Node> screen = make<Node>();
+    view.setOwner(screen.get());
+    view.setAnchorPoint({0, 0});
+    view.setContentSize(winSize());
+    Node& surround = view.add();
+    surround.setAnchorPoint({0, 0});
+    surround.setContentSize(winSize());
+    Clickable::of(surround);
+    Node& drawer = view.add();
+    drawer.setAnchorPoint({0, 0});
+    drawer.setContentSize({winSize().width / 2, winSize().height});
+    Clickable::of(drawer);
+    Button& own = drawer.add<Button>();
+    own.setContentSize({50, 50});
+    own.setPosition({100, 400});
+
+    std::vector<Rect> obstacles = controlsAndHeadings(TIPS_LYAER);
+    EXPECT_TRUE(coversNone(beneath.getWorldBox(), obstacles));
+    EXPECT_FALSE(coversNone(own.getWorldBox(), obstacles));
+
+    // The busy overlay, which takes every tap while a request is on its way, leaves the drawer as it was.
+    Node& busy = SceneHelper::get().getLayer(NET_LOADING_LYAER).add();
+    busy.setAnchorPoint({0, 0});
+    busy.setContentSize(winSize());
+    Clickable::of(busy);
+    obstacles = controlsAndHeadings(TIPS_LYAER);
+    EXPECT_TRUE(coversNone(beneath.getWorldBox(), obstacles));
+    EXPECT_FALSE(coversNone(own.getWorldBox(), obstacles));
+    busy.setVisible(false);
+
+    // Where the panel that takes the taps at its corners is another screen's, the surround is not the last word on
+    // what can be tapped.
+    const Ref<Node> keep = &drawer;
+    drawer.removeFromParent();
+    SceneHelper::get().getLayer(SECOND_LYAER).addChild(keep);
+    obstacles = controlsAndHeadings(TIPS_LYAER);
+    EXPECT_FALSE(coversNone(beneath.getWorldBox(), obstacles));
 }
 
 }  // namespace

@@ -367,6 +367,49 @@ TEST_F(PromptsTest, ToastsSpareTheLinesOfAScreenInABandWithRoomForOneAndTakeTurn
     advance(10);
 }
 
+TEST_F(PromptsTest, AToastStandsBesideTheLinesOnItsCentreLineRatherThanOverThem) {
+    // A column of lines down the middle of the window, and room beside it.
+    Node& layer = SceneHelper::get().getLayer(BASE_LYAER);
+    std::vector<Rect> lines;
+    for (float y = 20; y < 640; y += 30) {
+        Label& line = layer.add<Label>("战舰工厂", 22);
+        line.setPosition({winCenter().x, y});
+        lines.push_back(line.getWorldBox());
+    }
+    showTips("钻石不足");
+    for (int step = 0; step < 8; ++step) {
+        advance(0.25);
+        if (const Node* word = findShown("钻石不足")) {
+            EXPECT_TRUE(coversNone(word->getParent()->findChild("word_bg")->getWorldBox(), lines)) << step;
+        }
+    }
+    advance(10);
+}
+
+// As when a popup closes over the harbour: its buildings and their names come beneath a toast that stands, and the
+// window has room above them.
+TEST_F(PromptsTest, AToastMovesOffLinesThatComeBeneathItWhereTheWindowHasRoom) {
+    showTips("获得48,393金币");
+    advance(0.5);
+    const Node* word = findShown("获得48,393金币");
+    ASSERT_TRUE(word);
+    const Node& strip = *word->getParent()->findChild("word_bg");
+    const float row = strip.getWorldBox().center().y;
+    Node& layer = SceneHelper::get().getLayer(BASE_LYAER);
+    std::vector<Rect> lines;
+    for (float x = 80; x < 960; x += 160) {
+        for (const float y : {row - 60, row, row + 60}) {
+            Label& line = layer.add<Label>("战舰工厂", 22);
+            line.setPosition({x, y});
+            lines.push_back(line.getWorldBox());
+        }
+    }
+    advance(0.5);
+    EXPECT_TRUE(coversNone(strip.getWorldBox(), lines));
+    EXPECT_LE(strip.getWorldBox().top(), winSize().height);
+    advance(10);
+}
+
 TEST_F(PromptsTest, AToastPushedPastTheTopOfTheScreenGoes) {
     for (int failure = 1; failure <= 8; ++failure) showTips(fmt::format("网络请求失败{}", failure));
     advance(1.5);

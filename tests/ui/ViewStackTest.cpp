@@ -164,6 +164,40 @@ TEST_F(ViewStackTest, OnlyTheLastPageLeavesWithAnAnimation) {
     EXPECT_EQ(fades, (std::vector{true, false}));
 }
 
+// What a page covers goes at once, a page or any other full screen that does not ask to stay while the page comes in,
+// and shows again as the last page begins to leave, rather than only once it has gone: the page fades out over it, not
+// over the black of an empty window. A screen hidden by its own code stays hidden.
+TEST_F(ViewStackTest, WhatAPageCoversGoesAtOnceAndShowsAgainAsTheLastPageBeginsToLeave) {
+    for (const LAYER_TYPE beneath : {BASE_LYAER, BASE_II_LYAER}) {
+        const Ref<Probe> screen = make<Probe>(beneath);
+        screen->fullScene = true;
+        screen->openView();
+        const Ref<Probe> hidden = openScreen<Probe>(BASE_LYAER);
+        hidden->setVisible(false);
+        settle();
+        const Ref<Probe> page = openScreen<Probe>(BASE_II_LYAER);
+        EXPECT_FALSE(screen->isVisible()) << beneath;
+        settle();
+
+        page->closeView();
+        if (beneath == BASE_II_LYAER) {
+            EXPECT_FALSE(page->isOpen()) << "a page over a page leaves at once";
+        }
+        for (int frame = 0; frame < 3; ++frame) {
+            nextFrame();
+            EXPECT_TRUE(screen->isVisible()) << beneath << " frame " << frame;
+            EXPECT_FALSE(hidden->isVisible()) << beneath << " frame " << frame;
+        }
+        EXPECT_EQ(page->isOpen(), beneath == BASE_LYAER) << "the last page is still fading out";
+        settle();
+        EXPECT_TRUE(screen->isVisible()) << beneath;
+        EXPECT_FALSE(hidden->isVisible()) << beneath;
+        hidden->closeAtOnce();
+        screen->closeAtOnce();
+        EXPECT_EQ(stacked(), 0u);
+    }
+}
+
 TEST_F(ViewStackTest, AScreenOpenedDuringAnExitStays) {
     for (const LAYER_TYPE leaving : {SECOND_LYAER, BASE_II_LYAER}) {
         Probe& first = openScreen<Probe>(leaving);

@@ -234,6 +234,8 @@ void routeOpening(benchmark::State& state, Route route) {
 ROUTE_BENCHMARK(Catalogue);
 ROUTE_BENCHMARK(CampaignWorld);
 ROUTE_BENCHMARK(CaptainRecruit);
+// The veteran's first commander, with his ship, his bonuses and his pieces.
+ROUTE_BENCHMARK(CaptainDetail, .captainId = 50100);
 
 /// An activity's page, which the activity hub opens.
 void activityOpening(benchmark::State& state, int type) {

@@ -175,6 +175,10 @@ Failure printTree(Rig&, const Step& step) {
     return std::nullopt;
 }
 
+Failure film(Rig& rig, const Step& step) {
+    return rig.film(step.arguments.empty() ? std::filesystem::path() : std::filesystem::path(step.text(0)));
+}
+
 }  // namespace
 
 void addCheckCommands(Commands& commands) {
@@ -194,6 +198,7 @@ void addCheckCommands(Commands& commands) {
     commands["remember"] = {"FIGURE...", remember};
     commands["expect-player"] = {"FIGURE VALUE|+N|-N|up|down", expectPlayer};
     commands["tree"] = {"[NODE]", printTree};
+    commands["film"] = {"[FOLDER]", film};
     commands["shot"] = {"FILE.png", [](Rig& rig, const Step& step) { return rig.camera().save(step.text(0)); }};
 }
 

@@ -139,6 +139,8 @@ bool isCovered() {
 struct ShownOverlay {
     Node* node = nullptr;
     Rect box;
+    /// Its size once it has grown in, as the banner does from a line: the size of the places that it can take.
+    Size restingSize;
     std::string name;
     std::string_view kind;
     LAYER_TYPE layer;
@@ -154,7 +156,11 @@ std::vector<ShownOverlay> shownOverlays() {
             const std::vector<std::string> texts = textsOf(*root);
             std::string name(overlay.kind);
             if (!texts.empty()) name += " " + quoted(fmt::format("{}", fmt::join(texts, " ")));
-            shown.push_back({part, visibleBoxOf(*part), std::move(name), overlay.kind, overlay.layer});
+            const Rect box = visibleBoxOf(*part);
+            Size resting = box.size();
+            if (part->getScaleX() > 0) resting.width /= part->getScaleX();
+            if (part->getScaleY() > 0) resting.height /= part->getScaleY();
+            shown.push_back({part, box, resting, std::move(name), overlay.kind, overlay.layer});
         }
     }
     return shown;
@@ -207,12 +213,13 @@ struct Drawing {
 
 /// Whether the window had a place of the overlay's size clear of every control, heading, text and picture beneath it.
 /// Where it had none, as on a screen that its list fills, the overlay may stand over texts, though never over a
-/// control or a heading.
+/// control or a heading. An overlay that grows in or shrinks away is judged by its size at rest, which is what the
+/// places that it could take must hold.
 bool hadRoomToSpare(const ShownOverlay& overlay) {
     std::vector<Rect> spared = shownTexts(overlay.layer);
     const std::vector<Rect> figures = shownFigures(overlay.layer);
     spared.insert(spared.end(), figures.begin(), figures.end());
-    return findClearPlace({.size = overlay.box.size(),
+    return findClearPlace({.size = overlay.restingSize,
                            .wanted = overlay.box.center(),
                            .alsoAvoid = spared,
                            .layer = overlay.layer})

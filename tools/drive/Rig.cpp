@@ -200,6 +200,10 @@ void Rig::frame(double seconds) {
         clock_.advance(seconds);
     }
     client_->frame(seconds);
+    if (!filmFolder_.empty()) {
+        filmFailure_ = camera_.save(filmFolder_ / fmt::format("{:04}.png", filmFrames_++));
+        if (filmFailure_) filmFolder_.clear();
+    }
     if (relaunchWhen_ && relaunchWhen_()) {
         relaunchWhen_ = nullptr;
         relaunch();
@@ -209,6 +213,18 @@ void Rig::frame(double seconds) {
         sinceLook_ = 0;
         if (onLook && !hasQuit()) onLook();
     }
+}
+
+std::optional<Error> Rig::film(const std::filesystem::path& folder) {
+    const std::optional<Error> failure = std::exchange(filmFailure_, std::nullopt);
+    filmFolder_.clear();
+    filmFrames_ = 0;
+    if (failure || folder.empty()) return failure;
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) return Error{fmt::format("cannot make {}: {}", folder.string(), error.message())};
+    filmFolder_ = folder;
+    return std::nullopt;
 }
 
 void Rig::waitForPace() {

@@ -83,6 +83,9 @@ public:
 
     ManualClock& clock() { return clock_; }
     SceneCamera& camera() { return camera_; }
+    /// From now on saves every frame, as 0000.png, 0001.png and on in the folder; an empty folder stops. Fails when
+    /// the folder cannot be made, or when the last film could not save a frame, which stopped it.
+    std::optional<Error> film(const std::filesystem::path& folder);
     /// Both are null with a server given by its address.
     sandbox::Sandbox* sandbox() const { return sandbox_.get(); }
     LocalSockets* sockets() const { return sockets_.get(); }
@@ -133,6 +136,9 @@ private:
 
     RigOptions options_;
     TemporaryFolder temporaryFolder_;
+    std::filesystem::path filmFolder_;
+    int filmFrames_ = 0;
+    std::optional<Error> filmFailure_;
     ManualClock clock_;
     std::mutex errorsMutex_;
     std::vector<std::string> errors_;

@@ -151,6 +151,12 @@ void CompRollText::setVisible(bool visible) {
     pause(!visible);
 }
 
+std::vector<Rect> CompRollText::baseTextsAhead(double seconds) {
+    const Ref<CompRollText>& base = BaseMarquee::get().current;
+    if (!base || !base->bar_->isShown()) return {};
+    return base->texts_.boxesAhead(kSpeed * static_cast<float>(seconds));
+}
+
 void CompRollText::silence() {
     BaseMarquee::get().silenced = true;
 }

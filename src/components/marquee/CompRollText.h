@@ -35,6 +35,9 @@ public:
     static bool pushTextBrodcast(const std::string& content);
     /// From now on, no marquee of this run takes a new text; what each already has rolls on.
     static void silence();
+    /// The texts of the main scene's marquee while it shows, each with what it rolls over in the next `seconds`, in
+    /// window coordinates.
+    static std::vector<Rect> baseTextsAhead(double seconds);
 
     void close();
     void clearData();

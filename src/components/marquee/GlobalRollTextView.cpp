@@ -1,5 +1,9 @@
 #include "components/marquee/GlobalRollTextView.h"
 
+#include "components/marquee/CompRollText.h"
+
+#include <utility>
+
 #include "core/Config.h"
 #include "core/Scheduler.h"
 #include "core/events/ViewEvents.h"
@@ -18,6 +22,9 @@ constexpr float kNarrowest = 360;
 /// For so many looks after a screen has opened or closed beneath it, it looks afresh, while that screen comes in or
 /// goes.
 constexpr int kFreshLooks = 4;
+/// It keeps as far ahead of the harbour's marquee texts as they roll until it has looked again twice, so that none
+/// rolls under it before it has moved.
+constexpr double kMarqueeAhead = 2 * kClearPlaceRecheck;
 
 struct {
     FrameRange In{0, 20};
@@ -55,6 +62,7 @@ void GlobalRollTextView::initEventListener() {
 
 void GlobalRollTextView::onOpen() {
     GlobalBroadcasts::get().bannerOpen = true;
+    claim_ = OverlayRoom::get().claim([this] { return std::vector<Rect>{keptBox()}; });
     takeClearPlace();
     texts_.emplace(text("word"), node("word_bg"));
     tick_ = Scheduler::get().schedule(std::function<void(float)>(guard([this](float dt) { tick(dt); })), 0);
@@ -65,29 +73,40 @@ void GlobalRollTextView::onOpen() {
     showNext();
 }
 
-// It scrolls for several seconds, so it takes a place that hides no control and no heading, and no text and no popup
-// where it can (a list's rows, a card's names, a dialog's foot), and moves when a screen that grows meanwhile comes to
-// lie under it. A screen that opens or closes beneath it has other things to keep clear of: it takes the place nearest
-// its own again, at its full width, as when it opened.
+// It scrolls for several seconds, so it takes a place that hides no control, no heading and no toast or power panel,
+// and no text and no popup where it can (a list's rows, a card's names, a dialog's foot), and moves when a screen that
+// grows meanwhile comes to lie under it. A screen that opens or closes beneath it has other things to keep clear of: it
+// takes the place nearest its own again, at its full width, as when it opened.
 void GlobalRollTextView::takeClearPlace() {
     const Size size = node("banner").getContentSize();
-    const ClearPlaceWish usual{.size = {size.width, size.height + 2 * kGlow},
-                               .narrowest = kNarrowest,
-                               .wanted = {winCenter().x, winSize().height - kMiddleBelowTop},
-                               .sparesTexts = true};
-    standAt(findClearPlace(usual));
+    const auto usual = [this, size] {
+        return ClearPlaceWish{.size = {size.width, size.height + 2 * kGlow},
+                              .narrowest = kNarrowest,
+                              .wanted = {winCenter().x, winSize().height - kMiddleBelowTop},
+                              .alsoAvoid = OverlayRoom::get().takenBesides(claim_),
+                              .sparesTexts = true,
+                              .alsoSpare = CompRollText::baseTextsAhead(kMarqueeAhead)};
+    };
+    standAt(findClearPlace(usual()));
     every(kClearPlaceRecheck, [this, usual] {
         if (freshLooks_ > 0) {
             --freshLooks_;
-            return standAt(findClearPlace(usual));
+            return standAt(findClearPlace(usual()));
         }
-        Rect kept = node("banner").getWorldBox();
-        kept.y -= kGlow;
-        kept.height += 2 * kGlow;
-        if (const auto place = placeToMoveTo(kept, {.narrowest = kNarrowest, .sparesTexts = true})) {
+        if (const auto place = placeToMoveTo(keptBox(), {.narrowest = kNarrowest,
+                                                         .alsoAvoid = OverlayRoom::get().takenBesides(claim_),
+                                                         .sparesTexts = true,
+                                                         .alsoSpare = CompRollText::baseTextsAhead(kMarqueeAhead)})) {
             standAt(*place);
         }
     });
+}
+
+Rect GlobalRollTextView::keptBox() {
+    Rect kept = node("banner").getWorldBox();
+    kept.y -= kGlow;
+    kept.height += 2 * kGlow;
+    return kept;
 }
 
 void GlobalRollTextView::standAt(const ClearPlace& place) {
@@ -113,6 +132,7 @@ void GlobalRollTextView::standAt(const ClearPlace& place) {
 
 void GlobalRollTextView::onClose() {
     GlobalBroadcasts::get().bannerOpen = false;
+    OverlayRoom::get().release(std::exchange(claim_, 0));
     unschedule(tick_);
 }
 

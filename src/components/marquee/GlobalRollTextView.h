@@ -10,7 +10,7 @@
 namespace zorvy {
 
 /// The banner across the window for the broadcasts that everybody must see. It is open while there are any, and stands
-/// where it hides no control and no heading of the screens below.
+/// where it hides no control and no heading of the screens below, and none of the toasts and the power panel.
 class GlobalRollTextView : public ViewBaseLogic {
 public:
     GlobalRollTextView();
@@ -24,6 +24,8 @@ private:
     void onClose() override;
     void takeClearPlace();
     void standAt(const ClearPlace& place);
+    /// The banner with the glow of its edges.
+    Rect keptBox();
     void tick(float dt);
     void showNext();
 
@@ -32,6 +34,7 @@ private:
     bool leaving_ = false;
     /// How many more looks are to take the usual place afresh.
     int freshLooks_ = 0;
+    OverlayRoom::Claim claim_ = 0;
 };
 
 }  // namespace zorvy

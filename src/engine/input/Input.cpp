@@ -149,11 +149,30 @@ std::vector<Node*> Input::receiversAt(Vec2 point) const {
     return nodes;
 }
 
-Node* Input::hitTest(Vec2 point) const {
-    const Listeners listeners = listenersAt(point);
+namespace {
+
+/// Of the listeners at a point, from the topmost, the node that takes the tap.
+Node* takerOf(const std::vector<Ref<TouchListener>>& listeners) {
     const auto swallower = std::ranges::find_if(listeners, [](const auto& listener) { return listener->swallows; });
     if (swallower != listeners.end()) return (*swallower)->getNode();
     return listeners.empty() ? nullptr : listeners.front()->getNode();
+}
+
+}  // namespace
+
+Node* Input::hitTest(Vec2 point) const {
+    return takerOf(listenersAt(point));
+}
+
+Node* Input::hitTest(Vec2 point, const Node& passedThrough) const {
+    Listeners listeners = listenersAt(point);
+    std::erase_if(listeners, [&](const Ref<TouchListener>& listener) {
+        for (const Node* node = listener->getNode(); node; node = node->getParent()) {
+            if (node == &passedThrough) return true;
+        }
+        return false;
+    });
+    return takerOf(listeners);
 }
 
 void Input::setFocus(Node* node) {

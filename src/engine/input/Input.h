@@ -51,6 +51,8 @@ public:
     std::vector<Node*> receiversAt(Vec2 point) const;
     /// The node that would take a tap: the one that swallows it, or else the topmost that hears it. Null for none.
     Node* hitTest(Vec2 point) const;
+    /// The same, as if nothing within `passedThrough` heard touches.
+    Node* hitTest(Vec2 point, const Node& passedThrough) const;
     bool isTouching() const { return touch_.has_value(); }
     /// Turns the touch into this listener's drag, and cancels it for the listeners above and below it in the tree.
     void capture(const TouchListener& listener);

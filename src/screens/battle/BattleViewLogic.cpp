@@ -20,8 +20,6 @@ namespace {
 
 /// The widest window that the seas are drawn for.
 constexpr float kSeaWidth = 1386;
-/// Over a ship's slot, in the ship's own units.
-constexpr Vec2 kTextPlace{56, 104};
 /// Half the width of a large number at its peak.
 constexpr float kTextMargin = 120;
 /// The slots are laid out for the narrowest window, and a wider one has room for larger ships.
@@ -36,6 +34,12 @@ constexpr Vec2 kGuildBossOffset{60, -16};
 constexpr float kGuildBossScale = 1.4f;
 constexpr int kSlotsInLine = 4;
 constexpr float kSlotSpacing = 104;
+/// A hit's figures rise over their slot, less in the rows farther out to sea...
+constexpr float kTextRise = 140;
+constexpr std::array<float, kSlotsInLine> kTextRiseByRow{1, .9f, .85f, .8f};
+/// ... and stand off towards the bow, by the ship's size; in a guild boss's battle a little farther.
+constexpr float kTextShift = 100;
+constexpr float kGuildBossTextShift = 1.2f;
 
 /// Small fleets hold only the nearest slots, along the window's lower edge. This brings them to the middle of the sea.
 float liftFor(const pb::DseBattleStart& battle) {
@@ -186,7 +190,9 @@ void BattleViewLogic::placeSlot(Slot& slot, bool right, BossKind boss) {
     slot.node->setScaleX(right ? -scale : scale);
     slot.node->setScaleY(scale);
     slot.node->setZOrder(boss != BossKind::None ? side[1].zOrder : slot.zOrder);
-    const Vec2 textPlace = position + Vec2{right ? -kTextPlace.x : kTextPlace.x, kTextPlace.y} * scale;
+    const std::size_t row = static_cast<std::size_t>(&slot - side.data()) % kSlotsInLine;
+    const float shift = kTextShift * scale * (battleInfo_.type() == BATTLE_TYPE_GUILDBOSS ? kGuildBossTextShift : 1);
+    const Vec2 textPlace = position + Vec2{right ? -shift : shift, kTextRise * kTextRiseByRow[row]};
     slot.text->setPosition({std::clamp(textPlace.x, kTextMargin, winSize().width - kTextMargin), textPlace.y});
 }
 

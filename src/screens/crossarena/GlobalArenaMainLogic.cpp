@@ -270,6 +270,8 @@ void GlobalArenaMainLogic::switchPanel(Panel_Type type) {
         for (const std::string& name : nodesOf(other)) node(name).setVisible(false);
     }
     for (const std::string& name : nodesOf(type)) node(name).setVisible(true);
+    // The panels that a tab hosts place themselves in their holder, which takes its room from this flow.
+    reflow(getView());
     for (const char* tab : kTabs) button(tab).setSelected(false);
     switch (type) {
         case Panel_Challenge: button("CheckBox_battle").setSelected(true); break;
@@ -348,7 +350,7 @@ void GlobalArenaMainLogic::refreshEnterData() {
     }
     if (enter->isfirst()) {
         arena.clearFirstVisit();
-        openScreen<GlobalArenaFirstLogic>();
+        if (!std::exchange(greeted_, true)) openScreen<GlobalArenaFirstLogic>();
     }
     if (isInFirstTab()) {
         challengeTap(false);

@@ -106,6 +106,8 @@ private:
     GlobalArenaGlobalReplayHelper replays_;
     Weak<GlobalArenaZuanshi> badge_;
     bool shouldClose_ = false;
+    /// The first-visit greeting shows once a visit, whatever enter records follow.
+    bool greeted_ = false;
     bool fadingOut_ = false;
     bool fadingIn_ = false;
     bool retakePending_ = false;

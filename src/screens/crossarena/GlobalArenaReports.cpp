@@ -116,8 +116,11 @@ void GlobalArenaBattleLog::showList() {
 }
 
 void GlobalArenaBattleLog::onReplay(const pb::DseMailBattleReply& reply) {
-    // Only a code above 0 refuses: the server plays a report answered with 0 or below.
-    if (reply.res() > 0) return showTips(getLang("mine_battlelog_1"));
+    // Only a code above 0 refuses: the server plays a report answered with 0 or below. A report whose battle is gone
+    // (no record, or an attacker without a camp) has expired, and would play as a fight between nobody.
+    if (reply.res() > 0 || !reply.has_info() || !reply.attacker().has_camp()) {
+        return showTips(getLang("mine_battlelog_1"));
+    }
     const GlobalArenaLog entry = selected_.value_or(GlobalArenaLog{});
     pb::DseBattleStart start;
     start.set_type(BATTLE_TYPE_GLOBALARENA);

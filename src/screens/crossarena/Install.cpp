@@ -9,8 +9,9 @@
 namespace zorvy {
 
 void installCrossArena() {
-    Router::get().add<route::GlobalArenaMain>([] {
-        if (!ViewStack::get().getLogicLvByName("GlobalArenaMainLogic").logic) openScreen<GlobalArenaMainLogic>();
+    Router::get().add<route::GlobalArenaMain>([](const route::GlobalArenaMain& wanted) {
+        if (ViewStack::get().getLogicLvByName("GlobalArenaMainLogic").logic) return;
+        GlobalArenaMainLogic::show(wanted.shop ? GlobalArenaMainLogic::Panel_Shop : GlobalArenaMainLogic::Panel_None);
     });
     Router::get().add<route::GlobalArenaPromotionSuccess>([](const route::GlobalArenaPromotionSuccess& wanted) {
         openScreen<GlobalArenaPromotionSuccess>(wanted.lastGradeid, wanted.gradeid);

@@ -96,7 +96,9 @@ void ExpeditionViewLogic::showRoute() {
     }
 }
 
+// The run that answers the opening comes while the banner is still coming down; a celebration under way goes on.
 void ExpeditionViewLogic::showEnding() {
+    if (!fireworks_.empty()) return;
     if (ExpeditionData::fireworks() != ExpeditionData::Fireworks::Due) return gotoFrameAndPause(kSettledFrame);
     setEffect();
     playByName(ExpeditionOverAim);

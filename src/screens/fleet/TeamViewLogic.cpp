@@ -216,9 +216,7 @@ void TeamViewLogic::showCrews(const std::optional<pb::TankData>& ship) {
     if (previous.empty() || node("panel_crews_body").getChildren().empty()) {
         open(route::CrewTank{ship->id(), &node("panel_crews_body"), this});
     } else if (previous != ship->id()) {
-    } else if (crewShip_ != ship->id()) {
         // Noted first, since the event comes back here through a refresh.
-        crewShip_ = ship->id();
         postEvent(event::TeamTankSelect{ship->id()});
     }
 }

@@ -1,6 +1,7 @@
 #include "screens/guild/GuildManagement.h"
 
 #include "components/frame/BaseInfoHelper.h"
+#include "core/Camp.h"
 #include "core/Lang.h"
 #include "core/Prompts.h"
 #include "core/Utils.h"
@@ -73,7 +74,10 @@ void Guild_MemInfo::UpdateInfo(const pb::GuildMemberData& member) {
     GuildInfo& guild = GuildInfo::get();
     guild.getMemItr(0, member.uid());
     text("txt_pos").setString(GuildInfo::gradeName(member.pos()));
-    image("img_bg").setPicture(IconInfo::getCampBigBg(PlayerData::get().camp));
+    // Members share the player's camp; one outside the three known gets the middle camp's backdrop.
+    const int camp = PlayerData::get().camp;
+    image("img_bg").setPicture(
+        IconInfo::getCampBigBg(camp == CAMP_ID::JUSTICE || camp == CAMP_ID::BLOOD ? camp : CAMP_ID::HONOR));
     image("img_portrait").setPicture(IconInfo::getRolePortrait(member.face()));
     text("txt_name").setString(member.name());
     text("txt_level").setString(formatLang(levelFormat_, orDashes(member.has_level(), member.level())));

@@ -164,6 +164,7 @@ std::vector<MenuEntry> makeMenuTable() {
         {{Jump::MineData}, MineManager::openLevel, through<route::Mine>([] { MineData::get().openIsland(); })},
         {{Jump::Contend4}, kAlways, throughHub<route::Answer, ActivityType::TYPE_ANSWER>()},
         {{Jump::GlobalArena}, kAlways, throughHub<route::GlobalArenaMain, ActivityType::TYPE_GlobalArena>()},
+        {{Jump::GlobalAreneShop}, kAlways, to(route::GlobalArenaMain{.shop = true})},
 
         {{View::team, Jump::TankTeam}, kAlways, to<route::Team>()},
         {{Jump::TankUpgrade1}, kAlways, toShipPage<route::TankUpgrade>()},

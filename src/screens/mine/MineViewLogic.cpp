@@ -6,6 +6,7 @@
 #include "components/effects/Effects.h"
 #include "components/frame/BaseInfoHelper.h"
 #include "core/AudioManager.h"
+#include "core/Config.h"
 #include "core/ExplainId.h"
 #include "core/Lang.h"
 #include "core/Prompts.h"
@@ -46,9 +47,12 @@ namespace {
 using Rules = MineManager::_CONST_VALUE;
 constexpr int kSlots = 3;
 constexpr std::int64_t kHour = 3600;
-constexpr double kDotSeconds = 40.0 / 60;
+// The working label gains a dot every forty ticks of the game's frame rate.
+constexpr double kDotSeconds = 40.0 / Config::FPS;
 constexpr float kFlashHold = .5f, kFlashFade = 1.5f;
 constexpr int kFlashOpacity = 100;
+// The idle view's two actions shrink by a tenth while pressed.
+constexpr float kActionPressedScale = .9f;
 
 MineData& island() {
     return MineData::get();
@@ -203,6 +207,7 @@ void MineViewLogic::updateAll() {
 void MineViewLogic::initDig() {
     for (const char* name : {"Button_1_1", "panel_code"}) onClick(name, [this] { occupy(); });
     for (const char* name : {"Button_1_2", "Panel_rob"}) onClick(name, [this] { search(); });
+    for (const char* name : {"Button_1_1", "Button_1_2"}) button(name).setPressedScale(kActionPressedScale);
     text("Text_helptime").setString("");
     updateDig();
 }

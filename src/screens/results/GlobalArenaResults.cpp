@@ -20,7 +20,9 @@ public:
 private:
     void initEventListener() override {
         registerEventListener<event::GlobalArena_ClosePromotionSuccess>([this] {
-            if (std::exchange(isPromotion_, false)) delayPlay();
+            if (!std::exchange(isPromotion_, false)) return;
+            restartAmbience();
+            delayPlay();
         });
     }
 

@@ -16,6 +16,8 @@
 #include "model/player/PropertyKey.h"
 #include "screens/results/Battle_PK_Grab_Win_BaseViewLogic.h"
 #include "screens/results/Combatants.h"
+#include "tables/MedalTables.h"
+#include "tables/PartsTables.h"
 #include "ui/toolkit/CCX.h"
 #include "ui/toolkit/GuideSteps.h"
 
@@ -33,6 +35,14 @@ constexpr float kBobHeight = 10;
 
 constexpr SideNodes kPlunderSides{{"text_name_self", "text_power_self", "img_head_self"},
                                   {"text_name_enemy", "text_power_enemy", "img_head_enemy"}};
+
+/// As its own row names it, with its number: the whole that it belongs to is not what was robbed.
+std::string pieceName(int id) {
+    if (GrabTreasureManager::getRequestType(id, true) == GrabTreasureManager::kPart) {
+        return PartspiecesTemplate::findOrBlank(id).name;
+    }
+    return MedalpiecesTemplate::findOrBlank(id).name;
+}
 
 void fadeIntoView(Node& node) {
     if (node.isVisible()) return;
@@ -140,7 +150,7 @@ private:
             const DropInfo info = BagData::getDropInfo(*piece);
             Label& line = text("Text_13");
             CCX::transformTextWithParams(line, std::string(line.getString()),
-                                         {{info.name, PropertyKey::getColor(info.quality)}});
+                                         {{pieceName(piece->id), PropertyKey::getColor(info.quality)}});
             return line.setVisible(true);
         }
         if (!piece && !isMine() && !isEscort()) text("Text_15").setString(getLang("很遗憾，这次没有夺得碎片"));

@@ -33,6 +33,10 @@ void VictoryViewLogic::delayPlay() {
     launchFireworks();
 }
 
+void VictoryViewLogic::restartAmbience() {
+    for (const std::string_view name : {"confetti", "crest_sparkle"}) node<ParticleSystem>(name).resetSystem();
+}
+
 void VictoryViewLogic::atIntroEvent(std::string name, std::function<void()> step) {
     pendingSteps_.emplace(std::move(name), std::move(step));
 }

@@ -16,6 +16,8 @@ protected:
     void onOpen() override;
     /// Starts the intro and the fanfare, a moment after opening. A screen may hold them back.
     virtual void delayPlay();
+    /// The confetti and the crest's sparkle begin anew, for an intro that was held back while they ran.
+    void restartAmbience();
     /// Runs once: at that event of the intro, or when a tap skips it.
     void atIntroEvent(std::string name, std::function<void()> step);
 

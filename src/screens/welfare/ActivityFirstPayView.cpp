@@ -118,9 +118,6 @@ void ActivityFirstPayView::showShowcase() {
 
 void ActivityFirstPayView::Update() {
     for (const Exhibit& exhibit : kExhibits) node(exhibit.node).setVisible(exhibit.tier == tier());
-    for (int other = 1; other <= kTiers; ++other) {
-        tiers_->getTab(other - 1).child("red_dot").setVisible(offerOf(other).state == RechargeTier::Claimable);
-    }
 
     const RechargeTier state = offerOf(tier()).state;
     button("Button_1").setEnabled(state != RechargeTier::Claimed);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/timeline/Timeline.h"
 #include "ui/screen/ClearPlace.h"
 #include "ui/toolkit/CCX.h"
 
@@ -11,14 +12,18 @@ namespace zorvy {
 namespace {
 
 constexpr float TIPS_NODE_HEIGHT = 40;
-/// How far above its place a toast slides in and out (common/TipsNode's timeline).
+/// How far below its place a toast slides in from and above it out to, and the frame by which it has slid in
+/// (common/TipsNode's timeline).
 constexpr float kSlide = 24;
+constexpr int kSlidIn = 10;
 constexpr float TIPS_NODE_POSY = -120;
 /// Where the start-up's toasts stand, below the window's top edge.
 constexpr float kStartupTipsY = -200;
 constexpr float kStripMargin = 100;
 /// How far from the window's edges a toast keeps.
 constexpr float kEdge = 4;
+/// When a toast that has just come up looks again for a clear place, before it looks every quarter of a second.
+constexpr double kEarlyLooks[] = {0.05, 0.1, 0.15};
 /// How many toasts of a burst the lane makes room for, one above the other.
 constexpr int kStackRoom = 3;
 
@@ -56,19 +61,82 @@ Rect boxAt(Vec2 centre, float width) {
     return {centre.x - width / 2, centre.y - TIPS_NODE_HEIGHT / 2, width, TIPS_NODE_HEIGHT};
 }
 
-/// What a toast at that place covers while it slides in, stands and slides out.
-Rect sweptBoxAt(Vec2 centre, float width) {
+/// What a toast at that place covers while it slides in from below, unless it has done so, stands and slides out
+/// above.
+Rect sweptBoxAt(Vec2 centre, float width, bool slidingIn = true) {
     Rect box = boxAt(centre, width);
     box.height += kSlide;
+    if (slidingIn) {
+        box.y -= kSlide;
+        box.height += kSlide;
+    }
     return box;
 }
 
-/// What another toast must keep clear of: the one below may slide over its lower edge.
+/// What the newest toast must keep clear of as it slides, of an earlier one above it: it slides out over the lower
+/// edge of that one, which has gone by then.
 Rect keptBoxAt(Vec2 centre, float width) {
     Rect box = boxAt(centre, width);
     box.y += kSlide;
     box.height -= kSlide;
     return box;
+}
+
+/// How well a toast at a place keeps off what lies beneath it, from the best.
+enum class Keeping {
+    /// It slides in and out clear of every control, heading, text and picture.
+    SlidesClear,
+    /// It stands clear of them, and only crosses one as it slides.
+    StandsClear,
+    /// It covers a text or a picture, and slides clear of every control and heading.
+    SlidesOffControls,
+    StandsOffControls,
+    Covers,
+};
+
+/// Where the lane stands on a screen that leaves it room.
+Vec2 wantedLane() {
+    return {winCenter().x, winSize().height + TIPS_NODE_POSY};
+}
+
+bool spares(Keeping keeping) {
+    return keeping == Keeping::SlidesClear || keeping == Keeping::StandsClear;
+}
+
+bool slides(Keeping keeping) {
+    return keeping == Keeping::SlidesClear || keeping == Keeping::SlidesOffControls;
+}
+
+Keeping keepingAt(Vec2 centre, float width, bool slidingIn, const std::vector<Rect>& obstacles,
+                  const std::vector<Rect>& texts, const TipsManager::OtherToasts& others) {
+    for (const Keeping keeping :
+         {Keeping::SlidesClear, Keeping::StandsClear, Keeping::SlidesOffControls, Keeping::StandsOffControls}) {
+        const Rect box = slides(keeping) ? sweptBoxAt(centre, width, slidingIn) : boxAt(centre, width);
+        if (coversNone(box, obstacles) && coversNone(box, slides(keeping) ? others.sliding : others.standing) &&
+            (!spares(keeping) || coversNone(box, texts))) {
+            return keeping;
+        }
+    }
+    return Keeping::Covers;
+}
+
+/// The place nearest to `wanted` where a toast of that width keeps so, clear of `others` too.
+std::optional<Vec2> placeKeeping(Keeping keeping, float width, bool slidingIn, Vec2 wanted, bool inColumn,
+                                 const std::vector<Rect>& obstacles, const std::vector<Rect>& texts,
+                                 const TipsManager::OtherToasts& others) {
+    std::vector<Rect> avoided = slides(keeping) ? others.sliding : others.standing;
+    if (spares(keeping)) avoided.insert(avoided.end(), texts.begin(), texts.end());
+    const Rect swept = slides(keeping) ? sweptBoxAt(wanted, width, slidingIn) : boxAt(wanted, width);
+    // The place is the middle of where it stands.
+    const Vec2 offset = swept.center() - wanted;
+    const ClearPlace clear = findClearPlace({.size = swept.size(),
+                                             .wanted = wanted + offset,
+                                             .alsoAvoid = avoided,
+                                             .layer = TIPS_LYAER,
+                                             .obstacles = &obstacles,
+                                             .holdsColumn = inColumn});
+    if (!clear.clear) return std::nullopt;
+    return clear.centre - offset;
 }
 
 }  // namespace
@@ -94,14 +162,33 @@ std::vector<Rect> TipsManager::room() const {
     for (const Shown& shown : tipsPool_) {
         Rect box = sweptBoxAt(shown.toast->getPosition(), shown.width);
         box.height = std::min(box.height + rise, std::max(winSize().height - box.y, box.height));
-        // The newest fades in rising from below its place, until the next may start.
-        if (&shown == &tipsPool_.back() && !canShow_) {
-            box.y -= kSlide;
-            box.height += kSlide;
-        }
         room.push_back(box);
     }
     return room;
+}
+
+std::vector<Rect> TipsManager::readBeneath() {
+    // The texts, and pictures such as a sea zone's radars or a result's stars.
+    std::vector<Rect> texts = shownTexts(TIPS_LYAER);
+    const std::vector<Rect> figures = shownFigures(TIPS_LYAER);
+    texts.insert(texts.end(), figures.begin(), figures.end());
+    return texts;
+}
+
+TipsManager::OtherToasts TipsManager::othersThan(const ViewBaseLogic* toast) const {
+    OtherToasts others;
+    bool newer = false;
+    for (const Shown& shown : tipsPool_) {
+        if (shown.toast.get() == toast) {
+            newer = true;
+            continue;
+        }
+        // A later one stays longer: this one must not stand or slide out over any of it.
+        const Vec2 at = shown.toast->getPosition();
+        others.sliding.push_back(newer ? boxAt(at, shown.width) : keptBoxAt(at, shown.width));
+        others.standing.push_back(boxAt(at, shown.width));
+    }
+    return others;
 }
 
 std::vector<Rect> TipsManager::obstacles() {
@@ -137,10 +224,7 @@ void TipsManager::realShow() {
     });
 
     const std::vector<Rect> obstacles = this->obstacles();
-    // What a player reads or looks at beneath: the texts, and pictures such as a sea zone's radars or a result's stars.
-    std::vector<Rect> texts = shownTexts(TIPS_LYAER);
-    const std::vector<Rect> figures = shownFigures(TIPS_LYAER);
-    texts.insert(texts.end(), figures.begin(), figures.end());
+    const std::vector<Rect> texts = readBeneath();
     const auto clearAt = [&](const Rect& box) {
         return coversNone(box, obstacles) && (!laneSparesTexts_ || coversNone(box, texts));
     };
@@ -158,6 +242,9 @@ void TipsManager::realShow() {
     });
     if (tipsPool_.empty() || !clearAt(sweptBoxAt(lane_, width))) {
         chooseLane(width, obstacles, texts);
+    } else if (!laneSparesTexts_) {
+        // A lane that had to cover texts moves to one that spares them, where the screen beneath has made room since.
+        findLane(width, wantedLane(), obstacles, texts, othersThan(nullptr), true);
     }
     // A lane found for a narrower toast must not put a wider one partly outside the window.
     Vec2 place = lane_;
@@ -166,15 +253,16 @@ void TipsManager::realShow() {
     toast.play();
     tipsPool_.push_back({toast, width});
     toast.every(kClearPlaceRecheck, [this, &toast] { keepClear(toast); });
+    // A screen that closes or opens as the toast comes up leaves it standing on what the toast could not see: it
+    // looks again while it slides in.
+    for (const double early : kEarlyLooks) toast.after(early, [this, &toast] { keepClear(toast); });
 }
 
 void TipsManager::chooseLane(float width, const std::vector<Rect>& obstacles, const std::vector<Rect>& texts) {
-    const Vec2 wanted{winCenter().x, winSize().height + TIPS_NODE_POSY};
-    std::vector<Rect> others;
-    for (const Shown& shown : tipsPool_) others.push_back(keptBoxAt(shown.toast->getPosition(), shown.width));
-    if (findLane(width, wanted, obstacles, texts, others)) return;
+    const Vec2 wanted = wantedLane();
+    if (findLane(width, wanted, obstacles, texts, othersThan(nullptr), false)) return;
     // Where only the earlier toasts stand in the way of the one clear place, they go at once: the newest one is read.
-    if (const std::optional<Rect> room = findLane(width, wanted, obstacles, texts, {})) {
+    if (const std::optional<Rect> room = findLane(width, wanted, obstacles, texts, {}, false)) {
         std::erase_if(tipsPool_, [&](Shown& shown) {
             if (keptBoxAt(shown.toast->getPosition(), shown.width).intersection(*room).empty()) return false;
             shown.toast->closeView();
@@ -189,31 +277,40 @@ void TipsManager::chooseLane(float width, const std::vector<Rect>& obstacles, co
 }
 
 std::optional<Rect> TipsManager::findLane(float width, Vec2 wanted, const std::vector<Rect>& obstacles,
-                                          const std::vector<Rect>& texts, const std::vector<Rect>& others) {
-    std::vector<Rect> othersAndTexts = others;
-    othersAndTexts.insert(othersAndTexts.end(), texts.begin(), texts.end());
-    // Best on the window's centre line, and only where nothing there is clear, beside it. Then a place that spares
-    // every text, as of a list's first row or a reveal's lines beneath its cards, wins over one that only covers no
-    // control or heading, even where it has less room; at each, with room for a few toasts to stack up, and else
-    // for one that slides in clear, and else for one that stands clear and only crosses something as it slides.
-    for (const bool inColumn : {true, false}) {
-        for (const bool sparing : {true, false}) {
-            for (int room = kStackRoom; room >= 0; --room) {
-                // The newest toast slides in over the lower edge of the one above: only a room for one needs the
-                // slide's.
-                const float height = room == 1 ? TIPS_NODE_HEIGHT + kSlide : std::max(room, 1) * TIPS_NODE_HEIGHT;
-                // The lane is the newest toast's place, at the foot of the room.
-                const float above = height / 2 - TIPS_NODE_HEIGHT / 2;
-                const ClearPlace clear = findClearPlace({.size = {width, height},
-                                                         .wanted = wanted + Vec2{0, above},
-                                                         .alsoAvoid = sparing ? othersAndTexts : others,
-                                                         .obstacles = &obstacles,
-                                                         .holdsColumn = inColumn});
-                if (!clear.clear) continue;
-                lane_ = clear.centre - Vec2{0, above};
-                laneSparesTexts_ = sparing;
-                laneHoldsOne_ = sparing && room <= 1;
-                return Rect{clear.centre.x - width / 2, clear.centre.y - height / 2, width, height};
+                                          const std::vector<Rect>& texts, const OtherToasts& others, bool sparingOnly) {
+    // A place that spares every text and picture, as of a list's first row or a reveal's lines beneath its cards,
+    // wins over one that only covers no control or heading, even where it has less room or stands beside the
+    // window's centre line. At each, with room for a few toasts to stack up, and else for one that slides in clear,
+    // on the centre line where it can; and only where none slides clear, for one that stands clear and only crosses
+    // something as it slides.
+    struct Rooms {
+        int most;
+        int least;
+    };
+    for (const bool sparing : {true, false}) {
+        if (!sparing && sparingOnly) break;
+        for (const Rooms rooms : {Rooms{kStackRoom, 1}, Rooms{0, 0}}) {
+            for (const bool inColumn : {true, false}) {
+                for (int room = rooms.most; room >= rooms.least; --room) {
+                    // The newest toast slides in from below the foot of the room, and the topmost out above it; the
+                    // newest slides out over the lower edge of the one above, which has gone by then.
+                    const float height =
+                        room == 0 ? TIPS_NODE_HEIGHT : static_cast<float>(room) * TIPS_NODE_HEIGHT + 2 * kSlide;
+                    // The lane is the newest toast's place, at the foot of the room.
+                    const float above = room == 0 ? 0 : height / 2 - kSlide - TIPS_NODE_HEIGHT / 2;
+                    std::vector<Rect> avoided = room == 0 ? others.standing : others.sliding;
+                    if (sparing) avoided.insert(avoided.end(), texts.begin(), texts.end());
+                    const ClearPlace clear = findClearPlace({.size = {width, height},
+                                                             .wanted = wanted + Vec2{0, above},
+                                                             .alsoAvoid = avoided,
+                                                             .obstacles = &obstacles,
+                                                             .holdsColumn = inColumn});
+                    if (!clear.clear) continue;
+                    lane_ = clear.centre - Vec2{0, above};
+                    laneSparesTexts_ = sparing;
+                    laneHoldsOne_ = sparing && room <= 1;
+                    return Rect{clear.centre.x - width / 2, clear.centre.y - height / 2, width, height};
+                }
             }
         }
     }
@@ -223,27 +320,30 @@ std::optional<Rect> TipsManager::findLane(float width, Vec2 wanted, const std::v
 void TipsManager::keepClear(ViewBaseLogic& toast) {
     const auto mine = std::ranges::find_if(tipsPool_, [&](const Shown& shown) { return shown.toast.get() == &toast; });
     if (mine == tipsPool_.end()) return;
-    std::vector<Rect> others;
-    for (const Shown& shown : tipsPool_) {
-        if (&shown != &*mine) others.push_back(keptBoxAt(shown.toast->getPosition(), shown.width));
-    }
     const bool newest = &*mine == &tipsPool_.back();
     const std::vector<Rect> obstacles = this->obstacles();
-    const auto moveTo = [&](bool inColumn) {
-        const ClearPlaceWish wish{
-            .alsoAvoid = others, .layer = TIPS_LYAER, .obstacles = &obstacles, .holdsColumn = inColumn};
-        if (const auto place = placeToMoveTo(sweptBoxAt(toast.getPosition(), mine->width), wish)) {
-            toast.setPosition(place->centre - Vec2{0, kSlide / 2});
-        } else if (const auto standing = placeToMoveTo(boxAt(toast.getPosition(), mine->width), wish)) {
-            // With no room to slide in clear, it may still stand clear, and only cross something as it leaves.
-            toast.setPosition(standing->centre);
-        } else {
-            return false;
+    const OtherToasts others = othersThan(&toast);
+    const std::vector<Rect> texts = readBeneath();
+    const Vec2 at = toast.getPosition();
+    const auto* timeline = toast.getView().findComponent<Timeline>();
+    const bool slidingIn = timeline && timeline->getCurrentFrame() < kSlidIn;
+    const Keeping now = keepingAt(at, mine->width, slidingIn, obstacles, texts, others);
+    // Something has come beneath it, or gone from a better place: the nearest place that keeps better, in its column
+    // where it can.
+    for (auto better = Keeping::SlidesClear; better < now;
+         better = static_cast<Keeping>(static_cast<int>(better) + 1)) {
+        for (const bool inColumn : {true, false}) {
+            if (const auto place =
+                    placeKeeping(better, mine->width, slidingIn, at, inColumn, obstacles, texts, others)) {
+                toast.setPosition(*place);
+                if (newest) {
+                    lane_ = *place;
+                    laneSparesTexts_ = spares(better);
+                }
+                return;
+            }
         }
-        return true;
-    };
-    if (!moveTo(true) && !moveTo(false)) return;
-    if (newest) lane_ = toast.getPosition();
+    }
 }
 
 }  // namespace zorvy

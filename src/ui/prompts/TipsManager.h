@@ -12,16 +12,22 @@
 namespace zorvy {
 
 /// Queues toasts, so that they start one after another, each pushing the earlier ones up. The lane stands 120 below
-/// the top edge at the window's centre line, unless that would cover a control, a heading or a text: it then moves to
-/// the nearest clear place, in that line where it can. An earlier toast that would rise out of the window or over
-/// something goes at once, so the stack keeps its order and every toast its size; so does one that stands in the
-/// only clear place that the newest could take. One that a screen opening or growing later comes to lie over moves to
-/// the nearest clear place.
+/// the top edge at the window's centre line, unless that would cover a control, a heading, a text or a picture: it
+/// then moves to the nearest clear place, in that line where it can, and beside it rather than over a text. An earlier
+/// toast that would rise out of the window or over something goes at once, so the stack keeps its order and every toast
+/// its size; so does one that stands in the only clear place that the newest could take. One that a screen opening,
+/// growing or closing later comes to lie over moves to the nearest clear place.
 ///
 /// While the game starts up, before its screens are set up, toasts take no turns: each stands alone 200 below the top
 /// edge at the window's centre line, and several at once lie on each other.
 class TipsManager : public Service<TipsManager> {
 public:
+    /// What a toast keeps clear of among the other shown toasts, as it slides, and where it stands.
+    struct OtherToasts {
+        std::vector<Rect> sliding;
+        std::vector<Rect> standing;
+    };
+
     void show(TextPieces pieces, bool showBg = true);
     /// The start-up's toasts, from the first screen of the start-up until `gameReady`.
     void startingUp() { startingUp_ = true; }
@@ -37,11 +43,18 @@ private:
     void showAlone(TextPieces pieces, bool showBg);
     /// Where the newest toast of a `width` starts from now on.
     void chooseLane(float width, const std::vector<Rect>& obstacles, const std::vector<Rect>& texts);
-    /// Sets the lane to the best clear place clear of `others` too, and gives the room that it keeps there.
+    /// Sets the lane to the best clear place clear of `others` too, and gives the room that it keeps there; with
+    /// `sparingOnly`, only to one that spares the texts.
     std::optional<Rect> findLane(float width, Vec2 wanted, const std::vector<Rect>& obstacles,
-                                 const std::vector<Rect>& texts, const std::vector<Rect>& others);
-    /// Moves a toast that a screen opened or grown since, or another overlay, has come to lie over.
+                                 const std::vector<Rect>& texts, const OtherToasts& others, bool sparingOnly);
+    /// Moves a toast that a screen opened, grown or closed since, or another overlay, has come to lie over, or that
+    /// has found a better place since: off the controls and headings, and off the texts and pictures where the window
+    /// has room.
     void keepClear(ViewBaseLogic& toast);
+    /// What a player reads or looks at beneath the toasts: texts and pictures.
+    static std::vector<Rect> readBeneath();
+    /// What that toast keeps clear of among the other shown toasts, all of them without one.
+    OtherToasts othersThan(const ViewBaseLogic* toast) const;
     /// What the toasts cover as they slide, and, with more waiting, as they rise.
     std::vector<Rect> room() const;
     /// What a toast keeps clear of: the controls and headings beneath, and the other overlays.

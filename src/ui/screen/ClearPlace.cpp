@@ -96,20 +96,44 @@ Rect bandOf(const Node& node, const Rect& box, const Rect& clip) {
     return bar;
 }
 
+bool swallowsTaps(const Node& node) {
+    const auto* clickable = node.findComponent<Clickable>();
+    return clickable && clickable->isEnabled() && clickable->getListener().swallows;
+}
+
+bool liesWithin(const Node* node, const Node& ancestor) {
+    for (; node; node = node->getParent()) {
+        if (node == &ancestor) return true;
+    }
+    return false;
+}
+
+/// The view of the screen that the node is part of, or the node where it is part of none.
+const Node& screenOf(const Node& node) {
+    for (const Node* at = &node; at; at = at->getParent()) {
+        if (at->getOwner()) return *at;
+    }
+    return node;
+}
+
 /// A node that takes every tap in the window, as a popup's surround does: what lies beneath it cannot be tapped, and
 /// its headings stand dimmed behind the popup. Only a popup's own counts: the busy overlay comes and goes within a
-/// moment, and the guide's leaves its hole open.
+/// moment, and the guide's leaves its hole open. The busy overlay, while a request is on its way, leaves the popup's
+/// surround as it was.
 bool catchesEveryTap(Node& node, const Rect& box) {
-    const auto* clickable = node.findComponent<Clickable>();
-    if (!clickable || !clickable->isEnabled() || !clickable->getListener().swallows) return false;
+    if (!swallowsTaps(node)) return false;
     const Size window = winSize();
     if (box.x > 0 || box.y > 0 || box.right() < window.width || box.top() < window.height) return false;
-    // It must take the taps itself, and not lie under a screen or an area of its own that leaves them to others.
+    // It must take the taps itself, or leave them to a panel of its own screen that takes them, as a drawer at the
+    // side of its dimmed surround does, and not lie under another screen or an area that leaves them to others.
     const Vec2 corners[] = {{kEdge, kEdge},
                             {window.width - kEdge, kEdge},
                             {kEdge, window.height - kEdge},
                             {window.width - kEdge, window.height - kEdge}};
-    return std::ranges::all_of(corners, [&](Vec2 corner) { return Input::get().hitTest(corner) == &node; });
+    return std::ranges::all_of(corners, [&](Vec2 corner) {
+        const Node* taker = Input::get().hitTest(corner, SceneHelper::get().getLayer(NET_LOADING_LYAER));
+        return taker == &node || (taker && liesWithin(taker, screenOf(node)) && swallowsTaps(*taker));
+    });
 }
 
 struct Collecting {
@@ -443,7 +467,8 @@ ClearPlace findClearPlace(const ClearPlaceWish& wish) {
     std::vector<Rect> obstacles = wish.obstacles ? *wish.obstacles : controlsAndHeadings(wish.layer);
     obstacles.insert(obstacles.end(), wish.alsoAvoid.begin(), wish.alsoAvoid.end());
     if (wish.sparesTexts) {
-        const std::vector<Rect> texts = textsAndPopups(wish.layer);
+        std::vector<Rect> texts = textsAndPopups(wish.layer);
+        texts.insert(texts.end(), wish.alsoSpare.begin(), wish.alsoSpare.end());
         if (const auto place = leastCovering(wish, obstacles, texts)) return place->place;
         if (const auto place = offTheHeadings(wish, texts)) return {place->place.centre, place->place.width, false};
         return {wish.wanted, wish.size.width, false};
@@ -465,7 +490,8 @@ std::optional<ClearPlace> placeToMoveTo(const Rect& box, ClearPlaceWish wish) {
     if (wish.sparesTexts) {
         // Covering texts, it moves only to a place that covers fewer, and never merely nearer.
         obstacles.insert(obstacles.end(), wish.alsoAvoid.begin(), wish.alsoAvoid.end());
-        const std::vector<Rect> texts = textsAndPopups(wish.layer);
+        std::vector<Rect> texts = textsAndPopups(wish.layer);
+        texts.insert(texts.end(), wish.alsoSpare.begin(), wish.alsoSpare.end());
         const int covering = countCovered(box, texts);
         if (clear && covering == 0) return std::nullopt;
         const auto place = leastCovering(wish, obstacles, texts);

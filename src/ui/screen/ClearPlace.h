@@ -32,6 +32,8 @@ struct ClearPlaceWish {
     /// every open popup is to be had, it wins over a nearer one that covers some; for an overlay that stands long
     /// enough to be read under.
     bool sparesTexts = false;
+    /// What else it spares as it spares texts, such as where a marquee's texts will have rolled.
+    std::vector<Rect> alsoSpare{};
     /// Only a place on the vertical line through `wanted` will do; for overlays that keep one column where they can.
     bool holdsColumn = false;
 };

@@ -4,6 +4,7 @@
 #include "engine/timeline/Timeline.h"
 #include "engine/widgets/Panel.h"
 #include "ui/screen/FrameRanges.h"
+#include "ui/screen/ViewStack.h"
 
 namespace zorvy {
 
@@ -46,13 +47,36 @@ public:
         if (request.callback || !isOnlyPage()) request.atOnce = true;
         const bool fades = !request.atOnce && isOpen() && !isClosing();
         LevelXViewLogic::closeView(std::move(request));
-        if (fades && isOpen()) postEvent(event::MainUI_PageLeaving{&getFramedLogic()});
+        if (!fades || !isOpen()) return;
+        if (isOnTop()) {
+            for (const Ref<BaseLogic>& screen : covered()) screen->showAheadOfUncover();
+        }
+        postEvent(event::MainUI_PageLeaving{&getFramedLogic()});
     }
 
 private:
     void customFrameEvent(const std::string& event) override {
         LevelXViewLogic::customFrameEvent(event);
         if (event == "open_start") postEvent(event::MainUI_FadeAction{true});
+    }
+
+    /// The screens beneath the page, which its going uncovers.
+    ViewStack::Group covered() {
+        const std::vector<ViewStack::Group>& groups = ViewStack::get().getGroups();
+        for (std::size_t group = 1; group < groups.size(); ++group) {
+            if (holdsPage(groups[group])) return groups[group - 1];
+        }
+        return {};
+    }
+
+    bool isOnTop() {
+        const std::vector<ViewStack::Group>& groups = ViewStack::get().getGroups();
+        return !groups.empty() && holdsPage(groups.back());
+    }
+
+    bool holdsPage(const ViewStack::Group& group) {
+        return std::ranges::any_of(
+            group, [page = &getFramedLogic()](const Ref<BaseLogic>& member) { return member.get() == page; });
     }
 
     void onSubViewClosed() override {

@@ -449,6 +449,33 @@ TEST_F(PlaybackTest, WakesMarkersAndBossBadgesStandWhereTheShipsDesignPutsThem) 
     }
 }
 
+// The figures of the nearer rows rise higher, and stand off towards the bow by the ship's size.
+TEST_F(PlaybackTest, AHitsFiguresRiseOverTheirSlotByItsRowAndStandOffTowardsTheBow) {
+    constexpr float kRise[] = {140, 126, 119, 112};
+    const auto expectPlaced = [](int side, int slot, float spread) {
+        SCOPED_TRACE(fmt::format("tank_{}_{}", side, slot));
+        const Node& ship = scene()->node(fmt::format("tank_{}_{}", side, slot));
+        const Node& text = *scene()->node("mask_text").getChildren().at((side - 1) * 8 + slot - 1);
+        const Vec2 offset = text.getParent()->convertToWorldSpace(text.getPosition()) -
+                            ship.getParent()->convertToWorldSpace(ship.getPosition());
+        EXPECT_NEAR(offset.y, kRise[(slot - 1) % 4], .01);
+        EXPECT_NEAR(offset.x, 100 * ship.getScaleX() * spread, .01);
+    };
+
+    enter(MadeUpBattle({.type = BATTLE_TYPE_ARENA, .shipsASide = 10, .actions = 0}));
+    for (int side = 1; side <= 2; ++side) {
+        for (int slot = 1; slot <= 8; ++slot) expectPlaced(side, slot, 1);
+    }
+    postEvent(event::Battle_Exit{});
+
+    GuildBossManager::get().init();
+    server.push<pb::DseGuildBossStatus>("status: 1 index: 1");
+    MadeUpBattle boss({.type = BATTLE_TYPE_GUILDBOSS, .shipsASide = 1, .actions = 0});
+    boss.start.mutable_defplayer()->mutable_tanklist(0)->set_tankid(330004);
+    enter(boss);
+    expectPlaced(1, 1, 1.2f);
+}
+
 TEST_F(PlaybackTest, TheSpeedButtonFollowsThePlayersLevelAndIsRemembered) {
     enter(MadeUpBattle({.actions = 20}));
     ASSERT_TRUE(runUntilEvent<event::Battle_Hide_Icon>());

@@ -12,14 +12,17 @@
 #include "model/fleet/TankInfo.h"
 #include "model/gear/CaptainData.h"
 #include "model/modes/PveData.h"
+#include "model/player/BagData.h"
 #include "model/player/PlayerData.h"
 #include "model/player/Shop.h"
+#include "protocol/bag.pb.h"
 #include "protocol/stage.pb.h"
 #include "routes/CaptainRoutes.h"
 #include "routes/Router.h"
 #include "routes/ShopRoutes.h"
 #include "screens/captain/CaptainPieceSellViewLogic.h"
 #include "screens/captain/CaptainSeekViewLogic.h"
+#include "screens/captain/CaptainUpgrade.h"
 #include "screens/captain/CaptainViewLogic.h"
 #include "screens/captain/Install.h"
 #include "screens/captain/RecruitReveals.h"
@@ -167,6 +170,46 @@ TEST_F(CaptainScreensTest, TheMenuOpensOnTheNormalComposeListWhenOneIsAffordable
         tap("btn_close");
         settle();
     }
+}
+
+TEST_F(CaptainScreensTest, TheRedAdvanceNamesWhatItLacksInTheOrderOfItsChecksAndSendsOnlyOnceConfirmed) {
+    BagData::get().init();
+    PlayerData::get().gold = 50000000;
+    server.push<pb::DseCaptainList>(
+        R"(nsignal: 1 captainlist { id: "c9" captainid: 51505 level: 1 militaryrank: 5 islock: false })");
+    openScreen<CaptainUpgrade>(51505, 1);
+    settle();
+    // Each case mends what the one before lacked, so each toast proves the checks before it passed.
+    struct Case {
+        std::function<void()> mend;
+        const char* toast;
+    };
+    const Case cases[] = {
+        {[] { PlayerData::get().level = 79; }, "80级开启将领晋阶"},
+        {[] { PlayerData::get().level = 80; }, "将领碎片不足"},
+        {[this] {
+             server.push<pb::DseCaptainPieceList>("isall: true captainpiecelist { captainpieceid: 515 count: 180 }");
+         },
+         "将领魂魄不足"},
+        {[this] { server.push<pb::DseCaptainChargeCount>("advspirit: 100"); }, "英勇奖章不足"},
+    };
+    for (const Case& c : cases) {
+        c.mend();
+        settle();
+        tap("Button_advance");
+        settle();
+        EXPECT_EQ(prompts.lastToast(), c.toast);
+        EXPECT_EQ(prompts.dialogText(), "") << c.toast;
+    }
+    server.push<pb::DsePropList>("proplist { id: 1167 count: 150 }");
+    settle();
+    tap("Button_advance");
+    settle();
+    EXPECT_TRUE(server.sent<pb::DceUpgradeMilitaryRank>().empty());
+    EXPECT_EQ(prompts.dialogText(), "将领晋阶后，该将领的等级继承，同时会激活晋阶属性伤害加成+9%，是否晋阶？");
+    prompts.pressRight();
+    settle();
+    EXPECT_EQ(server.lastSent<pb::DceUpgradeMilitaryRank>().captainid(), "c9");
 }
 
 TEST_F(CaptainScreensTest, TheRecruitingOffersAndTheirPicturesShrinkByATenthWhileHeld) {

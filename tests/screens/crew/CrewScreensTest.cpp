@@ -19,6 +19,7 @@
 #include "screens/crew/CrewTankViewLogic.h"
 #include "screens/crew/CrewUpgradeViewLogic.h"
 #include "screens/crew/Install.h"
+#include "screens/fleet/Install.h"
 #include "tables/CrewTables.h"
 #include "tests/support/FakePrompts.h"
 #include "tests/support/ScreenTest.h"
@@ -399,11 +400,42 @@ TEST_F(CrewScreensTest, AShipWithoutCrewsSaysSoAndHasNoneToTakeOff) {
     settle();
     EXPECT_NE(findShown("Text_NoCrewDesc"), nullptr);
     EXPECT_NE(findShown("red_dot"), nullptr) << "an armour-piercing gunner is free for the battleship";
+    // Every row says which post it stands for, also one that has never shown a crew.
+    EXPECT_EQ(textOf("txt_title_1"), "穿甲炮手");
+    EXPECT_EQ(textOf("txt_title_2"), "通讯员");
+    EXPECT_EQ(textOf("txt_title_3"), "装填手");
+    EXPECT_EQ(textOf("txt_title_4"), "驾驶员");
+    for (const char* icon : {"img_type_1", "img_type_2", "img_type_3", "img_type_4"}) {
+        const auto* type = dynamic_cast<Sprite*>(findShown(icon));
+        ASSERT_NE(type, nullptr) << icon;
+        EXPECT_FALSE(type->getPictureName().empty()) << icon;
+    }
     tap("Button_medal_off");
     EXPECT_EQ(prompts.lastToast(), "当前战舰没有可卸下乘员") << "in the fleet's own word, as the line-up's toasts";
     EXPECT_TRUE(server.sent<pb::DceAutoUnEquipBattleTank>().empty());
     tap("Button_medal_on");
     EXPECT_EQ(server.lastSent<pb::DceAutoEquipBattleTank>().type(), 2);
+}
+
+TEST_F(CrewScreensTest, TheLineUpsCrewPanelFollowsTheShipThatIsPicked) {
+    installFleet();
+    server.push<pb::DseTankList>(R"(tanklist { id: "ship" tankid: 42200 level: 1 }
+                                    tanklist { id: "other" tankid: 12100 level: 1 })");
+    server.push<pb::DseCrewList>(R"(crewlist { id: "1" crewid: 3101 level: 1 assemble: true }
+                                    crewlist { id: "2" crewid: 3102 level: 1 assemble: true })");
+    server.push<pb::DseBattleTankList>(R"(battletanklist { tankid: "ship" crewlist: ["1", "0", "0", "0"] }
+                                          battletanklist { tankid: "other" crewlist: ["2", "0", "0", "0"] })");
+    open(route::Team{.crews = true});
+    settle();
+    const std::string first = textOf("txt_crew_1");
+    ASSERT_FALSE(first.empty());
+    tap("slot_2");
+    settle();
+    EXPECT_NE(textOf("txt_crew_1"), first) << "the gunner of the ship picked";
+    EXPECT_FALSE(textOf("txt_crew_1").empty());
+    tap("slot_1");
+    settle();
+    EXPECT_EQ(textOf("txt_crew_1"), first);
 }
 
 TEST_F(CrewScreensTest, SpecialityCardsGrowWithAWideScreenBothWays) {

@@ -587,12 +587,19 @@ TEST_F(CrossArenaScreensTest, AReportsAgeAndReplayFollowItsTimeAndItsPlaceAmongT
     nextFrame();
     settle();
     EXPECT_EQ(server.lastSent<pb::DceMailBattleReply>().type(), 3);
-    server.push<pb::DseMailBattleReply>(R"(res: 2 attacker { name: "我" } defender { name: "乙" })");
+    // A refusal, and a report whose battle has gone, play nothing.
+    for (const char* gone : {R"(res: 2 info { } attacker { name: "我" camp: 1 } defender { name: "乙" })",
+                             R"(res: 0 attacker { name: "我" camp: 1 } defender { name: "乙" })",
+                             R"(res: 0 info { } attacker { name: "我" } defender { name: "乙" })"}) {
+        server.push<pb::DseMailBattleReply>(gone);
+        EXPECT_TRUE(shows("该战报已失效")) << gone;
+        advance(3);
+    }
     EXPECT_TRUE(battles.empty());
     // A report answered with 0 or below is played.
     for (const int played : {-1, 0}) {
         server.push<pb::DseMailBattleReply>(
-            fmt::format(R"(res: {} attacker {{ name: "我" }} defender {{ name: "乙" }})", played));
+            fmt::format(R"(res: {} info {{ }} attacker {{ name: "我" camp: 1 }} defender {{ name: "乙" }})", played));
     }
     EXPECT_THAT(battles, testing::ElementsAre(std::pair(true, 3), std::pair(true, 3)));
 }
@@ -623,6 +630,22 @@ TEST_F(CrossArenaScreensTest, TheWorshipPanelPagesTheBandsAndWorshipsOnlyFromIts
     EXPECT_EQ(server.lastSent<pb::DceGlobalArenaWorshipChampion>().type(), 1);
     server.push<pb::DseGlobalArenaWorshipChampion>("res: 0 type: 1");
     EXPECT_TRUE(shows("膜拜成功"));
+}
+
+TEST_F(CrossArenaScreensTest, TheWorshipPanelComesInTheMiddleOfItsPlaceFromItsFirstFrame) {
+    // The season ends while the ladder is shown.
+    pushRecord("gradeid: 5 graderank: 42");
+    openArena();
+    const std::int64_t now = Time::getTime();
+    server.push<pb::DseGlobalArenaData>(
+        fmt::format("gradelevelid: 201 starttime: {} endtime: {} worshipendtime: {} gradeid: 5 graderank: 42",
+                    now - 90000, now - 1, now + 50000));
+    server.push<pb::DseEnterGlobalArena>("isopen: false gradeid: 5 graderank: 42");
+    nextFrame();
+    const Node* holder = findShown("Panel_worship");
+    const Node* title = findShown("txt_kuafu_title");
+    ASSERT_TRUE(holder && title);
+    EXPECT_NEAR(title->getWorldBox().center().x, holder->getWorldBox().center().x, 1);
 }
 
 TEST_F(CrossArenaScreensTest, WithoutItsOwnBandThePanelStaysEmptyButTheWorshipStillOpens) {
@@ -691,6 +714,10 @@ TEST_F(CrossArenaScreensTest, TheFirstVisitNamesTheBandAndTheLowestGrade) {
     tap("btn");
     settle();
     server.push<pb::DseEnterGlobalArena>("isopen: true");
+    settle();
+    EXPECT_FALSE(findShown("txt_des_1"));
+    // A server that marks the first visit again within it is not greeted twice.
+    server.push<pb::DseEnterGlobalArena>("isopen: true isfirst: true");
     settle();
     EXPECT_FALSE(findShown("txt_des_1"));
 }

@@ -222,6 +222,21 @@ TEST_F(ExpeditionTest, AFinishedRunIsCelebratedOnce) {
     EXPECT_EQ(ExpeditionData::fireworks(), ExpeditionData::Fireworks::Played);
 }
 
+// The run is known from the login, and the server's answer to the opening comes while the banner is coming down.
+TEST_F(ExpeditionTest, TheAnswerToTheOpeningLetsTheBannerLand) {
+    std::string run = "open: true index: 15 isend: true";
+    for (int stage = 0; stage < kExpeditionStages; ++stage) run += " used: true";
+    server.push<pb::DseExpeditionEnter>(run);
+    open(route::Expedition{});
+    advance(.05);
+    server.push<pb::DseExpeditionEnter>(run);
+    advance(.05);
+    EXPECT_GT(findShown("Sprite_Congrats")->getScaleX(), 1.5f) << "the banner still comes down";
+    settle();
+    EXPECT_FLOAT_EQ(findShown("Sprite_Congrats")->getScaleX(), 1);
+    EXPECT_GT(std::ssize(findShown("Panel_fireworks")->getChildren()), 0);
+}
+
 TEST_F(ExpeditionTest, ANewRunPutsOutTheFireworksAtOnce) {
     std::string run = "index: 15 isend: true";
     for (int stage = 0; stage < kExpeditionStages; ++stage) run += " used: true";

@@ -280,6 +280,26 @@ TEST_F(GuildScreenTest, WithoutAGuildTheHubSendsPlayersHome) {
     EXPECT_EQ(sentCount("DceGuildMemberList"), 0);
 }
 
+TEST_F(GuildScreenTest, SteppingOntoTheOwnCardKeepsThePortraitInPlaceOnAnyCampsBackdrop) {
+    joinAs(GuildInfo::kDeputy);
+    server.push<pb::DseGuildMemberList>(R"(
+        memberlist { uid: "2" name: "甲" level: 10 pos: 2 }
+        memberlist { uid: "1000001" name: "乙" level: 10 pos: 1 })");
+    settle();
+    PlayerData::get().camp = 0;
+    auto& card = openScreen<Guild_MemInfo>(*GuildInfo::get().findMember("2"));
+    settle();
+    const auto placeOf = [&card](std::string_view name) { return card.node(name).convertToWorldSpace({0, 0}); };
+    const Vec2 portrait = placeOf("img_bg");
+    const Vec2 arrow = placeOf("Button_right");
+    EXPECT_EQ(card.image("img_bg").getPictureName(), "new_person_info_bg2.png");
+    card.changeMem(1);
+    settle();
+    ASSERT_TRUE(card.node("Panel_exit").isVisible());
+    EXPECT_EQ(placeOf("img_bg").y, portrait.y);
+    EXPECT_EQ(placeOf("Button_right").y, arrow.y);
+}
+
 TEST_F(GuildScreenTest, MembersAreListedOfficersFirstThenOnlineThenByStrength) {
     server.push<pb::DseGuildMemberList>(R"(
         memberlist { uid: "1" level: 10 pos: 0 online: false power: 10 }

@@ -618,6 +618,8 @@ TEST_F(GuildWarScreensTest, TheBracketFollowsItsDayAndStep) {
         {1, S::BATTLE, 0, true, false, "16进8", "进入比赛", "", "", true},
         {1, S::AWARD, 1, false, false, "16进8", "", "56", "12", true},
         {1, S::REMATCH, 1, true, false, "8进4", "查看对手", "", "12", true},
+        // The group's winner is known while its battle step still runs: the enter button and the third result.
+        {2, S::BATTLE, 2, true, false, "8进4", "进入比赛", "", "123", true},
         {2, S::AWARD, 2, false, false, "半决赛", "", "1234", "", false},
         {3, S::REMATCH, 3, true, false, "决赛", "查看对手", "", "12", false},
         {4, S::AWARD, 4, true, false, "本期结束", "", "", "123", false},
@@ -645,6 +647,12 @@ TEST_F(GuildWarScreensTest, TheBracketFollowsItsDayAndStep) {
         EXPECT_EQ(results, test.results);
         EXPECT_EQ(visible("CheckBox_1"), test.tabs);
         EXPECT_EQ(bracket.node("Button_check_f_3").getPosition().y, thirdResultY + (test.review ? 40 : 0));
+        if (visible("Button_situation") && visible("Button_check_f_3")) {
+            const Rect shared = bracket.node("Button_situation")
+                                    .getWorldBox()
+                                    .intersection(bracket.node("Button_check_f_3").getWorldBox());
+            EXPECT_TRUE(shared.width <= 4 || shared.height <= 4) << shared.width << "x" << shared.height;
+        }
     }
     screenshot("guildwar_bracket_review");
 }

@@ -574,18 +574,19 @@ TEST_F(HomeTest, AHelperJumpToACampWarGoesThroughTheActivityHub) {
     EXPECT_FALSE(shows("功能暂未开放"));
 }
 
-TEST_F(HomeTest, HelperJumpsReachTheMedalsTheGoldMineTheQuizAndTheWars) {
+TEST_F(HomeTest, HelperJumpsReachTheMedalsTheGoldMineTheQuizTheWarsAndTheArenaShop) {
     const Opened<route::MedalBag> bags;
     const Opened<route::MedalExplore> explorations;
     const Opened<route::MedalDecompose> sales;
     const Opened<route::Mine> mines;
     Router::get().add<route::GuildWar>([] {});
     Router::get().add<route::Answer>([] {});
-    Router::get().add<route::GlobalArenaMain>([] {});
+    const Opened<route::GlobalArenaMain> arenas;
     const Heard<event::LimitActivity_OpenView> hub;
     showHome(50);
-    for (const MenuJump jump : {MenuJump::Medal, MenuJump::TankMedal, MenuJump::MedalFight, MenuJump::MedalSale,
-                                MenuJump::MineData, MenuJump::Contend4, MenuJump::GlobalArena, MenuJump::GuildWar}) {
+    for (const MenuJump jump :
+         {MenuJump::Medal, MenuJump::TankMedal, MenuJump::MedalFight, MenuJump::MedalSale, MenuJump::MineData,
+          MenuJump::Contend4, MenuJump::GlobalArena, MenuJump::GlobalAreneShop, MenuJump::GuildWar}) {
         postEvent(event::MenuOpt_JumpView{jump});
     }
     settle();
@@ -596,6 +597,9 @@ TEST_F(HomeTest, HelperJumpsReachTheMedalsTheGoldMineTheQuizAndTheWars) {
     std::vector<int> asked;
     for (const event::LimitActivity_OpenView& request : hub) asked.push_back(request.type);
     EXPECT_EQ(asked, (std::vector{300, 306}));
+    // The arena's shop is a tab of the arena, which it opens on.
+    ASSERT_EQ(arenas.size(), 1u);
+    EXPECT_TRUE(arenas[0].shop);
     // The guild war answers for itself, to a player without a guild.
     EXPECT_TRUE(shows("请先加入军团"));
     EXPECT_FALSE(shows("功能暂未开放"));

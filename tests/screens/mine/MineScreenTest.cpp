@@ -1,10 +1,12 @@
 #include <limits>
 
 #include "components/Install.h"
+#include "core/Config.h"
 #include "core/Lang.h"
 #include "core/Time.h"
 #include "core/events/BattleEvents.h"
 #include "engine/render/Sprite.h"
+#include "engine/widgets/Button.h"
 #include "model/arena/MineData.h"
 #include "model/arena/MineManager.h"
 #include "model/guild/GuildInfo.h"
@@ -59,6 +61,34 @@ TEST_F(MineScreenTest, OpensBeforeTheIslandIsKnown) {
     EXPECT_TRUE(visible("Panel_1"));
     EXPECT_FALSE(visible("btn_function_2"));
     EXPECT_FALSE(visible("btn_function_3"));
+}
+
+TEST_F(MineScreenTest, TheIdleViewsActionsShrinkByATenthWhilePressed) {
+    open(route::Mine{});
+    settle();
+    for (const char* name : {"Button_1_1", "Button_1_2"}) {
+        const auto* action = dynamic_cast<const Button*>(findShown(name));
+        ASSERT_NE(action, nullptr) << name;
+        EXPECT_FLOAT_EQ(action->getPressedScale(), .9f) << name;
+    }
+}
+
+// The working label gains a dot every forty ticks of the game's frame rate.
+TEST_F(MineScreenTest, TheWorkingMineGainsADotEveryFortyTicks) {
+    const auto now = Time::getTime();
+    push(R"(mineraltimes: 5 data {{ uid: "1000001" starttime: {} endtime: {} }})", now - 3600, now + 3 * 3600);
+    open(route::Mine{});
+    settle();
+    const double step = 40.0 / Config::FPS;
+    constexpr double kSample = .05;
+    std::vector<double> changes;
+    std::string shown = textOf("Text_225");
+    for (double at = 0; at < 3.5 * step; at += kSample) {
+        advance(kSample);
+        if (const std::string now = textOf("Text_225"); now != shown) changes.push_back(at), shown = now;
+    }
+    ASSERT_GE(changes.size(), 3u);
+    for (std::size_t i = 1; i < changes.size(); ++i) EXPECT_NEAR(changes[i] - changes[i - 1], step, 2 * kSample);
 }
 
 TEST_F(MineScreenTest, TheHomeButtonAloneLeadsBackToTheMainMenu) {

@@ -13,6 +13,7 @@
 #include "core/events/GuideEvents.h"
 #include "core/events/GuildWarEvents.h"
 #include "core/events/MenuEvents.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/widgets/EditBox.h"
 #include "engine/widgets/ProgressBar.h"
 #include "google/protobuf/text_format.h"
@@ -34,6 +35,7 @@
 #include "routes/ExpeditionRoutes.h"
 #include "screens/results/Install.h"
 #include "tables/GuardTables.h"
+#include "tables/MedalTables.h"
 #include "tables/PartsTables.h"
 #include "tests/support/Recorders.h"
 #include "tests/support/ScreenTest.h"
@@ -339,10 +341,20 @@ TEST_F(ResultsTest, AHuntHoldsThePlayerUntilItsLootIsShown) {
     goBack();
     EXPECT_TRUE(shows("请先抽奖"));
     advance(2.5);
-    EXPECT_THAT(textOf("Text_13"), testing::HasSubstr(BagData::getDropInfo(piece).name));
+    EXPECT_EQ(textOf("Text_13"), fmt::format("恭喜长官，成功夺得{}！", PartspiecesTemplate::all().back().name));
     EXPECT_FALSE(findShown("button_grab_battleagain"));
     tap("button_grab_close");
     EXPECT_EQ(exits.size(), 1u);
+
+    // A medal's piece is named by its own table too.
+    const MedalpiecesTemplate& medalPiece = MedalpiecesTemplate::all().front();
+    GrabTreasureManager::get()._pieceID = medalPiece.id;
+    finish(BATTLE_TYPE_ROBBERY_MEDAL, 3,
+           fmt::format("{} droplist {{ droplist {{ type: {} id: {} count: 1 }} }}", kDrops,
+                       static_cast<int>(RewardKind::MedalPiece), medalPiece.id));
+    advance(2.5);
+    EXPECT_EQ(textOf("Text_13"), fmt::format("恭喜长官，成功夺得{}！", medalPiece.name));
+    tap("button_grab_close");
 
     PlayerData::get().name = "旁观者";
     finish(BATTLE_TYPE_ROBBERY, 0, {}, {.isShareBattle = true});
@@ -431,7 +443,12 @@ TEST_F(ResultsTest, APromotionHoldsTheIntroBack) {
     advance(3);
     EXPECT_EQ(popups.at(0).gradeid, 1);
     EXPECT_FALSE(findShown("Button_battle_share"));
+    // The confetti that fell behind the popup is not what the intro starts with.
+    const auto* confetti = dynamic_cast<const ParticleSystem*>(findShown("confetti"));
+    ASSERT_TRUE(confetti);
+    ASSERT_GT(confetti->getParticleCount(), 0);
     postEvent(event::GlobalArena_ClosePromotionSuccess{});
+    EXPECT_EQ(confetti->getParticleCount(), 0);
     advance(3);
     EXPECT_TRUE(shows("保护中无法抢夺"));
     EXPECT_EQ(textOf("txt_globalarena_ranknum"), "19");

@@ -178,7 +178,9 @@ TEST_F(WelfareScreensTest, TheLastLevelRewardAndTheLastPayoutCloseTheCentre) {
 }
 
 TEST_F(WelfareScreensTest, FirstRechargeOpensOnTheClaimableTierAndPrefersTheResetOffer) {
-    show(WelfareId::TYPE_FIRSTRECHARGE, "firstrechargerange: 12022");
+    show(WelfareId::TYPE_FIRSTRECHARGE, "firstrechargerange: 10022");
+    // The tier that it opens on is the only sign of a gift waiting; the tiers carry no marks.
+    EXPECT_EQ(findShown("red_dot"), nullptr);
     press("Button_1");
     EXPECT_EQ(server.lastSent<pb::DceActivity>().type(), 2);
     server.push<pb::DseActivity>("res: 2 id: 7");
