@@ -96,7 +96,10 @@ void notice() {
 void keepCommonPictures() {
     PictureCatalogue& catalogue = PictureCatalogue::get();
     catalogue.keepLargePicturesIn(Storage::get().writableFolder() / "pictures");
-    catalogue.prepareAhead(commonArt(), Director::get().getPixelScale());
+    const float scale = Director::get().getPixelScale();
+    catalogue.prepareAhead(commonArt(), scale);
+    // Screens show the kit's glow larger than its art, which draws it at twice its size; no layout names that size.
+    catalogue.drawFirst("glow", {"kit/glow"}, 2 * scale);
 }
 
 void requestWebInfo() {
@@ -110,7 +113,9 @@ void requestWebInfo() {
 }  // namespace
 
 std::vector<std::string> commonArt() {
-    return {"backdrops", "harbour", "fleet", "cover", "expedition", "campaign_charts"};
+    // The kit's buttons and the frames of item icons are on nearly every screen: their icons come once every larger
+    // picture is drawn.
+    return {"backdrops", "harbour", "fleet", "cover", "expedition", "campaign_charts", "kit", "frames"};
 }
 
 void gameStart() {

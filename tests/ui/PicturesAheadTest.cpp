@@ -2,8 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
 #include <set>
 
+#include "engine/layout/Layout.h"
 #include "engine/layout/LayoutPictures.h"
 #include "tests/support/RunTest.h"
 
@@ -22,6 +24,19 @@ TEST_F(PicturesAheadTest, TheScreensOfTheOpenOnesFolderComeFirstAndNoPictureTwic
     std::set<std::string> seen;
     for (const auto& tier : tiers) {
         for (const std::string& picture : tier) EXPECT_TRUE(seen.insert(picture).second) << picture;
+    }
+}
+
+TEST_F(PicturesAheadTest, WhatMoreScreensShowComesFirst) {
+    std::map<std::string, int> showings;
+    for (const std::string& layout : Layouts::get().names()) {
+        for (const std::string& picture : picturesOfLayout(layout)) ++showings[picture];
+    }
+    const std::vector<std::string> others = PicturesAhead::get().orderFor("guild/guild_base").at(1);
+    ASSERT_GT(others.size(), 100u);
+    EXPECT_GT(showings[others.front()], 10);
+    for (std::size_t at = 1; at < others.size(); ++at) {
+        EXPECT_GE(showings[others[at - 1]], showings[others[at]]) << others[at];
     }
 }
 

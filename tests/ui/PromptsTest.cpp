@@ -410,6 +410,57 @@ TEST_F(PromptsTest, AToastMovesOffLinesThatComeBeneathItWhereTheWindowHasRoom) {
     advance(10);
 }
 
+// As when a popup closes beneath two toasts as the earlier one fades: it moves to the only place in its column, and
+// the later one finds room beside and just above it, where the earlier one slides out.
+TEST_F(PromptsTest, ToastsThatMoveOffWhatComesBeneathThemKeepOffEachOther) {
+    showTips("获得48,393金币");
+    showTips("获得12,345金币");
+    // The buttons come as the first has begun to fade, so that it looks for a place once more only as it slides out.
+    advance(1.8);
+    const auto stripOf = [&](std::string_view text) -> const Node* {
+        const Node* word = findShown(text);
+        return word ? word->getParent()->findChild("word_bg") : nullptr;
+    };
+    ASSERT_TRUE(stripOf("获得48,393金币") && stripOf("获得12,345金币"));
+    const float width = stripOf("获得48,393金币")->getWorldBox().width;
+    // Buttons cover the window but for a gap in the column below both toasts, with room for one to slide, and a
+    // taller one beside it and reaching above it, whose top leaves room for a toast to slide just above the first.
+    const Rect column{winCenter().x - width / 2 - 4, 200, width + 8, 80};
+    const Rect beside{column.x - width * 0.6f, 60, width + 8, column.top() - 60 + 40};
+    Node& layer = SceneHelper::get().getLayer(BASE_LYAER);
+    std::vector<float> rows = {0, column.y, column.top(), beside.y, beside.top(), winSize().height};
+    std::ranges::sort(rows);
+    for (size_t row = 0; row + 1 < rows.size(); ++row) {
+        const float bottom = rows[row];
+        const float top = rows[row + 1];
+        std::vector<std::pair<float, float>> gaps;
+        for (const Rect& gap : {column, beside}) {
+            if (gap.y < top && gap.top() > bottom) gaps.emplace_back(gap.x, gap.right());
+        }
+        std::ranges::sort(gaps);
+        float from = 0;
+        gaps.emplace_back(winSize().width, winSize().width);
+        for (const auto& [left, right] : gaps) {
+            if (left > from && top > bottom) {
+                Button& button = layer.add<Button>();
+                button.setAnchorPoint({0, 0});
+                button.setContentSize({left - from, top - bottom});
+                button.setPosition({from, bottom});
+            }
+            from = std::max(from, right);
+        }
+    }
+    for (int step = 0; step < 60; ++step) {
+        advance(0.05);
+        const Node* earlier = stripOf("获得48,393金币");
+        const Node* later = stripOf("获得12,345金币");
+        if (!earlier || !later) continue;
+        const Rect both = earlier->getWorldBox().intersection(later->getWorldBox());
+        EXPECT_TRUE(both.width <= 4 || both.height <= 4) << step << ": " << both.width << "x" << both.height;
+    }
+    advance(10);
+}
+
 TEST_F(PromptsTest, AToastPushedPastTheTopOfTheScreenGoes) {
     for (int failure = 1; failure <= 8; ++failure) showTips(fmt::format("网络请求失败{}", failure));
     advance(1.5);

@@ -107,11 +107,20 @@ NamePattern ArtLibrary::makePattern(std::string_view text) const {
 }
 
 std::optional<ArtLibrary::Match> ArtLibrary::findPicture(std::string_view name) const {
+    auto found = findPictureAndName(name);
+    if (!found) return std::nullopt;
+    return std::move(found->second);
+}
+
+std::optional<std::pair<std::string_view, ArtLibrary::Match>> ArtLibrary::findPictureAndName(
+    std::string_view name) const {
     for (name = withoutExtension(name);;) {
         if (const auto named = namedPictures_.find(name); named != namedPictures_.end())
-            return Match{named->second, {}};
+            return std::pair(name, Match{named->second, {}});
         for (const PatternedPicture& entry : patternedPictures_) {
-            if (auto captures = entry.pattern.match(name)) return Match{entry.picture, std::move(*captures)};
+            if (auto captures = entry.pattern.match(name)) {
+                return std::pair(name, Match{entry.picture, std::move(*captures)});
+            }
         }
         const auto slash = name.find('/');
         if (slash == std::string_view::npos) return std::nullopt;
@@ -122,7 +131,9 @@ std::optional<ArtLibrary::Match> ArtLibrary::findPicture(std::string_view name) 
 std::string ArtLibrary::drawnAs(std::string_view name) const {
     // A chain of them is followed a few steps at most, so that two that name each other end.
     constexpr int kMostSteps = 8;
-    std::string drawn(name);
+    // "item_bg_05.png", which the code asks for, draws what "item_bg_05", which the art files name, does.
+    const auto found = findPictureAndName(name);
+    std::string drawn(found ? found->first : name);
     for (int step = 0; step < kMostSteps; ++step) {
         const std::optional<Match> match = findPicture(drawn);
         // A pattern's captures are parameters, which the picture that it is like may read.

@@ -37,7 +37,8 @@ public:
     std::optional<Match> findPicture(std::string_view name) const;
 
     /// The name of the picture that a name draws exactly: a picture that is only `like` another, with nothing of its
-    /// own, draws the same pixels as that one. The name itself when it is a picture of its own or names none.
+    /// own, draws the same pixels as that one. Otherwise the part of the name that the picture was found by, without
+    /// the extension and the leading folders that draw the same pixels, or the name itself when it names none.
     std::string drawnAs(std::string_view name) const;
     /// These two throw ArtError when there is no such thing.
     pugi::xml_node drawing(std::string_view name) const;
@@ -50,6 +51,8 @@ public:
     std::string placeOf(pugi::xml_node node) const;
 
 private:
+    /// The picture, and the part of the name that found it.
+    std::optional<std::pair<std::string_view, Match>> findPictureAndName(std::string_view name) const;
     struct File {
         Source source;
         pugi::xml_document document;

@@ -150,8 +150,10 @@ void PictureCatalogue::drawAhead(std::vector<std::vector<std::string>> tiers, fl
     {
         const std::lock_guard lock(ahead_.lock);
         ahead_.tiers = std::move(tiers);
-        ahead_.names.clear();
-        ahead_.nearest = ahead_.next = 0;
+        for (Ahead::Order* order : {&ahead_.large, &ahead_.icons}) {
+            order->names.clear();
+            order->nearest = order->next = 0;
+        }
         ahead_.scale = scale;
     }
     ahead_.wake.notify_all();
@@ -198,24 +200,33 @@ PictureCatalogue::FrameDrawing::~FrameDrawing() {
 }
 
 bool PictureCatalogue::Ahead::hasWork() const {
-    return firstNext < first.size() || !tiers.empty() || next < names.size() || commonNext < common.size();
+    return firstNext < first.size() || !tiers.empty() || large.hasWork() || icons.hasWork();
+}
+
+std::optional<std::string> PictureCatalogue::Ahead::Order::take() {
+    if (next < nearest) return names[next++];
+    const bool following = next < names.size();
+    const bool commonLeft = commonNext < common.size();
+    if (following && commonLeft) commonTurn = !commonTurn;
+    if (commonLeft && (commonTurn || !following)) return common[commonNext++];
+    if (following) return names[next++];
+    return std::nullopt;
 }
 
 std::optional<std::pair<std::string, float>> PictureCatalogue::Ahead::take() {
     if (firstNext < first.size()) return first[firstNext++];
-    if (next < nearest) return std::pair(names[next++], scale);
-    const bool following = next < names.size();
-    const bool commonLeft = commonNext < common.size();
-    if (following && commonLeft) commonTurn = !commonTurn;
-    if (commonLeft && (commonTurn || !following)) return std::pair(common[commonNext++], scale);
-    if (following) return std::pair(names[next++], scale);
+    for (Order* order : {&large, &icons}) {
+        if (std::optional<std::string> name = order->take()) return std::pair(std::move(*name), scale);
+    }
     return std::nullopt;
 }
 
 void PictureCatalogue::Ahead::stop() {
     firstNext = first.size();
-    next = names.size();
-    commonNext = common.size();
+    for (Order* order : {&large, &icons}) {
+        order->next = order->names.size();
+        order->commonNext = order->common.size();
+    }
 }
 
 void PictureCatalogue::startDrawingAhead(std::vector<std::string> files, float scale) {
@@ -226,16 +237,19 @@ void PictureCatalogue::startDrawingAhead(std::vector<std::string> files, float s
         ahead_.working = true;
         ahead_.scale = scale;
     }
-    preparing_ = std::jthread([this, files = std::move(files)](const std::stop_token& stop) {
+    preparing_ = std::jthread([this, files = std::move(files), scale](const std::stop_token& stop) {
         yieldToOthers();
         std::vector<std::string> common;
+        std::vector<std::string> commonIcons;
         for (const std::string& file : files) {
-            std::vector<std::string> names = library_->exampleNames(file);
-            common.insert(common.end(), names.begin(), names.end());
+            for (std::string& name : library_->exampleNames(file)) {
+                (isIcon(name, scale) ? commonIcons : common).push_back(std::move(name));
+            }
         }
         {
             const std::lock_guard lock(ahead_.lock);
-            ahead_.common = std::move(common);
+            ahead_.large.common = std::move(common);
+            ahead_.icons.common = std::move(commonIcons);
         }
         drawAheadUntilStopped(stop);
     });
@@ -253,15 +267,22 @@ void PictureCatalogue::drawAheadUntilStopped(const std::stop_token& stop) {
             const std::vector<std::vector<std::string>> tiers = std::exchange(ahead_.tiers, {});
             const float tiersScale = ahead_.scale;
             lock.unlock();
-            std::vector<std::vector<std::string>> ordered = largestFirst(tiers, tiersScale);
+            const std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>> ordered =
+                largestFirst(tiers, tiersScale);
             lock.lock();
             if (ahead_.tiers.empty()) {
-                ahead_.names.clear();
-                for (const std::vector<std::string>& tier : ordered) {
-                    ahead_.names.insert(ahead_.names.end(), tier.begin(), tier.end());
-                    if (&tier == &ordered.front()) ahead_.nearest = ahead_.names.size();
+                for (Ahead::Order* order : {&ahead_.large, &ahead_.icons}) {
+                    order->names.clear();
+                    order->next = 0;
                 }
-                ahead_.next = 0;
+                for (const auto& [large, icons] : ordered) {
+                    ahead_.large.names.insert(ahead_.large.names.end(), large.begin(), large.end());
+                    ahead_.icons.names.insert(ahead_.icons.names.end(), icons.begin(), icons.end());
+                    if (&large == &ordered.front().first) {
+                        ahead_.large.nearest = ahead_.large.names.size();
+                        ahead_.icons.nearest = ahead_.icons.names.size();
+                    }
+                }
             }
             continue;
         }
@@ -274,22 +295,42 @@ void PictureCatalogue::drawAheadUntilStopped(const std::stop_token& stop) {
     }
 }
 
-std::vector<std::vector<std::string>> PictureCatalogue::largestFirst(const std::vector<std::vector<std::string>>& tiers,
-                                                                     float scale) const {
-    std::vector<std::vector<std::string>> ordered;
+std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>> PictureCatalogue::largestFirst(
+    const std::vector<std::vector<std::string>>& tiers, float scale) const {
+    std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>> ordered;
+    const std::shared_ptr<const PictureStore> kept = store();
     for (const std::vector<std::string>& tier : tiers) {
-        std::vector<std::pair<long, const std::string*>> sized;
+        struct Sized {
+            long area;
+            bool icon;
+            const std::string* name;
+        };
+        std::vector<Sized> sized;
         for (const std::string& name : tier) {
             const auto metrics = measureDrawing(name);
             if (!metrics) continue;
             const auto [width, height] = pixelSizeOf(*metrics, scale);
-            if (PictureStore::isWorthKeeping(width, height)) sized.emplace_back(-long{width} * height, &name);
+            // What is kept already is passed over here, once, so that a new list, once everything is drawn, leaves the
+            // thread idle while the screen just opened draws its first frames.
+            if (PictureStore::isWorthKeeping(width, height) &&
+                (!kept || !kept->holds(library_->drawnAs(name), width, height))) {
+                sized.push_back({long{width} * height, PictureStore::isIcon(width, height), &name});
+            }
         }
-        std::ranges::stable_sort(sized, {}, [](const auto& entry) { return entry.first; });
-        std::vector<std::string>& order = ordered.emplace_back();
-        for (const auto& [area, name] : sized) order.push_back(*name);
+        // Icons keep the order given, which puts those that many screens show first.
+        std::ranges::stable_sort(sized, std::greater{},
+                                 [](const Sized& picture) { return picture.icon ? 0 : picture.area; });
+        auto& [large, icons] = ordered.emplace_back();
+        for (const Sized& picture : sized) (picture.icon ? icons : large).push_back(*picture.name);
     }
     return ordered;
+}
+
+bool PictureCatalogue::isIcon(const std::string& name, float scale) const {
+    const auto metrics = measureDrawing(name);
+    if (!metrics) return false;
+    const auto [width, height] = pixelSizeOf(*metrics, scale);
+    return PictureStore::isIcon(width, height);
 }
 
 bool PictureCatalogue::drawOneAhead(const std::string& name, float scale) const {

@@ -54,9 +54,10 @@ public:
     /// under a clock that does not keep pace, such as the tests', which never race a thread.
     void prepareAhead(std::vector<std::string> files, float scale);
     /// Then the same for these pictures, in place of those that an earlier call named and that are not drawn yet: the
-    /// large ones among the pictures of the screens that the player can reach next. Tier by tier, and in each the
-    /// largest first, since a first frame draws small pictures side by side in little time. The first tier comes
-    /// before the common art, and the others take turns with it, a picture each.
+    /// pictures of the screens that the player can reach next. Tier by tier, and in each the largest first. The first
+    /// tier comes before the common art, and the others take turns with it, a picture each. Icons come only once no
+    /// larger picture is left, tier by tier in the order given: a backdrop that a frame draws itself costs it far
+    /// more than its icons.
     void drawAhead(std::vector<std::vector<std::string>> tiers, float scale);
     /// Pictures that the player may see next whichever screen is on top, and that no layout can name, such as the
     /// ships of the fleet that the line-up shows: drawn ahead at `scale` before all others, in place of those that
@@ -91,9 +92,11 @@ private:
     void drawAheadUntilStopped(const std::stop_token& stop);
     /// False once what is drawn ahead would take the room that screens want.
     bool drawOneAhead(const std::string& name, float scale) const;
-    /// Each tier's large pictures, the largest first.
-    std::vector<std::vector<std::string>> largestFirst(const std::vector<std::vector<std::string>>& tiers,
-                                                       float scale) const;
+    /// Each tier's pictures that are worth keeping: those larger than icons, the largest first, and its icons.
+    std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>> largestFirst(
+        const std::vector<std::vector<std::string>>& tiers, float scale) const;
+    /// Whether the picture is worth keeping at that scale but no larger than an icon.
+    bool isIcon(const std::string& name, float scale) const;
 
     const Resources& resources_;
     std::uint64_t edition_ = 0;
@@ -122,13 +125,21 @@ private:
         std::size_t firstNext = 0;
         /// Until the thread has put them in order.
         std::vector<std::vector<std::string>> tiers;
-        std::vector<std::string> names;
-        /// Where the first tier ends in `names`.
-        std::size_t nearest = 0;
-        std::size_t next = 0;
-        std::vector<std::string> common;
-        std::size_t commonNext = 0;
-        bool commonTurn = false;
+        /// The pictures of the tiers, and those of the common art, that are larger than icons; then their icons.
+        struct Order {
+            std::vector<std::string> names;
+            /// Where the first tier ends in `names`.
+            std::size_t nearest = 0;
+            std::size_t next = 0;
+            std::vector<std::string> common;
+            std::size_t commonNext = 0;
+            bool commonTurn = false;
+
+            std::optional<std::string> take();
+            bool hasWork() const { return next < names.size() || commonNext < common.size(); }
+        };
+        Order large;
+        Order icons;
         float scale = 1;
         bool working = false;
         /// Frames rasterising now, each holding a FrameDrawing.

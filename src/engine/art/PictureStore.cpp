@@ -19,9 +19,13 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::array<char, 4> kMagic{'Z', 'P', 'X', '1'};
-// A drawing of 128 by 128 pixels takes one to three milliseconds to draw, and a few hundredths of one to read back;
-// the many smaller ones are left to be drawn, so that the folder and what is drawn ahead stay small.
-constexpr int kSmallestKept = 128 * 128;
+// An icon of 96 by 96 pixels takes one to five milliseconds to draw, and a few hundredths of one to read back: a
+// screen's first frame that draws sixty of them keeps every core busy for tens of milliseconds. Below 32 by 32 the
+// many glints and dividers are left to be drawn.
+constexpr int kSmallestKept = 32 * 32;
+constexpr int kSmallestLarge = 128 * 128;
+/// From this size a buffer comes fresh from the system rather than from the C library's heap (`Client` sets it).
+constexpr std::size_t kFreshBytes = 256 * 1024;
 
 struct Header {
     std::array<char, 4> magic = kMagic;
@@ -54,8 +58,9 @@ std::uint64_t checksumOf(const std::vector<std::uint8_t>& pixels) {
     return sum;
 }
 
-/// Room for `bytes` of pixels. Memory of that size comes fresh from the system, and asking for all its pages at once,
-/// in pages of 2 MB where the system allows, costs half as much as taking them one by one as they are written.
+/// Room for `bytes` of pixels. Memory for a backdrop comes fresh from the system, and asking for all its pages at once,
+/// in pages of 2 MB where the system allows, costs half as much as taking them one by one as they are written. An
+/// icon's few kilobytes come from the C library's heap, which is left as it is.
 std::vector<std::uint8_t> roomFor(std::size_t bytes) {
     std::vector<std::uint8_t> pixels;
     pixels.reserve(bytes);
@@ -64,7 +69,7 @@ std::vector<std::uint8_t> roomFor(std::size_t bytes) {
     const auto start = reinterpret_cast<std::uintptr_t>(pixels.data());
     const std::uintptr_t from = (start + kPage - 1) & ~(kPage - 1);
     const std::uintptr_t to = (start + bytes) & ~(kPage - 1);
-    if (to > from) {
+    if (bytes >= kFreshBytes && to > from) {
         ::madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
         ::madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
     }
@@ -142,6 +147,10 @@ std::uint64_t PictureStore::hash(std::string_view text, std::uint64_t seed) {
 
 bool PictureStore::isWorthKeeping(int width, int height) {
     return static_cast<long long>(width) * height >= kSmallestKept;
+}
+
+bool PictureStore::isIcon(int width, int height) {
+    return isWorthKeeping(width, height) && static_cast<long long>(width) * height < kSmallestLarge;
 }
 
 fs::path PictureStore::fileFor(std::string_view name, int width, int height) const {

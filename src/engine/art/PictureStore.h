@@ -22,8 +22,10 @@ public:
     /// `mostBytes`. Pictures that would take it past `mostBytes` are not kept.
     PictureStore(const std::filesystem::path& folder, std::uint64_t edition, std::uintmax_t mostBytes = kMostBytes);
 
-    /// Pictures smaller than an icon of 128 by 128 pixels are not kept: there are many, and each is quick to draw.
+    /// Pictures smaller than an icon of 32 by 32 pixels are not kept: there are many, and each is quick to draw.
     static bool isWorthKeeping(int width, int height);
+    /// Kept, but smaller than 128 by 128 pixels: a millisecond or two to draw, a few hundredths of one to read back.
+    static bool isIcon(int width, int height);
     /// A quick hash of text, going on from `seed`, such as the hash of the text before it.
     static std::uint64_t hash(std::string_view text, std::uint64_t seed = kFirstHash);
     static constexpr std::uint64_t kFirstHash = 0xcbf29ce484222325;

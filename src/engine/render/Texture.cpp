@@ -128,7 +128,14 @@ Image Texture::readPixels(int x, int y, int width, int height) {
         const int top = y - paste->y;
         const bool inside =
             left >= 0 && top >= 0 && left + width <= paste->image.width && top + height <= paste->image.height;
-        if (paste->bordered || inside) return cropImage(paste->image, left, top, width, height);
+        // A repack copies whole pictures with their border: those are given without a crop.
+        if (paste->bordered || inside) {
+            const bool whole = left == 0 && top == 0 && width == paste->image.width && height == paste->image.height;
+            return whole ? paste->image : cropImage(paste->image, left, top, width, height);
+        }
+        if (left == -1 && top == -1 && width == paste->image.width + 2 && height == paste->image.height + 2) {
+            return withBorder(paste->image);
+        }
         return cropImage(withBorder(paste->image), left + 1, top + 1, width, height);
     }
     bringBack();

@@ -17,6 +17,8 @@ public:
 
     /// Stretched over the panel, as a nine-slice if the picture is one. An empty name is none.
     void setBackground(std::string_view picture);
+    /// The picture behind the children, or none.
+    const SpriteFrame* getBackground() const { return background_.get(); }
     void setFill(Color fill) { fill_ = fill; }
     Color getFill() const { return fill_; }
     /// 0 to 255. Unlike `setOpacity`, it leaves the children as they are.

@@ -16,6 +16,8 @@
 #include "model/fleet/TeamViewManager.h"
 #include "model/gear/CaptainData.h"
 #include "model/gear/MedalData.h"
+#include "model/gear/PartsData.h"
+#include "model/player/BagData.h"
 #include "model/player/IconInfo.h"
 
 namespace zorvy {
@@ -161,6 +163,8 @@ void BattleTankListData::drawShipsAhead() const {
     if (!catalogue || !director) return;
     std::vector<std::string> ships;
     std::vector<std::string> commanders;
+    std::vector<std::string> icons;
+    const auto iconOf = [](RewardKind kind, int id) { return BagData::getDropInfo(Reward{kind, id, 1}).icon; };
     for (const pb::BattleTankData& entry : entries_) {
         const pb::TankData* ship = TankInfo::get().getTankByID(entry.tankid());
         if (!ship) continue;
@@ -168,10 +172,24 @@ void BattleTankListData::drawShipsAhead() const {
         if (const int captain = CaptainData::get().getCaptainIDByTankSID(ship->id()); captain > 0) {
             commanders.push_back(IconInfo::getCaptainImage(captain));
         }
+        icons.push_back(iconOf(RewardKind::Tank, ship->tankid()));
+        // The line-up opens on its first ship, with the parts and medals that it wears.
+        if (icons.size() > 1) continue;
+        for (const std::string& sid : TeamViewManager::get().getFormatPartsInfo(ship->id())) {
+            if (const pb::PartsData* part = PartsData::get().getPartByID(sid)) {
+                icons.push_back(iconOf(RewardKind::Part, part->partsid()));
+            }
+        }
+        for (const TeamViewManager::MedalSlot& slot : TeamViewManager::get().getFormatMedalInfo(ship->id())) {
+            if (const pb::MedalData* medal = isPresentId(slot.id) ? MedalData::get().GetDataByID(slot.id) : nullptr) {
+                icons.push_back(iconOf(RewardKind::Medal, medal->medalid()));
+            }
+        }
     }
-    // The line-up shows the ship at twice its size, and its commander's head at its own.
+    // The line-up shows the ship at twice its size, and its commander's head and the line's icons at their own.
     catalogue->drawFirst("lineUp", std::move(ships), 2 * director->getPixelScale());
     catalogue->drawFirst("lineUpCommanders", std::move(commanders), director->getPixelScale());
+    catalogue->drawFirst("lineUpIcons", std::move(icons), director->getPixelScale());
 }
 
 void BattleTankListData::SetTankToPos(const std::string& sid, int pos) {

@@ -134,6 +134,9 @@ void GuildWarData::takeRoster(const google::protobuf::RepeatedPtrField<std::stri
         participant.set_allattacktimes(MaxAtkCnt_Battle);
     }
     findPlayerAmongParticipants();
+    // The guild's side of the map is its participants: a guild that has just registered takes part, though the
+    // participants are not asked for again until the next step.
+    ownMap = GuildWarMap::of(GuildWarMap::Side::Own, _pkgGuildWarSelfData.memberlist(), _pkgGuildWarSelfData.npclist());
     announce(News::War_apply_update);
 }
 

@@ -53,12 +53,12 @@ constexpr std::array<Place, GuildWar_PlayerBattle::kPlaces> kPlacePositions{{
     {1735, 335}, {1904, 522}, {1940, 392}, {1941, 234}, {2100, 501}, {2160, 308},
 }};
 constexpr float kPlacesTop = 720;
-/// The heights of the places run from 199 to 495; they are fitted between the bars at the top and the bottom, which
-/// would otherwise cover the highest ships.
+/// The heights of the places run from 199 to 495; they are fitted between the bar at the bottom and the countdown
+/// under the titles, which would otherwise cover the highest ships or their stars.
 constexpr float kLowestPlace = 199;
 constexpr float kPlaceSpan = 296;
 constexpr float kFirstRow = 72;
-constexpr float kRowsRoom = 300;
+constexpr float kRowsRoom = 285;
 /// Where a node's ship stands across it.
 constexpr float kShipInNode = 75;
 

@@ -24,7 +24,6 @@
 #include "screens/peak/PeakModel.h"
 #include "screens/peak/TournamentProcessHelper.h"
 #include "ui/toolkit/CCX.h"
-#include "ui/toolkit/CountDownNode.h"
 #include "ui/toolkit/Decorations.h"
 
 namespace zorvy {
@@ -36,7 +35,6 @@ using Name = event::GT_refreshView::Name;
 using REQUEST = Manager::REQUEST;
 
 constexpr int kRoundLength = 300;
-constexpr int kDay = 86400;
 constexpr double kRetryDelay = 1;
 constexpr float kRingInset = 5;
 /// The room left between an open bracket and the server list, as between the list and the columns beside it.
@@ -63,14 +61,11 @@ Manager& manager() {
     return Manager::get();
 }
 
-/// Counts the label down to a stage's start or end. Under a day every field is written, so that the last minute does
-/// not read as a bare number.
+/// Counts the label down to a stage's start or end; the fields that are zero at the front are left out.
 void showCountdown(Label& label, int seconds, bool start, std::function<void()> onEnd) {
-    const bool days = seconds >= kDay;
     const std::string format =
-        getLang(start ? "开启倒计时" : "结束倒计时") + "：" + (days ? "dd" + getLang("天") : "") + getLang("mine_hh");
-    CountDownNode& countdown = CCX::transformAsCountdownText(label, seconds, format, std::move(onEnd));
-    if (!days) countdown.setMode(COUNTDOWN_SHOW_MODE::SHOW_ALL);
+        getLang(start ? "开启倒计时" : "结束倒计时") + "：" + "dd" + getLang("天") + getLang("mine_hh");
+    CCX::transformAsCountdownText(label, seconds, format, std::move(onEnd));
 }
 
 }  // namespace
@@ -250,7 +245,9 @@ void GlobalTournamentView::stageCountdown(int stage) {
 
 void GlobalTournamentView::countdownEnded(int roundBefore, int phase, int flag) {
     // The countdown that ended goes first: a refresh below may start the next one on the same label.
-    CCX::removeAsCountdownText(text("Text_war_info_3"));
+    Label& place = text("Text_war_info_3");
+    CCX::removeAsCountdownText(place);
+    place.setString("");
     pb::DseEnterGlobalContest& enter = model().getEnterData();
     if (enter.state() == 1 && model().getGameidList().empty()) model().sendMessage(REQUEST::SERVERLIST);
     if ((roundBefore == 5 || roundBefore == 7) && phase == 1 && flag > 0) enter.set_roundnum(0);
@@ -416,6 +413,7 @@ void GlobalTournamentView::fitBracket() {
     }
     team.setContentSize({width, was.height});
     team.setPosition({left + team.getAnchorPoint().x * width, team.getPosition().y});
+    fitWorship(left, width);
     if (!bracket_) return;
     Node& view = bracket_->getView();
     const Size size = view.getContentSize();
@@ -424,6 +422,21 @@ void GlobalTournamentView::fitBracket() {
     view.setScale(scale);
     view.setPosition(Vec2{width / 2, was.height / 2} +
                      Vec2{size.width * (anchor.x - .5f), size.height * (anchor.y - .5f)} * scale);
+}
+
+// The champion's panel fills the middle; while the server list shows, it shrinks into the room beside the list, as a
+// bracket does, so that the list and its toggle are not hidden under it.
+void GlobalTournamentView::fitWorship(float left, float width) {
+    Node& like = node("Panel_like");
+    if (!likeHome_) likeHome_ = like.getPosition();
+    const Size full = like.getContentSize();
+    const float scale = std::min(1.f, width / full.width);
+    const Vec2 anchor = like.getAnchorPoint();
+    like.setScale(scale);
+    // Shrunk, it keeps its top in line with the list's.
+    like.setPosition(scale < 1 ? Vec2{left + anchor.x * full.width * scale,
+                                      likeHome_->y + (1 - anchor.y) * full.height * (1 - scale)}
+                               : *likeHome_);
 }
 
 void GlobalTournamentView::updateView() {
@@ -514,6 +527,7 @@ void GlobalTournamentView::closeBracket() {
         node("Panel_bottom_1").setVisible(false);
     }
     buttons(stage_.value_or(0));
+    fitBracket();
 }
 
 }  // namespace zorvy

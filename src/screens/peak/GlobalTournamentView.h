@@ -43,6 +43,7 @@ private:
     void ring(bool on, const char* button);
     void toggleServerList();
     void fitBracket();
+    void fitWorship(float left, float width);
     void review();
     void closeTapped();
     void closeBracket();
@@ -54,6 +55,7 @@ private:
     bool listAsked_ = false;
     GlobalTournamentManager::open_state state_ = GlobalTournamentManager::open_state::level_lack;
     std::optional<std::int64_t> askedFor_;  ///< the next time for which ENTER was asked when it had come
+    std::optional<Vec2> likeHome_;          ///< where the champion's panel stands when it has the whole middle
     std::string periodFormat_;
     std::string stageTitle_;
     GTWorshipHelper worship_;

@@ -73,12 +73,12 @@ Rect sweptBoxAt(Vec2 centre, float width, bool slidingIn = true) {
     return box;
 }
 
-/// What the newest toast must keep clear of as it slides, of an earlier one above it: it slides out over the lower
-/// edge of that one, which has gone by then.
+/// What a later toast must keep clear of as it slides, of an earlier one: all that the earlier one covers as it
+/// stands and slides out above its place, but for its lower edge, which a later one just below slides out over once
+/// the earlier one has gone.
 Rect keptBoxAt(Vec2 centre, float width) {
     Rect box = boxAt(centre, width);
     box.y += kSlide;
-    box.height -= kSlide;
     return box;
 }
 

@@ -58,6 +58,17 @@ std::vector<std::vector<std::string>> PicturesAhead::orderFor(std::string_view l
     for (const auto& [name, pictures] : layouts()) {
         if (folderOf(name) != folder) addAll(tiers[1], pictures);
     }
+    // What many screens show, such as the kit's buttons and frames, first: drawn once, it serves each of them.
+    for (std::vector<std::string>& tier : tiers) {
+        std::vector<std::pair<int, std::string*>> counted;
+        counted.reserve(tier.size());
+        for (std::string& picture : tier) counted.emplace_back(showings_[picture], &picture);
+        std::ranges::stable_sort(counted, std::greater{}, &std::pair<int, std::string*>::first);
+        std::vector<std::string> ordered;
+        ordered.reserve(tier.size());
+        for (const auto& [count, picture] : counted) ordered.push_back(std::move(*picture));
+        tier = std::move(ordered);
+    }
     return tiers;
 }
 
@@ -66,7 +77,9 @@ const std::vector<std::pair<std::string, std::vector<std::string>>>& PicturesAhe
         std::vector<std::string> names = Layouts::get().names();
         std::vector<std::vector<std::string>> pictures = picturesOfLayouts(names);
         for (std::size_t at = 0; at < names.size(); ++at) {
-            if (!pictures[at].empty()) layouts_.emplace_back(std::move(names[at]), std::move(pictures[at]));
+            if (pictures[at].empty()) continue;
+            for (const std::string& picture : pictures[at]) ++showings_[picture];
+            layouts_.emplace_back(std::move(names[at]), std::move(pictures[at]));
         }
     }
     return layouts_;

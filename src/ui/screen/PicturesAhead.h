@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -34,6 +35,8 @@ private:
     std::string followed_;
     bool followPending_ = false;
     std::vector<std::pair<std::string, std::vector<std::string>>> layouts_;
+    /// How many layouts name each picture.
+    std::unordered_map<std::string, int> showings_;
     bool layoutsRead_ = false;
 };
 

@@ -172,7 +172,8 @@ TEST_F(KeptDrawingsTest, AnotherNameForAPictureReadsBackWhatWasKeptOfIt) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     EXPECT_EQ(filesBelow(kept.path()).size(), 2u);
-    for (const char* name : {"test/same", "test/again"}) {
+    // So is a name with an extension or leading folders, as the code writes many.
+    for (const char* name : {"test/same", "test/again", "test/wide.png", "ui/test/same.png"}) {
         const auto read = catalogue.rasterise(name, 1);
         ASSERT_TRUE(read) << name;
         EXPECT_EQ(read->image.pixels, marked.pixels) << name;
@@ -180,6 +181,8 @@ TEST_F(KeptDrawingsTest, AnotherNameForAPictureReadsBackWhatWasKeptOfIt) {
     const auto tinted = catalogue.rasterise("test/tinted", 1);
     ASSERT_TRUE(tinted);
     EXPECT_EQ(tinted->image.pixels.at(2), 255);
+    ASSERT_TRUE(catalogue.rasterise("test/tinted.png", 1));
+    EXPECT_EQ(filesBelow(kept.path()).size(), 2u);
 }
 
 TEST_F(KeptDrawingsTest, PicturesAreDrawnAheadAndKeptOnlyUnderAClockThatKeepsPace) {
@@ -203,6 +206,30 @@ TEST_F(KeptDrawingsTest, PicturesAreDrawnAheadAndKeptOnlyUnderAClockThatKeepsPac
     const auto read = newCatalogue().rasterise("test/wide", 1);
     ASSERT_TRUE(read);
     EXPECT_EQ(read->image.pixels.at(0), 255);
+}
+
+TEST_F(KeptDrawingsTest, IconsAreDrawnAheadAndReadBackButTheTiniestPicturesAreNot) {
+    fs::create_directories(res.path() / "art");
+    std::ofstream(res.path() / "art/test.xml")
+        << R"(<art><picture name="test/wide" size="400,200"><rect width="400" height="200" fill="#FF0000"/></picture>)"
+           R"(<picture name="test/icon" size="48,48"><circle cx="24" cy="24" r="20" fill="#00FF00"/></picture>)"
+           R"(<picture name="test/glint" size="30,30"><rect width="30" height="30" fill="#0000FF"/></picture></art>)";
+    const auto drawn = newCatalogue().rasterise("test/icon", 1);
+    ASSERT_TRUE(drawn);
+    ASSERT_TRUE(newCatalogue().rasterise("test/glint", 1));
+    ASSERT_EQ(filesBelow(kept.path()).size(), 1u);
+    fs::remove(filesBelow(kept.path()).at(0));
+
+    clock.setKeepsPace(true);
+    PictureCatalogue& paced = newCatalogue();
+    paced.drawAhead({{"test/icon", "test/glint"}, {"test/wide"}}, 1);
+    for (int waited = 0; paced.isDrawingAhead() && waited < 2000; ++waited) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(filesBelow(kept.path()).size(), 2u);
+    const auto read = newCatalogue().rasterise("test/icon", 1);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->image.pixels, drawn->image.pixels);
 }
 
 TEST_F(KeptDrawingsTest, NothingIsBegunAheadWhileAFrameDrawsItsPictures) {

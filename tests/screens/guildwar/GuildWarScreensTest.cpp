@@ -137,7 +137,21 @@ TEST_F(GuildWarScreensTest, AGuildThatDidNotRegisterSeesTheQualifierFromOutside)
     openWar("");
     EXPECT_TRUE(visible("Text_cant_join"));
     EXPECT_FALSE(visible("Button_enter"));
+    EXPECT_FALSE(visible("Button_join"));
     EXPECT_EQ(textOf("Text_249"), "");
+}
+
+// Ahead of the first season the panel only announces it: nothing can be registered, entered or cancelled yet.
+TEST_F(GuildWarScreensTest, BeforeTheFirstSeasonThePanelAnnouncesItsOpening) {
+    join(GuildInfo::kLeader);
+    arriveAt("2017-9-20 12:00:00");
+    openWar("");
+    ASSERT_EQ(war._curStage, WARSTEP::FREE);
+    EXPECT_TRUE(visible("Panel_1"));
+    EXPECT_EQ(textOf("Text_war_info_1"), "第1赛季军团战将于10月1日开启");
+    EXPECT_EQ(textOf("Text_war_info_2"), "请做好准备！");
+    for (const char* name : {"Button_join", "Button_quit", "Button_enter", "Button_list", "Panel_team", "Panel_like"})
+        EXPECT_FALSE(visible(name)) << name;
 }
 
 // The participants come after the screen has laid the qualifier out as for a guild that did not register.
@@ -159,6 +173,25 @@ TEST_F(GuildWarScreensTest, ParticipantsArrivingLateTakeBackTheNoticeOfNoRegistr
         pressBack();
         settle();
     }
+}
+
+// The leader registers and keeps the screen open into the qualifier, before the participants are asked for again.
+TEST_F(GuildWarScreensTest, AGuildThatJustRegisteredEntersTheQualifierAsRegistered) {
+    join(GuildInfo::kLeader);
+    arriveAt("2018-1-3 22:59:40");
+    openWar("");
+    server.push<pb::DseGuildMemberList>(R"(memberlist { uid: "1000001" name: "本人" power: 900 level: 50 }
+                                            memberlist { uid: "2" name: "二副" power: 800 level: 45 })");
+    server.push<pb::DseGuildBattleApply>(R"(memberlist: "1000001" memberlist: "2")");
+    settle();
+    ASSERT_EQ(war._curStage, WARSTEP::JOIN);
+    ASSERT_EQ(war.getJoinCnt(), 2);
+
+    advance(20);
+    ASSERT_EQ(war._curStage, WARSTEP::PICKUP);
+    EXPECT_FALSE(visible("Text_cant_join"));
+    EXPECT_TRUE(visible("Button_enter"));
+    EXPECT_EQ(textOf("Text_249"), "您处在参赛列表中，请做好战斗准备");
 }
 
 // The screen stays open while the day's match ends; the leader's cancel stays on through the qualifier, and refuses.
@@ -337,6 +370,26 @@ TEST_F(GuildWarScreensTest, TheMapMarksItsSideAndScrollsByThePlacesOfItsShips) {
     const float p = 318.f / 2448 * 100;
     const float room = sea.getMaxOffset().x - sea.getMinOffset().x;
     EXPECT_NEAR(sea.getContentOffset().x, sea.getMaxOffset().x - room * (p - .7f * (20 - p)) / 100, 1);
+}
+
+// The countdown stands over the sea, and any ship may scroll beneath it: the stars of the highest places stay below.
+TEST_F(GuildWarScreensTest, TheStarsOfTheHighestShipsStayBelowTheCountdown) {
+    join(GuildInfo::kDeputy);
+    arriveAt("2018-1-15 12:00:00");
+    std::string members;
+    for (int place = 1; place <= 7; ++place)
+        members += fmt::format(R"(memberlist {{ uid: "{0}" name: "n{0}" level: {1} power: {2} star: 3 }})", place,
+                               40 + place, 900 - place);
+    openWar(members);
+    openScreen<GuildWar_PlayerBattle>().UpdateList();
+    tap("Button_switch_1");
+    settle();
+    const float countdownBottom = findShown("Text_finish_time")->getWorldBox().y;
+    for (int place = 1; place <= 7; ++place) {
+        const Node* star = inRow(fmt::format("n{} {}级", place, 40 + place), "icon_player_star_1_2");
+        ASSERT_NE(star, nullptr) << place;
+        EXPECT_LE(star->getWorldBox().top(), countdownBottom) << place;
+    }
 }
 
 TEST_F(GuildWarScreensTest, ABoughtAttackShowsOnTheOwnNodeWithoutFreshParticipants) {

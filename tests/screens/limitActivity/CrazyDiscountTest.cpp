@@ -113,6 +113,28 @@ TEST_F(CrazyDiscountTest, RefreshRepliesToast) {
     EXPECT_TRUE(shows("次数不足"));
 }
 
+// The discount swells once its new state comes ahead of the refresh reply, and stays clear of the word beside it.
+TEST_F(CrazyDiscountTest, ANewDiscountSwellsWhenItComesBeforeTheReply) {
+    state("disrefreshtimes: 3 curdiscount: 900 curcost: true id: [122]");
+    Node& number = *findShown("Diamond_Text_DiscountNum");
+    press("Discount_Button_RefreshDiscount");
+    server.push<pb::DseDiscountShopData>("disrefreshtimes: 2 curdiscount: 1000 curcost: true id: [122]");
+    advance(0.2);
+    EXPECT_NEAR(number.getScaleX(), 1.2f, 0.01f);
+    EXPECT_TRUE(findShown("LA_CrazyDiscountRefreshEffect") || shows("10.0"));
+    EXPECT_LE(number.getWorldBox().right(), findShown("Discount_Text_Discount")->getWorldBox().x)
+        << "the swollen number runs into its label";
+    settle();
+    EXPECT_FLOAT_EQ(number.getScaleX(), 1.f);
+
+    press("Discount_Button_RefreshDiscount");
+    server.push<pb::DseRefreshDiscount>("res: 0");
+    server.push<pb::DseDiscountShopData>("disrefreshtimes: 1 curdiscount: 800 curcost: true id: [122]");
+    advance(0.2);
+    EXPECT_FLOAT_EQ(number.getScaleX(), 1.f);
+    EXPECT_EQ(textOf("Diamond_Text_DiscountNum"), "8.0");
+}
+
 // Only 0 is done: a code below 0 or past the table is refused and says nothing; one left out reads as 0.
 TEST_F(CrazyDiscountTest, OnlyAReplyOf0IsDone) {
     state("disrefreshtimes: 3 itemrefreshtimes: 3 curdiscount: 1000 curcost: true id: [122]");

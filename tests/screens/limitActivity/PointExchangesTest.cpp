@@ -1,5 +1,7 @@
 #include "components/Install.h"
 #include "core/events/LimitActivityEvents.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/widgets/Panel.h"
 #include "model/activity/ActivityAnswers.h"
 #include "model/activity/ActivityData.h"
 #include "model/activity/ActivityManager.h"
@@ -142,6 +144,13 @@ TEST_F(PointExchangesTest, TheScreensShowTheirPointsAndTheBoxOneClosesAtItsEnd) 
     settle();
     server.push<pb::DseCaptainExchangeData>("score: 75");
     EXPECT_EQ(textOf("Text_2"), "当前积分：75");
+    // The commanders' rows stand on their own plate.
+    settle();
+    Node* row = findShown("王牌招募令");
+    while (row && !dynamic_cast<LA_CaptainExchangeNodeViewLogic*>(row->getOwner())) row = row->getParent();
+    const auto* plate = dynamic_cast<const Panel*>(row);
+    ASSERT_TRUE(plate && plate->getBackground());
+    EXPECT_EQ(plate->getBackground()->getName(), "captainExchange-plan.png");
     tap("Button_1");
     settle();
 

@@ -88,6 +88,45 @@ TEST_F(PeakScreensTest, TheCountdownThatFollowsAnEndedOneAtOnceRuns) {
     }
 }
 
+TEST_F(PeakScreensTest, TheStageCountdownLeavesOutTheFieldsThatAreZeroAtTheFrontAndGoesAtItsEnd) {
+    openHub();
+    const struct {
+        int seconds;
+        const char* shown;
+    } cases[] = {{2 * kSecondsPerDay + 3 * 3600, "结束倒计时：2天03:00:00"},
+                 {3 * 3600 + 5, "结束倒计时：03:00:05"},
+                 {65, "结束倒计时：01:05"},
+                 {7, "结束倒计时：07"}};
+    for (const auto& c : cases) {
+        enter(fmt::format("state: 1 roundnum: 0 nexttime: {} playerstate: 1", zone() + c.seconds));
+        EXPECT_EQ(textOf("Text_war_info_3"), c.shown) << c.seconds;
+    }
+    // An ended countdown leaves its place empty while nothing follows it.
+    enter(fmt::format("state: 1 roundnum: 1 nexttime: {} playerstate: 1", zone() + 3));
+    advance(5);
+    EXPECT_EQ(textOf("Text_war_info_3"), "");
+}
+
+// In the worship stage the list is put away; brought back, it stands beside the champion's panel, not under it.
+TEST_F(PeakScreensTest, AtTheWorshipStageTheServerListComesBackBesideTheChampion) {
+    server.push<pb::DseGlobalContestTime>(fmt::format("version: 1 nextmatchtime: {}", zone() + 9000));
+    openHub();
+    enter(fmt::format("state: 31 roundnum: 0 nexttime: {} playerstate: 31", zone() + 9000));
+    server.push<pb::DseGlobalContestWorshipData>(R"(version: 1 playerlist { uid: "7" name: "冠军" })");
+    settle();
+    const Node* champion = findShown("Panel_like");
+    ASSERT_TRUE(champion);
+    const Rect whole = champion->getWorldBox();
+    EXPECT_FALSE(findShown("Panel_serverlist"));
+    tap("btn_showList");
+    const Node* list = findShown("Panel_serverlist");
+    ASSERT_TRUE(list);
+    EXPECT_TRUE(champion->getWorldBox().intersection(list->getWorldBox()).empty());
+    EXPECT_EQ(Input::get().hitTest(findShown("CheckBox_list")->getWorldBox().center()), findShown("CheckBox_list"));
+    tap("CheckBox_list");
+    EXPECT_EQ(champion->getWorldBox(), whole);
+}
+
 TEST_F(PeakScreensTest, AServerListPutAwayComesBackWithItsRowsOnARefresh) {
     openHub();
     enter(fmt::format("state: 9 roundnum: 0 nexttime: {} playerstate: 9", zone() + 600));

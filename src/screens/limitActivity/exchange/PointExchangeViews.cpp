@@ -10,6 +10,7 @@
 #include "core/Time.h"
 #include "core/events/LimitActivityEvents.h"
 #include "core/events/ViewEvents.h"
+#include "engine/widgets/Panel.h"
 #include "model/activity/ActivityType.h"
 #include "model/activity/LimitActivityData.h"
 #include "model/activity/LimitActivityManager.h"
@@ -21,6 +22,8 @@ namespace {
 
 /// The goods that glow in the super exchange.
 constexpr int kAceAgentOrder = 1005;
+/// The commander exchange's rows stand on a plate of their own.
+constexpr std::string_view kCaptainRowPlate = "captainExchange-plan.png";
 /// The box exchange's rows stand this much further apart than the other lists' rows.
 constexpr float kBoxRowSpacing = 20;
 
@@ -99,6 +102,11 @@ void LA_PointExchangeNode::UpdateInfo(const PointExchangeRow& row, int) {
     text("Text_15").setVisible(limited);
     text("Text_15").setString(left > 0 ? getLang("剩余兑换次数：%d", left) : getLang("兑换已达上限"));
     onClick("Button_exchange", [row] { exchange(row); });
+}
+
+void LA_CaptainExchangeNodeViewLogic::UpdateInfo(const PointExchangeRow& row, int index) {
+    LA_PointExchangeNode::UpdateInfo(row, index);
+    if (auto* plate = dynamic_cast<Panel*>(&getView())) plate->setBackground(kCaptainRowPlate);
 }
 
 LA_BoxExchangeNodeViewLogic::LA_BoxExchangeNodeViewLogic()

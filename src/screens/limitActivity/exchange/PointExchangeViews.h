@@ -32,8 +32,11 @@ public:
     void UpdateInfo(const PointExchangeRow& row, int index);
 };
 
-/// A row of the commander exchange: the same, on the commanders' own list.
-class LA_CaptainExchangeNodeViewLogic : public LA_PointExchangeNode {};
+/// A row of the commander exchange: the same, on the commanders' own plate.
+class LA_CaptainExchangeNodeViewLogic : public LA_PointExchangeNode {
+public:
+    void UpdateInfo(const PointExchangeRow& row, int index);
+};
 
 /// A row of the box exchange, whose times follow each change of the points.
 class LA_BoxExchangeNodeViewLogic : public ViewBaseLogic {
