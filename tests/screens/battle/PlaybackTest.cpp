@@ -662,6 +662,40 @@ TEST_F(PlaybackTest, ASunkShipMakesWayForItsReserveAtOnce) {
     EXPECT_TRUE(std::ranges::any_of(sunk, [](TankLogic* unit) { return !unit->isVisible(); }));
 }
 
+// The reserve sails in from afar: the ship whose slot it takes goes at once, but its explosion burns out first.
+TEST_F(PlaybackTest, AReserveLetsTheExplosionOfTheShipWhoseSlotItTakesBurnOut) {
+    frameTime = .05f;
+    MadeUpBattle battle({.type = BATTLE_TYPE_ARENA, .shipsASide = 3, .actions = 0});
+    pb::BattleAction& action = *battle.info.add_roundlist()->add_actionlist();
+    action.set_tankid("a0");
+    action.set_skillid(battle.start.atkplayer().tanklist(0).skillid());
+    pb::BattleUnit& target = *action.add_targetlist();
+    target.set_id("d0");
+    target.set_hit(true);
+    target.set_maxhp(9000);
+    target.set_damage(9000);
+    target.set_hp(0);
+    action.add_enemylist()->set_id("d8");
+    enter(battle);
+    ASSERT_TRUE(runUntilEvent<event::Battle_Resever_Up>());
+    TankLogic* sunk = scene()->findUnit("d0");
+    ASSERT_NE(sunk, nullptr);
+    const auto exploding = [sunk] {
+        for (const Ref<Node>& effect : sunk->node("effectNode").getChildren().front()->getChildren()) {
+            if (effect->isVisible()) return sunk->isVisible();
+        }
+        return false;
+    };
+    ASSERT_TRUE(exploding());
+
+    advance(1);
+    EXPECT_TRUE(exploding());
+    EXPECT_FALSE(sunk->node("tankNode").isVisible() && sunk->node("other_all").isVisible());
+    advance(2);
+    EXPECT_FALSE(sunk->isVisible());
+    EXPECT_TRUE(playToEnd());
+}
+
 TEST_F(PlaybackTest, TheReserveBannerRunsAlongTheFootOfTheSea) {
     frameTime = .05f;
     const MadeUpBattle battle({.seed = 3, .type = BATTLE_TYPE_ARENA, .shipsASide = 4, .actions = 40});
