@@ -490,6 +490,26 @@ TEST_F(PlaybackTest, TheSpeedButtonFollowsThePlayersLevelAndIsRemembered) {
     EXPECT_EQ(UserDefaultHelper::get().getInteger(UserDefaultHelper::KEY::BATTLE_SPEED), 2);
 }
 
+// At the third speed the last round is followed by three seconds of the faster clock; the game goes on at the first
+// speed's pace, and so does the next battle's opening.
+TEST_F(PlaybackTest, TheEndOfABattleWaitsByItsSpeedAndLeavesTheFirstSpeedsPace) {
+    chooseSpeed(2);
+    const MadeUpBattle noRounds({.type = BATTLE_TYPE_ARENA, .actions = 0});
+    for (const float openingScale : {1.f, 1.2f}) {
+        enter(noRounds);
+        ASSERT_TRUE(runUntilEvent<event::Battle_Start_Anim>());
+        EXPECT_EQ(Director::get().getTimeScale(), openingScale);
+        ASSERT_TRUE(runUntilEvent<event::Battle_Hide_Icon>());
+        EXPECT_EQ(Director::get().getTimeScale(), 1.8f);
+        const double start = clock.now();
+        ASSERT_TRUE(playToEnd());
+        EXPECT_NEAR(clock.now() - start, (.01 + 3) / 1.8, 2 * frameTime);
+        EXPECT_EQ(Director::get().getTimeScale(), 1.2f);
+        EXPECT_TRUE(shows("回合 1/"));
+        postEvent(event::Battle_Exit{});
+    }
+}
+
 TEST_F(PlaybackTest, SkippingIsGatedByBattleTypeLevelAndStars) {
     struct Case {
         int type;
