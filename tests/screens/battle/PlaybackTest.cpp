@@ -474,6 +474,13 @@ TEST_F(PlaybackTest, AHitsFiguresRiseOverTheirSlotByItsRowAndStandOffTowardsTheB
     boss.start.mutable_defplayer()->mutable_tanklist(0)->set_tankid(330004);
     enter(boss);
     expectPlaced(1, 1, 1.2f);
+    // The boss's own figures rise from the third slot of its side.
+    const Node& third = scene()->node("tank_2_3");
+    const Node& text = *scene()->node("mask_text").getChildren().at(8);
+    const Vec2 offset = text.getParent()->convertToWorldSpace(text.getPosition()) -
+                        third.getParent()->convertToWorldSpace(third.getPosition());
+    EXPECT_NEAR(offset.y, kRise[0], .01);
+    EXPECT_NEAR(offset.x, -100 * scene()->node("tank_2_1").getScaleY() * 1.2f, .01);
 }
 
 TEST_F(PlaybackTest, TheSpeedButtonFollowsThePlayersLevelAndIsRemembered) {
