@@ -579,6 +579,31 @@ TEST_F(PlaybackTest, AStillShipReportsItsHitAndBecomesTheWreckOfItsType) {
     EXPECT_EQ(findShown("ship"), nullptr);
 }
 
+// A torpedo strikes a still ship with its own splash and an explosion where the last shell or bomb struck.
+TEST_F(PlaybackTest, AStillShipsTorpedoExplosionStandsWhereTheLastShellOrBombStruck) {
+    const auto ship = make<ShipNodeLogic>(60300, ShipType::Destroyer, ShipNodeLogic::Role::Defender);
+    ship->openView(&SceneHelper::get().getLayer(BATTLE_LYAER));
+    const auto shownEffects = [&ship] {
+        std::vector<std::pair<Vec2, float>> shown;
+        for (const Ref<Node>& child : ship->getView().getChildren()) {
+            if (dynamic_cast<EffectLayout*>(child.get()) && child->isVisible()) {
+                shown.emplace_back(child->getPosition(), child->getScaleX());
+            }
+        }
+        std::ranges::sort(shown, [](const auto& a, const auto& b) { return a.first.x < b.first.x; });
+        return shown;
+    };
+    using Shown = std::vector<std::pair<Vec2, float>>;
+    // Before any other hit, at the hit point; the splash at the waterline.
+    ship->playHit(SkillAttackKind::Torpedo, [] {});
+    EXPECT_EQ(shownEffects(), (Shown{{{6, 43}, 1}, {{97, 31}, 1.2f}}));
+    advance(2);
+    ship->playHit(SkillAttackKind::Bombing, [] {});
+    advance(2);
+    ship->playHit(SkillAttackKind::Torpedo, [] {});
+    EXPECT_EQ(shownEffects(), (Shown{{{-14, 13}, 1.2f}, {{97, 31}, 1.2f}}));
+}
+
 // The explosion of a hit that sinks its ship vanishes as it reports, well before its end, and the death takes over.
 TEST_F(PlaybackTest, AHitThatSinksItsShipIsCutShortWhenItReports) {
     using Kind = TankEffectLogic::Kind;
