@@ -10,6 +10,7 @@
 #include "engine/timeline/Timeline.h"
 #include "model/fleet/FirstBattle.h"
 #include "model/guild/GuildBossManager.h"
+#include "model/player/IconInfo.h"
 #include "protocol/guild_boss.pb.h"
 #include "screens/battle/BattleSkill_2_front.h"
 #include "screens/battle/EffectLayout.h"
@@ -394,6 +395,22 @@ TEST_F(PlaybackTest, BossesLieInWaitAndShowTheirHitPointsInThirds) {
         ASSERT_TRUE(playToEnd());
         EXPECT_EQ(textOf("Text_6"), "×2");
         EXPECT_EQ(textOf("Text_boss_hp"), figures);
+        postEvent(event::Battle_Exit{});
+    }
+}
+
+// The world boss faces the player under its event's emblem, which stands a little out of its place.
+TEST_F(PlaybackTest, TheWorldBossShowsItsEventsEmblemForItsPortrait) {
+    for (const auto& [type, picture, scale] :
+         {std::tuple{BATTLE_TYPE_WORLDBOSS, std::string("limit_activity_icon_304_up.png"), 1.2f},
+          std::tuple{BATTLE_TYPE_GUILDBOSS, GuildBossManager::get().getGuildBossheadImg().image, 1.f},
+          std::tuple{BATTLE_TYPE_ARENA, IconInfo::getHeadImage(23), 1.f}}) {
+        SCOPED_TRACE(type);
+        enter(MadeUpBattle({.type = type, .shipsASide = 1, .actions = 0}));
+        const auto* portrait = dynamic_cast<Sprite*>(findShown("img_head_npc"));
+        ASSERT_NE(portrait, nullptr);
+        EXPECT_EQ(portrait->getPictureName(), picture);
+        EXPECT_EQ(portrait->getScaleX(), scale);
         postEvent(event::Battle_Exit{});
     }
 }
