@@ -7,6 +7,7 @@
 #include "tables/ShipTables.h"
 #include "tests/screens/limitActivity/DrawScreenTest.h"
 #include "tests/support/FakePrompts.h"
+#include "tests/support/Recorders.h"
 #include "ui/screen/ViewStack.h"
 
 namespace zorvy {
@@ -80,6 +81,19 @@ TEST_F(LimitedShipTest, ASingleDrawFromTheTenCardsOpensTheOneCardReveal) {
     advance(2);
     EXPECT_TRUE(findShown("btn_again"));
     screenshot("limited_ship_once");
+}
+
+TEST_F(LimitedShipTest, ADrawAgainTurnsTheSingleCardOnce) {
+    showState(kNow);
+    server.push<pb::DseLimitTank>(draw(false, 1));
+    advance(2);
+    ASSERT_TRUE(findShown("btn_again"));
+    // A second turn would show the card's back again after its face.
+    Heard<event::FlashCard_Show_Card> turns;
+    server.push<pb::DseLimitTank>(draw(false, 1));
+    advance(2);
+    EXPECT_EQ(turns.size(), 1U);
+    EXPECT_TRUE(findShown("btn_again"));
 }
 
 TEST_F(LimitedShipTest, TheRevealClosesWithTheDrawPage) {
