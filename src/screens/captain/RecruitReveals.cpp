@@ -39,7 +39,9 @@ constexpr double kCardInterval = 0.06;
 constexpr float kSparkleLap = 4;
 constexpr Color kLavender{149, 139, 226};
 constexpr Color kPieceYellow{255, 241, 0};
-constexpr float kPieceFontSize = 24;
+// A small card is drawn at the size it is shown, 150 wide: the piece's name at the size of its line stays on one line
+// below the rank, where a larger one wraps over the portrait.
+constexpr float kPieceFontSize = 14;
 constexpr float kFlagScale = 1.5F;
 
 /// Puts a card's view in the middle of its place.
@@ -130,14 +132,13 @@ void RecruitOnceNode::updateInfo(int captainid, bool ispiece, int seconddrop) {
 
     const std::string extra = type_ == 10 ? pieceName(seconddrop) : "";
     if (type_ == 10) {
-        for (const char* line : {"Text_piece_1", "Text_piece_2"}) {
-            Label& label = text(line);
-            if (pieceTemplate_.empty()) pieceTemplate_ = label.getString();
-            label.setVisible(!extra.empty());
-            if (!extra.empty()) {
-                CCX::transformTextWithParams(label, getLang(pieceTemplate_),
-                                             {{.str = extra, .color = kPieceYellow, .size = kPieceFontSize}});
-            }
+        // One line names the piece: the same words twice would only crowd the small card.
+        Label& label = text("Text_piece_1");
+        if (pieceTemplate_.empty()) pieceTemplate_ = label.getString();
+        label.setVisible(!extra.empty());
+        if (!extra.empty()) {
+            CCX::transformTextWithParams(label, getLang(pieceTemplate_),
+                                         {{.str = extra, .color = kPieceYellow, .size = kPieceFontSize}});
         }
     }
     removeSparkles();

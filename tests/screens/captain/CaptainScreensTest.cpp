@@ -135,6 +135,31 @@ TEST_F(CaptainScreensTest, TheLimitedTenDrawsPointsStandClearOfTheCardsAndItsOne
     EXPECT_EQ(textOf("txt_gem_count_1"), "280");
 }
 
+TEST_F(CaptainScreensTest, ASmallCardNamesItsExtraPieceOnceOnALineOfItsOwn) {
+    CaptainData::get().setRecruitType(CaptainData::RecruitType::SeniorTen);
+    open(route::RecruitResult{.idlist = std::vector<int>(10, 10100),
+                              .ispiecelist = std::vector<bool>(10, false),
+                              .secondDroplist = std::vector<int>(10, 501)});
+    advance(3);
+    for (int card = 1; card <= 10; ++card) {
+        Node& face = *findShown(fmt::format("card_{}", card));
+        std::vector<const Node*> lines;
+        const std::function<void(const Node&)> walk = [&](const Node& node) {
+            if (!node.isVisible()) return;
+            const auto* label = dynamic_cast<const Label*>(&node);
+            if (label && label->getString().find("小泽治三郎") != std::string::npos) lines.push_back(&node);
+            for (const Ref<Node>& child : node.getChildren()) walk(*child);
+        };
+        walk(face);
+        ASSERT_EQ(lines.size(), 1U) << "card " << card;
+        const Rect line = lines.front()->getWorldBox();
+        EXPECT_LT(line.size().height, 24) << "card " << card;
+        for (const char* part : {"img_captain10", "txt_name10", "txt_rank10"})
+            EXPECT_TRUE(line.intersection(face.findChild(part)->getWorldBox()).empty())
+                << "card " << card << " " << part;
+    }
+}
+
 TEST_F(CaptainScreensTest, TheListHasATitleAloneAndTheDetailsHomeButtonLeadsHome) {
     open(route::Captain{1});
     settle();
