@@ -5,6 +5,7 @@
 #include "screens/limitActivity/LA_ParadeTankViewLogic.h"
 #include "tests/screens/limitActivity/DrawScreenTest.h"
 #include "tests/support/Recorders.h"
+#include "ui/screen/ViewStack.h"
 
 namespace zorvy {
 namespace {
@@ -84,6 +85,22 @@ TEST_F(ParadeTest, EachFormationSailsInFromBeyondTheRightEdge) {
     advance(7);
     press("Button_right");
     EXPECT_TRUE(outOfViewAtTheStart()) << "after an arrow";
+}
+
+TEST_F(ParadeTest, TheFoldedRankingLeavesItsButtonWhollyInViewAndClearOfTheClose) {
+    // Folded as the ranking's heading folds it.
+    findShown("Panel_rank")->setVisible(false);
+    Node* unfold =
+        ViewStack::get().getLogicLvByName("LA_ParadeTankViewLogic").logic->getView().findChild("Button_rank");
+    ASSERT_TRUE(unfold);
+    unfold->setVisible(true);
+    settle();
+    const Rect box = unfold->getWorldBox();
+    const Size window = Director::get().getWinSize();
+    EXPECT_GE(box.x, 0);
+    EXPECT_LE(box.right(), window.width);
+    EXPECT_LE(box.top(), window.height);
+    EXPECT_TRUE(box.intersection(findShown("Button_close")->getWorldBox()).empty());
 }
 
 TEST_F(ParadeTest, FlowersFreeFirstAndTenNeedTenLeft) {
