@@ -1,3 +1,5 @@
+#include "core/events/GuideEvents.h"
+#include "core/events/MenuEvents.h"
 #include "core/events/ShopEvents.h"
 #include "model/player/PropertyKey.h"
 #include "protocol/activity_draw.pb.h"
@@ -49,6 +51,19 @@ TEST_F(LimitedShipTest, TheFreeDrawComesDueTwentyHoursAfterTheLast) {
     EXPECT_TRUE(findShown("Text_free_once"));
     press("Button_once");
     EXPECT_EQ(server.lastSent<pb::DceLimitTank>().mode(), 1);
+}
+
+TEST_F(LimitedShipTest, TheShipLevelBadgeExplainsTheLevelAndThePictureOpensTheShip) {
+    Heard<event::Explain_Show> help;
+    Heard<event::MenuOpt_OpenView> opened;
+    showState(kNow);
+    press("pic_tank");
+    ASSERT_EQ(opened.size(), 1U);
+    EXPECT_EQ(opened.front().id, 10200);
+    EXPECT_TRUE(help.empty());
+    press("ship_mark");
+    ASSERT_EQ(help.size(), 1U);
+    EXPECT_EQ(help.front().topic, 60);
 }
 
 TEST_F(LimitedShipTest, TenDrawsAreRevealedAndAShortListGetsOnlyItsCards) {
