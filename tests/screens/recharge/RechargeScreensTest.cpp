@@ -342,6 +342,19 @@ TEST_F(RechargeScreensTest, ACountedRechargeShowsItsStepsGiftInANotice) {
     screenshot("recharge_gift_notice");
 }
 
+// A count past the end of its ladder leaves nothing to get, not fewer than nothing.
+TEST_F(RechargeScreensTest, ACountPastTheLadderLeavesNoGiftsToGet) {
+    switchOn({{TYPE_GETGIFT_CHARGE, ""}});
+    openActivity(TYPE_GETGIFT_CHARGE);
+    server.push<pb::DseDailyRechargeData>("times30: 9 times98: 6");
+    settle();
+    EXPECT_EQ(textOf("Text_39_count"), "剩余0/4");
+    EXPECT_EQ(textOf("Text_40_count"), "剩余0/4");
+    server.push<pb::DseDailyRechargeData>("notify: true type: 1 times30: 9 cash: 300");
+    settle();
+    EXPECT_EQ(textOf("tips"), "充值30元成功，该档位还可领取0次");
+}
+
 // A gift of no known tier tells only the diamonds: no tier line, no pattern left unfilled, no items.
 TEST_F(RechargeScreensTest, ANoticeOfNoKnownTierShowsOnlyTheDiamonds) {
     server.push<pb::DseDailyRechargeData>("notify: true type: 3 times30: 1 cash: 300");
