@@ -355,6 +355,23 @@ TEST_F(RechargeScreensTest, ACountPastTheLadderLeavesNoGiftsToGet) {
     EXPECT_EQ(textOf("tips"), "充值30元成功，该档位还可领取0次");
 }
 
+// The fourth step's four rewards keep their even places over the row and stand clear of each other.
+TEST_F(RechargeScreensTest, ANoticeOfFourRewardsSpreadsThemWithoutOverlap) {
+    server.push<pb::DseDailyRechargeData>("notify: true type: 1 times30: 4 cash: 300");
+    settle();
+    std::vector<Rect> boxes;
+    for (int place = 1; place <= 4; ++place) {
+        const Node* icon = findShown("ProjectNode_" + std::to_string(place));
+        ASSERT_TRUE(icon) << place;
+        EXPECT_NEAR(icon->getPosition().x, 528.f * static_cast<float>(place) / 5, .01) << place;
+        boxes.push_back(icon->getWorldBox());
+    }
+    for (std::size_t i = 1; i < boxes.size(); ++i) {
+        EXPECT_LE(boxes[i - 1].right(), boxes[i].x) << "icons " << i << " and " << i + 1;
+    }
+    screenshot("recharge_gift_notice_four");
+}
+
 // A gift of no known tier tells only the diamonds: no tier line, no pattern left unfilled, no items.
 TEST_F(RechargeScreensTest, ANoticeOfNoKnownTierShowsOnlyTheDiamonds) {
     server.push<pb::DseDailyRechargeData>("notify: true type: 3 times30: 1 cash: 300");
