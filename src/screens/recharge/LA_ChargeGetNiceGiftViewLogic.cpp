@@ -156,6 +156,8 @@ void LA_ChargeGetNiceGiftViewLogic::initUI() {
     text("Text_39_count").setString(formatLang(countFormat39_, "-", "-"));
     text("Text_40_count").setString(formatLang(countFormat40_, "-", "-"));
     tradeFormat_ = text("Text_trade").getString();
+    // The points wait for their reply, as the counts wait for the tiers.
+    text("Text_trade").setString(formatLang(tradeFormat_, "-"));
     playByName(RechargeGift_show, true);
 }
 

@@ -300,9 +300,11 @@ TEST_F(RechargeScreensTest, ABoughtPackTurnsIntoItsDailyClaim) {
 TEST_F(RechargeScreensTest, EachGiftStateSelectsTheTierItCounts) {
     switchOn({{TYPE_GETGIFT_CHARGE, ""}});
     openActivity(TYPE_GETGIFT_CHARGE);
+    EXPECT_EQ(textOf("Text_trade"), "-") << "the points are yet to come";
     server.push<pb::DseDailyRechargeData>("times30: 2 times98: 0");
     server.push<pb::DseDailyRechargeExchangeData>("score: 0");
     settle();
+    EXPECT_EQ(textOf("Text_trade"), "0");
     ASSERT_TRUE(findShown("CheckBox_2"));
     EXPECT_TRUE(static_cast<Button*>(findShown("CheckBox_2"))->isSelected());
     EXPECT_EQ(textOf("Text_40_count"), "剩余2/4");
