@@ -16,7 +16,9 @@ namespace zorvy {
 /// then moves to the nearest clear place, in that line where it can, and beside it rather than over a text. An earlier
 /// toast that would rise out of the window or over something goes at once, so the stack keeps its order and every toast
 /// its size; so does one that stands in the only clear place that the newest could take. One that a screen opening,
-/// growing or closing later comes to lie over moves to the nearest clear place.
+/// growing or closing later comes to lie over moves to the nearest clear place. Where no clear place leaves it room to
+/// rise in from below and out above, as between the harbour's marquee and its activity bar, it rises only as far as it
+/// keeps clear, or just fades in and out where it stands.
 ///
 /// While the game starts up, before its screens are set up, toasts take no turns: each stands alone 200 below the top
 /// edge at the window's centre line, and several at once lie on each other.
@@ -64,10 +66,14 @@ private:
     struct Shown {
         Ref<ViewBaseLogic> toast;
         float width;
+        /// How far it rises in and out.
+        float rise;
     };
     std::vector<Shown> tipsPool_;
     /// Where the newest toast of the lane starts.
     Vec2 lane_;
+    /// How far the newest toast rises in and out there.
+    float laneRise_ = 24;
     /// Whether the earlier toasts, rising, must spare the shown texts as the lane does.
     bool laneSparesTexts_ = false;
     /// Whether the lane, sparing the texts, has room for one toast only: the next waits for the one shown to end,
