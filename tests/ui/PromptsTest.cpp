@@ -304,6 +304,33 @@ TEST_F(PromptsTest, AToastInABandWithoutRoomToRiseFadesWithoutCrossingWhatBounds
     }
 }
 
+// As on the harbour when the power panel stands below the top bar: the only place clear of the lines beneath lies just
+// above the panel, too close to rise in from below. The toast stands there and only fades, rather than over the lines.
+TEST_F(PromptsTest, AToastStandsJustAboveAnotherOverlayRatherThanOverTheLines) {
+    Node& layer = SceneHelper::get().getLayer(BASE_LYAER);
+    std::vector<Rect> lines;
+    for (float y = 15; y < 540; y += 30) {
+        for (float x = 80; x < 960; x += 160) {
+            Label& line = layer.add<Label>("战舰工厂", 22);
+            line.setPosition({x, y});
+            lines.push_back(line.getWorldBox());
+        }
+    }
+    const Rect panel{0, 540, 960, 56};
+    const OverlayRoom::Claim claim = OverlayRoom::get().claim([panel] { return std::vector<Rect>{panel}; });
+    showTips("改造成功");
+    for (int frame = 0; frame < 120; ++frame) {
+        advance(1.0 / 60);
+        const Node* word = findShown("改造成功");
+        if (!word) continue;
+        const Rect strip = word->getParent()->findChild("word_bg")->getWorldBox();
+        EXPECT_TRUE(coversNone(strip, lines)) << frame << ": " << strip.y;
+        EXPECT_TRUE(strip.intersection(panel).empty()) << frame << ": " << strip.y;
+    }
+    OverlayRoom::get().release(claim);
+    advance(10);
+}
+
 TEST_F(PromptsTest, ToastsKeepTheirSizeAndTheirOrderWhereverTheyStand) {
     // Buttons fill the window but for a gap at its top, where a short toast fits and a long one only if it shrank.
     for (float y = 0; y < 640; y += 56) {

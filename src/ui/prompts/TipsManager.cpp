@@ -146,12 +146,13 @@ bool slides(Keeping keeping) {
     return keeping == Keeping::SlidesClear || keeping == Keeping::SlidesOffControls;
 }
 
-Keeping keepingAt(Vec2 centre, float width, bool slidingIn, float rise, const std::vector<Rect>& obstacles,
+Keeping keepingAt(Vec2 centre, float width, bool slidingIn, float rise, const TipsManager::Obstacles& obstacles,
                   const std::vector<Rect>& texts, const TipsManager::OtherToasts& others) {
     for (const Keeping keeping :
          {Keeping::SlidesClear, Keeping::StandsClear, Keeping::SlidesOffControls, Keeping::StandsOffControls}) {
         const Rect box = slides(keeping) ? sweptBoxAt(centre, width, slidingIn, rise) : boxAt(centre, width);
-        if (coversNone(box, obstacles) && coversNone(box, slides(keeping) ? others.sliding : others.standing) &&
+        if (coversNone(box, slides(keeping) ? obstacles.rising : obstacles.standing) &&
+            coversNone(box, slides(keeping) ? others.sliding : others.standing) &&
             (!spares(keeping) || coversNone(box, texts))) {
             return keeping;
         }
@@ -161,7 +162,7 @@ Keeping keepingAt(Vec2 centre, float width, bool slidingIn, float rise, const st
 
 /// The place nearest to `wanted` where a toast of that width keeps so, clear of `others` too.
 std::optional<Vec2> placeKeeping(Keeping keeping, float width, bool slidingIn, float rise, Vec2 wanted, bool inColumn,
-                                 const std::vector<Rect>& obstacles, const std::vector<Rect>& texts,
+                                 const TipsManager::Obstacles& obstacles, const std::vector<Rect>& texts,
                                  const TipsManager::OtherToasts& others) {
     std::vector<Rect> avoided = slides(keeping) ? others.sliding : others.standing;
     if (spares(keeping)) avoided.insert(avoided.end(), texts.begin(), texts.end());
@@ -172,7 +173,7 @@ std::optional<Vec2> placeKeeping(Keeping keeping, float width, bool slidingIn, f
                                              .wanted = wanted + offset,
                                              .alsoAvoid = avoided,
                                              .layer = TIPS_LYAER,
-                                             .obstacles = &obstacles,
+                                             .obstacles = slides(keeping) ? &obstacles.rising : &obstacles.standing,
                                              .holdsColumn = inColumn});
     if (!clear.clear) return std::nullopt;
     return clear.centre - offset;
@@ -230,14 +231,17 @@ TipsManager::OtherToasts TipsManager::othersThan(const ViewBaseLogic* toast) con
     return others;
 }
 
-std::vector<Rect> TipsManager::obstacles() {
+TipsManager::Obstacles TipsManager::obstacles() {
     if (!claim_) claim_ = OverlayRoom::get().claim([this] { return room(); });
-    std::vector<Rect> obstacles = controlsAndHeadings(TIPS_LYAER);
-    // A toast fades in rising from below its place: it keeps that far above the other overlays, which may have come
-    // first.
+    Obstacles obstacles;
+    obstacles.standing = controlsAndHeadings(TIPS_LYAER);
+    obstacles.rising = obstacles.standing;
+    // A toast fades in rising from below its place: one that rises all the way keeps that far above the other
+    // overlays, which may have come first.
     for (Rect overlay : OverlayRoom::get().takenBesides(claim_)) {
+        obstacles.standing.push_back(overlay);
         overlay.height += kSlide;
-        obstacles.push_back(overlay);
+        obstacles.rising.push_back(overlay);
     }
     return obstacles;
 }
@@ -262,10 +266,10 @@ void TipsManager::realShow() {
         if (laneHoldsOne_) realShow();
     });
 
-    const std::vector<Rect> obstacles = this->obstacles();
+    const Obstacles obstacles = this->obstacles();
     const std::vector<Rect> texts = readBeneath();
     const auto clearAt = [&](const Rect& box) {
-        return coversNone(box, obstacles) && (!laneSparesTexts_ || coversNone(box, texts));
+        return coversNone(box, obstacles.rising) && (!laneSparesTexts_ || coversNone(box, texts));
     };
     // Earlier toasts rise one step; one that would rise past the top of the window, or over a control, a heading
     // or the texts that the lane was chosen to spare, goes at once, so the stack keeps its order in one column.
@@ -298,7 +302,7 @@ void TipsManager::realShow() {
     for (const double early : kEarlyLooks) toast.after(early, [this, &toast] { keepClear(toast); });
 }
 
-void TipsManager::chooseLane(float width, const std::vector<Rect>& obstacles, const std::vector<Rect>& texts) {
+void TipsManager::chooseLane(float width, const Obstacles& obstacles, const std::vector<Rect>& texts) {
     const Vec2 wanted = wantedLane();
     if (findLane(width, wanted, obstacles, texts, othersThan(nullptr), false)) return;
     // Where only the earlier toasts stand in the way of the one clear place, they go at once: the newest one is read.
@@ -318,7 +322,7 @@ void TipsManager::chooseLane(float width, const std::vector<Rect>& obstacles, co
     laneHoldsOne_ = false;
 }
 
-std::optional<Rect> TipsManager::findLane(float width, Vec2 wanted, const std::vector<Rect>& obstacles,
+std::optional<Rect> TipsManager::findLane(float width, Vec2 wanted, const Obstacles& obstacles,
                                           const std::vector<Rect>& texts, const OtherToasts& others, bool sparingOnly) {
     // A place that spares every text and picture, as of a list's first row or a reveal's lines beneath its cards,
     // wins over one that only covers no control or heading, even where it has less room or stands beside the
@@ -342,15 +346,16 @@ std::optional<Rect> TipsManager::findLane(float width, Vec2 wanted, const std::v
                     const float above = room == 0 ? 0 : height / 2 - kSlide - TIPS_NODE_HEIGHT / 2;
                     std::vector<Rect> avoided = room == 0 ? others.standing : others.sliding;
                     if (sparing) avoided.insert(avoided.end(), texts.begin(), texts.end());
-                    const ClearPlace clear = findClearPlace({.size = {width, height},
-                                                             .wanted = wanted + Vec2{0, above},
-                                                             .alsoAvoid = avoided,
-                                                             .obstacles = &obstacles,
-                                                             .holdsColumn = inColumn});
+                    const ClearPlace clear =
+                        findClearPlace({.size = {width, height},
+                                        .wanted = wanted + Vec2{0, above},
+                                        .alsoAvoid = avoided,
+                                        .obstacles = room == 0 ? &obstacles.standing : &obstacles.rising,
+                                        .holdsColumn = inColumn});
                     if (!clear.clear) continue;
                     lane_ = clear.centre - Vec2{0, above};
                     // Where it has no room to slide, it rises as far as it keeps clear, or only fades.
-                    laneRise_ = room == 0 ? riseAt(lane_, width, obstacles, avoided) : kSlide;
+                    laneRise_ = room == 0 ? riseAt(lane_, width, obstacles.standing, avoided) : kSlide;
                     laneSparesTexts_ = sparing;
                     laneHoldsOne_ = sparing && room <= 1;
                     return Rect{clear.centre.x - width / 2, clear.centre.y - height / 2, width, height};
@@ -365,7 +370,7 @@ void TipsManager::keepClear(ViewBaseLogic& toast) {
     const auto mine = std::ranges::find_if(tipsPool_, [&](const Shown& shown) { return shown.toast.get() == &toast; });
     if (mine == tipsPool_.end()) return;
     const bool newest = &*mine == &tipsPool_.back();
-    const std::vector<Rect> obstacles = this->obstacles();
+    const Obstacles obstacles = this->obstacles();
     const OtherToasts others = othersThan(&toast);
     const std::vector<Rect> texts = readBeneath();
     Vec2 at = toast.getPosition();
@@ -400,7 +405,7 @@ void TipsManager::keepClear(ViewBaseLogic& toast) {
     if (timeline && timeline->getCurrentFrame() >= kSlidesOut) return;
     std::vector<Rect> avoided = others.sliding;
     if (now == Keeping::StandsClear) avoided.insert(avoided.end(), texts.begin(), texts.end());
-    const float rise = riseAt(at, mine->width, obstacles, avoided, slidingIn, mine->rise);
+    const float rise = riseAt(at, mine->width, obstacles.standing, avoided, slidingIn, mine->rise);
     if (rise >= mine->rise) return;
     mine->rise = rise;
     static_cast<TipsNodeLogic&>(toast).setRise(rise);

@@ -30,6 +30,13 @@ public:
         std::vector<Rect> standing;
     };
 
+    /// What a toast keeps clear of beneath it: the controls and headings, and the other overlays, all of them with
+    /// room below for one that rises in all the way, or only as they stand.
+    struct Obstacles {
+        std::vector<Rect> rising;
+        std::vector<Rect> standing;
+    };
+
     void show(TextPieces pieces, bool showBg = true);
     /// The start-up's toasts, from the first screen of the start-up until `gameReady`.
     void startingUp() { startingUp_ = true; }
@@ -44,11 +51,11 @@ private:
     void realShow();
     void showAlone(TextPieces pieces, bool showBg);
     /// Where the newest toast of a `width` starts from now on.
-    void chooseLane(float width, const std::vector<Rect>& obstacles, const std::vector<Rect>& texts);
+    void chooseLane(float width, const Obstacles& obstacles, const std::vector<Rect>& texts);
     /// Sets the lane to the best clear place clear of `others` too, and gives the room that it keeps there; with
     /// `sparingOnly`, only to one that spares the texts.
-    std::optional<Rect> findLane(float width, Vec2 wanted, const std::vector<Rect>& obstacles,
-                                 const std::vector<Rect>& texts, const OtherToasts& others, bool sparingOnly);
+    std::optional<Rect> findLane(float width, Vec2 wanted, const Obstacles& obstacles, const std::vector<Rect>& texts,
+                                 const OtherToasts& others, bool sparingOnly);
     /// Moves a toast that a screen opened, grown or closed since, or another overlay, has come to lie over, or that
     /// has found a better place since: off the controls and headings, and off the texts and pictures where the window
     /// has room.
@@ -60,7 +67,7 @@ private:
     /// What the toasts cover as they slide, and, with more waiting, as they rise.
     std::vector<Rect> room() const;
     /// What a toast keeps clear of: the controls and headings beneath, and the other overlays.
-    std::vector<Rect> obstacles();
+    Obstacles obstacles();
 
     std::deque<Waiting> readyTipsPool_;
     struct Shown {
