@@ -331,6 +331,21 @@ TEST_F(PromptsTest, AToastStandsJustAboveAnotherOverlayRatherThanOverTheLines) {
     advance(10);
 }
 
+// As when a draw's reply tells its toast and opens the drawn card's screen in the same frame: the toast moves off the
+// card at once, in the next frame.
+TEST_F(PromptsTest, AToastMovesOffAScreenOpenedBeneathItInTheSameFrameAtOnce) {
+    showTips("抽奖成功");
+    const Node* word = findShown("抽奖成功");
+    ASSERT_TRUE(word);
+    const Node& strip = *word->getParent()->findChild("word_bg");
+    Button& card = SceneHelper::get().getLayer(BASE_LYAER).add<Button>();
+    card.setContentSize({280, 400});
+    card.setPosition(strip.getWorldBox().center());
+    advance(2.0 / 60);
+    EXPECT_TRUE(strip.getWorldBox().intersection(card.getWorldBox()).empty()) << strip.getWorldBox().center().y;
+    advance(10);
+}
+
 TEST_F(PromptsTest, ToastsKeepTheirSizeAndTheirOrderWhereverTheyStand) {
     // Buttons fill the window but for a gap at its top, where a short toast fits and a long one only if it shrank.
     for (float y = 0; y < 640; y += 56) {

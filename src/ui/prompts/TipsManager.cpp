@@ -26,8 +26,9 @@ constexpr float kStartupTipsY = -200;
 constexpr float kStripMargin = 100;
 /// How far from the window's edges a toast keeps.
 constexpr float kEdge = 4;
-/// When a toast that has just come up looks again for a clear place, before it looks every quarter of a second.
-constexpr double kEarlyLooks[] = {0.05, 0.1, 0.15};
+/// When a toast that has just come up looks again for a clear place, before it looks every quarter of a second: first
+/// in the next frame, since the reply that it tells of often opens a screen beneath it in the same frame.
+constexpr double kEarlyLooks[] = {1.0 / 60, 0.05, 0.1, 0.15};
 /// How many toasts of a burst the lane makes room for, one above the other.
 constexpr int kStackRoom = 3;
 
