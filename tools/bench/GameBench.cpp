@@ -12,6 +12,8 @@
 #include "core/events/ViewEvents.h"
 #include "engine/art/PictureCatalogue.h"
 #include "model/battle/BattleLogic.h"
+#include "model/fleet/BattleTankListData.h"
+#include "model/gear/CrewData.h"
 #include "model/gear/MedalData.h"
 #include "net/NetMessageSystem.h"
 #include "protocol/FrameCodec.h"
@@ -25,6 +27,7 @@
 #include "routes/GearRoutes.h"
 #include "routes/Router.h"
 #include "routes/ShopRoutes.h"
+#include "screens/crew/CrewSpecialRebuildViewLogic.h"
 #include "tables/AllTables.h"
 #include "tools/bench/Game.h"
 #include "tools/drive/Finger.h"
@@ -237,6 +240,13 @@ ROUTE_BENCHMARK(CaptainRecruit);
 // The veteran's first commander, with his ship, his bonuses and his pieces.
 ROUTE_BENCHMARK(CaptainDetail, .captainId = 50100);
 
+ROUTE_BENCHMARK(CaptainOverview);
+/// The commanders for the first ship of the battle line.
+void captainChangeOpening(benchmark::State& state) {
+    opening(state, [] { open(route::CaptainChange{BattleTankListData::get().GetTankIDByPos(0)}); });
+}
+BENCHMARK(captainChangeOpening)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 /// An activity's page, which the activity hub opens.
 void activityOpening(benchmark::State& state, int type) {
     opening(state, [type] { postEvent(event::LimitActivity_OpenView{type}); });
@@ -296,6 +306,29 @@ void stagedOpening(benchmark::State& state, std::string_view setup, const std::f
         game.play(setup);
     });
 }
+
+/// The specialities of a crew of the crew list with all three slots open, and the rebuild of its second slot with
+/// the slot's pool, with the list to step through.
+template <class Screen>
+void crewSpecialOpening(benchmark::State& state) {
+    const auto ask = [] {
+        CrewScreenData data{.where = CrewFromType::crew, .sourceList = make<CrewSource>(), .specialIndex = 2};
+        for (const CrewItem& item : CrewData::get().getCrewListForCrewView()) {
+            data.sourceList->entries.push_back(entryOf(item));
+            if (item.crew->id() == "bench") data.index = static_cast<int>(data.sourceList->entries.size());
+        }
+        data.sourceList->entries.push_back(guideEntry());
+        openScreen<Screen>(data);
+    };
+    stagedOpening(state,
+                  "push DseCrewAdd { crewlist { id: \"bench\" crewid: 3101 level: 60 militarylevel: 7 "
+                  "specialid1: 13101 specialvalue1: 100 specialid2: 13205 specialvalue2: 50 specialid3: 13204 "
+                  "specialvalue3: 100 } }",
+                  ask);
+}
+BENCHMARK_TEMPLATE(crewSpecialOpening, CrewSpecialRebuildViewLogic)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(crewSpecialOpening, CrewSpecialRebuildBoard)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 void stagedActivityOpening(benchmark::State& state, int type, const char* setup) {
     stagedOpening(state, setup, [type] { postEvent(event::LimitActivity_OpenView{type}); });
 }

@@ -22,9 +22,10 @@ void RewardBase_BaseViewLogic::onOpen() {
 }
 
 void RewardBase_BaseViewLogic::showRewardList(const std::vector<Reward>& rewards,
-                                              const std::optional<std::string>& stars) {
+                                              const std::optional<std::string>& stars, bool inOneLine) {
     node("img_xing").setVisible(stars.has_value());
     text("txt_xingji").setString(stars.value_or(""));
+    if (inOneLine) return showRewardLine(*this, "list", rewards);
     showRewardLines(*this, "list", rewards);
 }
 

@@ -17,8 +17,9 @@ public:
 protected:
     /// A derived class calls it first, and then `showRewardList`.
     void onOpen() override;
-    /// Call it once. `stars` is a line beside a star.
-    void showRewardList(const std::vector<Reward>& rewards, const std::optional<std::string>& stars = {});
+    /// Call it once. `stars` is a line beside a star. They stand in lines of five that scroll, or all in one line.
+    void showRewardList(const std::vector<Reward>& rewards, const std::optional<std::string>& stars = {},
+                        bool inOneLine = false);
 };
 
 }  // namespace zorvy

@@ -75,6 +75,14 @@ void GuildWarData::syncTime(Sync kind) {
     placeAt(now, !_pkgChampion.championlist().empty());
     countGate_.hold();
 
+    // What the server said of an opponent while the guilds registered names none for the first round: until that
+    // round's own answer comes, the opponent is unknown rather than a bye.
+    if (oldStage == WARSTEP::JOIN && _curStage == WARSTEP::PICKUP) {
+        _pkgGuildWarEnemyData.Clear();
+        _pkgGuildWarEnemyData.mutable_guilddata();
+        enemyMap = {};
+        if (kind != Sync::WithRequests) reqEnemyData(Asker::Clock);
+    }
     if (!enemyChecked_ && _curStage > WARSTEP::JOIN) {
         if (!_pkgGuildWarEnemyData.has_guilddata()) {
             enemyChecked_ = true;

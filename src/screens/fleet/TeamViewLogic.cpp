@@ -94,7 +94,9 @@ void TeamViewLogic::onOpen() {
     onClick("btn_formation", [] { open(route::TeamFormation{}); });
     onClick("btn_upgrade_all", [this] { upgradeAll(); });
     onClick("btn_equip_all", [this] { PartsData::get().quickEquip(selected_); });
-    for (const char* name : {"actions", "btn_equip_all", "btn_skill", "medal_actions", "power"})
+    // A scouted fleet keeps only the overview of its commanders among the actions.
+    for (const char* name :
+         {"btn_change", "btn_upgrade_all", "btn_formation", "btn_equip_all", "btn_skill", "medal_actions", "power"})
         node(name).setVisible(isOwn());
     node("btn_crews").setVisible(canOpen<route::CrewTank>());
     onClick("btn_crews", [this] { setCrewMode(true); });

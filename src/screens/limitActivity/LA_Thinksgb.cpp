@@ -76,7 +76,10 @@ void LA_Thinksgb::redraw() {
         Node& pickArea = node(fmt::format("Panel_{}", 147 + slot));
         setTouchEnabled(pickArea, open);
         const std::vector<Reward> rewards = giftRewards(giftAt(slot));
-        if (!rewards.empty()) itemIcon(node(fmt::format("ProjectNode_{}", slot))).UpdateInfo(rewards.front());
+        // A slot that the offer leaves without a gift shows none, rather than the gift of an earlier offer.
+        Node& holder = node(fmt::format("ProjectNode_{}", slot));
+        if (!rewards.empty()) itemIcon(holder).UpdateInfo(rewards.front());
+        holder.setVisible(!rewards.empty());
 
         Node& mark = node(fmt::format("img_xuanzhong{}", slot));
         Node& background = node(fmt::format("img_pn{}bg", slot));

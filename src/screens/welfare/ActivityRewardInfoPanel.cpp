@@ -29,7 +29,7 @@ int claimedGift() {
 
 void ActivityRewardInfoPanel::onOpen() {
     RewardBase_BaseViewLogic::onOpen();
-    showRewardList(giftRewards(gift_.isGift ? gift_.actID : claimedGift()), gift_.stars);
+    showRewardList(giftRewards(gift_.isGift ? gift_.actID : claimedGift()), gift_.stars, true);
 }
 
 void ActivityRewardInfoPanel::onClose() {

@@ -5,10 +5,12 @@
 
 #include "components/Install.h"
 #include "core/events/CaptainEvents.h"
+#include "core/events/FleetEvents.h"
 #include "engine/input/Input.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
 #include "model/fleet/BattleTankListData.h"
+#include "model/fleet/ScoutPlayerData.h"
 #include "model/fleet/TankInfo.h"
 #include "model/gear/CaptainData.h"
 #include "model/modes/PveData.h"
@@ -26,6 +28,7 @@
 #include "screens/captain/CaptainViewLogic.h"
 #include "screens/captain/Install.h"
 #include "screens/captain/RecruitReveals.h"
+#include "screens/fleet/Install.h"
 #include "tests/support/FakePrompts.h"
 #include "tests/support/ScreenTest.h"
 #include "ui/screen/BaseLogic.h"
@@ -360,6 +363,25 @@ TEST_F(CaptainScreensTest, AppointmentKeepsItsFilterAndTheOverviewRecounts) {
     settle();
     const std::string after = textOf("txt_num_jihuo2");
     EXPECT_EQ(after.substr(after.find('/')), "/4");
+}
+
+TEST_F(CaptainScreensTest, AScoutedLineUpOpensTheOverviewOfItsCommandersCountedAgainstItsOwnShips) {
+    installFleet();
+    ScoutPlayerData::get().init();
+    CaptainData::get().setOtherPlayerLv(70);
+    postEvent(event::TeamView_OpenView{.playerID = "100000000007"});
+    // Two American commanders at home on carriers and past both levels, and one who suits no carrier.
+    server.push<pb::DseScoutPlayer>(R"(
+        tanklist { id: "t1" tankid: 30303 level: 90 captain { id: "x1" captainid: 50306 level: 90 militaryrank: 6 } }
+        tanklist { id: "t2" tankid: 30303 level: 90 captain { id: "x2" captainid: 51006 level: 85 militaryrank: 6 } }
+        tanklist { id: "t3" tankid: 30303 level: 90 captain { id: "x3" captainid: 10100 level: 1 } })");
+    settle();
+    tap("btn_captains");
+    settle();
+    ASSERT_TRUE(findShown("txt_num_jihuo2"));
+    EXPECT_EQ(textOf("txt_num_jihuo2"), "4/6");
+    EXPECT_TRUE(shows("等级：90/70"));
+    EXPECT_FALSE(findShown("btn_change"));
 }
 
 TEST_F(CaptainScreensTest, ATemplateViewShowsTheFirstRowAtLevelOneWithoutAShip) {

@@ -194,6 +194,23 @@ TEST_F(GuildWarScreensTest, AGuildThatJustRegisteredEntersTheQualifierAsRegister
     EXPECT_EQ(textOf("Text_249"), "您处在参赛列表中，请做好战斗准备");
 }
 
+// What the server said of an opponent while the guilds registered names none for the first round: until the round's
+// own answer comes the opponent is unknown, not a bye.
+TEST_F(GuildWarScreensTest, TheFirstRoundWaitsForItsOwnOpponentRatherThanShowingABye) {
+    join(GuildInfo::kLeader);
+    arriveAt("2018-1-3 22:59:40");
+    openWar(kRegistered);
+    server.push<pb::DseGuildBattleEnemyData>("");
+    ASSERT_EQ(war._curStage, WARSTEP::JOIN);
+
+    advance(21);
+    ASSERT_EQ(war._curStage, WARSTEP::PICKUP);
+    EXPECT_EQ(textOf("Text_war_info_1"), "比赛准备中...");
+    EXPECT_EQ(textOf("Text_war_info_2"), "");
+    server.push<pb::DseGuildBattleEnemyData>(R"(guilddata { guildid: "20001" guildname: "北海" region: 3 })");
+    EXPECT_EQ(textOf("Text_war_info_2"), "本轮比赛对手：[3区]北海");
+}
+
 // The screen stays open while the day's match ends; the leader's cancel stays on through the qualifier, and refuses.
 TEST_F(GuildWarScreensTest, TheEnterButtonGoesWithTheMatchAndTheCancelOnlyRefuses) {
     FakePrompts& prompts = FakePrompts::install();

@@ -25,6 +25,19 @@ TEST_F(ThanksTest, ConfirmingASlotWithoutAGiftSendsNothing) {
     EXPECT_EQ(server.lastSent<pb::DceTomorrowGive>().id(), 172);
 }
 
+TEST_F(ThanksTest, ASlotThatANewOfferLeavesEmptyShowsNoGiftOfTheOldOne) {
+    server.push<pb::DseTomorrowGiveData>("giftid: [172, 486, 1150] freeresh: true");
+    settle();
+    ASSERT_TRUE(findShown("ProjectNode_3"));
+    server.push<pb::DseTomorrowGiveData>("giftid: [172, 486] freeresh: true");
+    settle();
+    EXPECT_FALSE(findShown("ProjectNode_3"));
+    EXPECT_TRUE(findShown("ProjectNode_2"));
+    server.push<pb::DseTomorrowGiveData>("giftid: [172, 486, 1150] freeresh: true");
+    settle();
+    EXPECT_TRUE(findShown("ProjectNode_3"));
+}
+
 TEST_F(ThanksTest, APaidRefreshNeedsTheGold) {
     server.push<pb::DseTomorrowGiveData>("giftid: [172, 486, 1150] freeresh: false");
     settle();

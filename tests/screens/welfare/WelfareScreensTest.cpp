@@ -162,6 +162,24 @@ TEST_F(WelfareScreensTest, TheTutorialIsLedToTheFirstLevelReward) {
     EXPECT_EQ(nexts.size(), 1u);
 }
 
+TEST_F(WelfareScreensTest, AGiftPreviewShowsEveryRewardInOneLineWithinItsPanel) {
+    // The gift of VIP 15 holds six rewards, one more than a line of the award lists.
+    open(route::ActivityRewardInfoPanel{.actID = 87, .isGift = true});
+    advance(2);
+    const Rect panel = findShown("Panel_1")->getWorldBox();
+    std::vector<Rect> icons;
+    for (const char* name : {"750000金币", "技能手册", "小原油桶", "特级钥匙", "训练弹药", "高级万能零件"}) {
+        const Node* icon = findShown(name);
+        while (icon && icon->getName() != "Panel_item") icon = icon->getParent();
+        ASSERT_TRUE(icon) << name;
+        icons.push_back(icon->getWorldBox());
+    }
+    for (const Rect& icon : icons) {
+        EXPECT_EQ(icon.center().y, icons.front().center().y);
+        EXPECT_EQ(icon.intersection(panel), icon) << "cut by the panel";
+    }
+}
+
 TEST_F(WelfareScreensTest, TheLastLevelRewardAndTheLastPayoutCloseTheCentre) {
     player.level = 200;
     show(WelfareId::TYPE_LEVELREWARD, "level: 195");
