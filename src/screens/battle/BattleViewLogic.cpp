@@ -192,7 +192,9 @@ void BattleViewLogic::placeSlot(Slot& slot, bool right, BossKind boss) {
     slot.node->setZOrder(boss != BossKind::None ? side[1].zOrder : slot.zOrder);
     const std::size_t row = static_cast<std::size_t>(&slot - side.data()) % kSlotsInLine;
     const float shift = kTextShift * scale * (battleInfo_.type() == BATTLE_TYPE_GUILDBOSS ? kGuildBossTextShift : 1);
-    const Vec2 textPlace = position + Vec2{right ? -shift : shift, kTextRise * kTextRiseByRow[row]};
+    // A guild boss is too large for figures over its own middle: they rise from the third slot, ahead of its bow.
+    const Vec2 anchor = boss == BossKind::Guild ? side[2].home : position;
+    const Vec2 textPlace = anchor + Vec2{right ? -shift : shift, kTextRise * kTextRiseByRow[row]};
     slot.text->setPosition({std::clamp(textPlace.x, kTextMargin, winSize().width - kTextMargin), textPlace.y});
 }
 

@@ -59,11 +59,15 @@ void TankEffectLogic::playHit(Kind kind, bool fatal, std::function<void()> onHit
     });
 }
 
-void TankEffectLogic::playDead(std::function<void()> deadHide, std::function<void()> onBangEnd) {
-    effectOf(Kind::Dead).play([deadHide = std::move(deadHide), onBangEnd = std::move(onBangEnd)](const auto& event) {
-        if (event == "tank_hide") deadHide();
-        if (event == "done") onBangEnd();
-    });
+void TankEffectLogic::playDead(std::function<void()> deadHide, std::function<void()> onBangEnd,
+                               std::function<void()> onBurntOut) {
+    effectOf(Kind::Dead)
+        .play([deadHide = std::move(deadHide), onBangEnd = std::move(onBangEnd),
+               onBurntOut = std::move(onBurntOut)](const auto& event) {
+            if (event == "tank_hide") deadHide();
+            if (event == "done") onBangEnd();
+            if (event == EffectLayout::kOver) onBurntOut();
+        });
 }
 
 void TankEffectLogic::stop() {

@@ -23,8 +23,9 @@ public:
     /// A `fatal` hit is cut short and calls back then, so that the death starts sooner. A missile skill's hit never
     /// calls back.
     void playHit(Kind kind, bool fatal = false, std::function<void()> onHitAnimEnd = {});
-    /// `deadHide` runs as the explosion begins, and `onBangEnd` as it ends.
-    void playDead(std::function<void()> deadHide, std::function<void()> onBangEnd);
+    /// `deadHide` runs as the explosion begins, `onBangEnd` once its blast is over, and `onBurntOut` when its last
+    /// smoke and sparks have gone.
+    void playDead(std::function<void()> deadHide, std::function<void()> onBangEnd, std::function<void()> onBurntOut);
     void stop();
 
 private:

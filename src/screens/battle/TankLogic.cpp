@@ -223,6 +223,7 @@ void TankLogic::stopAnim() {
     ship_->setColor(palette::white);
     muzzle_->stop();
     effects_->stop();
+    isPlayingDead_ = isExploding_ = false;
     buffs_->removeAllBuff();
     if (hurt_) hurt_->stop();
     hpBar_.stopAllActions();

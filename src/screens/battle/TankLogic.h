@@ -167,6 +167,8 @@ private:
     bool awaitsSalvoEffect_ = false;
     bool isDead_ = false;
     bool isPlayingDead_ = false;
+    /// Until the last of the explosion has gone.
+    bool isExploding_ = false;
     bool shouldHideAfterAnim_ = false;
 };
 

@@ -152,11 +152,15 @@ void TankLogic::showBuffAndNumber(const pb::BattleUnit& battleUnit) {
 
 void TankLogic::dead() {
     postEvent(kDeadShake);
-    isPlayingDead_ = true;
+    isPlayingDead_ = isExploding_ = true;
     buffs_->removeAllBuff();
     effects_->playDead([this] { sink(); },
                        [this] {
                            isPlayingDead_ = false;
+                           if (shouldHideAfterAnim_) hide();
+                       },
+                       [this] {
+                           isExploding_ = false;
                            if (shouldHideAfterAnim_) hide();
                        });
 }
@@ -170,9 +174,15 @@ void TankLogic::sink() {
     onHitMovementEnd();
 }
 
+// A ship that another takes the place of goes once it has gone down, and leaves only its explosion to burn out.
 void TankLogic::hide() {
-    shouldHideAfterAnim_ = isPlayingDead_;
-    if (!isPlayingDead_) setVisible(false);
+    shouldHideAfterAnim_ = isPlayingDead_ || isExploding_;
+    if (isPlayingDead_) return;
+    if (!isExploding_) return setVisible(false);
+    Node& explosion = node("effectNode");
+    for (const Ref<Node>& part : explosion.getParent()->getChildren()) {
+        if (part.get() != &explosion) part->setVisible(false);
+    }
 }
 
 }  // namespace zorvy

@@ -40,6 +40,9 @@ constexpr float kSparkleLap = 4;
 constexpr Color kLavender{149, 139, 226};
 constexpr Color kPieceYellow{255, 241, 0};
 constexpr float kPieceFontSize = 24;
+// A small card is drawn at the size it is shown, 150 wide: the piece's name at the size of its line stays on one line
+// below the rank, where a larger one wraps over the portrait.
+constexpr float kSmallCardPieceFontSize = 14;
 constexpr float kFlagScale = 1.5F;
 
 /// Puts a card's view in the middle of its place.
@@ -130,14 +133,13 @@ void RecruitOnceNode::updateInfo(int captainid, bool ispiece, int seconddrop) {
 
     const std::string extra = type_ == 10 ? pieceName(seconddrop) : "";
     if (type_ == 10) {
-        for (const char* line : {"Text_piece_1", "Text_piece_2"}) {
-            Label& label = text(line);
-            if (pieceTemplate_.empty()) pieceTemplate_ = label.getString();
-            label.setVisible(!extra.empty());
-            if (!extra.empty()) {
-                CCX::transformTextWithParams(label, getLang(pieceTemplate_),
-                                             {{.str = extra, .color = kPieceYellow, .size = kPieceFontSize}});
-            }
+        // One line names the piece: the same words twice would only crowd the small card.
+        Label& label = text("Text_piece_1");
+        if (pieceTemplate_.empty()) pieceTemplate_ = label.getString();
+        label.setVisible(!extra.empty());
+        if (!extra.empty()) {
+            CCX::transformTextWithParams(label, getLang(pieceTemplate_),
+                                         {{.str = extra, .color = kPieceYellow, .size = kSmallCardPieceFontSize}});
         }
     }
     removeSparkles();
@@ -291,6 +293,7 @@ void RecruitOnceViewLogic::updateInfo(const route::RecruitResult& result) {
                           secondDropAt(0));
         card_->gotoFrameAndPause(kFlip.from);
     }
+    showPoints();
 
     const int gold = goldOf(CaptainData::get().getRecruitType());
     Label& goldLine = text("Text_give_gold");
@@ -459,10 +462,14 @@ void RecruitTenViewLogic::updateInfo(const route::RecruitResult& result) {
     stopCards();
     for (std::size_t at = 0; at < cards_.size(); ++at) {
         if (!cards_[at]) continue;
-        cards_[at]->updateInfo(at < result_.idlist.size() ? result_.idlist[at] : 0,
-                               at < result_.ispiecelist.size() && result_.ispiecelist[at], secondDropAt(at));
+        const int captainid = at < result_.idlist.size() ? result_.idlist[at] : 0;
+        cards_[at]->updateInfo(captainid, at < result_.ispiecelist.size() && result_.ispiecelist[at], secondDropAt(at));
         cards_[at]->gotoFrameAndPause(kFlip.from);
+        // A place that this result leaves without a known commander shows no card, rather than the one before.
+        cards_[at]->setVisible(CaptainDataTemplate::find(captainid) != nullptr);
     }
+    // The points of this draw are those of the reply being shown, whichever message came first.
+    showPoints();
     playByName(kTenShow);
     node("Panel_limitcaptain").setVisible(false);
 }

@@ -148,8 +148,12 @@ void FlashCardBGViewLogic::onOpen() {
     update();
 }
 
-void FlashCardBGViewLogic::update() {
+void FlashCardBGViewLogic::lockClose() {
     button("btn_close").setEnabled(false);
+}
+
+void FlashCardBGViewLogic::update() {
+    lockClose();
     after(kCardsTurnAfter, [] { postEvent(event::FlashCard_Show_Card_Start{}); });
 }
 

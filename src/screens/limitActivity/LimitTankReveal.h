@@ -48,6 +48,10 @@ public:
     void update();
     void updateLimitTankPanel();
 
+protected:
+    /// Keeps the reveal open until its cards have shown themselves.
+    void lockClose();
+
 private:
     void initEventListener() override;
     void onOpen() override;
@@ -57,9 +61,10 @@ private:
 class FlashCardBGOnceViewLogic : public FlashCardBGViewLogic {
 public:
     explicit FlashCardBGOnceViewLogic(const pb::DseLimitTank& reply) : reply_(reply) {}
+    /// Another draw. The refilled card turns at once by itself; a second turn would show its back after its face.
     void update(const pb::DseLimitTank& reply) {
         reply_ = reply;
-        FlashCardBGViewLogic::update();
+        lockClose();
     }
 
 private:

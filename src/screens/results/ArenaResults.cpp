@@ -81,8 +81,11 @@ private:
         if (!honoured) centreSides();
         text("fnt_honor_up").setString(std::to_string(arena ? kArenaHonour : kRevengeHonour));
         if (arena) handleRankAndHonor();
-        postEvent(event::Fight_Panel_Update{});
+        tellPowerContest();
     }
+
+    /// The power contest's ranking, when open beneath, asks for the standings again.
+    virtual void tellPowerContest() { postEvent(event::Fight_Panel_Update{}); }
 
     void handleRankAndHonor() {
         const ArenaManage& arena = ArenaManage::get();
@@ -134,6 +137,8 @@ public:
 
 private:
     void closeResult() override { exitBattle(); }
+    // A replay of the peak tournament changes no standing.
+    void tellPowerContest() override {}
 };
 
 class Battle_PK_Peak_Lose_ViewLogic : public ArenaResult<DefeatViewLogic> {

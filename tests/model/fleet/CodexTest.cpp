@@ -1,6 +1,7 @@
 #include "core/BattleStatus.h"
 #include "core/events/BattlePlaybackEvents.h"
 #include "core/events/FleetEvents.h"
+#include "model/fleet/CollectionBonus.h"
 #include "model/fleet/IllustratedData.h"
 #include "protocol/catalogue.pb.h"
 #include "tables/AttributeIds.h"
@@ -74,6 +75,20 @@ TEST_F(CodexTest, ANewKindIsAnnouncedLaterOrLeftToTheBattle) {
     advance(2.1);
     ASSERT_EQ(prompts.toasts.size(), 1u);
     EXPECT_TRUE(prompts.lastToast().starts_with("激活百科-希佩尔") && prompts.lastToast().ends_with(":+500"));
+}
+
+// A percentage is kept in hundredths of a per cent and shown rounded down; a plain amount as it stands.
+TEST_F(CodexTest, ABonusReadsAsAPlainAmountOrAWholePercentage) {
+    const struct {
+        int type, value;
+        std::string_view shown;
+    } cases[] = {{BUFF_FIREATKPER, 250, "2%"}, {BUFF_FIREATKADD, 250, "250"}, {BUFF_HITADD, 50, "0%"}};
+    for (const auto& [type, value, shown] : cases) {
+        BuffDataTemplate bonus;
+        bonus.buffType = type;
+        bonus.buffValue = value;
+        EXPECT_EQ(CollectionBonus::valueText(bonus), shown) << type;
+    }
 }
 
 TEST_F(CodexTest, OnlyTheFirstOpeningAsksTheServer) {

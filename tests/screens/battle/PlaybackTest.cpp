@@ -474,6 +474,13 @@ TEST_F(PlaybackTest, AHitsFiguresRiseOverTheirSlotByItsRowAndStandOffTowardsTheB
     boss.start.mutable_defplayer()->mutable_tanklist(0)->set_tankid(330004);
     enter(boss);
     expectPlaced(1, 1, 1.2f);
+    // The boss's own figures rise from the third slot of its side.
+    const Node& third = scene()->node("tank_2_3");
+    const Node& text = *scene()->node("mask_text").getChildren().at(8);
+    const Vec2 offset = text.getParent()->convertToWorldSpace(text.getPosition()) -
+                        third.getParent()->convertToWorldSpace(third.getPosition());
+    EXPECT_NEAR(offset.y, kRise[0], .01);
+    EXPECT_NEAR(offset.x, -100 * scene()->node("tank_2_1").getScaleY() * 1.2f, .01);
 }
 
 TEST_F(PlaybackTest, TheSpeedButtonFollowsThePlayersLevelAndIsRemembered) {
@@ -488,6 +495,26 @@ TEST_F(PlaybackTest, TheSpeedButtonFollowsThePlayersLevelAndIsRemembered) {
     postEvent(event::Battle_Exit{});
     EXPECT_EQ(Director::get().getTimeScale(), 1.2f);
     EXPECT_EQ(UserDefaultHelper::get().getInteger(UserDefaultHelper::KEY::BATTLE_SPEED), 2);
+}
+
+// At the third speed the last round is followed by three seconds of the faster clock; the game goes on at the first
+// speed's pace, and so does the next battle's opening.
+TEST_F(PlaybackTest, TheEndOfABattleWaitsByItsSpeedAndLeavesTheFirstSpeedsPace) {
+    chooseSpeed(2);
+    const MadeUpBattle noRounds({.type = BATTLE_TYPE_ARENA, .actions = 0});
+    for (const float openingScale : {1.f, 1.2f}) {
+        enter(noRounds);
+        ASSERT_TRUE(runUntilEvent<event::Battle_Start_Anim>());
+        EXPECT_EQ(Director::get().getTimeScale(), openingScale);
+        ASSERT_TRUE(runUntilEvent<event::Battle_Hide_Icon>());
+        EXPECT_EQ(Director::get().getTimeScale(), 1.8f);
+        const double start = clock.now();
+        ASSERT_TRUE(playToEnd());
+        EXPECT_NEAR(clock.now() - start, (.01 + 3) / 1.8, 2 * frameTime);
+        EXPECT_EQ(Director::get().getTimeScale(), 1.2f);
+        EXPECT_TRUE(shows("回合 1/"));
+        postEvent(event::Battle_Exit{});
+    }
 }
 
 TEST_F(PlaybackTest, SkippingIsGatedByBattleTypeLevelAndStars) {
@@ -660,6 +687,40 @@ TEST_F(PlaybackTest, ASunkShipMakesWayForItsReserveAtOnce) {
         return !stepsDone.empty();
     }));
     EXPECT_TRUE(std::ranges::any_of(sunk, [](TankLogic* unit) { return !unit->isVisible(); }));
+}
+
+// The reserve sails in from afar: the ship whose slot it takes goes at once, but its explosion burns out first.
+TEST_F(PlaybackTest, AReserveLetsTheExplosionOfTheShipWhoseSlotItTakesBurnOut) {
+    frameTime = .05f;
+    MadeUpBattle battle({.type = BATTLE_TYPE_ARENA, .shipsASide = 3, .actions = 0});
+    pb::BattleAction& action = *battle.info.add_roundlist()->add_actionlist();
+    action.set_tankid("a0");
+    action.set_skillid(battle.start.atkplayer().tanklist(0).skillid());
+    pb::BattleUnit& target = *action.add_targetlist();
+    target.set_id("d0");
+    target.set_hit(true);
+    target.set_maxhp(9000);
+    target.set_damage(9000);
+    target.set_hp(0);
+    action.add_enemylist()->set_id("d8");
+    enter(battle);
+    ASSERT_TRUE(runUntilEvent<event::Battle_Resever_Up>());
+    TankLogic* sunk = scene()->findUnit("d0");
+    ASSERT_NE(sunk, nullptr);
+    const auto exploding = [sunk] {
+        for (const Ref<Node>& effect : sunk->node("effectNode").getChildren().front()->getChildren()) {
+            if (effect->isVisible()) return sunk->isVisible();
+        }
+        return false;
+    };
+    ASSERT_TRUE(exploding());
+
+    advance(1);
+    EXPECT_TRUE(exploding());
+    EXPECT_FALSE(sunk->node("tankNode").isVisible() && sunk->node("other_all").isVisible());
+    advance(2);
+    EXPECT_FALSE(sunk->isVisible());
+    EXPECT_TRUE(playToEnd());
 }
 
 TEST_F(PlaybackTest, TheReserveBannerRunsAlongTheFootOfTheSea) {

@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
+#include "model/activity/LuckActivities.h"
 #include "model/fleet/BattleTankListData.h"
 #include "model/fleet/ScoutPlayerData.h"
 #include "model/fleet/TankInfo.h"
@@ -136,6 +137,52 @@ TEST_F(CaptainScreensTest, TheLimitedTenDrawsPointsStandClearOfTheCardsAndItsOne
         EXPECT_TRUE(points.intersection(face->getWorldBox()).empty()) << "card " << card;
     }
     EXPECT_EQ(textOf("txt_gem_count_1"), "280");
+}
+
+TEST_F(CaptainScreensTest, ASmallCardNamesItsExtraPieceOnceOnALineOfItsOwn) {
+    CaptainData::get().setRecruitType(CaptainData::RecruitType::SeniorTen);
+    open(route::RecruitResult{.idlist = std::vector<int>(10, 10100),
+                              .ispiecelist = std::vector<bool>(10, false),
+                              .secondDroplist = std::vector<int>(10, 501)});
+    advance(3);
+    for (int card = 1; card <= 10; ++card) {
+        Node& face = *findShown(fmt::format("card_{}", card));
+        std::vector<const Node*> lines;
+        const std::function<void(const Node&)> walk = [&](const Node& node) {
+            if (!node.isVisible()) return;
+            const auto* label = dynamic_cast<const Label*>(&node);
+            if (label && label->getString().find("小泽治三郎") != std::string::npos) lines.push_back(&node);
+            for (const Ref<Node>& child : node.getChildren()) walk(*child);
+        };
+        walk(face);
+        ASSERT_EQ(lines.size(), 1U) << "card " << card;
+        const Rect line = lines.front()->getWorldBox();
+        EXPECT_LT(line.size().height, 24) << "card " << card;
+        for (const char* part : {"img_captain10", "txt_name10", "txt_rank10"})
+            EXPECT_TRUE(line.intersection(face.findChild(part)->getWorldBox()).empty())
+                << "card " << card << " " << part;
+    }
+}
+
+TEST_F(CaptainScreensTest, ALimitedTenRevealRefilledWithFewerCommandersShowsOnlyThemAndThisDrawsPoints) {
+    CaptainData::get().setRecruitType(CaptainData::RecruitType::SeniorTen);
+    LuckActivities::get()._limitCaptain.set_score(100);
+    open(route::RecruitResult{.idlist = std::vector<int>(10, 10100),
+                              .ispiecelist = std::vector<bool>(10, false),
+                              .secondDroplist = std::vector<int>(10, 501)});
+    advance(3);
+    ASSERT_TRUE(shows("本次获得积分：100"));
+    // The next draw brings two commanders that the tables know and one that they do not.
+    LuckActivities::get()._limitCaptain.set_score(30);
+    RecruitReveal* reveal = Shop::get()._bRecuritView;
+    ASSERT_TRUE(reveal);
+    reveal->clear();
+    reveal->updateInfo(
+        {.idlist = {10200, 20300, 99999}, .ispiecelist = {false, false, false}, .secondDroplist = {501, 501, 501}});
+    advance(3);
+    for (int card = 1; card <= 10; ++card)
+        EXPECT_EQ(findShown(fmt::format("card_{}", card)) != nullptr, card <= 2) << "card " << card;
+    EXPECT_TRUE(shows("本次获得积分：30"));
 }
 
 TEST_F(CaptainScreensTest, TheListHasATitleAloneAndTheDetailsHomeButtonLeadsHome) {

@@ -1,3 +1,5 @@
+#include "core/events/GuideEvents.h"
+#include "core/events/MenuEvents.h"
 #include "core/events/ShopEvents.h"
 #include "model/player/PropertyKey.h"
 #include "protocol/activity_draw.pb.h"
@@ -7,6 +9,7 @@
 #include "tables/ShipTables.h"
 #include "tests/screens/limitActivity/DrawScreenTest.h"
 #include "tests/support/FakePrompts.h"
+#include "tests/support/Recorders.h"
 #include "ui/screen/ViewStack.h"
 
 namespace zorvy {
@@ -50,6 +53,19 @@ TEST_F(LimitedShipTest, TheFreeDrawComesDueTwentyHoursAfterTheLast) {
     EXPECT_EQ(server.lastSent<pb::DceLimitTank>().mode(), 1);
 }
 
+TEST_F(LimitedShipTest, TheShipLevelBadgeExplainsTheLevelAndThePictureOpensTheShip) {
+    Heard<event::Explain_Show> help;
+    Heard<event::MenuOpt_OpenView> opened;
+    showState(kNow);
+    press("pic_tank");
+    ASSERT_EQ(opened.size(), 1U);
+    EXPECT_EQ(opened.front().id, 10200);
+    EXPECT_TRUE(help.empty());
+    press("ship_mark");
+    ASSERT_EQ(help.size(), 1U);
+    EXPECT_EQ(help.front().topic, 60);
+}
+
 TEST_F(LimitedShipTest, TenDrawsAreRevealedAndAShortListGetsOnlyItsCards) {
     showState(kNow);
     press("Button_gem");
@@ -80,6 +96,19 @@ TEST_F(LimitedShipTest, ASingleDrawFromTheTenCardsOpensTheOneCardReveal) {
     advance(2);
     EXPECT_TRUE(findShown("btn_again"));
     screenshot("limited_ship_once");
+}
+
+TEST_F(LimitedShipTest, ADrawAgainTurnsTheSingleCardOnce) {
+    showState(kNow);
+    server.push<pb::DseLimitTank>(draw(false, 1));
+    advance(2);
+    ASSERT_TRUE(findShown("btn_again"));
+    // A second turn would show the card's back again after its face.
+    Heard<event::FlashCard_Show_Card> turns;
+    server.push<pb::DseLimitTank>(draw(false, 1));
+    advance(2);
+    EXPECT_EQ(turns.size(), 1U);
+    EXPECT_TRUE(findShown("btn_again"));
 }
 
 TEST_F(LimitedShipTest, TheRevealClosesWithTheDrawPage) {

@@ -1,9 +1,11 @@
+#include "engine/scene/Director.h"
 #include "protocol/activity_luck.pb.h"
 #include "protocol/ranking.pb.h"
 #include "routes/RewardRoutes.h"
 #include "screens/limitActivity/LA_ParadeTankViewLogic.h"
 #include "tests/screens/limitActivity/DrawScreenTest.h"
 #include "tests/support/Recorders.h"
+#include "ui/screen/ViewStack.h"
 
 namespace zorvy {
 namespace {
@@ -60,6 +62,45 @@ TEST_F(ParadeTest, NothingSailsUntilTheStateAndThenTheFormationsLoop) {
     EXPECT_TRUE(shows("加富尔伯爵级舰队"));
     press("Button_left");
     EXPECT_TRUE(shows("伦敦级舰队")) << "back from the first is the last of the fifteen";
+}
+
+// A formation that began its crossing in the middle of the sea would appear there from nothing.
+TEST_F(ParadeTest, EachFormationSailsInFromBeyondTheRightEdge) {
+    const float start = fleet().getPosition().x;
+    // Where the ships, their names and their wakes stood when the crossing under way began.
+    const auto outOfViewAtTheStart = [this, start] {
+        const float sailed = start - fleet().getPosition().x;
+        const float right = Director::get().getWinSize().width;
+        for (int slot = 1; slot <= 5; ++slot) {
+            Node& ship = *fleet().findChild(fmt::format("ProjectNode_tank_{}", slot));
+            for (const char* part : {"img_ship", "txt_mingcheng", "sprite_move"}) {
+                const Node* shown = ship.findChild(part);
+                if (!shown || shown->getWorldBox().x + sailed <= right) return false;
+            }
+        }
+        return true;
+    };
+    presented("id: 1 times: 3 freetimes: 1");
+    EXPECT_TRUE(outOfViewAtTheStart()) << "the first formation";
+    advance(7);
+    press("Button_right");
+    EXPECT_TRUE(outOfViewAtTheStart()) << "after an arrow";
+}
+
+TEST_F(ParadeTest, TheFoldedRankingLeavesItsButtonWhollyInViewAndClearOfTheClose) {
+    // Folded as the ranking's heading folds it.
+    findShown("Panel_rank")->setVisible(false);
+    Node* unfold =
+        ViewStack::get().getLogicLvByName("LA_ParadeTankViewLogic").logic->getView().findChild("Button_rank");
+    ASSERT_TRUE(unfold);
+    unfold->setVisible(true);
+    settle();
+    const Rect box = unfold->getWorldBox();
+    const Size window = Director::get().getWinSize();
+    EXPECT_GE(box.x, 0);
+    EXPECT_LE(box.right(), window.width);
+    EXPECT_LE(box.top(), window.height);
+    EXPECT_TRUE(box.intersection(findShown("Button_close")->getWorldBox()).empty());
 }
 
 TEST_F(ParadeTest, FlowersFreeFirstAndTenNeedTenLeft) {

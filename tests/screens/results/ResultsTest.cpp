@@ -6,6 +6,7 @@
 #include "components/Install.h"
 #include "core/EventSystem.h"
 #include "core/GuideType.h"
+#include "core/events/ActivityEvents.h"
 #include "core/events/BattleEvents.h"
 #include "core/events/BattlePlaybackEvents.h"
 #include "core/events/ExpeditionEvents.h"
@@ -328,6 +329,16 @@ TEST_F(ResultsTest, OnlyARevengeThatWasFoughtCountsAndOnlyOnce) {
     tap("button_close");
     EXPECT_EQ(social.revenges, 30);
     EXPECT_TRUE(repeats.empty());
+}
+
+// The power contest's ranking asks again after a duel won, not after watching a peak tournament's fight.
+TEST_F(ResultsTest, OnlyADuelWonRefreshesThePowerContest) {
+    const Heard<event::Fight_Panel_Update> refreshes;
+    finish(BATTLE_TYPE_PEAKARENA, 3);
+    EXPECT_EQ(screenName(), "Battle_PK_Peak_Win_ViewLogic");
+    EXPECT_TRUE(refreshes.empty());
+    finish(BATTLE_TYPE_ARENA, 3);
+    EXPECT_EQ(refreshes.size(), 1u);
 }
 
 TEST_F(ResultsTest, AHuntHoldsThePlayerUntilItsLootIsShown) {
