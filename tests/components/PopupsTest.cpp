@@ -113,6 +113,65 @@ TEST_F(PopupsTest, ThePowerPanelKeepsOffAPopupAndAToastThatComeWithIt) {
     EXPECT_TRUE(coversNone(panel, {frame, toast}));
 }
 
+// A line that comes under the standing panel, as a screen's notice that a level can rise no further, moves it to the
+// nearest place that spares every text. Where a toast's room holds that place, the panel takes a place beside the toast
+// that spares as much, or else goes out of sight and asks for it: it shows there once the toast has moved off, and
+// beside the toast, for the rest of its time, where the toast stays.
+TEST_F(PopupsTest, ThePowerPanelMovesOffALineThatComesUnderItPastTheRoomOfAToast) {
+    page->getView().setVisible(false);
+    // Rows of texts below a band at the top of the window, where the panel stands.
+    for (float y = 20; y <= 460; y += 40) {
+        for (float x = 120; x < winSize().width; x += 225) {
+            SceneHelper::get().getLayer(BASE_LYAER).add<Label>("科技等级不能超过角色等级", 20).setPosition({x, y});
+        }
+    }
+    const struct {
+        const char* what;
+        Rect toast;
+        bool movesOff;
+    } cases[] = {{"a place beside the toast", {468, 474, 200, 64}, false},
+                 {"the toast makes room", {0, 474, winSize().width, 64}, true},
+                 {"the toast stays", {0, 474, winSize().width, 64}, false}};
+    std::int64_t power = 1000;
+    player.power = power;
+    openScreen<FightingCapacityNode>();
+    for (const auto& [what, toast, movesOff] : cases) {
+        server.push<pb::DseUserData>(fmt::format("power: {}", power += 200));
+        advance(.1);
+        ASSERT_TRUE(findShown("Image_1")) << what;
+        std::vector<Rect> room{toast};
+        const OverlayRoom::Claim claim = OverlayRoom::get().claim([&] { return room; });
+        auto& line = SceneHelper::get().getLayer(BASE_LYAER).add<Label>("科技等级不能超过角色等级", 20);
+        line.setPosition(findShown("Image_1")->getWorldBox().center());
+        int hiddenFrames = 0;
+        bool shownAgain = false;
+        for (double time = 0; time < 1.2; time += .05) {
+            if (movesOff && time >= .2) room.clear();
+            advance(.05);
+            Node* panel = findShown("Image_1");
+            if (!panel) {
+                EXPECT_FALSE(shownAgain) << what << ": it asks once, at " << time << " s";
+                ++hiddenFrames;
+                continue;
+            }
+            shownAgain = hiddenFrames > 0;
+            EXPECT_TRUE(coversNone(panel->getWorldBox(), room)) << what << ", at " << time << " s";
+        }
+        Node* panel = findShown("Image_1");
+        ASSERT_TRUE(panel) << what;
+        const Rect box = panel->getWorldBox();
+        if (movesOff || hiddenFrames == 0) {
+            EXPECT_TRUE(coversNone(box, shownTexts(TIPS_LYAER_II)))
+                << what << ": the panel stands at " << box.center().x << "," << box.center().y;
+        }
+        EXPECT_EQ(hiddenFrames > 0, toast.width == winSize().width) << what;
+        if (!movesOff) screenshot(fmt::format("power_off_a_line_{}", hiddenFrames > 0 ? "beside_a_toast" : "aside"));
+        OverlayRoom::get().release(claim);
+        line.removeFromParent();
+        advance(2);
+    }
+}
+
 TEST_F(PopupsTest, TheBannerSparesTheRowsOfAListWhereItCanAndCoversThemWhereItCannot) {
     page->getView().setVisible(false);
     Node& screen = SceneHelper::get().getLayer(BASE_LYAER).add();

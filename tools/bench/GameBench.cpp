@@ -269,6 +269,9 @@ ACTIVITY_BENCHMARK(openFire, 51);
 ACTIVITY_BENCHMARK(knockout, 301);
 ACTIVITY_BENCHMARK(worldBoss, 304);
 ACTIVITY_BENCHMARK(sevenFestival, 17);
+ACTIVITY_BENCHMARK(limitedShop, 32);
+ACTIVITY_BENCHMARK(shopSale, 43);
+ACTIVITY_BENCHMARK(spyDrop, 54);
 
 /// A page of a new server's first week: the clock moves on to 10 January 2018 at 10:00, the second day of a server
 /// that opened at midnight the day before and of a player who joined at noon that day.
@@ -335,11 +338,15 @@ void stagedActivityOpening(benchmark::State& state, int type, const char* setup)
 void stagedRouteOpening(benchmark::State& state, const char* setup) {
     stagedOpening(state, setup, [] { open(route::Escort{}); });
 }
-// The quiz switched on; the boss up, the clock moved from the bench's 10:00 to 21:02; the escort open to the level.
+// The quiz and the daily orange captains switched on; the boss up, the clock moved from the bench's 10:00 to 21:02; the
+// escort open to the level.
 BENCHMARK_CAPTURE(stagedActivityOpening, quiz, 300, "sandbox activity 300 on 7\nsleep 1")
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(stagedActivityOpening, worldBossUp, 304, "sandbox skip 39720\nsleep 3")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(stagedActivityOpening, dailyOrangeCaptains, 45, "sandbox activity 45 on 7\nsleep 1")
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(stagedRouteOpening, escort, "sandbox level 45\nsleep 1")

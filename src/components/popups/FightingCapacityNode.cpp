@@ -1,6 +1,8 @@
 #include "components/popups/FightingCapacityNode.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/BattleStatus.h"
 #include "core/events/ActivityEvents.h"
@@ -26,6 +28,17 @@ constexpr float kMiddleBelowTop = 70;
 /// How long it waits for a toast to move off the place that it asked for: the toast looks for its place again as
 /// often as every overlay does.
 constexpr double kLongestAsk = 2 * kClearPlaceRecheck;
+
+/// How many of the texts, pictures and popups beneath it a box covers, which the panel spares where it can.
+int readCovered(const Rect& box) {
+    std::vector<Rect> read = shownTexts(TIPS_LYAER_II);
+    for (const std::vector<Rect>& more : {shownFigures(TIPS_LYAER_II), shownPopups(TIPS_LYAER_II)}) {
+        read.insert(read.end(), more.begin(), more.end());
+    }
+    return static_cast<int>(
+        std::ranges::count_if(read, [&](const Rect& one) { return !box.intersection(one).empty(); }));
+}
+
 }  // namespace
 
 FightingCapacityNode::FightingCapacityNode() : ViewBaseLogic("common/FightingCapacityNode", TIPS_LYAER_II) {}
@@ -70,6 +83,7 @@ void FightingCapacityNode::keepClear() {
         // It waits, out of sight, for the toast to leave the place that it asked for.
         if (coversNone(*asked_, toasts)) return moveTo(asked_->center());
         if (askedUntil_ != TimerId{}) return;
+        askedInVain_ = true;
         const ClearPlace beside = findClearPlace({.size = box.size(),
                                                   .narrowest = box.width,
                                                   .wanted = asked_->center(),
@@ -91,8 +105,23 @@ void FightingCapacityNode::keepClear() {
                                             .sparesTexts = true});
     const Vec2 to = home.clear && away->clear ? home.centre : away->centre;
     if (coversNone(boxAt(to), toasts)) return moveTo(to);
-    // Over texts only, it keeps its place.
-    if (coversNone(box, controlsAndHeadings(TIPS_LYAER_II))) return;
+    if (coversNone(box, controlsAndHeadings(TIPS_LYAER_II))) {
+        // Over texts only, as when a notice comes up under it with the reply that a toast brings, it takes the best
+        // place that the toasts leave where that spares as much as the one that a toast holds. Else it asks for that
+        // one as below, once in a showing: where the toast kept it, the panel stays beside it.
+        const ClearPlace aside = findClearPlace({.size = box.size(),
+                                                 .narrowest = box.width,
+                                                 .wanted = homeCentre(),
+                                                 .alsoAvoid = toasts,
+                                                 .layer = TIPS_LYAER_II,
+                                                 .sparesTexts = true});
+        const int asideCovers = aside.clear ? readCovered(boxAt(aside.centre)) : std::numeric_limits<int>::max();
+        if (asideCovers <= readCovered(boxAt(to))) return moveTo(aside.centre);
+        if (askedInVain_) {
+            if (asideCovers < readCovered(box)) moveTo(aside.centre);
+            return;
+        }
+    }
     // The best place, clear of what lies beneath and of the most texts, holds a toast, as when the reply that closes a
     // page brings both and the screen that shows again has that one place: rather than stand over the screen's
     // controls, the panel goes out of sight and asks for the place, the toast moves off to a place of its own, and the
@@ -158,6 +187,7 @@ void FightingCapacityNode::show(Change change) {
     node("com_arrowdown").setVisible(difference < 0);
     Node& panel = node("Image_1");
     if (!isVisible()) {
+        askedInVain_ = false;
         // It stays a second or two, so it takes a place that hides no control, no heading and no toast, and, where it
         // can, none of what the moment is about: a popup's before and after, a tab's labels, the figures that rise.
         const Size size = panel.getContentSize();

@@ -49,6 +49,8 @@ private:
     std::optional<Rect> asked_;
     /// Runs while it still waits for that.
     TimerId askedUntil_{};
+    /// A toast kept the place that it asked for in this showing: over texts only, it asks no more.
+    bool askedInVain_ = false;
 };
 
 }  // namespace zorvy

@@ -39,7 +39,11 @@ std::int64_t OilRecoverManager::GetOilAllCD() {
 }
 
 void OilRecoverManager::rearm() {
-    if (const int wait = GetOilSingleCD(); wait > 0) alarm_.set(wait, askForOil);
+    if (const int wait = GetOilSingleCD(); wait > 0) {
+        alarm_.set(wait, askForOil);
+    } else {
+        alarm_.stop();
+    }
 }
 
 }  // namespace zorvy

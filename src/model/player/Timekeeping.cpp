@@ -54,6 +54,8 @@ void Timekeeping::updateSupply(const pb::DseSupplyData* supply) {
     if (charges_ < kFullCharges) {
         const int wait = secondsLeftOfPeriod(ServerClock::get().getTime() - lastChargeTime_, _nCDSupple);
         supplyAlarm_.set(wait + kSupplyMargin, [] { sendRequest(pb::DceGoldSupplyRecovery{}); });
+    } else {
+        supplyAlarm_.stop();
     }
     postEvent(event::SupplyData{supply});
 }

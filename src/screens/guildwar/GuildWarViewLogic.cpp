@@ -17,7 +17,6 @@
 #include "model/player/IconInfo.h"
 #include "model/player/PlayerData.h"
 #include "model/player/PropertyKey.h"
-#include "model/player/RandomShopData.h"
 #include "net/HeartBeatManager.h"
 #include "routes/ShopRoutes.h"
 #include "screens/guildwar/GuildWar_BattleLog.h"
@@ -157,10 +156,7 @@ void GuildWarViewLogic::bindButtons() {
     guarded("Button_rank", [] { war().preGuildBattleRank(); });
     guarded("Button_glory", [] { openScreen<GuildWar_History>(); });
     guarded("Button_progress", [] { openScreen<GuildWar_Progress>(); });
-    guarded("Button_shop", [] {
-        open(route::CurrencyShop{kShopPage});
-        RandomShopData::get().sendRequestList();
-    });
+    guarded("Button_shop", [] { open(route::CurrencyShop{kShopPage}); });
     for (const char* help : {"Button_explain", "Button_explain_2", "Button_explain_3"})
         onClick(help, [] { postEvent(event::Explain_Show{EXPLAIN_ID::GuildWar}); });
     onClick("Button_like", [this] { openScreen<GuildWar_Worship>(championOnShow()); });

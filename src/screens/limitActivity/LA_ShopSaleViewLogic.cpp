@@ -94,11 +94,13 @@ void LA_ShopSaleViewLogic::onOpen() {
     }
     const ExchangeActivities& sale = ExchangeActivities::get();
     const int shopType = static_cast<int>(sale._shopSaleType);
+    // A sale whose group matched no goods has no shop to name.
+    const std::string nameKey = fmt::format("shopName_{}", shopType);
+    const std::string shopName = hasLang(nameKey) ? getLang(nameKey) : "";
     Label& sentence = text("Text_desc");
-    CCX::transformTextWithKVs(sentence,
-                              BroadcastManager::formateContent(
-                                  sentence.getString(), {std::string(kHighlight), std::string(kHighlight)},
-                                  {getLang(fmt::format("shopName_{}", shopType)), discountFigure(sale._shopSaleShow)}));
+    CCX::transformTextWithKVs(sentence, BroadcastManager::formateContent(
+                                            sentence.getString(), {std::string(kHighlight), std::string(kHighlight)},
+                                            {shopName, discountFigure(sale._shopSaleShow)}));
     std::vector<Reward> goods;
     for (const ShopDataTemplate* row : sale.getShopSaleData()) goods.push_back(row->reward());
     node("Panel_list").setVisible(!goods.empty());

@@ -61,6 +61,8 @@ void LA_ShopNode::UpdateInfo(int goodsId, bool bought) {
     node("Panel_goods").setVisible(goods != nullptr);
     id_ = goodsId;
     bought_ = bought || !goods;
+    // A slot without goods drops the frame, the glow and the border of the goods it showed before.
+    showQuality(goods ? goods->quality : -1);
     if (!goods) return;
     price_ = goods->discountCost;
     costType_ = goods->costType;
@@ -69,7 +71,6 @@ void LA_ShopNode::UpdateInfo(int goodsId, bool bought) {
     Comp_ItemIconNode& icon = itemIcon(node("Node_icon"));
     icon.UpdateInfo(goods->reward());
     icon.setNameVisible(false);
-    showQuality(goods->quality);
 
     text("Text_cost_before").setString(std::to_string(goods->cost));
     text("Text_cost_now").setString(std::to_string(goods->discountCost));

@@ -38,6 +38,20 @@ TEST_F(TimersTest, TheGoldSupplyAsksForItsNextChargeWhenItIsDue) {
     expectSentOnceAfter<pb::DceGoldSupplyRecovery>(6202);
 }
 
+// Charges and oil that fill up before the countdown ends leave nothing to ask for.
+TEST_F(TimersTest, AFullStockCancelsTheCountdownSetBeforeIt) {
+    server.push<pb::DseSupplyData>(fmt::format("goldcount: 5 lastgoldtime: {}", ago(1000)));
+    player.oil = 100;
+    player.oilrecovertime = ago(100);
+    postEvent(event::UserDataUpdate{});
+
+    server.push<pb::DseSupplyData>(fmt::format("goldcount: 6 lastgoldtime: {}", ago(1000)));
+    player.oil = player.oilMax;
+    postEvent(event::UserDataUpdate{});
+    skip(7300);
+    EXPECT_THAT(server.sentNames(), testing::IsEmpty());
+}
+
 TEST_F(TimersTest, ADrawIsFreeWhenNeverUsedOrCooledDown) {
     for (const auto& [lastUse, free] : {std::pair{0, true}, {ago(86400), true}, {ago(86399), false}, {ago(0), false}}) {
         server.push<pb::DseEngineerData>(fmt::format("lasttimelist: [0, {}, {}]", lastUse, ago(1)));

@@ -15,8 +15,10 @@
 #include "model/guild/GuildWarData.h"
 #include "model/player/PlayerData.h"
 #include "protocol/replay.pb.h"
+#include "protocol/shop.pb.h"
 #include "routes/GuildRoutes.h"
 #include "routes/Router.h"
+#include "routes/ShopRoutes.h"
 #include "screens/guildwar/GuildWar_BattleLog.h"
 #include "screens/guildwar/GuildWar_GvG_Team.h"
 #include "screens/guildwar/GuildWar_PlayerBattle.h"
@@ -104,6 +106,20 @@ TEST_F(GuildWarScreensTest, RegistrationShowsAMemberTheStampAndAnOfficerTheCance
         pressBack();
         settle();
     }
+}
+
+// The exchange shop asks for the expedition's offers as it opens; the war's button only opens it.
+TEST_F(GuildWarScreensTest, TheShopButtonOpensThePrestigeShop) {
+    Opened<route::CurrencyShop> shops;
+    join(GuildInfo::kMember);
+    arriveAt("2018-2-2 12:00:00");
+    openWar(kRegistered);
+    server.clearSent();
+    tap("Button_shop");
+    ASSERT_EQ(shops.size(), 1u);
+    EXPECT_EQ(shops.back().page, 2);
+    EXPECT_TRUE(server.sent<pb::DceRandomShopReqItemList>().empty());
+    EXPECT_TRUE(server.sent<pb::DceRandomShopReqRefreshCount>().empty());
 }
 
 TEST_F(GuildWarScreensTest, TheQualifierNamesItsRoundAndOpponent) {

@@ -82,6 +82,17 @@ TEST_F(LimitedShopTest, StrikeLinesGrowWithThePrice) {
     EXPECT_EQ(LA_ShopNode::strikeLine(10000), "———");
 }
 
+TEST_F(LimitedShopTest, ASlotWithoutGoodsDropsTheLookOfThePreviousGoods) {
+    offer("id: [31, 22, 9] buy: [false, false, false]");
+    EXPECT_TRUE(findShown("Image_frame_5"));
+    EXPECT_TRUE(findShown("Image_glow_4"));
+    // A shorter list, and goods that the table lacks, leave the places plain.
+    offer("id: [99]");
+    for (const char* name : {"Image_frame_3", "Image_frame_4", "Image_frame_5", "Image_glow_4", "Image_glow_5",
+                             "Image_corner", "around_particle"})
+        EXPECT_FALSE(findShown(name)) << name;
+}
+
 TEST_F(LimitedShopTest, BuyingChecksDiamondsAndSendsTheGoods) {
     offer("id: [31, 2, 3] buy: [false, true, true]");
     player.cash = 2887;

@@ -29,6 +29,16 @@ TEST_F(ShopSaleTest, TheSaleNamesItsShopAndFigureAndLeadsThere) {
     EXPECT_TRUE(findShown("Button_go")) << "the sale stays open under the shop";
 }
 
+// A group that no goods belong to names no shop, and its button leads nowhere.
+TEST_F(ShopSaleTest, ASaleOfNoKnownGoodsNamesNoShop) {
+    switchOn(TYPE_SHOP_SALE, "9|8000|8000");
+    openActivity(TYPE_SHOP_SALE);
+    EXPECT_TRUE(shows("活动期间，下列商品8折优惠！"));
+    press("Button_go");
+    EXPECT_TRUE(shops.empty());
+    EXPECT_TRUE(exchangeShops.empty());
+}
+
 // The sentence keeps to one line of its box, whichever shop it names and however long its figure.
 TEST_F(ShopSaleTest, TheSentenceKeepsToOneLineOfItsBox) {
     switchOn(TYPE_SHOP_SALE, "1|7500|7500");
