@@ -28,6 +28,8 @@
 #include "routes/Router.h"
 #include "routes/ShopRoutes.h"
 #include "screens/crew/CrewSpecialRebuildViewLogic.h"
+#include "screens/guild/GuildBuilding.h"
+#include "screens/guild/GuildManagement.h"
 #include "tables/AllTables.h"
 #include "tools/bench/Game.h"
 #include "tools/drive/Finger.h"
@@ -226,6 +228,23 @@ OPENING_BENCHMARK(vip);
 OPENING_BENCHMARK(guard);
 OPENING_BENCHMARK(awardCenter);
 OPENING_BENCHMARK(helper);
+
+/// The guild's entry for a player without a guild: the camp's guilds to apply to, and the founding.
+void noGuildOpening(benchmark::State& state) {
+    opening(
+        state, [] { postEvent(event::MenuOpt_OpenView{MenuView::guild}); },
+        "sandbox set DseUserData { guildid: \"0\" }\n");
+}
+GAME_BENCHMARK(noGuildOpening);
+
+/// The guild's screens that only its hub opens: the sciences, and the applicants for a leader.
+template <class Screen>
+void guildScreenOpening(benchmark::State& state) {
+    opening(
+        state, [] { zorvy::openScreen<Screen>(); }, "sandbox set DseGuildData { pos: 0 }\n");
+}
+BENCHMARK_TEMPLATE(guildScreenOpening, Guild_Tech)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(guildScreenOpening, Guild_ReviewJoin)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// A screen that no menu entry names, opened by its route.
 template <class Route>
