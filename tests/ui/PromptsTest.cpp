@@ -412,6 +412,102 @@ TEST_F(PromptsTest, TheNewestToastTakesTheOnlyClearPlaceFromAnEarlierOne) {
     advance(10);
 }
 
+// As when a tab fills its grid beneath two toasts, leaving a gap at its foot with room for either and not for both:
+// the newest takes the gap, and the earlier one goes rather than lie over the grid, whichever of them looks first.
+TEST_F(PromptsTest, TheNewestToastTakesAGapThatAScreenLeavesAndTheEarlierOneGoes) {
+    const std::string earlier = "获得战舰：得梅因级";
+    const std::string newest = "激活百科-得梅因级，所有上阵战舰爆破攻击:+100";
+    const auto stripOf = [&](const std::string& text) {
+        const Node* word = findShown(text);
+        return word ? std::optional(word->getParent()->findChild("word_bg")->getWorldBox()) : std::nullopt;
+    };
+    for (const double comesAfter : {1.0, 1.1, 1.2}) {
+        SCOPED_TRACE(comesAfter);
+        showTips(earlier);
+        showTips(newest);
+        advance(comesAfter);
+        ASSERT_TRUE(stripOf(earlier) && stripOf(newest));
+        ASSERT_GT(stripOf(earlier)->width + stripOf(newest)->width, 700);
+        ASSERT_LT(stripOf(newest)->width, 700);
+        Node& layer = SceneHelper::get().getLayer(BASE_LYAER);
+        std::vector<Ref<Button>> buttons;
+        const auto addButton = [&](Rect box) {
+            Button& button = layer.add<Button>();
+            button.setAnchorPoint({0, 0});
+            button.setContentSize(box.size());
+            button.setPosition({box.x, box.y});
+            buttons.emplace_back(button);
+        };
+        for (float y = 60; y < 640; y += 56) {
+            for (float x = 0; x < 960; x += 120) addButton({x, y, 116, 52});
+        }
+        addButton({0, 0, 130, 56});
+        addButton({830, 0, 130, 56});
+        advance(0.3);
+        EXPECT_TRUE(stripOf(newest));
+        for (int frame = 0; frame < 30; ++frame) {
+            advance(1.0 / 60);
+            for (const std::string& text : {earlier, newest}) {
+                const auto strip = stripOf(text);
+                if (!strip) continue;
+                for (const Ref<Button>& button : buttons) {
+                    EXPECT_TRUE(strip->intersection(button->getWorldBox()).empty()) << text << " " << frame;
+                }
+            }
+        }
+        advance(5);
+        for (const Ref<Button>& button : buttons) button->removeFromParent();
+    }
+}
+
+// As on a grid beneath its title bar: no place keeps off every button and the bar, and the toast stands over the bar
+// between its title and its close button, whether the grid comes beneath it or is there when it comes.
+TEST_F(PromptsTest, AToastThatNoPlaceKeepsClearStandsOverATitleBarOffItsWords) {
+    Node& layer = SceneHelper::get().getLayer(BASE_LYAER);
+    Node& bar = layer.add<Node>();
+    bar.setAnchorPoint({0, 0});
+    bar.setContentSize({960, 56});
+    bar.setPosition({0, 584});
+    Label& title = bar.add<Label>("图 鉴", 30);
+    title.setPosition({60, 28});
+    std::vector<Rect> keptOff{title.getWorldBox()};
+    const auto addButton = [&](Rect box) {
+        Button& button = layer.add<Button>();
+        button.setAnchorPoint({0, 0});
+        button.setContentSize(box.size());
+        button.setPosition({box.x, box.y});
+        keptOff.push_back(button.getWorldBox());
+    };
+    addButton({900, 587, 50, 50});
+    const std::string first = "激活百科-苏维埃联盟级，所有上阵战舰生命值:+500";
+    const std::string second = "激活百科-希佩尔海军上将级，所有上阵战舰生命值:+500";
+    showTips(first);
+    advance(0.3);
+    ASSERT_TRUE(findShown(first));
+    for (float y = 0; y + 52 <= 580; y += 56) {
+        for (float x = 0; x < 960; x += 120) addButton({x, y, 116, 52});
+    }
+    const auto expectClear = [&](const std::string& text) {
+        bool seen = false;
+        for (int frame = 0; frame < 60; ++frame) {
+            advance(1.0 / 60);
+            const Node* word = findShown(text);
+            if (!word) continue;
+            seen = true;
+            const Rect strip = word->getParent()->findChild("word_bg")->getWorldBox();
+            EXPECT_LE(strip.top(), winSize().height) << text << " " << frame;
+            EXPECT_TRUE(coversNone(strip, keptOff)) << text << " " << frame << ": " << strip.x << "," << strip.y;
+        }
+        EXPECT_TRUE(seen) << text;
+    };
+    advance(0.25);
+    expectClear(first);
+    showTips(second);
+    advance(2.0 / 60);
+    expectClear(second);
+    advance(10);
+}
+
 // As beneath a ten-ship reveal: buttons fill the window but for a band along its top, with room for one toast, and a
 // wider one lower down that holds the lines a player reads. The toasts take the narrow band, one after another.
 TEST_F(PromptsTest, ToastsSpareTheLinesOfAScreenInABandWithRoomForOneAndTakeTurnsThere) {

@@ -131,6 +131,9 @@ enum class Keeping {
     /// It covers a text or a picture, and slides clear of every control and heading.
     SlidesOffControls,
     StandsOffControls,
+    /// It stands over a heading's bar or a strip of tabs, off their words and every control, where no place keeps off
+    /// the bars too, as between a grid's title and its close button.
+    StandsOffTheWords,
     Covers,
 };
 
@@ -147,12 +150,18 @@ bool slides(Keeping keeping) {
     return keeping == Keeping::SlidesClear || keeping == Keeping::SlidesOffControls;
 }
 
+/// What a toast that keeps so must not cover beneath it.
+const std::vector<Rect>& obstaclesFor(Keeping keeping, const TipsManager::Obstacles& obstacles) {
+    if (keeping == Keeping::StandsOffTheWords) return obstacles.words();
+    return slides(keeping) ? obstacles.rising : obstacles.standing;
+}
+
 Keeping keepingAt(Vec2 centre, float width, bool slidingIn, float rise, const TipsManager::Obstacles& obstacles,
                   const std::vector<Rect>& texts, const TipsManager::OtherToasts& others) {
-    for (const Keeping keeping :
-         {Keeping::SlidesClear, Keeping::StandsClear, Keeping::SlidesOffControls, Keeping::StandsOffControls}) {
+    for (const Keeping keeping : {Keeping::SlidesClear, Keeping::StandsClear, Keeping::SlidesOffControls,
+                                  Keeping::StandsOffControls, Keeping::StandsOffTheWords}) {
         const Rect box = slides(keeping) ? sweptBoxAt(centre, width, slidingIn, rise) : boxAt(centre, width);
-        if (coversNone(box, slides(keeping) ? obstacles.rising : obstacles.standing) &&
+        if (coversNone(box, obstaclesFor(keeping, obstacles)) &&
             coversNone(box, slides(keeping) ? others.sliding : others.standing) &&
             (!spares(keeping) || coversNone(box, texts))) {
             return keeping;
@@ -170,11 +179,13 @@ std::optional<Vec2> placeKeeping(Keeping keeping, float width, bool slidingIn, f
     const Rect swept = slides(keeping) ? sweptBoxAt(wanted, width, slidingIn, rise) : boxAt(wanted, width);
     // The place is the middle of where it stands.
     const Vec2 offset = swept.center() - wanted;
+    // Over a bar, it covers as few of the texts beside the words as it can, as a screen's counters.
     const ClearPlace clear = findClearPlace({.size = swept.size(),
                                              .wanted = wanted + offset,
                                              .alsoAvoid = avoided,
                                              .layer = TIPS_LYAER,
-                                             .obstacles = slides(keeping) ? &obstacles.rising : &obstacles.standing,
+                                             .obstacles = &obstaclesFor(keeping, obstacles),
+                                             .sparesTexts = keeping == Keeping::StandsOffTheWords,
                                              .holdsColumn = inColumn});
     if (!clear.clear) return std::nullopt;
     return clear.centre - offset;
@@ -232,6 +243,17 @@ TipsManager::OtherToasts TipsManager::othersThan(const ViewBaseLogic* toast) con
     return others;
 }
 
+const std::vector<Rect>& TipsManager::Obstacles::words() const {
+    if (!words_) {
+        std::vector<Rect> found = overlays;
+        for (const ShownPart& part : shownParts(TIPS_LYAER)) {
+            if (part.control || part.heading) found.push_back(part.box);
+        }
+        words_ = std::move(found);
+    }
+    return *words_;
+}
+
 TipsManager::Obstacles TipsManager::obstacles() {
     if (!claim_) claim_ = OverlayRoom::get().claim([this] { return room(); });
     Obstacles obstacles;
@@ -241,6 +263,7 @@ TipsManager::Obstacles TipsManager::obstacles() {
     // overlays, which may have come first.
     for (Rect overlay : OverlayRoom::get().takenBesides(claim_)) {
         obstacles.standing.push_back(overlay);
+        obstacles.overlays.push_back(overlay);
         overlay.height += kSlide;
         obstacles.rising.push_back(overlay);
     }
@@ -316,6 +339,17 @@ void TipsManager::chooseLane(float width, const Obstacles& obstacles, const std:
         });
         return;
     }
+    // Where no place keeps off the bars of the headings too, as on a grid beneath its title, it stands over a bar off
+    // its words.
+    const OtherToasts others = othersThan(nullptr);
+    if (const auto overBar =
+            placeKeeping(Keeping::StandsOffTheWords, width, true, kSlide, wanted, false, obstacles, texts, others)) {
+        lane_ = *overBar;
+        laneRise_ = riseAt(lane_, width, obstacles.words(), others.sliding);
+        laneSparesTexts_ = false;
+        laneHoldsOne_ = false;
+        return;
+    }
     // Nowhere clear: the toast keeps its size and its place in the window, readable over what lies beneath.
     lane_ = wanted;
     laneRise_ = kSlide;
@@ -368,45 +402,79 @@ std::optional<Rect> TipsManager::findLane(float width, Vec2 wanted, const Obstac
 }
 
 void TipsManager::keepClear(ViewBaseLogic& toast) {
-    const auto mine = std::ranges::find_if(tipsPool_, [&](const Shown& shown) { return shown.toast.get() == &toast; });
+    auto mine = std::ranges::find_if(tipsPool_, [&](const Shown& shown) { return shown.toast.get() == &toast; });
     if (mine == tipsPool_.end()) return;
     const bool newest = &*mine == &tipsPool_.back();
     const Obstacles obstacles = this->obstacles();
-    const OtherToasts others = othersThan(&toast);
+    OtherToasts others = othersThan(&toast);
     const std::vector<Rect> texts = readBeneath();
     Vec2 at = toast.getPosition();
     const auto* timeline = toast.getView().findComponent<Timeline>();
     const bool slidingIn = timeline && timeline->getCurrentFrame() < kSlidIn;
     Keeping now = keepingAt(at, mine->width, slidingIn, mine->rise, obstacles, texts, others);
     // Something has come beneath it, or gone from a better place: the nearest place that keeps better, in its column
-    // where it can.
-    const auto moveOff = [&] {
+    // where it can, clear of the other toasts.
+    const auto betterPlace = [&](const OtherToasts& keptOff) -> std::optional<std::pair<Vec2, Keeping>> {
         for (auto better = Keeping::SlidesClear; better < now;
              better = static_cast<Keeping>(static_cast<int>(better) + 1)) {
             for (const bool inColumn : {true, false}) {
                 if (const auto place = placeKeeping(better, mine->width, slidingIn, mine->rise, at, inColumn, obstacles,
-                                                    texts, others)) {
-                    toast.setPosition(*place);
-                    if (newest) {
-                        lane_ = *place;
-                        laneRise_ = mine->rise;
-                        laneSparesTexts_ = spares(better);
-                    }
-                    at = *place;
-                    now = better;
-                    return;
+                                                    texts, keptOff)) {
+                    return std::pair{*place, better};
                 }
             }
         }
+        return std::nullopt;
     };
-    moveOff();
+    auto found = betterPlace(others);
+    // Where only the earlier toasts stand in the way of a better place for the newest, they go at once, as they do
+    // when it comes up: the newest one is read.
+    if (!found && newest && !tipsPool_.empty()) {
+        if ((found = betterPlace({}))) {
+            const auto& [place, keeping] = *found;
+            const Rect taken =
+                slides(keeping) ? sweptBoxAt(place, mine->width, slidingIn, mine->rise) : boxAt(place, mine->width);
+            std::erase_if(tipsPool_, [&](Shown& shown) {
+                if (shown.toast.get() == &toast) return false;
+                const Vec2 other = shown.toast->getPosition();
+                if (keptBoxAt(other, shown.width, shown.rise).intersection(taken).empty() &&
+                    boxAt(other, shown.width).intersection(taken).empty()) {
+                    return false;
+                }
+                shown.toast->closeView();
+                return true;
+            });
+            mine = std::prev(tipsPool_.end());
+            others = othersThan(&toast);
+        }
+    }
+    if (!found && !newest && now == Keeping::Covers) {
+        // An earlier toast that has come to lie over a control or another overlay, with no place left that keeps off
+        // it, goes at once, as one that would rise over it does.
+        const Ref<ViewBaseLogic> held = mine->toast;
+        tipsPool_.erase(mine);
+        held->closeView();
+        return;
+    }
+    if (found) {
+        const auto& [place, keeping] = *found;
+        toast.setPosition(place);
+        if (newest) {
+            lane_ = place;
+            laneRise_ = mine->rise;
+            laneSparesTexts_ = spares(keeping);
+        }
+        at = place;
+        now = keeping;
+    }
     // Where it stands clear and no place lets it slide clear, as where the harbour comes beneath it, it rises only as
     // far as it keeps clear, if at all.
-    if (now != Keeping::StandsClear && now != Keeping::StandsOffControls) return;
+    if (now != Keeping::StandsClear && now != Keeping::StandsOffControls && now != Keeping::StandsOffTheWords) return;
     if (timeline && timeline->getCurrentFrame() >= kSlidesOut) return;
     std::vector<Rect> avoided = others.sliding;
     if (now == Keeping::StandsClear) avoided.insert(avoided.end(), texts.begin(), texts.end());
-    const float rise = riseAt(at, mine->width, obstacles.standing, avoided, slidingIn, mine->rise);
+    const std::vector<Rect>& beneath = now == Keeping::StandsOffTheWords ? obstacles.words() : obstacles.standing;
+    const float rise = riseAt(at, mine->width, beneath, avoided, slidingIn, mine->rise);
     if (rise >= mine->rise) return;
     mine->rise = rise;
     static_cast<TipsNodeLogic&>(toast).setRise(rise);

@@ -16,7 +16,10 @@ namespace zorvy {
 /// then moves to the nearest clear place, in that line where it can, and beside it rather than over a text. An earlier
 /// toast that would rise out of the window or over something goes at once, so the stack keeps its order and every toast
 /// its size; so does one that stands in the only clear place that the newest could take. One that a screen opening,
-/// growing or closing later comes to lie over moves to the nearest clear place. Where no clear place leaves it room to
+/// growing or closing later comes to lie over moves to the nearest clear place; an earlier one that finds none, or that
+/// stands in the only one that the newest could take, goes at once. Where no place keeps off the bars of the headings
+/// and the strips of tabs too, as on a grid beneath its title, it stands over such a bar off its words and its buttons,
+/// rather than over a control. Where no clear place leaves it room to
 /// rise in from below and out above, as between the harbour's marquee and its activity bar, it rises only as far as it
 /// keeps clear, or just fades in and out where it stands.
 ///
@@ -35,6 +38,14 @@ public:
     struct Obstacles {
         std::vector<Rect> rising;
         std::vector<Rect> standing;
+        /// The other overlays as they stand.
+        std::vector<Rect> overlays;
+        /// The controls and the words of the headings, without the bars and the strips of tabs around them, and the
+        /// other overlays: what a toast keeps off where no place keeps off the bars too. Looked for when first asked.
+        const std::vector<Rect>& words() const;
+
+    private:
+        mutable std::optional<std::vector<Rect>> words_;
     };
 
     void show(TextPieces pieces, bool showBg = true);
