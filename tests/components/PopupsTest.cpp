@@ -51,6 +51,29 @@ TEST_F(PopupsTest, PowerCountsDownAndWaitsForTheEndOfABattle) {
     screenshot("power");
 }
 
+// A ship collected in a fight is announced with that fight's power change, and never at the end of a later one.
+TEST_F(PopupsTest, AShipCollectedInAFightIsAnnouncedWithThatFightsPowerChangeOnly) {
+    player.power = 1000;
+    openScreen<FightingCapacityNode>();
+    const auto fight = [this](int collected, const char* power) {
+        BattleStatus::get().isBattle = true;
+        if (collected != 0) postEvent(event::TankidToBuffTips{collected});
+        if (*power) server.push<pb::DseUserData>(power);
+        BattleStatus::get().isBattle = false;
+        postEvent(event::Battle_End{});
+    };
+    fight(10100, "power: 1200");
+    EXPECT_TRUE(comesUp("激活百科-希佩尔", .1));
+    advance(5);
+    ASSERT_FALSE(shows("激活百科"));
+
+    fight(10100, "");
+    EXPECT_FALSE(comesUp("激活百科", 3)) << "no power change, no ship toast";
+    fight(0, "power: 1300");
+    EXPECT_EQ(textOf("Text_FC_UP"), "100");
+    EXPECT_FALSE(comesUp("激活百科", 3)) << "the kind of an earlier fight is not announced";
+}
+
 TEST_F(PopupsTest, TheToastThePowerAndTheBannerFindTheOneGapBetweenControlsAndHeadings) {
     page->getView().setVisible(false);
     // Room for the three, and for the toast to slide in and out clear of the other two.

@@ -173,8 +173,10 @@ void FightingCapacityNode::onDseUserData(const pb::DseUserData& record) {
 }
 
 void FightingCapacityNode::onBattleEnd() {
+    // A ship collected in this fight is announced with its power change or not at all, never after a later fight.
+    const int tankId = std::exchange(tankId_, 0);
     if (!waiting_) return;
-    if (tankId_ != 0) CollectionBonus::showNewTankBuffTips(std::exchange(tankId_, 0), true);
+    if (tankId != 0) CollectionBonus::showNewTankBuffTips(tankId, true);
     show(*std::exchange(waiting_, std::nullopt));
 }
 
