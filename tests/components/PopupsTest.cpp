@@ -195,6 +195,42 @@ TEST_F(PopupsTest, ThePowerPanelMovesOffALineThatComesUnderItPastTheRoomOfAToast
     }
 }
 
+// The place that the panel waits for may have changed by the time the toast moves off it, as when a guide's portrait
+// opens there: the panel shows where it is best now, not for a frame where it was asked.
+TEST_F(PopupsTest, ThePowerPanelWaitingForAToastsPlaceShowsWhereItIsBestWhenTheToastLeaves) {
+    page->getView().setVisible(false);
+    for (float y = 20; y <= 460; y += 40) {
+        for (float x = 120; x < winSize().width; x += 225) {
+            SceneHelper::get().getLayer(BASE_LYAER).add<Label>("科技等级不能超过角色等级", 20).setPosition({x, y});
+        }
+    }
+    player.power = 1000;
+    openScreen<FightingCapacityNode>();
+    server.push<pb::DseUserData>("power: 1200");
+    advance(.1);
+    ASSERT_TRUE(findShown("Image_1"));
+    std::vector<Rect> room{{0, 474, winSize().width, 64}};
+    const OverlayRoom::Claim claim = OverlayRoom::get().claim([&] { return room; });
+    const Vec2 standing = findShown("Image_1")->getWorldBox().center();
+    auto& line = SceneHelper::get().getLayer(BASE_LYAER).add<Label>("科技等级不能超过角色等级", 20);
+    line.setPosition(standing);
+    nextFrame();
+    ASSERT_FALSE(findShown("Image_1")) << "it waits for the toast's place";
+    line.removeFromParent();
+    // Across the middle of the toast's room, where the place asked for lies.
+    auto& portrait = SceneHelper::get().getLayer(BASE_LYAER).add<Label>("船坞里还有多余的同型", 20);
+    portrait.setPosition({winCenter().x, room[0].center().y});
+    room.clear();
+    for (int frame = 0; frame < 20; ++frame) {
+        nextFrame();
+        if (Node* panel = findShown("Image_1")) {
+            EXPECT_TRUE(coversNone(panel->getWorldBox(), {portrait.getWorldBox()})) << "frame " << frame;
+        }
+    }
+    EXPECT_TRUE(findShown("Image_1"));
+    OverlayRoom::get().release(claim);
+}
+
 TEST_F(PopupsTest, TheBannerSparesTheRowsOfAListWhereItCanAndCoversThemWhereItCannot) {
     page->getView().setVisible(false);
     Node& screen = SceneHelper::get().getLayer(BASE_LYAER).add();
