@@ -15,9 +15,7 @@
 #include "tables/GuildWarTables.h"
 #include "tables/NpcTables.h"
 #include "tables/PlunderTables.h"
-#include "tables/ShipDesign.h"
 #include "tables/StageIds.h"
-#include "tables/WorldBossTables.h"
 
 namespace zorvy {
 
@@ -78,11 +76,6 @@ int designedHead(const pb::DseBattleStart& start) {
     }
 }
 
-std::optional<ShipDesign> findWorldBoss(const pb::DseBattleStart& start) {
-    if (start.type() != BATTLE_TYPE_WORLDBOSS) return std::nullopt;
-    return findShipDesign(WorldBossTemplate::nearest(0).bossid);
-}
-
 }  // namespace
 
 std::string opponentName(const pb::DseBattleStart& start) {
@@ -91,12 +84,13 @@ std::string opponentName(const pb::DseBattleStart& start) {
     return start.type() == BATTLE_TYPE_GUILDBATTLE ? getLang("军团守卫军") : "-";
 }
 
-std::string chooseOpponentPortrait(const pb::DseBattleStart& start) {
-    // The guild boss has a commander's portrait of its own.
-    if (start.type() == BATTLE_TYPE_GUILDBOSS) return GuildBossManager::get().getGuildBossheadImg().image;
-    if (const auto boss = findWorldBoss(start)) return IconInfo::getTankSmallByModuleID(boss->modelId);
+OpponentPortrait chooseOpponentPortrait(const pb::DseBattleStart& start) {
+    // The guild boss has a commander's portrait of its own, which fills its place as any other does. The world boss
+    // shows the emblem of its event, a little larger than its place.
+    if (start.type() == BATTLE_TYPE_GUILDBOSS) return {GuildBossManager::get().getGuildBossheadImg().image};
+    if (start.type() == BATTLE_TYPE_WORLDBOSS) return {"limit_activity_icon_304_up.png", 1.2f};
     const int head = start.defplayer().head();
-    return IconInfo::getHeadImage(head != 0 ? head : designedHead(start));
+    return {IconInfo::getHeadImage(head != 0 ? head : designedHead(start))};
 }
 
 }  // namespace zorvy

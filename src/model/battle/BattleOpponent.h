@@ -11,7 +11,13 @@ namespace zorvy {
 
 /// "-" when nothing names the defender.
 std::string opponentName(const pb::DseBattleStart& start);
-/// The picture. One that is drawn at random is also kept for the result screen.
-std::string chooseOpponentPortrait(const pb::DseBattleStart& start);
+struct OpponentPortrait {
+    std::string picture;
+    /// Of the place for a commander's portrait: a boss's stands larger.
+    float scale = 1;
+};
+
+/// One that is drawn at random is also kept for the result screen.
+OpponentPortrait chooseOpponentPortrait(const pb::DseBattleStart& start);
 
 }  // namespace zorvy

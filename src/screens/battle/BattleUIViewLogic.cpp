@@ -123,7 +123,10 @@ void BattleUIViewLogic::showBattle(const pb::DseBattleStart& start) {
     text("playername").setString(attacker.name().empty() ? "-" : attacker.name());
     image("img_head_player").setPicture(IconInfo::getHeadImage(attacker.head()));
     text("npcname").setString(opponentName(start));
-    image("img_head_npc").setPicture(chooseOpponentPortrait(start));
+    const OpponentPortrait portrait = chooseOpponentPortrait(start);
+    Sprite& enemyHead = image("img_head_npc");
+    enemyHead.setPicture(portrait.picture);
+    enemyHead.setScale(portrait.scale);
     showFleetSpeeds(start);
     showReplayMark();
 

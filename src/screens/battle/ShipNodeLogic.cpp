@@ -137,7 +137,14 @@ void ShipNodeLogic::showHit(SkillAttackKind kind, std::function<void()> onEnd) {
         splash.setScale(1.2f);
         splash.play();
     }
-    const HitLook look = hitLookOf(kind);
+    HitLook look = hitLookOf(kind);
+    // Shells and bombs move the explosion to their own place; a torpedo's, or one of no kind, strikes wherever the
+    // last of them left it.
+    if (kind == SkillAttackKind::Gunfire || kind == SkillAttackKind::Bombing) {
+        lastStrike_ = {look.offset, look.scale};
+    } else if (kind != SkillAttackKind::Missile) {
+        std::tie(look.offset, look.scale) = lastStrike_;
+    }
     EffectLayout& explosion = effect(look.layout);
     explosion.setPosition(getHitPos() + look.offset);
     explosion.setScale(look.scale);

@@ -53,6 +53,8 @@ private:
     /// A missile leaves it raised for the ship's later attacks too.
     float muzzleLift_ = 0;
     Vec2 torpedoHitPos_;
+    /// Where the last shell or bomb struck, from the hit point, and the size of its explosion.
+    std::pair<Vec2, float> lastStrike_{{}, 1};
     ShipSpray spray_;
     Ref<ShipMotion> motion_;
     Ref<EffectLayout> hurt_;

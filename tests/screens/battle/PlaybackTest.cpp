@@ -10,6 +10,7 @@
 #include "engine/timeline/Timeline.h"
 #include "model/fleet/FirstBattle.h"
 #include "model/guild/GuildBossManager.h"
+#include "model/player/IconInfo.h"
 #include "protocol/guild_boss.pb.h"
 #include "screens/battle/BattleSkill_2_front.h"
 #include "screens/battle/EffectLayout.h"
@@ -398,6 +399,22 @@ TEST_F(PlaybackTest, BossesLieInWaitAndShowTheirHitPointsInThirds) {
     }
 }
 
+// The world boss faces the player under its event's emblem, which stands a little out of its place.
+TEST_F(PlaybackTest, TheWorldBossShowsItsEventsEmblemForItsPortrait) {
+    for (const auto& [type, picture, scale] :
+         {std::tuple{BATTLE_TYPE_WORLDBOSS, std::string("limit_activity_icon_304_up.png"), 1.2f},
+          std::tuple{BATTLE_TYPE_GUILDBOSS, GuildBossManager::get().getGuildBossheadImg().image, 1.f},
+          std::tuple{BATTLE_TYPE_ARENA, IconInfo::getHeadImage(23), 1.f}}) {
+        SCOPED_TRACE(type);
+        enter(MadeUpBattle({.type = type, .shipsASide = 1, .actions = 0}));
+        const auto* portrait = dynamic_cast<Sprite*>(findShown("img_head_npc"));
+        ASSERT_NE(portrait, nullptr);
+        EXPECT_EQ(portrait->getPictureName(), picture);
+        EXPECT_EQ(portrait->getScaleX(), scale);
+        postEvent(event::Battle_Exit{});
+    }
+}
+
 // The design places each side's wake on its own; the marker of the acting ship rides on the hull's own point for it,
 // and a boss's on a height of its own.
 TEST_F(PlaybackTest, WakesMarkersAndBossBadgesStandWhereTheShipsDesignPutsThem) {
@@ -577,6 +594,31 @@ TEST_F(PlaybackTest, AStillShipReportsItsHitAndBecomesTheWreckOfItsType) {
     EXPECT_EQ(calls, 3);
     EXPECT_NE(findShown("wreck_dd"), nullptr);
     EXPECT_EQ(findShown("ship"), nullptr);
+}
+
+// A torpedo strikes a still ship with its own splash and an explosion where the last shell or bomb struck.
+TEST_F(PlaybackTest, AStillShipsTorpedoExplosionStandsWhereTheLastShellOrBombStruck) {
+    const auto ship = make<ShipNodeLogic>(60300, ShipType::Destroyer, ShipNodeLogic::Role::Defender);
+    ship->openView(&SceneHelper::get().getLayer(BATTLE_LYAER));
+    const auto shownEffects = [&ship] {
+        std::vector<std::pair<Vec2, float>> shown;
+        for (const Ref<Node>& child : ship->getView().getChildren()) {
+            if (dynamic_cast<EffectLayout*>(child.get()) && child->isVisible()) {
+                shown.emplace_back(child->getPosition(), child->getScaleX());
+            }
+        }
+        std::ranges::sort(shown, [](const auto& a, const auto& b) { return a.first.x < b.first.x; });
+        return shown;
+    };
+    using Shown = std::vector<std::pair<Vec2, float>>;
+    // Before any other hit, at the hit point; the splash at the waterline.
+    ship->playHit(SkillAttackKind::Torpedo, [] {});
+    EXPECT_EQ(shownEffects(), (Shown{{{6, 43}, 1}, {{97, 31}, 1.2f}}));
+    advance(2);
+    ship->playHit(SkillAttackKind::Bombing, [] {});
+    advance(2);
+    ship->playHit(SkillAttackKind::Torpedo, [] {});
+    EXPECT_EQ(shownEffects(), (Shown{{{-14, 13}, 1.2f}, {{97, 31}, 1.2f}}));
 }
 
 // The explosion of a hit that sinks its ship vanishes as it reports, well before its end, and the death takes over.
