@@ -147,6 +147,39 @@ TEST_F(GeneralRewardTest, AmountsWithoutAPlateCarryTheirCountInTheCaption) {
     }
 }
 
+std::vector<float> iconColumns(Node& node) {
+    std::vector<float> columns;
+    if (dynamic_cast<Comp_ItemIconNode*>(node.getOwner()) && node.isVisible()) {
+        columns.push_back(node.getWorldBox().center().x);
+        return columns;
+    }
+    for (const Ref<Node>& child : node.getChildren()) {
+        if (!child->isVisible()) continue;
+        for (const float x : iconColumns(*child)) columns.push_back(x);
+    }
+    return columns;
+}
+
+// A shorter last row of a pool leaves its icons under those of the full rows above, a column each.
+TEST_F(GeneralRewardTest, AShortPoolRowKeepsTheColumnsOfAFullOne) {
+    std::vector<std::vector<float>> rows;
+    for (const std::size_t length : {6, 5, 1}) {
+        const Ref<GeneralRewardNode> row = make<GeneralRewardNode>(GeneralRewardLook{});
+        row->openView(&place({480, 320}, {720, 128}), page.get());
+        row->UpdateInfo({.itemList = std::vector<Reward>(length, {RewardKind::Item, 1003, 2})}, 0);
+        settle();
+        rows.push_back(iconColumns(row->getView()));
+        ASSERT_EQ(rows.back().size(), length);
+        row->closeView();
+        settle();
+    }
+    for (std::size_t row = 1; row < rows.size(); ++row) {
+        for (std::size_t column = 0; column < rows[row].size(); ++column) {
+            EXPECT_NEAR(rows[row][column], rows[0][column], .5) << "row " << row + 1 << ", icon " << column + 1;
+        }
+    }
+}
+
 // The match rows of the guild war, whose reward of contribution would otherwise show no figure at all.
 TEST_F(GeneralRewardTest, TheGuildWarsMatchRewardsSayHowMuchContribution) {
     postEvent(event::Show_LimitActivity_RewardView{8});

@@ -143,6 +143,24 @@ TEST_F(MarqueeTest, TheBannerTakesItsUsualPlaceAgainWhenAScreenOpensBeneathIt) {
     screenshot("banner_again");
 }
 
+// As when a new hour refreshes the gold island's panels just as a broadcast comes: what comes beneath the banner as it
+// grows in sends it at once to a place clear of it, not a quarter of a second later.
+TEST_F(MarqueeTest, TheBannerMovesOffWhatComesBeneathItAsItGrowsIn) {
+    CompRollText::createBase(pattern, bar);
+    broadcast(BroadcastTemplate::firstWhere(&BroadcastTemplate::global, true)->id, R"(param: ["海狼", "1", "1"])");
+    advance(1.0 / 60);
+    const Node* banner = findShown("banner");
+    ASSERT_TRUE(banner);
+    const Rect first = banner->getWorldBox();
+    Button& panel = page->getView().add<Button>();
+    panel.setContentSize({first.width, first.height + 40});
+    panel.setPosition(first.center());
+    advance(2.0 / 60);
+    const Rect under = banner->getWorldBox().intersection(panel.getWorldBox());
+    EXPECT_TRUE(under.width <= 4 || under.height <= 4) << under.width << "x" << under.height;
+    advance(15);
+}
+
 // Where the harbour leaves the banner room only along its marquee's row, the banner keeps ahead of the texts that
 // roll there, and none of them rolls under it.
 TEST_F(MarqueeTest, TheBannerKeepsAheadOfTheMarqueesRollingTexts) {

@@ -112,6 +112,26 @@ TEST_F(OverlapsTest, AToastMayLieOverTextsOnlyWhereTheWindowHasNoRoomToSpareThem
     EXPECT_THAT(pairs(), Contains(StartsWith(R"(toast "已领取" & list/txt_row)")));
 }
 
+// A place that another overlay takes is no room to spare the texts in: the toast could not stand there either.
+TEST_F(OverlapsTest, APlaceThatAnotherOverlayTakesIsNoRoomToSpareTexts) {
+    Node& list = addScreen("list");
+    const float band = winSize().height - 100;
+    for (float y = 12; y < winSize().height; y += 30) {
+        if (std::abs(y - band) < 50) continue;
+        for (float x = 60; x < winSize().width; x += 130) addLabel(list, "txt_row", "第一行第一行", {x, y});
+    }
+    addToast("改造成功", {winCenter().x - 116, winCenter().y});
+    EXPECT_THAT(pairs(), Contains(StartsWith(R"(toast "改造成功" & list/txt_row)")));
+
+    Node& view = SceneHelper::get().getLayer(VIDEO_LYAER).add();
+    Node& banner = view.add();
+    banner.setName("banner");
+    banner.setAnchorPoint({.5f, .5f});
+    banner.setContentSize({winSize().width - 8, 90});
+    banner.setPosition({winCenter().x, band});
+    EXPECT_THAT(pairs(), IsEmpty());
+}
+
 // A banner that grows in from a line is judged by its size at rest: a band that only its first frames would fit is
 // no room to spare the texts in.
 TEST_F(OverlapsTest, ABannerGrowingInIsJudgedByItsSizeAtRest) {

@@ -258,6 +258,94 @@ TEST_F(PromptsTest, ToastsOnAScreenFullOfButtonsCoverNoneAndStayInTheWindow) {
     advance(10);
 }
 
+// As on the harbour, where a toast's place lies in a band between the marquee and the activity bar only a little
+// taller than it: it fades in and out there without rising across either, whether the band is there when it comes or
+// comes beneath it as it slides in, as when a page closes over the harbour.
+TEST_F(PromptsTest, AToastInABandWithoutRoomToRiseFadesWithoutCrossingWhatBoundsIt) {
+    for (const bool bandComesLater : {false, true}) {
+        SCOPED_TRACE(bandComesLater ? "the band comes beneath it" : "the band is there");
+        Node& layer = SceneHelper::get().getLayer(BASE_LYAER);
+        std::vector<Ref<Button>> buttons;
+        const auto fill = [&] {
+            for (float y = 0; y < 640; y += 56) {
+                for (float x = 0; x < 960; x += 120) {
+                    const float bottom = y < 500 ? y : std::max(y, 542.f);
+                    const float top = std::min(y + 56, y < 500 ? 500.f : 640.f);
+                    if (top <= bottom) continue;
+                    Button& button = layer.add<Button>();
+                    button.setAnchorPoint({0, 0});
+                    button.setContentSize({116, top - bottom});
+                    button.setPosition({x, bottom});
+                    buttons.emplace_back(button);
+                }
+            }
+        };
+        if (!bandComesLater) fill();
+        showTips("没有加入军团");
+        advance(2.0 / 60);
+        if (bandComesLater) fill();
+        // It looks again for its place within a twentieth of a second.
+        advance(0.05);
+        bool seen = false;
+        for (int frame = 0; frame < 150; ++frame) {
+            advance(1.0 / 60);
+            const Node* word = findShown("没有加入军团");
+            if (!word) continue;
+            seen = true;
+            const Rect strip = word->getParent()->findChild("word_bg")->getWorldBox();
+            for (const Ref<Button>& button : buttons) {
+                EXPECT_TRUE(strip.intersection(button->getWorldBox()).empty())
+                    << frame << ": " << strip.y << " to " << strip.top();
+            }
+        }
+        EXPECT_TRUE(seen);
+        advance(5);
+        for (const Ref<Button>& button : buttons) button->removeFromParent();
+    }
+}
+
+// As on the harbour when the power panel stands below the top bar: the only place clear of the lines beneath lies just
+// above the panel, too close to rise in from below. The toast stands there and only fades, rather than over the lines.
+TEST_F(PromptsTest, AToastStandsJustAboveAnotherOverlayRatherThanOverTheLines) {
+    Node& layer = SceneHelper::get().getLayer(BASE_LYAER);
+    std::vector<Rect> lines;
+    for (float y = 15; y < 540; y += 30) {
+        for (float x = 80; x < 960; x += 160) {
+            Label& line = layer.add<Label>("战舰工厂", 22);
+            line.setPosition({x, y});
+            lines.push_back(line.getWorldBox());
+        }
+    }
+    const Rect panel{0, 540, 960, 56};
+    const OverlayRoom::Claim claim = OverlayRoom::get().claim([panel] { return std::vector<Rect>{panel}; });
+    showTips("改造成功");
+    for (int frame = 0; frame < 120; ++frame) {
+        advance(1.0 / 60);
+        const Node* word = findShown("改造成功");
+        if (!word) continue;
+        const Rect strip = word->getParent()->findChild("word_bg")->getWorldBox();
+        EXPECT_TRUE(coversNone(strip, lines)) << frame << ": " << strip.y;
+        EXPECT_TRUE(strip.intersection(panel).empty()) << frame << ": " << strip.y;
+    }
+    OverlayRoom::get().release(claim);
+    advance(10);
+}
+
+// As when a draw's reply tells its toast and opens the drawn card's screen in the same frame: the toast moves off the
+// card at once, in the next frame.
+TEST_F(PromptsTest, AToastMovesOffAScreenOpenedBeneathItInTheSameFrameAtOnce) {
+    showTips("抽奖成功");
+    const Node* word = findShown("抽奖成功");
+    ASSERT_TRUE(word);
+    const Node& strip = *word->getParent()->findChild("word_bg");
+    Button& card = SceneHelper::get().getLayer(BASE_LYAER).add<Button>();
+    card.setContentSize({280, 400});
+    card.setPosition(strip.getWorldBox().center());
+    advance(2.0 / 60);
+    EXPECT_TRUE(strip.getWorldBox().intersection(card.getWorldBox()).empty()) << strip.getWorldBox().center().y;
+    advance(10);
+}
+
 TEST_F(PromptsTest, ToastsKeepTheirSizeAndTheirOrderWhereverTheyStand) {
     // Buttons fill the window but for a gap at its top, where a short toast fits and a long one only if it shrank.
     for (float y = 0; y < 640; y += 56) {

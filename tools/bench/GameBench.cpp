@@ -6,6 +6,8 @@
 #include <fstream>
 #include <functional>
 
+#include <fmt/format.h>
+
 #include "core/EventSystem.h"
 #include "core/events/LimitActivityEvents.h"
 #include "core/events/MenuEvents.h"
@@ -28,6 +30,8 @@
 #include "routes/Router.h"
 #include "routes/ShopRoutes.h"
 #include "screens/crew/CrewSpecialRebuildViewLogic.h"
+#include "screens/guild/GuildBuilding.h"
+#include "screens/guild/GuildManagement.h"
 #include "tables/AllTables.h"
 #include "tools/bench/Game.h"
 #include "tools/drive/Finger.h"
@@ -227,6 +231,23 @@ OPENING_BENCHMARK(guard);
 OPENING_BENCHMARK(awardCenter);
 OPENING_BENCHMARK(helper);
 
+/// The guild's entry for a player without a guild: the camp's guilds to apply to, and the founding.
+void noGuildOpening(benchmark::State& state) {
+    opening(
+        state, [] { postEvent(event::MenuOpt_OpenView{MenuView::guild}); },
+        "sandbox set DseUserData { guildid: \"0\" }\n");
+}
+GAME_BENCHMARK(noGuildOpening);
+
+/// The guild's screens that only its hub opens: the sciences, and the applicants for a leader.
+template <class Screen>
+void guildScreenOpening(benchmark::State& state) {
+    opening(
+        state, [] { zorvy::openScreen<Screen>(); }, "sandbox set DseGuildData { pos: 0 }\n");
+}
+BENCHMARK_TEMPLATE(guildScreenOpening, Guild_Tech)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(guildScreenOpening, Guild_ReviewJoin)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 /// A screen that no menu entry names, opened by its route.
 template <class Route>
 void routeOpening(benchmark::State& state, Route route) {
@@ -272,6 +293,24 @@ ACTIVITY_BENCHMARK(sevenFestival, 17);
 ACTIVITY_BENCHMARK(limitedShop, 32);
 ACTIVITY_BENCHMARK(shopSale, 43);
 ACTIVITY_BENCHMARK(spyDrop, 54);
+
+/// The recharge activities' pages, switched on first; the streak runs for a player who joined this morning.
+void rechargeOpening(benchmark::State& state, int type) {
+    opening(
+        state, [type] { postEvent(event::LimitActivity_OpenView{type}); },
+        fmt::format("sandbox set DseUserData {{ regtime: 1510707600 }}\nsandbox activity {} on 7 3\n", type));
+}
+BENCHMARK_CAPTURE(rechargeOpening, chargeForGifts, 40)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(rechargeOpening, dailyRecharge, 59)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(rechargeOpening, rechargeStreak, 101)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(rechargeOpening, crazyDiscount, 39)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// The reward list of a draw, which its page opens over itself.
+void drawRewardsOpening(benchmark::State& state, int type, int param) {
+    opening(state, [type, param] { postEvent(event::Show_LimitActivity_RewardView{type, param}); });
+}
+BENCHMARK_CAPTURE(drawRewardsOpening, limitTankRewards, 1, 10100)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(drawRewardsOpening, slotMachineRewards, 2, 0)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// A page of a new server's first week: the clock moves on to 10 January 2018 at 10:00, the second day of a server
 /// that opened at midnight the day before and of a player who joined at noon that day.

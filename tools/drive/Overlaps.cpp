@@ -211,14 +211,17 @@ struct Drawing {
     }
 };
 
-/// Whether the window had a place of the overlay's size clear of every control, heading, text and picture beneath it.
-/// Where it had none, as on a screen that its list fills, the overlay may stand over texts, though never over a
-/// control or a heading. An overlay that grows in or shrinks away is judged by its size at rest, which is what the
-/// places that it could take must hold.
-bool hadRoomToSpare(const ShownOverlay& overlay) {
+/// Whether the window had a place of the overlay's size clear of every control, heading, text and picture beneath it,
+/// and of the other overlays, which it must not stand on either. Where it had none, as on a screen that its list
+/// fills, the overlay may stand over texts, though never over a control or a heading. An overlay that grows in or
+/// shrinks away is judged by its size at rest, which is what the places that it could take must hold.
+bool hadRoomToSpare(const ShownOverlay& overlay, const std::vector<ShownOverlay>& overlays) {
     std::vector<Rect> spared = shownTexts(overlay.layer);
     const std::vector<Rect> figures = shownFigures(overlay.layer);
     spared.insert(spared.end(), figures.begin(), figures.end());
+    for (const ShownOverlay& other : overlays) {
+        if (other.node != overlay.node) spared.push_back(other.box);
+    }
     return findClearPlace({.size = overlay.restingSize,
                            .wanted = overlay.box.center(),
                            .alsoAvoid = spared,
@@ -397,7 +400,7 @@ std::vector<Overlap> findOverlaps() {
         std::optional<bool> room;
         for (const Thing* thing : under) {
             if (isHeld(thing)) continue;
-            if (!thing->keptOff && !(room ? *room : *(room = hadRoomToSpare(*overlay)))) continue;
+            if (!thing->keptOff && !(room ? *room : *(room = hadRoomToSpare(*overlay, overlays)))) continue;
             std::string name = nameOf(*thing->node);
             std::string how = fmt::format("the {} at {} lies over {} at {}", overlay->name, boxText(overlay->box), name,
                                           boxText(thing->box));

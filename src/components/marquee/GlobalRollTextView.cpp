@@ -7,6 +7,7 @@
 #include "core/Config.h"
 #include "core/Scheduler.h"
 #include "core/events/ViewEvents.h"
+#include "engine/timeline/Timeline.h"
 #include "ui/screen/ClearPlace.h"
 
 namespace zorvy {
@@ -87,18 +88,27 @@ void GlobalRollTextView::takeClearPlace() {
                               .sparesTexts = true,
                               .alsoSpare = CompRollText::baseTextsAhead(kMarqueeAhead)};
     };
+    const auto movedOff = [this] {
+        return placeToMoveTo(keptBox(), {.narrowest = kNarrowest,
+                                         .alsoAvoid = OverlayRoom::get().takenBesides(claim_),
+                                         .sparesTexts = true,
+                                         .alsoSpare = CompRollText::baseTextsAhead(kMarqueeAhead)});
+    };
     standAt(findClearPlace(usual()));
-    every(kClearPlaceRecheck, [this, usual] {
+    // The screen beneath may still be setting itself up, as one that a reply or a new hour refreshes: while the
+    // banner grows in, it takes the place nearest its own again at once, each frame, where what comes beneath it
+    // covers the one that it took.
+    for (int frame = 1; frame <= TL_GlobalBroadcast.In.to; ++frame) {
+        after(static_cast<double>(frame) / Timeline::kFramesPerSecond, [this, usual, movedOff] {
+            if (movedOff()) standAt(findClearPlace(usual()));
+        });
+    }
+    every(kClearPlaceRecheck, [this, usual, movedOff] {
         if (freshLooks_ > 0) {
             --freshLooks_;
             return standAt(findClearPlace(usual()));
         }
-        if (const auto place = placeToMoveTo(keptBox(), {.narrowest = kNarrowest,
-                                                         .alsoAvoid = OverlayRoom::get().takenBesides(claim_),
-                                                         .sparesTexts = true,
-                                                         .alsoSpare = CompRollText::baseTextsAhead(kMarqueeAhead)})) {
-            standAt(*place);
-        }
+        if (const auto place = movedOff()) standAt(*place);
     });
 }
 

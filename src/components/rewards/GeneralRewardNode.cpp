@@ -13,6 +13,9 @@ namespace zorvy {
 
 namespace {
 constexpr int kMedalRanks = 2;
+/// A pool row holds up to six; a shorter one keeps their size and places, so that its icons stand in the columns of
+/// the full rows above it.
+constexpr int kPoolIcons = 6;
 constexpr Color kLabelColor{255, 203, 139};
 
 /// The count straight before the name, with no plate.
@@ -42,7 +45,7 @@ void GeneralRewardNode::UpdateInfo(const GeneralRewardRow& row, int) {
     if (ranked && rewards.size() > look_.rankRewards) rewards.resize(look_.rankRewards);
     const auto icons = showRewards(
         node(ranked ? "rewards" : "pool"), rewards,
-        {.align = RewardRowOptions::Align::Left, .slots = ranked ? static_cast<int>(look_.rankRewards) : 0});
+        {.align = RewardRowOptions::Align::Left, .slots = ranked ? static_cast<int>(look_.rankRewards) : kPoolIcons});
     for (std::size_t i = 0; i < icons.size(); ++i) {
         if (rewards[i].count <= 1) icons[i]->setNumBGVisible(false);
         if (std::ranges::find(look_.countInCaption, rewards[i].type) != look_.countInCaption.end())

@@ -34,6 +34,7 @@ TankSkillViewLogic::TankSkillViewLogic(const route::TankSkill& wanted)
 
 void TankSkillViewLogic::initNetListener() {
     registerNetListener<pb::DseUpgradeSkill>([this](const pb::DseUpgradeSkill& reply) {
+        if (reply.has_tankid() && reply.tankid() != askedSid_) return;
         const bool risen = skill() && skill()->id != (reply.has_skillid() ? reply.skillid() : asked_);
         report(reply.res(), risen ? "技能升级成功" : "技能熟练度提升", {"战舰不存在", kAtLimit, "技能手册不足"});
     });
@@ -89,6 +90,7 @@ void TankSkillViewLogic::upgrade(bool automatic) {
     request.set_tankid(ship().id());
     request.set_skillid(skill()->id);
     asked_ = skill()->id;
+    askedSid_ = ship().id();
     if (automatic) request.set_isauto(true);
     sendRequest(request);
 }

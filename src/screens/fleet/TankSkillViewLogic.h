@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "routes/FleetRoutes.h"
 #include "screens/fleet/ShipPage.h"
 #include "tables/SkillTables.h"
@@ -26,6 +28,8 @@ private:
     Ref<TabGroup> slots_;
     /// The skill last spent on, which a reply that does not name its own is about.
     int asked_ = 0;
+    /// The ship spent on; a reply about another tells nothing here.
+    std::string askedSid_;
 };
 
 }  // namespace zorvy

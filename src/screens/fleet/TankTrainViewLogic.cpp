@@ -35,7 +35,8 @@ TankTrainViewLogic::TankTrainViewLogic(const route::TankTrain& wanted)
     : ShipPage("fleet/TankTrainView", wanted.from, wanted.sid) {}
 
 void TankTrainViewLogic::initNetListener() {
-    registerNetListener<pb::DseTrain>([](const pb::DseTrain& reply) {
+    registerNetListener<pb::DseTrain>([this](const pb::DseTrain& reply) {
+        if (reply.has_tankid() && reply.tankid() != askedSid_) return;
         report(reply.res(), "训练完成", {"战舰不存在", "未满足条件", "训练材料不足"});
     });
 }
@@ -92,7 +93,8 @@ void TankTrainViewLogic::train(bool ten) {
         if (cost.price.type == RewardKind::Item) return open(route::PopJump{route::PopJump::JUMP_TainBoom});
         return cost.price.type == RewardKind::Gold ? showGoldDlg() : showPayDlg();
     }
-    TankInfo::get().reqTankTrain(ship().id(), kinds_->getSelected() + 1, ten);
+    askedSid_ = ship().id();
+    TankInfo::get().reqTankTrain(askedSid_, kinds_->getSelected() + 1, ten);
 }
 
 void TankTrainViewLogic::decide(bool save) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "components/items/CostRow.h"
 #include "routes/FleetRoutes.h"
 #include "screens/fleet/ShipPage.h"
@@ -24,6 +26,8 @@ private:
     void decide(bool save);
 
     Ref<TabGroup> kinds_;
+    /// The ship last trained; a reply about another tells nothing here.
+    std::string askedSid_;
 };
 
 }  // namespace zorvy

@@ -52,6 +52,11 @@ int lengthOf(int group) {
     return static_cast<int>(LA_ChargeGetNiceGiftViewLogic::ladderOf(group).size());
 }
 
+/// Gifts still to get of a ladder: none once the count has reached its end, never fewer.
+std::int64_t leftOf(std::int64_t steps, std::int64_t got) {
+    return std::max<std::int64_t>(0, steps - got);
+}
+
 void fillStep(ViewBaseLogic& cell, const RechargeGiftTemplate& step, int) {
     cell.text("Text_reward").setString(getLang("第%d笔", step.rechargeTime));
     fillIcons(cell, "ProjectNode_", kCellIcons, giftRewards(step.giftid), GlowRule::Showcase);
@@ -151,6 +156,8 @@ void LA_ChargeGetNiceGiftViewLogic::initUI() {
     text("Text_39_count").setString(formatLang(countFormat39_, "-", "-"));
     text("Text_40_count").setString(formatLang(countFormat40_, "-", "-"));
     tradeFormat_ = text("Text_trade").getString();
+    // The points wait for their reply, as the counts wait for the tiers.
+    text("Text_trade").setString(formatLang(tradeFormat_, "-"));
     playByName(RechargeGift_show, true);
 }
 
@@ -177,11 +184,11 @@ void LA_ChargeGetNiceGiftViewLogic::showTab() {
 void LA_ChargeGetNiceGiftViewLogic::showCounts() {
     if (tiers().has_times98()) {
         const int steps = lengthOf(HundredNinetyEight);
-        text("Text_39_count").setString(formatLang(countFormat39_, steps - std::int64_t{tiers().times98()}, steps));
+        text("Text_39_count").setString(formatLang(countFormat39_, leftOf(steps, tiers().times98()), steps));
     }
     if (tiers().has_times30()) {
         const int steps = lengthOf(Thirty);
-        text("Text_40_count").setString(formatLang(countFormat40_, steps - std::int64_t{tiers().times30()}, steps));
+        text("Text_40_count").setString(formatLang(countFormat40_, leftOf(steps, tiers().times30()), steps));
     }
 }
 
@@ -211,7 +218,7 @@ void LA_ChargeGetNiceGiftFind::onOpen() {
     const bool ofATier = group == Thirty || group == HundredNinetyEight;
     Label& tips = text("tips");
     tips.setVisible(ofATier);
-    if (ofATier) tips.setString(formatLang(tips.getString(), priceOf(group), std::ssize(ladder) - std::int64_t{got}));
+    if (ofATier) tips.setString(formatLang(tips.getString(), priceOf(group), leftOf(std::ssize(ladder), got)));
     Label& diamonds = text("tips_Copy");
     diamonds.setString(formatLang(diamonds.getString(), tiers().cash()));
     if (got < 1 || got > std::ssize(ladder)) return;

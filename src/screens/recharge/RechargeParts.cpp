@@ -1,5 +1,7 @@
 #include "screens/recharge/RechargeParts.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "components/items/Comp_ItemIconNode.h"
@@ -20,6 +22,8 @@ namespace {
 
 constexpr Color kLastDay{255, 0, 0};
 constexpr Color kDaysLeft{0, 255, 0};
+/// The least room between two icons spread over a row.
+constexpr float kSpreadGap = 8;
 
 bool ofQuality(const Reward& reward, int least) {
     return BagData::getDropInfo(reward).quality >= least;
@@ -64,7 +68,12 @@ void fillIcons(ViewBaseLogic& view, const std::string& prefix, int count, const 
         Comp_ItemIconNode& icon = itemIcon(slot);
         icon.UpdateInfo(reward);
         icon.setAroundEffect(glows(reward, rule));
-        if (spreadOver > 0) slot.setPositionX(spreadOver * static_cast<float>(place) / static_cast<float>(shown + 1));
+        if (spreadOver <= 0) continue;
+        const float spacing = spreadOver / static_cast<float>(shown + 1);
+        slot.setPositionX(spacing * static_cast<float>(place));
+        // Four icons spread over a short row would stand on each other; they keep their places and shrink to fit.
+        const float width = slot.getContentSize().width;
+        slot.setScale(width > 0 ? std::min(1.f, (spacing - kSpreadGap) / width) : 1.f);
     }
     if (Node* row = view.node(fmt::format("{}1", prefix)).getParent(); row && spreadOver <= 0) reflow(*row);
 }

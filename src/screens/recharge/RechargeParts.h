@@ -35,7 +35,8 @@ void showPeriod(Label& label, const std::string& format, const pb::FuncSwitchDat
 void showPeriod(Label& label, const std::string& format, std::int64_t start, std::int64_t end);
 
 /// Fills the `<itemicon>`s named `{prefix}1` to `{prefix}{count}` with the first rewards, hides the rest, and, when
-/// `spreadOver` is given, spaces the shown ones evenly over that width of their parent.
+/// `spreadOver` is given, spaces the shown ones evenly over that width of their parent, shrinking them where they would
+/// otherwise stand on each other.
 void fillIcons(ViewBaseLogic& view, const std::string& prefix, int count, const std::vector<Reward>& rewards,
                GlowRule rule, float spreadOver = 0);
 

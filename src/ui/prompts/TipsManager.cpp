@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <optional>
+#include <tuple>
 
 #include "engine/timeline/Timeline.h"
+#include "engine/timeline/TimelinePreset.h"
 #include "ui/screen/ClearPlace.h"
 #include "ui/toolkit/CCX.h"
 
@@ -12,18 +14,21 @@ namespace zorvy {
 namespace {
 
 constexpr float TIPS_NODE_HEIGHT = 40;
-/// How far below its place a toast slides in from and above it out to, and the frame by which it has slid in
-/// (common/TipsNode's timeline).
+/// How far below its place a toast slides in from and above it out to, where it has the room, and the frames through
+/// which it slides in and out (common/TipsNode's timeline).
 constexpr float kSlide = 24;
 constexpr int kSlidIn = 10;
+constexpr int kSlidesOut = 110;
+constexpr int kGone = 130;
 constexpr float TIPS_NODE_POSY = -120;
 /// Where the start-up's toasts stand, below the window's top edge.
 constexpr float kStartupTipsY = -200;
 constexpr float kStripMargin = 100;
 /// How far from the window's edges a toast keeps.
 constexpr float kEdge = 4;
-/// When a toast that has just come up looks again for a clear place, before it looks every quarter of a second.
-constexpr double kEarlyLooks[] = {0.05, 0.1, 0.15};
+/// When a toast that has just come up looks again for a clear place, before it looks every quarter of a second: first
+/// in the next frame, since the reply that it tells of often opens a screen beneath it in the same frame.
+constexpr double kEarlyLooks[] = {1.0 / 60, 0.05, 0.1, 0.15};
 /// How many toasts of a burst the lane makes room for, one above the other.
 constexpr int kStackRoom = 3;
 
@@ -41,6 +46,29 @@ private:
     }
 
 public:
+    /// How far it rises in from below its place and out above it, as it fades in and out: less than the timeline's
+    /// own where a shorter rise keeps it clear, down to none, where it only fades.
+    /// It may change as the toast plays, which goes on from where it is.
+    void setRise(float rise) {
+        Node& strip = node("toast");
+        Timeline& steps = timeline();
+        const bool playing = steps.isPlaying();
+        const int frame = steps.getCurrentFrame();
+        // Where it has slid in, it stands at its own place.
+        steps.gotoFrameAndPause(kSlidIn);
+        steps.removeTracks(strip);
+        for (const auto& [name, frames, by] : {std::tuple{"slideIn", FrameRange{0, kSlidIn}, Vec2{0, -rise}},
+                                               std::tuple{"slideOut", FrameRange{kSlidesOut, kGone}, Vec2{0, rise}}}) {
+            const TimelinePreset& preset = *TimelinePreset::find(name);
+            preset.addKeys({steps, strip, frames, by, preset.ease});
+        }
+        if (playing) {
+            steps.play({0, steps.getDuration()}, false, frame);
+        } else {
+            steps.gotoFrameAndPause(frame);
+        }
+    }
+
     /// The strip's width. The words keep their size, so that they can be read, unless they are wider than the window.
     float fit() {
         Label& word = text("word");
@@ -62,23 +90,35 @@ Rect boxAt(Vec2 centre, float width) {
 }
 
 /// What a toast at that place covers while it slides in from below, unless it has done so, stands and slides out
-/// above.
-Rect sweptBoxAt(Vec2 centre, float width, bool slidingIn = true) {
+/// above, rising so far.
+Rect sweptBoxAt(Vec2 centre, float width, bool slidingIn = true, float rise = kSlide) {
     Rect box = boxAt(centre, width);
-    box.height += kSlide;
+    box.height += rise;
     if (slidingIn) {
-        box.y -= kSlide;
-        box.height += kSlide;
+        box.y -= rise;
+        box.height += rise;
     }
     return box;
+}
+
+/// How far a toast that stands clear at that place may rise in and out, or only out once it has slid in, and keep
+/// clear, up to `most`.
+float riseAt(Vec2 centre, float width, const std::vector<Rect>& obstacles, const std::vector<Rect>& avoided,
+             bool slidingIn = true, float most = kSlide) {
+    float rise = most;
+    while (rise > 0 && !(coversNone(sweptBoxAt(centre, width, slidingIn, rise), obstacles) &&
+                         coversNone(sweptBoxAt(centre, width, slidingIn, rise), avoided))) {
+        rise = std::max(0.f, rise - 1);
+    }
+    return rise;
 }
 
 /// What a later toast must keep clear of as it slides, of an earlier one: all that the earlier one covers as it
 /// stands and slides out above its place, but for its lower edge, which a later one just below slides out over once
 /// the earlier one has gone.
-Rect keptBoxAt(Vec2 centre, float width) {
+Rect keptBoxAt(Vec2 centre, float width, float rise = kSlide) {
     Rect box = boxAt(centre, width);
-    box.y += kSlide;
+    box.y += rise;
     return box;
 }
 
@@ -107,12 +147,13 @@ bool slides(Keeping keeping) {
     return keeping == Keeping::SlidesClear || keeping == Keeping::SlidesOffControls;
 }
 
-Keeping keepingAt(Vec2 centre, float width, bool slidingIn, const std::vector<Rect>& obstacles,
+Keeping keepingAt(Vec2 centre, float width, bool slidingIn, float rise, const TipsManager::Obstacles& obstacles,
                   const std::vector<Rect>& texts, const TipsManager::OtherToasts& others) {
     for (const Keeping keeping :
          {Keeping::SlidesClear, Keeping::StandsClear, Keeping::SlidesOffControls, Keeping::StandsOffControls}) {
-        const Rect box = slides(keeping) ? sweptBoxAt(centre, width, slidingIn) : boxAt(centre, width);
-        if (coversNone(box, obstacles) && coversNone(box, slides(keeping) ? others.sliding : others.standing) &&
+        const Rect box = slides(keeping) ? sweptBoxAt(centre, width, slidingIn, rise) : boxAt(centre, width);
+        if (coversNone(box, slides(keeping) ? obstacles.rising : obstacles.standing) &&
+            coversNone(box, slides(keeping) ? others.sliding : others.standing) &&
             (!spares(keeping) || coversNone(box, texts))) {
             return keeping;
         }
@@ -121,19 +162,19 @@ Keeping keepingAt(Vec2 centre, float width, bool slidingIn, const std::vector<Re
 }
 
 /// The place nearest to `wanted` where a toast of that width keeps so, clear of `others` too.
-std::optional<Vec2> placeKeeping(Keeping keeping, float width, bool slidingIn, Vec2 wanted, bool inColumn,
-                                 const std::vector<Rect>& obstacles, const std::vector<Rect>& texts,
+std::optional<Vec2> placeKeeping(Keeping keeping, float width, bool slidingIn, float rise, Vec2 wanted, bool inColumn,
+                                 const TipsManager::Obstacles& obstacles, const std::vector<Rect>& texts,
                                  const TipsManager::OtherToasts& others) {
     std::vector<Rect> avoided = slides(keeping) ? others.sliding : others.standing;
     if (spares(keeping)) avoided.insert(avoided.end(), texts.begin(), texts.end());
-    const Rect swept = slides(keeping) ? sweptBoxAt(wanted, width, slidingIn) : boxAt(wanted, width);
+    const Rect swept = slides(keeping) ? sweptBoxAt(wanted, width, slidingIn, rise) : boxAt(wanted, width);
     // The place is the middle of where it stands.
     const Vec2 offset = swept.center() - wanted;
     const ClearPlace clear = findClearPlace({.size = swept.size(),
                                              .wanted = wanted + offset,
                                              .alsoAvoid = avoided,
                                              .layer = TIPS_LYAER,
-                                             .obstacles = &obstacles,
+                                             .obstacles = slides(keeping) ? &obstacles.rising : &obstacles.standing,
                                              .holdsColumn = inColumn});
     if (!clear.clear) return std::nullopt;
     return clear.centre - offset;
@@ -160,7 +201,7 @@ std::vector<Rect> TipsManager::room() const {
     // Those that wait rise the ones shown a step each as they come.
     const float rise = TIPS_NODE_HEIGHT * static_cast<float>(readyTipsPool_.size());
     for (const Shown& shown : tipsPool_) {
-        Rect box = sweptBoxAt(shown.toast->getPosition(), shown.width);
+        Rect box = sweptBoxAt(shown.toast->getPosition(), shown.width, true, shown.rise);
         box.height = std::min(box.height + rise, std::max(winSize().height - box.y, box.height));
         room.push_back(box);
     }
@@ -185,20 +226,23 @@ TipsManager::OtherToasts TipsManager::othersThan(const ViewBaseLogic* toast) con
         }
         // A later one stays longer: this one must not stand or slide out over any of it.
         const Vec2 at = shown.toast->getPosition();
-        others.sliding.push_back(newer ? boxAt(at, shown.width) : keptBoxAt(at, shown.width));
+        others.sliding.push_back(newer ? boxAt(at, shown.width) : keptBoxAt(at, shown.width, shown.rise));
         others.standing.push_back(boxAt(at, shown.width));
     }
     return others;
 }
 
-std::vector<Rect> TipsManager::obstacles() {
+TipsManager::Obstacles TipsManager::obstacles() {
     if (!claim_) claim_ = OverlayRoom::get().claim([this] { return room(); });
-    std::vector<Rect> obstacles = controlsAndHeadings(TIPS_LYAER);
-    // A toast fades in rising from below its place: it keeps that far above the other overlays, which may have come
-    // first.
+    Obstacles obstacles;
+    obstacles.standing = controlsAndHeadings(TIPS_LYAER);
+    obstacles.rising = obstacles.standing;
+    // A toast fades in rising from below its place: one that rises all the way keeps that far above the other
+    // overlays, which may have come first.
     for (Rect overlay : OverlayRoom::get().takenBesides(claim_)) {
+        obstacles.standing.push_back(overlay);
         overlay.height += kSlide;
-        obstacles.push_back(overlay);
+        obstacles.rising.push_back(overlay);
     }
     return obstacles;
 }
@@ -223,10 +267,10 @@ void TipsManager::realShow() {
         if (laneHoldsOne_) realShow();
     });
 
-    const std::vector<Rect> obstacles = this->obstacles();
+    const Obstacles obstacles = this->obstacles();
     const std::vector<Rect> texts = readBeneath();
     const auto clearAt = [&](const Rect& box) {
-        return coversNone(box, obstacles) && (!laneSparesTexts_ || coversNone(box, texts));
+        return coversNone(box, obstacles.rising) && (!laneSparesTexts_ || coversNone(box, texts));
     };
     // Earlier toasts rise one step; one that would rise past the top of the window, or over a control, a heading
     // or the texts that the lane was chosen to spare, goes at once, so the stack keeps its order in one column.
@@ -240,7 +284,7 @@ void TipsManager::realShow() {
         shown.toast->closeView();
         return true;
     });
-    if (tipsPool_.empty() || !clearAt(sweptBoxAt(lane_, width))) {
+    if (tipsPool_.empty() || !clearAt(sweptBoxAt(lane_, width, true, laneRise_))) {
         chooseLane(width, obstacles, texts);
     } else if (!laneSparesTexts_) {
         // A lane that had to cover texts moves to one that spares them, where the screen beneath has made room since.
@@ -250,21 +294,23 @@ void TipsManager::realShow() {
     Vec2 place = lane_;
     place.x = std::clamp(place.x, width / 2 + kEdge, std::max(width / 2 + kEdge, winSize().width - width / 2 - kEdge));
     toast.setPosition(place);
+    if (laneRise_ < kSlide) toast.setRise(laneRise_);
     toast.play();
-    tipsPool_.push_back({toast, width});
+    tipsPool_.push_back({toast, width, laneRise_});
     toast.every(kClearPlaceRecheck, [this, &toast] { keepClear(toast); });
     // A screen that closes or opens as the toast comes up leaves it standing on what the toast could not see: it
     // looks again while it slides in.
     for (const double early : kEarlyLooks) toast.after(early, [this, &toast] { keepClear(toast); });
 }
 
-void TipsManager::chooseLane(float width, const std::vector<Rect>& obstacles, const std::vector<Rect>& texts) {
+void TipsManager::chooseLane(float width, const Obstacles& obstacles, const std::vector<Rect>& texts) {
     const Vec2 wanted = wantedLane();
     if (findLane(width, wanted, obstacles, texts, othersThan(nullptr), false)) return;
     // Where only the earlier toasts stand in the way of the one clear place, they go at once: the newest one is read.
     if (const std::optional<Rect> room = findLane(width, wanted, obstacles, texts, {}, false)) {
         std::erase_if(tipsPool_, [&](Shown& shown) {
-            if (keptBoxAt(shown.toast->getPosition(), shown.width).intersection(*room).empty()) return false;
+            if (keptBoxAt(shown.toast->getPosition(), shown.width, shown.rise).intersection(*room).empty())
+                return false;
             shown.toast->closeView();
             return true;
         });
@@ -272,11 +318,12 @@ void TipsManager::chooseLane(float width, const std::vector<Rect>& obstacles, co
     }
     // Nowhere clear: the toast keeps its size and its place in the window, readable over what lies beneath.
     lane_ = wanted;
+    laneRise_ = kSlide;
     laneSparesTexts_ = false;
     laneHoldsOne_ = false;
 }
 
-std::optional<Rect> TipsManager::findLane(float width, Vec2 wanted, const std::vector<Rect>& obstacles,
+std::optional<Rect> TipsManager::findLane(float width, Vec2 wanted, const Obstacles& obstacles,
                                           const std::vector<Rect>& texts, const OtherToasts& others, bool sparingOnly) {
     // A place that spares every text and picture, as of a list's first row or a reveal's lines beneath its cards,
     // wins over one that only covers no control or heading, even where it has less room or stands beside the
@@ -300,13 +347,16 @@ std::optional<Rect> TipsManager::findLane(float width, Vec2 wanted, const std::v
                     const float above = room == 0 ? 0 : height / 2 - kSlide - TIPS_NODE_HEIGHT / 2;
                     std::vector<Rect> avoided = room == 0 ? others.standing : others.sliding;
                     if (sparing) avoided.insert(avoided.end(), texts.begin(), texts.end());
-                    const ClearPlace clear = findClearPlace({.size = {width, height},
-                                                             .wanted = wanted + Vec2{0, above},
-                                                             .alsoAvoid = avoided,
-                                                             .obstacles = &obstacles,
-                                                             .holdsColumn = inColumn});
+                    const ClearPlace clear =
+                        findClearPlace({.size = {width, height},
+                                        .wanted = wanted + Vec2{0, above},
+                                        .alsoAvoid = avoided,
+                                        .obstacles = room == 0 ? &obstacles.standing : &obstacles.rising,
+                                        .holdsColumn = inColumn});
                     if (!clear.clear) continue;
                     lane_ = clear.centre - Vec2{0, above};
+                    // Where it has no room to slide, it rises as far as it keeps clear, or only fades.
+                    laneRise_ = room == 0 ? riseAt(lane_, width, obstacles.standing, avoided) : kSlide;
                     laneSparesTexts_ = sparing;
                     laneHoldsOne_ = sparing && room <= 1;
                     return Rect{clear.centre.x - width / 2, clear.centre.y - height / 2, width, height};
@@ -321,29 +371,46 @@ void TipsManager::keepClear(ViewBaseLogic& toast) {
     const auto mine = std::ranges::find_if(tipsPool_, [&](const Shown& shown) { return shown.toast.get() == &toast; });
     if (mine == tipsPool_.end()) return;
     const bool newest = &*mine == &tipsPool_.back();
-    const std::vector<Rect> obstacles = this->obstacles();
+    const Obstacles obstacles = this->obstacles();
     const OtherToasts others = othersThan(&toast);
     const std::vector<Rect> texts = readBeneath();
-    const Vec2 at = toast.getPosition();
+    Vec2 at = toast.getPosition();
     const auto* timeline = toast.getView().findComponent<Timeline>();
     const bool slidingIn = timeline && timeline->getCurrentFrame() < kSlidIn;
-    const Keeping now = keepingAt(at, mine->width, slidingIn, obstacles, texts, others);
+    Keeping now = keepingAt(at, mine->width, slidingIn, mine->rise, obstacles, texts, others);
     // Something has come beneath it, or gone from a better place: the nearest place that keeps better, in its column
     // where it can.
-    for (auto better = Keeping::SlidesClear; better < now;
-         better = static_cast<Keeping>(static_cast<int>(better) + 1)) {
-        for (const bool inColumn : {true, false}) {
-            if (const auto place =
-                    placeKeeping(better, mine->width, slidingIn, at, inColumn, obstacles, texts, others)) {
-                toast.setPosition(*place);
-                if (newest) {
-                    lane_ = *place;
-                    laneSparesTexts_ = spares(better);
+    const auto moveOff = [&] {
+        for (auto better = Keeping::SlidesClear; better < now;
+             better = static_cast<Keeping>(static_cast<int>(better) + 1)) {
+            for (const bool inColumn : {true, false}) {
+                if (const auto place = placeKeeping(better, mine->width, slidingIn, mine->rise, at, inColumn, obstacles,
+                                                    texts, others)) {
+                    toast.setPosition(*place);
+                    if (newest) {
+                        lane_ = *place;
+                        laneRise_ = mine->rise;
+                        laneSparesTexts_ = spares(better);
+                    }
+                    at = *place;
+                    now = better;
+                    return;
                 }
-                return;
             }
         }
-    }
+    };
+    moveOff();
+    // Where it stands clear and no place lets it slide clear, as where the harbour comes beneath it, it rises only as
+    // far as it keeps clear, if at all.
+    if (now != Keeping::StandsClear && now != Keeping::StandsOffControls) return;
+    if (timeline && timeline->getCurrentFrame() >= kSlidesOut) return;
+    std::vector<Rect> avoided = others.sliding;
+    if (now == Keeping::StandsClear) avoided.insert(avoided.end(), texts.begin(), texts.end());
+    const float rise = riseAt(at, mine->width, obstacles.standing, avoided, slidingIn, mine->rise);
+    if (rise >= mine->rise) return;
+    mine->rise = rise;
+    static_cast<TipsNodeLogic&>(toast).setRise(rise);
+    if (newest && lane_ == at) laneRise_ = rise;
 }
 
 }  // namespace zorvy

@@ -16,7 +16,9 @@ namespace zorvy {
 /// then moves to the nearest clear place, in that line where it can, and beside it rather than over a text. An earlier
 /// toast that would rise out of the window or over something goes at once, so the stack keeps its order and every toast
 /// its size; so does one that stands in the only clear place that the newest could take. One that a screen opening,
-/// growing or closing later comes to lie over moves to the nearest clear place.
+/// growing or closing later comes to lie over moves to the nearest clear place. Where no clear place leaves it room to
+/// rise in from below and out above, as between the harbour's marquee and its activity bar, it rises only as far as it
+/// keeps clear, or just fades in and out where it stands.
 ///
 /// While the game starts up, before its screens are set up, toasts take no turns: each stands alone 200 below the top
 /// edge at the window's centre line, and several at once lie on each other.
@@ -25,6 +27,13 @@ public:
     /// What a toast keeps clear of among the other shown toasts, as it slides, and where it stands.
     struct OtherToasts {
         std::vector<Rect> sliding;
+        std::vector<Rect> standing;
+    };
+
+    /// What a toast keeps clear of beneath it: the controls and headings, and the other overlays, all of them with
+    /// room below for one that rises in all the way, or only as they stand.
+    struct Obstacles {
+        std::vector<Rect> rising;
         std::vector<Rect> standing;
     };
 
@@ -42,11 +51,11 @@ private:
     void realShow();
     void showAlone(TextPieces pieces, bool showBg);
     /// Where the newest toast of a `width` starts from now on.
-    void chooseLane(float width, const std::vector<Rect>& obstacles, const std::vector<Rect>& texts);
+    void chooseLane(float width, const Obstacles& obstacles, const std::vector<Rect>& texts);
     /// Sets the lane to the best clear place clear of `others` too, and gives the room that it keeps there; with
     /// `sparingOnly`, only to one that spares the texts.
-    std::optional<Rect> findLane(float width, Vec2 wanted, const std::vector<Rect>& obstacles,
-                                 const std::vector<Rect>& texts, const OtherToasts& others, bool sparingOnly);
+    std::optional<Rect> findLane(float width, Vec2 wanted, const Obstacles& obstacles, const std::vector<Rect>& texts,
+                                 const OtherToasts& others, bool sparingOnly);
     /// Moves a toast that a screen opened, grown or closed since, or another overlay, has come to lie over, or that
     /// has found a better place since: off the controls and headings, and off the texts and pictures where the window
     /// has room.
@@ -58,16 +67,20 @@ private:
     /// What the toasts cover as they slide, and, with more waiting, as they rise.
     std::vector<Rect> room() const;
     /// What a toast keeps clear of: the controls and headings beneath, and the other overlays.
-    std::vector<Rect> obstacles();
+    Obstacles obstacles();
 
     std::deque<Waiting> readyTipsPool_;
     struct Shown {
         Ref<ViewBaseLogic> toast;
         float width;
+        /// How far it rises in and out.
+        float rise;
     };
     std::vector<Shown> tipsPool_;
     /// Where the newest toast of the lane starts.
     Vec2 lane_;
+    /// How far the newest toast rises in and out there.
+    float laneRise_ = 24;
     /// Whether the earlier toasts, rising, must spare the shown texts as the lane does.
     bool laneSparesTexts_ = false;
     /// Whether the lane, sparing the texts, has room for one toast only: the next waits for the one shown to end,

@@ -1,4 +1,8 @@
 #include "core/events/FleetEvents.h"
+#include "model/player/PlayerData.h"
+#include "model/player/TaskData.h"
+#include "protocol/ship.pb.h"
+#include "protocol/task.pb.h"
 #include "tables/ShipTables.h"
 #include "tests/model/fleet/FleetTest.h"
 
@@ -58,6 +62,30 @@ TEST_F(TankInfoTest, ALockReplyThatNamesNoShipOrKindIsAboutTheOneAsked) {
     EXPECT_TRUE(ships.getTankByID("ship2")->lock());
     EXPECT_FALSE(ships.getTankByID("ship1")->lock());
     EXPECT_EQ(prompts.takeToasts(), (Texts{"战舰已解锁", "战舰已被锁定"}));
+}
+
+TEST_F(TankInfoTest, ATrainingCountsOnceOrTenTimesTowardsTheDailyMission) {
+    PlayerData::get().level = 80;
+    TaskData& tasks = TaskData::get();
+    tasks.init();
+    const int mission = static_cast<int>(DailyMission::TankTrain);
+    const auto fresh = [&] {
+        server.push<pb::DseDailyMissionData>(fmt::format("dailymissionlist {{ id: {} }}", mission));
+    };
+
+    fresh();
+    ships.reqTankTrain("ship1", 2, false);
+    EXPECT_EQ(tasks.getMissionState(mission).times, 1);
+    fresh();
+    ships.reqTankTrain("ship1", 3, true);
+    EXPECT_EQ(tasks.getMissionState(mission).times, 3) << "ten trainings fill a mission of three";
+
+    const auto sent = server.sent<pb::DceTrain>();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].tankid(), "ship1");
+    EXPECT_EQ(sent[0].type(), 2);
+    EXPECT_FALSE(sent[0].ten());
+    EXPECT_TRUE(sent[1].ten());
 }
 
 TEST_F(TankInfoTest, PiecesComposeWholeShips) {

@@ -187,6 +187,35 @@ TEST_F(FleetScreensTest, ASkillReplyThatNamesNoSkillIsAboutTheOneSpentOn) {
     EXPECT_EQ(prompts.takeToasts(), std::vector<std::string>{"技能升级成功"});
 }
 
+TEST_F(FleetScreensTest, AReplyAboutAnotherShipTellsNothingOnTheShipsTrainingOrSkills) {
+    FakePrompts& prompts = FakePrompts::install();
+    BagData::get().init();
+    server.push<pb::DsePropList>("proplist { id: 1006 count: 9999 } proplist { id: 1007 count: 9999 }");
+
+    open(route::TankTrain{.sid = "spare"});
+    settle();
+    tap("btn_start");
+    ASSERT_EQ(server.sent<pb::DceTrain>().size(), 1u);
+    server.push<pb::DseTrain>(R"(tankid: "first" type: 1 res: 0)");
+    server.push<pb::DseTrain>(R"(tankid: "first" type: 1 res: 3)");
+    EXPECT_EQ(prompts.takeToasts(), Texts{});
+    server.push<pb::DseTrain>(R"(tankid: "spare" type: 1 res: 3)");
+    server.push<pb::DseTrain>(R"(tankid: "spare" type: 1 res: 0)");
+    EXPECT_EQ(prompts.takeToasts(), (Texts{"训练材料不足", "训练完成"}));
+    pressBack();
+    settle();
+
+    open(route::TankSkill{.sid = "spare", .slot = 1});
+    settle();
+    tap("btn_upgrade");
+    ASSERT_EQ(server.sent<pb::DceUpgradeSkill>().size(), 1u);
+    server.push<pb::DseUpgradeSkill>(R"(tankid: "first" skillid: 1 res: 0)");
+    server.push<pb::DseUpgradeSkill>(R"(tankid: "first" res: 2)");
+    EXPECT_EQ(prompts.takeToasts(), Texts{});
+    server.push<pb::DseUpgradeSkill>(R"(tankid: "spare" res: 0)");
+    EXPECT_EQ(prompts.takeToasts(), Texts{"技能熟练度提升"});
+}
+
 TEST_F(FleetScreensTest, TheOneKeySaleTellsOfTheReturnsOnlyWhenTheServerHasDismantled) {
     FakePrompts& prompts = FakePrompts::install();
     open(route::TankOneKeySale{});

@@ -300,9 +300,11 @@ TEST_F(RechargeScreensTest, ABoughtPackTurnsIntoItsDailyClaim) {
 TEST_F(RechargeScreensTest, EachGiftStateSelectsTheTierItCounts) {
     switchOn({{TYPE_GETGIFT_CHARGE, ""}});
     openActivity(TYPE_GETGIFT_CHARGE);
+    EXPECT_EQ(textOf("Text_trade"), "-") << "the points are yet to come";
     server.push<pb::DseDailyRechargeData>("times30: 2 times98: 0");
     server.push<pb::DseDailyRechargeExchangeData>("score: 0");
     settle();
+    EXPECT_EQ(textOf("Text_trade"), "0");
     ASSERT_TRUE(findShown("CheckBox_2"));
     EXPECT_TRUE(static_cast<Button*>(findShown("CheckBox_2"))->isSelected());
     EXPECT_EQ(textOf("Text_40_count"), "剩余2/4");
@@ -340,6 +342,36 @@ TEST_F(RechargeScreensTest, ACountedRechargeShowsItsStepsGiftInANotice) {
     EXPECT_TRUE(findShown("ProjectNode_1"));
     EXPECT_FALSE(findShown("ProjectNode_4"));
     screenshot("recharge_gift_notice");
+}
+
+// A count past the end of its ladder leaves nothing to get, not fewer than nothing.
+TEST_F(RechargeScreensTest, ACountPastTheLadderLeavesNoGiftsToGet) {
+    switchOn({{TYPE_GETGIFT_CHARGE, ""}});
+    openActivity(TYPE_GETGIFT_CHARGE);
+    server.push<pb::DseDailyRechargeData>("times30: 9 times98: 6");
+    settle();
+    EXPECT_EQ(textOf("Text_39_count"), "剩余0/4");
+    EXPECT_EQ(textOf("Text_40_count"), "剩余0/4");
+    server.push<pb::DseDailyRechargeData>("notify: true type: 1 times30: 9 cash: 300");
+    settle();
+    EXPECT_EQ(textOf("tips"), "充值30元成功，该档位还可领取0次");
+}
+
+// The fourth step's four rewards keep their even places over the row and stand clear of each other.
+TEST_F(RechargeScreensTest, ANoticeOfFourRewardsSpreadsThemWithoutOverlap) {
+    server.push<pb::DseDailyRechargeData>("notify: true type: 1 times30: 4 cash: 300");
+    settle();
+    std::vector<Rect> boxes;
+    for (int place = 1; place <= 4; ++place) {
+        const Node* icon = findShown("ProjectNode_" + std::to_string(place));
+        ASSERT_TRUE(icon) << place;
+        EXPECT_NEAR(icon->getPosition().x, 528.f * static_cast<float>(place) / 5, .01) << place;
+        boxes.push_back(icon->getWorldBox());
+    }
+    for (std::size_t i = 1; i < boxes.size(); ++i) {
+        EXPECT_LE(boxes[i - 1].right(), boxes[i].x) << "icons " << i << " and " << i + 1;
+    }
+    screenshot("recharge_gift_notice_four");
 }
 
 // A gift of no known tier tells only the diamonds: no tier line, no pattern left unfilled, no items.
