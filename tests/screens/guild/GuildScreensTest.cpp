@@ -9,6 +9,7 @@
 #include "components/Install.h"
 #include "core/Analytics.h"
 #include "core/events/MenuEvents.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/EditBox.h"
 #include "engine/widgets/TableView.h"
 #include "engine/widgets/Widget.h"
@@ -488,6 +489,10 @@ TEST_F(GuildScreenTest, TheAttackScreenAsksForTheBossOnceAsItOpens) {
     openScreen<GuildBossAttackViewLogic>();
     settle();
     EXPECT_EQ(sentCount("DceGuildBossStatus"), 1);
+    // The fight button sinks in further than a plain one while it is held.
+    const auto* fight = dynamic_cast<const Button*>(findShown("Button_fight_2"));
+    ASSERT_NE(fight, nullptr);
+    EXPECT_FLOAT_EQ(fight->getPressedScale(), .9f);
     screenshot("guild_boss_attack");
 }
 
@@ -508,6 +513,23 @@ TEST_F(GuildScreenTest, EachKindToSendSaysWhatItSharesOutAndTheDaysPacketsDoNot)
     settle();
     EXPECT_TRUE(shows("总额：5000"));
     EXPECT_FALSE(shows("金币红包"));
+}
+
+TEST_F(GuildScreenTest, ADailyCardWithoutAPacketStaysBlank) {
+    joinAs(GuildInfo::kMember);
+    openScreen<LA_GuildRedPacketViewLogic>(1);
+    server.push<pb::DseRedPacketDailyData>(
+        R"(redpacketlist { id: 1 status: 3 curnums: 0 maxnums: 10 resource { count: 5000 } })");
+    settle();
+    EXPECT_TRUE(shows("总额：5000"));
+    for (const char* card : {"ProjectNode_2", "ProjectNode_3"}) {
+        const Node* unfilled = findShown(card);
+        ASSERT_NE(unfilled, nullptr) << card;
+        for (const char* stamp : {"stamp_received", "stamp_empty"}) {
+            EXPECT_FALSE(unfilled->findChild(stamp)->isShown()) << card << " " << stamp;
+        }
+    }
+    EXPECT_FALSE(shows("%s"));
 }
 
 TEST_F(GuildScreenTest, AllowancesLeftAreCountedWideWhateverTheServerSends) {
