@@ -429,7 +429,7 @@ void TipsManager::keepClear(ViewBaseLogic& toast) {
     auto found = betterPlace(others);
     // Where only the earlier toasts stand in the way of a better place for the newest, they go at once, as they do
     // when it comes up: the newest one is read.
-    if (!found && newest && !tipsPool_.empty()) {
+    if (!found && newest && tipsPool_.size() > 1) {
         if ((found = betterPlace({}))) {
             const auto& [place, keeping] = *found;
             const Rect taken =
