@@ -13,6 +13,7 @@
 #include "core/events/MenuEvents.h"
 #include "core/events/ViewEvents.h"
 #include "engine/art/PictureCatalogue.h"
+#include "model/arena/GrabTreasureManager.h"
 #include "model/battle/BattleLogic.h"
 #include "model/fleet/BattleTankListData.h"
 #include "model/gear/CrewData.h"
@@ -32,6 +33,7 @@
 #include "screens/crew/CrewSpecialRebuildViewLogic.h"
 #include "screens/guild/GuildBuilding.h"
 #include "screens/guild/GuildManagement.h"
+#include "screens/hunt/GrabPlunderViewLogic.h"
 #include "tables/AllTables.h"
 #include "tools/bench/Game.h"
 #include "tools/drive/Finger.h"
@@ -262,6 +264,20 @@ ROUTE_BENCHMARK(CaptainRecruit);
 ROUTE_BENCHMARK(CaptainDetail, .captainId = 50100);
 
 ROUTE_BENCHMARK(CaptainOverview);
+ROUTE_BENCHMARK(GrabPlunderUsePanel);
+
+/// The treasure hunt, through the piece lists that it asks for as it opens.
+void huntOpening(benchmark::State& state) {
+    opening(state, [] { GrabTreasureManager::OpenMainView(); });
+}
+GAME_BENCHMARK(huntOpening);
+
+/// Whom the veteran may rob for the missing piece of his best weapon, through the list that it asks for.
+void robberyTargetsOpening(benchmark::State& state) {
+    opening(state, [] { GrabPlunderViewLogic::hunt(250201); });
+}
+GAME_BENCHMARK(robberyTargetsOpening);
+
 /// The commanders for the first ship of the battle line.
 void captainChangeOpening(benchmark::State& state) {
     opening(state, [] { open(route::CaptainChange{BattleTankListData::get().GetTankIDByPos(0)}); });
