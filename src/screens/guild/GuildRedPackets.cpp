@@ -65,6 +65,9 @@ void LA_GuildRedPacket_node::onOpen() {
     topFormat_ = text("Text_most_player").getString();
     offerNameFormat_ = text("Text_offer_name").getString();
     offerTotalFormat_ = text("Text_offer_total").getString();
+    // Until a packet or a kind fills it, the card is a blank place: no stamps and no empty formats.
+    for (const char* hidden : {"Image_1", "stamp_received", "stamp_empty"}) node(hidden).setVisible(false);
+    for (const char* empty : {"Text_total", "Text_num", "Text_most_player"}) text(empty).setString("");
     onClick("Panel_1", [this] {
         if (mode_ == kSend) return void(openScreen<LA_GuildRedPacket_send>(kind_));
         if (packet_ && packet_->has_id()) GuildRedPacketData::get().reqDailyOpen(packet_->id());

@@ -510,6 +510,23 @@ TEST_F(GuildScreenTest, EachKindToSendSaysWhatItSharesOutAndTheDaysPacketsDoNot)
     EXPECT_FALSE(shows("金币红包"));
 }
 
+TEST_F(GuildScreenTest, ADailyCardWithoutAPacketStaysBlank) {
+    joinAs(GuildInfo::kMember);
+    openScreen<LA_GuildRedPacketViewLogic>(1);
+    server.push<pb::DseRedPacketDailyData>(
+        R"(redpacketlist { id: 1 status: 3 curnums: 0 maxnums: 10 resource { count: 5000 } })");
+    settle();
+    EXPECT_TRUE(shows("总额：5000"));
+    for (const char* card : {"ProjectNode_2", "ProjectNode_3"}) {
+        const Node* unfilled = findShown(card);
+        ASSERT_NE(unfilled, nullptr) << card;
+        for (const char* stamp : {"stamp_received", "stamp_empty"}) {
+            EXPECT_FALSE(unfilled->findChild(stamp)->isShown()) << card << " " << stamp;
+        }
+    }
+    EXPECT_FALSE(shows("%s"));
+}
+
 TEST_F(GuildScreenTest, AllowancesLeftAreCountedWideWhateverTheServerSends) {
     joinAs(GuildInfo::kMember);
     server.push<pb::DseRedPacketSendData>("maxsendtimes: -2147483648 cursendtimes: 16 curown: 5");
