@@ -22,6 +22,7 @@
 #include "protocol/FrameCodec.h"
 #include "protocol/ProtocolMgr.h"
 #include "protocol/battle.pb.h"
+#include "protocol/robbery.pb.h"
 #include "routes/ArenaRoutes.h"
 #include "routes/CampaignRoutes.h"
 #include "routes/CaptainRoutes.h"
@@ -272,9 +273,21 @@ void huntOpening(benchmark::State& state) {
 }
 GAME_BENCHMARK(huntOpening);
 
-/// Whom the veteran may rob for the missing piece of his best weapon, through the list that it asks for.
+/// Whom the veteran may rob for the missing piece of his best weapon. The sandbox draws other targets at each request,
+/// whose names and heads are then drawn for the first time: the same five computer opponents come each time here, so
+/// that the second opening is a warm one.
 void robberyTargetsOpening(benchmark::State& state) {
-    opening(state, [] { GrabPlunderViewLogic::hunt(250201); });
+    opening(state, [] {
+        ::zorvy::openScreen<GrabPlunderViewLogic>();
+        GrabTreasureManager::get()._pieceID = 250201;
+        pb::DseRobberyList targets;
+        for (const char* uid : {"95", "96", "97", "98", "99"}) {
+            pb::RankPlayer& target = *targets.mutable_npclist()->add_list();
+            target.set_uid(uid);
+            target.set_level(80);
+        }
+        NetMessageSystem::get().simulateDispatchMessage(targets);
+    });
 }
 GAME_BENCHMARK(robberyTargetsOpening);
 
