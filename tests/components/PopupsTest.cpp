@@ -51,6 +51,29 @@ TEST_F(PopupsTest, PowerCountsDownAndWaitsForTheEndOfABattle) {
     screenshot("power");
 }
 
+// A ship collected in a fight is announced with that fight's power change, and never at the end of a later one.
+TEST_F(PopupsTest, AShipCollectedInAFightIsAnnouncedWithThatFightsPowerChangeOnly) {
+    player.power = 1000;
+    openScreen<FightingCapacityNode>();
+    const auto fight = [this](int collected, const char* power) {
+        BattleStatus::get().isBattle = true;
+        if (collected != 0) postEvent(event::TankidToBuffTips{collected});
+        if (*power) server.push<pb::DseUserData>(power);
+        BattleStatus::get().isBattle = false;
+        postEvent(event::Battle_End{});
+    };
+    fight(10100, "power: 1200");
+    EXPECT_TRUE(comesUp("激活百科-希佩尔", .1));
+    advance(5);
+    ASSERT_FALSE(shows("激活百科"));
+
+    fight(10100, "");
+    EXPECT_FALSE(comesUp("激活百科", 3)) << "no power change, no ship toast";
+    fight(0, "power: 1300");
+    EXPECT_EQ(textOf("Text_FC_UP"), "100");
+    EXPECT_FALSE(comesUp("激活百科", 3)) << "the kind of an earlier fight is not announced";
+}
+
 TEST_F(PopupsTest, TheToastThePowerAndTheBannerFindTheOneGapBetweenControlsAndHeadings) {
     page->getView().setVisible(false);
     // Room for the three, and for the toast to slide in and out clear of the other two.
@@ -170,6 +193,42 @@ TEST_F(PopupsTest, ThePowerPanelMovesOffALineThatComesUnderItPastTheRoomOfAToast
         line.removeFromParent();
         advance(2);
     }
+}
+
+// The place that the panel waits for may have changed by the time the toast moves off it, as when a guide's portrait
+// opens there: the panel shows where it is best now, not for a frame where it was asked.
+TEST_F(PopupsTest, ThePowerPanelWaitingForAToastsPlaceShowsWhereItIsBestWhenTheToastLeaves) {
+    page->getView().setVisible(false);
+    for (float y = 20; y <= 460; y += 40) {
+        for (float x = 120; x < winSize().width; x += 225) {
+            SceneHelper::get().getLayer(BASE_LYAER).add<Label>("科技等级不能超过角色等级", 20).setPosition({x, y});
+        }
+    }
+    player.power = 1000;
+    openScreen<FightingCapacityNode>();
+    server.push<pb::DseUserData>("power: 1200");
+    advance(.1);
+    ASSERT_TRUE(findShown("Image_1"));
+    std::vector<Rect> room{{0, 474, winSize().width, 64}};
+    const OverlayRoom::Claim claim = OverlayRoom::get().claim([&] { return room; });
+    const Vec2 standing = findShown("Image_1")->getWorldBox().center();
+    auto& line = SceneHelper::get().getLayer(BASE_LYAER).add<Label>("科技等级不能超过角色等级", 20);
+    line.setPosition(standing);
+    nextFrame();
+    ASSERT_FALSE(findShown("Image_1")) << "it waits for the toast's place";
+    line.removeFromParent();
+    // Across the middle of the toast's room, where the place asked for lies.
+    auto& portrait = SceneHelper::get().getLayer(BASE_LYAER).add<Label>("船坞里还有多余的同型", 20);
+    portrait.setPosition({winCenter().x, room[0].center().y});
+    room.clear();
+    for (int frame = 0; frame < 20; ++frame) {
+        nextFrame();
+        if (Node* panel = findShown("Image_1")) {
+            EXPECT_TRUE(coversNone(panel->getWorldBox(), {portrait.getWorldBox()})) << "frame " << frame;
+        }
+    }
+    EXPECT_TRUE(findShown("Image_1"));
+    OverlayRoom::get().release(claim);
 }
 
 TEST_F(PopupsTest, TheBannerSparesTheRowsOfAListWhereItCanAndCoversThemWhereItCannot) {

@@ -30,6 +30,7 @@
 #include "routes/Router.h"
 #include "routes/ShopRoutes.h"
 #include "screens/crew/CrewSpecialRebuildViewLogic.h"
+#include "screens/guild/GuildBossScreens.h"
 #include "screens/guild/GuildBuilding.h"
 #include "screens/guild/GuildManagement.h"
 #include "tables/AllTables.h"
@@ -239,7 +240,7 @@ void noGuildOpening(benchmark::State& state) {
 }
 GAME_BENCHMARK(noGuildOpening);
 
-/// The guild's screens that only its hub opens: the sciences, and the applicants for a leader.
+/// The guild's screens that only its hub opens: the sciences, the applicants for a leader, and the boss's.
 template <class Screen>
 void guildScreenOpening(benchmark::State& state) {
     opening(
@@ -247,6 +248,9 @@ void guildScreenOpening(benchmark::State& state) {
 }
 BENCHMARK_TEMPLATE(guildScreenOpening, Guild_Tech)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(guildScreenOpening, Guild_ReviewJoin)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(guildScreenOpening, GuildBossChooseViewLogic)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(guildScreenOpening, GuildBossAttackViewLogic)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(guildScreenOpening, GuildBossAwardViewLogic)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// A screen that no menu entry names, opened by its route.
 template <class Route>

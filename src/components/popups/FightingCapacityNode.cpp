@@ -81,7 +81,11 @@ void FightingCapacityNode::keepClear() {
     const std::vector<Rect> toasts = OverlayRoom::get().takenBesides(claim_);
     if (asked_) {
         // It waits, out of sight, for the toast to leave the place that it asked for.
-        if (coversNone(*asked_, toasts)) return moveTo(asked_->center());
+        if (coversNone(*asked_, toasts)) {
+            // What came under that place while it waited may have made another better: it looks again before it shows.
+            moveTo(asked_->center());
+            return keepClear();
+        }
         if (askedUntil_ != TimerId{}) return;
         askedInVain_ = true;
         const ClearPlace beside = findClearPlace({.size = box.size(),
@@ -173,8 +177,10 @@ void FightingCapacityNode::onDseUserData(const pb::DseUserData& record) {
 }
 
 void FightingCapacityNode::onBattleEnd() {
+    // A ship collected in this fight is announced with its power change or not at all, never after a later fight.
+    const int tankId = std::exchange(tankId_, 0);
     if (!waiting_) return;
-    if (tankId_ != 0) CollectionBonus::showNewTankBuffTips(std::exchange(tankId_, 0), true);
+    if (tankId != 0) CollectionBonus::showNewTankBuffTips(tankId, true);
     show(*std::exchange(waiting_, std::nullopt));
 }
 

@@ -40,7 +40,7 @@ private:
 
     /// The last power received; 0 for none.
     int power_ = 0;
-    /// What waits for the end of a battle: the last change, and the ship that entered the catalogue.
+    /// What waits for the end of a battle: the last change, and the ship that entered the catalogue in it.
     std::optional<Change> waiting_;
     int tankId_ = 0;
     TimerId count_{};

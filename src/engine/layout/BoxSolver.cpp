@@ -62,11 +62,12 @@ float freeLength(const LayoutBox& parent, const LayoutBox& child, Axis axis, flo
     const float margins = rules.fromStart.resolve(axis, length) + rules.fromEnd.resolve(axis, length);
     const float whole = rules.isPlaced() ? length : length - parent.axes[axis].padding();
     const float room = std::max(0.f, whole - margins);
-    if (rules.size.unit == Unit::Fill) return room;
-    if (rules.size.isDefinite()) return statedLength(child, axis, whole);
-    if (rules.fromStart.isSet() && rules.fromEnd.isSet()) return room;
+    const auto bounded = [&](float own) { return std::min(own, rules.maximum * rules.scale); };
+    if (rules.size.unit == Unit::Fill) return bounded(room);
+    if (rules.size.isDefinite()) return bounded(statedLength(child, axis, whole));
+    if (rules.fromStart.isSet() && rules.fromEnd.isSet()) return bounded(room);
     if (rules.size.isSet() || length <= 0 || rules.position.isSet()) return natural;
-    if (child.container && !rules.at && (!rules.isPlaced() || rules.greedy)) return room;
+    if (child.container && !rules.at && (!rules.isPlaced() || rules.greedy)) return bounded(room);
     return axis == kAxisX && child.wraps && room >= kNarrowestWrap ? std::min(natural, room) : natural;
 }
 
@@ -257,7 +258,7 @@ float measureWidth(LayoutBox& box) {
         const std::optional<float> height = fixedLength(box, kAxisY);
         if (box.node && height) width = box.content->widthFor(*box.node.get(), *height / box.axes[kAxisY].scale);
         if (box.growsAroundChildren && !rules.scrolls) width = std::max(width, childrenWidth(box));
-        box.measuredWidth = std::max(width, rules.minimum) * rules.scale;
+        box.measuredWidth = std::clamp(width, rules.minimum, rules.maximum) * rules.scale;
     }
     return *box.measuredWidth;
 }
@@ -269,7 +270,7 @@ float measureHeight(LayoutBox& box, float width) {
         const float ownWidth = width / box.axes[kAxisX].scale;
         float height = box.node ? box.content->heightFor(*box.node.get(), ownWidth) : box.seenSize.height;
         if (box.growsAroundChildren && !rules.scrolls) height = std::max(height, childrenHeight(box, ownWidth));
-        box.measuredHeight = Size(width, std::max(height, rules.minimum) * rules.scale);
+        box.measuredHeight = Size(width, std::clamp(height, rules.minimum, rules.maximum) * rules.scale);
     }
     return box.measuredHeight->height;
 }

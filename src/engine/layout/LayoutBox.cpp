@@ -65,6 +65,8 @@ void readAxis(const LayoutElement& element, Axis axis, LayoutBox::AxisRules& rul
     rules.size = readLength(element, sizeName);
     if (rules.size.value < 0) element.failOn(sizeName, "0 or more");
     rules.minimum = element.number(isX ? "min-width" : "min-height");
+    const char* maximumName = isX ? "max-width" : "max-height";
+    if (element.has(maximumName)) rules.maximum = std::max(rules.minimum, element.number(maximumName));
     rules.position = readLength(element, isX ? "x" : "y");
     rules.fromStart = readLength(element, isX ? "left" : "top");
     rules.fromEnd = readLength(element, isX ? "right" : "bottom");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -62,6 +63,8 @@ struct LayoutBox {
     struct AxisRules {
         Length size;
         float minimum = 0;
+        /// The most that a stretched, shared or automatic length may come to.
+        float maximum = std::numeric_limits<float>::infinity();
         /// Of the anchor, from the parent's left or bottom.
         Length position;
         Length fromStart;

@@ -14,7 +14,7 @@ struct ElementSchema {
 
 constexpr std::string_view kCommon =
     "name tag visible z opacity tint grey scale rotation touch sound callback anchor width height min-width "
-    "min-height x y left right top bottom at offset grow self";
+    "min-height max-width max-height x y left right top bottom at offset grow self";
 constexpr std::string_view kPanel = "bg fill fill-opacity clip padding";
 constexpr std::string_view kFlow = "gap align valign collapse";
 constexpr std::string_view kCaption =

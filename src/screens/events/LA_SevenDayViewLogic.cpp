@@ -159,6 +159,8 @@ void LA_SevenDayViewLogic::onOpen() {
         onClick(fmt::format("cb_type{}", tab), [this, tab] { setSelectedType(tab); });
     }
     for (int tab = 1; tab <= kTaskTabs; ++tab) node(fmt::format("img_tishi_zhanyi{}", tab)).setVisible(false);
+    // Only the current day has an offer; until a day is chosen there is none to show.
+    node("cb_type3").setVisible(false);
     tick();
     every(1, [this] { tick(); });
     lists_.init(*this, "list_type1");
@@ -223,6 +225,11 @@ void LA_SevenDayViewLogic::setSelectedDayBtn(int day) {
 }
 
 void LA_SevenDayViewLogic::setSelectedType(int tab) {
+    // While the server has opened no day, there are no tasks and no offer to choose.
+    if (selectedDay_ < 1) {
+        button(fmt::format("cb_type{}", tab)).setSelected(false);
+        return;
+    }
     button(fmt::format("cb_type{}", tab)).setSelected(true);
     if (tab == selectedTab_) {
         if (!dayChanged_) return;

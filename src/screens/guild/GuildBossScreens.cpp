@@ -45,6 +45,7 @@ constexpr int kBlinkTag = 7101;
 constexpr std::size_t kShortUid = 10;
 constexpr int kBossLineUpMode = 3;
 constexpr float kRankRowGap = 5;
+constexpr float kFightPressedScale = .9f;
 
 Label& showCount(Label& label, const std::string& format, int count) {
     return CCX::transformTextWithKVs(
@@ -219,6 +220,7 @@ void GuildBossAttackViewLogic::initEventListener() {
 
 void GuildBossAttackViewLogic::onOpen() {
     onClick("Button_fight_2", [this] { fight(); });
+    button("Button_fight_2").setPressedScale(kFightPressedScale);
     onClick("Button_reward", [] { openScreen<GuildBossAwardViewLogic>(); });
     onClick("Button_rank", [] { openRanking("当前没有排名"); });
     onClick("Button_team", openLineUp);

@@ -315,5 +315,20 @@ TEST_F(SevenDaysScreensTest, ATaskClaimNamesItsPlaceInItsTabAndOnlyTodayHasTheOf
     EXPECT_EQ(textOf("txt_zhanjian"), "战舰升级");
 }
 
+// Before the server has opened any day there is no current day, so no tab and no offer can be chosen.
+TEST_F(SevenDaysScreensTest, WithNoDayOpenTheTabsChooseNothing) {
+    server.push<pb::DseNewUserSevenData>("");
+    switchOn(TYPE_SHOP, 60);
+    openActivity(TYPE_SEVENDAY_ACT);
+    EXPECT_EQ(prompts.lastToast(), "该天任务尚未开启");
+    for (const char* tab : {"cb_type1", "cb_type3"}) {
+        if (findShown(tab)) tap(tab);
+        settle();
+    }
+    EXPECT_FALSE(findShown("Panel_type1"));
+    EXPECT_FALSE(findShown("Panel_type3"));
+    EXPECT_FALSE(findShown("cb_type3"));
+}
+
 }  // namespace
 }  // namespace zorvy

@@ -259,6 +259,23 @@ std::vector<Rect> shownOn(LAYER_TYPE layer, std::string_view name) {
 // The line-up leaves little room between its controls and headings: the power panel and the toasts of the same moment
 // (the word that a ship is in the battle line, the tips of what gear put on changed) share it, whichever comes first,
 // through every step of their comings and goings.
+// The stage beside the ship's sheet narrows with the window: the ship's target gives way to the arrows, and keeps its
+// size where there is room.
+TEST_F(FleetScreensTest, TheArrowsOfTheLineUpKeepOffTheShipAtEveryWidth) {
+    for (const float width : {960.f, 1136.f, 1386.f}) {
+        Director::get().setWinSize({width, 640});
+        postEvent(event::TeamView_OpenView{});
+        settle();
+        ASSERT_TRUE(findShown("btn_ship") && findShown("btn_previous") && findShown("btn_next")) << width;
+        const Rect ship = findShown("btn_ship")->getWorldBox();
+        EXPECT_TRUE(coversNone(ship, {findShown("btn_previous")->getWorldBox(), findShown("btn_next")->getWorldBox()}))
+            << width;
+        if (width > 960) EXPECT_EQ(ship.width, 440) << width;
+        postEvent(event::TeamView_CloseView{});
+        settle();
+    }
+}
+
 TEST_F(FleetScreensTest, ThePowerPanelAndTheToastsOfTheLineUpKeepOffEachOtherWhicheverComesFirst) {
     const Texts medalTips{"穿甲攻击 +1060", "穿甲防御 +424", "爆破防御 +424",
                           "生命 +4240",     "速度 +4",       "暴击伤害 +2.5%"};

@@ -9,6 +9,7 @@
 #include "components/Install.h"
 #include "core/Analytics.h"
 #include "core/events/MenuEvents.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/EditBox.h"
 #include "engine/widgets/TableView.h"
 #include "engine/widgets/Widget.h"
@@ -488,6 +489,10 @@ TEST_F(GuildScreenTest, TheAttackScreenAsksForTheBossOnceAsItOpens) {
     openScreen<GuildBossAttackViewLogic>();
     settle();
     EXPECT_EQ(sentCount("DceGuildBossStatus"), 1);
+    // The fight button sinks in further than a plain one while it is held.
+    const auto* fight = dynamic_cast<const Button*>(findShown("Button_fight_2"));
+    ASSERT_NE(fight, nullptr);
+    EXPECT_FLOAT_EQ(fight->getPressedScale(), .9f);
     screenshot("guild_boss_attack");
 }
 

@@ -21,6 +21,7 @@
 #include "routes/ShopRoutes.h"
 #include "screens/guildwar/GuildWar_BattleLog.h"
 #include "screens/guildwar/GuildWar_GvG_Team.h"
+#include "screens/guildwar/GuildWar_History.h"
 #include "screens/guildwar/GuildWar_PlayerBattle.h"
 #include "screens/guildwar/GuildWar_Progress.h"
 #include "screens/guildwar/GuildWar_Rank.h"
@@ -582,6 +583,41 @@ TEST_F(GuildWarScreensTest, AScheduleFromAScrambledCalendarListsNoMoreThanItsDay
         std::string win;
         int season = 0;
         EXPECT_LE(buildProgressRows(win, season, "胜场：%s").size(), 1u + 64u) << days;
+    }
+}
+
+TEST_F(GuildWarScreensTest, TheHallOfFameTagsTheHalvesOnlyOnASplitServer) {
+    struct Case {
+        int ownHalf;
+        // The season labels of the rows of 3区-新, 2区-下 and 1区-上, from the top.
+        std::vector<std::string> seasons;
+    };
+    for (const Case& each :
+         {Case{GuildWarData::kUpperHalf, {"第3届冠军[下半区]", "第2届冠军[下半区]", "第2届冠军[上半区]"}},
+          Case{GuildWarData::kNoHalves, {"第3届冠军", "第2届冠军", "第2届冠军"}}}) {
+        SCOPED_TRACE(each.ownHalf);
+        war._regionIndex = each.ownHalf;
+        war._pkgChampionList.clear();
+        openScreen<GuildWar_History>();
+        settle();
+        EXPECT_TRUE(visible("Text_7"));
+        server.push<pb::DseGuildBattleChampionList>(
+            R"(globalid: 1 championlist { guildname: "上" region: 1 score: 2 medal: 0 })");
+        server.push<pb::DseGuildBattleChampionList>(
+            R"(globalid: 2 championlist { guildname: "下" region: 2 score: 2 } championlist { guildname: "新" region: 3 score: 3 })");
+        settle();
+        EXPECT_FALSE(visible("Text_7"));
+        float above = std::numeric_limits<float>::max();
+        for (std::size_t row = 0; const char* name : {"3区-新", "2区-下", "1区-上"}) {
+            const auto* season = inRow<Label>(name, "Text_1");
+            ASSERT_NE(season, nullptr) << name;
+            EXPECT_EQ(season->getString(), each.seasons[row++]) << name;
+            const float middle = season->getWorldBox().center().y;
+            EXPECT_LT(middle, above) << name;
+            above = middle;
+        }
+        postEvent(event::MenuOpt_ClearVO{});
+        settle();
     }
 }
 
