@@ -13,6 +13,7 @@
 #include "core/events/MenuEvents.h"
 #include "core/events/ViewEvents.h"
 #include "engine/art/PictureCatalogue.h"
+#include "model/arena/GrabTreasureManager.h"
 #include "model/battle/BattleLogic.h"
 #include "model/fleet/BattleTankListData.h"
 #include "model/gear/CrewData.h"
@@ -21,6 +22,7 @@
 #include "protocol/FrameCodec.h"
 #include "protocol/ProtocolMgr.h"
 #include "protocol/battle.pb.h"
+#include "protocol/robbery.pb.h"
 #include "routes/ArenaRoutes.h"
 #include "routes/CampaignRoutes.h"
 #include "routes/CaptainRoutes.h"
@@ -33,6 +35,7 @@
 #include "screens/guild/GuildBossScreens.h"
 #include "screens/guild/GuildBuilding.h"
 #include "screens/guild/GuildManagement.h"
+#include "screens/hunt/GrabPlunderViewLogic.h"
 #include "tables/AllTables.h"
 #include "tools/bench/Game.h"
 #include "tools/drive/Finger.h"
@@ -266,6 +269,32 @@ ROUTE_BENCHMARK(CaptainRecruit);
 ROUTE_BENCHMARK(CaptainDetail, .captainId = 50100);
 
 ROUTE_BENCHMARK(CaptainOverview);
+ROUTE_BENCHMARK(GrabPlunderUsePanel);
+
+/// The treasure hunt, through the piece lists that it asks for as it opens.
+void huntOpening(benchmark::State& state) {
+    opening(state, [] { GrabTreasureManager::OpenMainView(); });
+}
+GAME_BENCHMARK(huntOpening);
+
+/// Whom the veteran may rob for the missing piece of his best weapon. The sandbox draws other targets at each request,
+/// whose names and heads are then drawn for the first time: the same five computer opponents come each time here, so
+/// that the second opening is a warm one.
+void robberyTargetsOpening(benchmark::State& state) {
+    opening(state, [] {
+        ::zorvy::openScreen<GrabPlunderViewLogic>();
+        GrabTreasureManager::get()._pieceID = 250201;
+        pb::DseRobberyList targets;
+        for (const char* uid : {"95", "96", "97", "98", "99"}) {
+            pb::RankPlayer& target = *targets.mutable_npclist()->add_list();
+            target.set_uid(uid);
+            target.set_level(80);
+        }
+        NetMessageSystem::get().simulateDispatchMessage(targets);
+    });
+}
+GAME_BENCHMARK(robberyTargetsOpening);
+
 /// The commanders for the first ship of the battle line.
 void captainChangeOpening(benchmark::State& state) {
     opening(state, [] { open(route::CaptainChange{BattleTankListData::get().GetTankIDByPos(0)}); });
@@ -291,6 +320,8 @@ ACTIVITY_BENCHMARK(wishingTree, 28);
 ACTIVITY_BENCHMARK(treasureExchange, 29);
 ACTIVITY_BENCHMARK(paradeTank, 48);
 ACTIVITY_BENCHMARK(openFire, 51);
+ACTIVITY_BENCHMARK(luckyCat, 10);
+ACTIVITY_BENCHMARK(luckyWheel, 12);
 ACTIVITY_BENCHMARK(knockout, 301);
 ACTIVITY_BENCHMARK(worldBoss, 304);
 ACTIVITY_BENCHMARK(sevenFestival, 17);

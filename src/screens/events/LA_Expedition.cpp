@@ -28,12 +28,8 @@ void LA_Expedition::initEventListener() {
 
 void LA_Expedition::onOpen() {
     closeOnClick("Button_Close");
-    onClick("Button_Forward", [this] {
-        closeView([] {
-            open(route::Expedition{});
-            sendRequest(pb::DceExpeditionEnter{});
-        });
-    });
+    // The overview asks for the run itself once it has opened.
+    onClick("Button_Forward", [this] { closeView([] { open(route::Expedition{}); }); });
     onClick("Button_Reset", [] { reset(); });
     showSwitchPeriod(text("Text_Time"), ActivityType::TYPE_EXPEDITION);
     drawResets();

@@ -176,6 +176,8 @@ void LA_LuckyCatViewLogic::fill() {
         else
             reel.jumpTo(digit);
     }
+    // A shorter win after a longer one would otherwise show the old win's leading digits beside its own.
+    for (int i = count + 1; i <= kReels; ++i) reels_[static_cast<std::size_t>(i - 1)]->jumpTo(0);
     inPlay_ = count;
     if (!filled_) showButton();
     filled_ = true;

@@ -5,6 +5,7 @@
 #include "core/BroadcastManager.h"
 #include "engine/action/Actions.h"
 #include "model/player/Rewards.h"
+#include "ui/screen/FrameRanges.h"
 #include "ui/screen/LevelXViewLogic.h"
 
 namespace zorvy {
@@ -42,6 +43,11 @@ LA_SuperDoubleFind::LA_SuperDoubleFind(int freeTimes, int cost, SlotSpin spin, s
       again_(std::move(again)) {}
 
 void LA_SuperDoubleFind::onOpen() {
+    // The result stands at once over the reels that roll behind it, and goes as quickly.
+    if (LevelXViewLogic* frame = getFrame()) {
+        frame->openAction = Level3View_quick.show;
+        frame->closeAction = Level3View_quick.hide;
+    }
     tipsFormat_ = text("tips").getString();
     button("Button_2_1").setVisible(freeTimes_ == 0);
     button("Button_2").setVisible(freeTimes_ > 0);

@@ -14,6 +14,7 @@
 #include "protocol/ranking.pb.h"
 #include "screens/events/Install.h"
 #include "screens/events/LA_FightRankViewLogic.h"
+#include "screens/expedition/Install.h"
 #include "tests/support/FakePrompts.h"
 #include "tests/support/ScreenTest.h"
 
@@ -30,6 +31,7 @@ struct EventScreensTest : ScreenTest, ActivityType {
         ExpeditionData::get().init();
         installComponents();
         installEvents();
+        installExpedition();
         PlayerData::get().level = 80;
         PlayerData::get().regtime = kNow;
     }
@@ -160,6 +162,17 @@ TEST_F(EventScreensTest, TheLimitedExpeditionOffersOneResetADay) {
     settle();
     EXPECT_EQ(prompts.lastToast(), "重置成功");
     EXPECT_EQ(textOf("Text_7"), "重置次数：1/1");
+}
+
+// Going on closes the notice, and the overview that opens after it asks for the run once.
+TEST_F(EventScreensTest, TheLimitedExpeditionGoesOnToTheOverview) {
+    switchOn({record(1, TYPE_EXPEDITION)});
+    openActivity(TYPE_EXPEDITION);
+    tap("Button_Forward");
+    settle();
+    EXPECT_FALSE(findShown("Button_Reset"));
+    EXPECT_TRUE(findShown("Button_Explain"));
+    EXPECT_EQ(server.sent<pb::DceExpeditionEnter>().size(), 1u);
 }
 
 /// The boxes of the reward icons shown within a node, in the order of their slots.

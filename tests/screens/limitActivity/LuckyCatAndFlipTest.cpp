@@ -1,4 +1,6 @@
+#include <cmath>
 #include <limits>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -18,6 +20,24 @@ protected:
     LuckyCatTest() {
         switchOn(TYPE_LUCKY_CAT);
         openActivity(TYPE_LUCKY_CAT);
+    }
+
+    /// What the five reels read, the ten-thousands first.
+    std::string reels() const {
+        std::string shown;
+        std::vector<const Node*> pending{findShown("Panel_7")};
+        while (!pending.empty()) {
+            const Node* at = pending.back();
+            pending.pop_back();
+            if (at->getName() == "Panel_1") {
+                const int place = static_cast<int>(std::lround(-at->getPosition().y / LA_LuckyCatNode::kDigitHeight));
+                shown.insert(shown.begin(), static_cast<char>('0' + place % 10));
+                continue;
+            }
+            for (auto child = at->getChildren().rbegin(); child != at->getChildren().rend(); ++child)
+                pending.push_back(child->get());
+        }
+        return shown;
     }
 };
 
@@ -52,6 +72,16 @@ TEST_F(LuckyCatTest, AWinRollsTheReelsAndCountsTheDiamondsUp) {
     screenshot("lucky_cat_won");
     press("Button_cost");
     EXPECT_EQ(server.sent<pb::DceExchangeLuckyCat>().size(), 2u);
+}
+
+TEST_F(LuckyCatTest, AShorterWinClearsTheLeadingDigitsOfTheLongerOne) {
+    server.push<pb::DseLuckyCatData>("lastindex: 1 lastcash: 12000");
+    settle();
+    EXPECT_EQ(reels(), "12000");
+    press("Button_cost");
+    server.push<pb::DseExchangeLuckyCat>("res: 0 index: 2 getcash: 331");
+    advance(5);
+    EXPECT_EQ(reels(), "00331");
 }
 
 // A record scrambled to the ends of the range while the reels roll leaves the count whole and ends it on the holding.

@@ -114,6 +114,22 @@ TEST_F(SlotMachineTest, APairLocksTheCloseButtonsUntilTheAmountsAreMultiplied) {
     EXPECT_EQ(server.sent<pb::DceRankList>().size(), 2u);
 }
 
+// The result of one pull stands at its full size from its first frame and is gone a frame after it is closed.
+TEST_F(SlotMachineTest, TheResultOfOnePullComesAndGoesAtOnce) {
+    answerOpening("freetimes: 0");
+    server.push<pb::DseSlotMachine>(fmt::format("type: 0 res: 0 droplist {{ {} }}", kNone));
+    advance(0.05);
+    Node* close = findShown("Button_3");
+    ASSERT_NE(close, nullptr);
+    const float entering = close->getWorldBox().width;
+    server.push<pb::DseRankList>("type: 9 score: 1 rank: 4");
+    settle();
+    EXPECT_FLOAT_EQ(entering, close->getWorldBox().width);
+    tap("Button_3");
+    advance(0.05);
+    EXPECT_FALSE(findShown("Button_3"));
+}
+
 TEST_F(SlotMachineTest, APullReplyThatNamesNoKindGoesAgainAsThePullSent) {
     answerOpening("freetimes: 3");
     tap("btn2");
