@@ -146,6 +146,23 @@ TEST_F(RechargeScreensTest, ADismissedCritResultStillRedrawsTheNewestState) {
     screenshot("recharge_crit");
 }
 
+// Another captain's line during the run brings the strip up to date, but the player's own crit waits for the reveal.
+TEST_F(RechargeScreensTest, TheOwnCritStaysOutOfTheStripUntilTheRunEnds) {
+    switchOn({{TYPE_RECHARGE_BETTER, ""}});
+    openActivity(TYPE_RECHARGE_BETTER);
+    server.push<pb::DseHappyChargeData>("happeychargecount: 100");
+    settle();
+    server.push<pb::DseHappyChargeResData>("res: 0 happeychargeid: 3");
+    server.push<pb::DseHappyChargeBroadData>("name: \"沧海提督\" hid: 3");
+    server.push<pb::DseHappyChargeBroadData>("name: \"怒涛\" hid: 7");
+    settle();
+    EXPECT_TRUE(shows("怒涛"));
+    EXPECT_FALSE(shows("沧海提督"));
+    advance(10);
+    ASSERT_EQ(prompts.dialogs.size(), 1u);
+    EXPECT_TRUE(shows("沧海提督"));
+}
+
 TEST_F(RechargeScreensTest, ACritOutcomeOutsideTheGroupRunsNothing) {
     switchOn({{TYPE_RECHARGE_BETTER, ""}});
     openActivity(TYPE_RECHARGE_BETTER);
