@@ -449,5 +449,19 @@ TEST_F(RechargeScreensTest, AClaimedRedPacketListsWhatCameBack) {
     screenshot("recharge_packets");
 }
 
+// The today card's line on today's spending is gone once the packets have come; its figures then stand level with
+// those of the other days.
+TEST_F(RechargeScreensTest, TheRedPacketCardsStandLevelOnAPacketDay) {
+    switchOn({{TYPE_REDPAPERFLY, ""}});
+    openActivity(TYPE_REDPAPERFLY);
+    server.push<pb::DseMoneyFlyData>("index: 6 costgold: [100, 500, 0, 0] costcash: [100, 50, 0, 0]");
+    settle();
+    const Node* earlier = findShown("Text_cost_date_2");
+    const Node* today = findShown("Text_cost_date_1");
+    ASSERT_TRUE(earlier && today);
+    EXPECT_FALSE(findShown("Text_date_1_1"));
+    EXPECT_FLOAT_EQ(today->getWorldBox().center().y, earlier->getWorldBox().center().y);
+}
+
 }  // namespace
 }  // namespace zorvy
