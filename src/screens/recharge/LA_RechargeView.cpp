@@ -80,6 +80,8 @@ void LA_RechargeView::onOpen() {
         light.setOpacity(0);
         light.runAction(act::sequence(act::fadeIn(kIntroFade), act::delay(kIntroHold), act::hide()));
     }
+    // The least outcome and the time left are the group's and the period's: both wait for the first state.
+    node("txt_huode").setVisible(false);
     node("txt_time").setVisible(false);
     reloadStrip();
 }
@@ -112,6 +114,7 @@ void LA_RechargeView::Re_updateUi(const pb::DseHappyChargeData& state) {
     const std::vector<const HappychargeTemplate*> outcomes = RechargeActivities::getRechargeInfo(curType);
     if (!outcomes.empty()) {
         text("txt_huode").setString(getLang("txt_lessGet", outcomes.front()->realcash));
+        node("txt_huode").setVisible(true);
         text("txt_baoji1").setString(std::to_string(outcomes.front()->realcash));
         text("txt_juanxian").setString(getLang("LimitActivity_donate_65", outcomes.front()->btndes));
     }

@@ -146,6 +146,17 @@ TEST_F(RechargeScreensTest, ADismissedCritResultStillRedrawsTheNewestState) {
     screenshot("recharge_crit");
 }
 
+// Until the first state the page has no group, so it names no least outcome rather than its bare pattern.
+TEST_F(RechargeScreensTest, TheCritNamesItsLeastOutcomeOnlyOnceTheStateHasCome) {
+    switchOn({{TYPE_RECHARGE_BETTER, ""}});
+    openActivity(TYPE_RECHARGE_BETTER);
+    EXPECT_FALSE(findShown("txt_huode"));
+    server.push<pb::DseHappyChargeData>("happeychargecount: 100");
+    settle();
+    EXPECT_EQ(textOf("txt_huode"), "至少获得80钻石");
+    EXPECT_TRUE(findShown("txt_huode"));
+}
+
 // Another captain's line during the run brings the strip up to date, but the player's own crit waits for the reveal.
 TEST_F(RechargeScreensTest, TheOwnCritStaysOutOfTheStripUntilTheRunEnds) {
     switchOn({{TYPE_RECHARGE_BETTER, ""}});
