@@ -182,7 +182,8 @@ void LA_RechargeView::Re_payCal(const pb::DseHappyChargeResData& result) {
     // An outcome that is not of the group on offer has no slot to stop on: the run is skipped.
     if (hit == outcomes.end() || hit - outcomes.begin() >= kSlots) return;
     if (strip_) strip_->getTableView().setScrollEnabled(false);
-    if (!heldFrom_) heldFrom_ = RechargeActivities::get().getRechargeBroadData().size();
+    if (!heldFrom_) heldFrom_ = ownUnshown_.value_or(RechargeActivities::get().getRechargeBroadData().size());
+    ownUnshown_.reset();
     updateLoad = true;
     flashSelect(static_cast<int>(hit - outcomes.begin()) + 1, **hit);
 }
@@ -248,7 +249,11 @@ void LA_RechargeView::endDeferral() {
 }
 
 void LA_RechargeView::Re_broadListCal(const pb::DseHappyChargeBroadData* line) {
-    if (line && line->name() == PlayerData::get().name) return;
+    if (line && line->name() == PlayerData::get().name) {
+        const std::size_t lines = RechargeActivities::get().getRechargeBroadData().size();
+        if (!heldFrom_ && !ownUnshown_ && lines > 0) ownUnshown_ = lines - 1;
+        return;
+    }
     reloadStrip();
 }
 
@@ -260,6 +265,7 @@ void LA_RechargeView::reloadStrip() {
     }
     const std::vector<RechargeActivities::CritLine>& lines = RechargeActivities::get().getRechargeBroadData();
     if (!heldFrom_) {
+        ownUnshown_.reset();
         strip_->reloadData(lines);
     } else {
         const auto held = lines.begin() + static_cast<std::ptrdiff_t>(std::min(*heldFrom_, lines.size()));

@@ -50,6 +50,9 @@ private:
     /// While the highlight runs: how many lines the strip had when it started. The player's own lines that come after
     /// stay out of the strip until the run has revealed the outcome.
     std::optional<std::size_t> heldFrom_;
+    /// The player's own line that came in while no run was going and that the strip has not yet shown: it may be the
+    /// crit whose pay result is still on its way, and then its run holds it back too.
+    std::optional<std::size_t> ownUnshown_;
     std::vector<bool> glowing_ = std::vector<bool>(kBoxes + 1, false);
     Ref<TableViewLogic<RechargeActivities::CritLine>> strip_;
 };

@@ -174,6 +174,23 @@ TEST_F(RechargeScreensTest, TheOwnCritStaysOutOfTheStripUntilTheRunEnds) {
     EXPECT_TRUE(shows("沧海提督"));
 }
 
+// The server may tell of the player's own crit before it reports the payment: the run holds that line back as well.
+TEST_F(RechargeScreensTest, AnOwnCritToldBeforeItsPaymentStaysOutUntilTheRunEnds) {
+    switchOn({{TYPE_RECHARGE_BETTER, ""}});
+    openActivity(TYPE_RECHARGE_BETTER);
+    server.push<pb::DseHappyChargeData>("happeychargecount: 100");
+    settle();
+    server.push<pb::DseHappyChargeBroadData>("name: \"沧海提督\" hid: 3");
+    server.push<pb::DseHappyChargeResData>("res: 0 happeychargeid: 3");
+    server.push<pb::DseHappyChargeBroadData>("name: \"怒涛\" hid: 7");
+    settle();
+    EXPECT_TRUE(shows("怒涛"));
+    EXPECT_FALSE(shows("沧海提督"));
+    advance(10);
+    ASSERT_EQ(prompts.dialogs.size(), 1u);
+    EXPECT_TRUE(shows("沧海提督"));
+}
+
 TEST_F(RechargeScreensTest, ACritOutcomeOutsideTheGroupRunsNothing) {
     switchOn({{TYPE_RECHARGE_BETTER, ""}});
     openActivity(TYPE_RECHARGE_BETTER);
