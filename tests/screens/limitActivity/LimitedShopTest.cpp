@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cstdlib>
+
 #include "components/rewards/LA_ShopAwardPanel.h"
 #include "core/Prompts.h"
 #include "engine/widgets/Button.h"
@@ -91,6 +94,26 @@ TEST_F(LimitedShopTest, ASlotWithoutGoodsDropsTheLookOfThePreviousGoods) {
     for (const char* name : {"Image_frame_3", "Image_frame_4", "Image_frame_5", "Image_glow_4", "Image_glow_5",
                              "Image_corner", "around_particle"})
         EXPECT_FALSE(findShown(name)) << name;
+}
+
+// The glow of purple goods throbs by small steps from the opacity that it starts at, however often the goods are
+// drawn again, so that the three places do not glow as one and none flickers.
+TEST_F(LimitedShopTest, TheGlowThrobsFromItsOwnStartHoweverOftenItIsDrawn) {
+    std::vector<int> starts;
+    for (int drawing = 0; drawing < 3; ++drawing) {
+        server.push<pb::DseLimitShopData>("id: [15, 2, 3] buy: [false, false, false]");
+        nextFrame();
+        const Node* glow = findShown("Image_glow_4");
+        ASSERT_TRUE(glow);
+        starts.push_back(glow->getOpacity());
+        int before = glow->getOpacity();
+        for (int frame = 1; frame <= 90; ++frame) {
+            nextFrame();
+            EXPECT_LE(std::abs(glow->getOpacity() - before), 16) << "drawing " << drawing + 1 << ", frame " << frame;
+            before = glow->getOpacity();
+        }
+    }
+    EXPECT_FALSE(std::ranges::all_of(starts, [](int opacity) { return opacity > 230; }));
 }
 
 TEST_F(LimitedShopTest, BuyingChecksDiamondsAndSendsTheGoods) {
