@@ -3,11 +3,14 @@
 
 #include "components/rewards/LA_ShopAwardPanel.h"
 #include "core/Prompts.h"
+#include "engine/render/ImageTools.h"
+#include "engine/scene/Director.h"
 #include "engine/widgets/Button.h"
 #include "model/activity/ExchangeActivities.h"
 #include "protocol/activity_exchange.pb.h"
 #include "screens/limitActivity/LA_ShopViewLogic.h"
 #include "tests/screens/limitActivity/DrawScreenTest.h"
+#include "tests/support/Screenshot.h"
 #include "ui/screen/ViewStack.h"
 
 namespace zorvy {
@@ -114,6 +117,33 @@ TEST_F(LimitedShopTest, TheGlowThrobsFromItsOwnStartHoweverOftenItIsDrawn) {
         }
     }
     EXPECT_FALSE(std::ranges::all_of(starts, [](int opacity) { return opacity > 230; }));
+}
+
+// The frames of blue, purple and orange goods are drawn in those colours.
+TEST_F(LimitedShopTest, EachFrameShowsTheColourOfItsQuality) {
+    offer("id: [8, 15, 31] buy: [false, false, false]");
+    // The glows and the sparkling borders light the frames up too; the frames alone are wanted.
+    for (const char* name : {"Image_glow_4", "Image_glow_5", "Panel_border"}) {
+        while (Node* shown = findShown(name)) shown->setVisible(false);
+    }
+    nextFrame();
+    const Image shot = takeScreenshot();
+    const float scale = Director::get().getPixelScale();
+    const auto edgeOf = [&](int slot, int quality) {
+        const Node* frame =
+            findShown(fmt::format("Panel_goods_{}", slot))->findChild(fmt::format("Image_frame_{}", quality));
+        const Rect box = frame->getWorldBox();
+        return colorAt(shot, static_cast<int>((box.x + 2) * scale),
+                       shot.height - 1 - static_cast<int>(box.center().y * scale));
+    };
+    const Color blue = edgeOf(1, 3);
+    EXPECT_GT(blue.b, blue.r);
+    const Color purple = edgeOf(2, 4);
+    EXPECT_GT(purple.r, purple.g);
+    EXPECT_GT(purple.b, purple.g);
+    const Color orange = edgeOf(3, 5);
+    EXPECT_GT(orange.r, orange.g);
+    EXPECT_GT(orange.g, orange.b);
 }
 
 TEST_F(LimitedShopTest, BuyingChecksDiamondsAndSendsTheGoods) {
