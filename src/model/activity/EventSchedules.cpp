@@ -10,7 +10,6 @@
 namespace zorvy {
 namespace {
 
-constexpr float kFestivalDayWidth = 420;
 constexpr int kFestivalDaysInView = 3;
 constexpr int kPartGlowQuality = 4;
 constexpr int kShipGlowQuality = 5;
@@ -31,12 +30,12 @@ FestivalDayState festivalDayState(std::int64_t start, int day, std::int64_t now)
     return since <= kSecondsPerDay ? FestivalDayState::Current : FestivalDayState::Over;
 }
 
-float festivalScrollOffset(std::int64_t start, std::int64_t now, float contentWidth, float viewWidth) {
+float festivalScrollOffset(std::int64_t start, std::int64_t now, float contentWidth, float viewWidth, float dayWidth) {
     const std::int64_t since = now - start;
     const std::int64_t day = since <= 0 ? 0 : (since + kSecondsPerDay - 1) / kSecondsPerDay;
     if (day <= kFestivalDaysInView) return 0;
     const float furthest = std::max(contentWidth - viewWidth, 0.0F);
-    return -std::min(static_cast<float>(day - kFestivalDaysInView) * kFestivalDayWidth, furthest);
+    return -std::min(static_cast<float>(day - kFestivalDaysInView) * dayWidth, furthest);
 }
 
 namespace FightRank {

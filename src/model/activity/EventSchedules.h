@@ -20,8 +20,9 @@ enum class FestivalDayState { Upcoming, Current, Over };
 /// A day counts as current from its beginning through exactly 24 hours later.
 FestivalDayState festivalDayState(std::int64_t start, int day, std::int64_t now);
 std::int64_t festivalDayBegin(std::int64_t start, int day);
-/// The horizontal offset that brings the current day into view: none up to day 3, then 420 a day, within the list.
-float festivalScrollOffset(std::int64_t start, std::int64_t now, float contentWidth, float viewWidth);
+/// The horizontal offset that brings the current day into view: none up to day 3, then a day's width a day, within
+/// the list.
+float festivalScrollOffset(std::int64_t start, std::int64_t now, float contentWidth, float viewWidth, float dayWidth);
 
 // The power contest: three phases counted from the server's opening midnight.
 

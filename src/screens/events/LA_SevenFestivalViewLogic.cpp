@@ -207,8 +207,11 @@ void LA_SevenFestivalViewLogic::refresh() {
     const pb::FuncSwitchData* record = festival();
     if (!record) return;
     TableView& view = list_->getTableView();
-    const float offset = festivalScrollOffset(record->start_time(), Time::getTime(), view.getInnerSize().width,
-                                              view.getContentSize().width);
+    // A day moves by the width of its card and the gap after it, so that whole days stay in view.
+    const float content = view.getInnerSize().width;
+    const float offset =
+        festivalScrollOffset(record->start_time(), Time::getTime(), content, view.getContentSize().width,
+                             content / static_cast<float>(std::max<std::size_t>(rows_.size(), 1)));
     view.setContentOffset({view.getMaxOffset().x + offset, view.getContentOffset().y});
     Label& period = text("Text_2");
     period.setString(Time::formatSec(record->start_time(), Time::DateForm::MonthDay) + "-" +

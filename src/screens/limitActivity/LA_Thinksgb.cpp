@@ -91,7 +91,11 @@ void LA_Thinksgb::redraw() {
             mark.setVisible(false);
             background.setVisible(true);
             highlight.setVisible(true);
-            after(kFlashSeconds, [&background] { background.setVisible(false); });
+            // The frame goes only if the offer still waits for a pick: a slot picked meanwhile keeps its own.
+            after(kFlashSeconds, [this, &background] {
+                if (selectIndex_ <= 0 && LuckActivities::get().getThinksgbData().chooseid() <= 0)
+                    background.setVisible(false);
+            });
         } else {
             mark.setVisible(false);
             background.setVisible(slot == selectIndex_);

@@ -80,6 +80,8 @@ void LA_RechargeView::onOpen() {
         light.setOpacity(0);
         light.runAction(act::sequence(act::fadeIn(kIntroFade), act::delay(kIntroHold), act::hide()));
     }
+    // The least outcome and the time left are the group's and the period's: both wait for the first state.
+    node("txt_huode").setVisible(false);
     node("txt_time").setVisible(false);
     reloadStrip();
 }
@@ -112,6 +114,7 @@ void LA_RechargeView::Re_updateUi(const pb::DseHappyChargeData& state) {
     const std::vector<const HappychargeTemplate*> outcomes = RechargeActivities::getRechargeInfo(curType);
     if (!outcomes.empty()) {
         text("txt_huode").setString(getLang("txt_lessGet", outcomes.front()->realcash));
+        node("txt_huode").setVisible(true);
         text("txt_baoji1").setString(std::to_string(outcomes.front()->realcash));
         text("txt_juanxian").setString(getLang("LimitActivity_donate_65", outcomes.front()->btndes));
     }
@@ -179,6 +182,7 @@ void LA_RechargeView::Re_payCal(const pb::DseHappyChargeResData& result) {
     // An outcome that is not of the group on offer has no slot to stop on: the run is skipped.
     if (hit == outcomes.end() || hit - outcomes.begin() >= kSlots) return;
     if (strip_) strip_->getTableView().setScrollEnabled(false);
+    if (!heldFrom_) heldFrom_ = RechargeActivities::get().getRechargeBroadData().size();
     updateLoad = true;
     flashSelect(static_cast<int>(hit - outcomes.begin()) + 1, **hit);
 }
@@ -224,6 +228,7 @@ void LA_RechargeView::endRun(const HappychargeTemplate& outcome) {
                                   act::fadeIn(.5f), act::fadeOut(.5f), act::call(guard([this, &outcome] {
                                       if (strip_) strip_->getTableView().setScrollEnabled(true);
                                       node(slotName("img_baoji", target_)).setVisible(true);
+                                      heldFrom_.reset();
                                       reloadStrip();
                                       resultDialog_ = showDialog({
                                           .title = getLang("温馨提示"),
@@ -253,7 +258,16 @@ void LA_RechargeView::reloadStrip() {
             *this, "list_broad", "recharge/LimitActivity_donateLine", fillLine,
             ListSettings{.gap = 0, .emptyNote = "txt_broad_empty"});
     }
-    strip_->reloadData(RechargeActivities::get().getRechargeBroadData());
+    const std::vector<RechargeActivities::CritLine>& lines = RechargeActivities::get().getRechargeBroadData();
+    if (!heldFrom_) {
+        strip_->reloadData(lines);
+    } else {
+        const auto held = lines.begin() + static_cast<std::ptrdiff_t>(std::min(*heldFrom_, lines.size()));
+        std::vector<RechargeActivities::CritLine> shown(lines.begin(), held);
+        std::copy_if(held, lines.end(), std::back_inserter(shown),
+                     [](const RechargeActivities::CritLine& line) { return line.name != PlayerData::get().name; });
+        strip_->reloadData(std::move(shown));
+    }
     strip_->getTableView().jumpToBottom();
 }
 

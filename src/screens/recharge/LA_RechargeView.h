@@ -47,6 +47,9 @@ private:
     int passes_ = 0;
     double delay_ = 0;
     const HappychargeTemplate* outcome_ = nullptr;
+    /// While the highlight runs: how many lines the strip had when it started. The player's own lines that come after
+    /// stay out of the strip until the run has revealed the outcome.
+    std::optional<std::size_t> heldFrom_;
     std::vector<bool> glowing_ = std::vector<bool>(kBoxes + 1, false);
     Ref<TableViewLogic<RechargeActivities::CritLine>> strip_;
 };

@@ -30,12 +30,14 @@ TEST_F(EventScheduleTest, AFestivalDayIsCurrentForItsWholeDayBothEndsIncluded) {
     EXPECT_EQ(festivalDayState(kStart, 2, dayTwo - 1), FestivalDayState::Upcoming);
 }
 
+// Day five is the third in view: the list moves two days' width, up to its end.
 TEST_F(EventScheduleTest, TheFestivalListMovesToTheCurrentDayButNotPastItsEnd) {
     const std::int64_t dayFive = kStart + 4 * kSecondsPerDay + 60;
-    EXPECT_FLOAT_EQ(festivalScrollOffset(kStart, dayFive, 7 * 315, 1000), -840);
-    EXPECT_FLOAT_EQ(festivalScrollOffset(kStart, dayFive, 7 * 315, 1800), -405);
-    EXPECT_FLOAT_EQ(festivalScrollOffset(kStart, kStart + 2 * kSecondsPerDay + 60, 7 * 315, 1000), 0);
-    EXPECT_FLOAT_EQ(festivalScrollOffset(kStart, kStart - 60, 7 * 315, 1000), 0);
+    EXPECT_FLOAT_EQ(festivalScrollOffset(kStart, dayFive, 7 * 420, 1260, 420), -840);
+    EXPECT_FLOAT_EQ(festivalScrollOffset(kStart, dayFive, 7 * 315, 945, 315), -630);
+    EXPECT_FLOAT_EQ(festivalScrollOffset(kStart, dayFive, 7 * 315, 1800, 315), -405);
+    EXPECT_FLOAT_EQ(festivalScrollOffset(kStart, kStart + 2 * kSecondsPerDay + 60, 7 * 315, 945, 315), 0);
+    EXPECT_FLOAT_EQ(festivalScrollOffset(kStart, kStart - 60, 7 * 315, 945, 315), 0);
 }
 
 TEST_F(EventScheduleTest, AMissedDayKeepsItsClaimsAndNamesTheRestUnclaimed) {

@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Sprite.h"
 #include "engine/widgets/CheckBox.h"
+#include "engine/widgets/TableView.h"
 #include "model/activity/EventActivities.h"
 #include "model/activity/LimitActivityData.h"
 #include "model/activity/LimitActivityManager.h"
@@ -95,6 +96,18 @@ TEST_F(SevenDaysScreensTest, TheFestivalClaimsOnlyTodayAndMarksWhatIsOverOrTaken
     EXPECT_TRUE(inRow("1/15", "Sprite_2")->isVisible());
     EXPECT_EQ(server.sent<pb::DceSevenDays>().size(), 1u);
     screenshot("events_festival");
+}
+
+// On the fifth day the list moves on by two whole days, so that no day stands cut at its left edge.
+TEST_F(SevenDaysScreensTest, OnTheFifthDayTheFestivalListMovesOnByTwoWholeDays) {
+    switchOn(TYPE_SEVENFESTIVAL, 4 * kSecondsPerDay + 60);
+    openActivity(TYPE_SEVENFESTIVAL);
+    server.push<pb::DseSevenDaysData>("");
+    settle();
+    const auto& list = dynamic_cast<const TableView&>(*findShown("Panel_3"));
+    const float day = list.getInnerSize().width / 7;
+    ASSERT_GT(list.getInnerSize().width - list.getContentSize().width, 2 * day);
+    EXPECT_FLOAT_EQ(list.getContentOffset().x, -2 * day);
 }
 
 TEST_F(SevenDaysScreensTest, AFestivalDayWithoutAGiftReadsAsInAFreshRowAlsoInAReusedOne) {

@@ -38,6 +38,17 @@ TEST_F(ThanksTest, ASlotThatANewOfferLeavesEmptyShowsNoGiftOfTheOldOne) {
     EXPECT_TRUE(findShown("ProjectNode_3"));
 }
 
+TEST_F(ThanksTest, AGiftPickedAsTheOfferArrivesKeepsItsFrame) {
+    server.push<pb::DseTomorrowGiveData>("giftid: [172, 486, 1150] freeresh: true");
+    advance(0.1);
+    ASSERT_TRUE(findShown("img_pn2bg"));
+    tap("Panel_149");
+    advance(1);
+    EXPECT_TRUE(findShown("img_pn2bg"));
+    EXPECT_FALSE(findShown("img_pn1bg"));
+    EXPECT_FALSE(findShown("img_pn3bg"));
+}
+
 TEST_F(ThanksTest, APaidRefreshNeedsTheGold) {
     server.push<pb::DseTomorrowGiveData>("giftid: [172, 486, 1150] freeresh: false");
     settle();

@@ -146,6 +146,34 @@ TEST_F(RechargeScreensTest, ADismissedCritResultStillRedrawsTheNewestState) {
     screenshot("recharge_crit");
 }
 
+// Until the first state the page has no group, so it names no least outcome rather than its bare pattern.
+TEST_F(RechargeScreensTest, TheCritNamesItsLeastOutcomeOnlyOnceTheStateHasCome) {
+    switchOn({{TYPE_RECHARGE_BETTER, ""}});
+    openActivity(TYPE_RECHARGE_BETTER);
+    EXPECT_FALSE(findShown("txt_huode"));
+    server.push<pb::DseHappyChargeData>("happeychargecount: 100");
+    settle();
+    EXPECT_EQ(textOf("txt_huode"), "至少获得80钻石");
+    EXPECT_TRUE(findShown("txt_huode"));
+}
+
+// Another captain's line during the run brings the strip up to date, but the player's own crit waits for the reveal.
+TEST_F(RechargeScreensTest, TheOwnCritStaysOutOfTheStripUntilTheRunEnds) {
+    switchOn({{TYPE_RECHARGE_BETTER, ""}});
+    openActivity(TYPE_RECHARGE_BETTER);
+    server.push<pb::DseHappyChargeData>("happeychargecount: 100");
+    settle();
+    server.push<pb::DseHappyChargeResData>("res: 0 happeychargeid: 3");
+    server.push<pb::DseHappyChargeBroadData>("name: \"沧海提督\" hid: 3");
+    server.push<pb::DseHappyChargeBroadData>("name: \"怒涛\" hid: 7");
+    settle();
+    EXPECT_TRUE(shows("怒涛"));
+    EXPECT_FALSE(shows("沧海提督"));
+    advance(10);
+    ASSERT_EQ(prompts.dialogs.size(), 1u);
+    EXPECT_TRUE(shows("沧海提督"));
+}
+
 TEST_F(RechargeScreensTest, ACritOutcomeOutsideTheGroupRunsNothing) {
     switchOn({{TYPE_RECHARGE_BETTER, ""}});
     openActivity(TYPE_RECHARGE_BETTER);
@@ -430,6 +458,20 @@ TEST_F(RechargeScreensTest, AClaimedRedPacketListsWhatCameBack) {
     EXPECT_TRUE(shows("4钻石"));
     EXPECT_FALSE(shows("0金币"));
     screenshot("recharge_packets");
+}
+
+// The today card's line on today's spending is gone once the packets have come; its figures then stand level with
+// those of the other days.
+TEST_F(RechargeScreensTest, TheRedPacketCardsStandLevelOnAPacketDay) {
+    switchOn({{TYPE_REDPAPERFLY, ""}});
+    openActivity(TYPE_REDPAPERFLY);
+    server.push<pb::DseMoneyFlyData>("index: 6 costgold: [100, 500, 0, 0] costcash: [100, 50, 0, 0]");
+    settle();
+    const Node* earlier = findShown("Text_cost_date_2");
+    const Node* today = findShown("Text_cost_date_1");
+    ASSERT_TRUE(earlier && today);
+    EXPECT_FALSE(findShown("Text_date_1_1"));
+    EXPECT_FLOAT_EQ(today->getWorldBox().center().y, earlier->getWorldBox().center().y);
 }
 
 }  // namespace
