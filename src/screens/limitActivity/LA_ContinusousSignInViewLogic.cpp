@@ -69,6 +69,8 @@ void LA_ContinusousSignInNode::Update(const pb::TurnoverCard& record, int curren
         card.stopActionByTag(kPulseTag);
         card.setScale(1);
         after(kRevealAfter, [this, number = record.number()] {
+            // A record that came in the meantime shows itself.
+            if (!record_ || record_->number() != number) return;
             node("Panel_back").setVisible(false);
             node("Panel_front").setVisible(true);
             text("Text_num")

@@ -184,6 +184,16 @@ TEST_F(DiamondFlipTest, ACardReportedUnturnedAgainHidesItsDigit) {
     Node* front = card->findChild("Panel_front");
     ASSERT_TRUE(front);
     EXPECT_FALSE(front->isVisible());
+    // Taken back before the digit has come up: it stays hidden.
+    server.push<pb::DseTurnoverData>(
+        "cardlist { number: 8 reward: true } cardlist { number: -1 } "
+        "cardlist { number: 5 reward: true } finalrewardnum: 0");
+    server.push<pb::DseTurnoverData>(
+        "cardlist { number: 8 reward: true } cardlist { number: -1 } "
+        "cardlist { number: -1 } finalrewardnum: 0");
+    settle();
+    EXPECT_FALSE(front->isVisible());
+    EXPECT_TRUE(shows("当前\n可翻"));
 }
 
 TEST_F(DiamondFlipTest, AScreenLeftOpenAsTheDayTurnsOffersTheNewDaysCard) {
