@@ -84,8 +84,10 @@ TEST_F(GeneralRewardTest, TheParadesPrizesAreThoseOfItsVariant) {
         std::size_t rows;
         int prize7;
     } cases[] = {
-        {{}, 7, kFirstVariant},  // no parade: the first variant
-        {"", 7, kFirstVariant}, {"1|1|2|3|1129|1151", 7, kFirstVariant}, {"2|1|2|3|1129|1151", 7, kSecondVariant},
+        {{}, 0, 0},  // no parade: no variant is known
+        {"", 7, kFirstVariant},
+        {"1|1|2|3|1129|1151", 7, kFirstVariant},
+        {"2|1|2|3|1129|1151", 7, kSecondVariant},
         {"x|1|2", 0, 0},  // a variant that is no number has no prizes
     };
     for (const auto& each : cases) {

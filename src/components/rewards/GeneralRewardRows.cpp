@@ -131,8 +131,11 @@ std::vector<Reward> drawPrizes(const Draw& draw, int tab, int featured) {
     switch (draw.type) {
         case SlotMachine: return slotMachinePrizes(tab);
         case Arsenal: return prizes(&RealArsenalDisplayTemplate::donatetype, tab == 2 ? 2 : 1);
-        // A parade that names no variant holds the first.
-        case Parade: return prizes(&ParadeViewDisplayTemplate::activity, fieldOf(draw.activity, 1, 1));
+        case Parade: {
+            // Without a parade no variant is known; one whose parameters are empty holds the first.
+            const std::optional<int> variant = LimitActivityManager::getParadeTankDataAndType().variant;
+            return variant ? prizes(&ParadeViewDisplayTemplate::activity, *variant) : std::vector<Reward>{};
+        }
         case WolfDen:
             if (const auto* row = TankPieceDataTemplate::firstWhere(&TankPieceDataTemplate::tankId, featured)) {
                 piece.push_back({RewardKind::TankPiece, row->id, 1});

@@ -65,13 +65,22 @@ void LA_GuildRedPacket_node::onOpen() {
     topFormat_ = text("Text_most_player").getString();
     offerNameFormat_ = text("Text_offer_name").getString();
     offerTotalFormat_ = text("Text_offer_total").getString();
-    // Until a packet or a kind fills it, the card is a blank place: no stamps and no empty formats.
-    for (const char* hidden : {"Image_1", "stamp_received", "stamp_empty"}) node(hidden).setVisible(false);
-    for (const char* empty : {"Text_total", "Text_num", "Text_most_player"}) text(empty).setString("");
+    // Until a packet or a kind fills it, the card is a blank place.
+    clear();
     onClick("Panel_1", [this] {
         if (mode_ == kSend) return void(openScreen<LA_GuildRedPacket_send>(kind_));
         if (packet_ && packet_->has_id()) GuildRedPacketData::get().reqDailyOpen(packet_->id());
     });
+}
+
+void LA_GuildRedPacket_node::clear() {
+    packet_.reset();
+    kind_ = RewardKind::None;
+    for (const char* picture : {"Text_packet_name", "Sprite_packet_icon"}) image(picture).setPicture("");
+    for (const char* hidden : {"Image_1", "Image_offer", "Panel_offer", "stamp_received", "stamp_empty"}) {
+        node(hidden).setVisible(false);
+    }
+    for (const char* empty : {"Text_total", "Text_num", "Text_most_player"}) text(empty).setString("");
 }
 
 void LA_GuildRedPacket_node::showKind(RewardKind kind) {
@@ -191,6 +200,10 @@ void LA_GuildRedPacketViewLogic::onOpen() {
     timesFormat_ = text("Text_times").getString();
     pointsFormat_ = text("Text_points").getString();
     receiveFormat_ = text("Text_receive_times").getString();
+    // Until their records come, the counters show a dash rather than their bare patterns.
+    text("Text_times").setString(formatLang(timesFormat_, "-"));
+    text("Text_points").setString(formatLang(pointsFormat_, "-"));
+    text("Text_receive_times").setString(formatLang(receiveFormat_, "-"));
     onClick("Button_explain", [] { postEvent(event::Explain_Show{EXPLAIN_ID::GuildRedPacket}); });
     onClick("Button_home", [] { postEvent(event::MenuOpt_ClearVO{}); });
     closeOnClick("Button_close");
@@ -247,7 +260,14 @@ void LA_GuildRedPacketViewLogic::UpdateInfo() {
     node("Sprite_notice").setVisible(packets._guildRedPacketRobTips);
     if (current_ == kDaily) {
         const auto& list = packets._pkgtDailyData.redpacketlist();
-        for (int card = 0; card < kTabs && card < list.size(); ++card) daily_[card]->UpdateInfo(list[card]);
+        // A card past the end of a shorter list no longer shows the packet that it held.
+        for (int card = 0; card < kTabs; ++card) {
+            if (card < list.size()) {
+                daily_[card]->UpdateInfo(list[card]);
+            } else {
+                daily_[card]->clear();
+            }
+        }
     } else if (current_ == kSend) {
         for (int card = 0; card < kTabs; ++card) send_[card]->UpdateInfo(kSendKinds[card]);
     } else if (current_ == kGrab) {

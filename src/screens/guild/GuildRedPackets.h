@@ -21,6 +21,8 @@ public:
     explicit LA_GuildRedPacket_node(int mode);
     void UpdateInfo(const pb::RedPacketDaily& packet);
     void UpdateInfo(RewardKind kind);
+    /// A place without a packet: no picture, no stamps and no texts.
+    void clear();
 
 protected:
     void onOpen() override;

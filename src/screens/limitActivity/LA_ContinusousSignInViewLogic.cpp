@@ -79,6 +79,9 @@ void LA_ContinusousSignInNode::Update(const pb::TurnoverCard& record, int curren
         });
         return;
     }
+    // A card that the server reports unturned again shows no digit.
+    node("Panel_front").setVisible(false);
+    node("Text_day").setVisible(true);
     node("img_question").setVisible(true);
     if (!isToday) {
         // The day has gone by while the screen stood open: the card is no longer the one to flip.

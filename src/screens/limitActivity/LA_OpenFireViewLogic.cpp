@@ -16,6 +16,7 @@
 #include "engine/text/RichText.h"
 #include "engine/widgets/ScrollView.h"
 #include "model/activity/ActivityType.h"
+#include "model/activity/LimitActivityData.h"
 #include "model/activity/LimitActivityManager.h"
 #include "model/activity/LuckActivities.h"
 #include "model/activity/Replies.h"
@@ -55,8 +56,11 @@ std::int64_t numberOf(const std::string& text) {
     return value;
 }
 
+/// The record while its period runs. The open records are drawn up as the switches arrive, and the period can end
+/// while the screen stands open.
 const pb::FuncSwitchData* openRecord() {
-    return drawRecord(ActivityType::TYPE_OPEN_FIRE);
+    const pb::FuncSwitchData* record = drawRecord(ActivityType::TYPE_OPEN_FIRE);
+    return record && LimitActivityData::judgeLimitActityIsOpen(*record) ? record : nullptr;
 }
 
 std::int64_t vipLeft() {
@@ -304,13 +308,23 @@ void playOpenFireFireworks(Node& host) {
     Random& chance = Random::get();
     chance.seed(static_cast<std::uint64_t>(Clock::get().now()));
     const Size window = Director::get().getWinSize();
+    // The rockets rise from the window's bottom edge, wherever the popup stands in it as it comes in.
+    Ref<Node> sky = make<Node>();
+    sky->setName("fireworks");
+    host.addChild(sky, kBehindContent);
+    Node* const skyNode = sky.get();
+    const auto followWindow = [skyNode](float) {
+        skyNode->setPosition(skyNode->getParent()->convertToNodeSpace({0, 0}));
+    };
+    followWindow(0);
+    sky->runAction(act::sequence(act::tween(kBurstAfter + kBurstLasts, followWindow), act::removeSelf()));
     for (int i = 1; i <= kRockets; ++i) {
         const int kind = i % 4 + 1;
         const float x = 100 + (i - 1) * (window.width - 200) / 5;
         Ref<ParticleSystem> rocket = additive(fireworkFile(kind, 3));
         ParticleSystem* flying = rocket.get();
         rocket->setPosition({x, 0});
-        host.addChild(rocket, kBehindContent);
+        sky->addChild(rocket);
         const float swing = static_cast<float>(chance.integer(-100, 100));
         const Vec2 first{x + swing, static_cast<float>(chance.integer(100, 200))};
         const Vec2 second{x - swing, static_cast<float>(chance.integer(400, 500))};

@@ -137,13 +137,16 @@ void LA_TankDropViewLogic::onOpen() {
     showActivityTitle(*this, ActivityType::TYPE_SHOP_SPY);
     fillPeriod(text("Text_time"), ActivityType::TYPE_SHOP_SPY);
     const std::vector<std::string> fields = drawParameters(drawRecord(ActivityType::TYPE_SHOP_SPY));
-    if (const TankDataTemplate* ship = fields.size() >= 2 ? TankDataTemplate::find(numericField(fields, 2)) : nullptr) {
+    const TankDataTemplate* ship = fields.size() >= 2 ? TankDataTemplate::find(numericField(fields, 2)) : nullptr;
+    if (ship) {
         text("Text_tankname").setString(ship->name);
         image("pic_tank").setPicture(IconInfo::getTankImage(ship->id));
         node("pic_tank").setVisible(true);
-        Label& explain = text("Text_explain");
-        explain.setString(BroadcastManager::concatStr(explain.getString(), {ship->name}));
     }
+    // A record that names no ship leaves the title as it is, and the sentence speaks of it rather than of a
+    // placeholder.
+    Label& explain = text("Text_explain");
+    explain.setString(BroadcastManager::concatStr(explain.getString(), {text("Text_tankname").getString()}));
     onClick("Button_go", [] {
         Shop::OpenShop(Shop::_SPY);
         Shop::openSelectView(kSpyDropView);

@@ -90,8 +90,12 @@ void LA_ShopNode::showQuality(int quality) {
     node("Image_corner").setVisible(quality == 4 || quality == 5);
     Node& border = node("Panel_border");
     CCX::removeAroundParticleFrom(border);
-    node("Image_glow_4").setVisible(quality == 4);
-    node("Image_glow_5").setVisible(quality == 5);
+    // Each drawing starts the pulse of its glow anew, in place of the one before.
+    for (const int glow : {4, 5}) {
+        Node& frame = node(fmt::format("Image_glow_{}", glow));
+        CCTween::remove(frame);
+        frame.setVisible(quality == glow);
+    }
     if (quality != 4 && quality != 5) return;
     CCX::createAroundParticleTo(border,
                                 {.style = quality == 4 ? CCX::AroundStyle::SlowCool : CCX::AroundStyle::SlowWarm});

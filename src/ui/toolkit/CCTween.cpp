@@ -25,7 +25,9 @@ void pulseTint(Node& node, Color dark, float time, bool once) {
 }
 
 void pulseOpacity(Node& node, float step, float max, float min, float scale, int longestRest) {
-    auto advance = [=, &node, level = static_cast<float>(node.getOpacity()), rest = 0]() mutable {
+    // It goes on from the opacity that the node has, as a share of the scale.
+    const float start = scale > 0 ? static_cast<float>(node.getOpacity()) / scale : max;
+    auto advance = [=, &node, level = start, rest = 0]() mutable {
         if (rest > 0 && rest--) return;
         level += step;
         if (level < min) {

@@ -9,6 +9,7 @@
 #include "components/Install.h"
 #include "core/Analytics.h"
 #include "core/events/MenuEvents.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/EditBox.h"
 #include "engine/widgets/TableView.h"
@@ -530,6 +531,43 @@ TEST_F(GuildScreenTest, ADailyCardWithoutAPacketStaysBlank) {
         }
     }
     EXPECT_FALSE(shows("%s"));
+
+    // A shorter list that comes later leaves the cards past its end as blank as they were before.
+    server.push<pb::DseRedPacketDailyData>(
+        R"(redpacketlist { id: 1 status: 1 curnums: 4 maxnums: 10 resource { count: 5000 } }
+           redpacketlist { id: 2 status: 2 curnums: 3 maxnums: 10 resource { count: 800 } }
+           redpacketlist { id: 3 status: 3 curnums: 0 maxnums: 10 resource { count: 6000 } })");
+    settle();
+    ASSERT_TRUE(shows("总额：6000"));
+    server.push<pb::DseRedPacketDailyData>(
+        R"(redpacketlist { id: 1 status: 1 curnums: 4 maxnums: 10 resource { count: 5000 } })");
+    settle();
+    for (const char* card : {"ProjectNode_2", "ProjectNode_3"}) {
+        const Node& unfilled = *findShown(card);
+        EXPECT_EQ(dynamic_cast<const Label&>(*unfilled.findChild("Text_total")).getString(), "") << card;
+        for (const char* stamp : {"stamp_received", "stamp_empty"}) {
+            EXPECT_FALSE(unfilled.findChild(stamp)->isShown()) << card << " " << stamp;
+        }
+    }
+    EXPECT_FALSE(shows("总额：800"));
+    EXPECT_FALSE(shows("总额：6000"));
+}
+
+// The counters wait for their records with a dash, never showing their bare patterns.
+TEST_F(GuildScreenTest, TheCountersShowADashUntilTheirRecordsCome) {
+    joinAs(GuildInfo::kMember);
+    openScreen<LA_GuildRedPacketViewLogic>(2);
+    settle();
+    EXPECT_EQ(textOf("Text_times"), "今日可发：-");
+    EXPECT_EQ(textOf("Text_points"), "红包积分：-");
+    pressBack();
+    settle();
+    openScreen<LA_GuildRedPacketViewLogic>(3);
+    settle();
+    EXPECT_EQ(textOf("Text_receive_times"), "今日可抢：-");
+    server.push<pb::DseRedPacketRobData>("maxrobtimes: 10 currobtimes: 1");
+    settle();
+    EXPECT_EQ(textOf("Text_receive_times"), "今日可抢：9/10");
 }
 
 TEST_F(GuildScreenTest, AllowancesLeftAreCountedWideWhateverTheServerSends) {

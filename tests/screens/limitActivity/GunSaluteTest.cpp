@@ -1,5 +1,6 @@
 #include "core/events/PlayerEvents.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
 #include "protocol/activity_luck.pb.h"
 #include "routes/RewardRoutes.h"
 #include "screens/limitActivity/LA_OpenFireViewLogic.h"
@@ -102,6 +103,36 @@ TEST_F(GunSaluteTest, TenVipSalutesNeedTenLeft) {
     server.push<pb::DseTankFire>("res: 0 drop { droplist { type: 3 count: 20000 } }");
     settle();
     EXPECT_EQ(many.size(), 1u);
+}
+
+// The open records are drawn up as the switches arrive, and the period can end while the screen stands open.
+TEST_F(GunSaluteTest, ASaluteAfterThePeriodHasEndedIsRefusedWithoutAsking) {
+    switches.mutable_funcswitch(0)->set_end_time(kNow + 30);
+    server.push(switches);
+    postEvent(event::LimitActivity_ClickUpdate{});
+    counts(2, 0);
+    advance(31);
+    // The list's refresh is answered.
+    counts(2, 0);
+    press("btn_firevip");
+    EXPECT_TRUE(shows("活动未开启"));
+    EXPECT_FALSE(findShown("Panel_3"));
+    press("btn_firenormal");
+    EXPECT_TRUE(server.sent<pb::DceTankFire>().empty());
+}
+
+// The rockets rise from the window's bottom edge, wherever the popup stands in it.
+TEST_F(GunSaluteTest, TheFireworksRiseFromTheWindowsEdge) {
+    counts(2, 0);
+    press("btn_firenormal");
+    server.push<pb::DseTankFire>("res: 0 type: 0 drop { droplist { type: 3 count: 20000 } }");
+    advance(2);
+    const Node* sky = Director::get().getScene().findChild("fireworks");
+    ASSERT_TRUE(sky);
+    EXPECT_EQ(sky->getChildren().size(), 6u);
+    const Vec2 origin = sky->convertToWorldSpace({0, 0});
+    EXPECT_NEAR(origin.x, 0, 1);
+    EXPECT_NEAR(origin.y, 0, 1);
 }
 
 TEST_F(GunSaluteTest, OnlyTheFirstVariantIsTheAnniversary) {

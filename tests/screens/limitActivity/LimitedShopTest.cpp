@@ -1,10 +1,16 @@
+#include <algorithm>
+#include <cstdlib>
+
 #include "components/rewards/LA_ShopAwardPanel.h"
 #include "core/Prompts.h"
+#include "engine/render/ImageTools.h"
+#include "engine/scene/Director.h"
 #include "engine/widgets/Button.h"
 #include "model/activity/ExchangeActivities.h"
 #include "protocol/activity_exchange.pb.h"
 #include "screens/limitActivity/LA_ShopViewLogic.h"
 #include "tests/screens/limitActivity/DrawScreenTest.h"
+#include "tests/support/Screenshot.h"
 #include "ui/screen/ViewStack.h"
 
 namespace zorvy {
@@ -91,6 +97,53 @@ TEST_F(LimitedShopTest, ASlotWithoutGoodsDropsTheLookOfThePreviousGoods) {
     for (const char* name : {"Image_frame_3", "Image_frame_4", "Image_frame_5", "Image_glow_4", "Image_glow_5",
                              "Image_corner", "around_particle"})
         EXPECT_FALSE(findShown(name)) << name;
+}
+
+// The glow of purple goods throbs by small steps from the opacity that it starts at, however often the goods are
+// drawn again, so that the three places do not glow as one and none flickers.
+TEST_F(LimitedShopTest, TheGlowThrobsFromItsOwnStartHoweverOftenItIsDrawn) {
+    std::vector<int> starts;
+    for (int drawing = 0; drawing < 3; ++drawing) {
+        server.push<pb::DseLimitShopData>("id: [15, 2, 3] buy: [false, false, false]");
+        nextFrame();
+        const Node* glow = findShown("Image_glow_4");
+        ASSERT_TRUE(glow);
+        starts.push_back(glow->getOpacity());
+        int before = glow->getOpacity();
+        for (int frame = 1; frame <= 90; ++frame) {
+            nextFrame();
+            EXPECT_LE(std::abs(glow->getOpacity() - before), 16) << "drawing " << drawing + 1 << ", frame " << frame;
+            before = glow->getOpacity();
+        }
+    }
+    EXPECT_FALSE(std::ranges::all_of(starts, [](int opacity) { return opacity > 230; }));
+}
+
+// The frames of blue, purple and orange goods are drawn in those colours.
+TEST_F(LimitedShopTest, EachFrameShowsTheColourOfItsQuality) {
+    offer("id: [8, 15, 31] buy: [false, false, false]");
+    // The glows and the sparkling borders light the frames up too; the frames alone are wanted.
+    for (const char* name : {"Image_glow_4", "Image_glow_5", "Panel_border"}) {
+        while (Node* shown = findShown(name)) shown->setVisible(false);
+    }
+    nextFrame();
+    const Image shot = takeScreenshot();
+    const float scale = Director::get().getPixelScale();
+    const auto edgeOf = [&](int slot, int quality) {
+        const Node* frame =
+            findShown(fmt::format("Panel_goods_{}", slot))->findChild(fmt::format("Image_frame_{}", quality));
+        const Rect box = frame->getWorldBox();
+        return colorAt(shot, static_cast<int>((box.x + 2) * scale),
+                       shot.height - 1 - static_cast<int>(box.center().y * scale));
+    };
+    const Color blue = edgeOf(1, 3);
+    EXPECT_GT(blue.b, blue.r);
+    const Color purple = edgeOf(2, 4);
+    EXPECT_GT(purple.r, purple.g);
+    EXPECT_GT(purple.b, purple.g);
+    const Color orange = edgeOf(3, 5);
+    EXPECT_GT(orange.r, orange.g);
+    EXPECT_GT(orange.g, orange.b);
 }
 
 TEST_F(LimitedShopTest, BuyingChecksDiamondsAndSendsTheGoods) {

@@ -169,6 +169,23 @@ TEST_F(DiamondFlipTest, TodaysCardFlipsOnceAndPaysAfterAMoment) {
     EXPECT_EQ(awards[0].rewards, (std::vector<Reward>{{RewardKind::Diamond, 0, 56}}));
 }
 
+TEST_F(DiamondFlipTest, ACardReportedUnturnedAgainHidesItsDigit) {
+    openOnDay(3);
+    server.push<pb::DseTurnoverData>(
+        "cardlist { number: 8 reward: true } cardlist { number: -1 } "
+        "cardlist { number: 5 reward: true } finalrewardnum: 0");
+    settle();
+    server.push<pb::DseTurnoverData>(
+        "cardlist { number: 8 reward: true } cardlist { number: -1 } "
+        "cardlist { number: -1 } finalrewardnum: 0");
+    settle();
+    Node* card = findShown("card_3");
+    ASSERT_TRUE(card);
+    Node* front = card->findChild("Panel_front");
+    ASSERT_TRUE(front);
+    EXPECT_FALSE(front->isVisible());
+}
+
 TEST_F(DiamondFlipTest, AScreenLeftOpenAsTheDayTurnsOffersTheNewDaysCard) {
     // The third day of the activity ends 30 s after the screen opens.
     switchOn(TYPE_CONTINUSOUS, "", 5 * kSecondsPerDay + 29);

@@ -133,11 +133,13 @@ TEST_F(ShopSaleTest, SpyDropNamesTheShipOfItsRecord) {
     EXPECT_FALSE(findShown("Text_tankname"));
 }
 
-TEST_F(ShopSaleTest, SpyDropWithOneFieldKeepsTheLayoutsTexts) {
+// A record that names no ship keeps the layout's title, and the sentence names that rather than showing a blank.
+TEST_F(ShopSaleTest, SpyDropWithOneFieldKeepsTheLayoutsTitle) {
     switchOn(TYPE_SHOP_SPY, "1");
     openActivity(TYPE_SHOP_SPY);
     EXPECT_EQ(textOf("Text_tankname"), "限时战舰");
-    EXPECT_TRUE(shows("活动期间，特工派遣获得%s的几率大幅提升！"));
+    EXPECT_TRUE(shows("活动期间，特工派遣获得限时战舰的几率大幅提升！"));
+    EXPECT_FALSE(findShown("pic_tank"));
 }
 
 }  // namespace
