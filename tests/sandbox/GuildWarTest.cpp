@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "protocol/guild.pb.h"
@@ -178,8 +180,19 @@ TEST_F(GuildWarTest, TheGuildLosesItsSemiFinalAndTheThirdCampTakesTheTitle) {
     EXPECT_EQ(bracket.guildlist(24), own);
     EXPECT_NE(bracket.guildlist(28), own);
     EXPECT_EQ(bracket.guildlist(30), "0");
+    const auto backers = [](const pb::DseGuildBattlePlayoffData& playoff, const std::string& id) {
+        for (const pb::GuildBattleData& guild : playoff.guilddatalist())
+            if (guild.guildid() == id) return guild.supportnum();
+        return -1;
+    };
+    const int before = backers(bracket, bracket.guildlist(28));
     request("DceGuildBattleSupport", fmt::format(R"(guildid: "{}")", bracket.guildlist(28)));
     EXPECT_EQ(last<pb::DseGuildBattleSupport>().res(), 0);
+    // No bracket ahead of the answer: the client counts the backing itself, and would count it twice after a fresh
+    // bracket.
+    EXPECT_EQ(std::ranges::count(receivedNames(), "DseGuildBattlePlayoffData"), 0);
+    request("DceGuildBattlePlayoffData");
+    EXPECT_EQ(backers(last<pb::DseGuildBattlePlayoffData>(), bracket.guildlist(28)), before + 1);
     request("DceGuildBattleSupport", fmt::format(R"(guildid: "{}")", bracket.guildlist(29)));
     EXPECT_EQ(last<pb::DseGuildBattleSupport>().res(), 1);
 

@@ -603,7 +603,10 @@ void installGuildWar() {
     handle([](const pb::DceGuildBattleData&, pb::DseGuildBattleData& war) { describeWar(war); });
     handle([](const pb::DceGuildBattleMemberData&, pb::DseGuildBattleMemberData& side) { describeOwnSide(side); });
     handle([](const pb::DceGuildBattleEnemyData&, pb::DseGuildBattleEnemyData& side) { describeEnemy(side); });
-    publishView<pb::DseGuildBattlePlayoffData>(describeBracket, FirstPush::WhenAsked);
+    // The client raises a backed guild's count itself on the support's answer, so the bracket must not come ahead of
+    // that answer already counting it.
+    handle(
+        [](const pb::DceGuildBattlePlayoffData&, pb::DseGuildBattlePlayoffData& bracket) { describeBracket(bracket); });
     publish<pb::DseGuildBattleNotify>(FirstPush::WhenAsked);
     onNewDay([] { state().set_worships(0); });
     onLogin([] {
