@@ -227,8 +227,9 @@ private:
 
     TimerId tickTimer_{};
     TimerId delayedRequest_{};
-    SecondGate secondGate_;  ///< of the tick: the screens follow every second, that of a sync included
-    SecondGate countGate_;   ///< of the countdowns: what `syncTime` works out holds for the rest of its second
+    TimerId firstRoundAsk_{};  ///< the first round's opponent, asked for a moment after the round has begun
+    SecondGate secondGate_;    ///< of the tick: the screens follow every second, that of a sync included
+    SecondGate countGate_;     ///< of the countdowns: what `syncTime` works out holds for the rest of its second
     bool sceneReady_ = false;
     bool synced_ = false;
     bool switchesHeard_ = false;

@@ -16,6 +16,9 @@ namespace {
 constexpr double kTickInterval = 0.016;
 /// The server may need a moment to match the guilds, so the client asks a second time.
 constexpr double kSecondRequestDelay = 2;
+/// The client's clock is rounded to the second: as it reads the first round's start, the server may still count the
+/// last second of registration, and would name no opponent.
+constexpr double kFirstRoundDelay = 1;
 constexpr double kDelaysAfterReturn[] = {0.2, 1.5};
 constexpr double kDelayAfterSwitches = 1;
 constexpr double kFirstIconDelay = 2;
@@ -81,7 +84,14 @@ void GuildWarData::syncTime(Sync kind) {
         _pkgGuildWarEnemyData.Clear();
         _pkgGuildWarEnemyData.mutable_guilddata();
         enemyMap = {};
-        if (kind != Sync::WithRequests) reqEnemyData(Asker::Clock);
+        enemyAsked_ = true;
+        Scheduler::get().unschedule(firstRoundAsk_);
+        firstRoundAsk_ = Scheduler::get().scheduleOnce(
+            [this] {
+                firstRoundAsk_ = {};
+                reqEnemyData(Asker::Clock);
+            },
+            kFirstRoundDelay);
     }
     if (!enemyChecked_ && _curStage > WARSTEP::JOIN) {
         if (!_pkgGuildWarEnemyData.has_guilddata()) {
@@ -101,7 +111,7 @@ void GuildWarData::requestAfterStep() {
     reqGuildWarData(Asker::Clock);
     if (_curStage >= WARSTEP::PICKUP) {
         reqSelfMemberData(Asker::Clock);
-        reqEnemyData(Asker::Clock);
+        if (firstRoundAsk_ == TimerId{}) reqEnemyData(Asker::Clock);
         announce(News::War_buyCnt);
     }
     if (_curStage == WARSTEP::UPGRADE) reqPlayoff(Asker::Clock);

@@ -228,6 +228,22 @@ TEST_F(GuildWarScreensTest, TheFirstRoundWaitsForItsOwnOpponentRatherThanShowing
     EXPECT_EQ(textOf("Text_war_info_2"), "本轮比赛对手：[3区]北海");
 }
 
+// The client's clock is rounded to the second: as it reads the first round's start the server may still count the
+// last second of registration and name no opponent, so the opponent is asked for a moment later.
+TEST_F(GuildWarScreensTest, TheFirstRoundsOpponentIsAskedForOnceTheRoundHasSurelyBegun) {
+    join(GuildInfo::kLeader);
+    arriveAt("2018-1-3 22:59:40");
+    openWar(kRegistered);
+    server.clearSent();
+    for (int tenth = 0; tenth < 300 && war._curStage == WARSTEP::JOIN; ++tenth) advance(0.1);
+    ASSERT_EQ(war._curStage, WARSTEP::PICKUP);
+
+    advance(0.8);
+    EXPECT_TRUE(server.sent<pb::DceGuildBattleEnemyData>().empty());
+    advance(0.4);
+    EXPECT_EQ(server.sent<pb::DceGuildBattleEnemyData>().size(), 1U);
+}
+
 // The screen stays open while the day's match ends; the leader's cancel stays on through the qualifier, and refuses.
 TEST_F(GuildWarScreensTest, TheEnterButtonGoesWithTheMatchAndTheCancelOnlyRefuses) {
     FakePrompts& prompts = FakePrompts::install();
