@@ -39,6 +39,25 @@ struct RechargeScreensTest : ScreenTest, ActivityType {
         PlayerData::get().name = "沧海提督";
     }
 
+    /// Another captain's line comes during the crit's run, and the player's own told before or after the payment.
+    void expectOwnCritHeldBackByTheRun(bool toldBeforeThePayment) {
+        switchOn({{TYPE_RECHARGE_BETTER, ""}});
+        openActivity(TYPE_RECHARGE_BETTER);
+        server.push<pb::DseHappyChargeData>("happeychargecount: 100");
+        settle();
+        const auto tellOwnLine = [this] { server.push<pb::DseHappyChargeBroadData>("name: \"沧海提督\" hid: 3"); };
+        if (toldBeforeThePayment) tellOwnLine();
+        server.push<pb::DseHappyChargeResData>("res: 0 happeychargeid: 3");
+        if (!toldBeforeThePayment) tellOwnLine();
+        server.push<pb::DseHappyChargeBroadData>("name: \"怒涛\" hid: 7");
+        settle();
+        EXPECT_TRUE(shows("怒涛"));
+        EXPECT_FALSE(shows("沧海提督"));
+        advance(10);
+        ASSERT_EQ(prompts.dialogs.size(), 1u);
+        EXPECT_TRUE(shows("沧海提督"));
+    }
+
     /// Opens records of these groups, from a minute ago for a week, and rebuilds the list at once.
     void switchOn(const std::vector<std::pair<int, std::string>>& groups) {
         pb::DseFuncSwitch message;
@@ -157,38 +176,14 @@ TEST_F(RechargeScreensTest, TheCritNamesItsLeastOutcomeOnlyOnceTheStateHasCome) 
     EXPECT_TRUE(findShown("txt_huode"));
 }
 
-// Another captain's line during the run brings the strip up to date, but the player's own crit waits for the reveal.
+// Another captain's line during the run brings the strip up to date, but the player's own crit waits for the reveal,
+// whether the server tells of it after the payment or before.
 TEST_F(RechargeScreensTest, TheOwnCritStaysOutOfTheStripUntilTheRunEnds) {
-    switchOn({{TYPE_RECHARGE_BETTER, ""}});
-    openActivity(TYPE_RECHARGE_BETTER);
-    server.push<pb::DseHappyChargeData>("happeychargecount: 100");
-    settle();
-    server.push<pb::DseHappyChargeResData>("res: 0 happeychargeid: 3");
-    server.push<pb::DseHappyChargeBroadData>("name: \"沧海提督\" hid: 3");
-    server.push<pb::DseHappyChargeBroadData>("name: \"怒涛\" hid: 7");
-    settle();
-    EXPECT_TRUE(shows("怒涛"));
-    EXPECT_FALSE(shows("沧海提督"));
-    advance(10);
-    ASSERT_EQ(prompts.dialogs.size(), 1u);
-    EXPECT_TRUE(shows("沧海提督"));
+    expectOwnCritHeldBackByTheRun(false);
 }
 
-// The server may tell of the player's own crit before it reports the payment: the run holds that line back as well.
 TEST_F(RechargeScreensTest, AnOwnCritToldBeforeItsPaymentStaysOutUntilTheRunEnds) {
-    switchOn({{TYPE_RECHARGE_BETTER, ""}});
-    openActivity(TYPE_RECHARGE_BETTER);
-    server.push<pb::DseHappyChargeData>("happeychargecount: 100");
-    settle();
-    server.push<pb::DseHappyChargeBroadData>("name: \"沧海提督\" hid: 3");
-    server.push<pb::DseHappyChargeResData>("res: 0 happeychargeid: 3");
-    server.push<pb::DseHappyChargeBroadData>("name: \"怒涛\" hid: 7");
-    settle();
-    EXPECT_TRUE(shows("怒涛"));
-    EXPECT_FALSE(shows("沧海提督"));
-    advance(10);
-    ASSERT_EQ(prompts.dialogs.size(), 1u);
-    EXPECT_TRUE(shows("沧海提督"));
+    expectOwnCritHeldBackByTheRun(true);
 }
 
 TEST_F(RechargeScreensTest, ACritOutcomeOutsideTheGroupRunsNothing) {
