@@ -244,6 +244,24 @@ TEST_F(GuildWarScreensTest, TheFirstRoundsOpponentIsAskedForOnceTheRoundHasSurel
     EXPECT_EQ(server.sent<pb::DceGuildBattleEnemyData>().size(), 1U);
 }
 
+// Opened again in the round's first moment, the screen waits for that same later ask rather than one of its own.
+TEST_F(GuildWarScreensTest, OpeningInTheFirstRoundsFirstMomentWaitsForTheLaterAsk) {
+    join(GuildInfo::kLeader);
+    arriveAt("2018-1-3 22:59:40");
+    openWar(kRegistered);
+    pressBack();
+    settle();
+    for (int tenth = 0; tenth < 300 && war._curStage == WARSTEP::JOIN; ++tenth) advance(0.1);
+    ASSERT_EQ(war._curStage, WARSTEP::PICKUP);
+    server.clearSent();
+
+    war.openView();
+    advance(0.5);
+    EXPECT_TRUE(server.sent<pb::DceGuildBattleEnemyData>().empty());
+    advance(0.7);
+    EXPECT_EQ(server.sent<pb::DceGuildBattleEnemyData>().size(), 1U);
+}
+
 // The screen stays open while the day's match ends; the leader's cancel stays on through the qualifier, and refuses.
 TEST_F(GuildWarScreensTest, TheEnterButtonGoesWithTheMatchAndTheCancelOnlyRefuses) {
     FakePrompts& prompts = FakePrompts::install();
