@@ -1,5 +1,6 @@
 #include "screens/guildwar/GuildWar_Progress.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -8,6 +9,7 @@
 #include "core/Time.h"
 #include "core/Utils.h"
 #include "engine/text/RichText.h"
+#include "engine/widgets/TableView.h"
 #include "model/guild/GuildInfo.h"
 #include "model/guild/GuildWarData.h"
 #include "net/HeartBeatManager.h"
@@ -269,8 +271,12 @@ void GuildWar_Progress::updateInfo() {
         return line < std::ssize(rows) && rows[line]->vItem == Row::Look::Tall ? kTallHeight : kShortHeight;
     };
     list_->reloadData(rows, true);
-    // The day in progress comes into view, a little below the top.
-    if (current > 0) list_->offsetToIndex(std::max(0.f, static_cast<float>(current) - .7f));
+    // The day in progress comes into view below the days before it, measured in short rows from the end of the list;
+    // without one, or near the start, the list shows its first rows whole.
+    TableView& days = list_->getTableView();
+    const float index = static_cast<float>(current) + 7 - static_cast<float>(rows.size()) - .7f;
+    const float offset = kShortHeight * (index + .5f) - days.getContentSize().height;
+    days.setContentOffset({days.getContentOffset().x, std::clamp(offset, std::min(0.f, days.getMinOffset().y), 0.f)});
 }
 
 }  // namespace zorvy

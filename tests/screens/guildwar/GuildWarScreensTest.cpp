@@ -604,6 +604,27 @@ TEST_F(GuildWarScreensTest, TheScheduleDatesTheMatchingToTheEveAndCountsToTheBat
     }
 }
 
+// The day in progress stands a row and a half below the top, with the days before it; a schedule without one, or
+// whose day is near its start, shows its first rows whole, wherever the player had scrolled.
+TEST_F(GuildWarScreensTest, TheScheduleScrollsTheDayInProgressIntoViewAndOtherwiseShowsItsTop) {
+    join(GuildInfo::kDeputy);
+    arriveAt("2018-1-15 23:30:00");
+    server.push<pb::DseGuildBattleMemberData>(kRegistered);
+    openScreen<GuildWar_Progress>();
+    settle();
+    TableView& days = dynamic_cast<TableView&>(*findShown("Panel_3"));
+    const float view = days.getContentSize().height;
+    // The thirteenth of eighteen days, in a list of short rows and the day's tall one.
+    EXPECT_NEAR(days.getContentOffset().y, 91 * (13 + 7 - 19 - .7f + .5f) - view, .5f);
+
+    for (const char* time : {"2018-1-3 23:30:00", "2018-2-2 12:00:00"}) {
+        server.setServerTime(Time::dateToTime(time));
+        days.setContentOffset({0, days.getMinOffset().y / 2});
+        server.push<pb::DseGuildBattleHistoryData>("");
+        EXPECT_FLOAT_EQ(days.getContentOffset().y, days.getMinOffset().y) << time;
+    }
+}
+
 TEST_F(GuildWarScreensTest, AScheduleFromAScrambledCalendarListsNoMoreThanItsDays) {
     join(GuildInfo::kDeputy);
     arriveAt("2018-1-15 23:30:00");
