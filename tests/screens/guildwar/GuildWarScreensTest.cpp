@@ -625,6 +625,30 @@ TEST_F(GuildWarScreensTest, TheScheduleScrollsTheDayInProgressIntoViewAndOtherwi
     }
 }
 
+// The rows that the new step builds count from the model's figures, which hold for the rest of their second: the
+// day's countdown starts from the whole hours to the battle and does not lose a second to the tick that follows.
+TEST_F(GuildWarScreensTest, TheScheduleCountsTheNextStepFromItsFirstSecond) {
+    join(GuildInfo::kDeputy);
+    arriveAt("2018-1-4 22:59:50");
+    server.push<pb::DseGuildBattleMemberData>(kRegistered);
+    server.push<pb::DseGuildBattleEnemyData>(R"(guilddata { guildid: "20001" guildname: "北海" region: 3 })");
+    openScreen<GuildWar_Progress>();
+    settle();
+    for (int tenth = 0; tenth < 200 && war._curStep != WARSTEP::REMATCH; ++tenth) advance(0.1);
+    ASSERT_EQ(war._curStep, WARSTEP::REMATCH);
+    EXPECT_EQ(textOf("Text_line3_2"), "剩余11时00分");
+    // Scrolled out of view and back, the day is filled again, and its countdown goes on as it was.
+    TableView& days = dynamic_cast<TableView&>(*findShown("Panel_3"));
+    const Vec2 atTheDay = days.getContentOffset();
+    days.setContentOffset({0, 0});
+    nextFrame();
+    days.setContentOffset(atTheDay);
+    nextFrame();
+    EXPECT_EQ(textOf("Text_line3_2"), "剩余11时00分");
+    advance(1);
+    EXPECT_EQ(textOf("Text_line3_2"), "剩余10时59分");
+}
+
 TEST_F(GuildWarScreensTest, AScheduleFromAScrambledCalendarListsNoMoreThanItsDays) {
     join(GuildInfo::kDeputy);
     arriveAt("2018-1-15 23:30:00");
