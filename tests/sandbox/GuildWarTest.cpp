@@ -185,6 +185,27 @@ TEST_F(GuildWarTest, TheHistoryHoldsEachDayOfBattleFromItsAwardOn) {
     EXPECT_EQ(last<pb::DseGuildBattleData>().guilddata().wintimes(), 4);
 }
 
+// The war's guild ranking holds every guild of the bracket, by score, so that the bracket's order can stand on top of
+// it once the season is over; the own guild's place is its place in the list.
+TEST_F(GuildWarTest, TheGuildRankingHoldsTheBracketsGuildsByScore) {
+    registerGuild();
+    passDays(9);
+    request("DceGuildBattlePlayoffData");
+    const pb::DseGuildBattlePlayoffData bracket = last<pb::DseGuildBattlePlayoffData>();
+    request("DceGuildRankList", "type: 1");
+    const pb::DseGuildRankList ranking = last<pb::DseGuildRankList>();
+    ASSERT_EQ(ranking.guildlist_size(), 16);
+    for (int slot = 0; slot < 16; ++slot) {
+        EXPECT_NE(std::ranges::find(ranking.guildlist(), bracket.guildlist(slot), &pb::GuildBattleData::guildid),
+                  ranking.guildlist().end())
+            << slot;
+    }
+    EXPECT_TRUE(std::ranges::is_sorted(ranking.guildlist(), std::greater<>{}, &pb::GuildBattleData::score));
+    const std::string own = guildOfCamp(player().camp()).id();
+    const auto place = std::ranges::find(ranking.guildlist(), own, &pb::GuildBattleData::guildid);
+    EXPECT_EQ(ranking.rank(), place - ranking.guildlist().begin() + 1);
+}
+
 TEST_F(GuildWarTest, TheGuildLosesItsSemiFinalAndTheThirdCampTakesTheTitle) {
     registerGuild();
     request("DceGuildBattleSupport", R"(guildid: "20001")");

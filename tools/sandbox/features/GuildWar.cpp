@@ -570,6 +570,22 @@ void history(const pb::DceGuildBattleHistoryData&, pb::DseGuildBattleHistoryData
     }
 }
 
+/// The guilds of the war by their scores: the qualifier's ranking, on which the client sets the bracket's order.
+void rankGuilds(const pb::DceGuildRankList&, pb::DseGuildRankList& reply) {
+    std::vector<pb::GuildBattleData> guilds;
+    for (const std::string& id : bracketGuilds()) guilds.push_back(guildRecord(id));
+    std::ranges::stable_sort(guilds, std::greater<>{}, &pb::GuildBattleData::score);
+    const std::string own = isInGuild() ? guildIdOfCamp(player().camp()) : "";
+    for (pb::GuildBattleData& guild : guilds) {
+        guild.set_rank(reply.guildlist_size() + 1);
+        if (guild.guildid() == own) {
+            reply.set_rank(guild.rank());
+            reply.set_score(guild.score());
+        }
+        *reply.add_guildlist() = std::move(guild);
+    }
+}
+
 void records(const pb::DceGuildBattleRecordList&, pb::DseGuildBattleRecordList& reply) {
     *reply.mutable_recordlist() = state().records();
 }
@@ -636,6 +652,7 @@ void installGuildWar() {
     handle(championMembers);
     handle(history);
     handle(records);
+    handle(rankGuilds);
     handle(modifyNotice);
 }
 
