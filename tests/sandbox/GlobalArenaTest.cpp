@@ -166,6 +166,11 @@ TEST_F(GlobalArenaTest, ReportsAndHighlightsReplayAsTheyEnded) {
     EXPECT_TRUE(last<pb::DseGlobalBattleReply>().info().has_battleinfo());
     request("DceGlobalBattleReply", R"(id: "gone" globalid: 1)");
     EXPECT_EQ(last<pb::DseGlobalBattleReply>().res(), 1);
+
+    // A list a little later tells the same fights at the same times.
+    clock.advance(7);
+    request("DceGlobalBattleReplyList", "type: 1");
+    EXPECT_EQ(last<pb::DseGlobalBattleReplyList>().infolist(0).time(), first.time());
 }
 
 }  // namespace

@@ -356,7 +356,8 @@ pb::GlobalBattleReplyInfo highlight(int index) {
     pb::GlobalBattleReplyInfo info;
     info.set_id("highlight-" + std::to_string(index + 1));
     info.set_globalid(kHighlightsGroup);
-    info.set_time(now() - (index + 1) * 5 * kHour);
+    // Fought at fixed hours, so that the views that the client works out from the time stay put between two lists.
+    info.set_time(now() / kHour * kHour - (index + 1) * 5 * kHour);
     info.set_readtimes(40 - index * 9);
     info.set_iswin(index % 2 == 0);
     *info.mutable_atkplayer() = sideOf(attacker);
