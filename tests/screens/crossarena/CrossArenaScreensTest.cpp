@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
@@ -602,6 +603,27 @@ TEST_F(CrossArenaScreensTest, AReportsAgeAndReplayFollowItsTimeAndItsPlaceAmongT
             fmt::format(R"(res: {} info {{ }} attacker {{ name: "我" camp: 1 }} defender {{ name: "乙" }})", played));
     }
     EXPECT_THAT(battles, testing::ElementsAre(std::pair(true, 3), std::pair(true, 3)));
+}
+
+TEST_F(CrossArenaScreensTest, AnUnreadDefenceReportPutsARedDotOnTheReportsButton) {
+    player.userid = "2100000001";
+    pushRecord("gradeid: 5 graderank: 42");
+    openArena();
+    const auto reports = [](const char* attacker, const char* defender, bool readed) {
+        return fmt::format(
+            R"(type: 3 maillist {{ id: "m1" time: 5 readed: {} paramlist: ["1", "甲", "乙", "{}", "{}"] }})", readed,
+            attacker, defender);
+    };
+    const auto dotShown = [this] { return dynamic_cast<Sprite*>(findShown("battlelog_notice")) != nullptr; };
+    server.push<pb::DseMailList>(reports("2100000009", "2100000001", false));
+    settle();
+    EXPECT_TRUE(dotShown()) << "someone attacked the player";
+    server.push<pb::DseMailList>(reports("2100000001", "2100000009", false));
+    settle();
+    EXPECT_FALSE(dotShown()) << "the player's own attack";
+    server.push<pb::DseMailList>(reports("2100000009", "2100000001", true));
+    settle();
+    EXPECT_FALSE(dotShown()) << "a defence already read";
 }
 
 TEST_F(CrossArenaScreensTest, TheWorshipPanelPagesTheBandsAndWorshipsOnlyFromItsOwn) {
