@@ -8,6 +8,7 @@
 #include "core/events/ViewEvents.h"
 #include "engine/input/Input.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/ImageTools.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
@@ -606,6 +607,8 @@ TEST_F(CrossArenaScreensTest, AReportsAgeAndReplayFollowItsTimeAndItsPlaceAmongT
 }
 
 TEST_F(CrossArenaScreensTest, AnUnreadDefenceReportPutsARedDotOnTheReportsButton) {
+    // Wide enough for the dot to lie beside the reports, not under their red close button.
+    Director::get().setWinSize({1136, 640});
     player.userid = "2100000001";
     pushRecord("gradeid: 5 graderank: 42");
     openArena();
@@ -624,6 +627,24 @@ TEST_F(CrossArenaScreensTest, AnUnreadDefenceReportPutsARedDotOnTheReportsButton
     server.push<pb::DseMailList>(reports("2100000009", "2100000001", true));
     settle();
     EXPECT_FALSE(dotShown()) << "a defence already read";
+
+    // Opening the reports reads them, so the picture of the screen beneath them has no dot either.
+    server.push<pb::DseMailList>(reports("2100000009", "2100000001", false));
+    settle();
+    ASSERT_TRUE(dotShown());
+    const Vec2 dot = findShown("battlelog_notice")->getWorldBox().center();
+    const auto redAtDot = [&] {
+        const Image shot = takeScreenshot();
+        const float scale = Director::get().getPixelScale();
+        const Color seen =
+            colorAt(shot, static_cast<int>(dot.x * scale), shot.height - 1 - static_cast<int>(dot.y * scale));
+        return seen.r > seen.g + seen.b;
+    };
+    ASSERT_TRUE(redAtDot());
+    tap("btn_battlelog");
+    settle();
+    ASSERT_TRUE(ViewStack::get().getLogicLvByName("GlobalArenaBattleLog").logic);
+    EXPECT_FALSE(redAtDot());
 }
 
 TEST_F(CrossArenaScreensTest, TheWorshipPanelPagesTheBandsAndWorshipsOnlyFromItsOwn) {
