@@ -865,5 +865,35 @@ TEST_F(CrossArenaScreensTest, TheLockHoldsThePlaceUntilTheListIsScrolledOrTheGra
     EXPECT_EQ(textOf("Text_Block_1"), "锁定位置");
 }
 
+TEST_F(CrossArenaScreensTest, ALockedPlaceOutlastsARestart) {
+    pushRecord("gradeid: 5 graderank: 42");
+    GlobalArenaMainLogic* screen = &openArena();
+    // Scrolled to where the saved text of the position does not hold it to the last digit.
+    auto* ladder = dynamic_cast<TableView*>(findShown("ListView_enemy"));
+    ASSERT_TRUE(ladder);
+    ladder->setContentOffset({0, -34.888313f});
+    settle();
+    tap("Button_Lock_1");
+    settle();
+    const double locked = screen->ladderOffset();
+    screen->closeView();
+    advance(3);
+
+    // The next launch knows the lock from the saved settings alone.
+    GlobalArenaData::get().destroy();
+    GlobalArenaData::get().init();
+    pushRecord("gradeid: 5 graderank: 42");
+    // The ladder comes before the challenge's bar at the bottom has taken its room from the list.
+    open(route::GlobalArenaMain{});
+    pushLadder();
+    server.push<pb::DseEnterGlobalArena>("isopen: true gradeid: 5 graderank: 42");
+    screen = dynamic_cast<GlobalArenaMainLogic*>(ViewStack::get().getLogicLvByName("GlobalArenaMainLogic").logic);
+    ASSERT_TRUE(screen);
+    advance(3);
+    EXPECT_TRUE(GlobalArenaData::get().getLockData().locked);
+    EXPECT_EQ(textOf("Text_Block_1"), "取消锁定");
+    EXPECT_NEAR(screen->ladderOffset(), locked, 0.01);
+}
+
 }  // namespace
 }  // namespace zorvy
