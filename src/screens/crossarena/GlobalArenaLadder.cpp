@@ -116,12 +116,13 @@ void GlobalArenaMainLogic::initSelfArrowData() {
 /// whole card resting on the list's bottom edge; the first place shows the top of the list.
 void GlobalArenaMainLogic::jumpToSelf(bool animated) {
     if (!hasSelfData) return;
-    const double visible = ladder_->getTableView().getContentSize().height;
+    const TableView& table = ladder_->getTableView();
+    const double visible = table.getContentSize().height;
+    // The first place shows the room above its card too, whatever the height of the window.
+    if (selfIndex_ == 1) return setLadderOffset(visible - table.getInnerSize().height, animated);
     const double belowTop = std::min(kSelfBelowTop, visible - ITEM_HEIGHT / 2);
     // At selfOffsetMin the centre of the card lies 100 above the top of the view.
-    double offset = std::min(selfOffsetMin - (ITEM_HEIGHT / 2 - 20) - belowTop, 0.0);
-    if (selfIndex_ == 1) offset += ITEM_HEIGHT - LAST_GAP;
-    setLadderOffset(offset, animated);
+    setLadderOffset(std::min(selfOffsetMin - (ITEM_HEIGHT / 2 - 20) - belowTop, 0.0), animated);
 }
 
 void GlobalArenaMainLogic::ladderTick() {

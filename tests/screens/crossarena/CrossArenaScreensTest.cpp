@@ -779,6 +779,22 @@ TEST_F(CrossArenaScreensTest, TheLadderOpensWithThePlayersWholeCardInView) {
     EXPECT_FALSE(findShown("self_arrow_up"));
 }
 
+TEST_F(CrossArenaScreensTest, TheFirstPlaceOpensOnTheVeryTopOfTheLadderWithNoArrow) {
+    player.userid = "2100000001";
+    pushRecord("gradeid: 5 graderank: 1");
+    openArena();
+    advance(0.1);
+    const Node* list = findShown("ListView_enemy");
+    const Node* own = findShown("img_di_self");
+    ASSERT_TRUE(list && own);
+    // The room above the first card is in view, as it is when the list is pulled to its top.
+    const Node& card = *own->getParent()->getParent();
+    ASSERT_EQ(card.getName(), "Panel_card");
+    EXPECT_NEAR(list->getWorldBox().top() - card.getWorldBox().top(), GlobalArenaMainLogic::FIRST_GAP, 1);
+    EXPECT_FALSE(findShown("self_arrow_up"));
+    EXPECT_FALSE(findShown("self_arrow_down"));
+}
+
 TEST_F(CrossArenaScreensTest, TheLadderLeavesRoomAboveTheFirstCardAndBelowTheLast) {
     player.userid = "2100000001";
     pushRecord("gradeid: 5 graderank: 42");
