@@ -140,6 +140,27 @@ TEST_F(CampWarScreensTest, TheEntranceHasTheHomeButtonWithoutATitle) {
     EXPECT_TRUE(exits[0].backHome);
 }
 
+// A level group with fewer than three ranked players marks each empty place on its own card, where a portrait stands.
+TEST_F(CampWarScreensTest, AnEmptyPlaceOfTheCrossServerTopThreeIsMarkedOnItsCard) {
+    postEvent(event::Camp_War_Interface_Enter_G{});
+    postEvent(event::Camp_War_Interface_Enter{2});
+    server.push<pb::DseGlobalCampBattleData>("openday: true");
+    settle();
+    server.push<pb::DseRankList>(R"(type: 14 globalid: 106 data { list { rank: 1 uid: "1000002" name: "甲" } })");
+    settle();
+    for (const int place : {2, 3}) {
+        const Node* mark = findShown(fmt::format("txt_wenhao{}", place));
+        const Node* badge = findShown(fmt::format("img_bg_{}_global", place));
+        const Node* name = findShown(fmt::format("Text_name{}", place));
+        ASSERT_TRUE(badge && name) << place;
+        ASSERT_TRUE(mark) << place << ": the empty place is marked";
+        const Rect card = badge->getParent()->getWorldBox();
+        const Rect box = mark->getWorldBox();
+        EXPECT_EQ(card.intersection(box), box) << place << ": the mark lies within its card";
+        EXPECT_GT(box.y, name->getWorldBox().top()) << place << ": above the name, in the portrait's place";
+    }
+}
+
 // Twenty minutes before the war the button only says so; at its first second it shows the sparks and enters.
 TEST_F(CampWarScreensTest, TheEntranceCountsDownToTheWarAndThenEntersIt) {
     const int now = HeartBeatManager::get().GetSystemDate().secondOfDay();
