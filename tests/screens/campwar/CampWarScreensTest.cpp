@@ -222,6 +222,38 @@ TEST_F(CampWarScreensTest, TheEntranceRefusesTheWarAndAutoPlayOnceTheWarHasEnded
     EXPECT_TRUE(server.sent<pb::DceEnterCampBattle>().empty());
 }
 
+// A day without a war neither counts down nor says that the war has begun, also when it follows a war day's data.
+TEST_F(CampWarScreensTest, ADayWithoutAWarShowsNoStartOfIt) {
+    const int now = HeartBeatManager::get().GetSystemDate().secondOfDay();
+    ASSERT_LT(now, kSecondsPerDay - kSecondsPerHour);
+    const auto clockText = [](int second) {
+        return fmt::format("{}|{}|{}", second / kSecondsPerHour, second / kSecondsPerMinute % 60, second % 60);
+    };
+    const auto startShown = [this] {
+        std::string shown;
+        for (const char* name : {"Button_2", "text_des1", "text_des2", "text_des3", "node_start_fx"}) {
+            if (findShown(name)) shown.append(shown.empty() ? "" : " ").append(name);
+        }
+        return shown;
+    };
+    postEvent(event::Camp_War_Interface_Enter{});
+    server.push<pb::DseCampBattleData>("openday: false");
+    settle();
+    EXPECT_EQ(startShown(), "");
+    EXPECT_FALSE(shows("今日已开战"));
+
+    const std::string window =
+        fmt::format(R"(starttime: "{}" endtime: "{}")", clockText(now + 60), clockText(now + 120));
+    server.push<pb::DseCampBattleData>("openday: true " + window);
+    settle();
+    EXPECT_EQ(startShown(), "Button_2 text_des1 text_des2");
+    server.push<pb::DseCampBattleData>("openday: false " + window);
+    settle();
+    EXPECT_EQ(startShown(), "");
+    advance(90);
+    EXPECT_EQ(startShown(), "") << "the countdown of the day before has stopped";
+}
+
 // The camps stand in the list's order; the sizes of the places show only once a camp has gained something.
 TEST_F(CampWarScreensTest, TheEntranceSetsTheCampsInTheOrderOfTheList) {
     postEvent(event::Camp_War_Interface_Enter{});
