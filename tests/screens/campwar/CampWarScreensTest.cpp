@@ -141,13 +141,19 @@ TEST_F(CampWarScreensTest, TheEntranceHasTheHomeButtonWithoutATitle) {
 }
 
 // A level group with fewer than three ranked players marks each empty place on its own card, where a portrait stands.
-TEST_F(CampWarScreensTest, AnEmptyPlaceOfTheCrossServerTopThreeIsMarkedOnItsCard) {
+// Before any group has answered, the panel has nothing to show, not even the formats of its texts.
+TEST_F(CampWarScreensTest, TheCrossServerTopThreeShowsOnceAGroupAnswersWithEmptyPlacesMarkedOnTheirCards) {
     postEvent(event::Camp_War_Interface_Enter_G{});
     postEvent(event::Camp_War_Interface_Enter{2});
     server.push<pb::DseGlobalCampBattleData>("openday: true");
     settle();
+    EXPECT_EQ(server.lastSent<pb::DceRankList>().type(), 14);
+    EXPECT_FALSE(findShown("txt_kuafu_title"));
+    EXPECT_FALSE(findShown("Text_name1"));
+    EXPECT_FALSE(findShown("btn_rankdetail"));
     server.push<pb::DseRankList>(R"(type: 14 globalid: 106 data { list { rank: 1 uid: "1000002" name: "甲" } })");
     settle();
+    EXPECT_EQ(textOf("txt_kuafu_title"), "80-89级战场");
     for (const int place : {2, 3}) {
         const Node* mark = findShown(fmt::format("txt_wenhao{}", place));
         const Node* badge = findShown(fmt::format("img_bg_{}_global", place));
