@@ -228,6 +228,30 @@ TEST_F(CampWarScreensTest, TheEntranceRefusesTheWarAndAutoPlayOnceTheWarHasEnded
     EXPECT_TRUE(server.sent<pb::DceEnterCampBattle>().empty());
 }
 
+// The rules name their war at the top, and leave no empty line above the explanation.
+TEST_F(CampWarScreensTest, TheRulesShowTheirTitleOnceAndNoEmptyLine) {
+    postEvent(event::Camp_War_Interface_Enter{});
+    server.push<pb::DseCampBattleData>("openday: true lastwinnercamp: 2 winning: 12");
+    server.push<pb::DseRankList>("type: 6 camp: 1");
+    settle();
+    tap("btn_kuafu_explain");
+    settle();
+    ASSERT_TRUE(findShown("campbuff_camp_2"));
+    EXPECT_EQ(textOf("txt_title"), "决战马六甲");
+    const Node* scroll = findShown("Panel_2");
+    ASSERT_TRUE(scroll);
+    std::vector<std::string> blank;
+    std::function<void(const Node&)> visit = [&](const Node& node) {
+        if (!node.isVisible()) return;
+        if (const auto* label = dynamic_cast<const TextNode*>(&node); label && label->getPlainText().empty()) {
+            blank.push_back(node.getName());
+        }
+        for (const Ref<Node>& child : node.getChildren()) visit(*child);
+    };
+    visit(*scroll);
+    EXPECT_THAT(blank, testing::IsEmpty());
+}
+
 // A day without a war neither counts down nor says that the war has begun, also when it follows a war day's data.
 TEST_F(CampWarScreensTest, ADayWithoutAWarShowsNoStartOfIt) {
     const int now = HeartBeatManager::get().GetSystemDate().secondOfDay();
