@@ -94,14 +94,14 @@ TextPieces campName(int camp) {
 CampwarBattleMSGHelper::CampwarBattleMSGHelper(ViewBaseLogic& screen) : screen_(screen) {
     list_ = make<TableViewLogic<int>>(
         screen, "ScrollView_left", "campWar/MalaccaWar_attackLine",
-        [this](ViewBaseLogic& cell, const int& recordIndex, int row) {
+        [this](ViewBaseLogic& cell, const int& recordIndex, int) {
             const Record& record = records_[static_cast<std::size_t>(recordIndex)];
             Label& line = cell.text("txt_line");
             CCX::transformTextWithKVs(line, BroadcastManager::formateContent(
                                                 getLang("您被 %s 攻击，作战单位降低 %s 点"), {"ffffff", "ffffff"},
                                                 {shownName(record), std::to_string(record.moraleLost)}));
             fitStrip(cell.node("line_bg"), line);
-            cell.getView().setOpacity(static_cast<std::uint8_t>(opacityOf(row)));
+            cell.getView().setOpacity(static_cast<std::uint8_t>(opacityOf(recordIndex)));
         },
         ListSettings{.gap = 0, .growth = CCX::Growth::AtHead});
     list_->getTableView().setScrollEnabled(false);
@@ -151,8 +151,9 @@ void CampwarBattleMSGHelper::onAttack(int id, const std::vector<std::string>& pa
         record.npcMark = at(4);
     }
     records_.push_back(std::move(record));
+    // The lines pile up from the bottom, so the newest stands at the top of the panel and the list opens on it.
     std::vector<int> shown;
-    for (int i = 0; i < std::ssize(records_); ++i) shown.push_back(i);
+    for (int i = std::ssize(records_) - 1; i >= 0; --i) shown.push_back(i);
     list_->reloadData(std::move(shown));
     if (records_.back().moraleLeft <= 0) {
         defeatWaits_ = true;
@@ -162,7 +163,9 @@ void CampwarBattleMSGHelper::onAttack(int id, const std::vector<std::string>& pa
 
 void CampwarBattleMSGHelper::onBattleShown(bool shown) {
     battleShown_ = shown;
-    if (!shown) checkDefeat();
+    // The clash ends as its result closes, which takes whatever opened over it along; the dialog waits for the
+    // next frame.
+    if (!shown) screen_.after(0, [this] { checkDefeat(); });
 }
 
 void CampwarBattleMSGHelper::checkDefeat() {

@@ -20,6 +20,7 @@
 #include "tests/support/FakePrompts.h"
 #include "tests/support/Recorders.h"
 #include "tests/support/ScreenTest.h"
+#include "ui/Install.h"
 
 namespace zorvy {
 namespace {
@@ -294,6 +295,53 @@ TEST_F(CampWarScreensTest, AnAttackOnThePlayerIsToldInWhite) {
         ASSERT_TRUE(run) << piece;
         EXPECT_EQ(run->color, palette::white) << piece;
     }
+}
+
+// The panel holds three lines: however many attacks came, the newest stands in it at the top, brightest, and the
+// two before it below, fading.
+TEST_F(CampWarScreensTest, TheNewestAttacksStayInThePanelNewestOnTop) {
+    enterWar();
+    const Rect panel = findShown("ScrollView_left")->getWorldBox();
+    for (const char* name : {"甲", "乙", "丙", "丁", "戊"}) {
+        server.push<pb::DseCampBattleMsg>(fmt::format(R"(id: 1 param: "{}" param: "5" param: "60" param: "2")", name));
+    }
+    settle();
+    struct Line {
+        const char* name;
+        int opacity;
+    };
+    float above = panel.top() + 1;
+    for (const Line line : {Line{"戊", 255}, Line{"丁", 150}, Line{"丙", 80}}) {
+        const std::string words = fmt::format("您被 {} 攻击，作战单位降低 5 点", line.name);
+        Node* label = findShown(words);
+        ASSERT_NE(label, nullptr) << words;
+        const Rect box = label->getWorldBox();
+        EXPECT_GE(box.y, panel.y - 1) << words;
+        EXPECT_LE(box.top(), panel.top() + 1) << words;
+        EXPECT_LT(box.center().y, above) << words << " stands below the newer lines";
+        above = box.center().y;
+        EXPECT_EQ(label->getParent()->getOpacity(), line.opacity) << words;
+    }
+}
+
+// The dialog waits for the end of the player's own clash, and then stands: it is not taken for one of the screens
+// that the closing result leaves over itself.
+TEST_F(CampWarScreensTest, ADefeatDuringThePlayersOwnClashIsToldOnceItsResultHasClosed) {
+    installUi();  // the real dialogs, which are screens
+    enterWar();
+    server.push<pb::DseBattleStart>("type: 7");
+    advance(0.5);
+    server.push<pb::DseCampBattleMsg>(R"(id: 1 param: "敌将" param: "80" param: "0" param: "3")");
+    settle();
+    EXPECT_FALSE(findShown("您被击败了")) << "not over the duel";
+    for (double waited = 0; !findShown("战斗结果") && waited < 10; waited += 0.1) advance(0.1);
+    ASSERT_TRUE(findShown("战斗结果")) << "the result follows the duel";
+    EXPECT_FALSE(findShown("您被击败了")) << "not over the result";
+    for (double waited = 0; findShown("战斗结果") && waited < 10; waited += 0.1) advance(0.1);
+    ASSERT_FALSE(findShown("战斗结果"));
+    settle();
+    EXPECT_TRUE(findShown("您被击败了"));
+    EXPECT_TRUE(shows("击败，您已返回大本营！"));
 }
 
 TEST_F(CampWarScreensTest, RecordRowsKeepTheirEntriesWhenOneArrivesBetweenRefreshes) {
