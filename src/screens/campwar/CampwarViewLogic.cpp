@@ -104,7 +104,9 @@ CampwarBattleMSGHelper::CampwarBattleMSGHelper(ViewBaseLogic& screen) : screen_(
             cell.getView().setOpacity(static_cast<std::uint8_t>(opacityOf(recordIndex)));
         },
         ListSettings{.gap = 0, .growth = CCX::Growth::AtHead});
+    // The player cannot scroll the panel, so it shows no bar either.
     list_->getTableView().setScrollEnabled(false);
+    list_->getTableView().setBarVisible(false);
     EventSystem& events = EventSystem::get();
     NetMessageSystem& net = NetMessageSystem::get();
     listeners_.push_back(net.listen<pb::DseCampBattleMsg>([this](const pb::DseCampBattleMsg& message) {

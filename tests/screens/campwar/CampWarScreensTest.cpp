@@ -301,7 +301,9 @@ TEST_F(CampWarScreensTest, AnAttackOnThePlayerIsToldInWhite) {
 // two before it below, fading.
 TEST_F(CampWarScreensTest, TheNewestAttacksStayInThePanelNewestOnTop) {
     enterWar();
-    const Rect panel = findShown("ScrollView_left")->getWorldBox();
+    auto* list = dynamic_cast<ScrollView*>(findShown("ScrollView_left"));
+    ASSERT_NE(list, nullptr);
+    const Rect panel = list->getWorldBox();
     for (const char* name : {"甲", "乙", "丙", "丁", "戊"}) {
         server.push<pb::DseCampBattleMsg>(fmt::format(R"(id: 1 param: "{}" param: "5" param: "60" param: "2")", name));
     }
@@ -322,6 +324,7 @@ TEST_F(CampWarScreensTest, TheNewestAttacksStayInThePanelNewestOnTop) {
         above = box.center().y;
         EXPECT_EQ(label->getParent()->getOpacity(), line.opacity) << words;
     }
+    EXPECT_FALSE(list->isBarVisible()) << "the panel does not scroll";
 }
 
 // The dialog waits for the end of the player's own clash, and then stands: it is not taken for one of the screens
