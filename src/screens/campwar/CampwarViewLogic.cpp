@@ -245,6 +245,7 @@ void CampwarViewLogic::onOpen() {
         if (left > 0) return;
         node("txt_detect_time").setVisible(false);
         node("node_detect_cost").setVisible(true);
+        offerDetection();
         postEvent(event::Camp_War_Detect_End{});
     });
     node("txt_detect_time").setVisible(false);
@@ -343,7 +344,11 @@ void CampwarViewLogic::onData() {
     const std::int64_t detecting = detectTime_ > 0 ? secondsUntil(detectTime_) : 0;
     node("txt_detect_time").setVisible(detecting > 0);
     node("node_detect_cost").setVisible(detecting <= 0);
-    if (detecting > 0) resetAndStart(*detectCountdown_, static_cast<double>(detecting));
+    if (detecting > 0) {
+        resetAndStart(*detectCountdown_, static_cast<double>(detecting));
+    } else {
+        offerDetection();
+    }
     const CampWarRules::Settings settings = CampWarRules::settings(global_);
     node("txt_blood_times").setVisible(bloodTimes_ > 0);
     node("node_blood_cost").setVisible(bloodTimes_ <= 0);
@@ -373,6 +378,11 @@ void CampwarViewLogic::onData() {
             label.setColor(colour);
         }
     }
+}
+
+void CampwarViewLogic::offerDetection() {
+    node("text_zhencha").setVisible(true);
+    node("txt_zhenchazhong_new").setVisible(false);
 }
 
 void CampwarViewLogic::showAutoPlay(bool autoplay) {

@@ -67,6 +67,8 @@ private:
     void setCovered(bool visible, std::optional<LAYER_TYPE> by) override;
 
     void onData();
+    /// The detection button's own caption, in the place of the one that says a detection runs.
+    void offerDetection();
     void showAutoPlay(bool autoplay);
     void showCampNotice();
     void onMove(int res);

@@ -455,6 +455,24 @@ TEST_F(CampWarScreensTest, TheBuffLinesStandUnderTheirCaptionsWithNoGapForHidden
     EXPECT_THAT(textOf("Text_camp_4"), testing::HasSubstr("战舰将在下次决战马六甲期间造成伤害"));
 }
 
+// Tapped during a detection, the button says that one runs; once it has run out, the button offers it again.
+TEST_F(CampWarScreensTest, TheDetectingCaptionLastsAsLongAsTheDetection) {
+    enterWar();
+    const std::int64_t until = static_cast<std::int64_t>(HeartBeatManager::get().getTime()) + 15;
+    server.push<pb::DseCampBattleData>(fmt::format(
+        "morale: 80 portid: 11 endtime: \"23|59|0\" detecttime: {} camplist {{ campid: 1 portlist {{ portid: 11 }} }}",
+        until));
+    settle();
+    tap("btn_zhencha");
+    EXPECT_EQ(prompts.lastToast(), "当前已开启侦查");
+    EXPECT_TRUE(findShown("txt_zhenchazhong_new"));
+    EXPECT_FALSE(findShown("text_zhencha"));
+    advance(16);
+    EXPECT_TRUE(findShown("node_detect_cost")) << "the detection has run out";
+    EXPECT_FALSE(findShown("txt_zhenchazhong_new"));
+    EXPECT_EQ(textOf("text_zhencha"), "侦查");
+}
+
 TEST_F(CampWarScreensTest, AMoveIsRefusedAtOnceDuringTheCooldownAndOutsideTheLanes) {
     enterWar();
     postEvent(event::Camp_War_CD{5});
