@@ -103,10 +103,13 @@ CampwarBattleMSGHelper::CampwarBattleMSGHelper(ViewBaseLogic& screen) : screen_(
             fitStrip(cell.node("line_bg"), line);
             cell.getView().setOpacity(static_cast<std::uint8_t>(opacityOf(recordIndex)));
         },
-        ListSettings{.gap = 0, .growth = CCX::Growth::AtHead});
-    // The player cannot scroll the panel, so it shows no bar either.
-    list_->getTableView().setScrollEnabled(false);
-    list_->getTableView().setBarVisible(false);
+        ListSettings{.gap = 0});
+    // The lines pile up from the bottom of the panel, the newest on top. The player cannot scroll it, so it shows no
+    // bar either.
+    TableView& table = list_->getTableView();
+    table.setFillOrder(FillOrder::BottomUp);
+    table.setScrollEnabled(false);
+    table.setBarVisible(false);
     EventSystem& events = EventSystem::get();
     NetMessageSystem& net = NetMessageSystem::get();
     listeners_.push_back(net.listen<pb::DseCampBattleMsg>([this](const pb::DseCampBattleMsg& message) {
@@ -153,10 +156,11 @@ void CampwarBattleMSGHelper::onAttack(int id, const std::vector<std::string>& pa
         record.npcMark = at(4);
     }
     records_.push_back(std::move(record));
-    // The lines pile up from the bottom, so the newest stands at the top of the panel and the list opens on it.
     std::vector<int> shown;
-    for (int i = std::ssize(records_) - 1; i >= 0; --i) shown.push_back(i);
+    for (int i = 0; i < std::ssize(records_); ++i) shown.push_back(i);
     list_->reloadData(std::move(shown));
+    // Once they are more than the panel holds, it shows the newest.
+    list_->getTableView().jumpToTop();
     if (records_.back().moraleLeft <= 0) {
         defeatWaits_ = true;
         checkDefeat();

@@ -297,14 +297,19 @@ TEST_F(CampWarScreensTest, AnAttackOnThePlayerIsToldInWhite) {
     }
 }
 
-// The panel holds three lines: however many attacks came, the newest stands in it at the top, brightest, and the
-// two before it below, fading.
+// The panel holds three lines, piled up from its bottom: however many attacks came, the newest stands in it at the
+// top, brightest, and the two before it below, fading.
 TEST_F(CampWarScreensTest, TheNewestAttacksStayInThePanelNewestOnTop) {
     enterWar();
     auto* list = dynamic_cast<ScrollView*>(findShown("ScrollView_left"));
     ASSERT_NE(list, nullptr);
     const Rect panel = list->getWorldBox();
-    for (const char* name : {"甲", "乙", "丙", "丁", "戊"}) {
+    server.push<pb::DseCampBattleMsg>(R"(id: 1 param: "甲" param: "5" param: "60" param: "2")");
+    settle();
+    Node* first = findShown("您被 甲 攻击，作战单位降低 5 点");
+    ASSERT_NE(first, nullptr);
+    EXPECT_LT(first->getWorldBox().center().y, panel.y + panel.height / 3) << "the first line rests at the bottom";
+    for (const char* name : {"乙", "丙", "丁", "戊"}) {
         server.push<pb::DseCampBattleMsg>(fmt::format(R"(id: 1 param: "{}" param: "5" param: "60" param: "2")", name));
     }
     settle();
