@@ -139,6 +139,34 @@ int ofBand(const std::vector<int>& values) {
     return column < values.size() ? values[column] : 0;
 }
 
+/// The mining rates of the player's place: the first of the grade's rows that reaches it, or the grade's last.
+const GlobalArenaRatioTemplate* ownRates() {
+    const pb::DseGlobalArenaData& own = arena();
+    const GlobalArenaRatioTemplate* last = nullptr;
+    for (const GlobalArenaRatioTemplate& row : GlobalArenaRatioTemplate::all()) {
+        if (row.Grade != own.gradeid()) continue;
+        if (row.rank >= own.graderank()) return &row;
+        last = &row;
+    }
+    return last;
+}
+
+/// Each whole cycle since the fuel was last counted adds the place's rate, up to the store's size. Nothing is mined
+/// outside the fighting.
+void mineFuel() {
+    pb::DseGlobalArenaData& own = arena();
+    const int cycle = settings().rescycle;
+    if (own.scoretime() <= 0 || cycle <= 0) return;
+    const int cycles = (now() - own.scoretime()) / cycle;
+    if (cycles <= 0) return;
+    own.set_scoretime(own.scoretime() + cycles * cycle);
+    const GlobalArenaRatioTemplate* rates = ownRates();
+    if (!isFighting() || !rates) return;
+    const std::int64_t store = ofBand(rates->gatherLimit);
+    if (own.score() >= store) return;
+    own.set_score(static_cast<int>(std::min(store, own.score() + std::int64_t{cycles} * ofBand(rates->gatherSpeed))));
+}
+
 bool mayPromote() {
     const pb::DseGlobalArenaData& own = arena();
     const auto* grade = GlobalArenaGradeTemplate::find(own.gradeid());
@@ -396,6 +424,7 @@ void installGlobalArena() {
     handle(worship);
     handle(listHighlights);
     handle(replayHighlight);
+    onCatchUp(mineFuel);
     // The exchange is paid with the fuel of the arena record.
     keep(RewardKind::NuclearFuel, {.count = [](int) { return std::int64_t{arena().score()}; },
                                    .add =
