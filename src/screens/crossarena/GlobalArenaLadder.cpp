@@ -20,6 +20,9 @@ constexpr double kFrontPeriod = 720;
 constexpr double kFrontSpeed = 0.2;
 /// Where a jump puts the centre of the player's card, from the top of the view.
 constexpr double kSelfBelowTop = 380;
+/// The least move of the list that is a scroll. When the list changes its height, the position that it keeps may come
+/// out a hair off in the last digits, which moves nothing that the player sees.
+constexpr double kLeastScroll = 0.5;
 
 }  // namespace
 
@@ -127,7 +130,9 @@ void GlobalArenaMainLogic::ladderTick() {
     if (ladder_->getTableView().getContentSize().height != ladderHeight_) initSelfArrowData();
     const double offset = ladderOffset();
     if (lastOffset && *lastOffset == offset) return;
-    if (lastOffset && GlobalArenaData::get().getLockData().locked) releaseLock(true);
+    if (lastOffset && std::abs(offset - *lastOffset) >= kLeastScroll && GlobalArenaData::get().getLockData().locked) {
+        releaseLock(true);
+    }
     lastOffset = offset;
     updateArrows(offset);
     Node& front = node("Panel_arenafront");
