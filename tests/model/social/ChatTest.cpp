@@ -6,6 +6,7 @@
 #include "model/social/ChatManage.h"
 #include "model/social/ChatPanel.h"
 #include "model/social/ChatText.h"
+#include "model/social/PlayerActions.h"
 #include "protocol/chat.pb.h"
 #include "protocol/guild.pb.h"
 #include "tests/support/ModelTest.h"
@@ -135,6 +136,26 @@ TEST_F(ChatTest, AGuildInvitationIsRefusedOnlyAbove0) {
     for (const char* reply : {"res: -1", "res: 1", "res: 8", "res: 9", "res: 0"})
         server.push<pb::DseGuildInvite>(reply);
     EXPECT_EQ(prompts.takeToasts(), (Texts{"邀请发送成功", "该玩家已经收到过本军团的邀请", "邀请发送成功"}));
+}
+
+TEST_F(ChatTest, AGuildInvitationChecksTheGuildThenTheCampThenTheLevel) {
+    struct Case {
+        const char* guildid;
+        std::optional<int> camp;
+        int level;
+        const char* refusal;
+    };
+    player.camp = 1;
+    for (const Case& each :
+         {Case{"0", 2, 10, "请先加入军团"}, Case{"10001", 2, 10, "该玩家与您不在相同的阵营"},
+          Case{"10001", 1, 17, "该玩家未到18级,无法加入军团"},
+          Case{"10001", std::nullopt, 17, "该玩家未到18级,无法加入军团"}, Case{"10001", std::nullopt, 18, nullptr}}) {
+        player.guildid = each.guildid;
+        EXPECT_EQ(PlayerActions::inviteToGuild("200", each.camp, each.level), each.refusal == nullptr);
+        EXPECT_EQ(prompts.takeToasts(), each.refusal ? Texts{each.refusal} : Texts{}) << each.guildid;
+    }
+    ASSERT_EQ(server.sent<pb::DceGuildInvite>().size(), 1u);
+    EXPECT_EQ(server.sent<pb::DceGuildInvite>()[0].uid(), "200");
 }
 
 TEST_F(ChatTest, OnlyASuccessOutsideTheGuildCounts) {

@@ -140,6 +140,33 @@ TEST_F(CampWarScreensTest, TheEntranceHasTheHomeButtonWithoutATitle) {
     EXPECT_TRUE(exits[0].backHome);
 }
 
+// A level group with fewer than three ranked players marks each empty place on its own card, where a portrait stands.
+// Before any group has answered, the panel has nothing to show, not even the formats of its texts.
+TEST_F(CampWarScreensTest, TheCrossServerTopThreeShowsOnceAGroupAnswersWithEmptyPlacesMarkedOnTheirCards) {
+    postEvent(event::Camp_War_Interface_Enter_G{});
+    postEvent(event::Camp_War_Interface_Enter{2});
+    server.push<pb::DseGlobalCampBattleData>("openday: true");
+    settle();
+    EXPECT_EQ(server.lastSent<pb::DceRankList>().type(), 14);
+    EXPECT_FALSE(findShown("txt_kuafu_title"));
+    EXPECT_FALSE(findShown("Text_name1"));
+    EXPECT_FALSE(findShown("btn_rankdetail"));
+    server.push<pb::DseRankList>(R"(type: 14 globalid: 106 data { list { rank: 1 uid: "1000002" name: "甲" } })");
+    settle();
+    EXPECT_EQ(textOf("txt_kuafu_title"), "80-89级战场");
+    for (const int place : {2, 3}) {
+        const Node* mark = findShown(fmt::format("txt_wenhao{}", place));
+        const Node* badge = findShown(fmt::format("img_bg_{}_global", place));
+        const Node* name = findShown(fmt::format("Text_name{}", place));
+        ASSERT_TRUE(badge && name) << place;
+        ASSERT_TRUE(mark) << place << ": the empty place is marked";
+        const Rect card = badge->getParent()->getWorldBox();
+        const Rect box = mark->getWorldBox();
+        EXPECT_EQ(card.intersection(box), box) << place << ": the mark lies within its card";
+        EXPECT_GT(box.y, name->getWorldBox().top()) << place << ": above the name, in the portrait's place";
+    }
+}
+
 // Twenty minutes before the war the button only says so; at its first second it shows the sparks and enters.
 TEST_F(CampWarScreensTest, TheEntranceCountsDownToTheWarAndThenEntersIt) {
     const int now = HeartBeatManager::get().GetSystemDate().secondOfDay();
@@ -199,6 +226,62 @@ TEST_F(CampWarScreensTest, TheEntranceRefusesTheWarAndAutoPlayOnceTheWarHasEnded
     }
     advance(1);
     EXPECT_TRUE(server.sent<pb::DceEnterCampBattle>().empty());
+}
+
+// The rules name their war at the top, and leave no empty line above the explanation.
+TEST_F(CampWarScreensTest, TheRulesShowTheirTitleOnceAndNoEmptyLine) {
+    postEvent(event::Camp_War_Interface_Enter{});
+    server.push<pb::DseCampBattleData>("openday: true lastwinnercamp: 2 winning: 12");
+    server.push<pb::DseRankList>("type: 6 camp: 1");
+    settle();
+    tap("btn_kuafu_explain");
+    settle();
+    ASSERT_TRUE(findShown("campbuff_camp_2"));
+    EXPECT_EQ(textOf("txt_title"), "决战马六甲");
+    const Node* scroll = findShown("Panel_2");
+    ASSERT_TRUE(scroll);
+    std::vector<std::string> blank;
+    std::function<void(const Node&)> visit = [&](const Node& node) {
+        if (!node.isVisible()) return;
+        if (const auto* label = dynamic_cast<const TextNode*>(&node); label && label->getPlainText().empty()) {
+            blank.push_back(node.getName());
+        }
+        for (const Ref<Node>& child : node.getChildren()) visit(*child);
+    };
+    visit(*scroll);
+    EXPECT_THAT(blank, testing::IsEmpty());
+}
+
+// A day without a war neither counts down nor says that the war has begun, also when it follows a war day's data.
+TEST_F(CampWarScreensTest, ADayWithoutAWarShowsNoStartOfIt) {
+    const int now = HeartBeatManager::get().GetSystemDate().secondOfDay();
+    ASSERT_LT(now, kSecondsPerDay - kSecondsPerHour);
+    const auto clockText = [](int second) {
+        return fmt::format("{}|{}|{}", second / kSecondsPerHour, second / kSecondsPerMinute % 60, second % 60);
+    };
+    const auto startShown = [this] {
+        std::string shown;
+        for (const char* name : {"Button_2", "text_des1", "text_des2", "text_des3", "node_start_fx"}) {
+            if (findShown(name)) shown.append(shown.empty() ? "" : " ").append(name);
+        }
+        return shown;
+    };
+    postEvent(event::Camp_War_Interface_Enter{});
+    server.push<pb::DseCampBattleData>("openday: false");
+    settle();
+    EXPECT_EQ(startShown(), "");
+    EXPECT_FALSE(shows("今日已开战"));
+
+    const std::string window =
+        fmt::format(R"(starttime: "{}" endtime: "{}")", clockText(now + 60), clockText(now + 120));
+    server.push<pb::DseCampBattleData>("openday: true " + window);
+    settle();
+    EXPECT_EQ(startShown(), "Button_2 text_des1 text_des2");
+    server.push<pb::DseCampBattleData>("openday: false " + window);
+    settle();
+    EXPECT_EQ(startShown(), "");
+    advance(90);
+    EXPECT_EQ(startShown(), "") << "the countdown of the day before has stopped";
 }
 
 // The camps stand in the list's order; the sizes of the places show only once a camp has gained something.

@@ -5,11 +5,17 @@
 #include "core/ServerConfig.h"
 #include "core/events/BattleEvents.h"
 #include "core/events/ContestEvents.h"
+#include "engine/scene/Director.h"
+#include "engine/text/Label.h"
 #include "model/modes/TournamentCDHelper.h"
 #include "model/modes/TournamentData.h"
 #include "model/player/PlayerData.h"
+#include "model/social/ChatData.h"
+#include "model/social/ChatManage.h"
+#include "model/social/FriendManage.h"
 #include "protocol/battle.pb.h"
 #include "routes/ActivityRoutes.h"
+#include "screens/chat/Install.h"
 #include "screens/knockout/Install.h"
 #include "screens/knockout/KnockoutBracket.h"
 #include "screens/knockout/KnockoutCountdown.h"
@@ -371,6 +377,39 @@ TEST_F(KnockoutScreensTest, AHeadOutOfTheBracketIsGreyAndMarkedEvenOnAnEmptyPlac
         EXPECT_EQ(view.findChild("pic_rank")->isVisible(), record.uid().empty()) << alive;
         head.closeAtOnce();
     }
+}
+
+// The chat's side button floats at the window's left edge over the knockout; even in the narrowest window the
+// bracket's long names stand clear of it.
+TEST_F(KnockoutScreensTest, TheBracketsNamesStandClearOfTheChatsSideButton) {
+    FriendManage::get().init();
+    ChatData::get().init();
+    ChatManage::get().init();
+    installChat();
+    Director::get().setWinSize({960, 640});
+    contest._pkgFightUpgrade.clear();
+    for (int seat = 1; seat <= TournamentData::kSeats; ++seat) {
+        pb::ContestPlayerInfo& holder = contest._pkgFightUpgrade.emplace_back();
+        holder.set_uid(fmt::format("9{:02}", seat));
+        holder.set_name("远洋舰队司令");
+    }
+    const TournamentViewLogic& main = openMain(at(12, 31, 30));
+    ASSERT_TRUE(isShowing<TournamentView_fightTeam>(main));
+    const Node* side = findShown("btn_open");
+    ASSERT_TRUE(side);
+    const Rect button = side->getWorldBox();
+    int names = 0;
+    const std::function<void(const Node&)> visit = [&](const Node& node) {
+        if (!node.isVisible()) return;
+        const auto* name = dynamic_cast<const Label*>(&node);
+        if (name && node.getName() == "Text_name" && !name->getString().empty()) {
+            ++names;
+            EXPECT_TRUE(button.intersection(node.getWorldBox()).empty()) << names;
+        }
+        for (const Ref<Node>& child : node.getChildren()) visit(*child);
+    };
+    visit(main.shown()->getView());
+    EXPECT_EQ(names, 8);
 }
 
 TEST_F(KnockoutScreensTest, TheEntryStandsFromFiveMinutesBeforeThePickUpToTheEndOfTheWindow) {
