@@ -38,6 +38,8 @@
 #include "screens/guild/GuildBuilding.h"
 #include "screens/guild/GuildManagement.h"
 #include "screens/hunt/GrabPlunderViewLogic.h"
+#include "screens/peak/GTAwardHelper.h"
+#include "screens/peak/PalaceHallHelper.h"
 #include "tables/AllTables.h"
 #include "tools/bench/Game.h"
 #include "tools/drive/Finger.h"
@@ -256,6 +258,14 @@ BENCHMARK_TEMPLATE(guildScreenOpening, Guild_ReviewJoin)->Iterations(1)->Unit(be
 BENCHMARK_TEMPLATE(guildScreenOpening, GuildBossChooseViewLogic)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(guildScreenOpening, GuildBossAttackViewLogic)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(guildScreenOpening, GuildBossAwardViewLogic)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// The peak tournament's pages that only its hub opens: the reward preview and the hall of fame.
+template <class Screen>
+void peakPageOpening(benchmark::State& state) {
+    opening(state, [] { zorvy::openScreen<Screen>(); });
+}
+BENCHMARK_TEMPLATE(peakPageOpening, GTAwardHelper)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(peakPageOpening, PalaceHallHelper)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// A screen that no menu entry names, opened by its route.
 template <class Route>

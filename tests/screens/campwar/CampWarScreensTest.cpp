@@ -20,6 +20,7 @@
 #include "tests/support/FakePrompts.h"
 #include "tests/support/Recorders.h"
 #include "tests/support/ScreenTest.h"
+#include "ui/Install.h"
 
 namespace zorvy {
 namespace {
@@ -379,6 +380,61 @@ TEST_F(CampWarScreensTest, AnAttackOnThePlayerIsToldInWhite) {
     }
 }
 
+// The panel holds three lines, piled up from its bottom: however many attacks came, the newest stands in it at the
+// top, brightest, and the two before it below, fading.
+TEST_F(CampWarScreensTest, TheNewestAttacksStayInThePanelNewestOnTop) {
+    enterWar();
+    auto* list = dynamic_cast<ScrollView*>(findShown("ScrollView_left"));
+    ASSERT_NE(list, nullptr);
+    const Rect panel = list->getWorldBox();
+    server.push<pb::DseCampBattleMsg>(R"(id: 1 param: "甲" param: "5" param: "60" param: "2")");
+    settle();
+    Node* first = findShown("您被 甲 攻击，作战单位降低 5 点");
+    ASSERT_NE(first, nullptr);
+    EXPECT_LT(first->getWorldBox().center().y, panel.y + panel.height / 3) << "the first line rests at the bottom";
+    for (const char* name : {"乙", "丙", "丁", "戊"}) {
+        server.push<pb::DseCampBattleMsg>(fmt::format(R"(id: 1 param: "{}" param: "5" param: "60" param: "2")", name));
+    }
+    settle();
+    struct Line {
+        const char* name;
+        int opacity;
+    };
+    float above = panel.top() + 1;
+    for (const Line line : {Line{"戊", 255}, Line{"丁", 150}, Line{"丙", 80}}) {
+        const std::string words = fmt::format("您被 {} 攻击，作战单位降低 5 点", line.name);
+        Node* label = findShown(words);
+        ASSERT_NE(label, nullptr) << words;
+        const Rect box = label->getWorldBox();
+        EXPECT_GE(box.y, panel.y - 1) << words;
+        EXPECT_LE(box.top(), panel.top() + 1) << words;
+        EXPECT_LT(box.center().y, above) << words << " stands below the newer lines";
+        above = box.center().y;
+        EXPECT_EQ(label->getParent()->getOpacity(), line.opacity) << words;
+    }
+    EXPECT_FALSE(list->isBarVisible()) << "the panel does not scroll";
+}
+
+// The dialog waits for the end of the player's own clash, and then stands: it is not taken for one of the screens
+// that the closing result leaves over itself.
+TEST_F(CampWarScreensTest, ADefeatDuringThePlayersOwnClashIsToldOnceItsResultHasClosed) {
+    installUi();  // the real dialogs, which are screens
+    enterWar();
+    server.push<pb::DseBattleStart>("type: 7");
+    advance(0.5);
+    server.push<pb::DseCampBattleMsg>(R"(id: 1 param: "敌将" param: "80" param: "0" param: "3")");
+    settle();
+    EXPECT_FALSE(findShown("您被击败了")) << "not over the duel";
+    for (double waited = 0; !findShown("战斗结果") && waited < 10; waited += 0.1) advance(0.1);
+    ASSERT_TRUE(findShown("战斗结果")) << "the result follows the duel";
+    EXPECT_FALSE(findShown("您被击败了")) << "not over the result";
+    for (double waited = 0; findShown("战斗结果") && waited < 10; waited += 0.1) advance(0.1);
+    ASSERT_FALSE(findShown("战斗结果"));
+    settle();
+    EXPECT_TRUE(findShown("您被击败了"));
+    EXPECT_TRUE(shows("击败，您已返回大本营！"));
+}
+
 TEST_F(CampWarScreensTest, RecordRowsKeepTheirEntriesWhenOneArrivesBetweenRefreshes) {
     const auto rout = [this](int n) {
         server.push<pb::DseBroadcast>(fmt::format(R"(id: 16 param: "甲{}" param: "乙" param: "{}")", n, n));
@@ -485,6 +541,24 @@ TEST_F(CampWarScreensTest, TheBuffLinesStandUnderTheirCaptionsWithNoGapForHidden
     EXPECT_LT(std::abs(caption - first), 40);
     // The war is named as the game names it: the battle of Malacca, fought by warships.
     EXPECT_THAT(textOf("Text_camp_4"), testing::HasSubstr("战舰将在下次决战马六甲期间造成伤害"));
+}
+
+// Tapped during a detection, the button says that one runs; once it has run out, the button offers it again.
+TEST_F(CampWarScreensTest, TheDetectingCaptionLastsAsLongAsTheDetection) {
+    enterWar();
+    const std::int64_t until = static_cast<std::int64_t>(HeartBeatManager::get().getTime()) + 15;
+    server.push<pb::DseCampBattleData>(fmt::format(
+        "morale: 80 portid: 11 endtime: \"23|59|0\" detecttime: {} camplist {{ campid: 1 portlist {{ portid: 11 }} }}",
+        until));
+    settle();
+    tap("btn_zhencha");
+    EXPECT_EQ(prompts.lastToast(), "当前已开启侦查");
+    EXPECT_TRUE(findShown("txt_zhenchazhong_new"));
+    EXPECT_FALSE(findShown("text_zhencha"));
+    advance(16);
+    EXPECT_TRUE(findShown("node_detect_cost")) << "the detection has run out";
+    EXPECT_FALSE(findShown("txt_zhenchazhong_new"));
+    EXPECT_EQ(textOf("text_zhencha"), "侦查");
 }
 
 TEST_F(CampWarScreensTest, AMoveIsRefusedAtOnceDuringTheCooldownAndOutsideTheLanes) {
