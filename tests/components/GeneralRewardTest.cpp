@@ -1,3 +1,4 @@
+#include <array>
 #include <optional>
 
 #include "components/items/Comp_ItemIconNode.h"
@@ -10,6 +11,7 @@
 #include "model/activity/LimitActivityData.h"
 #include "protocol/func_switch.pb.h"
 #include "tables/DiscountShopTables.h"
+#include "tables/RewardTables.h"
 #include "tests/components/ComponentTest.h"
 
 namespace zorvy {
@@ -44,6 +46,27 @@ TEST_F(GeneralRewardTest, RowsAreLabelledByRankBandAndScore) {
     EXPECT_TRUE(labels(generalRewardRows(GuildWar, 3)).ends_with("第901-1000名 第1000名以后 "));
     EXPECT_EQ(generalRewardRows(WolfDen, 2, 10100)[0].itemList[0], (Reward{RewardKind::TankPiece, 101, 1}));
     EXPECT_EQ(std::ranges::count(generalRewardRows(GlobalArena, 3), true, &GeneralRewardRow::isSelf), 0);
+}
+
+// The four places of a featured ship or commander are its first two and the two shared by the places after them.
+TEST_F(GeneralRewardTest, TheRankTiersOfADrawAreTheGiftsOfItsFeaturedShipOrCommander) {
+    const struct {
+        RewardListType type;
+        int featured;
+        std::array<int, 4> gifts;
+    } cases[] = {
+        {LimitTank, 20100, {193, 194, 189, 190}},
+        {WolfDen, 20100, {193, 194, 189, 190}},
+        {LimitCaptain, 53600, {660, 661, 468, 469}},
+        {GeneralsGlory, 53600, {660, 661, 468, 469}},
+    };
+    for (const auto& each : cases) {
+        const std::vector<GeneralRewardRow> rows = generalRewardRows(each.type, 1, each.featured);
+        ASSERT_GE(rows.size(), 4u) << each.featured;
+        for (std::size_t place = 0; place < 4; ++place) {
+            EXPECT_EQ(rows[place].itemList, giftRewards(each.gifts[place])) << each.featured << " " << place;
+        }
+    }
 }
 
 // A ship offered in several rows is listed once, of the kind of its first row and in the place of its earliest.

@@ -133,6 +133,24 @@ TEST_F(GlobalArenaTest, TheExchangeSpendsTheArenasFuelAndTheWorshipComesOnceOnSu
     EXPECT_EQ(last<pb::DseGlobalArenaWorshipChampion>().res(), 13);
 }
 
+TEST_F(GlobalArenaTest, ThePlaceMinesItsRateEachWholeCycleUpToTheStore) {
+    constexpr int kRate = 285;  // a Silver place in the forties
+    constexpr int kStore = 35000;
+    const pb::DseGlobalArenaData before = record();
+    clock.advance(2 * 600 - 1);
+    EXPECT_EQ(record().score(), before.score() + kRate);
+    EXPECT_EQ(record().scoretime(), before.scoretime() + 600);
+    clock.advance(1);
+    EXPECT_EQ(record().score(), before.score() + 2 * kRate);
+    clock.advance(200 * 600);
+    EXPECT_EQ(record().score(), kStore);
+
+    request("DceBuy", "id: 94 count: 1");
+    EXPECT_EQ(record().score(), kStore - 15000) << "spent at once, and then mined again";
+    clock.advance(600);
+    EXPECT_EQ(record().score(), kStore - 15000 + kRate);
+}
+
 TEST_F(GlobalArenaTest, ReportsAndHighlightsReplayAsTheyEnded) {
     attack(holderOf(38));
     const pb::MailData report = last<pb::DseAddMail>().mail();
@@ -148,6 +166,11 @@ TEST_F(GlobalArenaTest, ReportsAndHighlightsReplayAsTheyEnded) {
     EXPECT_TRUE(last<pb::DseGlobalBattleReply>().info().has_battleinfo());
     request("DceGlobalBattleReply", R"(id: "gone" globalid: 1)");
     EXPECT_EQ(last<pb::DseGlobalBattleReply>().res(), 1);
+
+    // A list a little later tells the same fights at the same times.
+    clock.advance(7);
+    request("DceGlobalBattleReplyList", "type: 1");
+    EXPECT_EQ(last<pb::DseGlobalBattleReplyList>().infolist(0).time(), first.time());
 }
 
 }  // namespace

@@ -151,13 +151,14 @@ TEST_F(GuildWarTest, TheMatchingHourNamesTheNextRoundsRivalAndNoneOfItsWinners) 
     }
 }
 
-// The guild's result of a day of battle stands from that day's award on.
+// The guild's result of a day of battle stands from that day's award on, and the season's end for it is the lost
+// semi-final: the bracket's rivals, three won rounds and a lost one, and no final.
 TEST_F(GuildWarTest, TheHistoryHoldsEachDayOfBattleFromItsAwardOn) {
     registerGuild();
     const struct {
         double days;  ///< from 10:00 of the registration day
         int results;
-    } moments[] = {{0.5625, 0}, {1.0833, 0}, {1.5208, 1}, {1.5625, 1}, {2.0833, 1}, {2.5208, 2}, {3.1, 2}, {9, 6}};
+    } moments[] = {{0.5625, 0}, {1.0833, 0}, {1.5208, 1}, {1.5625, 1}, {2.0833, 1}, {2.5208, 2}, {3.1, 2}, {9, 5}};
     double at = 0;
     for (const auto& moment : moments) {
         passDays(moment.days - at);
@@ -165,6 +166,44 @@ TEST_F(GuildWarTest, TheHistoryHoldsEachDayOfBattleFromItsAwardOn) {
         request("DceGuildBattleHistoryData");
         EXPECT_EQ(last<pb::DseGuildBattleHistoryData>().namelist_size(), moment.results) << moment.days;
     }
+
+    const pb::DseGuildBattleHistoryData history = last<pb::DseGuildBattleHistoryData>();
+    EXPECT_EQ(std::vector<int>(history.resultlist().begin(), history.resultlist().end()),
+              (std::vector<int>{2, 2, 2, 2, 0}));
+    request("DceGuildBattlePlayoffData");
+    const pb::DseGuildBattlePlayoffData bracket = last<pb::DseGuildBattlePlayoffData>();
+    const std::string own = guildOfCamp(player().camp()).id();
+    // The own guild's slot in the round of sixteen, the quarter-finals and the semi-finals.
+    for (const auto& [day, slot] : {std::pair{3, 0}, std::pair{4, 16}, std::pair{5, 24}}) {
+        ASSERT_EQ(bracket.guildlist(slot), own);
+        const std::string& rival = bracket.guildlist(slot ^ 1);
+        const auto record = std::ranges::find(bracket.guilddatalist(), rival, &pb::GuildBattleData::guildid);
+        ASSERT_NE(record, bracket.guilddatalist().end());
+        EXPECT_EQ(history.namelist(day - 1), record->guildname()) << day;
+    }
+    request("DceGuildBattleData");
+    EXPECT_EQ(last<pb::DseGuildBattleData>().guilddata().wintimes(), 4);
+}
+
+// The war's guild ranking holds every guild of the bracket, by score, so that the bracket's order can stand on top of
+// it once the season is over; the own guild's place is its place in the list.
+TEST_F(GuildWarTest, TheGuildRankingHoldsTheBracketsGuildsByScore) {
+    registerGuild();
+    passDays(9);
+    request("DceGuildBattlePlayoffData");
+    const pb::DseGuildBattlePlayoffData bracket = last<pb::DseGuildBattlePlayoffData>();
+    request("DceGuildRankList", "type: 1");
+    const pb::DseGuildRankList ranking = last<pb::DseGuildRankList>();
+    ASSERT_EQ(ranking.guildlist_size(), 16);
+    for (int slot = 0; slot < 16; ++slot) {
+        EXPECT_NE(std::ranges::find(ranking.guildlist(), bracket.guildlist(slot), &pb::GuildBattleData::guildid),
+                  ranking.guildlist().end())
+            << slot;
+    }
+    EXPECT_TRUE(std::ranges::is_sorted(ranking.guildlist(), std::greater<>{}, &pb::GuildBattleData::score));
+    const std::string own = guildOfCamp(player().camp()).id();
+    const auto place = std::ranges::find(ranking.guildlist(), own, &pb::GuildBattleData::guildid);
+    EXPECT_EQ(ranking.rank(), place - ranking.guildlist().begin() + 1);
 }
 
 TEST_F(GuildWarTest, TheGuildLosesItsSemiFinalAndTheThirdCampTakesTheTitle) {

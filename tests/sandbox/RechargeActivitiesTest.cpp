@@ -64,7 +64,9 @@ TEST_F(RechargeActivitiesTest, ClaimsAreCheckedBeforeTheyPay) {
     EXPECT_EQ(last<pb::DseEveryDayCharge>().res(), 3);
 }
 
-TEST_F(RechargeActivitiesTest, ADonationOfTheCritReportsItsOutcomeAfterTheState) {
+// A donation that reaches the first box moves the player to the dearer tiers: its outcome, of the cheaper ones, must
+// come before the state that changes the tiers.
+TEST_F(RechargeActivitiesTest, ADonationOfTheCritReportsItsOutcomeBeforeTheState) {
     start(PlayerKind::Veteran);
     request("DceHappyChargeData");
     recharge(1);
@@ -72,8 +74,8 @@ TEST_F(RechargeActivitiesTest, ADonationOfTheCritReportsItsOutcomeAfterTheState)
     const std::vector<std::string> names = receivedNames();
     const auto state = std::ranges::find(names, "DseHappyChargeData");
     const auto result = std::ranges::find(names, "DseHappyChargeResData");
-    ASSERT_NE(result, names.end());
-    EXPECT_LT(state, result);
+    ASSERT_NE(state, names.end());
+    EXPECT_LT(result, state);
     EXPECT_EQ(last<pb::DseHappyChargeResData>().res(), 0);
     EXPECT_GT(last<pb::DseHappyChargeData>().happeychargecount(), 0);
 

@@ -54,7 +54,11 @@ void ArenaManage::Open_Arena_CB(const pb::DseEnterArena& reply) {
 }
 
 void ArenaManage::Save_ArenaData_CB(const pb::DseArenaData& record) {
-    if (ownArenaData) upRank = std::max(0, saturate(static_cast<double>(ownArenaData->rank()) - record.rank()));
+    if (ownArenaData) {
+        const std::optional<int> before = placeOf(*ownArenaData);
+        const std::optional<int> after = placeOf(record);
+        upRank = before && after ? std::max(0, saturate(static_cast<double>(*before) - *after)) : 0;
+    }
     ownArenaData = record;
     RankData::get().setSelfRankData({RANKLIST_TYPE::ARENA_POINTS, record.rank(), record.score()});
     updateView();

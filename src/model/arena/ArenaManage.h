@@ -41,6 +41,11 @@ public:
 
     /// No place counts as place 100.
     static DailyPay getScoreByRank(std::optional<int> rank);
+    /// The place that a record or a ladder entry holds, if it holds one.
+    template <typename Placed>
+    static std::optional<int> placeOf(const Placed& placed) {
+        return placed.has_rank() ? std::optional(placed.rank()) : std::nullopt;
+    }
     static const ArenaNPCDataTemplate* getNpcDataById(int id);
     static bool hasNpcByUID(std::string_view uid);
     static bool hasCanBattle();

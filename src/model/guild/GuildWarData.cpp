@@ -89,6 +89,9 @@ void GuildWarData::reqSelfMemberData(Asker asker) {
 
 void GuildWarData::reqEnemyData(Asker asker) {
     enemyAsked_ = true;
+    // In the first round's first moment the server may not have paired the guilds yet: the ask that is on its way
+    // comes soon enough.
+    if (Scheduler::get().isScheduled(firstRoundAsk_)) return;
     sendRequest(pb::DceGuildBattleEnemyData{}, optionsFor(asker));
 }
 

@@ -111,7 +111,7 @@ void GuildWarData::requestAfterStep() {
     reqGuildWarData(Asker::Clock);
     if (_curStage >= WARSTEP::PICKUP) {
         reqSelfMemberData(Asker::Clock);
-        if (firstRoundAsk_ == TimerId{}) reqEnemyData(Asker::Clock);
+        reqEnemyData(Asker::Clock);
         announce(News::War_buyCnt);
     }
     if (_curStage == WARSTEP::UPGRADE) reqPlayoff(Asker::Clock);

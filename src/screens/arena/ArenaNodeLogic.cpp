@@ -42,7 +42,7 @@ void ArenaNodeLogic::UpdateInfo(const pb::RankPlayer& entry, int) {
     image("img_place").setPicture(hasBadge ? fmt::format("badge/place_{}", entry.rank()) : "");
     text("text1").setString(std::to_string(entry.rank()));
     text("text4").setString(std::to_string(entry.score()));
-    text("text5").setString(std::to_string(ArenaManage::getScoreByRank(entry.rank()).honor));
+    text("text5").setString(std::to_string(ArenaManage::getScoreByRank(ArenaManage::placeOf(entry)).honor));
 }
 
 void ArenaNodeLogic::showOpponent(const std::string& name, int level, int power) {

@@ -76,7 +76,7 @@ void ArenaViewLogic::update() {
 
     const std::optional<pb::DseArenaData>& record = ArenaManage::get().ownArenaData;
     if (!record) return;
-    const ArenaManage::DailyPay pay = ArenaManage::getScoreByRank(record->rank());
+    const ArenaManage::DailyPay pay = ArenaManage::getScoreByRank(ArenaManage::placeOf(*record));
     text("text_point").setString(std::to_string(record->score()));
     text("txt_zijimingcheng_Copy").setString(std::to_string(record->rank()));
     text("txt_meirijiangli").setString(getLang("荣誉 %d  勇气 %d", pay.honor, pay.score));

@@ -20,6 +20,9 @@ constexpr double kFrontPeriod = 720;
 constexpr double kFrontSpeed = 0.2;
 /// Where a jump puts the centre of the player's card, from the top of the view.
 constexpr double kSelfBelowTop = 380;
+/// The least move of the list that is a scroll. When the list changes its height, the position that it keeps may come
+/// out a hair off in the last digits, which moves nothing that the player sees.
+constexpr double kLeastScroll = 0.5;
 
 }  // namespace
 
@@ -113,12 +116,13 @@ void GlobalArenaMainLogic::initSelfArrowData() {
 /// whole card resting on the list's bottom edge; the first place shows the top of the list.
 void GlobalArenaMainLogic::jumpToSelf(bool animated) {
     if (!hasSelfData) return;
-    const double visible = ladder_->getTableView().getContentSize().height;
+    const TableView& table = ladder_->getTableView();
+    const double visible = table.getContentSize().height;
+    // The first place shows the room above its card too, whatever the height of the window.
+    if (selfIndex_ == 1) return setLadderOffset(visible - table.getInnerSize().height, animated);
     const double belowTop = std::min(kSelfBelowTop, visible - ITEM_HEIGHT / 2);
     // At selfOffsetMin the centre of the card lies 100 above the top of the view.
-    double offset = std::min(selfOffsetMin - (ITEM_HEIGHT / 2 - 20) - belowTop, 0.0);
-    if (selfIndex_ == 1) offset += ITEM_HEIGHT - LAST_GAP;
-    setLadderOffset(offset, animated);
+    setLadderOffset(std::min(selfOffsetMin - (ITEM_HEIGHT / 2 - 20) - belowTop, 0.0), animated);
 }
 
 void GlobalArenaMainLogic::ladderTick() {
@@ -126,7 +130,9 @@ void GlobalArenaMainLogic::ladderTick() {
     if (ladder_->getTableView().getContentSize().height != ladderHeight_) initSelfArrowData();
     const double offset = ladderOffset();
     if (lastOffset && *lastOffset == offset) return;
-    if (lastOffset && GlobalArenaData::get().getLockData().locked) releaseLock(true);
+    if (lastOffset && std::abs(offset - *lastOffset) >= kLeastScroll && GlobalArenaData::get().getLockData().locked) {
+        releaseLock(true);
+    }
     lastOffset = offset;
     updateArrows(offset);
     Node& front = node("Panel_arenafront");

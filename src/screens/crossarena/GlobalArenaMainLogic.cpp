@@ -162,7 +162,9 @@ void GlobalArenaMainLogic::onOpen() {
     onClick("CheckBox_goodgame", [this] { tapClosedInSeasonBreak(Panel_GlobalReplay); });
     onClick("btn_bonus", [] { openScreen<GlobalArenaRewardLogic>(); });
     onClick("btn_battlelog", [this] {
-        // The ladder's animated cards are not drawn again under the reports.
+        // The ladder's animated cards are not drawn again under the reports, which are read as they open: the
+        // picture of the screen beneath them shows no dot.
+        node("battlelog_notice").setVisible(false);
         stillPicture();
         openScreen<GlobalArenaBattleLog>();
     });

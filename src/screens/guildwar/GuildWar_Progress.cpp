@@ -1,5 +1,6 @@
 #include "screens/guildwar/GuildWar_Progress.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -8,6 +9,7 @@
 #include "core/Time.h"
 #include "core/Utils.h"
 #include "engine/text/RichText.h"
+#include "engine/widgets/TableView.h"
 #include "model/guild/GuildInfo.h"
 #include "model/guild/GuildWarData.h"
 #include "net/HeartBeatManager.h"
@@ -186,12 +188,15 @@ GuildWar_ProgressNode::GuildWar_ProgressNode() : ViewBaseLogic("juntuanzhan/junt
 
 void GuildWar_ProgressNode::initEventListener() {
     registerEventListener<event::GuildWarView>([this](const event::GuildWarView& news) {
-        if (news.kind == News::time_update) tick();
+        // A row filled in this second has counted it already: the rows that a new step builds come just ahead of
+        // that step's first tick.
+        if (news.kind == News::time_update && Time::getTime() != filledIn_) tick();
     });
 }
 
 void GuildWar_ProgressNode::UpdateInfo(const std::shared_ptr<Row>& data, int /*idx*/) {
     data_ = data;
+    filledIn_ = Time::getTime();
     const bool tall = data->vItem == Row::Look::Tall;
     node("Panel_1").setVisible(!tall);
     node("Panel_2").setVisible(tall);
@@ -219,7 +224,12 @@ void GuildWar_ProgressNode::UpdateInfo(const std::shared_ptr<Row>& data, int /*i
     }
     CCX::transformTextWithKVs(label("Text_desc"), {{data->desc}});
     node(fmt::format("line_{}", panel)).setVisible(!data->line3.empty());
-    tick();
+    // A row that scrolls back into view shows its count as it stands: only its first filling counts a second.
+    if (!std::exchange(data->shown, true)) {
+        tick();
+    } else if (data->counting) {
+        showCountdown();
+    }
 }
 
 void GuildWar_ProgressNode::tick() {
@@ -227,11 +237,16 @@ void GuildWar_ProgressNode::tick() {
     if (std::exchange(data_->UpdateUI, false)) postEvent(event::GuildWarView{News::update_ProgressUI});
     if (data_->cd > 0) {
         data_->cd = std::max<std::int64_t>(0, data_->cd - 1);
-        const bool tall = data_->vItem == Row::Look::Tall;
-        text(tall ? "Text_line3_2" : "Text_line2_1")
-            .setString(formatLang(countdownLine_, Time::FormatTimeAsDayMax2(data_->cd)));
+        data_->counting = true;
+        showCountdown();
     }
     if (data_->cd2 > 0 && --data_->cd2 == 0) data_->UpdateUI = true;
+}
+
+void GuildWar_ProgressNode::showCountdown() {
+    const bool tall = data_->vItem == Row::Look::Tall;
+    text(tall ? "Text_line3_2" : "Text_line2_1")
+        .setString(formatLang(countdownLine_, Time::FormatTimeAsDayMax2(data_->cd)));
 }
 
 GuildWar_Progress::GuildWar_Progress() : ViewBaseLogic("juntuanzhan/juntuanzhan_ResultLayer", SECOND_LYAER) {}
@@ -269,8 +284,12 @@ void GuildWar_Progress::updateInfo() {
         return line < std::ssize(rows) && rows[line]->vItem == Row::Look::Tall ? kTallHeight : kShortHeight;
     };
     list_->reloadData(rows, true);
-    // The day in progress comes into view, a little below the top.
-    if (current > 0) list_->offsetToIndex(std::max(0.f, static_cast<float>(current) - .7f));
+    // The day in progress comes into view below the days before it, measured in short rows from the end of the list;
+    // without one, or near the start, the list shows its first rows whole.
+    TableView& days = list_->getTableView();
+    const float index = static_cast<float>(current) + 7 - static_cast<float>(rows.size()) - .7f;
+    const float offset = kShortHeight * (index + .5f) - days.getContentSize().height;
+    days.setContentOffset({days.getContentOffset().x, std::clamp(offset, std::min(0.f, days.getMinOffset().y), 0.f)});
 }
 
 }  // namespace zorvy

@@ -27,6 +27,10 @@ struct GuildWarProgressRow {
     /// The competition day, from 1; 0 for the registration.
     int day = 0;
     bool current = false;
+    /// A cell has shown the row, and counted its first second.
+    bool shown = false;
+    /// The row's countdown line has shown the count.
+    bool counting = false;
 };
 
 /// The schedule's rows for now: registration, then each day from the first qualifier to the final.
@@ -42,9 +46,11 @@ public:
 private:
     void initEventListener() override;
     void tick();
+    void showCountdown();
 
     std::shared_ptr<GuildWarProgressRow> data_;
     std::string countdownLine_;
+    std::int64_t filledIn_ = -1;  ///< the second of the clock in which the row was filled
 };
 
 /// The season's schedule: each day's phase with its countdown, and the own guild's past results.

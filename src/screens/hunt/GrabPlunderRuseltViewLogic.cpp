@@ -15,7 +15,6 @@ namespace zorvy {
 namespace {
 
 constexpr std::size_t kSlots = 10;
-constexpr float kSlotStagger = .06f;
 
 }  // namespace
 
@@ -33,10 +32,8 @@ void GrabPlunderRuseltViewLogic::onOpen() {
 
 void GrabPlunderRuseltViewLogic::Update(const pb::DseBattleStartBySweep& reply) {
     allowClosing();
-    text("Text_notice").setString(getLang("寻宝未能进行"));
     // Every run that the reply lists was fought, even when the server stopped the hunt short of ten.
     if (reply.battlelist().empty()) return;
-    node("Text_notice").setVisible(false);
 
     const std::optional<int> pieceID = GrabTreasureManager::get()._pieceID;
     std::vector<Reward> listed;
@@ -54,7 +51,6 @@ void GrabPlunderRuseltViewLogic::Update(const pb::DseBattleStartBySweep& reply) 
         slot.setVisible(index < listed.size());
         if (index >= listed.size()) continue;
         itemIcon(slot).UpdateInfo(listed[index]);
-        itemIcon(slot).playItemIn(kSlotStagger * static_cast<float>(index));
     }
 
     const TextPiece times = timesText(std::max<std::size_t>(listed.size(), 1));

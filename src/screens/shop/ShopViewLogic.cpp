@@ -62,6 +62,11 @@ void ShopViewLogic::onOpen() {
     onClick("btn_ten", [] { AgentDraw::dispatch(EngineerGrade::Senior, true); });
     onClick("btn_exchange", [] { open(route::CurrencyShop{}); });
     bindRecruits();
+    // A free recruit that comes due while the page is open is offered as free from that second on.
+    everySecond([this] {
+        using namespace RecruitOffers;
+        if (isFree(kMiddle) != freeShown_.middle || isFree(kSenior) != freeShown_.senior) showRecruits();
+    });
     BaseInfoHelper::showTabs(*this,
                              {{"特工派遣", [this] { return showPage(ShopType::None); }},
                               {"将领招募", [this] { return showCaptains(); }},
@@ -144,6 +149,7 @@ void ShopViewLogic::showRecruits() {
     price(2, "icon/diamond", isFree(kMiddle) ? getLang("免费") : std::to_string(onceDiamonds(kMiddle)));
     price(3, "icon/diamond", isFree(kSenior) ? getLang("免费") : std::to_string(onceDiamonds(kSenior)));
     price(4, IconInfo::getItem(ace.itemId), getLang("拥有%d", ordersHeld(kAce)));
+    freeShown_ = {.middle = isFree(kMiddle), .senior = isFree(kSenior)};
     node("recruit_1").child("red_dot").setVisible(ordersHeld(kJunior) > 0);
     node("recruit_2").child("red_dot").setVisible(isFree(kMiddle));
     node("recruit_3").child("red_dot").setVisible(isFree(kSenior));

@@ -34,6 +34,11 @@ private:
 
     ShopType shop_;
     int firstTab_;
+    /// Whether the recruit cards show the middle and the senior recruit as free.
+    struct FreeRecruits {
+        bool middle = false;
+        bool senior = false;
+    } freeShown_;
     Ref<WareList> wares_;
     Weak<FlashCardViewLogic> result_;
     Subscription agentReturned_;

@@ -45,6 +45,8 @@ TEST_F(ArenaTest, CountsThePlacesGained) {
         EXPECT_EQ(arena.upRank, gained);
     }
     EXPECT_EQ(RankData::get().getSelfRankData(RANKLIST_TYPE::ARENA_POINTS).rank, 57);
+    server.push<pb::DseArenaData>("score: 9");
+    EXPECT_EQ(arena.upRank, 0) << "a record without a place gains none";
 }
 
 TEST_F(ArenaTest, APlaceEarnsWhatTheNextListedOneDoes) {

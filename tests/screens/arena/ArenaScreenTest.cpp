@@ -135,6 +135,15 @@ TEST_F(ArenaScreenTest, TheCountdownFollowsTheClockAndEndsAtTheSettlement) {
     EXPECT_EQ(textOf("txt_fajiangshijian_new"), Time::gap(0, Time::GapForm::Full));
 }
 
+TEST_F(ArenaScreenTest, ARecordOrACardWithoutAPlaceShowsWhatPlaceHundredEarns) {
+    enter();
+    const ArenaManage::DailyPay pay = ArenaManage::getScoreByRank(100);
+    server.push<pb::DseArenaData>("score: 7");
+    EXPECT_EQ(textOf("txt_meirijiangli"), fmt::format("荣誉 {}  勇气 {}", pay.honor, pay.score));
+    server.push<pb::DseArenaList>(R"(top10list { list { uid: "1999" } })");
+    EXPECT_EQ(onCard(0, "text5"), std::to_string(pay.honor));
+}
+
 // A token item used, or a battle ended, changes the tokens without a new arena record.
 TEST_F(ArenaScreenTest, TheTokensLeftFollowWhatChangesThemWhileOpen) {
     enter();

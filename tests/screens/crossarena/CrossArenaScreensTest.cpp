@@ -8,7 +8,9 @@
 #include "core/events/ViewEvents.h"
 #include "engine/input/Input.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/ImageTools.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
@@ -604,6 +606,47 @@ TEST_F(CrossArenaScreensTest, AReportsAgeAndReplayFollowItsTimeAndItsPlaceAmongT
     EXPECT_THAT(battles, testing::ElementsAre(std::pair(true, 3), std::pair(true, 3)));
 }
 
+TEST_F(CrossArenaScreensTest, AnUnreadDefenceReportPutsARedDotOnTheReportsButton) {
+    // Wide enough for the dot to lie beside the reports, not under their red close button.
+    Director::get().setWinSize({1136, 640});
+    player.userid = "2100000001";
+    pushRecord("gradeid: 5 graderank: 42");
+    openArena();
+    const auto reports = [](const char* attacker, const char* defender, bool readed) {
+        return fmt::format(
+            R"(type: 3 maillist {{ id: "m1" time: 5 readed: {} paramlist: ["1", "甲", "乙", "{}", "{}"] }})", readed,
+            attacker, defender);
+    };
+    const auto dotShown = [this] { return dynamic_cast<Sprite*>(findShown("battlelog_notice")) != nullptr; };
+    server.push<pb::DseMailList>(reports("2100000009", "2100000001", false));
+    settle();
+    EXPECT_TRUE(dotShown()) << "someone attacked the player";
+    server.push<pb::DseMailList>(reports("2100000001", "2100000009", false));
+    settle();
+    EXPECT_FALSE(dotShown()) << "the player's own attack";
+    server.push<pb::DseMailList>(reports("2100000009", "2100000001", true));
+    settle();
+    EXPECT_FALSE(dotShown()) << "a defence already read";
+
+    // Opening the reports reads them, so the picture of the screen beneath them has no dot either.
+    server.push<pb::DseMailList>(reports("2100000009", "2100000001", false));
+    settle();
+    ASSERT_TRUE(dotShown());
+    const Vec2 dot = findShown("battlelog_notice")->getWorldBox().center();
+    const auto redAtDot = [&] {
+        const Image shot = takeScreenshot();
+        const float scale = Director::get().getPixelScale();
+        const Color seen =
+            colorAt(shot, static_cast<int>(dot.x * scale), shot.height - 1 - static_cast<int>(dot.y * scale));
+        return seen.r > seen.g + seen.b;
+    };
+    ASSERT_TRUE(redAtDot());
+    tap("btn_battlelog");
+    settle();
+    ASSERT_TRUE(ViewStack::get().getLogicLvByName("GlobalArenaBattleLog").logic);
+    EXPECT_FALSE(redAtDot());
+}
+
 TEST_F(CrossArenaScreensTest, TheWorshipPanelPagesTheBandsAndWorshipsOnlyFromItsOwn) {
     openInWorship();
     server.push<pb::DseGlobalArenaChampionData>(
@@ -736,6 +779,22 @@ TEST_F(CrossArenaScreensTest, TheLadderOpensWithThePlayersWholeCardInView) {
     EXPECT_FALSE(findShown("self_arrow_up"));
 }
 
+TEST_F(CrossArenaScreensTest, TheFirstPlaceOpensOnTheVeryTopOfTheLadderWithNoArrow) {
+    player.userid = "2100000001";
+    pushRecord("gradeid: 5 graderank: 1");
+    openArena();
+    advance(0.1);
+    const Node* list = findShown("ListView_enemy");
+    const Node* own = findShown("img_di_self");
+    ASSERT_TRUE(list && own);
+    // The room above the first card is in view, as it is when the list is pulled to its top.
+    const Node& card = *own->getParent()->getParent();
+    ASSERT_EQ(card.getName(), "Panel_card");
+    EXPECT_NEAR(list->getWorldBox().top() - card.getWorldBox().top(), GlobalArenaMainLogic::FIRST_GAP, 1);
+    EXPECT_FALSE(findShown("self_arrow_up"));
+    EXPECT_FALSE(findShown("self_arrow_down"));
+}
+
 TEST_F(CrossArenaScreensTest, TheLadderLeavesRoomAboveTheFirstCardAndBelowTheLast) {
     player.userid = "2100000001";
     pushRecord("gradeid: 5 graderank: 42");
@@ -820,6 +879,36 @@ TEST_F(CrossArenaScreensTest, TheLockHoldsThePlaceUntilTheListIsScrolledOrTheGra
     EXPECT_TRUE(shows("段位发生变化,位置锁定已取消"));
     EXPECT_FALSE(GlobalArenaData::get().getLockData().locked);
     EXPECT_EQ(textOf("Text_Block_1"), "锁定位置");
+}
+
+TEST_F(CrossArenaScreensTest, ALockedPlaceOutlastsARestart) {
+    pushRecord("gradeid: 5 graderank: 42");
+    GlobalArenaMainLogic* screen = &openArena();
+    // Scrolled to where the saved text of the position does not hold it to the last digit.
+    auto* ladder = dynamic_cast<TableView*>(findShown("ListView_enemy"));
+    ASSERT_TRUE(ladder);
+    ladder->setContentOffset({0, -34.888313f});
+    settle();
+    tap("Button_Lock_1");
+    settle();
+    const double locked = screen->ladderOffset();
+    screen->closeView();
+    advance(3);
+
+    // The next launch knows the lock from the saved settings alone.
+    GlobalArenaData::get().destroy();
+    GlobalArenaData::get().init();
+    pushRecord("gradeid: 5 graderank: 42");
+    // The ladder comes before the challenge's bar at the bottom has taken its room from the list.
+    open(route::GlobalArenaMain{});
+    pushLadder();
+    server.push<pb::DseEnterGlobalArena>("isopen: true gradeid: 5 graderank: 42");
+    screen = dynamic_cast<GlobalArenaMainLogic*>(ViewStack::get().getLogicLvByName("GlobalArenaMainLogic").logic);
+    ASSERT_TRUE(screen);
+    advance(3);
+    EXPECT_TRUE(GlobalArenaData::get().getLockData().locked);
+    EXPECT_EQ(textOf("Text_Block_1"), "取消锁定");
+    EXPECT_NEAR(screen->ladderOffset(), locked, 0.01);
 }
 
 }  // namespace

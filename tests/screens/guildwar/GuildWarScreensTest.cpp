@@ -244,6 +244,24 @@ TEST_F(GuildWarScreensTest, TheFirstRoundsOpponentIsAskedForOnceTheRoundHasSurel
     EXPECT_EQ(server.sent<pb::DceGuildBattleEnemyData>().size(), 1U);
 }
 
+// Opened again in the round's first moment, the screen waits for that same later ask rather than one of its own.
+TEST_F(GuildWarScreensTest, OpeningInTheFirstRoundsFirstMomentWaitsForTheLaterAsk) {
+    join(GuildInfo::kLeader);
+    arriveAt("2018-1-3 22:59:40");
+    openWar(kRegistered);
+    pressBack();
+    settle();
+    for (int tenth = 0; tenth < 300 && war._curStage == WARSTEP::JOIN; ++tenth) advance(0.1);
+    ASSERT_EQ(war._curStage, WARSTEP::PICKUP);
+    server.clearSent();
+
+    war.openView();
+    advance(0.5);
+    EXPECT_TRUE(server.sent<pb::DceGuildBattleEnemyData>().empty());
+    advance(0.7);
+    EXPECT_EQ(server.sent<pb::DceGuildBattleEnemyData>().size(), 1U);
+}
+
 // The screen stays open while the day's match ends; the leader's cancel stays on through the qualifier, and refuses.
 TEST_F(GuildWarScreensTest, TheEnterButtonGoesWithTheMatchAndTheCancelOnlyRefuses) {
     FakePrompts& prompts = FakePrompts::install();
@@ -584,6 +602,51 @@ TEST_F(GuildWarScreensTest, TheScheduleDatesTheMatchingToTheEveAndCountsToTheBat
         EXPECT_EQ(rows.size(), 1u + 18u);
         EXPECT_EQ(rows.front().line1, "已报名");
     }
+}
+
+// The day in progress stands a row and a half below the top, with the days before it; a schedule without one, or
+// whose day is near its start, shows its first rows whole, wherever the player had scrolled.
+TEST_F(GuildWarScreensTest, TheScheduleScrollsTheDayInProgressIntoViewAndOtherwiseShowsItsTop) {
+    join(GuildInfo::kDeputy);
+    arriveAt("2018-1-15 23:30:00");
+    server.push<pb::DseGuildBattleMemberData>(kRegistered);
+    openScreen<GuildWar_Progress>();
+    settle();
+    TableView& days = dynamic_cast<TableView&>(*findShown("Panel_3"));
+    const float view = days.getContentSize().height;
+    // The thirteenth of eighteen days, in a list of short rows and the day's tall one.
+    EXPECT_NEAR(days.getContentOffset().y, 91 * (13 + 7 - 19 - .7f + .5f) - view, .5f);
+
+    for (const char* time : {"2018-1-3 23:30:00", "2018-2-2 12:00:00"}) {
+        server.setServerTime(Time::dateToTime(time));
+        days.setContentOffset({0, days.getMinOffset().y / 2});
+        server.push<pb::DseGuildBattleHistoryData>("");
+        EXPECT_FLOAT_EQ(days.getContentOffset().y, days.getMinOffset().y) << time;
+    }
+}
+
+// The rows that the new step builds count from the model's figures, which hold for the rest of their second: the
+// day's countdown starts from the whole hours to the battle and does not lose a second to the tick that follows.
+TEST_F(GuildWarScreensTest, TheScheduleCountsTheNextStepFromItsFirstSecond) {
+    join(GuildInfo::kDeputy);
+    arriveAt("2018-1-4 22:59:50");
+    server.push<pb::DseGuildBattleMemberData>(kRegistered);
+    server.push<pb::DseGuildBattleEnemyData>(R"(guilddata { guildid: "20001" guildname: "北海" region: 3 })");
+    openScreen<GuildWar_Progress>();
+    settle();
+    for (int tenth = 0; tenth < 200 && war._curStep != WARSTEP::REMATCH; ++tenth) advance(0.1);
+    ASSERT_EQ(war._curStep, WARSTEP::REMATCH);
+    EXPECT_EQ(textOf("Text_line3_2"), "剩余11时00分");
+    // Scrolled out of view and back, the day is filled again, and its countdown goes on as it was.
+    TableView& days = dynamic_cast<TableView&>(*findShown("Panel_3"));
+    const Vec2 atTheDay = days.getContentOffset();
+    days.setContentOffset({0, 0});
+    nextFrame();
+    days.setContentOffset(atTheDay);
+    nextFrame();
+    EXPECT_EQ(textOf("Text_line3_2"), "剩余11时00分");
+    advance(1);
+    EXPECT_EQ(textOf("Text_line3_2"), "剩余10时59分");
 }
 
 TEST_F(GuildWarScreensTest, AScheduleFromAScrambledCalendarListsNoMoreThanItsDays) {

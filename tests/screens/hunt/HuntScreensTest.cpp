@@ -268,6 +268,32 @@ TEST_F(HuntScreensTest, TenRobberiesRepeatInOneReportUntilThePieceIsFound) {
     EXPECT_EQ(ViewStack::get().getTopLogic()->getClassName(), "GrabMainViewLogic");
 }
 
+TEST_F(HuntScreensTest, TheTenRobberiesReportWaitsWordlessAndShowsItsRewardsAtOnce) {
+    listTargets();
+    tap("button_grabtentimes");
+    settle();
+    // Until the reply, and after one that lists no run, the report says nothing.
+    EXPECT_FALSE(shows("正在寻宝，请稍候…"));
+    sweepBrings({});
+    for (const char* text : {"text_des3", "text_des2", "text_des"}) EXPECT_EQ(textOf(text), "") << text;
+    EXPECT_FALSE(shows("寻宝未能进行"));
+
+    pb::DseBattleStartBySweep reply;
+    ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(
+        fmt::format("battlelist {{ droplist {{ {} {} {} }} }}", kGold, kGold, kGold), &reply));
+    postEvent(event::Battle_Sweep_Result{&reply});
+    nextFrame();
+    const auto looks = [this](const char* slot) {
+        const Node* icon = findShown(slot)->findChild("Panel_item");
+        return std::pair(icon->getWorldBox(), icon->getOpacity());
+    };
+    const auto first = looks("slot_1");
+    const auto third = looks("slot_3");
+    settle();
+    EXPECT_EQ(looks("slot_1"), first);
+    EXPECT_EQ(looks("slot_3"), third);
+}
+
 TEST_F(HuntScreensTest, AOneKeyHuntReportsEveryRewardOrClosesOnItsCode) {
     // The piece last hunted is told by the outcome, neither listed nor counted among the rewards.
     GrabTreasureManager::get()._pieceID = 130101;

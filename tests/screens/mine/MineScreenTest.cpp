@@ -6,13 +6,16 @@
 #include "core/Time.h"
 #include "core/events/BattleEvents.h"
 #include "engine/render/Sprite.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
 #include "model/arena/MineData.h"
 #include "model/arena/MineManager.h"
 #include "model/guild/GuildInfo.h"
+#include "model/player/MailData.h"
 #include "model/player/PlayerData.h"
 #include "protocol/gold_island.pb.h"
 #include "protocol/guild.pb.h"
+#include "protocol/mail.pb.h"
 #include "routes/ArenaRoutes.h"
 #include "routes/RewardRoutes.h"
 #include "routes/Router.h"
@@ -332,6 +335,19 @@ TEST_F(MineScreenTest, TheGoldCollectedAcrossTheWholeRangeOfAHoldingIsCountedToT
     settle();
     ASSERT_EQ(awards.size(), 1u);
     EXPECT_EQ(awards[0].rewards, (std::vector<Reward>{{RewardKind::Gold, 0, Limits::max()}}));
+}
+
+TEST_F(MineScreenTest, ALossReportWrapsWithinItsOwnRoomBesideTheReplayButton) {
+    MailData::get().init();
+    server.push<pb::DseMailList>(
+        R"(type: 1 maillist { id: "r" mailid: 15 paramlist: "一二三四五六七八九十一二三四" paramlist: "188"
+           paramlist: "99999999" })");
+    openScreen<MineBattleLog>();
+    settle();
+    const auto* report = inRow<Label>("防守失败", "text2");
+    ASSERT_TRUE(report);
+    EXPECT_LE(report->getContentSize().width, 570);
+    EXPECT_EQ(report->getLineCount(), 2);
 }
 
 TEST_F(MineScreenTest, ARefusedReplayIsWordedOnlyWhereItsCodeHasWords) {

@@ -139,6 +139,34 @@ int ofBand(const std::vector<int>& values) {
     return column < values.size() ? values[column] : 0;
 }
 
+/// The mining rates of the player's place: the first of the grade's rows that reaches it, or the grade's last.
+const GlobalArenaRatioTemplate* ownRates() {
+    const pb::DseGlobalArenaData& own = arena();
+    const GlobalArenaRatioTemplate* last = nullptr;
+    for (const GlobalArenaRatioTemplate& row : GlobalArenaRatioTemplate::all()) {
+        if (row.Grade != own.gradeid()) continue;
+        if (row.rank >= own.graderank()) return &row;
+        last = &row;
+    }
+    return last;
+}
+
+/// Each whole cycle since the fuel was last counted adds the place's rate, up to the store's size. Nothing is mined
+/// outside the fighting.
+void mineFuel() {
+    pb::DseGlobalArenaData& own = arena();
+    const int cycle = settings().rescycle;
+    if (own.scoretime() <= 0 || cycle <= 0) return;
+    const int cycles = (now() - own.scoretime()) / cycle;
+    if (cycles <= 0) return;
+    own.set_scoretime(own.scoretime() + cycles * cycle);
+    const GlobalArenaRatioTemplate* rates = ownRates();
+    if (!isFighting() || !rates) return;
+    const std::int64_t store = ofBand(rates->gatherLimit);
+    if (own.score() >= store) return;
+    own.set_score(static_cast<int>(std::min(store, own.score() + std::int64_t{cycles} * ofBand(rates->gatherSpeed))));
+}
+
 bool mayPromote() {
     const pb::DseGlobalArenaData& own = arena();
     const auto* grade = GlobalArenaGradeTemplate::find(own.gradeid());
@@ -328,7 +356,8 @@ pb::GlobalBattleReplyInfo highlight(int index) {
     pb::GlobalBattleReplyInfo info;
     info.set_id("highlight-" + std::to_string(index + 1));
     info.set_globalid(kHighlightsGroup);
-    info.set_time(now() - (index + 1) * 5 * kHour);
+    // Fought at fixed hours, so that the views that the client works out from the time stay put between two lists.
+    info.set_time(now() / kHour * kHour - (index + 1) * 5 * kHour);
     info.set_readtimes(40 - index * 9);
     info.set_iswin(index % 2 == 0);
     *info.mutable_atkplayer() = sideOf(attacker);
@@ -395,6 +424,7 @@ void installGlobalArena() {
     handle(worship);
     handle(listHighlights);
     handle(replayHighlight);
+    onCatchUp(mineFuel);
     // The exchange is paid with the fuel of the arena record.
     keep(RewardKind::NuclearFuel, {.count = [](int) { return std::int64_t{arena().score()}; },
                                    .add =

@@ -1,7 +1,6 @@
-// What goes on in the player's guild: its boss, and the guilds' ranking by their war scores.
+// What goes on in the player's guild: its boss.
 
 #include "protocol/guild_boss.pb.h"
-#include "protocol/guild_war.pb.h"
 #include "tables/GuildTables.h"
 #include "tools/sandbox/Feature.h"
 #include "tools/sandbox/core/Calendar.h"
@@ -12,19 +11,6 @@
 
 namespace zorvy::sandbox {
 namespace {
-
-pb::GuildBattleData warRecordOf(int camp) {
-    const pb::GuildData guild = guildOfCamp(camp);
-    pb::GuildBattleData record;
-    copyMatchingFields(guild, record);
-    record.set_guildid(guild.id());
-    record.set_guildname(guild.name());
-    record.set_guildlevel(guild.level());
-    record.set_region(1);
-    record.set_rank(camp);
-    record.set_score(1500 - 100 * camp);
-    return record;
-}
 
 // The boss.
 
@@ -140,14 +126,6 @@ void applyFight() {
     pending.clear_status();
 }
 
-void rankGuilds(const pb::DceGuildRankList&, pb::DseGuildRankList& reply) {
-    for (int camp = 1; camp <= kCamps; ++camp) *reply.add_guildlist() = warRecordOf(camp);
-    if (!isInGuild()) return;
-    const pb::GuildBattleData own = warRecordOf(player().camp());
-    reply.set_rank(own.rank());
-    reply.set_score(own.score());
-}
-
 }  // namespace
 
 void installGuildEvents() {
@@ -161,8 +139,6 @@ void installGuildEvents() {
     setBattleMode(BATTLE_TYPE_GUILDBOSS, {.formation = 4, .begin = meetGuildBoss, .settle = settleGuildBoss});
 
     handle(openBoss);
-
-    handle(rankGuilds);
 }
 
 }  // namespace zorvy::sandbox

@@ -46,6 +46,9 @@ constexpr int kWorshipDiamonds[] = {20, 200};
 constexpr int kWorshipGifts[] = {553, 554};
 /// The round that the player's guild loses: the semi-final.
 constexpr int kLostRound = 3;
+constexpr int kQualifierDays = 2;
+/// The season's day, from the first qualifier day, of the lost round.
+constexpr int kLastDayFought = kQualifierDays + kLostRound;
 constexpr int kLeaderStrength = 8;
 constexpr const char* kFixtureNames[] = {"北海舰队", "南洋舰队", "东海舰队", "西风舰队", "长风舰队",
                                          "怒涛舰队", "雷霆舰队", "海狼舰队", "远航舰队", "碧波舰队",
@@ -216,15 +219,8 @@ void describeBracket(pb::DseGuildBattlePlayoffData& bracket) {
     bracket.mutable_guildlist()->Assign(slots.begin(), slots.end());
 }
 
-/// The guild that the player's guild meets now, if any.
-std::optional<std::string> opponent() {
-    if (!registered()) return std::nullopt;
-    if (stage() == Stage::Qualifier) return guildIdOfCamp(nextCamp(1));
-    if (stage() != Stage::Bracket) return std::nullopt;
-    pb::DseGuildBattlePlayoffData bracket;
-    describeBracket(bracket);
-    // The matching hour belongs to the day of the round that it matches.
-    const int round = std::clamp(bracketDay(), 1, kBracketDays);
+/// The guild that the player's guild meets in that round of the bracket, if it stands in it.
+std::optional<std::string> rivalInRound(const pb::DseGuildBattlePlayoffData& bracket, int round) {
     constexpr int kFirstSlot[] = {0, 16, 24, 28, 30};
     const std::string own = guildIdOfCamp(player().camp());
     for (int slot = kFirstSlot[round - 1]; slot < kFirstSlot[round]; ++slot) {
@@ -234,6 +230,17 @@ std::optional<std::string> opponent() {
         }
     }
     return std::nullopt;
+}
+
+/// The guild that the player's guild meets now, if any.
+std::optional<std::string> opponent() {
+    if (!registered()) return std::nullopt;
+    if (stage() == Stage::Qualifier) return guildIdOfCamp(nextCamp(1));
+    if (stage() != Stage::Bracket) return std::nullopt;
+    pb::DseGuildBattlePlayoffData bracket;
+    describeBracket(bracket);
+    // The matching hour belongs to the day of the round that it matches.
+    return rivalInRound(bracket, std::clamp(bracketDay(), 1, kBracketDays));
 }
 
 const save::GuildWarNode* nodeState(const std::string& id) {
@@ -320,7 +327,8 @@ void describeWar(pb::DseGuildBattleData& war) {
     int stars = 0;
     for (const save::GuildWarNode& node : own.nodes()) stars += node.star();
     record.set_star(stars);
-    record.set_wintimes(std::max(0, competitionDay() - day - 1));
+    // A win on each day of battle that is over, up to the lost round.
+    record.set_wintimes(std::clamp(competitionDay() - day - 1, 0, kLastDayFought - 1));
     record.set_applycount(own.members_size());
     war.set_guildscore(kInitialScore + own.score());
     war.set_oldguildscore(kInitialScore);
@@ -547,16 +555,34 @@ void championMembers(const pb::DceGuildBattleChampionData&, pb::DseGuildBattleCh
 
 void history(const pb::DceGuildBattleHistoryData&, pb::DseGuildBattleHistoryData& reply) {
     if (!registered()) return;
-    // A day's result stands from its award on; the days count by the calendar, from the first qualifier day.
-    constexpr int kDays = 2 + kBracketDays;
+    // A day's result stands from its award on; the days count by the calendar, from the first qualifier day, and end
+    // with the lost round, after which the guild fights no more.
     const int today = dayNumber() - state().seasonday();
-    const int days = today > kDays ? kDays : step() >= Step::Award ? today : today - 1;
+    const int days = std::min(kLastDayFought, step() >= Step::Award ? today : today - 1);
+    pb::DseGuildBattlePlayoffData bracket;
+    if (days > kQualifierDays) describeBracket(bracket);
     for (int day = 1; day <= days; ++day) {
-        const bool bracket = day > 2;
-        const std::string enemy = bracket ? bracketGuilds()[std::min(day - 2, 15)] : guildIdOfCamp(nextCamp(1));
-        reply.add_namelist(guildRecord(enemy).guildname());
-        reply.add_resultlist(bracket && day - 2 == kLostRound ? 0 : 2);
+        const int round = day - kQualifierDays;
+        const std::string enemy = round > 0 ? rivalInRound(bracket, round).value_or("") : guildIdOfCamp(nextCamp(1));
+        reply.add_namelist(enemy.empty() ? "" : guildRecord(enemy).guildname());
+        reply.add_resultlist(round == kLostRound ? 0 : 2);
         reply.add_regionlist(1);
+    }
+}
+
+/// The guilds of the war by their scores: the qualifier's ranking, on which the client sets the bracket's order.
+void rankGuilds(const pb::DceGuildRankList&, pb::DseGuildRankList& reply) {
+    std::vector<pb::GuildBattleData> guilds;
+    for (const std::string& id : bracketGuilds()) guilds.push_back(guildRecord(id));
+    std::ranges::stable_sort(guilds, std::greater<>{}, &pb::GuildBattleData::score);
+    const std::string own = isInGuild() ? guildIdOfCamp(player().camp()) : "";
+    for (pb::GuildBattleData& guild : guilds) {
+        guild.set_rank(reply.guildlist_size() + 1);
+        if (guild.guildid() == own) {
+            reply.set_rank(guild.rank());
+            reply.set_score(guild.score());
+        }
+        *reply.add_guildlist() = std::move(guild);
     }
 }
 
@@ -626,6 +652,7 @@ void installGuildWar() {
     handle(championMembers);
     handle(history);
     handle(records);
+    handle(rankGuilds);
     handle(modifyNotice);
 }
 

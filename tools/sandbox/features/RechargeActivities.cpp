@@ -348,11 +348,13 @@ void donate(const CashDataTemplate& product) {
     const HappychargeawardTemplate* first = HappychargeawardTemplate::find(1);
     if (first && crit().happeychargecount() >= first->cashCount) crit().set_happeychargetype(kPlainCritGroup + 1);
 
+    // The outcome goes ahead of the new state: the page finds it among the tiers that it shows, which the state may
+    // change, and keeps the new total back until its highlight has stopped on the outcome.
     pb::DseHappyChargeResData result;
     result.set_type(outcome.groupid);
     result.set_res(kDone);
     result.set_happeychargeid(outcome.id);
-    send(result);
+    sendBeforeChanges(result);
     if (!outcome.boardcast) return;
     pb::DseHappyChargeBroadData line;
     line.set_name(player().name());
