@@ -4,6 +4,10 @@
 
 #include <optional>
 
+#include "core/EventSystem.h"
+#include "core/Scheduler.h"
+#include "core/events/ViewEvents.h"
+#include "engine/input/Clickable.h"
 #include "engine/input/Input.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
@@ -352,6 +356,76 @@ TEST_F(PromptsTest, AToastMovesOffAScreenOpenedBeneathItInTheSameFrameAtOnce) {
     advance(2.0 / 60);
     EXPECT_TRUE(strip.getWorldBox().intersection(card.getWorldBox()).empty()) << strip.getWorldBox().center().y;
     advance(10);
+}
+
+// As when a ship is sent into battle from the ship list: its collection bonus, told a while after the ship came, comes
+// up as the list closes over the harbour, later in the same frame or in the next one after the toast's own first look.
+// The toast is never drawn over the harbour's buildings, not even in that frame, nor when a screen opens beneath it.
+TEST_F(PromptsTest, AToastNeverShowsOverWhatComesBeneathItAsItComesUp) {
+    enum class Change { ListGoesInItsFrame, ScreenOpensInItsFrame, ListGoesInTheNext };
+    for (const Change change : {Change::ListGoesInItsFrame, Change::ScreenOpensInItsFrame, Change::ListGoesInTheNext}) {
+        SCOPED_TRACE(static_cast<int>(change));
+        // The harbour's buildings fill the window but for a strip at its foot.
+        std::vector<Ref<Button>> buildings;
+        const auto build = [&] {
+            for (float y = 100; y < 640; y += 90) {
+                for (float x = 0; x < 960; x += 160) {
+                    Button& building = SceneHelper::get().getLayer(BASE_LYAER).add<Button>();
+                    building.setAnchorPoint({0, 0});
+                    building.setContentSize({156, 86});
+                    building.setPosition({x, y});
+                    buildings.emplace_back(building);
+                }
+            }
+        };
+        // The list lies on a surround of its own, which hides the harbour, and leaves the toast's place clear.
+        Node& list = SceneHelper::get().getLayer(SECOND_LYAER).add();
+        list.setAnchorPoint({0, 0});
+        list.setContentSize(winSize());
+        Clickable::of(list);
+        bool listUp = true;
+        const auto closeList = [&] {
+            list.removeFromParent();
+            listUp = false;
+        };
+        if (change == Change::ScreenOpensInItsFrame) {
+            closeList();
+        } else {
+            build();
+        }
+        Scheduler::get().scheduleOnce(
+            [&] {
+                showTips("激活百科-克利夫兰级，所有上阵战舰生命值:+350");
+                if (change == Change::ListGoesInItsFrame) closeList();
+                if (change == Change::ScreenOpensInItsFrame) build();
+                // A screen of the stack that closes after the toast's first look, in the next frame, tells the
+                // stack's change.
+                if (change == Change::ListGoesInTheNext) {
+                    Scheduler::get().scheduleOnce(
+                        [&] {
+                            closeList();
+                            postEvent(event::View_State{false});
+                        },
+                        1.0 / 60);
+                }
+            },
+            0.5);
+        std::vector<Rect> boxes;
+        int shown = 0;
+        for (int frame = 0; frame < 60 && shown < 10; ++frame) {
+            nextFrame();
+            const Node* word = findShown("激活百科-克利夫兰级，所有上阵战舰生命值:+350");
+            if (!word || listUp) continue;
+            ++shown;
+            boxes.clear();
+            for (const Ref<Button>& building : buildings) boxes.push_back(building->getWorldBox());
+            const Rect strip = word->getParent()->findChild("word_bg")->getWorldBox();
+            EXPECT_TRUE(coversNone(strip, boxes)) << shown << ": " << strip.center().y;
+        }
+        EXPECT_EQ(shown, 10);
+        advance(10);
+        for (const Ref<Button>& building : buildings) building->removeFromParent();
+    }
 }
 
 TEST_F(PromptsTest, ToastsKeepTheirSizeAndTheirOrderWhereverTheyStand) {

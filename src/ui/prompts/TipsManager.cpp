@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <optional>
 #include <tuple>
+#include <utility>
 
+#include "core/EventSystem.h"
+#include "core/events/ViewEvents.h"
+#include "engine/scene/Director.h"
 #include "engine/timeline/Timeline.h"
 #include "engine/timeline/TimelinePreset.h"
 #include "ui/screen/ClearPlace.h"
@@ -391,6 +395,23 @@ void TipsManager::realShow() {
     // A screen that closes or opens as the toast comes up leaves it standing on what the toast could not see: it
     // looks again while it slides in.
     for (const double early : kEarlyLooks) toast.after(early, [this, &toast] { keepClear(toast); });
+    // The reply or the tap that it tells of often closes or opens a screen beneath it later in the same frame: it looks
+    // again before the frame is drawn, so that it never shows over what has come beneath it.
+    lookAtFrameEnd(toast);
+}
+
+void TipsManager::lookAtFrameEnd(ViewBaseLogic& toast) {
+    if (std::ranges::none_of(looking_, [&](const Ref<ViewBaseLogic>& held) { return held.get() == &toast; }))
+        looking_.emplace_back(toast);
+    if (frameEnd_) return;
+    frameEnd_ = Director::get().frameFinishing.connect([this] {
+        for (const Ref<ViewBaseLogic>& toast : std::exchange(looking_, {})) keepClear(*toast);
+    });
+    // A screen that enters or leaves the stack, as a page that closes over the harbour, changes what lies beneath the
+    // toasts shown, even where their own looks have come earlier in the frame.
+    viewsChanged_ = EventSystem::get().registerEventListener<event::View_State>([this] {
+        for (const Shown& shown : tipsPool_) lookAtFrameEnd(*shown.toast);
+    });
 }
 
 void TipsManager::chooseLane(float width, const Obstacles& obstacles, const Beneath& beneath) {

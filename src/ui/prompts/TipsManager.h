@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/Run.h"
+#include "base/Signal.h"
 #include "core/TextPiece.h"
 #include "ui/screen/ClearPlace.h"
 #include "ui/screen/ViewBaseLogic.h"
@@ -82,6 +83,8 @@ private:
     /// has found a better place since: off the controls and headings, and off the texts and pictures where the window
     /// has room.
     void keepClear(ViewBaseLogic& toast);
+    /// Has the toast look again for its place once this frame's timers and nodes have moved on.
+    void lookAtFrameEnd(ViewBaseLogic& toast);
     /// What a player reads or looks at beneath the toasts: texts and pictures.
     static Beneath readBeneath();
     /// What that toast keeps clear of among the other shown toasts, all of them without one.
@@ -108,6 +111,11 @@ private:
     /// Whether the lane, sparing the texts, has room for one toast only: the next waits for the one shown to end,
     /// rather than push it out at once.
     bool laneHoldsOne_ = false;
+    /// The toasts that look again for their place at the end of this frame, before it is drawn: those that came up in
+    /// it, and all of them in a frame in which a screen entered or left the stack.
+    std::vector<Ref<ViewBaseLogic>> looking_;
+    Subscription frameEnd_;
+    Subscription viewsChanged_;
     bool canShow_ = true;
     bool startingUp_ = false;
     OverlayRoom::Claim claim_ = 0;
