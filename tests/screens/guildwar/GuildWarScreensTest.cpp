@@ -649,6 +649,36 @@ TEST_F(GuildWarScreensTest, TheScheduleCountsTheNextStepFromItsFirstSecond) {
     EXPECT_EQ(textOf("Text_line3_2"), "剩余10时59分");
 }
 
+// The day's countdown keeps to the war's own: when the rows are built as a second begins, ahead of the clock's tick
+// for it, and after the day has been out of view for a while.
+TEST_F(GuildWarScreensTest, TheScheduleKeepsToTheWarsCountWhenBuiltAsASecondBeginsAndOutOfView) {
+    join(GuildInfo::kDeputy);
+    arriveAt("2018-1-4 21:30:00");
+    server.push<pb::DseGuildBattleMemberData>(kRegistered);
+    server.push<pb::DseGuildBattleEnemyData>(R"(guilddata { guildid: "20001" guildname: "北海" region: 3 })");
+    openScreen<GuildWar_Progress>();
+    settle();
+    ASSERT_EQ(war._curStep, WARSTEP::BATTLE);
+    const auto warsCount = [this] { return "剩余" + Time::FormatTimeAsDayMax2(war._cdStep); };
+    ASSERT_EQ(textOf("Text_line3_2"), warsCount());
+
+    const std::int64_t second = Time::getTime();
+    while (Time::getTime() == second) clock.advance(.01);
+    server.push<pb::DseGuildBattleHistoryData>("");
+    nextFrame();
+    EXPECT_EQ(textOf("Text_line3_2"), warsCount());
+
+    TableView& days = dynamic_cast<TableView&>(*findShown("Panel_3"));
+    const Vec2 atTheDay = days.getContentOffset();
+    days.setContentOffset({0, 0});
+    nextFrame();
+    ASSERT_EQ(findShown("Text_line3_2"), nullptr);
+    advance(65);
+    days.setContentOffset(atTheDay);
+    nextFrame();
+    EXPECT_EQ(textOf("Text_line3_2"), warsCount());
+}
+
 TEST_F(GuildWarScreensTest, AScheduleFromAScrambledCalendarListsNoMoreThanItsDays) {
     join(GuildInfo::kDeputy);
     arriveAt("2018-1-15 23:30:00");
