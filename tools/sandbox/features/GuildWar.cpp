@@ -219,6 +219,15 @@ void describeBracket(pb::DseGuildBattlePlayoffData& bracket) {
     bracket.mutable_guildlist()->Assign(slots.begin(), slots.end());
 }
 
+/// The days of battle whose results stand for the registered guild. A day's result stands from its award on; the days
+/// count by the calendar, from the first qualifier day, and end with the lost round, after which the guild fights no
+/// more.
+int daysOfResults() {
+    if (!registered()) return 0;
+    const int today = dayNumber() - state().seasonday();
+    return std::clamp(step() >= Step::Award ? today : today - 1, 0, kLastDayFought);
+}
+
 /// The guild that the player's guild meets in that round of the bracket, if it stands in it.
 std::optional<std::string> rivalInRound(const pb::DseGuildBattlePlayoffData& bracket, int round) {
     constexpr int kFirstSlot[] = {0, 16, 24, 28, 30};
@@ -327,8 +336,9 @@ void describeWar(pb::DseGuildBattleData& war) {
     int stars = 0;
     for (const save::GuildWarNode& node : own.nodes()) stars += node.star();
     record.set_star(stars);
-    // A win on each day of battle that is over, up to the lost round.
-    record.set_wintimes(std::clamp(competitionDay() - day - 1, 0, kLastDayFought - 1));
+    // A win on each day whose result stands, short of the lost round.
+    const int days = daysOfResults();
+    record.set_wintimes(days == kLastDayFought ? days - 1 : days);
     record.set_applycount(own.members_size());
     war.set_guildscore(kInitialScore + own.score());
     war.set_oldguildscore(kInitialScore);
@@ -554,11 +564,7 @@ void championMembers(const pb::DceGuildBattleChampionData&, pb::DseGuildBattleCh
 }
 
 void history(const pb::DceGuildBattleHistoryData&, pb::DseGuildBattleHistoryData& reply) {
-    if (!registered()) return;
-    // A day's result stands from its award on; the days count by the calendar, from the first qualifier day, and end
-    // with the lost round, after which the guild fights no more.
-    const int today = dayNumber() - state().seasonday();
-    const int days = std::min(kLastDayFought, step() >= Step::Award ? today : today - 1);
+    const int days = daysOfResults();
     pb::DseGuildBattlePlayoffData bracket;
     if (days > kQualifierDays) describeBracket(bracket);
     for (int day = 1; day <= days; ++day) {
