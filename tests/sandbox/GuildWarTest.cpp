@@ -214,7 +214,13 @@ TEST_F(GuildWarTest, TheGuildRankingHoldsTheBracketsGuildsByScore) {
     EXPECT_TRUE(std::ranges::is_sorted(ranking.guildlist(), std::greater<>{}, &pb::GuildBattleData::score));
     const std::string own = guildOfCamp(player().camp()).id();
     const auto place = std::ranges::find(ranking.guildlist(), own, &pb::GuildBattleData::guildid);
+    ASSERT_NE(place, ranking.guildlist().end());
     EXPECT_EQ(ranking.rank(), place - ranking.guildlist().begin() + 1);
+    // The own guild's row tells the score and the wins of the war's own record.
+    request("DceGuildBattleData");
+    EXPECT_EQ(place->score(), last<pb::DseGuildBattleData>().guildscore());
+    EXPECT_EQ(place->wintimes(), last<pb::DseGuildBattleData>().guilddata().wintimes());
+    EXPECT_EQ(place->wintimes(), 4);
 }
 
 TEST_F(GuildWarTest, TheGuildLosesItsSemiFinalAndTheThirdCampTakesTheTitle) {

@@ -143,6 +143,15 @@ int nextCamp(int by) {
     return (player().camp() + by - 1) % kCamps + 1;
 }
 
+/// The days of battle whose results stand for the registered guild. A day's result stands from its award on; the days
+/// count by the calendar, from the first qualifier day, and end with the lost round, after which the guild fights no
+/// more.
+int daysOfResults() {
+    if (!registered()) return 0;
+    const int today = dayNumber() - state().seasonday();
+    return std::clamp(step() >= Step::Award ? today : today - 1, 0, kLastDayFought);
+}
+
 pb::GuildBattleData guildRecord(const std::string& id) {
     pb::GuildBattleData record;
     record.set_guildid(id);
@@ -157,6 +166,13 @@ pb::GuildBattleData guildRecord(const std::string& id) {
         record.set_membercount(guild.membercount());
         record.set_applycount(std::min<int>(kPlaces, guild.membercount()));
         record.set_score(kInitialScore + 100 * camp);
+        // The player's own guild gains the merit of its attacks, and a win on each day whose result stands, short of
+        // the lost round.
+        if (camp == player().camp()) {
+            record.set_score(record.score() + state().score());
+            const int days = daysOfResults();
+            record.set_wintimes(days == kLastDayFought ? days - 1 : days);
+        }
         return record;
     }
     const int fixture = std::clamp(toNumber(id) - 20001, 0, static_cast<int>(std::size(kFixtureNames)) - 1);
@@ -217,15 +233,6 @@ void describeBracket(pb::DseGuildBattlePlayoffData& bracket) {
         *bracket.add_guilddatalist() = std::move(record);
     }
     bracket.mutable_guildlist()->Assign(slots.begin(), slots.end());
-}
-
-/// The days of battle whose results stand for the registered guild. A day's result stands from its award on; the days
-/// count by the calendar, from the first qualifier day, and end with the lost round, after which the guild fights no
-/// more.
-int daysOfResults() {
-    if (!registered()) return 0;
-    const int today = dayNumber() - state().seasonday();
-    return std::clamp(step() >= Step::Award ? today : today - 1, 0, kLastDayFought);
 }
 
 /// The guild that the player's guild meets in that round of the bracket, if it stands in it.
@@ -336,11 +343,8 @@ void describeWar(pb::DseGuildBattleData& war) {
     int stars = 0;
     for (const save::GuildWarNode& node : own.nodes()) stars += node.star();
     record.set_star(stars);
-    // A win on each day whose result stands, short of the lost round.
-    const int days = daysOfResults();
-    record.set_wintimes(days == kLastDayFought ? days - 1 : days);
     record.set_applycount(own.members_size());
-    war.set_guildscore(kInitialScore + own.score());
+    war.set_guildscore(record.score());
     war.set_oldguildscore(kInitialScore);
     war.set_guildrank(3);
     war.set_oldrank(5);
