@@ -8,7 +8,11 @@ namespace {
 
 class PeakTournamentTest : public SandboxTest {
 protected:
-    void SetUp() override { start(PlayerKind::Veteran); }
+    void SetUp() override {
+        start(PlayerKind::Veteran);
+        // As the client does on hearing the period; the stage is pushed as it changes from then on.
+        request("DceEnterGlobalContest");
+    }
 
     void moveTo(int stage, int round = 0) {
         setPeakStage(stage, round, 600, 3);

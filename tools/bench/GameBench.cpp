@@ -22,6 +22,7 @@
 #include "protocol/FrameCodec.h"
 #include "protocol/ProtocolMgr.h"
 #include "protocol/battle.pb.h"
+#include "protocol/ranking.pb.h"
 #include "protocol/robbery.pb.h"
 #include "routes/ArenaRoutes.h"
 #include "routes/CampaignRoutes.h"
@@ -31,11 +32,14 @@
 #include "routes/GearRoutes.h"
 #include "routes/Router.h"
 #include "routes/ShopRoutes.h"
+#include "screens/campwar/GlobalCampwarRankViews.h"
 #include "screens/crew/CrewSpecialRebuildViewLogic.h"
 #include "screens/guild/GuildBossScreens.h"
 #include "screens/guild/GuildBuilding.h"
 #include "screens/guild/GuildManagement.h"
 #include "screens/hunt/GrabPlunderViewLogic.h"
+#include "screens/peak/GTAwardHelper.h"
+#include "screens/peak/PalaceHallHelper.h"
 #include "tables/AllTables.h"
 #include "tools/bench/Game.h"
 #include "tools/drive/Finger.h"
@@ -255,6 +259,14 @@ BENCHMARK_TEMPLATE(guildScreenOpening, GuildBossChooseViewLogic)->Iterations(1)-
 BENCHMARK_TEMPLATE(guildScreenOpening, GuildBossAttackViewLogic)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(guildScreenOpening, GuildBossAwardViewLogic)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+/// The peak tournament's pages that only its hub opens: the reward preview and the hall of fame.
+template <class Screen>
+void peakPageOpening(benchmark::State& state) {
+    opening(state, [] { zorvy::openScreen<Screen>(); });
+}
+BENCHMARK_TEMPLATE(peakPageOpening, GTAwardHelper)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(peakPageOpening, PalaceHallHelper)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 /// A screen that no menu entry names, opened by its route.
 template <class Route>
 void routeOpening(benchmark::State& state, Route route) {
@@ -270,6 +282,34 @@ ROUTE_BENCHMARK(CaptainDetail, .captainId = 50100);
 
 ROUTE_BENCHMARK(CaptainOverview);
 ROUTE_BENCHMARK(GrabPlunderUsePanel);
+
+/// The world war's whole ranking and its rewards of a level group, with a full first page of players.
+pb::DseRankList worldWarRanking() {
+    pb::DseRankList ranking;
+    ranking.set_type(14);
+    ranking.set_globalid(106);
+    ranking.set_rank(7);
+    ranking.set_score(420);
+    for (int place = 1; place <= 10; ++place) {
+        pb::RankPlayer& row = *ranking.mutable_data()->add_list();
+        row.set_uid(fmt::format("20000{:02}", place));
+        row.set_name(fmt::format("舰长{}", place));
+        row.set_rank(place);
+        row.set_score(1000 - place * 10);
+        row.set_level(85);
+        row.set_region(place);
+        row.set_head(11);
+    }
+    return ranking;
+}
+void worldWarRankDetailOpening(benchmark::State& state) {
+    opening(state, [] { ::zorvy::openScreen<GlobalCampwarRankDetailViewLogic>(worldWarRanking()); });
+}
+GAME_BENCHMARK(worldWarRankDetailOpening);
+void worldWarRewardsOpening(benchmark::State& state) {
+    opening(state, [] { ::zorvy::openScreen<GlobalCampwarRewardViewLogic>(106, worldWarRanking()); });
+}
+GAME_BENCHMARK(worldWarRewardsOpening);
 
 /// The treasure hunt, through the piece lists that it asks for as it opens.
 void huntOpening(benchmark::State& state) {

@@ -28,6 +28,7 @@ public:
     void setBounce(bool bounce) { bounce_ = bounce; }
     /// The thin bar at the right of a view that can scroll up and down; on at first.
     void setBarVisible(bool visible) { barVisible_ = visible; }
+    bool isBarVisible() const { return barVisible_; }
     /// While it is off, the view ignores touches and the wheel, and its children still get theirs.
     void setScrollEnabled(bool enabled) { listener_->enabled = enabled; }
 

@@ -102,11 +102,13 @@ void CampwarInterfaceViewLogic::onOpen() {
     onClick("btn_buff", [] { openScreen<CampwarBuffViewLogic>(); });
     onClick("btn_kuafu_explain",
             [] { postEvent(event::Explain_Show{isGlobal() ? EXPLAIN_ID::GLOBAL_CAMP_WAR : EXPLAIN_ID::CAMP_WAR}); });
-    for (const char* hidden : {"Button_2", "btn_tuoguan_new", "btn_canel_new", "btn_world_tuoguan", "btn_world_cancel",
-                               "text_tuoguan", "text_cancel", "txt_world_tuoguan", "txt_world_cancel"}) {
+    for (const char* hidden :
+         {"Button_2", "text_des1", "text_des3", "btn_tuoguan_new", "btn_canel_new", "btn_world_tuoguan",
+          "btn_world_cancel", "text_tuoguan", "text_cancel", "txt_world_tuoguan", "txt_world_cancel"}) {
         node(hidden).setVisible(false);
     }
     countdown_ = &CCX::replaceTimeNode(text("text_des2"), 0);
+    node("text_des2").setVisible(false);
     countdown_->registerHandler([this](double left) {
         if (left > 0) return;
         measureWindow();
@@ -224,7 +226,7 @@ void CampwarInterfaceViewLogic::showData() {
     warDay_ = held->openday;
     autoPlay_ = held->autoplay;
     showAutoPlay();
-    if (!warDay_) return;
+    if (!warDay_) return hideStart();
     startText_ = held->starttime;
     endText_ = held->endtime;
     measureWindow();
@@ -259,6 +261,15 @@ void CampwarInterfaceViewLogic::updateStart() {
     node("text_des3").setVisible(untilStart_ <= 0);
     node("node_start_fx").setVisible(untilStart_ <= 0 && untilEnd_ > 0);
     // The countdown's lines take no room while the battle is on, so that its note stands in the bottom bar's middle.
+    reflow(getView());
+}
+
+// A day without a war has neither its countdown nor its way in, nor yesterday's.
+void CampwarInterfaceViewLogic::hideStart() {
+    countdown_->stopCountDown();
+    for (const char* hidden : {"Button_2", "text_des1", "text_des2", "text_des3", "node_start_fx"}) {
+        node(hidden).setVisible(false);
+    }
     reflow(getView());
 }
 

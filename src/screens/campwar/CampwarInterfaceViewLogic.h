@@ -36,6 +36,7 @@ private:
     void showAutoPlay();
     void measureWindow();
     void updateStart();
+    void hideStart();
     void requestAutoPlay();
 
     int tab_;

@@ -98,7 +98,8 @@ void CampwarScoreHelper::redraw(bool showSelection) {
 
 GlobalCampwarScoreHelper::GlobalCampwarScoreHelper(ViewBaseLogic& host, std::function<int()> currentTab)
     : host_(host), currentTab_(std::move(currentTab)) {
-    host.node("Panel_global").setVisible(true);
+    // The panel stands once a level group has answered: until then it has no group, nor anything of one, to show.
+    host.node("Panel_global").setVisible(false);
     for (const char* hidden : {"Panel_bottom_2_normal", "ScrollView_1", "txt_nolist"})
         host.node(hidden).setVisible(false);
     titleFormat_ = host.text("txt_kuafu_title").getString();
@@ -163,6 +164,7 @@ void GlobalCampwarScoreHelper::page(int step) {
 
 void GlobalCampwarScoreHelper::updateDisplay() {
     if (currentTab_() != 2 || shown_ == 0) return;
+    host_.node("Panel_global").setVisible(true);
     const GlobalCampBattleLevelDataTemplate* group = CampWarRules::levelGroup(shown_);
     const bool last = CampWarRules::isLastGroup(shown_);
     host_.node("txt_kuafu_title").setVisible(group && !last);

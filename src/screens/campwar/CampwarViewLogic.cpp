@@ -94,17 +94,22 @@ TextPieces campName(int camp) {
 CampwarBattleMSGHelper::CampwarBattleMSGHelper(ViewBaseLogic& screen) : screen_(screen) {
     list_ = make<TableViewLogic<int>>(
         screen, "ScrollView_left", "campWar/MalaccaWar_attackLine",
-        [this](ViewBaseLogic& cell, const int& recordIndex, int row) {
+        [this](ViewBaseLogic& cell, const int& recordIndex, int) {
             const Record& record = records_[static_cast<std::size_t>(recordIndex)];
             Label& line = cell.text("txt_line");
             CCX::transformTextWithKVs(line, BroadcastManager::formateContent(
                                                 getLang("您被 %s 攻击，作战单位降低 %s 点"), {"ffffff", "ffffff"},
                                                 {shownName(record), std::to_string(record.moraleLost)}));
             fitStrip(cell.node("line_bg"), line);
-            cell.getView().setOpacity(static_cast<std::uint8_t>(opacityOf(row)));
+            cell.getView().setOpacity(static_cast<std::uint8_t>(opacityOf(recordIndex)));
         },
-        ListSettings{.gap = 0, .growth = CCX::Growth::AtHead});
-    list_->getTableView().setScrollEnabled(false);
+        ListSettings{.gap = 0});
+    // The lines pile up from the bottom of the panel, the newest on top. The player cannot scroll it, so it shows no
+    // bar either.
+    TableView& table = list_->getTableView();
+    table.setFillOrder(FillOrder::BottomUp);
+    table.setScrollEnabled(false);
+    table.setBarVisible(false);
     EventSystem& events = EventSystem::get();
     NetMessageSystem& net = NetMessageSystem::get();
     listeners_.push_back(net.listen<pb::DseCampBattleMsg>([this](const pb::DseCampBattleMsg& message) {
@@ -154,6 +159,8 @@ void CampwarBattleMSGHelper::onAttack(int id, const std::vector<std::string>& pa
     std::vector<int> shown;
     for (int i = 0; i < std::ssize(records_); ++i) shown.push_back(i);
     list_->reloadData(std::move(shown));
+    // Once they are more than the panel holds, it shows the newest.
+    list_->getTableView().jumpToTop();
     if (records_.back().moraleLeft <= 0) {
         defeatWaits_ = true;
         checkDefeat();
@@ -162,7 +169,9 @@ void CampwarBattleMSGHelper::onAttack(int id, const std::vector<std::string>& pa
 
 void CampwarBattleMSGHelper::onBattleShown(bool shown) {
     battleShown_ = shown;
-    if (!shown) checkDefeat();
+    // The clash ends as its result closes, which takes whatever opened over it along; the dialog waits for the
+    // next frame.
+    if (!shown) screen_.after(0, [this] { checkDefeat(); });
 }
 
 void CampwarBattleMSGHelper::checkDefeat() {
@@ -240,6 +249,7 @@ void CampwarViewLogic::onOpen() {
         if (left > 0) return;
         node("txt_detect_time").setVisible(false);
         node("node_detect_cost").setVisible(true);
+        offerDetection();
         postEvent(event::Camp_War_Detect_End{});
     });
     node("txt_detect_time").setVisible(false);
@@ -338,7 +348,11 @@ void CampwarViewLogic::onData() {
     const std::int64_t detecting = detectTime_ > 0 ? secondsUntil(detectTime_) : 0;
     node("txt_detect_time").setVisible(detecting > 0);
     node("node_detect_cost").setVisible(detecting <= 0);
-    if (detecting > 0) resetAndStart(*detectCountdown_, static_cast<double>(detecting));
+    if (detecting > 0) {
+        resetAndStart(*detectCountdown_, static_cast<double>(detecting));
+    } else {
+        offerDetection();
+    }
     const CampWarRules::Settings settings = CampWarRules::settings(global_);
     node("txt_blood_times").setVisible(bloodTimes_ > 0);
     node("node_blood_cost").setVisible(bloodTimes_ <= 0);
@@ -368,6 +382,11 @@ void CampwarViewLogic::onData() {
             label.setColor(colour);
         }
     }
+}
+
+void CampwarViewLogic::offerDetection() {
+    node("text_zhencha").setVisible(true);
+    node("txt_zhenchazhong_new").setVisible(false);
 }
 
 void CampwarViewLogic::showAutoPlay(bool autoplay) {

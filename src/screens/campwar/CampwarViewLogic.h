@@ -34,7 +34,7 @@ public:
     void onAttack(int id, const std::vector<std::string>& param, bool global);
     void onBattleShown(bool shown);
     const std::vector<Record>& records() const { return records_; }
-    /// The opacity of the row of that index, from 0.
+    /// The opacity of the line of that record, counting from 0 in the order they came.
     int opacityOf(int index) const;
     static std::string shownName(const Record& record);
 
@@ -67,6 +67,8 @@ private:
     void setCovered(bool visible, std::optional<LAYER_TYPE> by) override;
 
     void onData();
+    /// The detection button's own caption, in the place of the one that says a detection runs.
+    void offerDetection();
     void showAutoPlay(bool autoplay);
     void showCampNotice();
     void onMove(int res);

@@ -69,7 +69,8 @@ void GT_CombatNode::UpdateInfo(const GT_CombatRow& row, int /*index*/) {
         screenings.setString(std::to_string(row.position));
         opponent.setString(getLang("[%s区]", player.region()) + player.name());
         opponent.setColor(player.uid() == PlayerData::get().userid ? kOwn : kOther);
-        result.setString(player.wintimes() > 0 ? fmt::format("{}{}{}{}", player.wintimes(), getLang("胜"),
+        // A record of no wins is shown too; only a player whose wins the server leaves out has none.
+        result.setString(player.has_wintimes() ? fmt::format("{}{}{}{}", player.wintimes(), getLang("胜"),
                                                              player.falsetimes(), getLang("负"))
                                                : "");
         result.setColor(Color{255, 255, 255});

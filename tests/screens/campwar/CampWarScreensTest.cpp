@@ -20,6 +20,7 @@
 #include "tests/support/FakePrompts.h"
 #include "tests/support/Recorders.h"
 #include "tests/support/ScreenTest.h"
+#include "ui/Install.h"
 
 namespace zorvy {
 namespace {
@@ -140,6 +141,33 @@ TEST_F(CampWarScreensTest, TheEntranceHasTheHomeButtonWithoutATitle) {
     EXPECT_TRUE(exits[0].backHome);
 }
 
+// A level group with fewer than three ranked players marks each empty place on its own card, where a portrait stands.
+// Before any group has answered, the panel has nothing to show, not even the formats of its texts.
+TEST_F(CampWarScreensTest, TheCrossServerTopThreeShowsOnceAGroupAnswersWithEmptyPlacesMarkedOnTheirCards) {
+    postEvent(event::Camp_War_Interface_Enter_G{});
+    postEvent(event::Camp_War_Interface_Enter{2});
+    server.push<pb::DseGlobalCampBattleData>("openday: true");
+    settle();
+    EXPECT_EQ(server.lastSent<pb::DceRankList>().type(), 14);
+    EXPECT_FALSE(findShown("txt_kuafu_title"));
+    EXPECT_FALSE(findShown("Text_name1"));
+    EXPECT_FALSE(findShown("btn_rankdetail"));
+    server.push<pb::DseRankList>(R"(type: 14 globalid: 106 data { list { rank: 1 uid: "1000002" name: "甲" } })");
+    settle();
+    EXPECT_EQ(textOf("txt_kuafu_title"), "80-89级战场");
+    for (const int place : {2, 3}) {
+        const Node* mark = findShown(fmt::format("txt_wenhao{}", place));
+        const Node* badge = findShown(fmt::format("img_bg_{}_global", place));
+        const Node* name = findShown(fmt::format("Text_name{}", place));
+        ASSERT_TRUE(badge && name) << place;
+        ASSERT_TRUE(mark) << place << ": the empty place is marked";
+        const Rect card = badge->getParent()->getWorldBox();
+        const Rect box = mark->getWorldBox();
+        EXPECT_EQ(card.intersection(box), box) << place << ": the mark lies within its card";
+        EXPECT_GT(box.y, name->getWorldBox().top()) << place << ": above the name, in the portrait's place";
+    }
+}
+
 // Twenty minutes before the war the button only says so; at its first second it shows the sparks and enters.
 TEST_F(CampWarScreensTest, TheEntranceCountsDownToTheWarAndThenEntersIt) {
     const int now = HeartBeatManager::get().GetSystemDate().secondOfDay();
@@ -199,6 +227,62 @@ TEST_F(CampWarScreensTest, TheEntranceRefusesTheWarAndAutoPlayOnceTheWarHasEnded
     }
     advance(1);
     EXPECT_TRUE(server.sent<pb::DceEnterCampBattle>().empty());
+}
+
+// The rules name their war at the top, and leave no empty line above the explanation.
+TEST_F(CampWarScreensTest, TheRulesShowTheirTitleOnceAndNoEmptyLine) {
+    postEvent(event::Camp_War_Interface_Enter{});
+    server.push<pb::DseCampBattleData>("openday: true lastwinnercamp: 2 winning: 12");
+    server.push<pb::DseRankList>("type: 6 camp: 1");
+    settle();
+    tap("btn_kuafu_explain");
+    settle();
+    ASSERT_TRUE(findShown("campbuff_camp_2"));
+    EXPECT_EQ(textOf("txt_title"), "决战马六甲");
+    const Node* scroll = findShown("Panel_2");
+    ASSERT_TRUE(scroll);
+    std::vector<std::string> blank;
+    std::function<void(const Node&)> visit = [&](const Node& node) {
+        if (!node.isVisible()) return;
+        if (const auto* label = dynamic_cast<const TextNode*>(&node); label && label->getPlainText().empty()) {
+            blank.push_back(node.getName());
+        }
+        for (const Ref<Node>& child : node.getChildren()) visit(*child);
+    };
+    visit(*scroll);
+    EXPECT_THAT(blank, testing::IsEmpty());
+}
+
+// A day without a war neither counts down nor says that the war has begun, also when it follows a war day's data.
+TEST_F(CampWarScreensTest, ADayWithoutAWarShowsNoStartOfIt) {
+    const int now = HeartBeatManager::get().GetSystemDate().secondOfDay();
+    ASSERT_LT(now, kSecondsPerDay - kSecondsPerHour);
+    const auto clockText = [](int second) {
+        return fmt::format("{}|{}|{}", second / kSecondsPerHour, second / kSecondsPerMinute % 60, second % 60);
+    };
+    const auto startShown = [this] {
+        std::string shown;
+        for (const char* name : {"Button_2", "text_des1", "text_des2", "text_des3", "node_start_fx"}) {
+            if (findShown(name)) shown.append(shown.empty() ? "" : " ").append(name);
+        }
+        return shown;
+    };
+    postEvent(event::Camp_War_Interface_Enter{});
+    server.push<pb::DseCampBattleData>("openday: false");
+    settle();
+    EXPECT_EQ(startShown(), "");
+    EXPECT_FALSE(shows("今日已开战"));
+
+    const std::string window =
+        fmt::format(R"(starttime: "{}" endtime: "{}")", clockText(now + 60), clockText(now + 120));
+    server.push<pb::DseCampBattleData>("openday: true " + window);
+    settle();
+    EXPECT_EQ(startShown(), "Button_2 text_des1 text_des2");
+    server.push<pb::DseCampBattleData>("openday: false " + window);
+    settle();
+    EXPECT_EQ(startShown(), "");
+    advance(90);
+    EXPECT_EQ(startShown(), "") << "the countdown of the day before has stopped";
 }
 
 // The camps stand in the list's order; the sizes of the places show only once a camp has gained something.
@@ -294,6 +378,61 @@ TEST_F(CampWarScreensTest, AnAttackOnThePlayerIsToldInWhite) {
         ASSERT_TRUE(run) << piece;
         EXPECT_EQ(run->color, palette::white) << piece;
     }
+}
+
+// The panel holds three lines, piled up from its bottom: however many attacks came, the newest stands in it at the
+// top, brightest, and the two before it below, fading.
+TEST_F(CampWarScreensTest, TheNewestAttacksStayInThePanelNewestOnTop) {
+    enterWar();
+    auto* list = dynamic_cast<ScrollView*>(findShown("ScrollView_left"));
+    ASSERT_NE(list, nullptr);
+    const Rect panel = list->getWorldBox();
+    server.push<pb::DseCampBattleMsg>(R"(id: 1 param: "甲" param: "5" param: "60" param: "2")");
+    settle();
+    Node* first = findShown("您被 甲 攻击，作战单位降低 5 点");
+    ASSERT_NE(first, nullptr);
+    EXPECT_LT(first->getWorldBox().center().y, panel.y + panel.height / 3) << "the first line rests at the bottom";
+    for (const char* name : {"乙", "丙", "丁", "戊"}) {
+        server.push<pb::DseCampBattleMsg>(fmt::format(R"(id: 1 param: "{}" param: "5" param: "60" param: "2")", name));
+    }
+    settle();
+    struct Line {
+        const char* name;
+        int opacity;
+    };
+    float above = panel.top() + 1;
+    for (const Line line : {Line{"戊", 255}, Line{"丁", 150}, Line{"丙", 80}}) {
+        const std::string words = fmt::format("您被 {} 攻击，作战单位降低 5 点", line.name);
+        Node* label = findShown(words);
+        ASSERT_NE(label, nullptr) << words;
+        const Rect box = label->getWorldBox();
+        EXPECT_GE(box.y, panel.y - 1) << words;
+        EXPECT_LE(box.top(), panel.top() + 1) << words;
+        EXPECT_LT(box.center().y, above) << words << " stands below the newer lines";
+        above = box.center().y;
+        EXPECT_EQ(label->getParent()->getOpacity(), line.opacity) << words;
+    }
+    EXPECT_FALSE(list->isBarVisible()) << "the panel does not scroll";
+}
+
+// The dialog waits for the end of the player's own clash, and then stands: it is not taken for one of the screens
+// that the closing result leaves over itself.
+TEST_F(CampWarScreensTest, ADefeatDuringThePlayersOwnClashIsToldOnceItsResultHasClosed) {
+    installUi();  // the real dialogs, which are screens
+    enterWar();
+    server.push<pb::DseBattleStart>("type: 7");
+    advance(0.5);
+    server.push<pb::DseCampBattleMsg>(R"(id: 1 param: "敌将" param: "80" param: "0" param: "3")");
+    settle();
+    EXPECT_FALSE(findShown("您被击败了")) << "not over the duel";
+    for (double waited = 0; !findShown("战斗结果") && waited < 10; waited += 0.1) advance(0.1);
+    ASSERT_TRUE(findShown("战斗结果")) << "the result follows the duel";
+    EXPECT_FALSE(findShown("您被击败了")) << "not over the result";
+    for (double waited = 0; findShown("战斗结果") && waited < 10; waited += 0.1) advance(0.1);
+    ASSERT_FALSE(findShown("战斗结果"));
+    settle();
+    EXPECT_TRUE(findShown("您被击败了"));
+    EXPECT_TRUE(shows("击败，您已返回大本营！"));
 }
 
 TEST_F(CampWarScreensTest, RecordRowsKeepTheirEntriesWhenOneArrivesBetweenRefreshes) {
@@ -402,6 +541,24 @@ TEST_F(CampWarScreensTest, TheBuffLinesStandUnderTheirCaptionsWithNoGapForHidden
     EXPECT_LT(std::abs(caption - first), 40);
     // The war is named as the game names it: the battle of Malacca, fought by warships.
     EXPECT_THAT(textOf("Text_camp_4"), testing::HasSubstr("战舰将在下次决战马六甲期间造成伤害"));
+}
+
+// Tapped during a detection, the button says that one runs; once it has run out, the button offers it again.
+TEST_F(CampWarScreensTest, TheDetectingCaptionLastsAsLongAsTheDetection) {
+    enterWar();
+    const std::int64_t until = static_cast<std::int64_t>(HeartBeatManager::get().getTime()) + 15;
+    server.push<pb::DseCampBattleData>(fmt::format(
+        "morale: 80 portid: 11 endtime: \"23|59|0\" detecttime: {} camplist {{ campid: 1 portlist {{ portid: 11 }} }}",
+        until));
+    settle();
+    tap("btn_zhencha");
+    EXPECT_EQ(prompts.lastToast(), "当前已开启侦查");
+    EXPECT_TRUE(findShown("txt_zhenchazhong_new"));
+    EXPECT_FALSE(findShown("text_zhencha"));
+    advance(16);
+    EXPECT_TRUE(findShown("node_detect_cost")) << "the detection has run out";
+    EXPECT_FALSE(findShown("txt_zhenchazhong_new"));
+    EXPECT_EQ(textOf("text_zhencha"), "侦查");
 }
 
 TEST_F(CampWarScreensTest, AMoveIsRefusedAtOnceDuringTheCooldownAndOutsideTheLanes) {

@@ -13,6 +13,7 @@
 #include "model/player/PlayerData.h"
 #include "routes/ActivityRoutes.h"
 #include "screens/peak/GTAwardHelper.h"
+#include "screens/peak/GT_CombatHelper.h"
 #include "screens/peak/Install.h"
 #include "screens/peak/PalaceHallHelper.h"
 #include "tests/support/FakePrompts.h"
@@ -242,6 +243,17 @@ TEST_F(PeakScreensTest, AQuarterSwitchEndsTheRunningTrailsBeforeTheNewQuarterIsD
         [&](const event::TournamentView& news) { removals += news.kind == event::TournamentView::Kind::RemoveFxMove; });
     tap("CheckBox_2");
     EXPECT_EQ(removals, 1);
+}
+
+// A record of no wins is still a record: only a player whose wins the server leaves out shows none.
+TEST_F(PeakScreensTest, TheTopListShowsARecordOfNoWinsAndNoneWhereTheWinsAreMissing) {
+    server.push<pb::DseGlobalContestData>(R"(playerlist { uid: "11" name: "甲" wintimes: 0 falsetimes: 3 region: 1 }
+                                             playerlist { uid: "12" name: "乙" falsetimes: 2 region: 1 })");
+    settle();
+    openScreen<GT_CombatHelper>(Manager::s_32);
+    settle();
+    EXPECT_EQ(inRow<Label>("[1区]甲", "Text_result")->getString(), "0胜3负");
+    EXPECT_EQ(inRow<Label>("[1区]乙", "Text_result")->getString(), "");
 }
 
 // The tab's box is its highlight: a tap on the tab on show leaves it lit, as a tap on the other tab moves it.

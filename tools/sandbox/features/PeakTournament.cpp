@@ -426,7 +426,9 @@ void setPeakStage(int stage, int round, int secondsToNext, int seat) {
 void installPeakTournament() {
     onNewPlayer([] { peak().set_seat(3); });
     publishView<pb::DseGlobalContestTime>(describeTime);
-    publishView<pb::DseEnterGlobalContest>(describeEnter);
+    // The stage comes at login only when the client asks for it on hearing the period; from then on it is pushed
+    // as it changes.
+    publishView<pb::DseEnterGlobalContest>(describeEnter, FirstPush::WhenAsked);
     handle(apply);
     handle(group);
     handle(bracket);
