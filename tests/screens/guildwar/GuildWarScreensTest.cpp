@@ -244,6 +244,17 @@ TEST_F(GuildWarScreensTest, TheFirstRoundsOpponentIsAskedForOnceTheRoundHasSurel
     EXPECT_EQ(server.sent<pb::DceGuildBattleEnemyData>().size(), 1U);
 }
 
+// The deployment notice is on offer from the qualifier's first second, also to a screen that was open through it.
+TEST_F(GuildWarScreensTest, TheDeploymentButtonComesWithTheQualifiersFirstSecond) {
+    join(GuildInfo::kLeader);
+    arriveAt("2018-1-3 22:59:40");
+    openWar(kRegistered);
+    EXPECT_FALSE(visible("Button_deploy"));
+    for (int tenth = 0; tenth < 300 && war._curStage == WARSTEP::JOIN; ++tenth) advance(0.1);
+    ASSERT_EQ(war._curStage, WARSTEP::PICKUP);
+    EXPECT_TRUE(visible("Button_deploy"));
+}
+
 // Opened again in the round's first moment, the screen waits for that same later ask rather than one of its own.
 TEST_F(GuildWarScreensTest, OpeningInTheFirstRoundsFirstMomentWaitsForTheLaterAsk) {
     join(GuildInfo::kLeader);
