@@ -561,6 +561,19 @@ TEST_F(CampWarScreensTest, TheDetectingCaptionLastsAsLongAsTheDetection) {
     EXPECT_EQ(textOf("text_zhencha"), "侦查");
 }
 
+TEST_F(CampWarScreensTest, ACampThatTheDataLeavesOutHasNoResourceAndNoCity) {
+    enterWar();
+    server.push<pb::DseCampBattleData>(
+        R"(morale: 80 portid: 11 endtime: "23|59|0" camplist { campid: 2 resource: 7 portlist { portid: 31 } })");
+    settle();
+    EXPECT_EQ(textOf("Text_3_1"), "0") << "camp 1's port is no longer listed";
+    EXPECT_EQ(textOf("Text_2_2"), "7");
+    server.push<pb::DseCampBattleData>(R"(morale: 80 portid: 11 endtime: "23|59|0")");
+    settle();
+    for (const char* figure : {"Text_2_1", "Text_3_1", "Text_2_2", "Text_3_2", "Text_2_3", "Text_3_3"})
+        EXPECT_EQ(textOf(figure), "0") << figure;
+}
+
 TEST_F(CampWarScreensTest, AMoveIsRefusedAtOnceDuringTheCooldownAndOutsideTheLanes) {
     enterWar();
     postEvent(event::Camp_War_CD{5});
