@@ -7,6 +7,8 @@
 #include "core/events/AnalyticsEvents.h"
 #include "core/events/BattleEvents.h"
 #include "core/events/FleetEvents.h"
+#include "core/events/MenuEvents.h"
+#include "engine/scene/Node.h"
 #include "model/tutorial/GuideStage.h"
 #include "protocol/system.pb.h"
 #include "routes/HomeRoutes.h"
@@ -24,12 +26,16 @@ struct FakeStage : GuideStage {
         talks.push_back(talkId);
         read = std::move(onRead);
     }
-    void showStep(const GuideData& row, const event::GuideTarget&) override { shown = row.key; }
+    void showStep(const GuideData& row, const event::GuideTarget& target) override {
+        shown = row.key;
+        pointed = target.get();
+    }
     void closeStep() override { shown = 0; }
 
     std::vector<int> talks;
     std::function<void()> read;
     int shown = 0;
+    const Node* pointed = nullptr;
 };
 
 class GuideManagerTest : public ModelTest {
@@ -86,6 +92,79 @@ TEST_F(GuideManagerTest, AStepBeginsInItsTurnAfterItsTalkAndOnlyOnce) {
     guide.DceGuideStep(105);
     offer({7});
     EXPECT_FALSE(guide._isGuide);
+}
+
+TEST(GuideStepListTest, TheOrderIsNotTheNumbering) {
+    using namespace GuideStepList;
+    struct Case {
+        int key, position;
+    };
+    for (const Case each : {Case{1, 1},
+                            {105, 7},
+                            {7, 8},
+                            {106, 14},
+                            {88, 89},
+                            {107, 90},
+                            {108, 91},
+                            {109, 95},
+                            {99, 103},
+                            {111, 104},
+                            {113, 106},
+                            {115, 108}}) {
+        EXPECT_EQ(getStepByKey(each.key), each.position) << each.key;
+        EXPECT_EQ(getKeyByStep(each.position), each.key) << each.position;
+    }
+    // Removed steps, the level-up records and numbers never used have no place.
+    for (const int key : {0, -1, 72, 96, 100, 104, 116}) EXPECT_EQ(getStepByKey(key), 0) << key;
+    for (const int position : {0, -1, 109}) EXPECT_EQ(getKeyByStep(position), 0) << position;
+    EXPECT_EQ(keyAfter(6), 105);
+    EXPECT_EQ(keyAfter(88), 107);
+    EXPECT_EQ(keyAfter(115), 0);
+    for (const int key : {100, 104, 114, 115}) EXPECT_EQ(findRow(key), nullptr) << key;
+}
+
+TEST_F(GuideManagerTest, AnOfferBeginsOnlyTheNextStepAndForgetsWhereTheOthersPointed) {
+    const Ref<Node> button = make<Node>();
+    startAt(0, 1);
+    offer({7, 1});
+    EXPECT_EQ(stage().shown, 1);
+    postEvent(event::Guide_Exit{});
+
+    guide.DceGuideStep(10);
+    postEvent(event::Guide_Set_Location{{{11, button}}});
+    offer({12});
+    offer({11});
+    EXPECT_EQ(stage().shown, 11);
+    EXPECT_EQ(stage().pointed, nullptr) << "the places went with the offer before";
+    postEvent(event::Guide_Exit{});
+
+    postEvent(event::Guide_Set_Location{{{11, button}, {12, button}}});
+    offer({12});
+    EXPECT_EQ(stage().pointed, button.get());
+}
+
+TEST_F(GuideManagerTest, LeavingTheShipListGoesHomeJustAfterTheStepIsStored) {
+    const Heard<event::MenuOpt_BackHome> goings;
+    startAt(8, 1);
+    offer({9});
+    postEvent(event::Guide_Exit{});
+    EXPECT_THAT(stored(), ElementsAre(9));
+    EXPECT_THAT(goings, IsEmpty());
+    advance(0.1);
+    EXPECT_EQ(goings.size(), 1u);
+}
+
+TEST_F(GuideManagerTest, NothingFollowsTheLastStep) {
+    startAt(113, 80);
+    offer({114, 115});
+    postEvent(event::Guide_Next{});
+    EXPECT_EQ(stage().shown, 0);
+    EXPECT_FALSE(guide.onGuideWannaWithNoShow({114}));
+
+    guide.DceGuideStep(115);
+    server.clearSent();
+    postEvent(event::Guide_Next{});
+    EXPECT_THAT(stored(), IsEmpty());
 }
 
 TEST_F(GuideManagerTest, AChapterWaitsForExactlyItsLevel) {

@@ -77,6 +77,18 @@ TEST_F(GuideScreensTest, TheHoleFollowsItsControlAndARefusedTapEndsTheStep) {
     EXPECT_EQ(pageTaps, 1);
 }
 
+TEST_F(GuideScreensTest, AStepKeepsItsHoleWhateverAFeaturesPageAsks) {
+    const Ref<Node> other = addBox(BASE_LYAER, {100, 100, 100, 60});
+    setOnClick(*other, [this] { ++pageTaps; });
+    begin(11, 10);
+    postEvent(event::Guide_Fun_Update{other});
+    advance(0.1);
+    tapAt({150, 130});
+    EXPECT_EQ(pageTaps, 0);
+    tapAt({450, 330});
+    EXPECT_EQ(controlTaps, 1);
+}
+
 TEST_F(GuideScreensTest, ItStandsAsideWhileAPopupCoversItsControl) {
     begin(11, 10);
     const Ref<Node> popup = addBox(DIALOG_LYAER, {0, 0, 960, 640});
