@@ -10,6 +10,7 @@
 #include "core/events/LimitActivityEvents.h"
 #include "engine/input/Input.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
 #include "model/activity/LimitActivityData.h"
@@ -111,6 +112,56 @@ TEST_F(PopupsTest, TheToastThePowerAndTheBannerFindTheOneGapBetweenControlsAndHe
     // The panel spares the words of the other two.
     EXPECT_TRUE(coversNone(findShown("Image_1")->getWorldBox(),
                            {findShown("word")->getWorldBox(), findShown("banner")->getWorldBox()}));
+}
+
+// As on a narrow window's campaign chart: between the chart's title and its star chests no place is as wide as the
+// panel, and its stages fill the rest. The panel stands there smaller rather than over a chest's button, whether the
+// chart is there when it comes or opens beneath it.
+TEST_F(PopupsTest, ThePowerPanelStandsSmallerBetweenATitleAndButtonsWhereNoPlaceHasRoomForAllOfIt) {
+    page->getView().setVisible(false);
+    Director::get().setWinSize({960, 640});
+    for (const bool chartComesLater : {false, true}) {
+        SCOPED_TRACE(chartComesLater ? "the chart opens beneath it" : "the chart is there");
+        Node& chart = SceneHelper::get().getLayer(BASE_LYAER).add();
+        const auto addButton = [&](Rect box) {
+            auto& button = chart.add<Button>();
+            button.setAnchorPoint({});
+            button.setContentSize(box.size());
+            button.setPosition(box.origin());
+        };
+        const auto fill = [&] {
+            for (float x = 0; x < 960; x += 120) addButton({x, 592, 116, 48});
+            for (float x = 516; x < 944; x += 110) addButton({x, 492, 106, 84});
+            for (float x = 16; x < 944; x += 312) addButton({x, 14, 304, 470});
+            auto& title = chart.add<Label>("七尾", 30);
+            title.setAnchorPoint({});
+            title.setPosition({24, 515});
+        };
+        if (!chartComesLater) fill();
+        player.power = 1000;
+        FightingCapacityNode& panel = openScreen<FightingCapacityNode>();
+        server.push<pb::DseUserData>("power: 3385");
+        if (chartComesLater) {
+            advance(.2);
+            fill();
+        }
+        bool shown = false;
+        for (int step = 0; step < 14; ++step) {
+            advance(.1);
+            const Node* image = findShown("Image_1");
+            if (!image) continue;
+            shown = true;
+            const Rect box = image->getWorldBox();
+            EXPECT_TRUE(coversNone(box, controlsAndHeadings(TIPS_LYAER_II)))
+                << step << ": " << box.center().x << "," << box.center().y << " " << box.width;
+            EXPECT_GE(box.width, 0.85f * 460 - 1) << step;
+        }
+        EXPECT_TRUE(shown);
+        if (!chartComesLater) screenshot("power_between_a_title_and_buttons");
+        panel.closeView();
+        chart.removeFromParent();
+        advance(1);
+    }
 }
 
 // A popup's surround takes every tap, so nothing beneath it is an obstacle; the panel still keeps off what the moment

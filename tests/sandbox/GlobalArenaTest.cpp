@@ -167,10 +167,12 @@ TEST_F(GlobalArenaTest, ReportsAndHighlightsReplayAsTheyEnded) {
     request("DceGlobalBattleReply", R"(id: "gone" globalid: 1)");
     EXPECT_EQ(last<pb::DseGlobalBattleReply>().res(), 1);
 
-    // A list a little later tells the same fights at the same times.
-    clock.advance(7);
-    request("DceGlobalBattleReplyList", "type: 1");
-    EXPECT_EQ(last<pb::DseGlobalBattleReplyList>().infolist(0).time(), first.time());
+    // A list a little later, and one in the next hour, tell the same fights at the same times.
+    for (const int later : {7, 3600}) {
+        clock.advance(later);
+        request("DceGlobalBattleReplyList", "type: 1");
+        EXPECT_EQ(last<pb::DseGlobalBattleReplyList>().infolist(0).time(), first.time()) << later;
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/input/Input.h"
+#include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/timeline/Timeline.h"
 #include "engine/widgets/Button.h"
@@ -19,6 +20,13 @@
 
 namespace zorvy {
 namespace {
+
+/// What reaches the node of its own opacity and those above it, 0 to 255.
+float opacityOf(const Node& node) {
+    float opacity = 255;
+    for (const Node* at = &node; at; at = at->getParent()) opacity *= at->getOpacity() / 255.f;
+    return opacity;
+}
 
 struct PromptsTest : ScreenTest {
     std::function<void()> note(std::string word) {
@@ -541,14 +549,115 @@ TEST_F(PromptsTest, ToastsSpareTheLinesOfAScreenInABandWithRoomForOneAndTakeTurn
         for (const std::string& text : {first, second}) {
             if (const auto strip = stripOf(text)) EXPECT_TRUE(coversNone(*strip, lines)) << text << " " << step;
         }
-        if (step < 6) {
-            EXPECT_TRUE(stripOf(first)) << "it stands its time, " << step;
+        if (step < 4) {
+            EXPECT_TRUE(stripOf(first)) << "it stands until it has been read, " << step;
             EXPECT_FALSE(stripOf(second)) << "it waits for the first, " << step;
         }
         secondShown = secondShown || stripOf(second);
     }
     EXPECT_TRUE(secondShown);
     advance(10);
+}
+
+// As on a narrow window's line-up: lines fill the window but for a ship's picture, over whose sky a toast stands rather
+// than over the lines, and the toasts that follow take turns there.
+TEST_F(PromptsTest, AToastStandsOverAPictureRatherThanOverTheLines) {
+    Node& layer = SceneHelper::get().getLayer(BASE_LYAER);
+    const Rect sky{80, 200, 320, 140};
+    Sprite& ship = layer.add<Sprite>("kit/star_off");
+    ship.setAnchorPoint({0, 0});
+    ship.setContentSize(sky.size());
+    ship.setPosition({sky.x, sky.y});
+    std::vector<Rect> lines;
+    for (float y = 15; y < 640; y += 30) {
+        for (float x = 80; x < 960; x += 160) {
+            if (sky.contains({x, y})) continue;
+            Label& line = layer.add<Label>("战舰工厂", 22);
+            line.setPosition({x, y});
+            if (!line.getWorldBox().intersection(sky).empty()) {
+                line.removeFromParent();
+                continue;
+            }
+            lines.push_back(line.getWorldBox());
+        }
+    }
+    const std::vector<std::string> tips{"穿甲攻击 +1060", "穿甲防御 +424"};
+    for (const std::string& tip : tips) showTips(tip);
+    std::vector<std::string> seen;
+    for (int frame = 0; frame < 360; ++frame) {
+        advance(1.0 / 60);
+        for (const std::string& tip : tips) {
+            const Node* word = findShown(tip);
+            if (!word || opacityOf(*word) < 32) continue;
+            if (std::ranges::find(seen, tip) == seen.end()) seen.push_back(tip);
+            const Rect strip = word->getParent()->findChild("word_bg")->getWorldBox();
+            EXPECT_TRUE(coversNone(strip, lines)) << tip << " " << frame << ": " << strip.x << "," << strip.y;
+        }
+    }
+    EXPECT_EQ(seen, tips);
+    advance(10);
+}
+
+// Where the lane has room for one toast, the same word told by each tap keeps the one shown standing, and one that
+// others wait for goes once it has been read: the word of the last tap comes soon after it, and none is lost.
+TEST_F(PromptsTest, TheWordOfTheLastTapComesSoonWhereToastsTakeTurns) {
+    const struct {
+        const char* moment;
+        std::vector<std::string> before;
+        double comesWithin;
+    } cases[] = {{"five refits", {"改造成功", "改造成功", "改造成功", "改造成功", "改造成功"}, 2.5},
+                 {"three tips", {"穿甲攻击 +1060", "穿甲防御 +424", "爆破防御 +424"}, 4.7}};
+    for (const auto& [moment, before, comesWithin] : cases) {
+        SCOPED_TRACE(moment);
+        // Buttons fill the window but for a band along its top with room for one toast.
+        Node& layer = SceneHelper::get().getLayer(BASE_LYAER);
+        std::vector<Ref<Button>> buttons;
+        for (float y = 0; y < 590; y += 54) {
+            for (float x = 0; x < 960; x += 120) {
+                Button& button = layer.add<Button>();
+                button.setAnchorPoint({0, 0});
+                button.setContentSize({116, std::min(52.f, 592 - y)});
+                button.setPosition({x, y});
+                buttons.emplace_back(button);
+            }
+        }
+        double time = 0;
+        std::vector<std::string> seen;
+        const auto look = [&] {
+            int shown = 0;
+            for (const Ref<Node>& toast : SceneHelper::get().getLayer(TIPS_LYAER).getChildren()) {
+                const Node* word = toast->findChild("word");
+                if (!word || !word->isShown()) continue;
+                ++shown;
+                const std::string text = static_cast<const Label*>(word)->getString();
+                if (seen.empty() || seen.back() != text) seen.push_back(text);
+            }
+            EXPECT_LE(shown, 1) << time;
+        };
+        const auto pass = [&](double seconds) {
+            for (int frame = 0; frame < static_cast<int>(seconds * 60 + 0.5); ++frame) {
+                advance(1.0 / 60);
+                time += 1.0 / 60;
+                look();
+            }
+        };
+        for (const std::string& word : before) {
+            showTips(word);
+            pass(0.3);
+        }
+        const double asked = time;
+        showTips("未满足条件");
+        while (time < asked + 6 && !(seen.size() > 0 && seen.back() == "未满足条件")) pass(1.0 / 60);
+        EXPECT_LT(time - asked, comesWithin);
+        pass(4);
+        std::vector<std::string> told;
+        for (const std::string& word : before) {
+            if (told.empty() || told.back() != word) told.push_back(word);
+        }
+        told.push_back("未满足条件");
+        EXPECT_EQ(seen, told);
+        for (const Ref<Button>& button : buttons) button->removeFromParent();
+    }
 }
 
 TEST_F(PromptsTest, AToastStandsBesideTheLinesOnItsCentreLineRatherThanOverThem) {

@@ -490,5 +490,16 @@ TEST_F(ToolkitTest, AHitPointBarCallsBackOnceForEachChangeThatItFinishes) {
     EXPECT_FLOAT_EQ(sprite.getScaleX(), .9f);
 }
 
+// A server may tell of more hit points than the full ones, or of fewer than none.
+TEST_F(ToolkitTest, AHitPointBarSetAtOnceStaysWithinItsLength) {
+    Sprite& sprite = page->getView().add<Sprite>("icon/gold");
+    sprite.setContentSize({100, 10});
+    PropgressBarForHP bar(sprite);
+    for (const auto& [to, scale] : {std::pair{5000.f, 1.f}, {-.5f, 0.f}, {.25f, .25f}}) {
+        bar.setPercent(to);
+        EXPECT_FLOAT_EQ(sprite.getScaleX(), scale) << to;
+    }
+}
+
 }  // namespace
 }  // namespace zorvy

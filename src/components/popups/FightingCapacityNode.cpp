@@ -28,6 +28,34 @@ constexpr float kMiddleBelowTop = 70;
 /// How long it waits for a toast to move off the place that it asked for: the toast looks for its place again as
 /// often as every overlay does.
 constexpr double kLongestAsk = 2 * kClearPlaceRecheck;
+/// The room that a toast which comes with a change takes, as a gear's attribute tips, and where it stands on a screen
+/// with room for it: the panel leaves it a place off the texts where it can.
+constexpr Size kToastRoom{260, 40};
+constexpr float kToastBelowTop = 120;
+/// Where no place of its full size keeps off the controls and headings, as on a narrow window's campaign chart
+/// between its title and its star chests, it stands smaller, down to this share of its size.
+constexpr float kSmallestShare = .85f;
+
+Rect boxOf(Vec2 centre, Size size) {
+    return {centre.x - size.width / 2, centre.y - size.height / 2, size.width, size.height};
+}
+
+/// The place nearest to where toasts stand that keeps off the controls, the headings and the texts beneath them, and
+/// off what is taken.
+ClearPlace toastPlace(const std::vector<Rect>& taken) {
+    std::vector<Rect> avoided = shownTexts(TIPS_LYAER);
+    avoided.insert(avoided.end(), taken.begin(), taken.end());
+    return findClearPlace({.size = kToastRoom,
+                           .wanted = {winCenter().x, winSize().height - kToastBelowTop},
+                           .alsoAvoid = avoided,
+                           .layer = TIPS_LYAER});
+}
+
+/// Whether a panel there takes the only place that a toast would have off the texts. The toasts shown now may be about
+/// to go: the place is the screen's.
+bool takesAToastsPlace(const Rect& box) {
+    return !toastPlace({box}).clear && toastPlace({}).clear;
+}
 
 /// How many of the texts, pictures and popups beneath it a box covers, which the panel spares where it can.
 int readCovered(const Rect& box) {
@@ -56,10 +84,50 @@ Vec2 FightingCapacityNode::homeCentre() {
     return {winCenter().x, winSize().height - kMiddleBelowTop};
 }
 
-Rect FightingCapacityNode::fullBox() {
-    // It pops back from a smaller size: it takes the room of its full size.
+ClearPlace FightingCapacityNode::bestPlace(Size size, const std::vector<Rect>& toasts) {
+    ClearPlaceWish wish{.size = size,
+                        .narrowest = size.width,
+                        .wanted = homeCentre(),
+                        .alsoAvoid = toasts,
+                        .layer = TIPS_LYAER_II,
+                        .sparesTexts = true};
+    const ClearPlace best = findClearPlace(wish);
+    const auto sized = [&](const ClearPlace& place) {
+        return boxOf(place.centre, {place.width, size.height * place.width / size.width});
+    };
+    if (!best.clear) {
+        // Where only a toast holds the one place of its size, the toast is asked to move off it instead.
+        ClearPlaceWish screenOnly = wish;
+        screenOnly.alsoAvoid.clear();
+        if (!toasts.empty() && findClearPlace(screenOnly).clear) return best;
+        wish.narrowest = size.width * kSmallestShare;
+        const ClearPlace smaller = findClearPlace(wish);
+        return smaller.clear ? smaller : best;
+    }
+    // Where it stands over texts anyway, it leaves the place that a toast would have off the texts, as on a narrow
+    // window's line-up, where only the sky between the ship's lines and its picture is free, and the attribute tips
+    // come with the change: of the places that cover no more, one that leaves the toast its place.
+    if (!takesAToastsPlace(sized(best))) return best;
+    const ClearPlace room = toastPlace({});
+    wish.alsoAvoid.push_back(boxOf(room.centre, kToastRoom));
+    const ClearPlace beside = findClearPlace(wish);
+    return beside.clear && readCovered(sized(beside)) <= readCovered(sized(best)) ? beside : best;
+}
+
+void FightingCapacityNode::standAt(const ClearPlace& place) {
     Node& panel = node("Image_1");
-    const Size size = panel.getContentSize();
+    panel.setPosition(panel.getParent()->convertToNodeSpace(place.centre));
+    const float share = place.width > 0 ? std::min(1.f, place.width / panel.getContentSize().width) : 1;
+    if (share == restingScale_) return;
+    restingScale_ = share;
+    panel.stopAllActions();
+    panel.setScale(share);
+}
+
+Rect FightingCapacityNode::fullBox() {
+    // It pops back from a smaller size: it takes the room of its size at rest.
+    Node& panel = node("Image_1");
+    const Size size = panel.getContentSize() * restingScale_;
     const Vec2 centre = panel.getParent()->convertToWorldSpace(panel.getPosition());
     return {centre.x - size.width / 2, centre.y - size.height / 2, size.width, size.height};
 }
@@ -97,16 +165,27 @@ void FightingCapacityNode::keepClear() {
         return moveTo(beside.clear ? beside.centre : asked_->center());
     }
     // What comes under it moves it. A toast that comes after it does not: that one is to keep off the panel.
-    ClearPlaceWish wish{.narrowest = box.width, .layer = TIPS_LYAER_II, .sparesTexts = true};
+    const std::vector<Rect> beneath = controlsAndHeadings(TIPS_LYAER_II);
+    ClearPlaceWish wish{.narrowest = box.width, .layer = TIPS_LYAER_II, .obstacles = &beneath, .sparesTexts = true};
     const auto away = placeToMoveTo(box, wish);
-    if (!away) return;
+    if (!away && coversNone(box, beneath)) return leaveAToastItsPlace(box, toasts);
+    if (!away) {
+        // Over a control with no place of its size clear, as when a crowded chart opens beneath it, it looks now and
+        // then for a smaller place.
+        if (lookingSmaller_ != TimerId{}) return;
+        lookingSmaller_ = after(kClearPlaceRecheck, [this] { lookingSmaller_ = {}; });
+        const ClearPlace smaller = bestPlace(panel.getContentSize(), toasts);
+        if (smaller.clear) standAt(smaller);
+        return;
+    }
     // Made to move, it takes the place that it would have taken had it come now: of those that cover the fewest texts,
     // the nearest to where it first shows, rather than to where it stood over a screen that has gone.
-    const ClearPlace home = findClearPlace({.size = box.size(),
-                                            .narrowest = box.width,
-                                            .wanted = homeCentre(),
-                                            .layer = TIPS_LYAER_II,
-                                            .sparesTexts = true});
+    const ClearPlace home = bestPlace(panel.getContentSize(), {});
+    // It is clear there, at its full size or, where none has room for that, smaller.
+    if (home.clear && coversNone(boxOf(home.centre, fullSizeAt(home.width)), toasts)) {
+        stopAsking();
+        return standAt(home);
+    }
     const Vec2 to = home.clear && away->clear ? home.centre : away->centre;
     if (coversNone(boxAt(to), toasts)) return moveTo(to);
     if (coversNone(box, controlsAndHeadings(TIPS_LYAER_II))) {
@@ -133,6 +212,19 @@ void FightingCapacityNode::keepClear() {
     asked_ = boxAt(to);
     askedUntil_ = after(kLongestAsk, [this] { askedUntil_ = {}; });
     panel.setVisible(false);
+}
+
+void FightingCapacityNode::leaveAToastItsPlace(const Rect& box, const std::vector<Rect>& toasts) {
+    // A screen that changes beneath it, as the line-up for the ship just sent into battle, may leave a toast no other
+    // place: it moves aside where that covers no more.
+    if (readCovered(box) == 0 || !takesAToastsPlace(box)) return;
+    const ClearPlace better = bestPlace(node("Image_1").getContentSize(), toasts);
+    const Rect there = boxOf(better.centre, fullSizeAt(better.width));
+    if (!better.clear || better.width != box.width || takesAToastsPlace(there) || !coversNone(there, toasts) ||
+        readCovered(there) > readCovered(box)) {
+        return;
+    }
+    standAt(better);
 }
 
 void FightingCapacityNode::stopAsking() {
@@ -196,18 +288,11 @@ void FightingCapacityNode::show(Change change) {
         askedInVain_ = false;
         // It stays a second or two, so it takes a place that hides no control, no heading and no toast, and, where it
         // can, none of what the moment is about: a popup's before and after, a tab's labels, the figures that rise.
-        const Size size = panel.getContentSize();
-        const ClearPlace place = findClearPlace({.size = size,
-                                                 .narrowest = size.width,
-                                                 .wanted = homeCentre(),
-                                                 .alsoAvoid = OverlayRoom::get().takenBesides(claim_),
-                                                 .layer = TIPS_LYAER_II,
-                                                 .sparesTexts = true});
-        panel.setPosition(panel.getParent()->convertToNodeSpace(place.centre));
+        standAt(bestPlace(panel.getContentSize(), OverlayRoom::get().takenBesides(claim_)));
     } else {
         panel.stopAllActions();
-        panel.setScale(kPopScale);
-        panel.runAction(act::scaleTo(kPopTime, 1));
+        panel.setScale(kPopScale * restingScale_);
+        panel.runAction(act::scaleTo(kPopTime, restingScale_));
     }
     setVisible(true);
 

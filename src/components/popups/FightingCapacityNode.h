@@ -30,11 +30,21 @@ private:
     void show(Change change);
     /// Moves the panel when a screen opened or grown since, or a toast, lies under it.
     void keepClear();
+    /// Moves aside from the one place that a toast would have off the texts, where that covers no more of them.
+    void leaveAToastItsPlace(const Rect& box, const std::vector<Rect>& toasts);
     void stopAsking();
     /// Where the panel stands at its full size, and the place that it has asked for, while it shows.
     std::vector<Rect> room();
-    /// The panel's box at its full size, in window coordinates.
+    /// The panel's box at its size at rest, in window coordinates.
     Rect fullBox();
+    /// Its size at rest at that width.
+    Size fullSizeAt(float width) {
+        return node("Image_1").getContentSize() * (width / node("Image_1").getContentSize().width);
+    }
+    /// Where a panel of that size stands best, clear of the toasts; narrower than that size where it must.
+    ClearPlace bestPlace(Size size, const std::vector<Rect>& toasts);
+    /// Moves it there, at that width.
+    void standAt(const ClearPlace& place);
     /// Where its middle stands on a screen with room for it.
     static Vec2 homeCentre();
 
@@ -51,6 +61,10 @@ private:
     TimerId askedUntil_{};
     /// A toast kept the place that it asked for in this showing: over texts only, it asks no more.
     bool askedInVain_ = false;
+    /// Runs while it waits to look again for a smaller place.
+    TimerId lookingSmaller_{};
+    /// Its size at rest, a share of its laid-out size: less where no place has room for all of it.
+    float restingScale_ = 1;
 };
 
 }  // namespace zorvy

@@ -28,7 +28,7 @@ void GuildRedPacketData::init() {
     });
     registerNetListener<pb::DseRedPacketDailyOpen>([this](const pb::DseRedPacketDailyOpen& reply) {
         if (reply.opentype() == kAvailable) return showShare(reply.award());
-        showTakers(reply.rankplayerlist());
+        if (reply.opentype() == kTaken || reply.opentype() == kEmpty) showTakers(reply.rankplayerlist());
     });
     registerNetListener<pb::DseRedPacketReturnData>([this](const pb::DseRedPacketReturnData& points) {
         _redPacketReturnData = points;

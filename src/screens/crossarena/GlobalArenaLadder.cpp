@@ -130,7 +130,9 @@ void GlobalArenaMainLogic::ladderTick() {
     if (ladder_->getTableView().getContentSize().height != ladderHeight_) initSelfArrowData();
     const double offset = ladderOffset();
     if (lastOffset && *lastOffset == offset) return;
-    if (lastOffset && std::abs(offset - *lastOffset) >= kLeastScroll && GlobalArenaData::get().getLockData().locked) {
+    if (lastOffset && GlobalArenaData::get().getLockData().locked) {
+        // Held against where the lock last left the list, so that a finger that creeps lets go of it too.
+        if (std::abs(offset - *lastOffset) < kLeastScroll) return;
         releaseLock(true);
     }
     lastOffset = offset;

@@ -366,6 +366,8 @@ void GuildBossEndViewLogic::onOpen() {
 void GuildBossEndViewLogic::fill() {
     const GuildBossManager& boss = GuildBossManager::get();
     const pb::DseGuildBossStatus& status = boss.getGuildBossStatus();
+    // Without a name the line would show its bare pattern.
+    node("Text_killer").setVisible(!status.killer().empty());
     if (!status.killer().empty()) {
         text("Text_result").setString(getLang("%s已被击杀", boss.getGuildBossNameAndImg().name));
         text("Text_killer").setString(formatLang(killerFormat_, status.killer()));

@@ -20,6 +20,8 @@ constexpr float kSlide = 24;
 constexpr int kSlidIn = 10;
 constexpr int kSlidesOut = 110;
 constexpr int kGone = 130;
+/// How long a toast stands before it slides out early, where others wait for its place: long enough to be read.
+constexpr int kRead = 70;
 constexpr float TIPS_NODE_POSY = -120;
 /// Where the start-up's toasts stand, below the window's top edge.
 constexpr float kStartupTipsY = -200;
@@ -69,6 +71,37 @@ public:
         }
     }
 
+    /// Slides out once it has stood long enough to be read, rather than at the end of its time.
+    void hurry() {
+        if (hurried_) return;
+        hurried_ = true;
+        const int frame = timeline().getCurrentFrame();
+        if (frame >= kSlidesOut) return;
+        after(static_cast<double>(std::max(0, kRead - frame)) / Timeline::kFramesPerSecond,
+              [this, standing = standing_] {
+                  Timeline& steps = timeline();
+                  if (standing == standing_ && steps.getCurrentFrame() < kSlidesOut)
+                      steps.play({0, steps.getDuration()}, false, kSlidesOut);
+              });
+    }
+
+    /// Whether it tells the same as that toast would, and has yet to slide out.
+    bool tellsAgain(const TextPieces& pieces, bool showBg) {
+        const auto same = [](const TextPiece& a, const TextPiece& b) {
+            return a.str == b.str && a.color == b.color && a.size == b.size;
+        };
+        return showBg == showBg_ && std::ranges::equal(pieces, pieces_, same) &&
+               timeline().getCurrentFrame() < kSlidesOut;
+    }
+
+    /// Stands its whole time again from where it has slid in, for the same word told once more.
+    void standAgain() {
+        ++standing_;
+        hurried_ = false;
+        Timeline& steps = timeline();
+        steps.play({0, steps.getDuration()}, false, std::min(steps.getCurrentFrame(), kSlidIn));
+    }
+
     /// The strip's width. The words keep their size, so that they can be read, unless they are wider than the window.
     float fit() {
         Label& word = text("word");
@@ -83,6 +116,9 @@ public:
 private:
     TextPieces pieces_;
     bool showBg_;
+    bool hurried_ = false;
+    /// Counts its standings, so that a hurry meant for an earlier one lets a later one be.
+    int standing_ = 0;
 };
 
 Rect boxAt(Vec2 centre, float width) {
@@ -128,7 +164,10 @@ enum class Keeping {
     SlidesClear,
     /// It stands clear of them, and only crosses one as it slides.
     StandsClear,
-    /// It covers a text or a picture, and slides clear of every control and heading.
+    /// It covers a picture, as the sky above a ship, and slides clear of every control, heading and text.
+    SlidesOverPictures,
+    StandsOverPictures,
+    /// It covers a text, and slides clear of every control and heading.
     SlidesOffControls,
     StandsOffControls,
     /// It stands over a heading's bar or a strip of tabs, off their words and every control, where no place keeps off
@@ -142,12 +181,16 @@ Vec2 wantedLane() {
     return {winCenter().x, winSize().height + TIPS_NODE_POSY};
 }
 
-bool spares(Keeping keeping) {
-    return keeping == Keeping::SlidesClear || keeping == Keeping::StandsClear;
+TipsManager::Sparing sparingOf(Keeping keeping) {
+    using enum TipsManager::Sparing;
+    if (keeping == Keeping::SlidesClear || keeping == Keeping::StandsClear) return All;
+    if (keeping == Keeping::SlidesOverPictures || keeping == Keeping::StandsOverPictures) return Texts;
+    return None;
 }
 
 bool slides(Keeping keeping) {
-    return keeping == Keeping::SlidesClear || keeping == Keeping::SlidesOffControls;
+    return keeping == Keeping::SlidesClear || keeping == Keeping::SlidesOverPictures ||
+           keeping == Keeping::SlidesOffControls;
 }
 
 /// What a toast that keeps so must not cover beneath it.
@@ -157,13 +200,14 @@ const std::vector<Rect>& obstaclesFor(Keeping keeping, const TipsManager::Obstac
 }
 
 Keeping keepingAt(Vec2 centre, float width, bool slidingIn, float rise, const TipsManager::Obstacles& obstacles,
-                  const std::vector<Rect>& texts, const TipsManager::OtherToasts& others) {
-    for (const Keeping keeping : {Keeping::SlidesClear, Keeping::StandsClear, Keeping::SlidesOffControls,
-                                  Keeping::StandsOffControls, Keeping::StandsOffTheWords}) {
+                  const TipsManager::Beneath& beneath, const TipsManager::OtherToasts& others) {
+    for (const Keeping keeping :
+         {Keeping::SlidesClear, Keeping::StandsClear, Keeping::SlidesOverPictures, Keeping::StandsOverPictures,
+          Keeping::SlidesOffControls, Keeping::StandsOffControls, Keeping::StandsOffTheWords}) {
         const Rect box = slides(keeping) ? sweptBoxAt(centre, width, slidingIn, rise) : boxAt(centre, width);
         if (coversNone(box, obstaclesFor(keeping, obstacles)) &&
             coversNone(box, slides(keeping) ? others.sliding : others.standing) &&
-            (!spares(keeping) || coversNone(box, texts))) {
+            coversNone(box, beneath.spared(sparingOf(keeping)))) {
             return keeping;
         }
     }
@@ -172,10 +216,11 @@ Keeping keepingAt(Vec2 centre, float width, bool slidingIn, float rise, const Ti
 
 /// The place nearest to `wanted` where a toast of that width keeps so, clear of `others` too.
 std::optional<Vec2> placeKeeping(Keeping keeping, float width, bool slidingIn, float rise, Vec2 wanted, bool inColumn,
-                                 const TipsManager::Obstacles& obstacles, const std::vector<Rect>& texts,
+                                 const TipsManager::Obstacles& obstacles, const TipsManager::Beneath& beneath,
                                  const TipsManager::OtherToasts& others) {
     std::vector<Rect> avoided = slides(keeping) ? others.sliding : others.standing;
-    if (spares(keeping)) avoided.insert(avoided.end(), texts.begin(), texts.end());
+    const std::vector<Rect> spared = beneath.spared(sparingOf(keeping));
+    avoided.insert(avoided.end(), spared.begin(), spared.end());
     const Rect swept = slides(keeping) ? sweptBoxAt(wanted, width, slidingIn, rise) : boxAt(wanted, width);
     // The place is the middle of where it stands.
     const Vec2 offset = swept.center() - wanted;
@@ -219,12 +264,16 @@ std::vector<Rect> TipsManager::room() const {
     return room;
 }
 
-std::vector<Rect> TipsManager::readBeneath() {
+std::vector<Rect> TipsManager::Beneath::spared(Sparing sparing) const {
+    if (sparing == Sparing::None) return {};
+    std::vector<Rect> spared = texts;
+    if (sparing == Sparing::All) spared.insert(spared.end(), pictures.begin(), pictures.end());
+    return spared;
+}
+
+TipsManager::Beneath TipsManager::readBeneath() {
     // The texts, and pictures such as a sea zone's radars or a result's stars.
-    std::vector<Rect> texts = shownTexts(TIPS_LYAER);
-    const std::vector<Rect> figures = shownFigures(TIPS_LYAER);
-    texts.insert(texts.end(), figures.begin(), figures.end());
-    return texts;
+    return {shownTexts(TIPS_LYAER), shownFigures(TIPS_LYAER)};
 }
 
 TipsManager::OtherToasts TipsManager::othersThan(const ViewBaseLogic* toast) const {
@@ -272,7 +321,22 @@ TipsManager::Obstacles TipsManager::obstacles() {
 
 void TipsManager::realShow() {
     if (!canShow_ || readyTipsPool_.empty()) return;
-    if (laneHoldsOne_ && !tipsPool_.empty()) return;
+    if (laneHoldsOne_ && !tipsPool_.empty()) {
+        // Where the lane has room for one toast, the same word told again, as by each tap of a button, keeps the one
+        // shown standing rather than wait its turn; and the one shown goes once it has been read, so that the word of
+        // the last tap does not wait behind the whole time of each before it.
+        auto& newest = static_cast<TipsNodeLogic&>(*tipsPool_.back().toast);
+        bool again = false;
+        while (!readyTipsPool_.empty() &&
+               newest.tellsAgain(readyTipsPool_.front().pieces, readyTipsPool_.front().showBg)) {
+            readyTipsPool_.pop_front();
+            again = true;
+        }
+        if (again) newest.standAgain();
+        if (readyTipsPool_.empty()) return;
+        for (const Shown& shown : tipsPool_) static_cast<TipsNodeLogic&>(*shown.toast).hurry();
+        return;
+    }
     canShow_ = false;
     Waiting next = std::move(readyTipsPool_.front());
     readyTipsPool_.pop_front();
@@ -291,9 +355,10 @@ void TipsManager::realShow() {
     });
 
     const Obstacles obstacles = this->obstacles();
-    const std::vector<Rect> texts = readBeneath();
+    const Beneath beneath = readBeneath();
+    const std::vector<Rect> laneSpares = beneath.spared(laneSpares_);
     const auto clearAt = [&](const Rect& box) {
-        return coversNone(box, obstacles.rising) && (!laneSparesTexts_ || coversNone(box, texts));
+        return coversNone(box, obstacles.rising) && coversNone(box, laneSpares);
     };
     // Earlier toasts rise one step; one that would rise past the top of the window, or over a control, a heading
     // or the texts that the lane was chosen to spare, goes at once, so the stack keeps its order in one column.
@@ -308,10 +373,12 @@ void TipsManager::realShow() {
         return true;
     });
     if (tipsPool_.empty() || !clearAt(sweptBoxAt(lane_, width, true, laneRise_))) {
-        chooseLane(width, obstacles, texts);
-    } else if (!laneSparesTexts_) {
-        // A lane that had to cover texts moves to one that spares them, where the screen beneath has made room since.
-        findLane(width, wantedLane(), obstacles, texts, othersThan(nullptr), true);
+        chooseLane(width, obstacles, beneath);
+    } else if (laneSpares_ != Sparing::All) {
+        // A lane that had to cover texts or pictures moves to one that spares more of them, where the screen beneath
+        // has made room since.
+        findLane(width, wantedLane(), obstacles, beneath, othersThan(nullptr),
+                 static_cast<Sparing>(static_cast<int>(laneSpares_) - 1));
     }
     // A lane found for a narrower toast must not put a wider one partly outside the window.
     Vec2 place = lane_;
@@ -326,11 +393,11 @@ void TipsManager::realShow() {
     for (const double early : kEarlyLooks) toast.after(early, [this, &toast] { keepClear(toast); });
 }
 
-void TipsManager::chooseLane(float width, const Obstacles& obstacles, const std::vector<Rect>& texts) {
+void TipsManager::chooseLane(float width, const Obstacles& obstacles, const Beneath& beneath) {
     const Vec2 wanted = wantedLane();
-    if (findLane(width, wanted, obstacles, texts, othersThan(nullptr), false)) return;
+    if (findLane(width, wanted, obstacles, beneath, othersThan(nullptr), Sparing::None)) return;
     // Where only the earlier toasts stand in the way of the one clear place, they go at once: the newest one is read.
-    if (const std::optional<Rect> room = findLane(width, wanted, obstacles, texts, {}, false)) {
+    if (const std::optional<Rect> room = findLane(width, wanted, obstacles, beneath, {}, Sparing::None)) {
         std::erase_if(tipsPool_, [&](Shown& shown) {
             if (keptBoxAt(shown.toast->getPosition(), shown.width, shown.rise).intersection(*room).empty())
                 return false;
@@ -343,33 +410,34 @@ void TipsManager::chooseLane(float width, const Obstacles& obstacles, const std:
     // its words.
     const OtherToasts others = othersThan(nullptr);
     if (const auto overBar =
-            placeKeeping(Keeping::StandsOffTheWords, width, true, kSlide, wanted, false, obstacles, texts, others)) {
+            placeKeeping(Keeping::StandsOffTheWords, width, true, kSlide, wanted, false, obstacles, beneath, others)) {
         lane_ = *overBar;
         laneRise_ = riseAt(lane_, width, obstacles.words(), others.sliding);
-        laneSparesTexts_ = false;
+        laneSpares_ = Sparing::None;
         laneHoldsOne_ = false;
         return;
     }
     // Nowhere clear: the toast keeps its size and its place in the window, readable over what lies beneath.
     lane_ = wanted;
     laneRise_ = kSlide;
-    laneSparesTexts_ = false;
+    laneSpares_ = Sparing::None;
     laneHoldsOne_ = false;
 }
 
-std::optional<Rect> TipsManager::findLane(float width, Vec2 wanted, const Obstacles& obstacles,
-                                          const std::vector<Rect>& texts, const OtherToasts& others, bool sparingOnly) {
+std::optional<Rect> TipsManager::findLane(float width, Vec2 wanted, const Obstacles& obstacles, const Beneath& beneath,
+                                          const OtherToasts& others, Sparing least) {
     // A place that spares every text and picture, as of a list's first row or a reveal's lines beneath its cards,
-    // wins over one that only covers no control or heading, even where it has less room or stands beside the
-    // window's centre line. At each, with room for a few toasts to stack up, and else for one that slides in clear,
-    // on the centre line where it can; and only where none slides clear, for one that stands clear and only crosses
-    // something as it slides.
+    // wins over one that only spares the texts, as over the sky of a ship's picture, and that over one that only
+    // covers no control or heading, even where it has less room or stands beside the window's centre line. At each,
+    // with room for a few toasts to stack up, and else for one that slides in clear, on the centre line where it can;
+    // and only where none slides clear, for one that stands clear and only crosses something as it slides.
     struct Rooms {
         int most;
         int least;
     };
-    for (const bool sparing : {true, false}) {
-        if (!sparing && sparingOnly) break;
+    for (const Sparing sparing : {Sparing::All, Sparing::Texts, Sparing::None}) {
+        if (sparing > least) break;
+        const std::vector<Rect> spared = beneath.spared(sparing);
         for (const Rooms rooms : {Rooms{kStackRoom, 1}, Rooms{0, 0}}) {
             for (const bool inColumn : {true, false}) {
                 for (int room = rooms.most; room >= rooms.least; --room) {
@@ -380,7 +448,7 @@ std::optional<Rect> TipsManager::findLane(float width, Vec2 wanted, const Obstac
                     // The lane is the newest toast's place, at the foot of the room.
                     const float above = room == 0 ? 0 : height / 2 - kSlide - TIPS_NODE_HEIGHT / 2;
                     std::vector<Rect> avoided = room == 0 ? others.standing : others.sliding;
-                    if (sparing) avoided.insert(avoided.end(), texts.begin(), texts.end());
+                    avoided.insert(avoided.end(), spared.begin(), spared.end());
                     const ClearPlace clear =
                         findClearPlace({.size = {width, height},
                                         .wanted = wanted + Vec2{0, above},
@@ -391,8 +459,8 @@ std::optional<Rect> TipsManager::findLane(float width, Vec2 wanted, const Obstac
                     lane_ = clear.centre - Vec2{0, above};
                     // Where it has no room to slide, it rises as far as it keeps clear, or only fades.
                     laneRise_ = room == 0 ? riseAt(lane_, width, obstacles.standing, avoided) : kSlide;
-                    laneSparesTexts_ = sparing;
-                    laneHoldsOne_ = sparing && room <= 1;
+                    laneSpares_ = sparing;
+                    laneHoldsOne_ = sparing != Sparing::None && room <= 1;
                     return Rect{clear.centre.x - width / 2, clear.centre.y - height / 2, width, height};
                 }
             }
@@ -407,11 +475,11 @@ void TipsManager::keepClear(ViewBaseLogic& toast) {
     const bool newest = &*mine == &tipsPool_.back();
     const Obstacles obstacles = this->obstacles();
     OtherToasts others = othersThan(&toast);
-    const std::vector<Rect> texts = readBeneath();
+    const Beneath beneath = readBeneath();
     Vec2 at = toast.getPosition();
     const auto* timeline = toast.getView().findComponent<Timeline>();
     const bool slidingIn = timeline && timeline->getCurrentFrame() < kSlidIn;
-    Keeping now = keepingAt(at, mine->width, slidingIn, mine->rise, obstacles, texts, others);
+    Keeping now = keepingAt(at, mine->width, slidingIn, mine->rise, obstacles, beneath, others);
     // Something has come beneath it, or gone from a better place: the nearest place that keeps better, in its column
     // where it can, clear of the other toasts.
     const auto betterPlace = [&](const OtherToasts& keptOff) -> std::optional<std::pair<Vec2, Keeping>> {
@@ -419,7 +487,7 @@ void TipsManager::keepClear(ViewBaseLogic& toast) {
              better = static_cast<Keeping>(static_cast<int>(better) + 1)) {
             for (const bool inColumn : {true, false}) {
                 if (const auto place = placeKeeping(better, mine->width, slidingIn, mine->rise, at, inColumn, obstacles,
-                                                    texts, keptOff)) {
+                                                    beneath, keptOff)) {
                     return std::pair{*place, better};
                 }
             }
@@ -462,19 +530,23 @@ void TipsManager::keepClear(ViewBaseLogic& toast) {
         if (newest) {
             lane_ = place;
             laneRise_ = mine->rise;
-            laneSparesTexts_ = spares(keeping);
+            laneSpares_ = sparingOf(keeping);
         }
         at = place;
         now = keeping;
     }
     // Where it stands clear and no place lets it slide clear, as where the harbour comes beneath it, it rises only as
     // far as it keeps clear, if at all.
-    if (now != Keeping::StandsClear && now != Keeping::StandsOffControls && now != Keeping::StandsOffTheWords) return;
-    if (timeline && timeline->getCurrentFrame() >= kSlidesOut) return;
+    if (now != Keeping::StandsClear && now != Keeping::StandsOverPictures && now != Keeping::StandsOffControls &&
+        now != Keeping::StandsOffTheWords)
+        return;
+    // One that moves as it slides out rises from its new place only as far as it keeps clear, too.
+    if (timeline && timeline->getCurrentFrame() >= kSlidesOut && !found) return;
     std::vector<Rect> avoided = others.sliding;
-    if (now == Keeping::StandsClear) avoided.insert(avoided.end(), texts.begin(), texts.end());
-    const std::vector<Rect>& beneath = now == Keeping::StandsOffTheWords ? obstacles.words() : obstacles.standing;
-    const float rise = riseAt(at, mine->width, beneath, avoided, slidingIn, mine->rise);
+    const std::vector<Rect> spared = beneath.spared(sparingOf(now));
+    avoided.insert(avoided.end(), spared.begin(), spared.end());
+    const std::vector<Rect>& under = now == Keeping::StandsOffTheWords ? obstacles.words() : obstacles.standing;
+    const float rise = riseAt(at, mine->width, under, avoided, slidingIn, mine->rise);
     if (rise >= mine->rise) return;
     mine->rise = rise;
     static_cast<TipsNodeLogic&>(toast).setRise(rise);

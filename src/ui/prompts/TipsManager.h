@@ -13,7 +13,8 @@ namespace zorvy {
 
 /// Queues toasts, so that they start one after another, each pushing the earlier ones up. The lane stands 120 below
 /// the top edge at the window's centre line, unless that would cover a control, a heading, a text or a picture: it
-/// then moves to the nearest clear place, in that line where it can, and beside it rather than over a text. An earlier
+/// then moves to the nearest clear place, in that line where it can, and beside it rather than over a text, or, where
+/// no place spares both, over a picture rather than over a text. An earlier
 /// toast that would rise out of the window or over something goes at once, so the stack keeps its order and every toast
 /// its size; so does one that stands in the only clear place that the newest could take. One that a screen opening,
 /// growing or closing later comes to lie over moves to the nearest clear place; an earlier one that finds none, or that
@@ -48,6 +49,16 @@ public:
         mutable std::optional<std::vector<Rect>> words_;
     };
 
+    /// What a toast spares beneath it, from the most.
+    enum class Sparing { All, Texts, None };
+    /// What a player reads or looks at beneath the toasts.
+    struct Beneath {
+        std::vector<Rect> texts;
+        std::vector<Rect> pictures;
+        /// Both, the texts alone, or nothing.
+        std::vector<Rect> spared(Sparing sparing) const;
+    };
+
     void show(TextPieces pieces, bool showBg = true);
     /// The start-up's toasts, from the first screen of the start-up until `gameReady`.
     void startingUp() { startingUp_ = true; }
@@ -62,17 +73,17 @@ private:
     void realShow();
     void showAlone(TextPieces pieces, bool showBg);
     /// Where the newest toast of a `width` starts from now on.
-    void chooseLane(float width, const Obstacles& obstacles, const std::vector<Rect>& texts);
-    /// Sets the lane to the best clear place clear of `others` too, and gives the room that it keeps there; with
-    /// `sparingOnly`, only to one that spares the texts.
-    std::optional<Rect> findLane(float width, Vec2 wanted, const Obstacles& obstacles, const std::vector<Rect>& texts,
-                                 const OtherToasts& others, bool sparingOnly);
+    void chooseLane(float width, const Obstacles& obstacles, const Beneath& beneath);
+    /// Sets the lane to the best clear place clear of `others` too, and gives the room that it keeps there; only to
+    /// one that spares at least as much as `least`.
+    std::optional<Rect> findLane(float width, Vec2 wanted, const Obstacles& obstacles, const Beneath& beneath,
+                                 const OtherToasts& others, Sparing least);
     /// Moves a toast that a screen opened, grown or closed since, or another overlay, has come to lie over, or that
     /// has found a better place since: off the controls and headings, and off the texts and pictures where the window
     /// has room.
     void keepClear(ViewBaseLogic& toast);
     /// What a player reads or looks at beneath the toasts: texts and pictures.
-    static std::vector<Rect> readBeneath();
+    static Beneath readBeneath();
     /// What that toast keeps clear of among the other shown toasts, all of them without one.
     OtherToasts othersThan(const ViewBaseLogic* toast) const;
     /// What the toasts cover as they slide, and, with more waiting, as they rise.
@@ -92,8 +103,8 @@ private:
     Vec2 lane_;
     /// How far the newest toast rises in and out there.
     float laneRise_ = 24;
-    /// Whether the earlier toasts, rising, must spare the shown texts as the lane does.
-    bool laneSparesTexts_ = false;
+    /// What the earlier toasts, rising, must spare of the shown texts and pictures, as the lane does.
+    Sparing laneSpares_ = Sparing::None;
     /// Whether the lane, sparing the texts, has room for one toast only: the next waits for the one shown to end,
     /// rather than push it out at once.
     bool laneHoldsOne_ = false;

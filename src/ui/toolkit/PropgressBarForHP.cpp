@@ -37,6 +37,7 @@ void PropgressBarForHP::setPercentage(std::optional<float> from, float to, std::
 
 void PropgressBarForHP::setPercent(float to) {
     if (!bar_) return;
+    to = std::clamp(to, 0.f, 1.f);
     bar_->setScaleX(to);
     if (!warningLevel_) return;
     const bool low = to <= *warningLevel_;

@@ -18,7 +18,7 @@ public:
 
     /// Runs from `from`, or else from where the last change ended. A change that is cut short never calls back.
     void setPercentage(std::optional<float> from, float to, std::function<void()> done = {}, float seconds = .2f);
-    /// At once. At or below the warning level the bar blinks.
+    /// At once, bounded to the bar. At or below the warning level the bar blinks.
     void setPercent(float to);
     /// No level ends the warning.
     void setWarnning(std::optional<float> level);

@@ -77,9 +77,13 @@ TEST_F(GuildInfoTest, ARedPacketShowsAShareOrElseItsTakers) {
     GuildRedPacketData& packets = GuildRedPacketData::get();
     packets.init();
     Heard<event::GuildRedPacketOpenEffect> shares;
+    Heard<event::GuildRedPacketDailyRankUpdate> takers;
     packets.reqDailyOpen(2);
     server.push<pb::DseRedPacketDailyOpen>("opentype: 2 rankplayerlist { list {} }");
     EXPECT_EQ(packets._pkgRankList.size(), 1u);
+    // An open result of no known kind brings neither a share nor the takers.
+    for (const char* unknown : {"", "opentype: 4", "opentype: -1"}) server.push<pb::DseRedPacketDailyOpen>(unknown);
+    EXPECT_EQ(takers.size(), 1u);
     server.push<pb::DseRedPacketDailyOpen>("opentype: 1");
 
     packets.reqRob(7, 3);

@@ -881,6 +881,25 @@ TEST_F(CrossArenaScreensTest, TheLockHoldsThePlaceUntilTheListIsScrolledOrTheGra
     EXPECT_EQ(textOf("Text_Block_1"), "锁定位置");
 }
 
+TEST_F(CrossArenaScreensTest, ASlowScrollLetsGoOfTheLockAsAQuickOneDoes) {
+    pushRecord("gradeid: 5 graderank: 42");
+    GlobalArenaMainLogic& screen = openArena();
+    tap("Button_Lock_1");
+    settle();
+    ASSERT_TRUE(GlobalArenaData::get().getLockData().locked);
+    // A finger that creeps moves the list by less than half a unit a frame, a few dozen units in all.
+    auto* ladder = dynamic_cast<TableView*>(findShown("ListView_enemy"));
+    ASSERT_TRUE(ladder);
+    const double start = screen.ladderOffset();
+    for (int frame = 1; frame <= 100; ++frame) {
+        ladder->setContentOffset({0, static_cast<float>(start - 0.3 * frame)});
+        nextFrame();
+    }
+    ASSERT_NEAR(screen.ladderOffset(), start - 30, 0.1);
+    EXPECT_FALSE(GlobalArenaData::get().getLockData().locked);
+    EXPECT_EQ(textOf("Text_Block_1"), "锁定位置");
+}
+
 TEST_F(CrossArenaScreensTest, ALockedPlaceOutlastsARestart) {
     pushRecord("gradeid: 5 graderank: 42");
     GlobalArenaMainLogic* screen = &openArena();

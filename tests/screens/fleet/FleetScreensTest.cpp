@@ -276,7 +276,10 @@ TEST_F(FleetScreensTest, TheArrowsOfTheLineUpKeepOffTheShipAtEveryWidth) {
     }
 }
 
-TEST_F(FleetScreensTest, ThePowerPanelAndTheToastsOfTheLineUpKeepOffEachOtherWhicheverComesFirst) {
+// On a narrow window the line-up's right column is figures, buttons and medal slots, and its left the ship, the panel
+// and the crews: the toasts stand off the figures that they tell of, over the sky at most, and the panel leaves them
+// that place.
+TEST_F(FleetScreensTest, ThePowerPanelAndTheToastsOfTheLineUpKeepOffEachOtherAndOffItsLinesWhicheverComesFirst) {
     const Texts medalTips{"穿甲攻击 +1060", "穿甲防御 +424", "爆破防御 +424",
                           "生命 +4240",     "速度 +4",       "暴击伤害 +2.5%"};
     const Texts partTips{"爆破攻击 +318", "爆破防御 +57", "穿甲防御 +57", "生命值 +206"};
@@ -290,7 +293,7 @@ TEST_F(FleetScreensTest, ThePowerPanelAndTheToastsOfTheLineUpKeepOffEachOtherWhi
                  {"parts put on", false, &partTips},
                  {"parts put on", true, &partTips}};
     veteransLineUp();
-    for (const float width : {960.f, 1136.f}) {
+    for (const float width : {960.f, 1136.f, 1386.f}) {
         Director::get().setWinSize({width, 640});
         PlayerData::get().power = 300000;
         postEvent(event::TeamView_OpenView{});
@@ -316,6 +319,13 @@ TEST_F(FleetScreensTest, ThePowerPanelAndTheToastsOfTheLineUpKeepOffEachOtherWhi
                     // While it pops back from a smaller size, the room that it takes is that of its full size.
                     const Rect full{box.center().x - 230, box.center().y - 30, 460, 60};
                     EXPECT_TRUE(coversNone(full, strips)) << name << ", step " << step;
+                }
+                // A toast comes up transparent, and looks again for its place in the next frame, as the line-up has
+                // changed for the ship sent into battle since the panel found its place.
+                const std::vector<Rect> lines = step == 0 ? std::vector<Rect>{} : shownTexts(TIPS_LYAER);
+                for (const Rect& strip : strips) {
+                    EXPECT_TRUE(coversNone(strip, lines))
+                        << name << ", step " << step << ": a toast at " << strip.center().x << "," << strip.center().y;
                 }
                 bothShown = bothShown || (!panels.empty() && !strips.empty());
                 if (step == 3)

@@ -497,6 +497,25 @@ TEST_F(GuildScreenTest, TheAttackScreenAsksForTheBossOnceAsItOpens) {
     screenshot("guild_boss_attack");
 }
 
+TEST_F(GuildScreenTest, TheEndOfABossNamesItsKillerOnlyWhenTheServerDoes) {
+    joinAs(GuildInfo::kMember);
+    server.push<pb::DseGuildBossStatus>("status: 2 bosshp: 0 bosshpmax: 100 index: 2");
+    settle();
+    GuildBossEndViewLogic& unnamed = openScreen<GuildBossEndViewLogic>();
+    settle();
+    EXPECT_FALSE(findShown("Text_killer"));
+    EXPECT_FALSE(shows("%s"));
+    unnamed.closeView();
+    settle();
+
+    server.push<pb::DseGuildBossStatus>(R"(status: 1 bosshp: 0 bosshpmax: 100 index: 2 killer: "沧海提督")");
+    settle();
+    openScreen<GuildBossEndViewLogic>();
+    settle();
+    EXPECT_TRUE(shows("最后一击：沧海提督"));
+    EXPECT_TRUE(shows("中途岛级已被击杀"));
+}
+
 TEST_F(GuildScreenTest, EachKindToSendSaysWhatItSharesOutAndTheDaysPacketsDoNot) {
     joinAs(GuildInfo::kMember);
     openScreen<LA_GuildRedPacketViewLogic>(2);

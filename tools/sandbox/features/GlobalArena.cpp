@@ -20,6 +20,7 @@
 #include "tools/sandbox/features/PeakTournament.h"
 #include "tools/sandbox/features/Player.h"
 #include "tools/sandbox/features/Sides.h"
+#include "tools/sandbox/save/global_arena.pb.h"
 
 namespace zorvy::sandbox {
 namespace {
@@ -356,8 +357,11 @@ pb::GlobalBattleReplyInfo highlight(int index) {
     pb::GlobalBattleReplyInfo info;
     info.set_id("highlight-" + std::to_string(index + 1));
     info.set_globalid(kHighlightsGroup);
-    // Fought at fixed hours, so that the views that the client works out from the time stay put between two lists.
-    info.set_time(now() / kHour * kHour - (index + 1) * 5 * kHour);
+    // Fought at fixed times, from the hour in which they were first listed, so that neither their age nor the views
+    // that the client works out from the time jump back between two lists.
+    save::GlobalArena& kept = saved<save::GlobalArena>();
+    if (!kept.has_highlightsheard()) kept.set_highlightsheard(now());
+    info.set_time(kept.highlightsheard() / kHour * kHour - (index + 1) * 5 * kHour);
     info.set_readtimes(40 - index * 9);
     info.set_iswin(index % 2 == 0);
     *info.mutable_atkplayer() = sideOf(attacker);
