@@ -169,6 +169,31 @@ TEST_F(CampWarScreensTest, TheCrossServerTopThreeShowsOnceAGroupAnswersWithEmpty
     }
 }
 
+// The title stands in the middle between its arrows whichever of its two forms it takes, and the reward button stands
+// in the middle on its own while the full ranking is not offered.
+TEST_F(CampWarScreensTest, TheCrossServerPanelCentresItsTitleAndALoneRewardButton) {
+    postEvent(event::Camp_War_Interface_Enter_G{});
+    postEvent(event::Camp_War_Interface_Enter{2});
+    server.push<pb::DseGlobalCampBattleData>("openday: true");
+    settle();
+    const auto middle = [this](const std::string& name) {
+        const Node* node = findShown(name);
+        return node ? node->getWorldBox().center().x : -1.f;
+    };
+    server.push<pb::DseRankList>("type: 14 globalid: 109");
+    settle();
+    ASSERT_TRUE(findShown("txt_kuafu_title_max"));
+    const float panel = middle("Panel_global");
+    EXPECT_NEAR(middle("txt_kuafu_title_max"), panel, 1) << "the last group";
+    tap("btn_left");
+    server.push<pb::DseRankList>("type: 14 globalid: 108");
+    settle();
+    ASSERT_TRUE(findShown("txt_kuafu_title"));
+    EXPECT_NEAR(middle("txt_kuafu_title"), panel, 1) << "a group between two others";
+    EXPECT_FALSE(findShown("btn_rankdetail"));
+    EXPECT_NEAR(middle("btn_bonusview"), panel, 1) << "the reward button alone";
+}
+
 // Twenty minutes before the war the button only says so; at its first second it shows the sparks and enters.
 TEST_F(CampWarScreensTest, TheEntranceCountsDownToTheWarAndThenEntersIt) {
     const int now = HeartBeatManager::get().GetSystemDate().secondOfDay();
