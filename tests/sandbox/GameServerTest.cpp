@@ -1,10 +1,15 @@
 #include "base/Files.h"
+#include "protocol/activity_exchange.pb.h"
+#include "protocol/activity_luck.pb.h"
 #include "protocol/bag.pb.h"
 #include "protocol/military_rank.pb.h"
 #include "protocol/session.pb.h"
+#include "protocol/welfare.pb.h"
 #include "tables/PlayerTables.h"
 #include "tables/RewardTables.h"
 #include "tests/sandbox/SandboxTest.h"
+#include "tools/sandbox/core/GameServer.h"
+#include "tools/sandbox/core/Messages.h"
 #include "tools/sandbox/features/Captains.h"
 #include "tools/sandbox/features/Cast.h"
 #include "tools/sandbox/features/Crews.h"
@@ -108,6 +113,24 @@ TEST_F(GameServerTest, PublishedDataAnswersItsRequestAndANonRequestIsAProgrammin
     EXPECT_THAT(receivedNames(), ElementsAre("DsePropList"));
     request("DseHeartbeat");
     EXPECT_THAT(std::exchange(programmingErrors, {}), SizeIs(1));
+}
+
+TEST_F(GameServerTest, AForcedReplyAnswersItsRequestWhateverTheEndingsOfTheirNames) {
+    start(PlayerKind::Veteran);
+    const auto force = [](std::string_view reply, std::string_view fields) {
+        auto forced = parseMessage(reply, fields);
+        ASSERT_TRUE(forced) << reply;
+        GameServer::get().forceReply(std::move(*forced));
+    };
+    force("DseBuyGrowUp", "res: 77");
+    request("DceBuyGrowUp");
+    EXPECT_EQ(last<pb::DseBuyGrowUp>().res(), 77);
+    force("DseWishingTreePrizeRes", "ret: 77");
+    request("DceWishingTreePrizeReq", "funcid: 38 index: 1");
+    EXPECT_EQ(last<pb::DseWishingTreePrizeRes>().ret(), 77);
+    force("DseTreasureExchangeResult", "ret: 77");
+    request("DceTreasureExchangeReq", "funcid: 39 index: 1 count: 1");
+    EXPECT_EQ(last<pb::DseTreasureExchangeResult>().ret(), 77);
 }
 
 TEST_F(GameServerTest, EveryGiftCanBeGivenAndShipsArriveAsChanges) {

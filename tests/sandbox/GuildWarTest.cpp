@@ -160,14 +160,19 @@ TEST_F(GuildWarTest, TheHistoryHoldsEachDayOfBattleFromItsAwardOn) {
         int results;
     } moments[] = {{0.5625, 0}, {1.0833, 0}, {1.5208, 1}, {1.5625, 1}, {2.0833, 1}, {2.5208, 2}, {3.1, 2}, {9, 5}};
     double at = 0;
+    pb::DseGuildBattleHistoryData history;
     for (const auto& moment : moments) {
         passDays(moment.days - at);
         at = moment.days;
         request("DceGuildBattleHistoryData");
-        EXPECT_EQ(last<pb::DseGuildBattleHistoryData>().namelist_size(), moment.results) << moment.days;
+        history = last<pb::DseGuildBattleHistoryData>();
+        EXPECT_EQ(history.namelist_size(), moment.results) << moment.days;
+        // The wins that the war's record counts are those that the history tells of.
+        request("DceGuildBattleData");
+        EXPECT_EQ(last<pb::DseGuildBattleData>().guilddata().wintimes(), std::ranges::count(history.resultlist(), 2))
+            << moment.days;
     }
 
-    const pb::DseGuildBattleHistoryData history = last<pb::DseGuildBattleHistoryData>();
     EXPECT_EQ(std::vector<int>(history.resultlist().begin(), history.resultlist().end()),
               (std::vector<int>{2, 2, 2, 2, 0}));
     request("DceGuildBattlePlayoffData");
@@ -183,6 +188,12 @@ TEST_F(GuildWarTest, TheHistoryHoldsEachDayOfBattleFromItsAwardOn) {
     }
     request("DceGuildBattleData");
     EXPECT_EQ(last<pb::DseGuildBattleData>().guilddata().wintimes(), 4);
+}
+
+TEST_F(GuildWarTest, AGuildThatDidNotRegisterWinsNothing) {
+    passDays(9);
+    ASSERT_TRUE(last<pb::DseGuildBattleData>().has_guilddata());
+    EXPECT_EQ(last<pb::DseGuildBattleData>().guilddata().wintimes(), 0);
 }
 
 // The war's guild ranking holds every guild of the bracket, by score, so that the bracket's order can stand on top of
@@ -203,7 +214,13 @@ TEST_F(GuildWarTest, TheGuildRankingHoldsTheBracketsGuildsByScore) {
     EXPECT_TRUE(std::ranges::is_sorted(ranking.guildlist(), std::greater<>{}, &pb::GuildBattleData::score));
     const std::string own = guildOfCamp(player().camp()).id();
     const auto place = std::ranges::find(ranking.guildlist(), own, &pb::GuildBattleData::guildid);
+    ASSERT_NE(place, ranking.guildlist().end());
     EXPECT_EQ(ranking.rank(), place - ranking.guildlist().begin() + 1);
+    // The own guild's row tells the score and the wins of the war's own record.
+    request("DceGuildBattleData");
+    EXPECT_EQ(place->score(), last<pb::DseGuildBattleData>().guildscore());
+    EXPECT_EQ(place->wintimes(), last<pb::DseGuildBattleData>().guilddata().wintimes());
+    EXPECT_EQ(place->wintimes(), 4);
 }
 
 TEST_F(GuildWarTest, TheGuildLosesItsSemiFinalAndTheThirdCampTakesTheTitle) {

@@ -20,10 +20,11 @@ constexpr int kMiddlePoints = 5;
 constexpr int kSeniorPoints = 20;
 constexpr int kSeniorTenPoints = 200;
 
+/// The points have changed on the server, so the day's kept reply no longer answers.
 template <class Request>
 void announcePoints(int points) {
     if (points <= 0) return;
-    sendRequest(Request{});
+    sendRequest(Request{}, {.force = true});
     showTips(getLang("获得%s积分", points));
 }
 

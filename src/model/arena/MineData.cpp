@@ -227,7 +227,8 @@ void MineData::setAssisttimes() {
 }
 
 void MineData::checkHelpState() const {
-    if (getHelpTime() < 0) sendHelpAward();
+    // An assist that ends this very second is over too: its countdown would have nothing left to run.
+    if (getCurProduceNum().assistdata().has_endtime() && getHelpTime() <= 0) sendHelpAward();
 }
 
 void MineData::checkHelpAward() {

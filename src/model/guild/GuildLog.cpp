@@ -70,9 +70,11 @@ TextPiece killers(const pb::GuildLogData& entry) {
 
 /// The values of an entry's sentence; none for an entry that has no sentence.
 TextPieces valuesOf(const pb::GuildLogData& entry) {
-    const TextPiece actor = golden(entry.has_name() ? entry.name() : "--");
+    // Only a donation, a departure and a joining stand in dashes for a nameless actor; the others leave a blank.
+    const TextPiece actor = golden(entry.name());
+    const TextPiece actorOrDashes = golden(entry.has_name() ? entry.name() : "--");
     switch (entry.type()) {
-        case kDonated: return {actor, donation(entry)};
+        case kDonated: return {actorOrDashes, donation(entry)};
         case kApproved:
         case kExpelled:
         case kUpgraded: return {actor, golden(parameter(entry, 1))};
@@ -81,7 +83,7 @@ TextPieces valuesOf(const pb::GuildLogData& entry) {
         case kHandedOver:
         case kHandedOverByItself: return {actor, golden(parameter(entry, 0))};
         case kLeft:
-        case kJoined:
+        case kJoined: return {actorOrDashes};
         case kSettingsChanged:
         case kProfileChanged: return {actor};
         case kScienceUpgraded: return {actor, science(entry), golden(parameter(entry, 2))};

@@ -60,6 +60,9 @@ public:
     void checkShowQuickTime();
     void startTita();
     void stopTita();
+    /// The second of the server's clock that the countdowns have been worked out for. It moves on by the time a
+    /// second's "time_update" comes, or earlier, as the stage is worked out again.
+    std::int64_t countedSecond() const { return countGate_.last(); }
 
     /// Who waits for a request: the player, under the busy overlay, or nobody, when the war's own clock asks.
     enum class Asker { Player, Clock };

@@ -231,7 +231,9 @@ void GuildWarData::reqGuildBattleNotify() {
 void GuildWarData::onDseGuildBattleNotify(const pb::DseGuildBattleNotify& notice) {
     _pkgNotify = notice;
     if (!notice.notify().empty()) {
-        _hasNewNotice = rememberNotice(notice.notify());
+        // The server may tell the editor of the change ahead of its answer: what the player wrote is nothing new.
+        const bool ownChange = sentNotice_ == notice.notify();
+        _hasNewNotice = rememberNotice(notice.notify()) && !ownChange;
         announce(News::notify_md5_Update);
     }
     announce(News::notify_Update);

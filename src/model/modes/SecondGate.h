@@ -20,6 +20,9 @@ public:
     /// Counts the present second as acted on: what was just worked out from the clock holds until the next one.
     void hold() { last_ = std::max(last_, Time::getTime()); }
 
+    /// The second last acted on; 0 before the first.
+    std::int64_t last() const { return last_; }
+
 private:
     std::int64_t last_ = 0;
 };

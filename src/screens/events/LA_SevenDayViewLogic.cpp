@@ -309,9 +309,17 @@ void LA_SevenDayViewLogic::sendDceBuySpecial(int day) const {
 }
 
 void LA_SevenDayViewLogic::updateViewByData() {
-    if (selectedTab_ >= 1 && selectedTab_ <= kTaskTabs) {
+    // Only the current day has an offer: once the next day has come, the day before shows its tasks instead.
+    const bool offered = selectedDay_ >= 1 && selectedDay_ == currentDay();
+    node("cb_type3").setVisible(offered);
+    if (selectedTab_ == kOfferTab && !offered && dayRecord(selectedDay_)) {
+        setSelectedType(1);
+    } else if (selectedTab_ == kOfferTab) {
+        setShopPanelBuyState();
+    } else if (selectedTab_ >= 1 && selectedTab_ <= kTaskTabs) {
         lists_.updateTableView(tasksOf(selectedDay_, selectedTab_), selectedTab_);
     }
+    updateTypeRedPrompt(selectedDay_);
     updateLeftRedPrompt();
 }
 

@@ -55,9 +55,10 @@ GuildWarData& war() {
     return GuildWarData::get();
 }
 
+/// From its first second: the screen is laid out again in the very second that the qualifier begins.
 bool inWindow(std::int64_t from, std::int64_t to) {
     const std::int64_t now = Time::getTime();
-    return from < now && now < to;
+    return from <= now && now < to;
 }
 
 /// A value and an arrow for its change, the arrow green for a gain.

@@ -63,6 +63,19 @@ Opponent opponentText(bool bracketTime, bool stillInBracket) {
     return {};
 }
 
+/// One second off the row's countdowns. A row whose refresh ran out a second ago asks for the schedule to be built
+/// again, and tells so.
+bool countDown(Row& row) {
+    const bool rebuilds = std::exchange(row.UpdateUI, false);
+    if (rebuilds) postEvent(event::GuildWarView{News::update_ProgressUI});
+    if (row.cd > 0) {
+        row.cd = std::max<std::int64_t>(0, row.cd - 1);
+        row.counting = true;
+    }
+    if (row.cd2 > 0 && --row.cd2 == 0) row.UpdateUI = true;
+    return rebuilds;
+}
+
 }  // namespace
 
 std::vector<Row> buildProgressRows(std::string& winText, int& season, const std::string& winFormat) {
@@ -187,16 +200,14 @@ std::vector<Row> buildProgressRows(std::string& winText, int& season, const std:
 GuildWar_ProgressNode::GuildWar_ProgressNode() : ViewBaseLogic("juntuanzhan/juntuanzhan_progressNode") {}
 
 void GuildWar_ProgressNode::initEventListener() {
+    // The schedule, which listens first, has counted the second.
     registerEventListener<event::GuildWarView>([this](const event::GuildWarView& news) {
-        // A row filled in this second has counted it already: the rows that a new step builds come just ahead of
-        // that step's first tick.
-        if (news.kind == News::time_update && Time::getTime() != filledIn_) tick();
+        if (news.kind == News::time_update && data_ && data_->counting) showCountdown();
     });
 }
 
 void GuildWar_ProgressNode::UpdateInfo(const std::shared_ptr<Row>& data, int /*idx*/) {
     data_ = data;
-    filledIn_ = Time::getTime();
     const bool tall = data->vItem == Row::Look::Tall;
     node("Panel_1").setVisible(!tall);
     node("Panel_2").setVisible(tall);
@@ -224,23 +235,7 @@ void GuildWar_ProgressNode::UpdateInfo(const std::shared_ptr<Row>& data, int /*i
     }
     CCX::transformTextWithKVs(label("Text_desc"), {{data->desc}});
     node(fmt::format("line_{}", panel)).setVisible(!data->line3.empty());
-    // A row that scrolls back into view shows its count as it stands: only its first filling counts a second.
-    if (!std::exchange(data->shown, true)) {
-        tick();
-    } else if (data->counting) {
-        showCountdown();
-    }
-}
-
-void GuildWar_ProgressNode::tick() {
-    if (!data_) return;
-    if (std::exchange(data_->UpdateUI, false)) postEvent(event::GuildWarView{News::update_ProgressUI});
-    if (data_->cd > 0) {
-        data_->cd = std::max<std::int64_t>(0, data_->cd - 1);
-        data_->counting = true;
-        showCountdown();
-    }
-    if (data_->cd2 > 0 && --data_->cd2 == 0) data_->UpdateUI = true;
+    if (data->counting) showCountdown();
 }
 
 void GuildWar_ProgressNode::showCountdown() {
@@ -253,6 +248,7 @@ GuildWar_Progress::GuildWar_Progress() : ViewBaseLogic("juntuanzhan/juntuanzhan_
 
 void GuildWar_Progress::initEventListener() {
     registerEventListener<event::GuildWarView>([this](const event::GuildWarView& news) {
+        if (news.kind == News::time_update) countSecond();
         if (news.kind == News::update_ProgressUI || news.kind == News::synctime ||
             news.kind == News::EnemyData_update || news.kind == News::update_progressInfo) {
             updateInfo();
@@ -283,6 +279,10 @@ void GuildWar_Progress::updateInfo() {
     list_->lineLength = [rows](int line) {
         return line < std::ssize(rows) && rows[line]->vItem == Row::Look::Tall ? kTallHeight : kShortHeight;
     };
+    // The rows count the second that they are built in at once, which is why their countdowns carry one more.
+    for (const std::shared_ptr<Row>& row : rows) countDown(*row);
+    countedTo_ = GuildWarData::get().countedSecond();
+    rows_ = rows;
     list_->reloadData(rows, true);
     // The day in progress comes into view below the days before it, measured in short rows from the end of the list;
     // without one, or near the start, the list shows its first rows whole.
@@ -290,6 +290,16 @@ void GuildWar_Progress::updateInfo() {
     const float index = static_cast<float>(current) + 7 - static_cast<float>(rows.size()) - .7f;
     const float offset = kShortHeight * (index + .5f) - days.getContentSize().height;
     days.setContentOffset({days.getContentOffset().x, std::clamp(offset, std::min(0.f, days.getMinOffset().y), 0.f)});
+}
+
+// Every row counts, in view or not, once in each of the war's seconds.
+void GuildWar_Progress::countSecond() {
+    const std::int64_t second = GuildWarData::get().countedSecond();
+    if (second == countedTo_) return;
+    countedTo_ = second;
+    for (const std::shared_ptr<Row>& row : std::vector(rows_)) {
+        if (countDown(*row)) return;
+    }
 }
 
 }  // namespace zorvy

@@ -27,16 +27,14 @@ struct GuildWarProgressRow {
     /// The competition day, from 1; 0 for the registration.
     int day = 0;
     bool current = false;
-    /// A cell has shown the row, and counted its first second.
-    bool shown = false;
-    /// The row's countdown line has shown the count.
+    /// The countdown line shows the count, rather than its words alone.
     bool counting = false;
 };
 
 /// The schedule's rows for now: registration, then each day from the first qualifier to the final.
 std::vector<GuildWarProgressRow> buildProgressRows(std::string& winText, int& season, const std::string& winFormat);
 
-/// One day of the schedule, whose countdown ticks with the guild war's clock.
+/// One day of the schedule, which shows its countdown as the schedule counts it.
 class GuildWar_ProgressNode : public ViewBaseLogic {
 public:
     GuildWar_ProgressNode();
@@ -45,12 +43,10 @@ public:
 
 private:
     void initEventListener() override;
-    void tick();
     void showCountdown();
 
     std::shared_ptr<GuildWarProgressRow> data_;
     std::string countdownLine_;
-    std::int64_t filledIn_ = -1;  ///< the second of the clock in which the row was filled
 };
 
 /// The season's schedule: each day's phase with its countdown, and the own guild's past results.
@@ -63,9 +59,13 @@ public:
 private:
     void initEventListener() override;
     void onOpen() override;
+    void countSecond();
 
     std::string titleFormat_;
     std::string winFormat_;
+    std::vector<std::shared_ptr<GuildWarProgressRow>> rows_;
+    /// The war's second that the rows have been counted for.
+    std::int64_t countedTo_ = 0;
     Ref<TableViewLogic<std::shared_ptr<GuildWarProgressRow>, GuildWar_ProgressNode>> list_;
 };
 

@@ -122,8 +122,10 @@ void LA_DailyRechargeViewLogic::updateViewByData(const pb::DseEveryDayChargeData
     }
 
     int reached = 0;
-    for (int day = 1; day <= std::min(kDays, state.hisdata_size()); ++day) {
-        const pb::HisEveryDayChargeData& chest = state.hisdata(day - 1);
+    // A day past the end of the list has no record, so its box is locked.
+    for (int day = 1; day <= kDays; ++day) {
+        const pb::HisEveryDayChargeData& chest =
+            day <= state.hisdata_size() ? state.hisdata(day - 1) : pb::HisEveryDayChargeData::default_instance();
         for (int look = 1; look <= 3; ++look) node(fmt::format("img_baoxiang{}_{}", day, look)).setVisible(false);
         const int look = chest.isreward() ? 3 : chest.canreward() ? 2 : 1;
         node(fmt::format("img_baoxiang{}_{}", day, look)).setVisible(true);

@@ -304,11 +304,11 @@ std::vector<Subject> decorations() {
     return subjects;
 }
 
-// The talents that need no other come first.
+// The talents stand at the places that the design gives them: each chain from its opener to its last.
 std::vector<Subject> talents() {
     std::vector<const TalentTemplate*> rows;
     for (const TalentTemplate& talent : TalentTemplate::all()) rows.push_back(&talent);
-    std::ranges::sort(rows, {}, [](const TalentTemplate* row) { return std::pair(row->preTalent != 0, row->rank); });
+    std::ranges::stable_sort(rows, {}, &TalentTemplate::rank);
     std::vector<Subject> subjects;
     for (const TalentTemplate* row : rows) subjects.push_back(describeTalent(*row));
     return subjects;

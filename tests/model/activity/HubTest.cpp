@@ -1,5 +1,6 @@
 #include "core/events/AppEvents.h"
 #include "model/player/AreaLinks.h"
+#include "protocol/activity_exchange.pb.h"
 #include "routes/ActivityRoutes.h"
 #include "routes/ShopRoutes.h"
 #include "routes/WelfareRoutes.h"
@@ -168,6 +169,18 @@ TEST_F(HubTest, RecruitsEarnPointsOnlyWhileTheirExchangeRuns) {
     EXPECT_THAT(prompts.toasts, ElementsAre("获得200积分", "获得20积分", "获得5积分"));
     EXPECT_THAT(server.sentNames(),
                 ElementsAre("DceSuperExchangeData", "DceSuperExchangeData", "DceCaptainExchangeData"));
+}
+
+TEST_F(HubTest, ARecruitAsksForItsPointsPastTheDaysKeptReply) {
+    switchOn({record(TYPE_POINT_EXCHANGE)});
+    sendRequest(pb::DceSuperExchangeData{});
+    server.push<pb::DseSuperExchangeData>("score: 700");
+    sendRequest(pb::DceSuperExchangeData{});
+    advance(0.1);
+    ASSERT_EQ(server.sent<pb::DceSuperExchangeData>().size(), 1u);
+
+    hub.ShowFlashCardTips(2);
+    EXPECT_EQ(server.sent<pb::DceSuperExchangeData>().size(), 2u);
 }
 
 }  // namespace

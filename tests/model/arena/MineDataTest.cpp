@@ -97,6 +97,9 @@ TEST_F(MineDataTest, AnAssistIsClaimedWhenItIsOver) {
     skip(51);
     push("assistdata {{ endtime: {} }}", now);
     EXPECT_EQ(server.sent<pb::DceAssistMineralAward>().size(), 2u);
+    // One that ends in the second its record comes is claimed at once as well.
+    push("assistdata {{ endtime: {} }}", now + 51);
+    EXPECT_EQ(server.sent<pb::DceAssistMineralAward>().size(), 3u);
     server.push<pb::DseAssistMineralAward>("res: true");
     EXPECT_EQ(island.getHelpTime(), 0);
 }

@@ -61,6 +61,16 @@ TEST_F(GuildInfoTest, TheLogListsAnApprovalOnceAndNoRefusal) {
     EXPECT_EQ(plainText(guild.getBuildDesc().at(0)), "08:00:00 丙为军团捐献了20钻石");
 }
 
+TEST_F(GuildInfoTest, OnlyADonationADepartureOrAJoiningNamesANamelessActorWithDashes) {
+    join(GuildInfo::kMember, R"(
+        loglist { type: 4 param: "" param: "乙" } loglist { type: 3 } loglist { type: 9 } loglist { type: 7 param: "乙" }
+        loglist { type: 0 param: "1" })");
+    std::vector<std::string> lines;
+    for (const TextPieces& line : guild.getRecDesc()) lines.push_back(plainText({line.begin() + 1, line.end()}));
+    EXPECT_THAT(lines, ElementsAre("--为军团捐献了50000金币", "将军团长职务转让给了乙", "--加入了军团", "--退出了军团",
+                                   "将乙移出了军团"));
+}
+
 TEST_F(GuildInfoTest, TheDotStaysWhileAnythingWaits) {
     GuildRedPacketData::get().init();
     server.push<pb::DseRedPacketDailyData>("redpacketlist { id: 1 status: 1 curnums: 3 }");

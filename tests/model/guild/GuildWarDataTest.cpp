@@ -356,6 +356,20 @@ TEST_F(GuildWarDataTest, OnlySomebodyElsesNoticeIsNew) {
     EXPECT_FALSE(war._hasNewNotice);
 }
 
+TEST_F(GuildWarDataTest, TheEditorsOwnNoticeToldAheadOfTheAnswerIsNotNew) {
+    war.showGuildBattleNotify();
+    server.push<pb::DseGuildBattleNotify>(R"(notify: "打" notifyname: "甲" time: 1515988800)");
+
+    // The server may tell every member of the change, the editor too, before it answers the editor.
+    war.reqModifyNotify("撤");
+    server.push<pb::DseGuildBattleNotify>(R"(notify: "撤" notifyname: "乙" time: 1515992400)");
+    server.push<pb::DseGuildBattleModifyNotify>();
+    EXPECT_FALSE(war._hasNewNotice);
+
+    server.push<pb::DseGuildBattleNotify>(R"(notify: "冲")");
+    EXPECT_TRUE(war._hasNewNotice) << "somebody else's change";
+}
+
 TEST_F(GuildWarDataTest, TheScreenWaitsForTheData) {
     Opened<route::GuildWar> opened;
     war.openView();

@@ -3,6 +3,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/text/TextNode.h"
 #include "engine/widgets/ScrollView.h"
+#include "model/campwar/CampWarRules.h"
 #include "model/campwar/CampwarManager.h"
 #include "model/player/BagData.h"
 #include "model/player/PlayerData.h"
@@ -166,6 +167,31 @@ TEST_F(CampWarScreensTest, TheCrossServerTopThreeShowsOnceAGroupAnswersWithEmpty
         EXPECT_EQ(card.intersection(box), box) << place << ": the mark lies within its card";
         EXPECT_GT(box.y, name->getWorldBox().top()) << place << ": above the name, in the portrait's place";
     }
+}
+
+// The title stands in the middle between its arrows whichever of its two forms it takes, and the reward button stands
+// in the middle on its own while the full ranking is not offered.
+TEST_F(CampWarScreensTest, TheCrossServerPanelCentresItsTitleAndALoneRewardButton) {
+    postEvent(event::Camp_War_Interface_Enter_G{});
+    postEvent(event::Camp_War_Interface_Enter{2});
+    server.push<pb::DseGlobalCampBattleData>("openday: true");
+    settle();
+    const auto middle = [this](const std::string& name) {
+        const Node* node = findShown(name);
+        return node ? node->getWorldBox().center().x : -1.f;
+    };
+    server.push<pb::DseRankList>("type: 14 globalid: 109");
+    settle();
+    ASSERT_TRUE(findShown("txt_kuafu_title_max"));
+    const float panel = middle("Panel_global");
+    EXPECT_NEAR(middle("txt_kuafu_title_max"), panel, 1) << "the last group";
+    tap("btn_left");
+    server.push<pb::DseRankList>("type: 14 globalid: 108");
+    settle();
+    ASSERT_TRUE(findShown("txt_kuafu_title"));
+    EXPECT_NEAR(middle("txt_kuafu_title"), panel, 1) << "a group between two others";
+    EXPECT_FALSE(findShown("btn_rankdetail"));
+    EXPECT_NEAR(middle("btn_bonusview"), panel, 1) << "the reward button alone";
 }
 
 // Twenty minutes before the war the button only says so; at its first second it shows the sparks and enters.
@@ -559,6 +585,37 @@ TEST_F(CampWarScreensTest, TheDetectingCaptionLastsAsLongAsTheDetection) {
     EXPECT_TRUE(findShown("node_detect_cost")) << "the detection has run out";
     EXPECT_FALSE(findShown("txt_zhenchazhong_new"));
     EXPECT_EQ(textOf("text_zhencha"), "侦查");
+}
+
+TEST_F(CampWarScreensTest, ACampThatTheDataLeavesOutHasNoResourceAndNoCity) {
+    enterWar();
+    server.push<pb::DseCampBattleData>(
+        R"(morale: 80 portid: 11 endtime: "23|59|0" camplist { campid: 2 resource: 7 portlist { portid: 31 } })");
+    settle();
+    EXPECT_EQ(textOf("Text_3_1"), "0") << "camp 1's port is no longer listed";
+    EXPECT_EQ(textOf("Text_2_2"), "7");
+    server.push<pb::DseCampBattleData>(R"(morale: 80 portid: 11 endtime: "23|59|0")");
+    settle();
+    for (const char* figure : {"Text_2_1", "Text_3_1", "Text_2_2", "Text_3_2", "Text_2_3", "Text_3_3"})
+        EXPECT_EQ(textOf(figure), "0") << figure;
+}
+
+TEST_F(CampWarScreensTest, ACityThatNoCampsListNamesIsNobodysOnTheMap) {
+    enterWar();
+    Node* sea = findShown("map_scroll");
+    ASSERT_NE(sea, nullptr);
+    auto* map = dynamic_cast<CampwarMapViewLogic*>(BaseLogic::owning(*sea));
+    ASSERT_NE(map, nullptr);
+    ASSERT_EQ(map->port(11)->owner(), 1);
+    ASSERT_EQ(manager.getHolyCamp(), 2);
+
+    server.push<pb::DseCampBattleData>(
+        R"(morale: 80 portid: 11 endtime: "23|59|0" camplist { campid: 3 portlist { portid: 3 } })");
+    settle();
+    EXPECT_EQ(map->port(11)->owner(), CampWarRules::kNpcCamp) << "camp 1 no longer holds it";
+    EXPECT_EQ(map->port(31)->owner(), CampWarRules::kNpcCamp);
+    EXPECT_EQ(map->port(1)->owner(), 1) << "a home base stays its camp's";
+    EXPECT_EQ(manager.getHolyCamp(), 0);
 }
 
 TEST_F(CampWarScreensTest, AMoveIsRefusedAtOnceDuringTheCooldownAndOutsideTheLanes) {

@@ -328,6 +328,42 @@ TEST_F(SevenDaysScreensTest, ATaskClaimNamesItsPlaceInItsTabAndOnlyTodayHasTheOf
     EXPECT_EQ(textOf("txt_zhanjian"), "战舰升级");
 }
 
+// A push redraws the offer on show: one bought meanwhile can no longer be bought, and once the next day has come
+// the day before has no offer, so its tasks show in its place.
+TEST_F(SevenDaysScreensTest, APushRedrawsTheOfferOnShow) {
+    const auto days = [](int count, bool canBuy) {
+        std::string message;
+        for (int day = 1; day <= count; ++day) {
+            message += fmt::format(
+                "newssersevenDate {{ canbuyShop: {} newsserseveninfo {{ newusersevendetail {{ eventid: {} }} }} "
+                "newsserseveninfo {{ newusersevendetail {{ eventid: {} }} }} }} ",
+                canBuy ? "true" : "false", day, day + 10);
+        }
+        return message;
+    };
+    server.push<pb::DseNewUserSevenData>(days(1, true));
+    switchOn(TYPE_SHOP, 60);
+    openActivity(TYPE_SEVENDAY_ACT);
+    tap("cb_type3");
+    settle();
+    const auto buyable = [this] {
+        auto* buy = dynamic_cast<Button*>(findShown("btn_goumai"));
+        return buy && buy->isEnabled();
+    };
+    EXPECT_TRUE(buyable());
+
+    server.push<pb::DseNewUserSevenData>(days(1, false));
+    settle();
+    EXPECT_FALSE(buyable());
+    EXPECT_TRUE(findShown("txt_yishouwan"));
+
+    server.push<pb::DseNewUserSevenData>(days(2, true));
+    settle();
+    EXPECT_FALSE(findShown("cb_type3"));
+    EXPECT_FALSE(findShown("Panel_type3"));
+    EXPECT_TRUE(findShown("Panel_type1"));
+}
+
 // Before the server has opened any day there is no current day, so no tab and no offer can be chosen.
 TEST_F(SevenDaysScreensTest, WithNoDayOpenTheTabsChooseNothing) {
     server.push<pb::DseNewUserSevenData>("");

@@ -244,6 +244,17 @@ TEST_F(GuildWarScreensTest, TheFirstRoundsOpponentIsAskedForOnceTheRoundHasSurel
     EXPECT_EQ(server.sent<pb::DceGuildBattleEnemyData>().size(), 1U);
 }
 
+// The deployment notice is on offer from the qualifier's first second, also to a screen that was open through it.
+TEST_F(GuildWarScreensTest, TheDeploymentButtonComesWithTheQualifiersFirstSecond) {
+    join(GuildInfo::kLeader);
+    arriveAt("2018-1-3 22:59:40");
+    openWar(kRegistered);
+    EXPECT_FALSE(visible("Button_deploy"));
+    for (int tenth = 0; tenth < 300 && war._curStage == WARSTEP::JOIN; ++tenth) advance(0.1);
+    ASSERT_EQ(war._curStage, WARSTEP::PICKUP);
+    EXPECT_TRUE(visible("Button_deploy"));
+}
+
 // Opened again in the round's first moment, the screen waits for that same later ask rather than one of its own.
 TEST_F(GuildWarScreensTest, OpeningInTheFirstRoundsFirstMomentWaitsForTheLaterAsk) {
     join(GuildInfo::kLeader);
@@ -647,6 +658,36 @@ TEST_F(GuildWarScreensTest, TheScheduleCountsTheNextStepFromItsFirstSecond) {
     EXPECT_EQ(textOf("Text_line3_2"), "剩余11时00分");
     advance(1);
     EXPECT_EQ(textOf("Text_line3_2"), "剩余10时59分");
+}
+
+// The day's countdown keeps to the war's own: when the rows are built as a second begins, ahead of the clock's tick
+// for it, and after the day has been out of view for a while.
+TEST_F(GuildWarScreensTest, TheScheduleKeepsToTheWarsCountWhenBuiltAsASecondBeginsAndOutOfView) {
+    join(GuildInfo::kDeputy);
+    arriveAt("2018-1-4 21:30:00");
+    server.push<pb::DseGuildBattleMemberData>(kRegistered);
+    server.push<pb::DseGuildBattleEnemyData>(R"(guilddata { guildid: "20001" guildname: "北海" region: 3 })");
+    openScreen<GuildWar_Progress>();
+    settle();
+    ASSERT_EQ(war._curStep, WARSTEP::BATTLE);
+    const auto warsCount = [this] { return "剩余" + Time::FormatTimeAsDayMax2(war._cdStep); };
+    ASSERT_EQ(textOf("Text_line3_2"), warsCount());
+
+    const std::int64_t second = Time::getTime();
+    while (Time::getTime() == second) clock.advance(.01);
+    server.push<pb::DseGuildBattleHistoryData>("");
+    nextFrame();
+    EXPECT_EQ(textOf("Text_line3_2"), warsCount());
+
+    TableView& days = dynamic_cast<TableView&>(*findShown("Panel_3"));
+    const Vec2 atTheDay = days.getContentOffset();
+    days.setContentOffset({0, 0});
+    nextFrame();
+    ASSERT_EQ(findShown("Text_line3_2"), nullptr);
+    advance(65);
+    days.setContentOffset(atTheDay);
+    nextFrame();
+    EXPECT_EQ(textOf("Text_line3_2"), warsCount());
 }
 
 TEST_F(GuildWarScreensTest, AScheduleFromAScrambledCalendarListsNoMoreThanItsDays) {

@@ -242,6 +242,14 @@ TEST_F(RechargeScreensTest, TheDailyRechargeShowsTheChestsTheServerMarks) {
     settle();
     EXPECT_TRUE(server.sent<pb::DceEveryDayCharge>().size() == 1);
     screenshot("recharge_daily");
+
+    // A shorter list locks the days it leaves out, rather than keeping what they showed.
+    server.push<pb::DseEveryDayChargeData>("todaycharge: true hisdata { isreward: true }");
+    settle();
+    EXPECT_TRUE(findShown("img_baoxiang1_3"));
+    EXPECT_TRUE(findShown("img_baoxiang2_1"));
+    EXPECT_FALSE(findShown("img_baoxiang2_2"));
+    EXPECT_FALSE(findShown("img_light2"));
 }
 
 // Only 0 opens the claimed gift; a code below 0 or past the table opens nothing, and says nothing.

@@ -1,4 +1,6 @@
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "components/Install.h"
 #include "engine/input/Input.h"
@@ -56,6 +58,16 @@ TEST_F(TalentGuideTest, TheIntroductionOfTheTalentsPointsAtTheFirstRowWhereverTh
         EXPECT_TRUE(!shown || shown == first) << "scrolled to " << row << ", it points at " << *shown;
     }
     EXPECT_EQ(rowPointedAt(), first);
+}
+
+TEST_F(TalentGuideTest, TheTalentsStandChainByChainInTheirDesignedPlaces) {
+    std::vector<std::string> names;
+    for (const Subject& talent : talents()) names.push_back(talent.name);
+    ASSERT_EQ(names.size(), 12u);
+    // Each chain from the talent that opens it to its last; the second chain's opener comes fifth.
+    EXPECT_EQ(std::vector(names.begin(), names.begin() + 5),
+              (std::vector<std::string>{"博闻强识", "强化龙骨", "精英教范", "钢铁意志", "寻宝专家"}));
+    EXPECT_EQ(names.back(), "重点防护");
 }
 
 }  // namespace

@@ -17,9 +17,17 @@ const std::string& nameOf(const Message& message) {
     return message.GetDescriptor()->name();
 }
 
-/// "DseBuy" for "DceBuy".
-std::string replyNameOf(const Message& request) {
-    return "Dse" + nameOf(request).substr(3);
+/// "DseBuy" for "DceBuy". A request whose name ends in "Req" may be answered by one ending in "Res" or "Result"
+/// instead, as "DseWishingTreeDataRes" answers "DceWishingTreeDataReq".
+std::vector<std::string> replyNamesOf(const Message& request) {
+    const std::string stem = nameOf(request).substr(3);
+    std::vector<std::string> names{"Dse" + stem};
+    if (stem.ends_with("Req")) {
+        const std::string base = "Dse" + stem.substr(0, stem.size() - 3);
+        names.push_back(base + "Res");
+        names.push_back(base + "Result");
+    }
+    return names;
 }
 
 void write(Connection& connection, const Message& message) {
@@ -101,9 +109,12 @@ void GameServer::serve(const Frame& frame) {
 }
 
 void GameServer::answer(const Message& request) {
-    if (const auto forced = forcedReplies_.extract(replyNameOf(request))) return sendAsIs(*forced.mapped());
+    const std::vector<std::string> replies = replyNamesOf(request);
+    for (const std::string& reply : replies) {
+        if (const auto forced = forcedReplies_.extract(reply)) return sendAsIs(*forced.mapped());
+    }
     if (const auto found = handlers_.find(nameOf(request)); found != handlers_.end()) return found->second(request);
-    if (resend(replyNameOf(request))) return;
+    if (resend(replies.front())) return;
     if (!ignoresUnknownRequests) return programmingError("sandbox: {} has no handler", nameOf(request));
     // Any message ends the client's wait.
     resend("DseUserData");

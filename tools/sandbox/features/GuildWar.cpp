@@ -143,6 +143,15 @@ int nextCamp(int by) {
     return (player().camp() + by - 1) % kCamps + 1;
 }
 
+/// The days of battle whose results stand for the registered guild. A day's result stands from its award on; the days
+/// count by the calendar, from the first qualifier day, and end with the lost round, after which the guild fights no
+/// more.
+int daysOfResults() {
+    if (!registered()) return 0;
+    const int today = dayNumber() - state().seasonday();
+    return std::clamp(step() >= Step::Award ? today : today - 1, 0, kLastDayFought);
+}
+
 pb::GuildBattleData guildRecord(const std::string& id) {
     pb::GuildBattleData record;
     record.set_guildid(id);
@@ -157,6 +166,13 @@ pb::GuildBattleData guildRecord(const std::string& id) {
         record.set_membercount(guild.membercount());
         record.set_applycount(std::min<int>(kPlaces, guild.membercount()));
         record.set_score(kInitialScore + 100 * camp);
+        // The player's own guild gains the merit of its attacks, and a win on each day whose result stands, short of
+        // the lost round.
+        if (camp == player().camp()) {
+            record.set_score(record.score() + state().score());
+            const int days = daysOfResults();
+            record.set_wintimes(days == kLastDayFought ? days - 1 : days);
+        }
         return record;
     }
     const int fixture = std::clamp(toNumber(id) - 20001, 0, static_cast<int>(std::size(kFixtureNames)) - 1);
@@ -327,10 +343,8 @@ void describeWar(pb::DseGuildBattleData& war) {
     int stars = 0;
     for (const save::GuildWarNode& node : own.nodes()) stars += node.star();
     record.set_star(stars);
-    // A win on each day of battle that is over, up to the lost round.
-    record.set_wintimes(std::clamp(competitionDay() - day - 1, 0, kLastDayFought - 1));
     record.set_applycount(own.members_size());
-    war.set_guildscore(kInitialScore + own.score());
+    war.set_guildscore(record.score());
     war.set_oldguildscore(kInitialScore);
     war.set_guildrank(3);
     war.set_oldrank(5);
@@ -554,11 +568,7 @@ void championMembers(const pb::DceGuildBattleChampionData&, pb::DseGuildBattleCh
 }
 
 void history(const pb::DceGuildBattleHistoryData&, pb::DseGuildBattleHistoryData& reply) {
-    if (!registered()) return;
-    // A day's result stands from its award on; the days count by the calendar, from the first qualifier day, and end
-    // with the lost round, after which the guild fights no more.
-    const int today = dayNumber() - state().seasonday();
-    const int days = std::min(kLastDayFought, step() >= Step::Award ? today : today - 1);
+    const int days = daysOfResults();
     pb::DseGuildBattlePlayoffData bracket;
     if (days > kQualifierDays) describeBracket(bracket);
     for (int day = 1; day <= days; ++day) {
