@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <optional>
 
 #include "core/EventSystem.h"
@@ -709,7 +710,7 @@ TEST_F(PromptsTest, TheWordOfTheLastTapComesSoonWhereToastsTakeTurns) {
             EXPECT_LE(shown, 1) << time;
         };
         const auto pass = [&](double seconds) {
-            for (int frame = 0; frame < static_cast<int>(seconds * 60 + 0.5); ++frame) {
+            for (long frame = 0; frame < std::lround(seconds * 60); ++frame) {
                 advance(1.0 / 60);
                 time += 1.0 / 60;
                 look();
@@ -721,7 +722,7 @@ TEST_F(PromptsTest, TheWordOfTheLastTapComesSoonWhereToastsTakeTurns) {
         }
         const double asked = time;
         showTips("未满足条件");
-        while (time < asked + 6 && !(seen.size() > 0 && seen.back() == "未满足条件")) pass(1.0 / 60);
+        while (time < asked + 6 && !(!seen.empty() && seen.back() == "未满足条件")) pass(1.0 / 60);
         EXPECT_LT(time - asked, comesWithin);
         pass(4);
         std::vector<std::string> told;
