@@ -1,9 +1,11 @@
+#include "core/Camp.h"
 #include "core/Config.h"
 #include "core/Digest.h"
 #include "core/ServerConfig.h"
 #include "core/UserDefaultHelper.h"
 #include "core/events/AccountEvents.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Sprite.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/EditBox.h"
 #include "host/VideoPlayer.h"
@@ -332,6 +334,26 @@ TEST_F(LoginScreensTest, AnotherHeadCostsThreeHundredDiamonds) {
     screenshot("role_change_head");
     ASSERT_EQ(server.sent<pb::DceResetHead>().size(), 1u);
     EXPECT_EQ(server.sent<pb::DceResetHead>()[0].newhead(), 32);
+}
+
+TEST_F(LoginScreensTest, EachHeadCardShowsTheHeadThatChoosingItGives) {
+    Config::get().roleCreation = Config::RoleCreation::CampFirstWithCards;
+    PlayerData::get().camp = CAMP_ID::JUSTICE;
+    PlayerData::get().cash = 1000;
+    open(route::ChangeHead{});
+    advance(1);
+    for (int head = 1; head <= 4; ++head) {
+        const std::string card = fmt::format("card_{}", head);
+        tap(card);
+        advance(1.5);
+        const auto& portrait = dynamic_cast<Sprite&>(*findShown("img_person")).getPictureName();
+        EXPECT_EQ(findShown(card)->child<Sprite>("role_pic").getPictureName(),
+                  fmt::format("role_portrait_1_{}.png", head));
+        EXPECT_EQ(portrait, fmt::format("campChoose_person_1_{}.png", head));
+    }
+    press("btn_queding");
+    press("btn_right");
+    EXPECT_EQ(server.sent<pb::DceResetHead>().at(0).newhead(), 14);
 }
 
 TEST_F(LoginScreensTest, OnlyAnAcceptedHeadClosesTheHeadScreen) {
