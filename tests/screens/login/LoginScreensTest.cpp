@@ -76,6 +76,14 @@ TEST_F(LoginScreensTest, TheChosenCampsSparksRunFifteenInsideItsJoinButton) {
     EXPECT_NEAR(highest.y, size.height - 15, .5f);
 }
 
+TEST_F(LoginScreensTest, AJoinButtonShrinksToNineTenthsWhilePressed) {
+    openScreen<CampChooseView>();
+    settle();
+    for (const char* join : {"Button_join1", "Button_join2", "Button_join3"}) {
+        EXPECT_FLOAT_EQ(dynamic_cast<Button&>(*findShown(join)).getPressedScale(), .9f) << join;
+    }
+}
+
 TEST_F(LoginScreensTest, APickedServerSurvivesALateSuggestion) {
     UserDefaultHelper::get().setString("role_info_1", "-2*珊瑚海=怒涛·亚瑟,rolehead_icon1_2.png");
     open(route::Login{});
