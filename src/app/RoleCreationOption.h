@@ -15,8 +15,10 @@ inline void addRoleCreationOption(CLI::App& app, std::optional<Config::RoleCreat
     static const std::map<std::string, Way> kWays{{"camp-first", Way::CampFirst},
                                                   {"camp-first-with-cards", Way::CampFirstWithCards},
                                                   {"name-first", Way::NameFirst}};
-    app.add_option("--role-creation", way, "How a new player makes a role: first the camp, or first the name")
-        ->transform(CLI::CheckedTransformer(kWays));
+    app.add_option("--role-creation", way,
+                   "How a new player makes a role: camp-first, camp-first-with-cards or name-first")
+        ->type_name("WAY")
+        ->transform(CLI::CheckedTransformer(kWays).description(""));
 }
 
 }  // namespace zorvy
