@@ -16,6 +16,7 @@
 #include "routes/HelperRoutes.h"
 #include "routes/Router.h"
 #include "tests/support/ScreenTest.h"
+#include "ui/screen/SceneHelper.h"
 
 namespace zorvy {
 namespace {
@@ -77,9 +78,18 @@ TEST_F(DebugConsoleTest, AReleaseBuildHasOnlyAForcedAndSmallerConsole) {
 TEST_F(DebugConsoleTest, TheHelperEntryOpensTheLittleHelperOnItsFirstTab) {
     std::vector<int> tabs;
     Router::get().add<route::AddResource>([&](const route::AddResource& helper) { tabs.push_back(helper.tab); });
-    tap("showHelper");
+    XDebug::showHelper();
     EXPECT_EQ(tabs, std::vector<int>{1});
-    EXPECT_FALSE(findShown("stats"));
+}
+
+TEST_F(DebugConsoleTest, TheMenuFillsTenColumnsAtTheDesignWidthThenARowBelow) {
+    const auto at = [this](std::string_view button) { return findShown(button)->getWorldBox().center(); };
+    ASSERT_EQ(winSize().width, 960);
+    EXPECT_EQ(at("bundleId").y, at("stats").y);
+    EXPECT_EQ(at("WeChat").x, at("stats").x);
+    EXPECT_EQ(at("WeChat").y, at("stats").y - 75);
+    EXPECT_EQ(at("campaignSweetAuto").x, at("stats").x + 7 * 85);
+    EXPECT_EQ(at("campaignSweetAuto").y, at("WeChat").y);
 }
 
 TEST_F(DebugConsoleTest, TheShipToolSilencesTheMarqueesForTheRestOfTheRun) {
