@@ -141,6 +141,17 @@ TEST_F(DebugConsoleTest, ThePurchaseTesterSendsEachPriceOnceAndPauses) {
     EXPECT_EQ(sent[1].id(), 3);
 }
 
+TEST_F(DebugConsoleTest, ThePurchaseTestersPricesLieClearOfTheOpenMenu) {
+    tap("IAP");
+    for (const char* price : {"6", "30", "98", "198", "328", "648"}) {
+        const Rect label = findShown(price)->getWorldBox();
+        for (const char* button : {"stats", "bundleId", "WeChat", "campaignSweetAuto"}) {
+            const Rect row = findShown(button)->getWorldBox();
+            EXPECT_LT(label.top(), row.y) << price << " under " << button;
+        }
+    }
+}
+
 TEST_F(DebugConsoleTest, TheGuardAndArenaShortcutsAskForTheirStates) {
     XDebug::cbGuard();
     XDebug::cbOpenArena();
