@@ -141,15 +141,20 @@ TEST_F(DebugConsoleTest, ThePurchaseTesterSendsEachPriceOnceAndPauses) {
     EXPECT_EQ(sent[1].id(), 3);
 }
 
-TEST_F(DebugConsoleTest, ThePurchaseTestersPricesLieClearOfTheOpenMenu) {
-    tap("IAP");
-    for (const char* price : {"6", "30", "98", "198", "328", "648"}) {
-        const Rect label = findShown(price)->getWorldBox();
+// The menu stays open above the testers' panels, and a tap on a choice beneath one of its buttons would press that.
+TEST_F(DebugConsoleTest, TheTestersChoicesLieBelowTheOpenMenu) {
+    const auto clearOfTheMenu = [this](std::string_view choice) {
+        const Rect box = findShown(choice)->getWorldBox();
         for (const char* button : {"stats", "bundleId", "WeChat", "campaignSweetAuto"}) {
-            const Rect row = findShown(button)->getWorldBox();
-            EXPECT_LT(label.top(), row.y) << price << " under " << button;
+            EXPECT_LT(box.top(), findShown(button)->getWorldBox().y) << choice << " under " << button;
         }
-    }
+    };
+    tap("IAP");
+    for (const char* price : {"6", "30", "98", "198", "328", "648"}) clearOfTheMenu(price);
+    tap("close");
+    settle();
+    tap("bundleId");
+    for (const char* option : {"option_1", "option_2", "option_3", "option_4"}) clearOfTheMenu(option);
 }
 
 TEST_F(DebugConsoleTest, TheGuardAndArenaShortcutsAskForTheirStates) {
