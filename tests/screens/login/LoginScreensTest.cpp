@@ -2,6 +2,7 @@
 #include "core/Config.h"
 #include "core/Digest.h"
 #include "core/Platform.h"
+#include "core/SDKManager.h"
 #include "core/ServerConfig.h"
 #include "core/UserDefaultHelper.h"
 #include "core/events/AccountEvents.h"
@@ -313,7 +314,13 @@ TEST_F(LoginScreensTest, TheChosenCampsSparksCircleInsideItsJoinButtonAndSweepPa
     EXPECT_FLOAT_EQ(std::max(card[0].left, card[1].left), side.width);
 }
 
-TEST_F(LoginScreensTest, TheNameFirstCreationSendsThePortraitsTag) {
+TEST_F(LoginScreensTest, TheNameFirstCreationSendsThePortraitsTagAndTellsTheStoreNothing) {
+    struct ReportCounter : SDKManager {
+        void createPlayer() override { ++created; }
+        void doSdkUserInfo(RoleReport kind) override { created += kind == RoleReport::Created ? 1 : 0; }
+        int created = 0;
+    };
+    const ReportCounter& store = run.provide<SDKManager>(std::make_unique<ReportCounter>());
     Config::get().roleCreation = Config::RoleCreation::NameFirst;
     open(route::RoleCreation{});
     tap("Button_Female");
@@ -328,6 +335,7 @@ TEST_F(LoginScreensTest, TheNameFirstCreationSendsThePortraitsTag) {
     EXPECT_EQ(server.sent<pb::DceCreateRole>().at(0).head(), 309);
     server.push<pb::DseCreateRole>("res: 0");
     EXPECT_FALSE(ViewStack::get().getTopLogic());
+    EXPECT_EQ(store.created, 0);
 }
 
 TEST_F(LoginScreensTest, AnotherHeadCostsThreeHundredDiamonds) {
