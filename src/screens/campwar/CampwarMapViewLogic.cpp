@@ -136,7 +136,8 @@ void CampwarMapNodeLogic::onData() {
         }
     }
     if (!named) node("txt_num").setVisible(false);
-    if (level_ == PortLevel::Holy) manager().setHolyCamp(named ? newOwner : 0);
+    // The end of the war names the camp last seen holding the holy port, even when a later list names nobody.
+    if (level_ == PortLevel::Holy && named) manager().setHolyCamp(newOwner);
 
     const bool ownerChanged = newOwner != owner_;
     const bool stateChanged = active != active_;

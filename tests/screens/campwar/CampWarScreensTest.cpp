@@ -615,7 +615,17 @@ TEST_F(CampWarScreensTest, ACityThatNoCampsListNamesIsNobodysOnTheMap) {
     EXPECT_EQ(map->port(11)->owner(), CampWarRules::kNpcCamp) << "camp 1 no longer holds it";
     EXPECT_EQ(map->port(31)->owner(), CampWarRules::kNpcCamp);
     EXPECT_EQ(map->port(1)->owner(), 1) << "a home base stays its camp's";
-    EXPECT_EQ(manager.getHolyCamp(), 0);
+}
+
+TEST_F(CampWarScreensTest, TheEndOfTheWarNamesTheCampLastSeenHoldingTheHolyPort) {
+    enterWar();
+    server.push<pb::DseCampBattleData>(
+        R"(morale: 80 portid: 11 endtime: "23|59|0" camplist { campid: 3 portlist { portid: 3 } })");
+    settle();
+    server.push<pb::DseCampBattleResult>("attacknum: 1 rank: 0");
+    settle();
+    ASSERT_TRUE(findShown("Text_res_02")) << "the end of the war is shown";
+    EXPECT_EQ(textOf("Text_res_02"), "荣耀");
 }
 
 TEST_F(CampWarScreensTest, AMoveIsRefusedAtOnceDuringTheCooldownAndOutsideTheLanes) {
