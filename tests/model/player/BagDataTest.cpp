@@ -120,9 +120,8 @@ TEST_F(BagDataTest, ARefusalShowsItsTextOrTheQuickSale) {
 TEST_F(BagDataTest, OnlyACodeAboveZeroRefusesAUse) {
     Opened<route::BagUseBoxOne> singles;
     Heard<event::Bag_UseSuccess> successes;
-    server.push<pb::DseUseProp>(
-        fmt::format("id: {} res: -1 droplist {{ droplist {{ type: {} count: 30 }} }}", kKeylessBox,
-                    static_cast<int>(RewardKind::Oil)));
+    server.push<pb::DseUseProp>(fmt::format("id: {} res: -1 droplist {{ droplist {{ type: {} count: 30 }} }}",
+                                            kKeylessBox, static_cast<int>(RewardKind::Oil)));
 
     EXPECT_EQ(singles.size(), 1u);
     EXPECT_EQ(successes.size(), 1u);
