@@ -314,6 +314,38 @@ TEST_P(TimedModesTest, TheBossCooldownCountsAStayInTheBackgroundOnceAndIsBoughtO
     EXPECT_EQ(server.sent<pb::DceWorldBossRelive>().size(), 2u);
 }
 
+TEST_P(TimedModesTest, EachRefusalOfTheBossTellsItsCodeAndOtherCodesTellNothing) {
+    const std::pair<int, std::string> cases[] = {{1, ""},
+                                                 {2, "活动未开启"},
+                                                 {3, "挑战冷却中"},
+                                                 {4, "挑战倒计时小于5分钟可以进行火力强化"},
+                                                 {5, "强化次数已达上限"},
+                                                 {6, "钻石不足，是否前往充值？"},
+                                                 {7, "等级不足"},
+                                                 {8, "挑战开始后，无法进行托管"},
+                                                 {9, "已设置托管"},
+                                                 {10, "未设置托管"},
+                                                 {11, "等级不足"},
+                                                 {12, "已设置托管"},
+                                                 {13, ""},
+                                                 {-1, ""}};
+    const auto told = [&](int code) {
+        server.push<pb::DseWorldBossAuto>(fmt::format("ret: {}", code));
+        const std::vector<std::string> toasts = prompts.takeToasts();
+        const std::string said = toasts.empty() ? prompts.dialogText() : toasts.back();
+        prompts.dialogs.clear();
+        return said;
+    };
+    for (const auto& [code, text] : cases) EXPECT_EQ(told(code), text) << code;
+
+    // Once the boss has fallen inside today's window, the event is over rather than not yet open.
+    goTo(at(21, 5));
+    server.push<pb::DseWorldBossStatus>(R"(status: 2 bosshp: 10 bosshpmax: 100)");
+    server.push<pb::DseWorldBossStatus>(R"(status: 3 bosshp: 0 bosshpmax: 100 killer: "深海霸主")");
+    prompts.takeToasts();
+    EXPECT_EQ(told(2), "活动已结束");
+}
+
 TEST_P(TimedModesTest, HostingIsForTheFewAndEndsWithTheBoss) {
     using Kind = event::WorldBossView::Kind;
     Heard<event::WorldBossView> news;
