@@ -211,6 +211,36 @@ TEST_P(TimedModesTest, AnUnfinishedRoundIsAskedForTwiceMore) {
     EXPECT_EQ(server.sent<pb::DceContestFight>().size(), 2u);
 }
 
+TEST_P(TimedModesTest, EachRefusalOfTheKnockoutTellsItsCode) {
+    struct Case {
+        std::function<void(int)> answer;
+        int code;
+        std::string text;
+    };
+    const auto fight = [this](int code) { server.push<pb::DseContestFight>(fmt::format("res: {}", code)); };
+    const auto back = [this](int code) { server.push<pb::DseChampionSupport>(fmt::format("res: {}", code)); };
+    const auto clear = [this](int code) { server.push<pb::DseClearContestCD>(fmt::format("res: {}", code)); };
+    const Case cases[] = {{fight, 1, "未开启"},
+                          {fight, 2, "等级不足"},
+                          {fight, 3, "战斗未完成"},
+                          {fight, 4, ""},
+                          {back, 1, "未开启"},
+                          {back, 2, "等级不足"},
+                          {back, 3, "已支持"},
+                          {back, 4, "4强玩家无法参与支持"},
+                          {back, 5, "不在竞猜时间内"},
+                          {back, 6, "金币不足，是否前往补给？"},
+                          {clear, 1, "未开启"},
+                          {clear, 2, "等级不足"},
+                          {clear, 3, "钻石不足，是否前往充值？"}};
+    for (const Case& refusal : cases) {
+        refusal.answer(refusal.code);
+        const std::vector<std::string> toasts = prompts.takeToasts();
+        EXPECT_EQ(toasts.empty() ? prompts.dialogText() : toasts.back(), refusal.text) << refusal.code;
+        prompts.dialogs.clear();
+    }
+}
+
 TEST_P(TimedModesTest, OnlyABracketReplyOf0IsTaken) {
     server.push<pb::DseContestFight>(R"(res: 1 type: 4 playerinfo { uid: "a" })");
     EXPECT_TRUE(tournament._pkgFightFinal.empty());
