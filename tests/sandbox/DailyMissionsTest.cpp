@@ -24,8 +24,8 @@ protected:
     }
 };
 
-// The client counts these deeds only on a list that holds them, so the server's own count is what completes them.
-TEST_F(DailyMissionsTest, TheDeedsThatTheClientCannotCountCompleteTheirMissions) {
+// When its own count reaches the goal the client asks for the day's state, which must hold the deeds as well.
+TEST_F(DailyMissionsTest, EveryDeedOfAMissionIsCountedByTheServerToo) {
     start(PlayerKind::Veteran);
     const auto expedition = [this] {
         request("DceExpeditionEnemyData", "index: 1");
