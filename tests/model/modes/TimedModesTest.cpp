@@ -326,6 +326,21 @@ TEST_P(TimedModesTest, EachFirepowerStepAfterTheFirstIsPricedByTheLevelHeld) {
     }
 }
 
+TEST_P(TimedModesTest, OnlyAnIntensifyThatSucceedsSaysSo) {
+    using Kind = event::WorldBossView::Kind;
+    Heard<event::WorldBossView> news;
+    // A code the server does not list, as a negative one, is no success.
+    for (const auto& [reply, toast, updates] : {std::tuple{"ret: -1", "", 0},
+                                                {"ret: 5", "强化次数已达上限", 0},
+                                                {"ret: 0", "强化成功", 1},
+                                                {"", "强化成功", 2}}) {
+        server.push<pb::DseWorldBossIntensify>(reply);
+        const std::vector<std::string> toasts = prompts.takeToasts();
+        EXPECT_EQ(toasts.empty() ? "" : toasts.back(), toast) << reply;
+        EXPECT_EQ(std::ranges::count(news, Kind::buff_update, &event::WorldBossView::kind), updates) << reply;
+    }
+}
+
 TEST_P(TimedModesTest, TheBossCooldownCountsAStayInTheBackgroundOnceAndIsBoughtOff) {
     server.push<pb::DseWorldBossJoiner>(fmt::format("challengetime: {} relive: 30", Time::getTime() + 600));
     postEvent(event::Notice_MainUI_Check{});
