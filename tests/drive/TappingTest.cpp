@@ -85,5 +85,31 @@ TEST_F(TappingTest, ATableIsScrolledToTheCell) {
     EXPECT_THAT(tapped, ElementsAre("第30行", "第7行"));
 }
 
+TEST_F(TappingTest, AGridsCellIsOneOfTheEntriesOfARow) {
+    constexpr int kSlots = 3;
+    auto& table = page->add<TableView>(Size{300, 160});
+    table.setAnchorPoint({});
+    table.cellsCount = [] { return 10; };
+    table.cellSize = [](int) { return Size{300, 80}; };
+    table.tableCell = [this](int line) {
+        Ref<TableViewCell> row = make<TableViewCell>();
+        row->setSlots(kSlots);
+        for (int slot = 0; slot < kSlots; ++slot) {
+            Node& entry = row->add<Node>();
+            entry.setContentSize({100, 80});
+            entry.setTag(TableViewCell::kFirstSlotTag + slot);
+            entry.setAnchorPoint({});
+            entry.setPosition({100.f * slot, 0});
+            addButton(entry, fmt::format("第{}个", line * kSlots + slot + 1), {50, 40});
+        }
+        return row;
+    };
+    table.reloadData();
+    for (const char* line : {"tap cell[1]/btn_test", "tap cell[2]/btn_test", "tap cell[14]/btn_test"}) {
+        EXPECT_EQ(play(line), "") << line;
+    }
+    EXPECT_THAT(tapped, ElementsAre("第1个", "第2个", "第14个"));
+}
+
 }  // namespace
 }  // namespace zorvy::drive

@@ -1,6 +1,7 @@
 #include "tools/drive/SceneView.h"
 
 #include <fmt/format.h>
+#include <optional>
 
 #include "engine/scene/Director.h"
 #include "engine/text/TextNode.h"
@@ -72,10 +73,22 @@ Segment parseSegment(std::string word) {
     return segment;
 }
 
+/// The entry of its list that a node shows, from 0: a list's cell, or in a grid each of the entries in its cells.
+std::optional<int> entryOf(const Node& node) {
+    if (const auto* line = dynamic_cast<const TableViewCell*>(&node)) {
+        if (line->getSlots() == 1) return line->getIndex();
+    } else if (const auto* grid = dynamic_cast<const TableViewCell*>(node.getParent()); grid && grid->getSlots() > 1) {
+        const int slot = node.getTag() - TableViewCell::kFirstSlotTag;
+        if (slot >= 0 && slot < grid->getSlots()) return grid->getIndex() * grid->getSlots() + slot;
+    }
+    return std::nullopt;
+}
+
 bool matches(const Node& node, const Segment& segment) {
     if (segment.isText) return textOf(node).find(segment.word) != std::string::npos;
-    if (const auto* cell = dynamic_cast<const TableViewCell*>(&node); cell && segment.word == "cell") {
-        return segment.ordinal == 0 || cell->getIndex() + 1 == segment.ordinal;
+    if (segment.word == "cell") {
+        const std::optional<int> entry = entryOf(node);
+        return entry && (segment.ordinal == 0 || *entry + 1 == segment.ordinal);
     }
     return node.getName() == segment.word || screenClassOf(node) == segment.word;
 }
@@ -111,8 +124,7 @@ bool holdsScreen(const Node& node, std::string_view className) {
 std::string describeNode(Node& node) {
     std::string line = screenClassOf(node);
     if (!line.empty()) line = "<" + line + "> ";
-    if (const auto* cell = dynamic_cast<const TableViewCell*>(&node))
-        line += fmt::format("cell[{}] ", cell->getIndex() + 1);
+    if (const std::optional<int> entry = entryOf(node)) line += fmt::format("cell[{}] ", *entry + 1);
     if (!node.getName().empty()) line += node.getName() + " ";
     const auto* button = dynamic_cast<const Button*>(&node);
     if (const std::string text = button ? button->getCaption() : textOf(node); !text.empty()) {

@@ -14,10 +14,15 @@ class TableViewCell : public Node {
 public:
     /// From 0. A cell that waits for reuse keeps its last one.
     int getIndex() const { return index_; }
+    /// A grid's cell holds a row of entries side by side, the view of each tagged from `kFirstSlotTag` in order.
+    static constexpr int kFirstSlotTag = 100;
+    int getSlots() const { return slots_; }
+    void setSlots(int slots) { slots_ = slots; }
 
 private:
     friend class TableView;
     int index_ = -1;
+    int slots_ = 1;
 };
 
 enum class FillOrder { TopDown = 0, BottomUp = 1 };

@@ -10,7 +10,7 @@ namespace zorvy {
 
 namespace {
 
-constexpr int kFirstCellTag = 100;
+constexpr int kFirstCellTag = TableViewCell::kFirstSlotTag;
 /// Room for the scroll bar beside a stretched cell.
 constexpr float kBarRoom = 10;
 
@@ -102,6 +102,7 @@ Ref<TableViewCell> TableViewLogicBase::produceLine(int line) {
     if (placedAcross_ < 0) placedAcross_ = across(table_->getContentSize());
     Ref<TableViewCell> holder = table_->dequeueCell();
     if (!holder) holder = make<TableViewCell>();
+    holder->setSlots(settings_.slots);
     // A holder filled while there were more slots hides the cells beyond them.
     for (const Ref<Node>& view : holder->getChildren()) {
         if (view->getTag() >= kFirstCellTag + settings_.slots) view->setVisible(false);
