@@ -327,7 +327,7 @@ void TournamentData::checkFinalFour() {
 }
 
 void TournamentData::onDseContestFight(const pb::DseContestFight& reply) {
-    if (reply.res() != 0) return showRefusal("onFightData", reply.res(), {{3, getLang("战斗未完成")}});
+    if (reply.res() > 0) return showRefusal("onFightData", reply.res(), {{3, getLang("战斗未完成")}});
 
     const Round round = reply.has_type() ? static_cast<Round>(reply.type()) : roundAsked_;
     if (isIncomplete(reply, round)) {

@@ -241,14 +241,15 @@ TEST_P(TimedModesTest, EachRefusalOfTheKnockoutTellsItsCode) {
     }
 }
 
-TEST_P(TimedModesTest, OnlyABracketReplyOf0IsTaken) {
+TEST_P(TimedModesTest, OnlyABracketReplyAboveZeroIsRefused) {
     server.push<pb::DseContestFight>(R"(res: 1 type: 4 playerinfo { uid: "a" })");
     EXPECT_TRUE(tournament._pkgFightFinal.empty());
-    EXPECT_EQ(prompts.lastToast(), "未开启");
+    EXPECT_EQ(prompts.takeToasts(), std::vector<std::string>{"未开启"});
     server.push<pb::DseContestFight>(R"(res: -1 type: 4 playerinfo { uid: "a" } playerinfo { uid: "b" })");
-    EXPECT_TRUE(tournament._pkgFightFinal.empty());
-    server.push<pb::DseContestFight>(R"(res: 0 type: 4 playerinfo { uid: "a" } playerinfo { uid: "b" })");
     EXPECT_EQ(tournament._pkgFightFinal.size(), 2u);
+    EXPECT_TRUE(prompts.takeToasts().empty());
+    server.push<pb::DseContestFight>(R"(res: 0 type: 4 playerinfo { uid: "a" } playerinfo { uid: "b" } playerinfo {})");
+    EXPECT_EQ(tournament._pkgFightFinal.size(), 3u);
 
     // A reply that does not name its step is about the one asked for.
     tournament.reqFightData(TournamentData::Round::Semifinal);
