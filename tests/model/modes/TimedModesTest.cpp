@@ -211,6 +211,18 @@ TEST_P(TimedModesTest, AnUnfinishedRoundIsAskedForTwiceMore) {
     EXPECT_EQ(server.sent<pb::DceContestFight>().size(), 2u);
 }
 
+TEST_P(TimedModesTest, AnUnfinishedRoundWithoutPlayersKeepsTheBracketHeld) {
+    server.push<pb::DseContestData>(R"(contestplayers { uid: "you" })");
+    server.push<pb::DseContestFight>(R"(type: 0 playerinfo { uid: "you" } playerinfo { uid: "him" })");
+    server.push<pb::DseContestFight>(R"(type: 3 playerinfo { uid: "you" } playerinfo { uid: "him" })");
+    server.clearSent();
+    for (const char* round : {"type: 1", "type: 4"}) server.push<pb::DseContestFight>(round);
+    EXPECT_EQ(tournament._pkgFightUpgrade.size(), 2u);
+    EXPECT_EQ(tournament._pkgFightFinal.size(), 2u);
+    advance(2.1);
+    EXPECT_EQ(server.sent<pb::DceContestFight>().size(), 2u) << "both rounds are asked for again";
+}
+
 TEST_P(TimedModesTest, EachRefusalOfTheKnockoutTellsItsCode) {
     struct Case {
         std::function<void(int)> answer;
