@@ -115,6 +115,16 @@ TEST_F(StoreHelperTest, ThePassThroughTextHasItsElevenFields) {
     EXPECT_THAT(record["OrderID"], testing::MatchesRegex("1515988800[0-9]{1,3}"));
 }
 
+TEST_F(StoreHelperTest, TheQuickPayRecordGivesItsFiguresAsWholeNumbers) {
+    SDKManager& sdk = start("QuickAndroidHelper");
+    sdk.buy(3);
+    EXPECT_THAT(sentJson("pay"), AllOf(HasSubstr(R"("amount":98,)"), HasSubstr(R"("goodsID":3,"goodsName":"钻石")"),
+                                       HasSubstr(R"("orderCount":980,)")));
+    sdk.buy(8);
+    EXPECT_THAT(sentJson("pay"),
+                AllOf(HasSubstr(R"("goodsName":"月卡","orderCount":1,)"), HasSubstr(R"("vipLevel":"Vip3")")));
+}
+
 TEST_F(StoreHelperTest, RoleReportsKeepTheKindsTypeAndSurviveABadName) {
     SDKManager& sdk = start("QiHooAndroidHelper");
     player.name = "\xFF";
