@@ -119,8 +119,6 @@ void GlobalArenaData::onDseGlobalBattleReply(const pb::DseGlobalBattleReply& rep
     // The tournament asks for replays of the same kind, and hears the answers to its own.
     if (!askedReplay_ || (reply.info().has_id() && reply.info().id() != *askedReplay_)) return;
     askedReplay_.reset();
-    // Only 0 plays; a code that the reply does not list refuses in silence.
-    if (reply.res() < 0) return;
     if (reply.res() > 0 || !reply.info().has_battleinfo()) {
         requestGlobalReplayList();
         return showTips(getLang("该精彩对决已过期"));

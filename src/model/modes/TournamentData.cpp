@@ -327,20 +327,23 @@ void TournamentData::checkFinalFour() {
 }
 
 void TournamentData::onDseContestFight(const pb::DseContestFight& reply) {
-    if (reply.res() != 0) return showRefusal("onFightData", reply.res(), {{3, getLang("战斗未完成")}});
+    if (reply.res() > 0) return showRefusal("onFightData", reply.res(), {{3, getLang("战斗未完成")}});
 
     const Round round = reply.has_type() ? static_cast<Round>(reply.type()) : roundAsked_;
-    if (isIncomplete(reply, round)) {
+    const bool incomplete = isIncomplete(reply, round);
+    if (incomplete) {
         if (++bracketRetries_ >= kAttempts) return;
         Scheduler::get().scheduleOnce([round] { sendOfType<pb::DceContestFight>(round); }, kRetryDelay);
     }
 
+    // A round the server has not yet worked out, and sends without players, leaves the lists held as they were.
+    const bool keep = incomplete && reply.playerinfo().empty();
     Players players(reply.playerinfo().begin(), reply.playerinfo().end());
     if (round < Round::Semifinal) {
-        takeBracket(std::move(players));
+        if (!keep) takeBracket(std::move(players));
         announce(Kind::FightUpgrade);
     } else {
-        _pkgFightFinal = std::move(players);
+        if (!keep) _pkgFightFinal = std::move(players);
         checkFinalFour();
         announce(Kind::FightFinal);
     }

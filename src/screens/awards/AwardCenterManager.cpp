@@ -28,9 +28,9 @@ void AwardCenterManager::claim(const std::optional<std::string>& id) {
 }
 
 void AwardCenterManager::onDseGetAward(const pb::DseGetAward& reply) {
+    // The rewards shown are those of the awards claimed, as the list held them; only a code above 0 refuses.
     std::vector<Reward> rewards = std::exchange(claimed_, {});
-    if (reply.res() != 0) return;
-    if (reply.droplist().droplist_size() > 0) rewards = toRewards(reply.droplist());
+    if (reply.res() > 0) return;
     if (!rewards.empty()) open(route::AwardDetail{std::move(rewards)});
 }
 

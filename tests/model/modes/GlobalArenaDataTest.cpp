@@ -193,7 +193,7 @@ TEST_F(GlobalArenaDataTest, OnlyTheHighlightThatWasAskedForIsPlayed) {
     EXPECT_EQ(battles.size(), 1u);
 }
 
-TEST_F(GlobalArenaDataTest, OnlyAHighlightReplyOfZeroPlaysAndOnlyOneAboveZeroHasExpired) {
+TEST_F(GlobalArenaDataTest, AHighlightReplyOfZeroOrBelowPlaysAndOnlyOneAboveZeroHasExpired) {
     Heard<event::Battle_GlobalArena_Start> battles;
     const auto answer = [&](int res) {
         arena.requestGlobalReplay("a", 7);
@@ -205,13 +205,10 @@ TEST_F(GlobalArenaDataTest, OnlyAHighlightReplyOfZeroPlaysAndOnlyOneAboveZeroHas
     EXPECT_EQ(prompts.takeToasts(), std::vector<std::string>{"该精彩对决已过期"});
     EXPECT_EQ(server.sent<pb::DceGlobalBattleReplyList>().size(), 1u);
 
-    answer(-1);
-    EXPECT_TRUE(battles.empty()) << "a code below 0 is not listed as a success";
+    for (const int played : {-1, 0}) answer(played);
+    EXPECT_EQ(battles.size(), 2u);
     EXPECT_TRUE(prompts.takeToasts().empty());
     EXPECT_TRUE(server.sent<pb::DceGlobalBattleReplyList>().empty());
-
-    answer(0);
-    EXPECT_EQ(battles.size(), 1u);
 }
 
 TEST_F(GlobalArenaDataTest, AChallengesResultKeepsTheStandingFromBeforeItEvenWhenTheNewOneCameFirst) {

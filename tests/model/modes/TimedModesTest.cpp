@@ -211,6 +211,18 @@ TEST_P(TimedModesTest, AnUnfinishedRoundIsAskedForTwiceMore) {
     EXPECT_EQ(server.sent<pb::DceContestFight>().size(), 2u);
 }
 
+TEST_P(TimedModesTest, AnUnfinishedRoundWithoutPlayersKeepsTheBracketHeld) {
+    server.push<pb::DseContestData>(R"(contestplayers { uid: "you" })");
+    server.push<pb::DseContestFight>(R"(type: 0 playerinfo { uid: "you" } playerinfo { uid: "him" })");
+    server.push<pb::DseContestFight>(R"(type: 3 playerinfo { uid: "you" } playerinfo { uid: "him" })");
+    server.clearSent();
+    for (const char* round : {"type: 1", "type: 4"}) server.push<pb::DseContestFight>(round);
+    EXPECT_EQ(tournament._pkgFightUpgrade.size(), 2u);
+    EXPECT_EQ(tournament._pkgFightFinal.size(), 2u);
+    advance(2.1);
+    EXPECT_EQ(server.sent<pb::DceContestFight>().size(), 2u) << "both rounds are asked for again";
+}
+
 TEST_P(TimedModesTest, EachRefusalOfTheKnockoutTellsItsCode) {
     struct Case {
         std::function<void(int)> answer;
@@ -241,14 +253,15 @@ TEST_P(TimedModesTest, EachRefusalOfTheKnockoutTellsItsCode) {
     }
 }
 
-TEST_P(TimedModesTest, OnlyABracketReplyOf0IsTaken) {
+TEST_P(TimedModesTest, OnlyABracketReplyAboveZeroIsRefused) {
     server.push<pb::DseContestFight>(R"(res: 1 type: 4 playerinfo { uid: "a" })");
     EXPECT_TRUE(tournament._pkgFightFinal.empty());
-    EXPECT_EQ(prompts.lastToast(), "未开启");
+    EXPECT_EQ(prompts.takeToasts(), std::vector<std::string>{"未开启"});
     server.push<pb::DseContestFight>(R"(res: -1 type: 4 playerinfo { uid: "a" } playerinfo { uid: "b" })");
-    EXPECT_TRUE(tournament._pkgFightFinal.empty());
-    server.push<pb::DseContestFight>(R"(res: 0 type: 4 playerinfo { uid: "a" } playerinfo { uid: "b" })");
     EXPECT_EQ(tournament._pkgFightFinal.size(), 2u);
+    EXPECT_TRUE(prompts.takeToasts().empty());
+    server.push<pb::DseContestFight>(R"(res: 0 type: 4 playerinfo { uid: "a" } playerinfo { uid: "b" } playerinfo {})");
+    EXPECT_EQ(tournament._pkgFightFinal.size(), 3u);
 
     // A reply that does not name its step is about the one asked for.
     tournament.reqFightData(TournamentData::Round::Semifinal);

@@ -40,7 +40,7 @@ TEST_F(AwardCenterTest, DescribesEachKindOfAward) {
     }
 }
 
-TEST_F(AwardCenterTest, ShowsTheRewardsOnlyOnceTheClaimHasSucceeded) {
+TEST_F(AwardCenterTest, ShowsTheAwardsOwnRewardsOnlyOnceTheClaimHasSucceeded) {
     installComponents();
     installAwards();
     AwardCenterData::get().init();
@@ -57,12 +57,14 @@ TEST_F(AwardCenterTest, ShowsTheRewardsOnlyOnceTheClaimHasSucceeded) {
     settle();
     EXPECT_FALSE(shows("恭喜获得"));
 
+    // Only a code above 0 refuses; the rewards shown are the award's own, whatever the reply lists.
     claim();
     server.push<pb::DseAwardCenter>("");
-    server.push<pb::DseGetAward>("id: 'a' res: 0");
+    server.push<pb::DseGetAward>("id: 'a' res: -1 droplist { droplist { type: 3 count: 555 } }");
     settle();
     EXPECT_TRUE(shows("恭喜获得"));
     EXPECT_TRUE(shows("777"));
+    EXPECT_FALSE(shows("555"));
 }
 
 TEST_F(AwardCenterTest, ClaimAllStaysTappableWithNothingToClaim) {

@@ -605,6 +605,13 @@ TEST_F(CampWarScreensTest, ACampThatTheDataLeavesOutKeepsItsFiguresAndAnUnnamedP
     EXPECT_EQ(map->port(11)->owner(), 1) << "no list names port 11";
     EXPECT_EQ(map->port(31)->owner(), 2);
     EXPECT_EQ(manager.getHolyCamp(), 2);
+
+    // A message without any camp reads as the three camps with nothing, and names no port.
+    server.push<pb::DseCampBattleData>(R"(morale: 80 portid: 11 endtime: "23|59|0")");
+    settle();
+    for (const char* figure : {"Text_2_1", "Text_3_1", "Text_2_2", "Text_3_2", "Text_2_3", "Text_3_3"})
+        EXPECT_EQ(textOf(figure), "0") << figure;
+    EXPECT_EQ(map->port(31)->owner(), 2);
 }
 
 TEST_F(CampWarScreensTest, TheEndOfTheWarNamesTheCampLastSeenHoldingTheHolyPort) {
