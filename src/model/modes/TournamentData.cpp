@@ -330,20 +330,18 @@ void TournamentData::onDseContestFight(const pb::DseContestFight& reply) {
     if (reply.res() > 0) return showRefusal("onFightData", reply.res(), {{3, getLang("战斗未完成")}});
 
     const Round round = reply.has_type() ? static_cast<Round>(reply.type()) : roundAsked_;
-    const bool incomplete = isIncomplete(reply, round);
-    if (incomplete) {
+    if (isIncomplete(reply, round)) {
         if (++bracketRetries_ >= kAttempts) return;
         Scheduler::get().scheduleOnce([round] { sendOfType<pb::DceContestFight>(round); }, kRetryDelay);
     }
 
-    // A round the server has not yet worked out, and sends without players, leaves the lists held as they were.
-    const bool keep = incomplete && reply.playerinfo().empty();
+    // A reply without players empties the round's list until the round asked for again is answered.
     Players players(reply.playerinfo().begin(), reply.playerinfo().end());
     if (round < Round::Semifinal) {
-        if (!keep) takeBracket(std::move(players));
+        takeBracket(std::move(players));
         announce(Kind::FightUpgrade);
     } else {
-        if (!keep) _pkgFightFinal = std::move(players);
+        _pkgFightFinal = std::move(players);
         checkFinalFour();
         announce(Kind::FightFinal);
     }

@@ -211,16 +211,21 @@ TEST_P(TimedModesTest, AnUnfinishedRoundIsAskedForTwiceMore) {
     EXPECT_EQ(server.sent<pb::DceContestFight>().size(), 2u);
 }
 
-TEST_P(TimedModesTest, AnUnfinishedRoundWithoutPlayersKeepsTheBracketHeld) {
+TEST_P(TimedModesTest, AnUnfinishedRoundWithoutPlayersIsHeldEmptyAndAskedForAgain) {
     server.push<pb::DseContestData>(R"(contestplayers { uid: "you" })");
     server.push<pb::DseContestFight>(R"(type: 0 playerinfo { uid: "you" } playerinfo { uid: "him" })");
     server.push<pb::DseContestFight>(R"(type: 3 playerinfo { uid: "you" } playerinfo { uid: "him" })");
     server.clearSent();
     for (const char* round : {"type: 1", "type: 4"}) server.push<pb::DseContestFight>(round);
-    EXPECT_EQ(tournament._pkgFightUpgrade.size(), 2u);
-    EXPECT_EQ(tournament._pkgFightFinal.size(), 2u);
+    EXPECT_TRUE(tournament._pkgFightUpgrade.empty());
+    EXPECT_TRUE(tournament._pkgFightFinal.empty());
     advance(2.1);
     EXPECT_EQ(server.sent<pb::DceContestFight>().size(), 2u) << "both rounds are asked for again";
+    // The third such answer in a row is not taken at all.
+    server.push<pb::DseContestFight>(R"(type: 0 playerinfo { uid: "you" } playerinfo { uid: "him" })");
+    EXPECT_EQ(tournament._pkgFightUpgrade.size(), 2u);
+    server.push<pb::DseContestFight>("type: 0");
+    EXPECT_EQ(tournament._pkgFightUpgrade.size(), 2u);
 }
 
 TEST_P(TimedModesTest, EachRefusalOfTheKnockoutTellsItsCode) {
