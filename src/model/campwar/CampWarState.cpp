@@ -13,6 +13,10 @@ CampWarState common(const Data& data) {
     state.portid = data.portid();
     state.camplist.assign(data.camplist().begin(), data.camplist().end());
     state.hasCampList = data.camplist_size() > 0;
+    // Without a list the war stands as the three camps in their own order, with no resource and no city.
+    if (!state.hasCampList) {
+        for (int camp = 1; camp <= 3; ++camp) state.camplist.emplace_back().set_campid(camp);
+    }
     state.moralelimit = data.moralelimit();
     state.starttime = data.starttime();
     state.endtime = data.endtime();

@@ -15,7 +15,7 @@ struct CampWarState {
     int score = 0;                       ///< the player's merit in this war
     std::int64_t cd = 0;                 ///< the server time at which the player may act again; 0: free
     int portid = 0;                      ///< the player's port; not above 0: not on the map
-    std::vector<pb::CampData> camplist;  ///< the leading camp first
+    std::vector<pb::CampData> camplist;  ///< the leading camp first; without a list, the camps 1, 2 and 3
     bool hasCampList = false;
     int moralelimit = 0;
     std::string starttime;  ///< "hour|minute|second" of today's start

@@ -206,10 +206,7 @@ void CampwarInterfaceViewLogic::showTab(int tab) {
 void CampwarInterfaceViewLogic::showData() {
     const CampWarState* held = CampwarManager::get().getCampBattleData();
     if (!held || held->global != isGlobal()) return;
-    std::vector<pb::CampData> camps = held->camplist;
-    if (camps.empty()) {
-        for (int camp = 1; camp <= 3; ++camp) camps.emplace_back().set_campid(camp);
-    }
+    const std::vector<pb::CampData>& camps = held->camplist;
     const bool standing = std::ranges::any_of(
         camps, [](const pb::CampData& camp) { return camp.resource() > 0 || camp.portlist_size() > 0; });
     for (const char* mark : {"Sprite_first", "Sprite_second", "Sprite_third"}) node(mark).setVisible(standing);

@@ -370,13 +370,8 @@ void CampwarViewLogic::onData() {
     if (const std::optional<Color> colour = CampWarRules::moraleColour(global_, morale_)) morale.setColor(*colour);
     text("text_morale3").setString("/" + std::to_string(data->moralelimit));
     text("text_exploit2").setString(std::to_string(data->score));
-    // A camp that the message leaves out keeps the figures it had; a message without any camp stands for the three
-    // camps with no resource and no city.
-    std::vector<pb::CampData> camps = data->camplist;
-    if (camps.empty()) {
-        for (int id = 1; id <= 3; ++id) camps.emplace_back().set_campid(id);
-    }
-    for (const pb::CampData& camp : camps) {
+    // A camp that the message leaves out keeps the figures it had.
+    for (const pb::CampData& camp : data->camplist) {
         const int id = camp.campid();
         if (id < 1 || id > 3) continue;
         const Color colour = CampWarRules::mapCampColour(id);

@@ -1,4 +1,5 @@
 #include "components/Install.h"
+#include "core/Camp.h"
 #include "core/events/CampWarEvents.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/TextNode.h"
@@ -623,6 +624,18 @@ TEST_F(CampWarScreensTest, TheEndOfTheWarNamesTheCampLastSeenHoldingTheHolyPort)
     settle();
     ASSERT_TRUE(findShown("Text_res_02")) << "the end of the war is shown";
     EXPECT_EQ(textOf("Text_res_02"), "荣耀");
+}
+
+// A war whose last data names no camp ends as one of the three camps in their own order: the first leads.
+TEST_F(CampWarScreensTest, TheEndOfAWarWhoseDataNamesNoCampNamesTheFirstCampLeading) {
+    enterWar();
+    server.push<pb::DseCampBattleData>(R"(morale: 80 portid: 11 endtime: "23|59|0")");
+    settle();
+    server.push<pb::DseCampBattleResult>("attacknum: 1 rank: 0");
+    settle();
+    ASSERT_TRUE(findShown("Text_res_03")) << "the end of the war is shown";
+    EXPECT_EQ(textOf("Text_res_03"), getCampNameById(1));
+    EXPECT_EQ(textOf("Text_res_02"), getCampNameById(2)) << "the camp last seen holding the holy port";
 }
 
 TEST_F(CampWarScreensTest, AMoveIsRefusedAtOnceDuringTheCooldownAndOutsideTheLanes) {
