@@ -89,6 +89,9 @@ public:
               });
     }
 
+    /// Whether it has stood long enough to be read, and may give way to the next.
+    bool wasRead() { return timeline().getCurrentFrame() >= kRead; }
+
     /// Whether it tells the same as that toast would, and has yet to slide out.
     bool tellsAgain(const TextPieces& pieces, bool showBg) {
         const auto same = [](const TextPiece& a, const TextPiece& b) {
@@ -341,6 +344,29 @@ void TipsManager::realShow() {
         for (const Shown& shown : tipsPool_) static_cast<TipsNodeLogic&>(*shown.toast).hurry();
         return;
     }
+    const Obstacles obstacles = this->obstacles();
+    const Beneath beneath = readBeneath();
+    const std::vector<Rect> laneSpares = beneath.spared(laneSpares_);
+    const auto clearAt = [&](const Rect& box) {
+        return coversNone(box, obstacles.rising) && coversNone(box, laneSpares);
+    };
+    // Earlier toasts rise one step; one that would rise past the top of the window, or over a control, a heading
+    // or the texts that the lane was chosen to spare, goes at once, so the stack keeps its order in one column.
+    const auto risesClear = [&](const Shown& shown) {
+        const Rect box = boxAt(shown.toast->getPosition() + Vec2{0, TIPS_NODE_HEIGHT}, shown.width);
+        return box.top() <= winSize().height && clearAt(box);
+    };
+    // But not before it has been read: where a burst fills the room that the lane has, as the attribute tips of a
+    // ship's gear fitted all at once, the next waits for such a one to slide out.
+    bool unreadInTheWay = false;
+    for (const Shown& shown : tipsPool_) {
+        auto& earlier = static_cast<TipsNodeLogic&>(*shown.toast);
+        if (risesClear(shown) || earlier.wasRead()) continue;
+        earlier.hurry();
+        unreadInTheWay = true;
+    }
+    if (unreadInTheWay) return;
+
     canShow_ = false;
     Waiting next = std::move(readyTipsPool_.front());
     readyTipsPool_.pop_front();
@@ -355,22 +381,13 @@ void TipsManager::realShow() {
     toast.setLastFrameCallFunc([this, &toast] {
         toast.closeView();
         std::erase_if(tipsPool_, [&](const Shown& shown) { return shown.toast.get() == &toast; });
-        if (laneHoldsOne_) realShow();
+        // The next may have waited for it.
+        realShow();
     });
 
-    const Obstacles obstacles = this->obstacles();
-    const Beneath beneath = readBeneath();
-    const std::vector<Rect> laneSpares = beneath.spared(laneSpares_);
-    const auto clearAt = [&](const Rect& box) {
-        return coversNone(box, obstacles.rising) && coversNone(box, laneSpares);
-    };
-    // Earlier toasts rise one step; one that would rise past the top of the window, or over a control, a heading
-    // or the texts that the lane was chosen to spare, goes at once, so the stack keeps its order in one column.
     std::erase_if(tipsPool_, [&](Shown& shown) {
-        const Vec2 risen = shown.toast->getPosition() + Vec2{0, TIPS_NODE_HEIGHT};
-        const Rect box = boxAt(risen, shown.width);
-        if (box.top() <= winSize().height && clearAt(box)) {
-            shown.toast->setPosition(risen);
+        if (risesClear(shown)) {
+            shown.toast->setPosition(shown.toast->getPosition() + Vec2{0, TIPS_NODE_HEIGHT});
             return false;
         }
         shown.toast->closeView();
