@@ -286,6 +286,10 @@ TipsManager::Beneath TipsManager::readBeneath() {
 TipsManager::OtherToasts TipsManager::othersThan(const ViewBaseLogic* toast) const {
     OtherToasts others;
     bool newer = false;
+    // It slides out over no more of an earlier one's lower edge than it rises, so that the two never stand on each
+    // other: one that rises less, or only fades, stands wholly below it.
+    const auto mine = std::ranges::find_if(tipsPool_, [&](const Shown& shown) { return shown.toast.get() == toast; });
+    const float rise = mine == tipsPool_.end() ? kSlide : mine->rise;
     for (const Shown& shown : tipsPool_) {
         if (shown.toast.get() == toast) {
             newer = true;
@@ -293,7 +297,8 @@ TipsManager::OtherToasts TipsManager::othersThan(const ViewBaseLogic* toast) con
         }
         // A later one stays longer: this one must not stand or slide out over any of it.
         const Vec2 at = shown.toast->getPosition();
-        others.sliding.push_back(newer ? boxAt(at, shown.width) : keptBoxAt(at, shown.width, shown.rise));
+        others.sliding.push_back(newer ? boxAt(at, shown.width)
+                                       : keptBoxAt(at, shown.width, std::min(shown.rise, rise)));
         others.standing.push_back(boxAt(at, shown.width));
     }
     return others;
@@ -358,14 +363,16 @@ void TipsManager::realShow() {
     };
     // But not before it has been read: where a burst fills the room that the lane has, as the attribute tips of a
     // ship's gear fitted all at once, the next waits for such a one to slide out.
-    bool unreadInTheWay = false;
-    for (const Shown& shown : tipsPool_) {
-        auto& earlier = static_cast<TipsNodeLogic&>(*shown.toast);
-        if (risesClear(shown) || earlier.wasRead()) continue;
-        earlier.hurry();
-        unreadInTheWay = true;
+    // Those above it go no later, so that none slides out over another that still stands.
+    const auto unread = std::find_if(tipsPool_.rbegin(), tipsPool_.rend(), [&](const Shown& shown) {
+        return !risesClear(shown) && !static_cast<TipsNodeLogic&>(*shown.toast).wasRead();
+    });
+    if (unread != tipsPool_.rend()) {
+        for (auto earlier = unread; earlier != tipsPool_.rend(); ++earlier) {
+            static_cast<TipsNodeLogic&>(*earlier->toast).hurry();
+        }
+        return;
     }
-    if (unreadInTheWay) return;
 
     canShow_ = false;
     Waiting next = std::move(readyTipsPool_.front());
