@@ -299,7 +299,10 @@ TipsManager::OtherToasts TipsManager::othersThan(const ViewBaseLogic* toast) con
         const Vec2 at = shown.toast->getPosition();
         others.sliding.push_back(newer ? boxAt(at, shown.width)
                                        : keptBoxAt(at, shown.width, std::min(shown.rise, rise)));
-        others.standing.push_back(boxAt(at, shown.width));
+        // An earlier one slides out above its place while this one stands.
+        Rect standing = boxAt(at, shown.width);
+        if (!newer) standing.height += shown.rise;
+        others.standing.push_back(standing);
     }
     return others;
 }
