@@ -16,6 +16,7 @@
 #include "routes/HelperRoutes.h"
 #include "routes/Router.h"
 #include "tests/support/ScreenTest.h"
+#include "ui/screen/SceneHelper.h"
 
 namespace zorvy {
 namespace {
@@ -77,9 +78,18 @@ TEST_F(DebugConsoleTest, AReleaseBuildHasOnlyAForcedAndSmallerConsole) {
 TEST_F(DebugConsoleTest, TheHelperEntryOpensTheLittleHelperOnItsFirstTab) {
     std::vector<int> tabs;
     Router::get().add<route::AddResource>([&](const route::AddResource& helper) { tabs.push_back(helper.tab); });
-    tap("showHelper");
+    XDebug::showHelper();
     EXPECT_EQ(tabs, std::vector<int>{1});
-    EXPECT_FALSE(findShown("stats"));
+}
+
+TEST_F(DebugConsoleTest, TheMenuFillsTenColumnsAtTheDesignWidthThenARowBelow) {
+    const auto at = [this](std::string_view button) { return findShown(button)->getWorldBox().center(); };
+    ASSERT_EQ(winSize().width, 960);
+    EXPECT_EQ(at("bundleId").y, at("stats").y);
+    EXPECT_EQ(at("WeChat").x, at("stats").x);
+    EXPECT_EQ(at("WeChat").y, at("stats").y - 75);
+    EXPECT_EQ(at("campaignSweetAuto").x, at("stats").x + 7 * 85);
+    EXPECT_EQ(at("campaignSweetAuto").y, at("WeChat").y);
 }
 
 TEST_F(DebugConsoleTest, TheShipToolSilencesTheMarqueesForTheRestOfTheRun) {
@@ -129,6 +139,22 @@ TEST_F(DebugConsoleTest, ThePurchaseTesterSendsEachPriceOnceAndPauses) {
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0].id(), 1);
     EXPECT_EQ(sent[1].id(), 3);
+}
+
+// The menu stays open above the testers' panels, and a tap on a choice beneath one of its buttons would press that.
+TEST_F(DebugConsoleTest, TheTestersChoicesLieBelowTheOpenMenu) {
+    const auto clearOfTheMenu = [this](std::string_view choice) {
+        const Rect box = findShown(choice)->getWorldBox();
+        for (const char* button : {"stats", "bundleId", "WeChat", "campaignSweetAuto"}) {
+            EXPECT_LT(box.top(), findShown(button)->getWorldBox().y) << choice << " under " << button;
+        }
+    };
+    tap("IAP");
+    for (const char* price : {"6", "30", "98", "198", "328", "648"}) clearOfTheMenu(price);
+    tap("close");
+    settle();
+    tap("bundleId");
+    for (const char* option : {"option_1", "option_2", "option_3", "option_4"}) clearOfTheMenu(option);
 }
 
 TEST_F(DebugConsoleTest, TheGuardAndArenaShortcutsAskForTheirStates) {

@@ -73,6 +73,18 @@ TEST_F(StartupTest, GoesFromTheNoticeToTheLogin) {
     EXPECT_FALSE(NoticeViewLogic::find() || DownloadViewLogic::find());
 }
 
+TEST_F(StartupTest, APageThatComesAfterTheButtonStaysOutOfTheClosingNotice) {
+    answerServerInfo(R"("static":"news.test","down":1)");
+    tap("btn_ok");
+    nextFrame();
+    host.http.answer("http://news.test/notice_13009.html?random=", 200, "<p>欢迎司令</p>");
+    nextFrame();
+    EXPECT_FALSE(shows("欢迎司令"));
+    EXPECT_TRUE(shows("公告加载中…"));
+    settle();
+    EXPECT_FALSE(NoticeViewLogic::find());
+}
+
 TEST_F(StartupTest, AReviewBuildSkipsTheNoticeAndTheUpdate) {
     answerServerInfo(R"("apple":1,"cdn":"http://cdn.test")");
     EXPECT_FALSE(NoticeViewLogic::find());

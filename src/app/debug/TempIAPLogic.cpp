@@ -13,7 +13,8 @@ namespace {
 /// By tier, from 1.
 constexpr std::array kPrices{"6", "30", "98", "198", "328", "648"};
 constexpr double kPause = 30;
-constexpr Vec2 kPlaces[] = {{120, -120}, {-120, -120}, {120, 0}, {-120, 0}, {120, 120}, {-120, 120}};
+/// By tier, from the middle of the window: below the two rows of the debug menu, which stays open above the panel.
+constexpr Vec2 kPlaces[] = {{120, -200}, {-120, -200}, {120, -100}, {-120, -100}, {120, 0}, {-120, 0}};
 
 /// Outlasts the screen.
 struct SentBroadcasts : Service<SentBroadcasts> {

@@ -158,10 +158,6 @@ void XDebug::addDebugBuildButtons() {
     addButton("bundleId", [] { raiseFuncTest(TestTools::kBundleId); });
     addButton("WeChat", [] { postEvent(event::WECHAT_SHARE{}); });
     addButton("swLog", swLog);
-    addButton("showHelper", [this] {
-        closeMenu();
-        if (canOpen<route::AddResource>()) open(route::AddResource{.tab = 1});
-    });
 }
 
 void XDebug::addButton(const std::string& caption, std::function<void()> action) {
@@ -170,6 +166,10 @@ void XDebug::addButton(const std::string& caption, std::function<void()> action)
     const Vec2 position{kGridLeft + kGridCell.width * static_cast<float>(column),
                         winSize().height - kGridBelowTop - kGridCell.height * static_cast<float>(row)};
     addConsoleButton(*menu_, caption, position, std::move(action));
+}
+
+void XDebug::showHelper() {
+    if (canOpen<route::AddResource>()) open(route::AddResource{.tab = 1});
 }
 
 void XDebug::cbGuard() {

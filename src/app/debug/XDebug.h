@@ -35,7 +35,9 @@ public:
     void swDev();
     void closeMenu();
 
-    /// Shortcuts without a button of their own: they ask for the oil-field guard's and the arena's state.
+    /// Shortcuts without a button of their own: the little helper on its first tab, and the oil-field guard's and the
+    /// arena's state.
+    static void showHelper();
     static void cbGuard();
     static void cbOpenArena();
 

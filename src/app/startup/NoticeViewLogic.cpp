@@ -60,7 +60,10 @@ void NoticeViewLogic::onOpen() {
         openAfterSevenTaps("txt_title", [] { TestCdnViewLogic::show(); });
         openAfterSevenTaps("txt_deviceId", [deviceId] { WhiteListLogic::show(deviceId); });
     }
-    keep(NoticePage::get().loaded.connect([this] { showPage(); }));
+    // Once the player has gone on, a page that comes late waits for the next opening.
+    keep(NoticePage::get().loaded.connect([this] {
+        if (!isExiting()) showPage();
+    }));
     showPage();
     prepareEntrance(node("action_panel"));
 }

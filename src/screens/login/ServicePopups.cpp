@@ -9,6 +9,7 @@
 #include "core/events/SdkEvents.h"
 #include "host/AppLifecycle.h"
 #include "host/Browser.h"
+#include "model/player/IconInfo.h"
 #include "ui/screen/ChannelLayout.h"
 #include "ui/toolkit/VideoNode.h"
 
@@ -36,6 +37,8 @@ void TXLoginSelectViewLogic::initEventListener() {
 }
 
 void TXLoginSelectViewLogic::onOpen() {
+    image("loading").setPicture(fmt::format("img/loading/{}/loading.jpg", artChannel()));
+    image("logo").setPicture(IconInfo::getLogoIcon(artChannel()));
     onClick("Button_wechat", [] { SDKManager::get().loginWithWeChat(); });
     onClick("Button_qq", [] { SDKManager::get().loginWithQQ(); });
 }

@@ -1,15 +1,18 @@
 #include "core/Config.h"
 #include "core/Digest.h"
+#include "core/Platform.h"
 #include "core/ServerConfig.h"
 #include "core/UserDefaultHelper.h"
 #include "core/events/AccountEvents.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Sprite.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/EditBox.h"
 #include "host/VideoPlayer.h"
 #include "model/account/AccountData.h"
 #include "model/account/RoleCreation.h"
 #include "model/account/ServerChoiceHelper.h"
+#include "model/player/IconInfo.h"
 #include "model/player/PlayerData.h"
 #include "net/NetLoadingViewLogic.h"
 #include "protocol/player.pb.h"
@@ -414,6 +417,19 @@ TEST_F(LoginScreensTest, TheServicePageOpensInTheBrowser) {
         EXPECT_EQ(prompts.lastToast(), opened.empty() ? "客服页面暂时无法打开" : "");
         press("Button_close");
     }
+}
+
+// An edition, or a hot update, that brings its own loading picture and logo shows them behind the choice too.
+TEST_F(LoginScreensTest, TheLoginChoiceShowsTheEditionsLoadingPictureAndLogo) {
+    Platform::get().CHANNEL = 13008;
+    open(route::TXLoginSelect{});
+    settle();
+    const auto picture = [this](std::string_view name) {
+        return dynamic_cast<Sprite&>(*findShown(name)).getPictureName();
+    };
+    EXPECT_EQ(picture("loading"), "img/loading/13008/loading.jpg");
+    EXPECT_EQ(picture("logo"), IconInfo::getLogoIcon(13008));
+    EXPECT_FALSE(picture("logo").empty());
 }
 
 }  // namespace
