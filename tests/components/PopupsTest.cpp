@@ -116,31 +116,46 @@ TEST_F(PopupsTest, TheToastThePowerAndTheBannerFindTheOneGapBetweenControlsAndHe
 }
 
 // As the tutorial's talk that follows a step: the guide's portrait opens beneath the panel later in the frame in which
-// the power changes. The panel is never drawn over it, not even in that frame.
+// the power changes, by a timer or as the frame finishes, as the list whose cell the guide waits for fills. The panel
+// is never drawn over it, not even in that frame.
 TEST_F(PopupsTest, ThePowerPanelNeverShowsOverAPortraitThatOpensBeneathItInItsFrame) {
     page->getView().setVisible(false);
-    player.power = 1000;
-    openScreen<FightingCapacityNode>();
-    advance(.1);
-    Ref<Sprite> portrait;
-    Scheduler::get().scheduleOnce(
-        [&] {
-            server.push<pb::DseUserData>("power: 1200");
+    for (const bool asTheFrameFinishes : {false, true}) {
+        SCOPED_TRACE(asTheFrameFinishes ? "as the frame finishes" : "by a timer");
+        player.power = 1000;
+        FightingCapacityNode& node = openScreen<FightingCapacityNode>();
+        advance(.1);
+        Ref<Sprite> portrait;
+        const auto openPortrait = [&] {
             Sprite& girl = SceneHelper::get().getLayer(GUIDE_LYAER).add<Sprite>("kit/star_off");
             girl.setContentSize({240, 300});
             girl.setPosition({winCenter().x, winSize().height - 150});
             portrait = girl;
-        },
-        .1);
-    int drawn = 0;
-    for (int frame = 0; frame < 30; ++frame) {
-        nextFrame();
-        const Node* panel = findShown("Image_1");
-        if (!portrait || !panel) continue;
-        ++drawn;
-        EXPECT_TRUE(coversNone(panel->getWorldBox(), {portrait->getWorldBox()})) << frame;
+        };
+        Subscription finishing;
+        Scheduler::get().scheduleOnce(
+            [&] {
+                server.push<pb::DseUserData>("power: 1200");
+                if (!asTheFrameFinishes) return openPortrait();
+                finishing = Director::get().frameFinishing.connect([&] {
+                    finishing.cancel();
+                    openPortrait();
+                });
+            },
+            .1);
+        int drawn = 0;
+        for (int frame = 0; frame < 30; ++frame) {
+            nextFrame();
+            const Node* panel = findShown("Image_1");
+            if (!portrait || !panel) continue;
+            ++drawn;
+            EXPECT_TRUE(coversNone(panel->getWorldBox(), {portrait->getWorldBox()})) << frame;
+        }
+        EXPECT_GT(drawn, 10);
+        advance(3);
+        node.closeAtOnce();
+        portrait->removeFromParent();
     }
-    EXPECT_GT(drawn, 10);
 }
 
 // As on a narrow window's campaign chart: between the chart's title and its star chests no place is as wide as the

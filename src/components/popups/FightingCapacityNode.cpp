@@ -262,9 +262,14 @@ void FightingCapacityNode::onOpen() {
 
 void FightingCapacityNode::lookAtFrameEnd() {
     if (frameEnd_) return;
+    // What else finishes the frame may open a screen too, as the list whose cells the guide waits for: it looks once
+    // more after all of those.
     frameEnd_ = Director::get().frameFinishing.connect([this] {
-        frameEnd_.cancel();
         keepClear();
+        frameEnd_ = Director::get().frameFinishing.connect([this] {
+            frameEnd_.cancel();
+            keepClear();
+        });
     });
 }
 
