@@ -15,6 +15,7 @@
 #include "engine/text/Label.h"
 #include "engine/timeline/Timeline.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Panel.h"
 #include "net/NetLoadingViewLogic.h"
 #include "routes/CommonRoutes.h"
 #include "routes/Router.h"
@@ -733,6 +734,33 @@ TEST_F(PromptsTest, TheWordOfTheLastTapComesSoonWhereToastsTakeTurns) {
         told.push_back("未满足条件");
         EXPECT_EQ(seen, told);
         for (const Ref<Button>& button : buttons) button->removeFromParent();
+    }
+}
+
+// A toast stands wholly over a popup's frame or wholly off it, rather than across its edge, where the window leaves
+// room: as over a narrow dialog whose top edge or side edge runs through its usual place.
+TEST_F(PromptsTest, AToastLiesAcrossNoEdgeOfAPopupsFrame) {
+    const struct {
+        const char* edge;
+        Rect frame;
+    } cases[] = {{"the top edge", {180, 200, 600, 320}}, {"a side edge", {80, 100, 440, 480}}};
+    for (const auto& [edge, frame] : cases) {
+        SCOPED_TRACE(edge);
+        Panel& popup = SceneHelper::get().getLayer(SECOND_LYAER).add<Panel>(frame.size());
+        popup.setBackground("kit/popup");
+        popup.setPosition(frame.origin());
+        showTips("未开启");
+        for (int frameNumber = 0; frameNumber < 90; ++frameNumber) {
+            advance(1.0 / 60);
+            const Node* word = findShown("未开启");
+            if (!word || opacityOf(*word) < 32) continue;
+            const Rect strip = word->getParent()->findChild("word_bg")->getWorldBox();
+            const Rect over = strip.intersection(frame);
+            EXPECT_TRUE(over.empty() || over == strip)
+                << frameNumber << ": " << strip.x << "," << strip.y << " " << strip.width << "x" << strip.height;
+        }
+        advance(5);
+        popup.removeFromParent();
     }
 }
 

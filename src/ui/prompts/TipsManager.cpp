@@ -2,14 +2,17 @@
 
 #include <algorithm>
 #include <optional>
+#include <string_view>
 #include <tuple>
 #include <utility>
 
 #include "core/EventSystem.h"
 #include "core/events/ViewEvents.h"
+#include "engine/render/SpriteFrame.h"
 #include "engine/scene/Director.h"
 #include "engine/timeline/Timeline.h"
 #include "engine/timeline/TimelinePreset.h"
+#include "engine/widgets/Panel.h"
 #include "ui/screen/ClearPlace.h"
 #include "ui/toolkit/CCX.h"
 
@@ -183,6 +186,26 @@ enum class Keeping {
     Covers,
 };
 
+/// The picture that frames a popup laid out on the kit's template.
+constexpr std::string_view kPopupFrame = "kit/popup";
+/// How far to either side of a frame's edge a toast counts as lying across it.
+constexpr float kFrameEdge = 2;
+
+/// The edges of the shown popups' frames, as thin strips.
+void collectFrameEdges(const Node& node, std::vector<Rect>& edges) {
+    if (!node.isVisible() || node.getOpacity() <= 0) return;
+    if (const auto* panel = dynamic_cast<const Panel*>(&node);
+        panel && panel->getBackground() && panel->getBackground()->getName() == kPopupFrame) {
+        const Rect box = node.getWorldBox();
+        const float across = 2 * kFrameEdge;
+        edges.push_back({box.x - kFrameEdge, box.y, across, box.height});
+        edges.push_back({box.right() - kFrameEdge, box.y, across, box.height});
+        edges.push_back({box.x, box.y - kFrameEdge, box.width, across});
+        edges.push_back({box.x, box.top() - kFrameEdge, box.width, across});
+    }
+    for (const Ref<Node>& child : node.getChildren()) collectFrameEdges(*child, edges);
+}
+
 /// Where the lane stands on a screen that leaves it room.
 Vec2 wantedLane() {
     return {winCenter().x, winSize().height + TIPS_NODE_POSY};
@@ -279,8 +302,13 @@ std::vector<Rect> TipsManager::Beneath::spared(Sparing sparing) const {
 }
 
 TipsManager::Beneath TipsManager::readBeneath() {
-    // The texts, and pictures such as a sea zone's radars or a result's stars.
-    return {shownTexts(TIPS_LYAER), shownFigures(TIPS_LYAER)};
+    // The texts, and pictures such as a sea zone's radars or a result's stars, and the edges of the popups' frames,
+    // which a toast lying across reads as a fault: it spares them as it spares the pictures.
+    Beneath beneath{shownTexts(TIPS_LYAER), shownFigures(TIPS_LYAER)};
+    for (int layer = TEMP_SCENE + 1; layer < TIPS_LYAER; ++layer) {
+        collectFrameEdges(SceneHelper::get().getLayer(static_cast<LAYER_TYPE>(layer)), beneath.pictures);
+    }
+    return beneath;
 }
 
 TipsManager::OtherToasts TipsManager::othersThan(const ViewBaseLogic* toast) const {

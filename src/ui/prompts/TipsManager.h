@@ -55,6 +55,7 @@ public:
     /// What a player reads or looks at beneath the toasts.
     struct Beneath {
         std::vector<Rect> texts;
+        /// With the edges of the popups' frames, which a toast lies across no more than over a picture.
         std::vector<Rect> pictures;
         /// Both, the texts alone, or nothing.
         std::vector<Rect> spared(Sparing sparing) const;
