@@ -95,6 +95,7 @@ void Client::configure() const {
     if (!options_.webUrl.empty()) config.webUrl = options_.webUrl.substr(0, options_.webUrl.find_last_not_of('/') + 1);
     if (options_.debug) config.Debug = config.FileLog = true;
     if (options_.ownAccounts) config.channelHelper.clear();
+    if (options_.roleCreation) config.roleCreation = *options_.roleCreation;
 }
 
 void Client::beginRestart() {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/Run.h"
+#include "core/Config.h"
 #include "host/Window.h"
 #include "host/desktop/DesktopHost.h"
 
@@ -24,6 +25,8 @@ struct ClientOptions {
     bool debug = false;
     /// Signs in with the game's own accounts, in the place of the build's channel.
     bool ownAccounts = false;
+    /// The edition's way through the creation of a role, in the place of the build's.
+    std::optional<Config::RoleCreation> roleCreation;
     /// Called with each new Run before the game starts in it, to put a clock or a log listener in place.
     std::function<void(Run&)> prepareRun;
 };

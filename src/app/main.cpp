@@ -2,6 +2,7 @@
 
 #include "app/Client.h"
 #include "app/FrameSizeOption.h"
+#include "app/RoleCreationOption.h"
 #include "base/Log.h"
 #include "core/Config.h"
 #include "host/desktop/DesktopWindow.h"
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     addFrameSizeOption(app, options.size);
     app.add_flag("--debug", options.debug, "Write the log, and offer the debug console");
     app.add_flag("--own-accounts", options.ownAccounts, "Log in with the game's own accounts, not a channel's");
+    addRoleCreationOption(app, options.roleCreation);
     CLI11_PARSE(app, argc, argv);
 
     auto window = DesktopWindow::open({.size = options.size});

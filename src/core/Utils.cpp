@@ -105,7 +105,7 @@ std::string replaceAll(std::string_view text, std::string_view from, std::string
 }
 
 std::string_view trim(std::string_view text) {
-    constexpr std::string_view kBlanks = " \t\r\n";
+    constexpr std::string_view kBlanks = " \t\r\n\v\f";
     const auto first = text.find_first_not_of(kBlanks);
     if (first == std::string_view::npos) return "";
     return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);

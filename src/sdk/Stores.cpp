@@ -1,11 +1,23 @@
 #include "sdk/Stores.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "core/ServerConfig.h"
 #include "sdk/Order.h"
 
 namespace zorvy {
+namespace {
+
+/// A whole price goes as a whole number (98, not 98.0); a fraction keeps its point.
+BridgeValue yuan(double amount) {
+    constexpr double kLargestWhole = 1e15;
+    if (std::trunc(amount) != amount || std::abs(amount) > kLargestWhole) return amount;
+    return static_cast<std::int64_t>(amount);
+}
+
+}  // namespace
 
 Record roleSummary(const RoleInfo& role) {
     return {{"serverID", role.serverId},
@@ -19,7 +31,7 @@ Record roleSummary(const RoleInfo& role) {
 Record aggregatorPayRecord(const Order& order, const RoleInfo& role) {
     return roleSummary(role) + Record{{"gameRoleID", ServerConfig::get().UID}, {"OrderID", order.orderId},
                                       {"goodsName", order.product.temp1},      {"orderCount", order.product.temp3},
-                                      {"amount", order.product.temp2},         {"goodsID", order.product.id},
+                                      {"amount", yuan(order.product.temp2)},   {"goodsID", order.product.id},
                                       {"extrasParams", order.passThrough('|')}};
 }
 

@@ -85,12 +85,8 @@ bool YijieAndroidHelper::exit(const std::function<void()>&) {
 void YijieAndroidHelper::doSdkUserInfo(RoleReport kind) {
     // The aggregator knows the first key with its blank.
     constexpr const char* kKeys[] = {"createrole ", "enterServer", "levelup"};
-    constexpr std::string_view kNoRegistration = "1473141432";
     if (kind == RoleReport::Exit) return;
     const RoleInfo role = currentRole();
-    // The aggregator takes this time for a role whose record has none.
-    const BridgeValue created =
-        role.regtime > 0 ? BridgeValue(role.regtime) : BridgeValue(std::string(kNoRegistration));
     YijieInterface::setDataString(kKeys[reportNumber(kind)],
                                   toJson({{"zoneId", role.serverId},
                                           {"zoneName", role.serverName},
@@ -100,7 +96,7 @@ void YijieAndroidHelper::doSdkUserInfo(RoleReport kind) {
                                           {"vip", role.viplevel},
                                           {"balance", std::to_string(role.cash)},
                                           {"partyName", role.guild ? role.guild->name : "无帮派"},
-                                          {"roleCTime", created},
+                                          {"roleCTime", role.regtime},
                                           {"roleLevelMTime", static_cast<std::int64_t>(Clock::get().now())}}));
 }
 

@@ -257,7 +257,10 @@ TEST_F(GuildWarTest, TheGuildLosesItsSemiFinalAndTheThirdCampTakesTheTitle) {
     EXPECT_EQ(last<pb::DseGuildBattlePlayoffData>().guildlist(30),
               guildOfCamp((player().camp() + 1) % kCamps + 1).id());
     request("DceGuildBattleChampionList", "globalid: 101");
-    EXPECT_EQ(last<pb::DseGuildBattleChampionList>().championlist_size(), 1);
+    ASSERT_EQ(last<pb::DseGuildBattleChampionList>().championlist_size(), 1);
+    // The champion is named for the season that the calendar of seasons gives to these days: the one from the first
+    // to the twenty-first of November, the second of the table.
+    EXPECT_EQ(last<pb::DseGuildBattleChampionList>().championlist(0).score(), 2);
     request("DceGuildBattleWorship", "type: 1");
     EXPECT_EQ(last<pb::DseGuildBattleWorship>().res(), 0);
     request("DceGuildBattleWorship", "type: 2");

@@ -1,7 +1,10 @@
+#include "protocol/activity_exchange.pb.h"
+#include "protocol/captain.pb.h"
 #include "protocol/engineer.pb.h"
 #include "protocol/shop.pb.h"
 #include "tests/sandbox/SandboxTest.h"
 #include "tools/sandbox/core/Holdings.h"
+#include "tools/sandbox/features/Activities.h"
 #include "tools/sandbox/features/Ships.h"
 
 namespace zorvy::sandbox {
@@ -32,6 +35,46 @@ TEST_F(ShopTest, AnAgentLeavesOnlyWhenPaidInAWayThatItsGradeAllows) {
         EXPECT_NE(last<pb::DseEngineer>().res(), kDone) << fields;
     }
     EXPECT_EQ(ships().size(), before + 1);
+}
+
+// While its exchange runs, an intermediate or senior recruit earns the points that the game announces for it, and the
+// exchange's state tells them when asked.
+TEST_F(ShopTest, RecruitsEarnTheirExchangesPointsWhileItRuns) {
+    start(PlayerKind::Veteran);
+    const auto superPoints = [this] {
+        request("DceSuperExchangeData");
+        return last<pb::DseSuperExchangeData>().score();
+    };
+    const auto captainPoints = [this] {
+        request("DceCaptainExchangeData");
+        return last<pb::DseCaptainExchangeData>().score();
+    };
+    const int closed = superPoints();
+    request("DceEngineer", "id: 3 mode: 2");
+    EXPECT_EQ(superPoints(), closed) << "no exchange runs";
+
+    switchOn(1, 7);
+    switchOn(37, 7);
+    const struct {
+        const char* request;
+        const char* fields;
+        int super;
+        int captain;
+    } recruits[] = {
+        {"DceEngineer", "id: 1 mode: 2", 0, 0},        {"DceEngineer", "id: 2 mode: 2", 5, 0},
+        {"DceEngineer", "id: 3 mode: 2", 20, 0},       {"DceEngineer", "id: 3 mode: 2 tencount: true", 200, 0},
+        {"DceRecruitCaptain", "id: 1 mode: 2", 0, 0},  {"DceRecruitCaptain", "id: 2 mode: 2", 0, 5},
+        {"DceRecruitCaptain", "id: 3 mode: 2", 0, 20}, {"DceRecruitCaptain", "id: 3 mode: 2 bten: true", 0, 200}};
+    for (const auto& recruit : recruits) {
+        const int super = superPoints();
+        const int captain = captainPoints();
+        request(recruit.request, recruit.fields);
+        EXPECT_EQ(superPoints(), super + recruit.super) << recruit.request << " " << recruit.fields;
+        EXPECT_EQ(captainPoints(), captain + recruit.captain) << recruit.request << " " << recruit.fields;
+    }
+    request("DceEngineer", "id: 3 mode: 9");
+    ASSERT_NE(last<pb::DseEngineer>().res(), kDone);
+    EXPECT_EQ(superPoints(), closed + 5 + 20 + 200) << "a refused dispatch earns nothing";
 }
 
 }  // namespace

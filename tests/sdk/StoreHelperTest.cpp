@@ -115,6 +115,44 @@ TEST_F(StoreHelperTest, ThePassThroughTextHasItsElevenFields) {
     EXPECT_THAT(record["OrderID"], testing::MatchesRegex("1515988800[0-9]{1,3}"));
 }
 
+TEST_F(StoreHelperTest, TheAggregatorPayRecordsGiveTheirFiguresAsWholeNumbers) {
+    for (const char* helper : {"QuickAndroidHelper", "QuickIosHelper", "CCAndroidHelper"}) {
+        SDKManager& sdk = start(helper);
+        sdk.buy(3);
+        EXPECT_THAT(sentJson("pay"), AllOf(HasSubstr(R"("amount":98,)"), HasSubstr(R"("goodsID":3,"goodsName":"钻石")"),
+                                           HasSubstr(R"("orderCount":980,)")))
+            << helper;
+        sdk.buy(8);
+        EXPECT_THAT(sentJson("pay"), HasSubstr(R"("goodsName":"月卡","orderCount":1,)")) << helper;
+    }
+    EXPECT_THAT(sentJson("pay"), AllOf(HasSubstr(R"("roleCreateTime":0,)"), HasSubstr(R"("vipLevel":3)")));
+    start("QuickAndroidHelper").buy(8);
+    EXPECT_THAT(sentJson("pay"), HasSubstr(R"("vipLevel":"Vip3")"));
+}
+
+TEST_F(StoreHelperTest, ARoleBeforeItsFirstRecordIsReportedAsRegisteredAtZero) {
+    const struct {
+        const char* helper;
+        const char* method;
+        const char* time;
+    } kReports[] = {
+        {"CCAndroidHelper", "setUserInfo", R"("roleCreateTime":0,)"},
+        {"QiHooAndroidHelper", "setUserInfo", R"("roleCreateTime":0,)"},
+        {"QuickAndroidHelper", "setRole", R"("roleCreateTime":0,)"},
+        {"QuickIosHelper", "setUserInfo", R"("roleCreateTime":0,)"},
+        {"UCAndroidHelper", "setGameInfo", R"("roleCTimeM":0,)"},
+        {"YijieAndroidHelper", "setDataString", R"("roleCTime":0,)"},
+    };
+    for (const auto& report : kReports) {
+        start(report.helper).doSdkUserInfo(RoleReport::ServerChosen);
+        const BridgeCall call = lastCall(report.method);
+        const std::string sent = call.signature.empty() || call.arguments.size() == 1
+                                     ? sentJson(report.method)
+                                     : std::get<std::string>(call.arguments.back().value);
+        EXPECT_THAT(sent, HasSubstr(report.time)) << report.helper;
+    }
+}
+
 TEST_F(StoreHelperTest, RoleReportsKeepTheKindsTypeAndSurviveABadName) {
     SDKManager& sdk = start("QiHooAndroidHelper");
     player.name = "\xFF";
@@ -216,7 +254,6 @@ TEST_F(StoreHelperTest, YijiePaysReportsAndLeaves) {
     sdk.doSdkUserInfo(RoleReport::Created);
     sdk.doSdkUserInfo(RoleReport::Exit);
     EXPECT_THAT(sentValues("setDataString"), AllOf(HasSubstr("\"createrole \""), HasSubstr("无帮派")));
-    EXPECT_THAT(role(), HasSubstr(R"("roleCTime":"1473141432")"));
     player.regtime = 1500000000;
     sdk.doSdkUserInfo(RoleReport::LevelUp);
     EXPECT_THAT(role(), HasSubstr(R"("roleCTime":1500000000,)"));

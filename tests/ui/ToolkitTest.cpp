@@ -8,6 +8,7 @@
 #include "engine/widgets/TableView.h"
 #include "tests/support/ScreenTest.h"
 #include "tests/support/TemporaryFolder.h"
+#include "ui/screen/WidgetListenerManager.h"
 #include "ui/toolkit/CCTween.h"
 #include "ui/toolkit/CCX.h"
 #include "ui/toolkit/Decorations.h"
@@ -301,6 +302,29 @@ TEST_F(ToolkitTest, ADragStartsPastAFewPointsAndTellsWhereItEnded) {
     EXPECT_EQ(sprite.getPosition(), (Vec2{160, 100}));
     EXPECT_EQ(hits, (std::vector{start + Vec2{50, 0}, start + Vec2{60, 0}}));
     EXPECT_EQ(ends, std::vector{true});
+}
+
+// A callback that a layout declares on a widget goes to the handler named after the layout, the widget and the kind
+// of callback, with a touch's phase or the widget's own code of an event; one that nobody handles does nothing.
+TEST_F(ToolkitTest, ALayoutsDeclaredCallbacksReachTheHandlersNamedAfterThem) {
+    write("Declared", R"(<layout size="400,400">
+        <button name="btn_go" text="走" left="0" top="0" callback="Click"/>
+        <panel name="pad" size="100,100" left="0" bottom="0" touch="true" callback="Touch"/>
+        <check name="box" right="0" bottom="0" callback="Event"/>
+        <button name="btn_none" text="空" right="0" top="0" callback="Click"/></layout>)");
+    std::vector<std::string> heard;
+    WidgetListenerManager& manager = WidgetListenerManager::get();
+    manager.init();
+    for (const char* name : {"on_Declared_btn_go_Click", "on_Declared_btn_go_Touch", "on_Declared_pad_Touch",
+                             "on_Declared_pad_Click", "on_Declared_box_Event"}) {
+        manager.add(name, [&heard, name](Node& sender, int code) {
+            heard.push_back(fmt::format("{} {} {}", name, sender.getName(), code));
+        });
+    }
+    openScreen<ViewBaseLogic>("Declared");
+    for (const char* name : {"btn_go", "pad", "box", "btn_none"}) tap(name);
+    EXPECT_EQ(heard, (std::vector<std::string>{"on_Declared_btn_go_Click btn_go 0", "on_Declared_pad_Touch pad 0",
+                                               "on_Declared_pad_Touch pad 2", "on_Declared_box_Event box 0"}));
 }
 
 TEST_F(ToolkitTest, TabsSwitchOnlyWhenAllowed) {

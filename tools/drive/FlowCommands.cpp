@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include "core/AppControl.h"
+#include "host/AppLifecycle.h"
+#include "host/Notifications.h"
 #include "host/Storage.h"
 #include "tools/drive/Commands.h"
 #include "tools/drive/Finger.h"
@@ -73,6 +75,24 @@ Failure sleepFor(Rig& rig, const Step& step) {
     return std::nullopt;
 }
 
+/// The game goes out of sight for that long by the device's clock and the servers', and comes back. Prints the
+/// reminders that it left behind, among which must be those of the keys given.
+Failure goAway(Rig& rig, const Step& step) {
+    if (!step.number(0) || *step.number(0) < 0) return Error{"the time is no number"};
+    AppLifecycle::get().enteredBackground.emit();
+    std::vector<std::string> missing(step.arguments.begin() + 1, step.arguments.end());
+    for (const Notification& reminder : Notifications::get().pending()) {
+        fmt::print("reminder {} in {} s: {} / {}\n", reminder.key, reminder.delaySeconds, reminder.title,
+                   reminder.body);
+        std::erase(missing, reminder.key);
+    }
+    rig.clock().advance(*step.number(0));
+    AppLifecycle::get().enteredForeground.emit();
+    rig.settle();
+    if (!missing.empty()) return Error{fmt::format("no reminder {}", fmt::join(missing, ", "))};
+    return std::nullopt;
+}
+
 }  // namespace
 
 void addFlowCommands(Commands& commands) {
@@ -80,6 +100,7 @@ void addFlowCommands(Commands& commands) {
     commands["restart"] = {"", restart};
     commands["relaunch"] = {"", relaunch};
     commands["sleep"] = {"SECONDS", sleepFor};
+    commands["away"] = {"SECONDS [KEY...]", goAway};
     commands["kill-mid-download"] = {"", killMidDownload};
 }
 

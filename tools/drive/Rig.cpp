@@ -111,6 +111,7 @@ void Rig::relaunch() {
         .size = options_.size,
         .debug = options_.debug,
         .ownAccounts = options_.ownAccounts,
+        .roleCreation = options_.roleCreation,
         .prepareRun = [this](Run& run) { prepareRun(run); },
     });
 }

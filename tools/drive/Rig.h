@@ -13,6 +13,7 @@
 
 #include "base/Clock.h"
 #include "base/Log.h"
+#include "core/Config.h"
 #include "host/Http.h"
 #include "host/Window.h"
 #include "host/desktop/SceneCamera.h"
@@ -45,6 +46,7 @@ struct RigOptions {
     std::optional<int> deviceZone;
     bool debug = false;
     bool ownAccounts = false;
+    std::optional<Config::RoleCreation> roleCreation;
     /// A programming error fails the run only at its end.
     bool keepGoing = false;
     /// Fewer than the game's own make a long run cheaper.

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "app/FrameSizeOption.h"
+#include "app/RoleCreationOption.h"
 #include "base/Files.h"
 #include "tools/drive/Commands.h"
 #include "tools/drive/Extremes.h"
@@ -50,6 +51,7 @@ void declareOptions(CLI::App& app, Options& options) {
                    "file allows");
     app.add_flag("--renew-looks", options.looks.renew, "Shoots the looks and holds them against no reference");
     app.add_flag("--own-accounts", options.rig.ownAccounts, "Log in with the game's own accounts, not a channel's");
+    addRoleCreationOption(app, options.rig.roleCreation);
     app.add_flag("--debug", options.rig.debug, "Run a debug build, which prints its log");
     app.add_flag("--keep-going", options.rig.keepGoing, "Go on after a programming error, and fail at the end");
 }

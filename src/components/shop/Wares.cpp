@@ -21,8 +21,10 @@
 namespace zorvy {
 namespace {
 
+/// A limit below zero, which an update's table may bring, allows nothing.
 int unitsLeft(int limit, int bought) {
-    return limit - std::clamp(bought, 0, limit);
+    const int allowed = std::max(limit, 0);
+    return allowed - std::clamp(bought, 0, allowed);
 }
 
 std::string limitNote(const ShopDataTemplate& goods, int left) {
@@ -92,7 +94,7 @@ std::int64_t balanceOf(CostType currency) {
 }
 
 int mostAffordable(const Ware& ware) {
-    const int allowed = std::min(ware.left.value_or(kLargestPurchase), kLargestPurchase);
+    const int allowed = std::clamp(ware.left.value_or(kLargestPurchase), 0, kLargestPurchase);
     if (ware.price <= 0) return allowed;
     return static_cast<int>(std::clamp<std::int64_t>(balanceOf(ware.currency) / ware.price, 0, allowed));
 }

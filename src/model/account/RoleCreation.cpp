@@ -1,5 +1,6 @@
 #include "model/account/RoleCreation.h"
 
+#include "core/Config.h"
 #include "core/Lang.h"
 #include "core/Prompts.h"
 #include "core/SDKManager.h"
@@ -51,6 +52,8 @@ void RoleCreation::onCreateReply(int result) {
     postEvent(event::BeName_Close{});
     ServerChoiceHelper::get().saveRoleNameAndIcon(name, IconInfo::getHeadImage(headCode_));
     goOn();
+    // The name-first way through leaves the store untold of the new role.
+    if (Config::get().roleCreation == Config::RoleCreation::NameFirst) return;
     SDKManager::get().createPlayer();
     SDKManager::get().doSdkUserInfo(RoleReport::Created);
 }

@@ -139,8 +139,10 @@ void MineData::requestBattle(Fight kind, std::optional<int> slot) {
     battleSlot_ = slot.value_or(battleSlot_);
     if (getCurProduceNum().robnum() >= Rules::TYPE_14) return refuse(kind, "mine_error_4");
 
+    // A computer mine of id 0 or less is the robbed stamp that a search can find in a slot: nobody is there to rob.
     const Target* target = getCurrentTarget();
-    if (!target) return refuse(Fight::FollowUp, "mine_rob_not_player");
+    const bool nobody = !target || (isNpc(target->mine.uid()) && toInteger(target->mine.uid()).value_or(0) <= 0);
+    if (nobody) return refuse(Fight::FollowUp, "mine_rob_not_player");
     if (target->mine.protectedtime() > Time::getTime() || checkRobEndTime(target->mine)) {
         return refuse(kind, "mine_rob_error_5");
     }

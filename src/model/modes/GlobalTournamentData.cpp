@@ -247,9 +247,11 @@ void GlobalTournamentData::onDseGlobalContestRecord(const pb::DseGlobalContestRe
 }
 
 void GlobalTournamentData::onDseGlobalBattleReply(const pb::DseGlobalBattleReply& reply) {
-    // The cross-server arena asks for replays too; only those asked for here are played here.
+    // The cross-server arena asks for replays too; only those asked for here are played here. A record that does not
+    // name itself answers the oldest replay still asked for, as replies keep the order of their requests.
     if (reply.res() > 0 || !reply.has_info()) return;
-    const auto asked = std::ranges::find(replaysAsked_, reply.info().id());
+    const auto asked =
+        reply.info().has_id() ? std::ranges::find(replaysAsked_, reply.info().id()) : replaysAsked_.begin();
     if (asked == replaysAsked_.end()) return;
     replaysAsked_.erase(asked);
     postEvent(event::Battle_PeakArena_Battlelog{.reply = &reply.info()});

@@ -170,7 +170,7 @@ bool BagData::checkStock(const ItemTemplate& item) const {
 void BagData::onDseUseProp(const pb::DseUseProp& reply) {
     // A reply that does not name its item is about the one last asked to be used.
     const int id = reply.has_id() ? reply.id() : _lastReqUsePropID;
-    if (reply.res() != 0) return showUseError(id, reply.res());
+    if (reply.res() > 0) return showUseError(id, reply.res());
 
     if (const ItemTemplate* item = ItemTemplate::find(id)) {
         showUseResult(*item, reply.type(), toRewards(reply.droplist()));

@@ -30,6 +30,8 @@ void MailData::onMailAction(const event::MailAction& answer) {
         if (pb::MailData* mail = find(answer.id)) mail->set_readed(true);
         saveReadMarks();
         checkNotReadNum();
+        // The mailbox shows the mail read at once, even where no answer of the server follows.
+        postEvent(event::Mail_Update{});
     }
 
     // Accepting a guild's invitation waits for the application that the mail's card has sent.

@@ -48,9 +48,17 @@ void TaskData::changeMissionData(DailyMission id, int times) {
     MissionState& state = missions_[mission->id];
     if (state.reward) return;
 
-    const bool wasDone = state.times >= mission->count;
+    const int before = state.times;
     state.times = std::min(saturate(static_cast<double>(state.times) + times), mission->count);
-    if (!wasDone && state.times == mission->count && !_bOpenUI) reqDailyMissionData(true);
+    if (state.times == before) return;
+    // The open mission screen shows the count at once, and lets the mission be claimed; otherwise the server's state
+    // is asked for when the goal is reached.
+    if (_bOpenUI) {
+        checkTask();
+        postEvent(event::TaskViewData{});
+    } else if (before < mission->count && state.times == mission->count) {
+        reqDailyMissionData(true);
+    }
 }
 
 TaskData::MissionState TaskData::getMissionState(int id) const {

@@ -24,8 +24,12 @@ void DseDeleteFriend_CB(const pb::DseDeleteFriend& reply) {
 }
 
 void DseInviteFriend_CB(const pb::DseInviteFriend& reply) {
-    if (reply.result() > 0) return showCodeTips("friend_Invite_error_", reply.result());
-    showTips(getLang("已发送好友邀请，等待对方确认"));
+    if (reply.result() > 0) {
+        showCodeTips("friend_Invite_error_", reply.result());
+    } else {
+        showTips(getLang("已发送好友邀请，等待对方确认"));
+    }
+    // The invited player is marked whatever the answer, so the page shows the mark in place of the invite button.
     postEvent(event::Friend_Update{});
 }
 

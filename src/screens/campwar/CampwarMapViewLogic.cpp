@@ -57,10 +57,6 @@ CampwarManager& manager() {
     return CampwarManager::get();
 }
 
-int startOwner(int portId) {
-    return portId < CampWarRules::kNpcCamp ? portId : CampWarRules::kNpcCamp;
-}
-
 }  // namespace
 
 CampwarMapNodeLogic::CampwarMapNodeLogic(int portId, std::string name)
@@ -68,7 +64,7 @@ CampwarMapNodeLogic::CampwarMapNodeLogic(int portId, std::string name)
       portId_(portId),
       name_(std::move(name)),
       level_(CampWarRules::portLevel(portId)),
-      owner_(startOwner(portId)) {}
+      owner_(portId < CampWarRules::kNpcCamp ? portId : CampWarRules::kNpcCamp) {}
 
 void CampwarMapNodeLogic::initEventListener() {
     registerEventListener<event::CampWar_Data>([this] { onData(); });
@@ -122,21 +118,18 @@ void CampwarMapNodeLogic::onData() {
     const bool active = std::ranges::find(near, portId_) != near.end();
     const std::int64_t detectLeft = data->detecttime - HeartBeatManager::get().getTime();
 
-    // A city that no camp's list names is nobody's, a home base its own camp's.
-    int newOwner = startOwner(portId_);
-    bool named = false;
+    // A port that no camp's list names keeps its owner and its count as they were.
+    int newOwner = owner_;
     for (const pb::CampData& holder : data->camplist) {
         for (const pb::PortData& port : holder.portlist()) {
             if (port.portid() != portId_) continue;
-            named = true;
             newOwner = holder.campid();
+            if (level_ == PortLevel::Holy) manager().setHolyCamp(holder.campid());
             const bool shown = newOwner == camp || detectLeft > 0;
             node("txt_num").setVisible(shown);
             if (shown) text("txt_num").setString(std::to_string(std::max(port.playernum(), 0)));
         }
     }
-    if (!named) node("txt_num").setVisible(false);
-    if (level_ == PortLevel::Holy) manager().setHolyCamp(named ? newOwner : 0);
 
     const bool ownerChanged = newOwner != owner_;
     const bool stateChanged = active != active_;

@@ -2,7 +2,6 @@
 
 #include "screens/campwar/CampwarViewLogic.h"
 
-#include <array>
 #include <cmath>
 
 #include "base/Clock.h"
@@ -371,13 +370,10 @@ void CampwarViewLogic::onData() {
     if (const std::optional<Color> colour = CampWarRules::moraleColour(global_, morale_)) morale.setColor(*colour);
     text("text_morale3").setString("/" + std::to_string(data->moralelimit));
     text("text_exploit2").setString(std::to_string(data->score));
-    // A camp that the message leaves out has no resource and no city.
-    std::array<pb::CampData, 3> camps;
+    // A camp that the message leaves out keeps the figures it had.
     for (const pb::CampData& camp : data->camplist) {
-        if (camp.campid() >= 1 && camp.campid() <= 3) camps[camp.campid() - 1] = camp;
-    }
-    for (int id = 1; id <= 3; ++id) {
-        const pb::CampData& camp = camps[id - 1];
+        const int id = camp.campid();
+        if (id < 1 || id > 3) continue;
         const Color colour = CampWarRules::mapCampColour(id);
         const std::string values[] = {getCampNameById(id), std::to_string(camp.resource()),
                                       std::to_string(camp.portlist_size())};

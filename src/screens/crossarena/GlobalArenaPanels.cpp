@@ -367,6 +367,8 @@ void GlobalArenaGlobalReplayNode::onOpen() {
 void GlobalArenaGlobalReplayNode::UpdateInfo(GlobalArenaHighlight* data, int /*index*/) {
     data_ = data;
     const pb::GlobalBattleReplyInfo& record = data->record;
+    // A row is reused for another battle, so a side that the record leaves out must not keep another one's players.
+    for (int index : {1, 2}) clearPlayer(index);
     if (record.has_atkplayer()) updatePlayer(record.atkplayer(), 1, record.iswin());
     if (record.has_defplayer()) updatePlayer(record.defplayer(), 2, !record.iswin());
     showWatched();
@@ -383,6 +385,13 @@ void GlobalArenaGlobalReplayNode::updatePlayer(const pb::BattlePlayer& side, int
     text(named("lv")).setString(getLang(levelFormat_, side.level()));
     text(named("power")).setString(getLang(powerFormat_, side.power()));
     for (const char* stem : {"name", "lv", "power"}) text(named(stem)).setColor(win ? winColour_ : loseColour_);
+}
+
+void GlobalArenaGlobalReplayNode::clearPlayer(int index) {
+    const auto named = [index](std::string_view stem) { return fmt::format("{}{}", stem, index); };
+    for (const char* stem : {"name", "lv", "power"}) text(named(stem)).setString("");
+    for (const std::string& picture : {named("img_head"), named("head"), fmt::format("Sprite_frame_{}", index)})
+        image(picture).setPicture("");
 }
 
 void GlobalArenaGlobalReplayNode::showWatched() {

@@ -128,6 +128,7 @@ public:
 private:
     void onOpen() override;
     void updatePlayer(const pb::BattlePlayer& side, int index, bool win);
+    void clearPlayer(int index);
     void showWatched();
 
     GlobalArenaHighlight* data_ = nullptr;

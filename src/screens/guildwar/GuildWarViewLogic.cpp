@@ -61,6 +61,15 @@ bool inWindow(std::int64_t from, std::int64_t to) {
     return from <= now && now < to;
 }
 
+/// The deployment notice is on offer from the qualifier's start until an hour after the final. Once the final is over
+/// the calendar shows the season to come, so that hour is the one before the worship begins.
+bool offersDeployment(const GuildWarData& model) {
+    const std::int64_t now = Time::getTime();
+    const bool inHourAfterFinal = model._curStage == WARSTEP::FREE && model._worshipLast1h > 0 &&
+                                  model._worshipLast1h - kSecondsPerHour <= now && now <= model._worshipLast1h;
+    return inHourAfterFinal || inWindow(model.WARTIME.pickupStart, model.WARTIME.UpgradeEnd + kSecondsPerHour);
+}
+
 /// A value and an arrow for its change, the arrow green for a gain.
 TextPieces withChange(std::int64_t value, std::string arrow, bool good) {
     return {{std::to_string(value), PropertyKey::getColor(1)}, {std::move(arrow), PropertyKey::getColor(good ? 2 : 6)}};
@@ -174,7 +183,7 @@ void GuildWarViewLogic::SwitchStep(WARSTEP stage, WARSTEP step) {
                              "Button_report_history"}) {
         node(name).setVisible(false);
     }
-    node("Button_deploy").setVisible(inWindow(model.WARTIME.pickupStart, model.WARTIME.UpgradeEnd + kSecondsPerHour));
+    node("Button_deploy").setVisible(offersDeployment(model));
     text("Text_246").setString(getLang("第%s届军团争霸赛", model._curTmpIdx) + model.getRegionDesc());
     text("Text_start_time").setString("");
     postEvent(event::GuildWarView{News::War_apply_update});

@@ -20,6 +20,7 @@
 #include "core/events/MenuEvents.h"
 #include "core/events/PlayerEvents.h"
 #include "core/events/SocialEvents.h"
+#include "core/events/ViewEvents.h"
 #include "engine/layout/Layout.h"
 #include "engine/widgets/ProgressBar.h"
 #include "model/activity/ActivityData.h"
@@ -121,6 +122,14 @@ void MainViewLogic::initEventListener() {
     });
     registerEventListener<event::MainUI_PageLeaving>([this](const event::MainUI_PageLeaving& leaving) {
         if (leaving.page && isUncoveredBy(*leaving.page)) showThroughLeavingPage();
+    });
+    // A page over the one that is still coming in over the menu hides that one at once: the menu and the harbour go
+    // with it, as they would have once that page had come in, rather than show between the two.
+    registerEventListener<event::VIEW_STACK_PUSH>([this](const event::VIEW_STACK_PUSH& push) {
+        if (!push.view || !push.view->fullScene || !isCovered() || isUncoveredBy(*push.view)) return;
+        realSetCovered();
+        unschedule(hidingHarbour_);
+        showHarbour(false);
     });
     registerEventListener<event::Menu_Hide>([this] { node("panel_menu").setVisible(false); });
     registerEventListener<event::Menu_Show>([this] { node("panel_menu").setVisible(true); });

@@ -86,9 +86,9 @@ void BenameView::showHeadCards() {
     for (int index = 1; index <= kHeadsPerCamp; ++index) {
         auto& card = openChild<ViewBaseLogic>(node(fmt::format("card_{}", index)), "campChoose/PlayerCreat_headNode");
         card.image("img_frame").setPicture(fmt::format("new_person_info_bg{}.png", camp_));
-        // As on the small heads, the first camp's art has its first and third portraits the other way round.
-        const bool swapped = camp_ == CAMP_ID::JUSTICE && (index == 1 || index == 3);
-        card.image("role_pic").setPicture(IconInfo::getRolePortrait(camp_ * 10 + (swapped ? 4 - index : index)));
+        // Only the small heads of the first camp are kept under each other's names; a card shows the very portrait
+        // that choosing it gives.
+        card.image("role_pic").setPicture(IconInfo::getRolePortrait(camp_ * 10 + index));
         onClick(card.getView(), [this, index] { chooseHead(index, true); });
         cards_.emplace_back(card);
     }

@@ -17,6 +17,7 @@ namespace {
 
 constexpr std::array kCamps{CAMP_ID::JUSTICE, CAMP_ID::HONOR, CAMP_ID::BLOOD};
 constexpr float kSelectedScale = 1.1f;
+constexpr float kJoinPressedScale = .9f;
 /// The sparks that circle the chosen camp's join button run this far inside its edges.
 constexpr float kJoinSparkInset = 15;
 constexpr float kSideSparkBelow = 100;
@@ -84,6 +85,7 @@ void CampChooseView::initEventListener() {
 void CampChooseView::onOpen() {
     for (const int camp : kCamps) {
         dropIn(campNode("Sprite_", camp), kCardMotions[camp - 1]);
+        button(fmt::format("Button_join{}", camp)).setPressedScale(kJoinPressedScale);
         onClick(campNode("Button_join", camp), [camp] {
             RoleCreation::get().selectCamp = camp;
             openScreen<BenameView>(camp);

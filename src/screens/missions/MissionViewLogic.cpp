@@ -103,8 +103,11 @@ void MissionViewLogic::showRow(ViewBaseLogic& cell, const TaskRow& row) {
     cell.text("txt_activeness").setString(row.activeness > 0 ? getLang("活跃度+%s", row.activeness) : "");
     cell.text("txt_goal").setString(row.goal);
     cell.node<ProgressBar>("bar_progress").setPercent(100.f * reached / target);
+    // A goal that is met or not, as clearing a stage, has no count to show.
     cell.text("txt_progress")
-        .setString(formatNum(reached, "", kLongestCount) + "/" + formatNum(target, "", kLongestCount));
+        .setString(row.progress.yesOrNo
+                       ? getLang(reached >= target ? "已完成" : "未完成")
+                       : formatNum(reached, "", kLongestCount) + "/" + formatNum(target, "", kLongestCount));
     showRewards(cell.node("rewards"), row.rewards, {.names = false, .gap = 6});
 
     cell.onClick("btn_go", [go = row.go] { go(); }).setVisible(row.state == State::Open && row.go);

@@ -93,7 +93,8 @@ void VipViewLogic::showProgress() {
     const PlayerData& player = PlayerData::get();
     const int level = player.vipRow().level;
     const VipTemplate* next = VipTemplate::find(level + 1);
-    const int goal = next ? next->costCash : player.vipRow().costCash;
+    // An update's table may give a cost below zero.
+    const int goal = std::max(next ? next->costCash : player.vipRow().costCash, 0);
     const int points = std::clamp(player.totalbuy, 0, goal);
     image("img_vip").setPicture(badgeOf(level));
     node<ProgressBar>("bar_vip").setPercent(100.f * static_cast<float>(points) / static_cast<float>(goal));

@@ -142,6 +142,18 @@ TEST_F(MineDataTest, ARefusedFollowUpLeavesTheBattle) {
                 ElementsAre(getLang("mine_error_1"), getLang("mine_rob_error_5"), getLang("mine_rob_not_player")));
 }
 
+TEST_F(MineDataTest, AStampedComputerSlotHoldsNobodyToRob) {
+    Heard<event::Battle_MineRob_Start> started;
+    push("mineraltimes: 20 searchdata {{ npcdata: [0, -4, 3] }}");
+    for (const int slot : {1, 2, 3}) {
+        MineManager::get()._cur_rob = slot;
+        island.requestBattle(MineData::Fight::First, slot);
+    }
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(started[0].targetid, "3");
+    EXPECT_THAT(prompts.toasts, ElementsAre(getLang("mine_rob_not_player"), getLang("mine_rob_not_player")));
+}
+
 TEST_F(MineDataTest, GoldIsWholeMinutesLessWhatWasRobbed) {
     // A power of a million yields 620000 in eight hours: 1291 a minute as owner, and 258 as assistant.
     push(

@@ -41,6 +41,36 @@ TEST_F(GlobalArenaDataTest, TheRecordGivesPricesAndTellsOfALostPlace) {
     EXPECT_EQ(setbacks.size(), 1u);
 }
 
+TEST_F(GlobalArenaDataTest, EachRefusalTellsItsCodeAndKeepsNothing) {
+    constexpr const char* kPlaceChanged = "您的名次已发生变化，请重新选择";
+    const std::pair<int, std::string> cases[] = {{1, "配表错误"},
+                                                 {2, "等级不足"},
+                                                 {3, "挑战冷却中"},
+                                                 {4, "挑战冷却中"},
+                                                 {5, "挑战次数不足"},
+                                                 {6, kPlaceChanged},
+                                                 {7, kPlaceChanged},
+                                                 {8, "钻石不足，是否前往充值？"},
+                                                 {9, "不存在的对手"},
+                                                 {10, kPlaceChanged},
+                                                 {11, "购买挑战次数已达上限"},
+                                                 {12, "您的对手正在被其他玩家攻击，请稍后重试"},
+                                                 {13, "今日已膜拜"},
+                                                 {14, "活动已关闭"},
+                                                 {15, "金币不足，是否前往补给？"},
+                                                 {16, ""},
+                                                 {18, "不能攻击自己"},
+                                                 {19, ""},
+                                                 {-1, ""}};
+    for (const auto& [code, text] : cases) {
+        server.push<pb::DseGlobalArenaEnemyList>(fmt::format(R"(res: {} enemylist {{ uid: "7" graderank: 3 }})", code));
+        const std::vector<std::string> toasts = prompts.takeToasts();
+        EXPECT_EQ(toasts.empty() ? prompts.dialogText() : toasts.back(), text) << code;
+        prompts.dialogs.clear();
+        EXPECT_EQ(arena.getEnemyListData(), nullptr) << code;
+    }
+}
+
 TEST_F(GlobalArenaDataTest, ARefusedRepeatLeadsOutOfTheBattleScene) {
     const Heard<event::Battle_Exit> exits;
     for (const bool sceneIsOpen : {false, true}) {

@@ -166,6 +166,14 @@ TEST_F(GlobalTournamentDataTest, OnlyTheReplaysAskedForHerePlay) {
     server.push<pb::DseGlobalBattleReply>(R"(info { id: "peak-70600-1" })");
     server.push<pb::DseGlobalBattleReply>(R"(info { id: "peak-70600-1" })");
     EXPECT_EQ(playbacks.size(), 1u);
+
+    // A record that leaves out its id, answered with a code below 0, still plays the replay asked for, and only once.
+    server.push<pb::DseGlobalBattleReply>(R"(res: -1 info { iswin: true })");
+    EXPECT_EQ(playbacks.size(), 1u);
+    data.sendMessage(GlobalTournamentManager::REQUEST::REPLY, {.battleid = "peak-70600-2"});
+    server.push<pb::DseGlobalBattleReply>(R"(res: -1 info { iswin: true })");
+    server.push<pb::DseGlobalBattleReply>(R"(res: -1 info { iswin: true })");
+    EXPECT_EQ(playbacks.size(), 2u);
 }
 
 TEST_F(GlobalTournamentDataTest, APairingWithoutFinishedBattlesOpensNothing) {

@@ -211,6 +211,36 @@ TEST_P(TimedModesTest, AnUnfinishedRoundIsAskedForTwiceMore) {
     EXPECT_EQ(server.sent<pb::DceContestFight>().size(), 2u);
 }
 
+TEST_P(TimedModesTest, EachRefusalOfTheKnockoutTellsItsCode) {
+    struct Case {
+        std::function<void(int)> answer;
+        int code;
+        std::string text;
+    };
+    const auto fight = [this](int code) { server.push<pb::DseContestFight>(fmt::format("res: {}", code)); };
+    const auto back = [this](int code) { server.push<pb::DseChampionSupport>(fmt::format("res: {}", code)); };
+    const auto clear = [this](int code) { server.push<pb::DseClearContestCD>(fmt::format("res: {}", code)); };
+    const Case cases[] = {{fight, 1, "未开启"},
+                          {fight, 2, "等级不足"},
+                          {fight, 3, "战斗未完成"},
+                          {fight, 4, ""},
+                          {back, 1, "未开启"},
+                          {back, 2, "等级不足"},
+                          {back, 3, "已支持"},
+                          {back, 4, "4强玩家无法参与支持"},
+                          {back, 5, "不在竞猜时间内"},
+                          {back, 6, "金币不足，是否前往补给？"},
+                          {clear, 1, "未开启"},
+                          {clear, 2, "等级不足"},
+                          {clear, 3, "钻石不足，是否前往充值？"}};
+    for (const Case& refusal : cases) {
+        refusal.answer(refusal.code);
+        const std::vector<std::string> toasts = prompts.takeToasts();
+        EXPECT_EQ(toasts.empty() ? prompts.dialogText() : toasts.back(), refusal.text) << refusal.code;
+        prompts.dialogs.clear();
+    }
+}
+
 TEST_P(TimedModesTest, OnlyABracketReplyOf0IsTaken) {
     server.push<pb::DseContestFight>(R"(res: 1 type: 4 playerinfo { uid: "a" })");
     EXPECT_TRUE(tournament._pkgFightFinal.empty());
@@ -312,6 +342,38 @@ TEST_P(TimedModesTest, TheBossCooldownCountsAStayInTheBackgroundOnceAndIsBoughtO
     prompts.pressRight();
     boss.preClearCD();
     EXPECT_EQ(server.sent<pb::DceWorldBossRelive>().size(), 2u);
+}
+
+TEST_P(TimedModesTest, EachRefusalOfTheBossTellsItsCodeAndOtherCodesTellNothing) {
+    const std::pair<int, std::string> cases[] = {{1, ""},
+                                                 {2, "活动未开启"},
+                                                 {3, "挑战冷却中"},
+                                                 {4, "挑战倒计时小于5分钟可以进行火力强化"},
+                                                 {5, "强化次数已达上限"},
+                                                 {6, "钻石不足，是否前往充值？"},
+                                                 {7, "等级不足"},
+                                                 {8, "挑战开始后，无法进行托管"},
+                                                 {9, "已设置托管"},
+                                                 {10, "未设置托管"},
+                                                 {11, "等级不足"},
+                                                 {12, "已设置托管"},
+                                                 {13, ""},
+                                                 {-1, ""}};
+    const auto told = [&](int code) {
+        server.push<pb::DseWorldBossAuto>(fmt::format("ret: {}", code));
+        const std::vector<std::string> toasts = prompts.takeToasts();
+        const std::string said = toasts.empty() ? prompts.dialogText() : toasts.back();
+        prompts.dialogs.clear();
+        return said;
+    };
+    for (const auto& [code, text] : cases) EXPECT_EQ(told(code), text) << code;
+
+    // Once the boss has fallen inside today's window, the event is over rather than not yet open.
+    goTo(at(21, 5));
+    server.push<pb::DseWorldBossStatus>(R"(status: 2 bosshp: 10 bosshpmax: 100)");
+    server.push<pb::DseWorldBossStatus>(R"(status: 3 bosshp: 0 bosshpmax: 100 killer: "深海霸主")");
+    prompts.takeToasts();
+    EXPECT_EQ(told(2), "活动已结束");
 }
 
 TEST_P(TimedModesTest, HostingIsForTheFewAndEndsWithTheBoss) {

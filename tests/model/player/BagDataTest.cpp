@@ -110,13 +110,22 @@ TEST_F(BagDataTest, AShortageOffersTheShopOrSaysSoAndSendsNothing) {
 TEST_F(BagDataTest, ARefusalShowsItsTextOrTheQuickSale) {
     Opened<route::PartsViewBreakEquipCommon> sales;
     Heard<event::Bag_UseSuccess> successes;
-    for (const char* reply : {"id: 1009 res: 7", "id: 1008 res: 7", "res: 12", "id: 1008 res: -1"}) {
-        server.push<pb::DseUseProp>(reply);
-    }
+    for (const char* reply : {"id: 1009 res: 7", "id: 1008 res: 7", "res: 12"}) server.push<pb::DseUseProp>(reply);
 
     EXPECT_EQ(sales.size(), 1u);
-    EXPECT_THAT(prompts.toasts, ElementsAre("配件数量达到上限", "res:12", "res:-1"));
+    EXPECT_THAT(prompts.toasts, ElementsAre("配件数量达到上限", "res:12"));
     EXPECT_THAT(successes, IsEmpty());
+}
+
+TEST_F(BagDataTest, OnlyACodeAboveZeroRefusesAUse) {
+    Opened<route::BagUseBoxOne> singles;
+    Heard<event::Bag_UseSuccess> successes;
+    server.push<pb::DseUseProp>(fmt::format("id: {} res: -1 droplist {{ droplist {{ type: {} count: 30 }} }}",
+                                            kKeylessBox, static_cast<int>(RewardKind::Oil)));
+
+    EXPECT_EQ(singles.size(), 1u);
+    EXPECT_EQ(successes.size(), 1u);
+    EXPECT_THAT(prompts.toasts, IsEmpty());
 }
 
 TEST_F(BagDataTest, AUseReplyThatNamesNoItemIsAboutTheOneAsked) {

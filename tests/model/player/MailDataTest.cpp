@@ -105,9 +105,12 @@ TEST_F(MailDataTest, AGuildInvitationIsAcceptedOnlyByItsOwnApplication) {
 TEST_F(MailDataTest, AMineInvitationNeedsTheLevelAndMayStayOpen) {
     const event::MailAction accept{"m1", MailAnswer::Accept, MailId::MineInvitation};
     receive("m1", MailId::MineInvitation);
+    Heard<event::Mail_Update> redraws;
     postEvent(accept);
     EXPECT_EQ(prompts.lastToast(), "金矿争夺28级开启");
     EXPECT_EQ(answersSent(), 0u);
+    EXPECT_TRUE(mails.GetMailData().front().readed());
+    EXPECT_EQ(redraws.size(), 1u);
 
     player.level = 28;
     postEvent(accept);

@@ -70,6 +70,24 @@ TEST_F(TaskDataTest, FinishingAMissionAsksTheServerOnce) {
     EXPECT_FALSE(tasks.bTaskCanGet);
 }
 
+TEST_F(TaskDataTest, TheOpenMissionScreenShowsACountAtOnceAndAsksNothing) {
+    Heard<event::TaskViewData> redraws;
+    player.level = 20;
+    server.push<pb::DseDailyMissionData>("dailymissionlist { id: 2 } dailymissionlist { id: 4 times: 1 reward: true }");
+    EXPECT_EQ(dots.take(MenuNotice::dailymission), false);
+    tasks._bOpenUI = true;
+
+    tasks.changeMissionData(DailyMission::EliteStage, 1);
+    EXPECT_EQ(redraws.size(), 2u);
+    EXPECT_EQ(dots.take(MenuNotice::dailymission), false);
+    tasks.changeMissionData(DailyMission::EliteStage, 1);
+    tasks.changeMissionData(DailyMission::Arena, 1);
+    EXPECT_EQ(redraws.size(), 3u);
+    EXPECT_EQ(tasks.getMissionState(2).times, 2);
+    EXPECT_EQ(dots.take(MenuNotice::dailymission), true);
+    EXPECT_THAT(server.sentNames(), IsEmpty());
+}
+
 TEST_F(TaskDataTest, TheMissionScreenAsksOnceADay) {
     Heard<event::TaskViewData> redraws;
     for (const int wait : {0, 5, 3600, kSecondsPerDay}) {

@@ -81,6 +81,21 @@ TEST_F(FriendTest, ARefusalShowsTheTextOfItsCodeAndAnUnknownCodeNone) {
     }
 }
 
+// An invited player stays marked, in place of the invite button, whatever the server answers, until the next batch.
+TEST_F(FriendTest, AnInvitedPlayerIsMarkedOnThePageWhateverTheAnswer) {
+    server.push<pb::DseRecommandInviteList>(R"(recommandlist { uid: "a" } recommandlist { uid: "b" })");
+    postEvent(event::Friend_Open{});
+    for (const auto& [uid, answer] : {std::pair{"a", "result: 4"}, std::pair{"b", "result: 0"}}) {
+        friends.invite(uid, "甲");
+        pages.clear();
+        server.push<pb::DseInviteFriend>(answer);
+        EXPECT_TRUE(friends.isInvited(uid)) << answer;
+        EXPECT_FALSE(pages.empty()) << answer << ": the page is drawn again with the mark";
+    }
+    server.push<pb::DseRecommandInviteList>(R"(recommandlist { uid: "a" })");
+    EXPECT_FALSE(friends.isInvited("a"));
+}
+
 TEST_F(FriendTest, RefusesBeyondTheLimitsOfFriendsInvitationsAndRevenges) {
     server.push<pb::DseRecommandInviteList>("friendnum: 50 invitetimes: 30");
     friends.invite("a", "甲");

@@ -30,7 +30,7 @@ TEST_F(SensitiveWordManagerTest, MasksWordsEvenWithSpacesInside) {
 TEST_F(SensitiveWordManagerTest, RefusesByTheFirstWordOfTheList) {
     EXPECT_TRUE(sensitive("GM 的外挂").found);
     EXPECT_EQ(prompts.lastToast(), "包含敏感字段: 外挂");
-    const Verdict clean = sensitive(" 大舰\n巨炮 ");
+    const Verdict clean = sensitive("\v 大舰\n巨炮 \f\r");
     EXPECT_FALSE(clean.found);
     EXPECT_EQ(clean.text, "大舰 巨炮");
 }

@@ -3,7 +3,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/text/TextNode.h"
 #include "engine/widgets/ScrollView.h"
-#include "model/campwar/CampWarRules.h"
 #include "model/campwar/CampwarManager.h"
 #include "model/player/BagData.h"
 #include "model/player/PlayerData.h"
@@ -587,35 +586,36 @@ TEST_F(CampWarScreensTest, TheDetectingCaptionLastsAsLongAsTheDetection) {
     EXPECT_EQ(textOf("text_zhencha"), "侦查");
 }
 
-TEST_F(CampWarScreensTest, ACampThatTheDataLeavesOutHasNoResourceAndNoCity) {
-    enterWar();
-    server.push<pb::DseCampBattleData>(
-        R"(morale: 80 portid: 11 endtime: "23|59|0" camplist { campid: 2 resource: 7 portlist { portid: 31 } })");
-    settle();
-    EXPECT_EQ(textOf("Text_3_1"), "0") << "camp 1's port is no longer listed";
-    EXPECT_EQ(textOf("Text_2_2"), "7");
-    server.push<pb::DseCampBattleData>(R"(morale: 80 portid: 11 endtime: "23|59|0")");
-    settle();
-    for (const char* figure : {"Text_2_1", "Text_3_1", "Text_2_2", "Text_3_2", "Text_2_3", "Text_3_3"})
-        EXPECT_EQ(textOf(figure), "0") << figure;
-}
-
-TEST_F(CampWarScreensTest, ACityThatNoCampsListNamesIsNobodysOnTheMap) {
+TEST_F(CampWarScreensTest, ACampThatTheDataLeavesOutKeepsItsFiguresAndAnUnnamedPortItsOwner) {
     enterWar();
     Node* sea = findShown("map_scroll");
     ASSERT_NE(sea, nullptr);
     auto* map = dynamic_cast<CampwarMapViewLogic*>(BaseLogic::owning(*sea));
     ASSERT_NE(map, nullptr);
     ASSERT_EQ(map->port(11)->owner(), 1);
-    ASSERT_EQ(manager.getHolyCamp(), 2);
+    const std::string resource = textOf("Text_2_1");
+    const std::string cities = textOf("Text_3_1");
 
+    server.push<pb::DseCampBattleData>(
+        R"(morale: 80 portid: 11 endtime: "23|59|0" camplist { campid: 2 resource: 7 portlist { portid: 31 } })");
+    settle();
+    EXPECT_EQ(textOf("Text_2_2"), "7");
+    EXPECT_EQ(textOf("Text_2_1"), resource) << "camp 1 is not in the message";
+    EXPECT_EQ(textOf("Text_3_1"), cities);
+    EXPECT_EQ(map->port(11)->owner(), 1) << "no list names port 11";
+    EXPECT_EQ(map->port(31)->owner(), 2);
+    EXPECT_EQ(manager.getHolyCamp(), 2);
+}
+
+TEST_F(CampWarScreensTest, TheEndOfTheWarNamesTheCampLastSeenHoldingTheHolyPort) {
+    enterWar();
     server.push<pb::DseCampBattleData>(
         R"(morale: 80 portid: 11 endtime: "23|59|0" camplist { campid: 3 portlist { portid: 3 } })");
     settle();
-    EXPECT_EQ(map->port(11)->owner(), CampWarRules::kNpcCamp) << "camp 1 no longer holds it";
-    EXPECT_EQ(map->port(31)->owner(), CampWarRules::kNpcCamp);
-    EXPECT_EQ(map->port(1)->owner(), 1) << "a home base stays its camp's";
-    EXPECT_EQ(manager.getHolyCamp(), 0);
+    server.push<pb::DseCampBattleResult>("attacknum: 1 rank: 0");
+    settle();
+    ASSERT_TRUE(findShown("Text_res_02")) << "the end of the war is shown";
+    EXPECT_EQ(textOf("Text_res_02"), "荣耀");
 }
 
 TEST_F(CampWarScreensTest, AMoveIsRefusedAtOnceDuringTheCooldownAndOutsideTheLanes) {

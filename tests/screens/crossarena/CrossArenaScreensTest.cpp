@@ -746,6 +746,30 @@ TEST_F(CrossArenaScreensTest, WatchingAHighlightCountsAtOnceAndAsksForItsRecord)
     screenshot("crossarena_highlights");
 }
 
+TEST_F(CrossArenaScreensTest, AHighlightsSideThatComesWithoutAPortraitKeepsNoPlayerOfAnEarlierList) {
+    pushRecord("gradeid: 5 graderank: 42");
+    openArena();
+    tap("CheckBox_goodgame");
+    settle();
+    const std::int64_t now = Time::getTime();
+    server.push<pb::DseGlobalBattleReplyList>(fmt::format(
+        R"(type: 1 infolist {{ id: "h1" time: {} atkplayer {{ name: "甲" head: 11 level: 60 power: 9 }}
+            defplayer {{ name: "乙" head: 12 level: 61 power: 8 }} }})",
+        now - 7200));
+    settle();
+    ASSERT_TRUE(shows("甲"));
+    server.push<pb::DseGlobalBattleReplyList>(fmt::format(
+        R"(type: 1 infolist {{ id: "h2" time: {} atkplayer {{ name: "丙" head: 21 level: 50 power: 7 }}
+            defplayer {{ name: "丁" level: 40 }} }} infolist {{ id: "h3" time: {} defplayer {{ name: "戊" head: 22 }} }})",
+        now - 3600, now - 5400));
+    settle();
+    EXPECT_TRUE(shows("丙"));
+    EXPECT_FALSE(shows("乙"));
+    EXPECT_FALSE(shows("甲"));
+    EXPECT_FALSE(shows("Lv.60"));
+    EXPECT_FALSE(shows("Lv.61"));
+}
+
 TEST_F(CrossArenaScreensTest, TheFirstVisitNamesTheBandAndTheLowestGrade) {
     pushRecord("gradeid: 1 graderank: 0");
     open(route::GlobalArenaMain{});

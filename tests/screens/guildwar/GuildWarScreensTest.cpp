@@ -255,6 +255,27 @@ TEST_F(GuildWarScreensTest, TheDeploymentButtonComesWithTheQualifiersFirstSecond
     EXPECT_TRUE(visible("Button_deploy"));
 }
 
+// The calendar shows the next season as soon as the final is over, but the deployment notice stays on offer for the
+// hour after it, until the worship begins.
+TEST_F(GuildWarScreensTest, TheDeploymentButtonStaysForTheHourAfterTheFinal) {
+    const struct {
+        const char* at;
+        bool offered;
+    } moments[] = {{"2018-1-21 22:30:00", true},
+                   {"2018-1-21 23:00:05", true},
+                   {"2018-1-21 23:59:50", true},
+                   {"2018-1-22 00:00:05", false},
+                   {"2018-1-25 12:00:00", false}};
+    join(GuildInfo::kLeader);
+    for (const auto& moment : moments) {
+        arriveAt(moment.at);
+        openWar(kRegistered);
+        EXPECT_EQ(visible("Button_deploy"), moment.offered) << moment.at;
+        pressBack();
+        settle();
+    }
+}
+
 // Opened again in the round's first moment, the screen waits for that same later ask rather than one of its own.
 TEST_F(GuildWarScreensTest, OpeningInTheFirstRoundsFirstMomentWaitsForTheLaterAsk) {
     join(GuildInfo::kLeader);

@@ -294,6 +294,25 @@ TEST_F(HomeTest, TheMenuStaysUnderAPageUntilThePageHasComeIn) {
     settle();
     EXPECT_TRUE(findShown("btn_profile"));
 
+    // A page opened over one that is still fading in hides that one at once, and the menu and the harbour beneath it
+    // with it, as when the first page has come in: neither showed between the two pages.
+    const Ref<ViewBaseLogic> first = make<ViewBaseLogic>("sample/FramedPage", BASE_II_LYAER);
+    first->openView();
+    advance(0.05);
+    ASSERT_TRUE(findShown("btn_profile"));
+    ASSERT_TRUE(findShown("wave_2"));
+    const Ref<ViewBaseLogic> second = make<ViewBaseLogic>("sample/FramedPage", BASE_II_LYAER);
+    second->openView();
+    for (int frame = 0; frame < 20; ++frame) {
+        nextFrame();
+        EXPECT_FALSE(findShown("btn_profile")) << "frame " << frame;
+        EXPECT_FALSE(findShown("wave_2")) << "frame " << frame;
+    }
+    second->closeView();
+    first->closeView();
+    settle();
+    EXPECT_TRUE(findShown("btn_profile"));
+
     // A page that leaves before it has come in leaves the menu as it was.
     const Ref<ViewBaseLogic> brief = make<ViewBaseLogic>("sample/FramedPage", BASE_II_LYAER);
     brief->fullScene = true;

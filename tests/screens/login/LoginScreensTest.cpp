@@ -1,6 +1,8 @@
+#include "core/Camp.h"
 #include "core/Config.h"
 #include "core/Digest.h"
 #include "core/Platform.h"
+#include "core/SDKManager.h"
 #include "core/ServerConfig.h"
 #include "core/UserDefaultHelper.h"
 #include "core/events/AccountEvents.h"
@@ -75,6 +77,14 @@ TEST_F(LoginScreensTest, TheChosenCampsSparksRunFifteenInsideItsJoinButton) {
     EXPECT_NEAR(lowest.y, 15, .5f);
     EXPECT_NEAR(highest.x, size.width - 15, .5f);
     EXPECT_NEAR(highest.y, size.height - 15, .5f);
+}
+
+TEST_F(LoginScreensTest, AJoinButtonShrinksToNineTenthsWhilePressed) {
+    openScreen<CampChooseView>();
+    settle();
+    for (const char* join : {"Button_join1", "Button_join2", "Button_join3"}) {
+        EXPECT_FLOAT_EQ(dynamic_cast<Button&>(*findShown(join)).getPressedScale(), .9f) << join;
+    }
 }
 
 TEST_F(LoginScreensTest, APickedServerSurvivesALateSuggestion) {
@@ -304,7 +314,13 @@ TEST_F(LoginScreensTest, TheChosenCampsSparksCircleInsideItsJoinButtonAndSweepPa
     EXPECT_FLOAT_EQ(std::max(card[0].left, card[1].left), side.width);
 }
 
-TEST_F(LoginScreensTest, TheNameFirstCreationSendsThePortraitsTag) {
+TEST_F(LoginScreensTest, TheNameFirstCreationSendsThePortraitsTagAndTellsTheStoreNothing) {
+    struct ReportCounter : SDKManager {
+        void createPlayer() override { ++created; }
+        void doSdkUserInfo(RoleReport kind) override { created += kind == RoleReport::Created ? 1 : 0; }
+        int created = 0;
+    };
+    const ReportCounter& store = run.provide<SDKManager>(std::make_unique<ReportCounter>());
     Config::get().roleCreation = Config::RoleCreation::NameFirst;
     open(route::RoleCreation{});
     tap("Button_Female");
@@ -319,6 +335,7 @@ TEST_F(LoginScreensTest, TheNameFirstCreationSendsThePortraitsTag) {
     EXPECT_EQ(server.sent<pb::DceCreateRole>().at(0).head(), 309);
     server.push<pb::DseCreateRole>("res: 0");
     EXPECT_FALSE(ViewStack::get().getTopLogic());
+    EXPECT_EQ(store.created, 0);
 }
 
 TEST_F(LoginScreensTest, AnotherHeadCostsThreeHundredDiamonds) {
@@ -335,6 +352,26 @@ TEST_F(LoginScreensTest, AnotherHeadCostsThreeHundredDiamonds) {
     screenshot("role_change_head");
     ASSERT_EQ(server.sent<pb::DceResetHead>().size(), 1u);
     EXPECT_EQ(server.sent<pb::DceResetHead>()[0].newhead(), 32);
+}
+
+TEST_F(LoginScreensTest, EachHeadCardShowsTheHeadThatChoosingItGives) {
+    Config::get().roleCreation = Config::RoleCreation::CampFirstWithCards;
+    PlayerData::get().camp = CAMP_ID::JUSTICE;
+    PlayerData::get().cash = 1000;
+    open(route::ChangeHead{});
+    advance(1);
+    for (int head = 1; head <= 4; ++head) {
+        const std::string card = fmt::format("card_{}", head);
+        tap(card);
+        advance(1.5);
+        const auto& portrait = dynamic_cast<Sprite&>(*findShown("img_person")).getPictureName();
+        EXPECT_EQ(findShown(card)->child<Sprite>("role_pic").getPictureName(),
+                  fmt::format("role_portrait_1_{}.png", head));
+        EXPECT_EQ(portrait, fmt::format("campChoose_person_1_{}.png", head));
+    }
+    press("btn_queding");
+    press("btn_right");
+    EXPECT_EQ(server.sent<pb::DceResetHead>().at(0).newhead(), 14);
 }
 
 TEST_F(LoginScreensTest, OnlyAnAcceptedHeadClosesTheHeadScreen) {

@@ -257,6 +257,15 @@ TEST_F(ResultsTest, AClearedWaveMovesOnOnceHoweverOftenItIsReplayed) {
     EXPECT_EQ(guard.curstage(), 8);
 }
 
+TEST_F(ResultsTest, TheLastWaveClearedLeadsToNoFurtherWave) {
+    const Heard<event::Battle_Replace> requests;
+    const int last = DefenceStageDataTemplate::rowCount();
+    finish(BATTLE_TYPE_GUARD, 3, fmt::format(R"(targetID: "{}" condition: 0)", last));
+    tap("进入下一波");
+    EXPECT_TRUE(shows("已达到最大波数"));
+    EXPECT_TRUE(requests.empty());
+}
+
 TEST_F(ResultsTest, AClearedWaveAtTheEndOfItsRangeStaysTheLast) {
     pb::DseEnterGuard& guard = GuardManage::get().GuardData;
     guard.set_curstage(std::numeric_limits<int>::max());

@@ -8,6 +8,7 @@
 #include "tools/sandbox/features/Cast.h"
 #include "tools/sandbox/features/Mail.h"
 #include "tools/sandbox/features/Player.h"
+#include "tools/sandbox/features/Tasks.h"
 
 namespace zorvy::sandbox {
 namespace {
@@ -61,6 +62,8 @@ void installBattleFixtures() {
     handle([](const pb::DceRobMineral& request, pb::DseRobMineral& reply) {
         reply.set_type(BATTLE_TYPE_MINE_ROB);
         raid(request.targetid(), reply);
+        // A battle with the assistant takes nothing from the mine.
+        if (reply.star() > 0 && !request.assist()) countMission(DailyMission::MineRobbery);
     });
     // A robbery of a convoy counts against the day's robberies, won or lost.
     handle([](const pb::DceEscortBattle& request, pb::DseEscortBattle& reply) {

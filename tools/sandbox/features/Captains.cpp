@@ -13,6 +13,7 @@
 #include "tools/sandbox/core/Holdings.h"
 #include "tools/sandbox/features/LineUp.h"
 #include "tools/sandbox/features/Player.h"
+#include "tools/sandbox/features/PointExchanges.h"
 
 namespace zorvy::sandbox {
 namespace {
@@ -408,6 +409,7 @@ Recruiting recruitCaptains(const pb::DceRecruitCaptain& request, pb::DseRecruitC
         receive(drawn);
     }
     give(gold(std::int64_t{row->gamblegold} * count));
+    earnRecruitPoints(request.id(), request.bten());
     return Recruiting::Done;
 }
 

@@ -12,6 +12,7 @@
 #include "tools/sandbox/features/Cast.h"
 #include "tools/sandbox/features/Fight.h"
 #include "tools/sandbox/features/Sides.h"
+#include "tools/sandbox/features/Tasks.h"
 #include "tools/sandbox/save/expedition_run.pb.h"
 
 namespace zorvy::sandbox {
@@ -177,6 +178,7 @@ Code attack(const pb::DceExpeditionAttack& request, pb::DseExpeditionAttack& rep
     *reply.mutable_dfd() = sideOf(*enemy);
     state().set_locked(true);
     const Fight outcome = fight(reply.atk(), reply.dfd());
+    countMission(DailyMission::Expedition);
     reply.set_star(outcome.star);
     reply.set_rate(rules().Multiplier[request.difficult() - 1]);
     *reply.mutable_battleinfo() = outcome.info;

@@ -6,6 +6,7 @@
 #include "tools/sandbox/core/Calendar.h"
 #include "tools/sandbox/core/Holdings.h"
 #include "tools/sandbox/features/Player.h"
+#include "tools/sandbox/features/Tasks.h"
 #include "tools/sandbox/save/guild.pb.h"
 
 namespace zorvy::sandbox {
@@ -302,6 +303,7 @@ int donate(const pb::DceGuildDonate& request, pb::DseGuildDonate&) {
     own().set_build(own().build() + row->addGuildExp);
     give({RewardKind::GuildContribution, 0, row->addGuildPoint});
     addLog(kDonated, player().name(), {std::to_string(request.type())});
+    countMission(DailyMission::GuildDonation);
     return 0;
 }
 

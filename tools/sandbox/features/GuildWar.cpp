@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -547,11 +548,26 @@ std::string championId() {
     return guildIdOfCamp(nextCamp(2));
 }
 
+/// The number that the calendar of seasons gives to this season: that of the row whose registration has begun and
+/// whose final has not ended when this season's registration begins; the first without one.
+int seasonNumber() {
+    constexpr int kLongBracket = 32;
+    const int start = calendar().applyStart;
+    for (const GlobalGuildBattleDataTemplate& row : GlobalGuildBattleDataTemplate::all()) {
+        const std::optional<int> registration = parseTime(row.applyStartDate);
+        const std::optional<int> bracket = parseTime(row.playoffStartDate);
+        if (!registration || !bracket) continue;
+        const int bracketDays = row.playoffnum == kLongBracket ? 5 : 4;
+        if (*registration <= start && start < *bracket + bracketDays * kDay - kHour) return row.id;
+    }
+    return 1;
+}
+
 void champions(const pb::DceGuildBattleChampionList& request, pb::DseGuildBattleChampionList& reply) {
     reply.set_globalid(request.globalid());
     if (request.globalid() % 2 == 0 || decidedRounds() < kBracketDays) return;
     pb::GuildBattleData champion = guildRecord(championId());
-    champion.set_score(1);
+    champion.set_score(seasonNumber());
     champion.set_wintimes(6);
     *reply.add_championlist() = std::move(champion);
 }

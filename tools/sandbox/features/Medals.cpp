@@ -10,6 +10,7 @@
 #include "tools/sandbox/core/Chance.h"
 #include "tools/sandbox/core/Holdings.h"
 #include "tools/sandbox/features/Player.h"
+#include "tools/sandbox/features/Tasks.h"
 
 namespace zorvy::sandbox {
 namespace {
@@ -84,6 +85,7 @@ Exploring explore(const pb::DceMedal& request, pb::DseMedal& reply) {
         if (!pay(diamonds(std::int64_t{kDiamondsPerExploration} * count))) return Exploring::ShortOfDiamonds;
         for (int draw = 0; draw < count; ++draw) reply.add_medallist(addMedal(drawIn(kDiamondScene)).medalid());
         reply.set_count(count);
+        countMission(DailyMission::MedalExplore);
         return Exploring::Done;
     }
     for (int draw = 0; draw < count; ++draw) {
@@ -95,6 +97,7 @@ Exploring explore(const pb::DceMedal& request, pb::DseMedal& reply) {
     }
     if (reply.medallist().empty()) return Exploring::ShortOfGold;
     reply.set_count(reply.medallist_size());
+    countMission(DailyMission::MedalExplore);
     return Exploring::Done;
 }
 

@@ -10,6 +10,7 @@
 #include "tools/sandbox/Feature.h"
 #include "tools/sandbox/core/Calendar.h"
 #include "tools/sandbox/core/Holdings.h"
+#include "tools/sandbox/features/PointExchanges.h"
 
 namespace zorvy::sandbox {
 namespace {
@@ -77,6 +78,22 @@ Exchanging exchangeCaptain(const pb::DceCaptainExchange& request, pb::DseCaptain
                                                 row->timeslimit, row->reward());
 }
 
+/// The points of a recruit: an intermediate one earns 5, a senior one 20, and ten senior ones 200.
+int recruitPoints(int grade, bool ten) {
+    constexpr int kIntermediate = 2;
+    constexpr int kSenior = 3;
+    if (grade == kIntermediate) return 5;
+    if (grade == kSenior) return ten ? 200 : 20;
+    return 0;
+}
+
+template <class State>
+void earn(int group, int points) {
+    if (points <= 0 || !isOpen(group)) return;
+    State& state = saved<State>();
+    state.set_score(state.score() + points);
+}
+
 /// The veteran has points in all three, once a journey switches them on, and has used up one row of the super exchange.
 void setUpVeteran() {
     saved<pb::DseSuperExchangeData>().set_score(700);
@@ -86,6 +103,14 @@ void setUpVeteran() {
 }
 
 }  // namespace
+
+void earnAgentPoints(int grade, bool ten) {
+    earn<pb::DseSuperExchangeData>(SuperExchange, recruitPoints(grade, ten));
+}
+
+void earnRecruitPoints(int kind, bool ten) {
+    earn<pb::DseCaptainExchangeData>(CaptainExchange, recruitPoints(kind, ten));
+}
 
 void installPointExchanges() {
     handle(exchangeSuper);

@@ -12,6 +12,7 @@
 #include "tools/sandbox/core/Chance.h"
 #include "tools/sandbox/core/Holdings.h"
 #include "tools/sandbox/features/Player.h"
+#include "tools/sandbox/features/PointExchanges.h"
 #include "tools/sandbox/features/Ships.h"
 
 namespace zorvy::sandbox {
@@ -151,6 +152,7 @@ Dispatch dispatchAgent(const pb::DceEngineer& request, pb::DseEngineer& reply) {
         reply.add_tanklist(addShip(drawShip(promised ? &Weights::creditRnd3Orange : pool)).tankid());
     }
     give(gold(agent->gamblegold * count));
+    earnAgentPoints(request.id(), request.tencount());
     return Dispatch::Done;
 }
 

@@ -22,11 +22,23 @@ void followPlayer() {
     reachAchievement(AchieveGroup::CaptainCatalogue, catalogue.captainlist_size());
 }
 
+/// Every mission of the day is listed, done or not: the client counts deeds only on a mission that the list holds.
+void listMissions() {
+    for (const DailyMissionTemplate& mission : DailyMissionTemplate::all()) missionRecord(DailyMission{mission.id});
+}
+
 void resetMissions() {
     auto& daily = saved<pb::DseDailyMissionData>();
     const int activeness = daily.activeness();
     daily.Clear();
     daily.set_lastactiveness(activeness);
+    listMissions();
+}
+
+/// The client counts the other deeds itself from their replies.
+bool isCountedByServerAlone(DailyMission mission) {
+    return mission == DailyMission::GuardReset || mission == DailyMission::BuyOil ||
+           mission == DailyMission::Expedition;
 }
 
 constexpr int kNotDue = 1;
@@ -46,6 +58,7 @@ int claimMission(const pb::DceDailyMission& request, pb::DseDailyMission&) {
     const std::optional<Rewards> rewards = mission ? settleMission(*mission) : std::nullopt;
     if (!rewards) return kNotDue;
     giveAll(*rewards);
+    resend<pb::DseDailyMissionData>();
     return kDone;
 }
 
@@ -53,7 +66,9 @@ int claimAllMissions(const pb::DceDailyMissionAll&, pb::DseDailyMissionAll& repl
     for (const DailyMissionTemplate& mission : DailyMissionTemplate::all()) {
         if (const auto rewards = settleMission(mission)) giveAll(*rewards, *reply.mutable_droplist());
     }
-    return reply.has_droplist() ? kDone : kNotDue;
+    if (!reply.has_droplist()) return kNotDue;
+    resend<pb::DseDailyMissionData>();
+    return kDone;
 }
 
 int openChest(const pb::DceActivenessReward&, pb::DseActivenessReward&) {
@@ -62,6 +77,7 @@ int openChest(const pb::DceActivenessReward&, pb::DseActivenessReward&) {
     if (!chest || daily.activeness() < chest->activeness) return kNotDue;
     daily.set_activenessreward(chest->id);
     giveAll(activenessRewards(*chest, levelRow()));
+    resend<pb::DseDailyMissionData>();
     return kDone;
 }
 
@@ -86,6 +102,7 @@ int claimAchievement(const pb::DceGetAchievement& request, pb::DseGetAchievement
 void countMission(DailyMission mission, int times) {
     pb::DailyMissionData& record = missionRecord(mission);
     record.set_times(record.times() + times);
+    if (isCountedByServerAlone(mission)) resend<pb::DseDailyMissionData>();
 }
 
 void countAchievement(AchieveGroup group, int times) {
@@ -117,10 +134,14 @@ pb::AchievementData& achievementRecord(AchieveGroup group) {
 }
 
 void installTasks() {
-    publish<pb::DseDailyMissionData>();
+    // The day's missions go out at login, when asked for, after a claim and after a deed that the client does not count
+    // itself, as the game server sends them: a push after every deed would come before its reply, which the client
+    // then counts once more.
+    publishChanges<pb::DseDailyMissionData>([](const pb::DseDailyMissionData&, const pb::DseDailyMissionData&) {});
     publish<pb::DseAchievementData>();
 
     onNewPlayer([] {
+        listMissions();
         for (const auto& row : AchievementDataTemplate::all())
             achievementRecord(static_cast<AchieveGroup>(row.groupid));
     });
