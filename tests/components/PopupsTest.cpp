@@ -5,6 +5,7 @@
 #include "core/BattleStatus.h"
 #include "core/ExplainId.h"
 #include "core/Prompts.h"
+#include "core/Scheduler.h"
 #include "core/events/BattlePlaybackEvents.h"
 #include "core/events/GuideEvents.h"
 #include "core/events/LimitActivityEvents.h"
@@ -112,6 +113,49 @@ TEST_F(PopupsTest, TheToastThePowerAndTheBannerFindTheOneGapBetweenControlsAndHe
     // The panel spares the words of the other two.
     EXPECT_TRUE(coversNone(findShown("Image_1")->getWorldBox(),
                            {findShown("word")->getWorldBox(), findShown("banner")->getWorldBox()}));
+}
+
+// As the tutorial's talk that follows a step: the guide's portrait opens beneath the panel later in the frame in which
+// the power changes, by a timer or as the frame finishes, as the list whose cell the guide waits for fills. The panel
+// is never drawn over it, not even in that frame.
+TEST_F(PopupsTest, ThePowerPanelNeverShowsOverAPortraitThatOpensBeneathItInItsFrame) {
+    page->getView().setVisible(false);
+    for (const bool asTheFrameFinishes : {false, true}) {
+        SCOPED_TRACE(asTheFrameFinishes ? "as the frame finishes" : "by a timer");
+        player.power = 1000;
+        FightingCapacityNode& node = openScreen<FightingCapacityNode>();
+        advance(.1);
+        Ref<Sprite> portrait;
+        const auto openPortrait = [&] {
+            Sprite& girl = SceneHelper::get().getLayer(GUIDE_LYAER).add<Sprite>("kit/star_off");
+            girl.setContentSize({240, 300});
+            girl.setPosition({winCenter().x, winSize().height - 150});
+            portrait = girl;
+        };
+        Subscription finishing;
+        Scheduler::get().scheduleOnce(
+            [&] {
+                server.push<pb::DseUserData>("power: 1200");
+                if (!asTheFrameFinishes) return openPortrait();
+                finishing = Director::get().frameFinishing.connect([&] {
+                    finishing.cancel();
+                    openPortrait();
+                });
+            },
+            .1);
+        int drawn = 0;
+        for (int frame = 0; frame < 30; ++frame) {
+            nextFrame();
+            const Node* panel = findShown("Image_1");
+            if (!portrait || !panel) continue;
+            ++drawn;
+            EXPECT_TRUE(coversNone(panel->getWorldBox(), {portrait->getWorldBox()})) << frame;
+        }
+        EXPECT_GT(drawn, 10);
+        advance(3);
+        node.closeAtOnce();
+        portrait->removeFromParent();
+    }
 }
 
 // As on a narrow window's campaign chart: between the chart's title and its star chests no place is as wide as the

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <map>
 #include <optional>
 
 #include "core/EventSystem.h"
@@ -14,6 +15,7 @@
 #include "engine/text/Label.h"
 #include "engine/timeline/Timeline.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Panel.h"
 #include "net/NetLoadingViewLogic.h"
 #include "routes/CommonRoutes.h"
 #include "routes/Router.h"
@@ -735,6 +737,33 @@ TEST_F(PromptsTest, TheWordOfTheLastTapComesSoonWhereToastsTakeTurns) {
     }
 }
 
+// A toast stands wholly over a popup's frame or wholly off it, rather than across its edge, where the window leaves
+// room: as over a narrow dialog whose top edge or side edge runs through its usual place.
+TEST_F(PromptsTest, AToastLiesAcrossNoEdgeOfAPopupsFrame) {
+    const struct {
+        const char* edge;
+        Rect frame;
+    } cases[] = {{"the top edge", {180, 200, 600, 320}}, {"a side edge", {80, 100, 440, 480}}};
+    for (const auto& [edge, frame] : cases) {
+        SCOPED_TRACE(edge);
+        Panel& popup = SceneHelper::get().getLayer(SECOND_LYAER).add<Panel>(frame.size());
+        popup.setBackground("kit/popup");
+        popup.setPosition(frame.origin());
+        showTips("未开启");
+        for (int frameNumber = 0; frameNumber < 90; ++frameNumber) {
+            advance(1.0 / 60);
+            const Node* word = findShown("未开启");
+            if (!word || opacityOf(*word) < 32) continue;
+            const Rect strip = word->getParent()->findChild("word_bg")->getWorldBox();
+            const Rect over = strip.intersection(frame);
+            EXPECT_TRUE(over.empty() || over == strip)
+                << frameNumber << ": " << strip.x << "," << strip.y << " " << strip.width << "x" << strip.height;
+        }
+        advance(5);
+        popup.removeFromParent();
+    }
+}
+
 TEST_F(PromptsTest, AToastStandsBesideTheLinesOnItsCentreLineRatherThanOverThem) {
     // A column of lines down the middle of the window, and room beside it.
     Node& layer = SceneHelper::get().getLayer(BASE_LYAER);
@@ -829,17 +858,59 @@ TEST_F(PromptsTest, ToastsThatMoveOffWhatComesBeneathThemKeepOffEachOther) {
     advance(10);
 }
 
-TEST_F(PromptsTest, AToastPushedPastTheTopOfTheScreenGoes) {
-    for (int failure = 1; failure <= 8; ++failure) showTips(fmt::format("网络请求失败{}", failure));
-    advance(1.5);
-    EXPECT_FALSE(shows("网络请求失败1"));
-    EXPECT_TRUE(shows("网络请求失败6"));
-    for (int failure = 1; failure <= 8; ++failure) {
-        if (const Node* toast = findShown(fmt::format("网络请求失败{}", failure)))
-            EXPECT_LE(toast->getWorldBox().y + toast->getWorldBox().height, winSize().height) << failure;
+// A burst of toasts, as eight failed requests or the attribute tips of a ship's gear fitted all at once, fills the room
+// that the lane has: each earlier one that has to give way stands until it has been read, and none rises past the top.
+TEST_F(PromptsTest, EveryToastOfABurstStandsUntilReadAndNoneRisesPastTheTop) {
+    const struct {
+        const char* where;
+        std::vector<std::string> words;
+        /// The foot and the top of a band clear of buttons, or none for an empty window.
+        std::optional<std::pair<float, float>> band;
+    } cases[] = {{"an empty window",
+                  {"网络请求失败1", "网络请求失败2", "网络请求失败3", "网络请求失败4", "网络请求失败5", "网络请求失败6",
+                   "网络请求失败7", "网络请求失败8"},
+                  std::nullopt},
+                 {"a band with room for two",
+                  {"爆破攻击 +318", "爆破防御 +57", "穿甲防御 +57", "生命值 +206"},
+                  std::pair{430.f, 570.f}}};
+    for (const auto& [where, words, band] : cases) {
+        SCOPED_TRACE(where);
+        std::vector<Ref<Button>> buttons;
+        for (float y = 0; band && y < 640; y += 54) {
+            for (float x = 0; x < 960; x += 120) {
+                const float top = std::min(y + 52, 640.f);
+                if (top > band->first && y < band->second) continue;
+                Button& button = SceneHelper::get().getLayer(BASE_LYAER).add<Button>();
+                button.setAnchorPoint({0, 0});
+                button.setContentSize({116, top - y});
+                button.setPosition({x, y});
+                buttons.emplace_back(button);
+            }
+        }
+        std::vector<Rect> boxes;
+        for (const Ref<Button>& button : buttons) boxes.push_back(button->getWorldBox());
+        for (const std::string& word : words) showTips(word);
+        std::vector<std::string> seen;
+        std::map<std::string, int> framesShown;
+        for (int frame = 0; frame < 60 * 20; ++frame) {
+            advance(1.0 / 60);
+            for (const std::string& word : words) {
+                const Node* shown = findShown(word);
+                if (!shown || opacityOf(*shown) < 32) continue;
+                if (std::ranges::find(seen, word) == seen.end()) seen.push_back(word);
+                ++framesShown[word];
+                const Rect strip = shown->getParent()->findChild("word_bg")->getWorldBox();
+                EXPECT_LE(strip.top(), winSize().height) << word << " " << frame;
+                EXPECT_TRUE(coversNone(strip, boxes)) << word << " " << frame;
+            }
+        }
+        EXPECT_EQ(seen, words);
+        for (const std::string& word : words) {
+            EXPECT_GE(framesShown[word], 60) << word;
+            EXPECT_FALSE(shows(word)) << word;
+        }
+        for (const Ref<Button>& button : buttons) button->removeFromParent();
     }
-    advance(10);
-    EXPECT_FALSE(shows("网络请求失败"));
 }
 
 TEST_F(PromptsTest, TheLoadingCoverTakesTapsAndWaitsForThePictures) {

@@ -7,7 +7,9 @@
 #include "core/BattleStatus.h"
 #include "core/events/ActivityEvents.h"
 #include "core/events/BattlePlaybackEvents.h"
+#include "core/events/ViewEvents.h"
 #include "engine/action/Actions.h"
+#include "engine/scene/Director.h"
 #include "model/fleet/CollectionBonus.h"
 #include "model/player/PlayerData.h"
 #include "protocol/player.pb.h"
@@ -251,6 +253,24 @@ void FightingCapacityNode::onOpen() {
     // The reply that changes the power often closes the page or popup that asked for it, and the screen beneath, which
     // that one hid, counts from the frame in which it shows again: while the panel stands it looks in every frame.
     every(0, [this] { keepClear(); });
+    // A screen that enters or leaves the stack later in a frame changes what lies beneath it before that frame is
+    // drawn.
+    registerEventListener<event::View_State>([this] {
+        if (isVisible()) lookAtFrameEnd();
+    });
+}
+
+void FightingCapacityNode::lookAtFrameEnd() {
+    if (frameEnd_) return;
+    // What else finishes the frame may open a screen too, as the list whose cells the guide waits for: it looks once
+    // more after all of those.
+    frameEnd_ = Director::get().frameFinishing.connect([this] {
+        keepClear();
+        frameEnd_ = Director::get().frameFinishing.connect([this] {
+            frameEnd_.cancel();
+            keepClear();
+        });
+    });
 }
 
 void FightingCapacityNode::onClose() {
@@ -295,6 +315,9 @@ void FightingCapacityNode::show(Change change) {
         panel.runAction(act::scaleTo(kPopTime, restingScale_));
     }
     setVisible(true);
+    // The change often opens a screen beneath it later in the same frame, as the guide's talk that follows a step of
+    // the tutorial: it looks again before the frame is drawn.
+    lookAtFrameEnd();
 
     const int times = std::abs(difference) <= kShortCount ? kShortCount : kLongCount;
     unschedule(count_);

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/Signal.h"
 #include "protocol/PacketType.h"
 #include "ui/screen/ClearPlace.h"
 #include "ui/screen/ViewBaseLogic.h"
@@ -32,6 +33,8 @@ private:
     void keepClear();
     /// Moves aside from the one place that a toast would have off the texts, where that covers no more of them.
     void leaveAToastItsPlace(const Rect& box, const std::vector<Rect>& toasts);
+    /// Has it look again once this frame's timers and nodes have moved on, before the frame is drawn.
+    void lookAtFrameEnd();
     void stopAsking();
     /// Where the panel stands at its full size, and the place that it has asked for, while it shows.
     std::vector<Rect> room();
@@ -63,6 +66,7 @@ private:
     bool askedInVain_ = false;
     /// Runs while it waits to look again for a smaller place.
     TimerId lookingSmaller_{};
+    Subscription frameEnd_;
     /// Its size at rest, a share of its laid-out size: less where no place has room for all of it.
     float restingScale_ = 1;
 };

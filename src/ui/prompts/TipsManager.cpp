@@ -2,14 +2,17 @@
 
 #include <algorithm>
 #include <optional>
+#include <string_view>
 #include <tuple>
 #include <utility>
 
 #include "core/EventSystem.h"
 #include "core/events/ViewEvents.h"
+#include "engine/render/SpriteFrame.h"
 #include "engine/scene/Director.h"
 #include "engine/timeline/Timeline.h"
 #include "engine/timeline/TimelinePreset.h"
+#include "engine/widgets/Panel.h"
 #include "ui/screen/ClearPlace.h"
 #include "ui/toolkit/CCX.h"
 
@@ -88,6 +91,9 @@ public:
                       steps.play({0, steps.getDuration()}, false, kSlidesOut);
               });
     }
+
+    /// Whether it has stood long enough to be read, and may give way to the next.
+    bool wasRead() { return timeline().getCurrentFrame() >= kRead; }
 
     /// Whether it tells the same as that toast would, and has yet to slide out.
     bool tellsAgain(const TextPieces& pieces, bool showBg) {
@@ -179,6 +185,26 @@ enum class Keeping {
     StandsOffTheWords,
     Covers,
 };
+
+/// The picture that frames a popup laid out on the kit's template.
+constexpr std::string_view kPopupFrame = "kit/popup";
+/// How far to either side of a frame's edge a toast counts as lying across it.
+constexpr float kFrameEdge = 2;
+
+/// The edges of the shown popups' frames, as thin strips.
+void collectFrameEdges(const Node& node, std::vector<Rect>& edges) {
+    if (!node.isVisible() || node.getOpacity() <= 0) return;
+    if (const auto* panel = dynamic_cast<const Panel*>(&node);
+        panel && panel->getBackground() && panel->getBackground()->getName() == kPopupFrame) {
+        const Rect box = node.getWorldBox();
+        const float across = 2 * kFrameEdge;
+        edges.push_back({box.x - kFrameEdge, box.y, across, box.height});
+        edges.push_back({box.right() - kFrameEdge, box.y, across, box.height});
+        edges.push_back({box.x, box.y - kFrameEdge, box.width, across});
+        edges.push_back({box.x, box.top() - kFrameEdge, box.width, across});
+    }
+    for (const Ref<Node>& child : node.getChildren()) collectFrameEdges(*child, edges);
+}
 
 /// Where the lane stands on a screen that leaves it room.
 Vec2 wantedLane() {
@@ -276,13 +302,22 @@ std::vector<Rect> TipsManager::Beneath::spared(Sparing sparing) const {
 }
 
 TipsManager::Beneath TipsManager::readBeneath() {
-    // The texts, and pictures such as a sea zone's radars or a result's stars.
-    return {shownTexts(TIPS_LYAER), shownFigures(TIPS_LYAER)};
+    // The texts, and pictures such as a sea zone's radars or a result's stars, and the edges of the popups' frames,
+    // which a toast lying across reads as a fault: it spares them as it spares the pictures.
+    Beneath beneath{shownTexts(TIPS_LYAER), shownFigures(TIPS_LYAER)};
+    for (int layer = TEMP_SCENE + 1; layer < TIPS_LYAER; ++layer) {
+        collectFrameEdges(SceneHelper::get().getLayer(static_cast<LAYER_TYPE>(layer)), beneath.pictures);
+    }
+    return beneath;
 }
 
 TipsManager::OtherToasts TipsManager::othersThan(const ViewBaseLogic* toast) const {
     OtherToasts others;
     bool newer = false;
+    // It slides out over no more of an earlier one's lower edge than it rises, so that the two never stand on each
+    // other: one that rises less, or only fades, stands wholly below it.
+    const auto mine = std::ranges::find_if(tipsPool_, [&](const Shown& shown) { return shown.toast.get() == toast; });
+    const float rise = mine == tipsPool_.end() ? kSlide : mine->rise;
     for (const Shown& shown : tipsPool_) {
         if (shown.toast.get() == toast) {
             newer = true;
@@ -290,8 +325,12 @@ TipsManager::OtherToasts TipsManager::othersThan(const ViewBaseLogic* toast) con
         }
         // A later one stays longer: this one must not stand or slide out over any of it.
         const Vec2 at = shown.toast->getPosition();
-        others.sliding.push_back(newer ? boxAt(at, shown.width) : keptBoxAt(at, shown.width, shown.rise));
-        others.standing.push_back(boxAt(at, shown.width));
+        others.sliding.push_back(newer ? boxAt(at, shown.width)
+                                       : keptBoxAt(at, shown.width, std::min(shown.rise, rise)));
+        // An earlier one slides out above its place while this one stands.
+        Rect standing = boxAt(at, shown.width);
+        if (!newer) standing.height += shown.rise;
+        others.standing.push_back(standing);
     }
     return others;
 }
@@ -341,6 +380,31 @@ void TipsManager::realShow() {
         for (const Shown& shown : tipsPool_) static_cast<TipsNodeLogic&>(*shown.toast).hurry();
         return;
     }
+    const Obstacles obstacles = this->obstacles();
+    const Beneath beneath = readBeneath();
+    const std::vector<Rect> laneSpares = beneath.spared(laneSpares_);
+    const auto clearAt = [&](const Rect& box) {
+        return coversNone(box, obstacles.rising) && coversNone(box, laneSpares);
+    };
+    // Earlier toasts rise one step; one that would rise past the top of the window, or over a control, a heading
+    // or the texts that the lane was chosen to spare, goes at once, so the stack keeps its order in one column.
+    const auto risesClear = [&](const Shown& shown) {
+        const Rect box = boxAt(shown.toast->getPosition() + Vec2{0, TIPS_NODE_HEIGHT}, shown.width);
+        return box.top() <= winSize().height && clearAt(box);
+    };
+    // But not before it has been read: where a burst fills the room that the lane has, as the attribute tips of a
+    // ship's gear fitted all at once, the next waits for such a one to slide out.
+    // Those above it go no later, so that none slides out over another that still stands.
+    const auto unread = std::find_if(tipsPool_.rbegin(), tipsPool_.rend(), [&](const Shown& shown) {
+        return !risesClear(shown) && !static_cast<TipsNodeLogic&>(*shown.toast).wasRead();
+    });
+    if (unread != tipsPool_.rend()) {
+        for (auto earlier = unread; earlier != tipsPool_.rend(); ++earlier) {
+            static_cast<TipsNodeLogic&>(*earlier->toast).hurry();
+        }
+        return;
+    }
+
     canShow_ = false;
     Waiting next = std::move(readyTipsPool_.front());
     readyTipsPool_.pop_front();
@@ -355,22 +419,13 @@ void TipsManager::realShow() {
     toast.setLastFrameCallFunc([this, &toast] {
         toast.closeView();
         std::erase_if(tipsPool_, [&](const Shown& shown) { return shown.toast.get() == &toast; });
-        if (laneHoldsOne_) realShow();
+        // The next may have waited for it.
+        realShow();
     });
 
-    const Obstacles obstacles = this->obstacles();
-    const Beneath beneath = readBeneath();
-    const std::vector<Rect> laneSpares = beneath.spared(laneSpares_);
-    const auto clearAt = [&](const Rect& box) {
-        return coversNone(box, obstacles.rising) && coversNone(box, laneSpares);
-    };
-    // Earlier toasts rise one step; one that would rise past the top of the window, or over a control, a heading
-    // or the texts that the lane was chosen to spare, goes at once, so the stack keeps its order in one column.
     std::erase_if(tipsPool_, [&](Shown& shown) {
-        const Vec2 risen = shown.toast->getPosition() + Vec2{0, TIPS_NODE_HEIGHT};
-        const Rect box = boxAt(risen, shown.width);
-        if (box.top() <= winSize().height && clearAt(box)) {
-            shown.toast->setPosition(risen);
+        if (risesClear(shown)) {
+            shown.toast->setPosition(shown.toast->getPosition() + Vec2{0, TIPS_NODE_HEIGHT});
             return false;
         }
         shown.toast->closeView();

@@ -17,13 +17,13 @@ namespace zorvy {
 /// then moves to the nearest clear place, in that line where it can, and beside it rather than over a text, or, where
 /// no place spares both, over a picture rather than over a text. An earlier
 /// toast that would rise out of the window or over something goes at once, so the stack keeps its order and every toast
-/// its size; so does one that stands in the only clear place that the newest could take. One that a screen opening,
-/// growing or closing later comes to lie over moves to the nearest clear place; an earlier one that finds none, or that
-/// stands in the only one that the newest could take, goes at once. Where no place keeps off the bars of the headings
-/// and the strips of tabs too, as on a grid beneath its title, it stands over such a bar off its words and its buttons,
-/// rather than over a control. Where no clear place leaves it room to
-/// rise in from below and out above, as between the harbour's marquee and its activity bar, it rises only as far as it
-/// keeps clear, or just fades in and out where it stands.
+/// its size, once it has stood long enough to be read (the next waits for one that has not); so does one that stands in
+/// the only clear place that the newest could take. One that a screen opening, growing or closing later comes to lie
+/// over moves to the nearest clear place; an earlier one that finds none, or that stands in the only one that the
+/// newest could take, goes at once. Where no place keeps off the bars of the headings and the strips of tabs too, as on
+/// a grid beneath its title, it stands over such a bar off its words and its buttons, rather than over a control. Where
+/// no clear place leaves it room to rise in from below and out above, as between the harbour's marquee and its activity
+/// bar, it rises only as far as it keeps clear, or just fades in and out where it stands.
 ///
 /// While the game starts up, before its screens are set up, toasts take no turns: each stands alone 200 below the top
 /// edge at the window's centre line, and several at once lie on each other.
@@ -55,6 +55,7 @@ public:
     /// What a player reads or looks at beneath the toasts.
     struct Beneath {
         std::vector<Rect> texts;
+        /// With the edges of the popups' frames, which a toast lies across no more than over a picture.
         std::vector<Rect> pictures;
         /// Both, the texts alone, or nothing.
         std::vector<Rect> spared(Sparing sparing) const;
