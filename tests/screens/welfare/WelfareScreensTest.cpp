@@ -220,7 +220,8 @@ TEST_F(WelfareScreensTest, AGiftOfVipPointsAnnouncesOnlyARealRise) {
 
     server.push<pb::DseActivityData>("loginvip: 7");
     server.push<pb::DseActivity>("res: 0 id: 11");
-    settle();
+    // The second word waits until the first has been read.
+    advance(1.5);
     EXPECT_TRUE(shows("恭喜您获得200点VIP积分！"));
     EXPECT_EQ(textOf("txt_countdown"), "已领取");
 }
