@@ -359,6 +359,24 @@ TEST_F(KnockoutScreensTest, ShortAndOddListsAreDrawnAsEmptyPlaces) {
     EXPECT_TRUE(isShowing<TournamentView_fightFinal>(main));
 }
 
+// A round that the server first answers without players ends the duel on an empty bracket; the answer to the
+// round asked for again draws the players.
+TEST_F(KnockoutScreensTest, TheRoundAskedForAgainFillsABracketThatCameEmpty) {
+    server.push<pb::DseContestData>("type: 1 " + seats(24));
+    TournamentViewLogic& main = openMain(at(12, 31, 10));
+    ASSERT_TRUE(isShowing<TournamentView_fightTeam>(main));
+    server.push<pb::DseContestFight>("type: 1");
+    postEvent(event::TournamentView{Kind::BattleAnimEnd});
+    settle();
+    EXPECT_FALSE(shows("p1"));
+    std::string bracket = "type: 1";
+    for (int entry = 1; entry <= 48; ++entry)
+        bracket += fmt::format(R"( playerinfo {{ uid: "9{:02}" name: "p{}" }})", entry, entry);
+    server.push<pb::DseContestFight>(bracket);
+    settle();
+    EXPECT_TRUE(shows("p1"));
+}
+
 // Out of the bracket, an empty place is greyed and marked as beaten as a player's head is.
 TEST_F(KnockoutScreensTest, AHeadOutOfTheBracketIsGreyAndMarkedEvenOnAnEmptyPlace) {
     pb::ContestPlayerInfo someone;
