@@ -375,6 +375,19 @@ TEST_F(KnockoutScreensTest, TheRoundAskedForAgainFillsABracketThatCameEmpty) {
     server.push<pb::DseContestFight>(bracket);
     settle();
     EXPECT_TRUE(shows("p1"));
+
+    // So too the final.
+    goTo(at(12, 37, 10));
+    ASSERT_TRUE(isShowing<TournamentView_fightFinal>(main));
+    server.push<pb::DseContestFight>("type: 3");
+    postEvent(event::TournamentView{Kind::BattleAnim_AllEnd});
+    settle();
+    EXPECT_EQ(findShown("Button_check_f_1"), nullptr);
+    server.push<pb::DseContestFight>(
+        R"(type: 3 playerinfo { uid: "901" name: "f1" } playerinfo { uid: "902" name: "f2" } )"
+        R"(playerinfo { uid: "903" name: "f3" } playerinfo { uid: "904" name: "f4" })");
+    settle();
+    EXPECT_NE(findShown("Button_check_f_1"), nullptr) << "the semi-final's replay";
 }
 
 // Out of the bracket, an empty place is greyed and marked as beaten as a player's head is.
