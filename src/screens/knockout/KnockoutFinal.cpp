@@ -68,6 +68,11 @@ void TournamentView_fightFinal::initEventListener() {
                 break;
             case Kind::BattleAnimEnd:
             case Kind::BattleAnim_AllEnd: UpdateInfo(); break;
+            // An answer that came without players ends the duel with an empty final; the answer asked for again
+            // then fills it.
+            case Kind::FightFinal:
+                if (drawnEmpty_ && !contest()._pkgFightFinal.empty()) UpdateInfo();
+                break;
             default: break;
         }
     });
@@ -133,6 +138,7 @@ void TournamentView_fightFinal::tapChip(int slot) {
 }
 
 void TournamentView_fightFinal::UpdateInfo() {
+    drawnEmpty_ = contest()._pkgFightFinal.empty();
     _isFirst = contest()._totoalJoin == 0 || contest()._syncCnt < 1;
     node("Text_time_final_2").setVisible(!isReview() && contest()._curStep < STEP::fightFinal);
     updateGuessBtn();

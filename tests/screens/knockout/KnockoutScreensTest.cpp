@@ -359,6 +359,37 @@ TEST_F(KnockoutScreensTest, ShortAndOddListsAreDrawnAsEmptyPlaces) {
     EXPECT_TRUE(isShowing<TournamentView_fightFinal>(main));
 }
 
+// A round that the server first answers without players ends the duel on an empty bracket; the answer to the
+// round asked for again draws the players.
+TEST_F(KnockoutScreensTest, TheRoundAskedForAgainFillsABracketThatCameEmpty) {
+    server.push<pb::DseContestData>("type: 1 " + seats(24));
+    TournamentViewLogic& main = openMain(at(12, 31, 10));
+    ASSERT_TRUE(isShowing<TournamentView_fightTeam>(main));
+    server.push<pb::DseContestFight>("type: 1");
+    postEvent(event::TournamentView{Kind::BattleAnimEnd});
+    settle();
+    EXPECT_FALSE(shows("p1"));
+    std::string bracket = "type: 1";
+    for (int entry = 1; entry <= 48; ++entry)
+        bracket += fmt::format(R"( playerinfo {{ uid: "9{:02}" name: "p{}" }})", entry, entry);
+    server.push<pb::DseContestFight>(bracket);
+    settle();
+    EXPECT_TRUE(shows("p1"));
+
+    // So too the final.
+    goTo(at(12, 37, 10));
+    ASSERT_TRUE(isShowing<TournamentView_fightFinal>(main));
+    server.push<pb::DseContestFight>("type: 3");
+    postEvent(event::TournamentView{Kind::BattleAnim_AllEnd});
+    settle();
+    EXPECT_EQ(findShown("Button_check_f_1"), nullptr);
+    server.push<pb::DseContestFight>(
+        R"(type: 3 playerinfo { uid: "901" name: "f1" } playerinfo { uid: "902" name: "f2" } )"
+        R"(playerinfo { uid: "903" name: "f3" } playerinfo { uid: "904" name: "f4" })");
+    settle();
+    EXPECT_NE(findShown("Button_check_f_1"), nullptr) << "the semi-final's replay";
+}
+
 // Out of the bracket, an empty place is greyed and marked as beaten as a player's head is.
 TEST_F(KnockoutScreensTest, AHeadOutOfTheBracketIsGreyAndMarkedEvenOnAnEmptyPlace) {
     pb::ContestPlayerInfo someone;
