@@ -75,7 +75,11 @@ Failure pushEveryMessage(Rig& rig, const Step& step) {
     for (std::size_t at = 2; at < step.arguments.size(); ++at) names.push_back(step.text(at));
     const std::vector<pb::PacketType> types = shuffledServerMessages(random, names);
     if (types.empty()) return Error{"no message of the server has one of those names"};
-    if (Failure failure = runBody(rig, step)) return failure;
+    // An earlier step's scrambled messages may have left the models with values that hide what these steps tap.
+    if (runBody(rig, step)) {
+        if (Failure failure = logInAfresh(rig)) return failure;
+        if (Failure failure = runBody(rig, step)) return failure;
+    }
     const std::string screen = topScreen();
 
     for (const pb::PacketType type : types) {
