@@ -390,6 +390,40 @@ TEST_F(KnockoutScreensTest, TheRoundAskedForAgainFillsABracketThatCameEmpty) {
     EXPECT_NE(findShown("Button_check_f_1"), nullptr) << "the semi-final's replay";
 }
 
+// So too an answer that lacks those who fight in its round: the round of 8 with the seats alone, the final with the
+// final four alone.
+TEST_F(KnockoutScreensTest, TheRoundAskedForAgainCompletesABracketThatCameShort) {
+    server.push<pb::DseContestData>("type: 1 " + seats(24));
+    TournamentViewLogic& main = openMain(at(12, 32, 10));
+    ASSERT_TRUE(isShowing<TournamentView_fightTeam>(main));
+    const auto players = [](int count, const char* name) {
+        std::string list = "type: 1";
+        for (int entry = 1; entry <= count; ++entry)
+            list += fmt::format(R"( playerinfo {{ uid: "9{:02}" name: "{}{}" }})", entry, name, entry);
+        return list;
+    };
+    server.push<pb::DseContestFight>(players(32, "s"));
+    postEvent(event::TournamentView{Kind::BattleAnimEnd});
+    settle();
+    ASSERT_TRUE(shows("s1"));
+    server.push<pb::DseContestFight>(players(48, "p"));
+    settle();
+    EXPECT_TRUE(shows("p1"));
+
+    goTo(at(12, 38, 10));
+    ASSERT_TRUE(isShowing<TournamentView_fightFinal>(main));
+    const std::string finalFour =
+        R"(type: 4 playerinfo { uid: "901" } playerinfo { uid: "902" } playerinfo { uid: "903" } )"
+        R"(playerinfo { uid: "904" })";
+    server.push<pb::DseContestFight>(finalFour);
+    postEvent(event::TournamentView{Kind::BattleAnim_AllEnd});
+    settle();
+    ASSERT_EQ(findShown("Button_check_f_3"), nullptr);
+    server.push<pb::DseContestFight>(finalFour + R"( playerinfo { uid: "901" } playerinfo { uid: "903" })");
+    settle();
+    EXPECT_NE(findShown("Button_check_f_3"), nullptr) << "the final's replay";
+}
+
 // Out of the bracket, an empty place is greyed and marked as beaten as a player's head is.
 TEST_F(KnockoutScreensTest, AHeadOutOfTheBracketIsGreyAndMarkedEvenOnAnEmptyPlace) {
     pb::ContestPlayerInfo someone;
