@@ -82,8 +82,9 @@ void TournamentView_fightTeam::initEventListener() {
         }
         if (news.kind == Kind::BattleAnimEnd || news.kind == Kind::BattleAnim_AllEnd) UpdateInfo();
         // An answer that came without players, or without those who fight in its round, ends the duel with a bracket
-        // that lacks them; the answer asked for again then fills it.
-        if (news.kind == Kind::FightUpgrade && drawnAwaited_ && !contest()._pkgFightUpgrade.empty()) UpdateInfo();
+        // that lacks them; the answer asked for again then fills it. One that comes under a duel waits for its end.
+        if (news.kind == Kind::FightUpgrade && drawnAwaited_ && !contest()._pkgFightUpgrade.empty() && !duelShown())
+            UpdateInfo();
     });
 }
 

@@ -69,9 +69,10 @@ void TournamentView_fightFinal::initEventListener() {
             case Kind::BattleAnimEnd:
             case Kind::BattleAnim_AllEnd: UpdateInfo(); break;
             // An answer that came without players, or without those who fight in its round, ends the duel with a
-            // final that lacks them; the answer asked for again then fills it.
+            // final that lacks them; the answer asked for again then fills it. One that comes under a duel waits for
+            // its end.
             case Kind::FightFinal:
-                if (drawnAwaited_ && !contest()._pkgFightFinal.empty()) UpdateInfo();
+                if (drawnAwaited_ && !contest()._pkgFightFinal.empty() && !duelShown()) UpdateInfo();
                 break;
             default: break;
         }
