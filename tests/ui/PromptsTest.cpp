@@ -287,6 +287,18 @@ TEST_F(PromptsTest, FloatingWordsStayTwoSecondsEachAndTheStackRisesALineAtATime)
     EXPECT_TRUE(shows("暴击+7")) << "the last goes fourteen seconds after the seven came";
     advance(.1);
     EXPECT_FALSE(shows("暴击"));
+
+    // Closing mid-slide takes the lines and the queue along, and the next word starts a stack of its own.
+    for (int word = 1; word <= 7; ++word) Prompts::get().addFloatingWord(fmt::format("闪避+{}", word));
+    advance(2.1);
+    Prompts::get().closeFloatingWords();
+    advance(3);
+    EXPECT_FALSE(shows("闪避"));
+    Prompts::get().addFloatingWord("命中+1");
+    advance(.1);
+    EXPECT_NEAR(*heightOf("命中+1"), anchor.y, .5);
+    advance(2);
+    EXPECT_FALSE(shows("命中+1"));
 }
 
 TEST_F(PromptsTest, TheStartUpsToastsStandTogether200BelowTheTop) {
