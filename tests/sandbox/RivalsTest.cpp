@@ -41,5 +41,45 @@ TEST_F(RivalsTest, TheTrueCountOfMiningOrdersFollowsTheReply) {
     EXPECT_EQ(last<pb::DseUpdateMineralData>().mineraltimes(), 4);
 }
 
+// The client counts a true answer in itself: a count pushed ahead of it would be counted twice.
+TEST_F(RivalsTest, AMiningOrderComesOnlyWithTheAnswerToTheClientsAsking) {
+    start(PlayerKind::Veteran);
+    player().set_mineral(18);
+    commit();
+    clock.advance(2700 * 2);
+    request("DceHeartbeat");
+    for (const std::string& name : receivedNames()) {
+        if (name == "DseUserData") EXPECT_EQ(last<pb::DseUserData>().mineral(), 18);
+        EXPECT_NE(name, "DseUpdateMineralData");
+    }
+
+    request("DceUpdateMineral");
+    EXPECT_TRUE(last<pb::DseUpdateMineral>().res());
+    EXPECT_EQ(last<pb::DseUpdateMineralData>().mineraltimes(), 19);
+    request("DceUpdateMineral");
+    EXPECT_EQ(last<pb::DseUpdateMineralData>().mineraltimes(), 20);
+
+    request("DceUpdateMineral");
+    EXPECT_FALSE(last<pb::DseUpdateMineral>().res());
+    EXPECT_EQ(player().mineral(), 20);
+
+    player().set_mineral(18);
+    commit();
+    clock.advance(2699);
+    request("DceUpdateMineral");
+    EXPECT_FALSE(last<pb::DseUpdateMineral>().res()) << "the next period is not over yet";
+    EXPECT_EQ(player().mineral(), 18);
+}
+
+TEST_F(RivalsTest, MiningOrdersThatCameWhileThePlayerWasAwayAreCountedAtLogin) {
+    start(PlayerKind::Veteran);
+    player().set_mineral(15);
+    commit();
+    clock.advance(2700 * 3 + 100);
+    start(PlayerKind::Veteran);
+    EXPECT_EQ(last<pb::DseUpdateMineralData>().mineraltimes(), 18);
+    EXPECT_EQ(last<pb::DseUserData>().mineral(), 18);
+}
+
 }  // namespace
 }  // namespace zorvy::sandbox
