@@ -84,6 +84,18 @@ TEST_F(RivalsTest, MiningOrdersThatCameWhileThePlayerWasAwayAreCountedAtLogin) {
     EXPECT_EQ(last<pb::DseUserData>().mineral(), 18);
 }
 
+TEST_F(RivalsTest, TheIslandsDailyCountsStartAgainEachDay) {
+    start(PlayerKind::Veteran);
+    request("DceRecommandMineral");
+    request("DceRecommandMineral");
+    saved<pb::DseUpdateMineralData>().set_robnum(3);
+    EXPECT_EQ(saved<pb::DseUpdateMineralData>().searchdata().searchtimes(), 2);
+    clock.advance(24 * 3600);
+    request("DceNewDay");
+    EXPECT_EQ(saved<pb::DseUpdateMineralData>().searchdata().searchtimes(), 0) << "the search price starts again";
+    EXPECT_EQ(saved<pb::DseUpdateMineralData>().robnum(), 0);
+}
+
 TEST_F(RivalsTest, AComputerOwnerOfAMineIsFoughtWithoutANameOfItsOwn) {
     start(PlayerKind::Veteran);
     const OreRobNPCDataTemplate& npc = *OreRobNPCDataTemplate::find(1);

@@ -201,6 +201,7 @@ void installPlunder() {
     onNewDay([] {
         island().clear_robnum();
         island().clear_assisttimes();
+        island().mutable_searchdata()->clear_searchtimes();
     });
 
     handle([](const pb::DceUpdateRobTimes&, pb::DseUpdateRobTimes& reply) { reply.set_res(true); });
