@@ -137,7 +137,8 @@ int LevelXViewLogic::backGray() const {
 void LevelXViewLogic::handDimDown() {
     const std::vector<Ref<LevelXViewLogic>>& frames = OpenFrames::get().all;
     if (frames.size() < 2 || frames.back().get() != this) return;
-    Panel* own = background();
+    // A popup that takes no taps beside it still dims.
+    auto* own = dynamic_cast<Panel*>(getView().findChild("gray_bg"));
     Panel* beneath = frames[frames.size() - 2]->background();
     if (!own || !beneath) return;
     // As this dim lifts, the one beneath comes up under it, so that what lies behind both stays as dim as it was and
