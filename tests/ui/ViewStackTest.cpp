@@ -121,6 +121,30 @@ TEST_F(ViewStackTest, APopupListensThroughItsExitAndThenCallsBackOnce) {
     EXPECT_FALSE(lower->isOpen());
 }
 
+// A popup or a dialog leaves before its dim lifts, so that its texts never show through over those of the screen
+// beneath, and the dim then lifts within the same exit.
+TEST_F(ViewStackTest, AClosingPopupHasGoneBeforeItsDimLifts) {
+    openScreen<Probe>(SECOND_LYAER);
+    openScreen<Probe>(THIRD_LYAER);
+    showDialog({.content = "出击？"});
+    settle();
+    for (const char* what : {"dialog", "upper popup", "popup"}) {
+        SCOPED_TRACE(what);
+        const Ref<BaseLogic> leaving = ViewStack::get().getTopLogic();
+        const Node& dim = *leaving->getView().findChild("gray_bg");
+        const Node& panel = *leaving->getView().findChild("action_panel");
+        ASSERT_EQ(dim.getOpacity(), 255);
+        leaving->getFramedLogic().closeView();
+        int frames = 0;
+        for (; leaving->isOpen() && frames < 60; ++frames) {
+            if (panel.getOpacity() > 0) EXPECT_EQ(dim.getOpacity(), 255) << "frame " << frames;
+            advance(1.0 / 60);
+        }
+        EXPECT_FALSE(leaving->isOpen());
+        EXPECT_LE(frames, 10);
+    }
+}
+
 TEST_F(ViewStackTest, AFramedPopupStandsInTheMiddleOfItsFrameWhichTheStackHoldsInItsStead) {
     std::vector<event::ViewOpt::Kind> told;
     const Subscription listening = EventSystem::get().registerEventListener<event::ViewOpt>(
@@ -148,6 +172,43 @@ TEST_F(ViewStackTest, AFramedPopupStandsInTheMiddleOfItsFrameWhichTheStackHoldsI
     EXPECT_EQ(view.getPosition(),
               (Vec2{panel.getContentSize().width / 2 - view.getContentSize().width * (.5f - anchor.x),
                     panel.getContentSize().height / 2 - view.getContentSize().height * (.5f - anchor.y)}));
+}
+
+struct Framed : Probe {
+    Framed() : Probe(SECOND_LYAER) {}
+};
+struct Inset : ViewBaseLogic {
+    Inset() : ViewBaseLogic("common/MessageView") {}
+};
+
+TEST_F(ViewStackTest, TheQueriesLookIntoFramesAndChildrenOfTheTopFiveGroupsOnly) {
+    const ViewStack& stack = ViewStack::get();
+    std::vector<Ref<Probe>> pages;
+    for (int page = 0; page < 7; ++page) pages.push_back(openScreen<Probe>(BASE_II_LYAER));
+    const Inset& inset = pages[5]->openChild<Inset>(pages[5]->getView());
+    const Ref<Framed> popup = openScreen<Framed>();
+
+    EXPECT_TRUE(stack.isTopLogic(*popup));
+    EXPECT_FALSE(stack.isTopLogic(*pages[6])) << "open in the top group, but not the last of it";
+    EXPECT_EQ(stack.getLogicLv(*pages[6]), ViewStack::kNotFound);
+    EXPECT_EQ(stack.getLogicLv(*pages[5]), 1);
+    EXPECT_EQ(stack.getLogicLv(*pages[2]), 4);
+    EXPECT_EQ(stack.getLogicLv(*pages[1]), ViewStack::kNotFound) << "the sixth group from the top";
+
+    const ViewStack::Found framed = stack.getLogicLvByName("Framed");
+    EXPECT_EQ(framed.depth, 0);
+    EXPECT_EQ(framed.logic, popup.get());
+    const ViewStack::Found child = stack.getLogicLvByName("Inset");
+    EXPECT_EQ(child.depth, 1);
+    EXPECT_EQ(child.logic, &inset);
+    EXPECT_EQ(stack.getLogicLvByName("Level2ViewLogic").depth, 0) << "the frame itself";
+    EXPECT_EQ(stack.getLogicLvByName("Nothing").logic, nullptr);
+
+    pages[6]->closeAtOnce();
+    EXPECT_EQ(stack.getTopLogic(), pages[5].get()) << "the popup went with the page below it";
+    pages[0]->closeAtOnce();
+    EXPECT_EQ(stack.getTopLogic(), nullptr);
+    EXPECT_EQ(stack.getLogicLvByName("Probe").depth, ViewStack::kNotFound);
 }
 
 TEST_F(ViewStackTest, OnlyTheLastPageLeavesWithAnAnimation) {
