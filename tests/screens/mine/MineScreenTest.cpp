@@ -258,6 +258,28 @@ TEST_F(MineScreenTest, TheNextTokenCountsAgainFromTheTimeLeft) {
         << "a whole period from the new token, not the hundred seconds that it began with";
 }
 
+// A package that no longer holds the player's mine, as when it was collected on another device, leaves its view.
+TEST_F(MineScreenTest, APackageWithoutTheMineTakesItsViewAndTabAway) {
+    const auto now = Time::getTime();
+    push(R"(mineraltimes: 5 data {{ uid: "1000001" starttime: {} endtime: {} }})", now - 60, now + 3600);
+    open(route::Mine{});
+    settle();
+    ASSERT_TRUE(visible("Panel_3"));
+    ASSERT_TRUE(visible("btn_function_3"));
+
+    push("mineraltimes: 5");
+    EXPECT_FALSE(visible("Panel_3"));
+    EXPECT_FALSE(visible("bg_helper"));
+    EXPECT_TRUE(visible("Panel_1"));
+    EXPECT_FALSE(visible("btn_function_3"));
+    EXPECT_TRUE(dynamic_cast<Button&>(*findShown("btn_function_1")).isSelected());
+    EXPECT_EQ(textOf("Text_title"), getLang("mine_title_1"));
+
+    push(R"(mineraltimes: 5 data {{ uid: "1000001" starttime: {} endtime: {} }})", now - 60, now + 3600);
+    EXPECT_TRUE(visible("Panel_1")) << "a mine that comes back shows its tab, and the player goes to it";
+    EXPECT_TRUE(visible("btn_function_3"));
+}
+
 // Opened in its last minute, the mine says it is nearly done, and offers its gold when the minute's rest is over.
 TEST_F(MineScreenTest, AMineOpenedInItsLastMinuteIsCollectedWhenItsTimeIsUp) {
     const auto now = Time::getTime();
