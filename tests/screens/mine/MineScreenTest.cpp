@@ -183,6 +183,35 @@ TEST_F(MineScreenTest, AConfirmationHighlightsItsValueAndWordsTheRestInWhite) {
     screenshot("mine_confirmation");
 }
 
+// Each refusal of the invite button shows its words and opens nothing: without a guild, once the mine is done while
+// it is shown, and within five minutes of the last invitation.
+TEST_F(MineScreenTest, AnInvitationIsRefusedWithoutAGuildForAFinishedMineOrTooSoon) {
+    const struct {
+        const char* guild;
+        int secondsLeft, invitedAgo;
+        const char* words;
+    } cases[] = {
+        {"", 3600, 9999, "只能向军团成员发起协助邀请，请先加入军团"},
+        {"300001", 1, 9999, "您的矿已开采完毕，无法进行协助邀请"},
+        {"300001", 3600, 200, "mine_invite_error_5"},
+    };
+    for (const auto& c : cases) {
+        const auto now = Time::getTime();
+        player.guildid = c.guild;
+        push(R"(mineraltimes: 5 lastinvitetime: {} data {{ uid: "1000001" starttime: {} endtime: {} }})",
+             now - c.invitedAgo, now - 3600, now + c.secondsLeft);
+        open(route::Mine{});
+        advance(2);
+        prompts.takeToasts();
+        tap("Button_add");
+        settle();
+        EXPECT_EQ(prompts.lastToast(), getLang(c.words)) << c.words;
+        EXPECT_FALSE(visible("Text_help_range")) << c.words;
+        pressBack();
+        settle();
+    }
+}
+
 TEST_F(MineScreenTest, TheInvitationShowsTheRangeThatItWillReach) {
     server.push<pb::DseGuildMemberList>(
         R"(memberlist { uid: "1000001" } memberlist { uid: "a" name: "甲" } memberlist { uid: "b" name: "乙" })");
