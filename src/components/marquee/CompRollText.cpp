@@ -147,8 +147,27 @@ void CompRollText::clearData() {
 }
 
 void CompRollText::setVisible(bool visible) {
-    bar_->setVisible(visible);
-    pause(!visible);
+    visible_ = visible;
+    showBar();
+}
+
+void CompRollText::showBar() {
+    const bool shown = visible_ && !covered_;
+    bar_->setVisible(shown);
+    pause(!shown);
+}
+
+Rect CompRollText::baseBar() {
+    const Ref<CompRollText>& base = BaseMarquee::get().current;
+    if (!base || !base->visible_ || !base->bar_->getParent() || !base->bar_->getParent()->isShown()) return {};
+    return base->bar_->getWorldBox();
+}
+
+void CompRollText::coverBase(bool covered) {
+    const Ref<CompRollText>& base = BaseMarquee::get().current;
+    if (!base || base->covered_ == covered) return;
+    base->covered_ = covered;
+    base->showBar();
 }
 
 std::vector<Rect> CompRollText::baseTextsAhead(double seconds) {

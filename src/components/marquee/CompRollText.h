@@ -38,13 +38,18 @@ public:
     /// The texts of the main scene's marquee while it shows, each with what it rolls over in the next `seconds`, in
     /// window coordinates.
     static std::vector<Rect> baseTextsAhead(double seconds);
+    /// The main scene's marquee bar while its host shows it, covered or not, in window coordinates; empty when none.
+    static Rect baseBar();
+    /// The banner stands over the main scene's marquee: the marquee rests out of sight beneath it, keeping what
+    /// arrives, and rolls on once it is uncovered.
+    static void coverBase(bool covered);
 
     void close();
     void clearData();
     void pause(bool paused) { paused_ = paused; }
     /// Hidden, it stands still and keeps what arrives.
     void setVisible(bool visible);
-    bool isVisible() const { return bar_->isVisible(); }
+    bool isVisible() const { return visible_; }
 
     void pushText(BroadcastQueue::Line line);
     void pushSysBC(int id);
@@ -54,6 +59,7 @@ public:
 private:
     void tick(float dt);
     void showNext();
+    void showBar();
     bool isTipDue();
     void pushRandomTip();
 
@@ -73,6 +79,9 @@ private:
     std::int64_t tipWaitingSince_ = 1;
     int lastRandomSysId_ = 0;
     bool paused_ = false;
+    /// As its host wants it, and whether the banner covers it.
+    bool visible_ = true;
+    bool covered_ = false;
 };
 
 }  // namespace zorvy
