@@ -262,15 +262,16 @@ TEST_F(MarqueeTest, TheBannerStandsOverTheHarboursMarqueeWhichRestsBeneathIt) {
     ASSERT_TRUE(box);
     EXPECT_FALSE(box->intersection(marquee.getWorldBox()).empty());
     EXPECT_FALSE(marquee.isVisible());
-    const Node& tip = *marquee.getChildren().back();
-    const float rested = tip.getPosition().x;
+    // Held, so that it can be looked at after it has rolled off.
+    const Ref<Node> tip = marquee.getChildren().back();
+    const float rested = tip->getPosition().x;
     advance(2);
-    EXPECT_EQ(tip.getPosition().x, rested);
+    EXPECT_EQ(tip->getPosition().x, rested);
     advance(25);
     EXPECT_FALSE(findShown("word_bg"));
     EXPECT_TRUE(marquee.isVisible());
     advance(.5);
-    EXPECT_LT(tip.getPosition().x, rested);
+    EXPECT_LT(tip->getPosition().x, rested);
 }
 
 // As when a new hour refreshes the gold island's panels just as a broadcast comes: what comes beneath the banner as it
