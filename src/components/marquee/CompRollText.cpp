@@ -163,17 +163,20 @@ Rect CompRollText::baseBar() {
     return base->bar_->getWorldBox();
 }
 
+void CompRollText::lookPastBase(const std::function<void()>& look) {
+    const Ref<CompRollText>& base = BaseMarquee::get().current;
+    const Ref<Node> bar = base ? base->bar_ : nullptr;
+    const bool shown = bar && bar->isVisible();
+    if (shown) bar->setVisible(false);
+    look();
+    if (shown) bar->setVisible(true);
+}
+
 void CompRollText::coverBase(bool covered) {
     const Ref<CompRollText>& base = BaseMarquee::get().current;
     if (!base || base->covered_ == covered) return;
     base->covered_ = covered;
     base->showBar();
-}
-
-std::vector<Rect> CompRollText::baseTextsAhead(double seconds) {
-    const Ref<CompRollText>& base = BaseMarquee::get().current;
-    if (!base || !base->bar_->isShown()) return {};
-    return base->texts_.boxesAhead(kSpeed * static_cast<float>(seconds));
 }
 
 void CompRollText::silence() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -35,14 +36,13 @@ public:
     static bool pushTextBrodcast(const std::string& content);
     /// From now on, no marquee of this run takes a new text; what each already has rolls on.
     static void silence();
-    /// The texts of the main scene's marquee while it shows, each with what it rolls over in the next `seconds`, in
-    /// window coordinates.
-    static std::vector<Rect> baseTextsAhead(double seconds);
     /// The main scene's marquee bar while its host shows it, covered or not, in window coordinates; empty when none.
     static Rect baseBar();
     /// The banner stands over the main scene's marquee: the marquee rests out of sight beneath it, keeping what
     /// arrives, and rolls on once it is uncovered.
     static void coverBase(bool covered);
+    /// Runs `look` with the main scene's marquee out of sight, as it is once the banner covers it.
+    static void lookPastBase(const std::function<void()>& look);
 
     void close();
     void clearData();

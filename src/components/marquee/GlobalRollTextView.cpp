@@ -31,9 +31,6 @@ constexpr float kTopShare = 1.f / 3;
 constexpr int kScreenEntrance = 30;
 /// How long it takes to fade out where it must leave its place.
 constexpr float kFadeOut = .08f;
-/// It keeps as far ahead of the harbour's marquee texts as they roll until it has looked again twice, so that none
-/// rolls under it before it has moved.
-constexpr double kMarqueeAhead = 2 * kClearPlaceRecheck;
 
 struct {
     FrameRange In{0, 20};
@@ -96,23 +93,17 @@ void GlobalRollTextView::onOpen() {
 // not be hidden, and then fades out and grows in again at its new place, or waits out of sight, its words held where
 // they stand, until the top of the window has room for it.
 GlobalRollTextView::Surroundings GlobalRollTextView::surroundings() {
-    Surroundings around{.obstacles = controlsAndHeadings(VIDEO_LYAER), .spared = shownTexts(VIDEO_LYAER)};
-    const std::vector<Rect> overlays = OverlayRoom::get().takenBesides(claim_);
-    around.obstacles.insert(around.obstacles.end(), overlays.begin(), overlays.end());
-    for (const std::vector<Rect>& spared :
-         {shownFigures(VIDEO_LYAER), shownPopupPanels(VIDEO_LYAER), CompRollText::baseTextsAhead(kMarqueeAhead)}) {
-        around.spared.insert(around.spared.end(), spared.begin(), spared.end());
-    }
-    // The harbour's marquee rests beneath it where it stands over it: the bar and its texts are free to cover.
-    if (const Rect bar = CompRollText::baseBar(); !bar.empty()) {
-        const auto onTheBar = [&](const Rect& box) {
-            const Rect within = box.intersection(bar);
-            return !within.empty() && within.height >= box.height / 2 && within.width >= box.width / 2;
-        };
-        std::erase_if(around.spared, onTheBar);
-        std::erase_if(around.obstacles, onTheBar);
-    }
-    around.overlays = overlays;
+    Surroundings around;
+    // The harbour's marquee rests beneath it wherever it stands over it: the bar and its texts are free to cover.
+    CompRollText::lookPastBase([&] {
+        around.obstacles = controlsAndHeadings(VIDEO_LYAER);
+        around.spared = shownTexts(VIDEO_LYAER);
+        for (const std::vector<Rect>& spared : {shownFigures(VIDEO_LYAER), shownPopupPanels(VIDEO_LYAER)}) {
+            around.spared.insert(around.spared.end(), spared.begin(), spared.end());
+        }
+    });
+    around.overlays = OverlayRoom::get().takenBesides(claim_);
+    around.obstacles.insert(around.obstacles.end(), around.overlays.begin(), around.overlays.end());
     return around;
 }
 
@@ -225,9 +216,7 @@ void GlobalRollTextView::move() {
 }
 
 void GlobalRollTextView::coverBaseMarquee() {
-    const Rect bar = CompRollText::baseBar();
-    const Rect under = keptBox().intersection(bar);
-    CompRollText::coverBase(!waiting_ && !under.empty() && under.height >= bar.height / 2);
+    CompRollText::coverBase(!waiting_ && !keptBox().intersection(CompRollText::baseBar()).empty());
 }
 
 // As it stands once grown in: it overshoots a little as it grows.
