@@ -14,6 +14,7 @@
 #include "model/battle/BattleLogic.h"
 #include "model/modes/ExpeditionData.h"
 #include "model/modes/PveData.h"
+#include "model/modes/WorldBossData.h"
 #include "protocol/escort.pb.h"
 #include "protocol/expedition.pb.h"
 #include "protocol/gold_island.pb.h"
@@ -143,6 +144,24 @@ TEST_F(EntryTest, EveryFailureUncoversTheScreenAndTheNextBattlePlays) {
             request(1);
             server.push<pb::DseBattleStart>("type: 1 result: -3");
             EXPECT_FALSE(shows("-3"));
+        },
+        // The boss that has not come up yet, and the one that was sunk while the challenge was on its way.
+        [this] {
+            request(BATTLE_TYPE_WORLDBOSS, "0");
+            server.push<pb::DseBattleStart>("type: 12 result: 2");
+            EXPECT_TRUE(shows("世界BOSS尚未出现"));
+        },
+        [this] {
+            WorldBossData& boss = WorldBossData::get();
+            request(BATTLE_TYPE_WORLDBOSS, "0");
+            boss._pkgInit.set_status(static_cast<int>(WorldBossData::STEP::End));
+            boss._pkgInit.set_killer("某人");
+            boss._curTimeFlag = WorldBossData::TIME_FLAG::start;
+            server.push<pb::DseBattleStart>("type: 12 result: 2");
+            EXPECT_TRUE(shows("活动已结束"));
+            EXPECT_FALSE(shows("世界BOSS尚未出现"));
+            boss._pkgInit.Clear();
+            boss._curTimeFlag = WorldBossData::TIME_FLAG::null;
         },
         [this] {
             request(1);
