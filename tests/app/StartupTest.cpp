@@ -73,7 +73,15 @@ TEST_F(StartupTest, GoesFromTheNoticeToTheLogin) {
     settle();
     EXPECT_TRUE(shows("欢迎司令"));
     EXPECT_FALSE(findShown("txt_version"));
+    // Its frame goes before its dim lifts, so that its words never show through over those of the screen beneath.
+    const Ref<NoticeViewLogic> notice(*NoticeViewLogic::find());
+    const Node& dim = *notice->getView().findChild("gray_bg");
+    const Node& frame = *notice->getView().findChild("action_panel");
     tap("btn_ok");
+    for (int frames = 0; notice->isOpen() && frames < 60; ++frames) {
+        if (frame.getOpacity() > 0) EXPECT_EQ(dim.getOpacity(), 255) << "frame " << frames;
+        advance(1.0 / 60);
+    }
     settle();
     EXPECT_FALSE(NoticeViewLogic::find() || DownloadViewLogic::find());
 }

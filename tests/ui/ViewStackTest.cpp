@@ -145,6 +145,37 @@ TEST_F(ViewStackTest, AClosingPopupHasGoneBeforeItsDimLifts) {
     }
 }
 
+// While a popup over another leaves, what lies beneath both stays as dim as it was, never flashing bright for the
+// frames between the upper dim's lifting and the lower one's return.
+TEST_F(ViewStackTest, ThePopupBeneathTakesTheDimOverAsTheOneAboveLeaves) {
+    const auto cover = [](const Panel& dim) { return dim.getFillOpacity() / 255.0 * dim.getOpacity() / 255.0; };
+    // The one above may take no taps beside it, and dims all the same.
+    for (const bool ignoringTaps : {false, true}) {
+        SCOPED_TRACE(ignoringTaps ? "taps ignored" : "taps close");
+        const Ref<Probe> lower = make<Probe>(SECOND_LYAER);
+        lower->backGrayOpacity = 130;
+        lower->openView();
+        const Ref<Probe> upper = make<Probe>(THIRD_LYAER);
+        upper->ignoreBgTouch = ignoringTaps;
+        upper->openView();
+        settle();
+        const Ref<LevelXViewLogic> upperFrame = upper->getFrame();
+        const Panel& upperDim = upperFrame->node<Panel>("gray_bg");
+        const Panel& lowerDim = lower->getFrame()->node<Panel>("gray_bg");
+
+        upper->closeView();
+        int frames = 0;
+        for (; upperFrame->isOpen() && frames < 60; ++frames) {
+            const double behind = 1 - (1 - cover(upperDim)) * (1 - cover(lowerDim));
+            EXPECT_GE(behind, 128 / 255.0) << "frame " << frames;
+            advance(1.0 / 60);
+        }
+        EXPECT_FALSE(upperFrame->isOpen());
+        EXPECT_EQ(dimOf(*lower), 130);
+        lower->closeAtOnce();
+    }
+}
+
 TEST_F(ViewStackTest, AFramedPopupStandsInTheMiddleOfItsFrameWhichTheStackHoldsInItsStead) {
     std::vector<event::ViewOpt::Kind> told;
     const Subscription listening = EventSystem::get().registerEventListener<event::ViewOpt>(

@@ -42,7 +42,9 @@ Failure await(Rig& rig, const Step& step, double seconds) {
 }
 
 Failure waitFor(Rig& rig, const Step& step) {
-    if (Failure failure = await(rig, step, kLongestWait)) return failure;
+    if (Failure failure = await(rig, step, kLongestWait)) {
+        return StepError{*failure, findOnScreen(step.arguments[0]).empty()};
+    }
     rig.settle();
     return std::nullopt;
 }

@@ -63,7 +63,7 @@ Failure runBody(Rig& rig, const Step& step, const std::function<bool()>& isOver)
     for (const Step& inner : body->steps) {
         const Failure failure = runStep(commands, rig, inner);
         if (isOver && isOver()) break;
-        if (failure) return Error{fmt::format("{}: {}", inner.describe(), failure->message)};
+        if (failure) return StepError{{fmt::format("{}: {}", inner.describe(), failure->message)}, failure->missed};
     }
     return std::nullopt;
 }

@@ -12,8 +12,16 @@
 
 namespace zorvy::drive {
 
+/// Why a step failed.
+struct StepError : Error {
+    StepError(Error error, bool missed = false) : Error(std::move(error)), missed(missed) {}
+
+    /// What the step was to tap or wait for was not to be seen, or not to be reached.
+    bool missed;
+};
+
 /// Why a step failed; nothing when it succeeded.
-using Failure = std::optional<Error>;
+using Failure = std::optional<StepError>;
 
 struct Command {
     /// Its arguments, for the help: words in [brackets] may be left out, and a {body} does not count.

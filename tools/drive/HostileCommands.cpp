@@ -11,6 +11,7 @@
 #include "tools/drive/Finger.h"
 #include "tools/drive/LocalSockets.h"
 #include "tools/drive/Monkey.h"
+#include "tools/drive/Recovery.h"
 #include "tools/drive/SceneView.h"
 #include "tools/drive/Scrambler.h"
 #include "tools/sandbox/core/GameServer.h"
@@ -48,11 +49,6 @@ std::vector<pb::PacketType> shuffledServerMessages(Random& random, const std::ve
     return types;
 }
 
-Failure logInAfresh(Rig& rig) {
-    rig.relaunch();
-    return runStep(allCommands(), rig, {.verb = "login"});
-}
-
 /// Whatever the messages have left open can be left. One of them may have had the game start afresh, which ends at
 /// the way in.
 Failure leaveForHome(Rig& rig) {
@@ -76,7 +72,8 @@ Failure pushEveryMessage(Rig& rig, const Step& step) {
     const std::vector<pb::PacketType> types = shuffledServerMessages(random, names);
     if (types.empty()) return Error{"no message of the server has one of those names"};
     // An earlier step's scrambled messages may have left the models with values that hide what these steps tap.
-    if (runBody(rig, step)) {
+    if (Failure first = runBody(rig, step)) {
+        fmt::print("{}; logging in afresh\n", first->message);
         if (Failure failure = logInAfresh(rig)) return failure;
         if (Failure failure = runBody(rig, step)) return failure;
     }
@@ -96,7 +93,9 @@ Failure pushEveryMessage(Rig& rig, const Step& step) {
             if (step.body.empty() || isScreenOpen(screen)) continue;
             // Something has closed the screen: the way home is open, and from there the screen opens again.
             if (Failure failure = leaveForHome(rig)) return failure;
-            if (!runBody(rig, step)) continue;
+            const Failure again = runBody(rig, step);
+            if (!again) continue;
+            fmt::print("after {}, {}; logging in afresh\n", ProtocolMgr::nameOf(type), again->message);
         }
         if (Failure failure = logInAfresh(rig)) return failure;
         if (Failure failure = runBody(rig, step)) return failure;

@@ -25,7 +25,7 @@ Result<Vec2> locate(Rig& rig, const std::string& word) {
 
 Failure press(Rig& rig, const std::string& target, double seconds) {
     const Result<Vec2> point = locate(rig, target);
-    if (!point) return point.error();
+    if (!point) return StepError{point.error(), true};
     tapAt(rig, *point, seconds);
     rig.settle();
     return std::nullopt;
@@ -38,9 +38,9 @@ Failure hold(Rig& rig, const Step& step) {
 
 Failure dragBetween(Rig& rig, const Step& step) {
     const Result<Vec2> from = locate(rig, step.arguments[0]);
-    if (!from) return from.error();
+    if (!from) return StepError{from.error(), true};
     const Result<Vec2> to = locate(rig, step.arguments[1]);
-    if (!to) return to.error();
+    if (!to) return StepError{to.error(), true};
     drag(rig, *from, *to);
     rig.settle();
     return std::nullopt;
@@ -77,7 +77,7 @@ Failure scroll(Rig& rig, const Step& step) {
         scrollTo(path);
         return std::ranges::any_of(findNodes(path), [](Node* node) { return isOnScreen(*node); });
     };
-    if (!rig.passUntil(isInView)) return Error{"no list holds it"};
+    if (!rig.passUntil(isInView)) return StepError{{"no list holds it"}, true};
     rig.settle();
     return std::nullopt;
 }

@@ -14,18 +14,17 @@ bool isControl(const Node* node) {
     return clickable && clickable->isEnabled() && clickable->reacts();
 }
 
-namespace {
-
-constexpr const char* kTexts[] = {"a",    "0", "999999999999", "海军",
-                                  "%s%d", " ", "a,b|c&d",      "很长很长很长很长很长很长的名字"};
-
-/// With no dialog, cover or battle in the way.
 bool isAtHome() {
     if (!ViewStack::get().isMainViewLogic()) return false;
     return std::ranges::any_of(findNodes("MainViewLogic"), [](Node* menu) {
         return std::ranges::any_of(shownNodes(*menu), [](Node* node) { return isControl(node) && tapPointOf(*node); });
     });
 }
+
+namespace {
+
+constexpr const char* kTexts[] = {"a",    "0", "999999999999", "海军",
+                                  "%s%d", " ", "a,b|c&d",      "很长很长很长很长很长很长的名字"};
 
 Failure runMonkey(Rig& rig, const Step& step) {
     const std::optional<double> seed = step.number(0);

@@ -34,6 +34,8 @@ private:
 
 /// A node that would answer a touch now, if nothing covers it.
 bool isControl(const Node* node);
+/// The main view is on top, with no dialog, cover or battle in the way.
+bool isAtHome();
 
 /// Reports what went wrong meanwhile, and starts the client again when it has ended.
 Failure carryOn(Rig& rig, const std::string& when);

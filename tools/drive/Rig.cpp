@@ -167,6 +167,11 @@ void Rig::addError(std::string_view error) {
     if (std::ranges::count(errors_, error) == 0) errors_.emplace_back(error);
 }
 
+bool Rig::hasErrors() {
+    const std::lock_guard lock(errorsMutex_);
+    return !errors_.empty();
+}
+
 std::vector<std::string> Rig::takeErrors() {
     const std::lock_guard lock(errorsMutex_);
     errorsPrinted_ = 0;

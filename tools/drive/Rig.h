@@ -102,6 +102,8 @@ public:
     std::vector<Credential> credentials() const;
     /// The programming errors of client and sandbox since the last call.
     std::vector<std::string> takeErrors();
+    /// There have been programming errors since `takeErrors`.
+    bool hasErrors();
     /// For a long step: fails it if there has been a programming error, or with `keepGoing` prints when that was.
     std::optional<Error> checkErrors(std::string_view when);
 

@@ -10,6 +10,7 @@
 #include "tools/drive/Gallery.h"
 #include "tools/drive/Looks.h"
 #include "tools/drive/Overlaps.h"
+#include "tools/drive/Recovery.h"
 #include "tools/drive/SceneView.h"
 #include "tools/sandbox/CommandLine.h"
 
@@ -78,14 +79,16 @@ bool runScript(const Commands& commands, Rig& rig, const Script& script, const O
     // Once the server's messages have been scrambled, the models may hold wild values for the rest of the journey,
     // which no player would see: such pictures stay out of the gallery.
     bool scrambled = false;
-    for (const Step& step : script.steps) {
+    StepPlayer player(commands, rig);
+    for (std::size_t index = 0; index < script.steps.size(); ++index) {
+        const Step& step = script.steps[index];
         const long heardBefore = rig.heardCount();
-        scrambled = scrambled || step.verb == "hostile" || step.verb == "garble" || step.verb == "extremes";
+        scrambled = scrambled || StepPlayer::scrambles(step);
         if (overlaps) {
             overlaps->setOn(!scrambled);
             overlaps->startStep(fmt::format("{}:{}: {}", options.script, step.line, step.describe()));
         }
-        Failure failure = runStep(commands, rig, step);
+        Failure failure = player.play(script.steps, index);
         if (overlaps) overlaps->look();
         if (!failure && !scrambled && !options.gallery.empty()) failure = addToGallery(rig, options.gallery);
         // A copy of the driver sweeps, so the journey may go on after a screen that failed, to sweep the next.

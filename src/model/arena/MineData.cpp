@@ -180,19 +180,26 @@ std::int64_t MineData::getAllRestortTime() const {
 
 void MineData::checkMineToken() {
     tokenAlarm_.stop();
-    if (const std::int64_t wait = GetTokenRecoverTime(); getMineraltimes() < Rules::TYPE_2 && wait > 0) {
+    if (getMineraltimes() >= Rules::TYPE_2) return;
+    if (const std::int64_t wait = GetTokenRecoverTime(); wait > 0) {
         tokenAlarm_.set(static_cast<double>(wait), askForToken);
+        return;
     }
+    // A known period that is already over when it arrives, after a long absence or in a package sent after a token
+    // was granted, has its token due now: no countdown would ever ask for it. It is asked for once for each period
+    // start, so that a server that refuses it is not asked again and again.
+    if (!getCurProduceNum().has_recoverytime()) return;
+    const std::int64_t since = getCurProduceNum().recoverytime();
+    if (std::exchange(overdueAsked_, since) != since) askForToken();
 }
 
 void MineData::onDseUpdateMineral(const pb::DseUpdateMineral& reply) {
     if (reply.res()) {
         package().set_mineraltimes(saturate(getMineraltimes() + 1.0));
         package().set_recoverytime(saturate(std::int64_t{package().recoverytime()} + tokenSeconds()));
+        // After a long stay in the background more than one is due: the server grants them one answer at a time,
+        // and each is counted here as it comes.
         checkMineToken();
-        // After a long stay in the background more than one is due, and no countdown would run for the rest. The
-        // server grants them one answer at a time, and each is counted here as it comes.
-        if (getMineraltimes() < Rules::TYPE_2 && GetTokenRecoverTime() == 0) askForToken();
         postEvent(event::Mine_Update_Token{});
         postEvent(event::Mine_Restore_token{});
     } else if (std::exchange(tokenRetried_, false)) {

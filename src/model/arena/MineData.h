@@ -190,6 +190,8 @@ private:
     Alarm miningAlarm_;
     Alarm assistAlarm_;
     bool tokenRetried_ = false;
+    // The period start that a token has last been asked for at once, because the package held it as already over.
+    std::optional<std::int64_t> overdueAsked_;
 
     std::vector<Target> targets_;
     std::set<std::string> beatenAssistants_;  ///< by the owner's uid

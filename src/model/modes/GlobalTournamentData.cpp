@@ -105,7 +105,15 @@ void GlobalTournamentData::sendMessage(REQUEST kind, const Request& data) {
             return sendRequest(request);
         }
         case REQUEST::BATTLEDATA: {
-            if (data.id) contestId_ = groupId() * kGroupIdFactor + *data.id + data.idx;
+            if (data.id) {
+                const std::int64_t id = std::int64_t{groupId()} * kGroupIdFactor + *data.id + data.idx;
+                // A group's number far beyond any server's makes no pairing's id on the wire.
+                if (id < std::numeric_limits<int>::min() || id > std::numeric_limits<int>::max()) {
+                    return logWarning("peak tournament: no pairing's id from group {} and stage {}", groupId(),
+                                      *data.id);
+                }
+                contestId_ = static_cast<int>(id);
+            }
             pb::DceGlobalContestBattleData request;
             request.set_type(Manager::get().reviewsGroupHalf() ? 1 : halfType());
             request.set_contestid(contestId_);

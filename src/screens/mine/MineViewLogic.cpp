@@ -200,6 +200,15 @@ void MineViewLogic::updateAll() {
     updateDig();
     updateOccupation();
     updateSearch();
+    // A package without the player's mine (ended elsewhere, or by the server) takes its view and its tab away, as
+    // opening the island would have found it.
+    if (manager().curShowView == STATE::OCCUPATION && !island().hasMine()) {
+        frist_ = false;
+        setCurView(island().getRecommandData().empty() ? STATE::DIG : STATE::SEARCH);
+    } else {
+        node("btn_function_2").setVisible(!island().getRecommandData().empty());
+        node("btn_function_3").setVisible(island().hasMine());
+    }
 }
 
 // The idle view.

@@ -1,5 +1,8 @@
 #include "ui/screen/LevelXViewLogic.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/events/MenuEvents.h"
 #include "engine/timeline/Timeline.h"
 #include "engine/widgets/Panel.h"
@@ -124,9 +127,33 @@ void LevelXViewLogic::setOnBGClick(std::function<void()> handler) {
 }
 
 void LevelXViewLogic::setBackGray(bool enabled) {
-    if (Panel* panel = background()) {
-        panel->setFillOpacity(enabled ? subViewLogic_->backGrayOpacity.value_or(kBackGrayOpacity) : 0);
-    }
+    if (Panel* panel = background()) panel->setFillOpacity(enabled ? backGray() : 0);
+}
+
+int LevelXViewLogic::backGray() const {
+    return subViewLogic_->backGrayOpacity.value_or(kBackGrayOpacity);
+}
+
+void LevelXViewLogic::handDimDown() {
+    const std::vector<Ref<LevelXViewLogic>>& frames = OpenFrames::get().all;
+    if (frames.size() < 2 || frames.back().get() != this) return;
+    // A popup that takes no taps beside it still dims.
+    auto* own = dynamic_cast<Panel*>(getView().findChild("gray_bg"));
+    Panel* beneath = frames[frames.size() - 2]->background();
+    if (!own || !beneath) return;
+    // As this dim lifts, the one beneath comes up under it, so that what lies behind both stays as dim as it was and
+    // only the popup beneath brightens.
+    every(0,
+          [this, own = Ref<Panel>(own), beneath = Ref<Panel>(beneath), target = frames[frames.size() - 2]->backGray()] {
+              // A popup that opens meanwhile dims alone.
+              if (const auto& open = OpenFrames::get().all; open.empty() || open.back().get() != this) {
+                  return beneath->setFillOpacity(0);
+              }
+              const double above = own->getFillOpacity() / 255.0 * own->getOpacity() / 255.0;
+              const double wanted = target / 255.0;
+              const double under = above >= 1 ? 0 : std::max(0.0, 1 - (1 - wanted) / (1 - above));
+              beneath->setFillOpacity(static_cast<int>(std::ceil(under * 255)));
+          });
 }
 
 void LevelXViewLogic::customFrameEvent(const std::string& event) {
@@ -137,7 +164,9 @@ void LevelXViewLogic::closeView(CloseRequest request) {
     if (!isOpen() || completing_) return;
     // What is on its way out takes no more taps, so that nothing is sent twice.
     node("exit_shield").setVisible(true);
+    const bool leaving = !isExiting();
     AnimatedViewLogic::closeView(std::move(request));
+    if (leaving && isExiting()) handDimDown();
 }
 
 void LevelXViewLogic::completeExit(const std::function<void()>& callback) {

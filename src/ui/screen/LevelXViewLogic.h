@@ -35,6 +35,10 @@ protected:
 
 private:
     Panel* background();
+    /// The dim this frame lays behind its view while on top.
+    int backGray() const;
+    /// An exit has started on top of another popup: that one's dim takes over as this one's lifts.
+    void handDimDown();
 
     Ref<ViewBaseLogic> subViewLogic_;
     bool completing_ = false;

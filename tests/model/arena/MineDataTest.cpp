@@ -72,6 +72,26 @@ TEST_F(MineDataTest, SeveralOverdueTokensAreAskedForOneAfterAnother) {
     EXPECT_EQ(island.GetTokenRecoverTime(), 2600);
 }
 
+// A package whose period is over when it comes has its token due: nothing else would ever ask for it. A period is
+// asked for once, however often a refusing server sends it again.
+TEST_F(MineDataTest, APackageWhosePeriodIsOverAsksForItsTokenOnce) {
+    push("mineraltimes: 19 recoverytime: {}", now - 2707);
+    EXPECT_THAT(server.sentNames(), ElementsAre("DceUpdateMineral"));
+    server.push<pb::DseUpdateMineral>("res: true");
+    EXPECT_EQ(island.getMineraltimes(), 20);
+
+    server.clearSent();
+    push("mineraltimes: 18 recoverytime: {}", now - 3000);
+    push("mineraltimes: 18 recoverytime: {}", now - 3000);
+    EXPECT_THAT(server.sentNames(), ElementsAre("DceUpdateMineral"));
+    push("mineraltimes: 18 recoverytime: {}", now - 2700);
+    EXPECT_THAT(server.sentNames(), ElementsAre("DceUpdateMineral", "DceUpdateMineral"));
+
+    server.clearSent();
+    push("mineraltimes: 20 recoverytime: {}", now - 9000);
+    EXPECT_THAT(server.sentNames(), IsEmpty());
+}
+
 TEST_F(MineDataTest, ASecondRefusedTokenFetchesEverything) {
     server.push<pb::DseUpdateMineral>("res: false");
     advance(6.1);

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <limits>
+
 #include "core/ServerConfig.h"
 #include "core/Time.h"
 #include "core/events/BattleEvents.h"
@@ -174,6 +176,18 @@ TEST_F(GlobalTournamentDataTest, OnlyTheReplaysAskedForHerePlay) {
     server.push<pb::DseGlobalBattleReply>(R"(res: -1 info { iswin: true })");
     server.push<pb::DseGlobalBattleReply>(R"(res: -1 info { iswin: true })");
     EXPECT_EQ(playbacks.size(), 2u);
+}
+
+TEST_F(GlobalTournamentDataTest, APairingsBattlesAreAskedForByItsGroupStageAndIndexWhileTheIdFits) {
+    server.push<pb::DseGlobalContestGroup>("gameidlist: 1 globalid: 7");
+    data.sendMessage(GlobalTournamentManager::REQUEST::BATTLEDATA, {.idx = 2, .id = 800});
+    EXPECT_EQ(server.lastSent<pb::DceGlobalContestBattleData>().contestid(), 70802);
+
+    for (const int group : {std::numeric_limits<int>::max(), std::numeric_limits<int>::min(), 214749}) {
+        server.push<pb::DseGlobalContestGroup>(fmt::format("gameidlist: 1 globalid: {}", group));
+        data.sendMessage(GlobalTournamentManager::REQUEST::BATTLEDATA, {.idx = 2, .id = 800});
+        EXPECT_EQ(server.sent<pb::DceGlobalContestBattleData>().size(), 1u) << group;
+    }
 }
 
 TEST_F(GlobalTournamentDataTest, APairingWithoutFinishedBattlesOpensNothing) {

@@ -183,6 +183,35 @@ TEST_F(MineScreenTest, AConfirmationHighlightsItsValueAndWordsTheRestInWhite) {
     screenshot("mine_confirmation");
 }
 
+// Each refusal of the invite button shows its words and opens nothing: without a guild, once the mine is done while
+// it is shown, and within five minutes of the last invitation.
+TEST_F(MineScreenTest, AnInvitationIsRefusedWithoutAGuildForAFinishedMineOrTooSoon) {
+    const struct {
+        const char* guild;
+        int secondsLeft, invitedAgo;
+        const char* words;
+    } cases[] = {
+        {"", 3600, 9999, "只能向军团成员发起协助邀请，请先加入军团"},
+        {"300001", 1, 9999, "您的矿已开采完毕，无法进行协助邀请"},
+        {"300001", 3600, 200, "mine_invite_error_5"},
+    };
+    for (const auto& c : cases) {
+        const auto now = Time::getTime();
+        player.guildid = c.guild;
+        push(R"(mineraltimes: 5 lastinvitetime: {} data {{ uid: "1000001" starttime: {} endtime: {} }})",
+             now - c.invitedAgo, now - 3600, now + c.secondsLeft);
+        open(route::Mine{});
+        advance(2);
+        prompts.takeToasts();
+        tap("Button_add");
+        settle();
+        EXPECT_EQ(prompts.lastToast(), getLang(c.words)) << c.words;
+        EXPECT_FALSE(visible("Text_help_range")) << c.words;
+        pressBack();
+        settle();
+    }
+}
+
 TEST_F(MineScreenTest, TheInvitationShowsTheRangeThatItWillReach) {
     server.push<pb::DseGuildMemberList>(
         R"(memberlist { uid: "1000001" } memberlist { uid: "a" name: "甲" } memberlist { uid: "b" name: "乙" })");
@@ -256,6 +285,28 @@ TEST_F(MineScreenTest, TheNextTokenCountsAgainFromTheTimeLeft) {
     const int left = period - 2;
     EXPECT_THAT(textOf("Text_time"), testing::StartsWith(fmt::format("{:02}:{:02}:", left / 3600, left % 3600 / 60)))
         << "a whole period from the new token, not the hundred seconds that it began with";
+}
+
+// A package that no longer holds the player's mine, as when it was collected on another device, leaves its view.
+TEST_F(MineScreenTest, APackageWithoutTheMineTakesItsViewAndTabAway) {
+    const auto now = Time::getTime();
+    push(R"(mineraltimes: 5 data {{ uid: "1000001" starttime: {} endtime: {} }})", now - 60, now + 3600);
+    open(route::Mine{});
+    settle();
+    ASSERT_TRUE(visible("Panel_3"));
+    ASSERT_TRUE(visible("btn_function_3"));
+
+    push("mineraltimes: 5");
+    EXPECT_FALSE(visible("Panel_3"));
+    EXPECT_FALSE(visible("bg_helper"));
+    EXPECT_TRUE(visible("Panel_1"));
+    EXPECT_FALSE(visible("btn_function_3"));
+    EXPECT_TRUE(dynamic_cast<Button&>(*findShown("btn_function_1")).isSelected());
+    EXPECT_EQ(textOf("Text_title"), getLang("mine_title_1"));
+
+    push(R"(mineraltimes: 5 data {{ uid: "1000001" starttime: {} endtime: {} }})", now - 60, now + 3600);
+    EXPECT_TRUE(visible("Panel_1")) << "a mine that comes back shows its tab, and the player goes to it";
+    EXPECT_TRUE(visible("btn_function_3"));
 }
 
 // Opened in its last minute, the mine says it is nearly done, and offers its gold when the minute's rest is over.
