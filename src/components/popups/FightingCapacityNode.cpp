@@ -37,6 +37,10 @@ constexpr float kToastBelowTop = 120;
 /// Where no place of its full size keeps off the controls and headings, as on a narrow window's campaign chart
 /// between its title and its star chests, it stands smaller, down to this share of its size.
 constexpr float kSmallestShare = .85f;
+/// Where every place of its full size covers texts, as on a narrow window's line-up, where the sky between the ship's
+/// lines and its picture is lower than the panel, it stands smaller where that covers fewer, down to this share, at
+/// which its figures still read as large as the lines beneath.
+constexpr float kSmallestSparingShare = .7f;
 
 Rect boxOf(Vec2 centre, Size size) {
     return {centre.x - size.width / 2, centre.y - size.height / 2, size.width, size.height};
@@ -109,11 +113,40 @@ ClearPlace FightingCapacityNode::bestPlace(Size size, const std::vector<Rect>& t
     // Where it stands over texts anyway, it leaves the place that a toast would have off the texts, as on a narrow
     // window's line-up, where only the sky between the ship's lines and its picture is free, and the attribute tips
     // come with the change: of the places that cover no more, one that leaves the toast its place.
-    if (!takesAToastsPlace(sized(best))) return best;
-    const ClearPlace room = toastPlace({});
-    wish.alsoAvoid.push_back(boxOf(room.centre, kToastRoom));
-    const ClearPlace beside = findClearPlace(wish);
-    return beside.clear && readCovered(sized(beside)) <= readCovered(sized(best)) ? beside : best;
+    ClearPlace chosen = best;
+    if (takesAToastsPlace(sized(best))) {
+        const ClearPlace room = toastPlace({});
+        ClearPlaceWish leaving = wish;
+        leaving.alsoAvoid.push_back(boxOf(room.centre, kToastRoom));
+        const ClearPlace beside = findClearPlace(leaving);
+        if (beside.clear && readCovered(sized(beside)) <= readCovered(sized(best))) chosen = beside;
+    }
+    return sparingMore(size, toasts, chosen);
+}
+
+ClearPlace FightingCapacityNode::sparingMore(Size size, const std::vector<Rect>& toasts, const ClearPlace& chosen) {
+    const auto sized = [&](const ClearPlace& place) {
+        return boxOf(place.centre, {place.width, size.height * place.width / size.width});
+    };
+    int covered = readCovered(sized(chosen));
+    ClearPlace smaller = chosen;
+    for (const float share : {kSmallestShare, kSmallestSparingShare}) {
+        if (covered == 0) break;
+        const Size scaled = size * share;
+        const ClearPlace place = findClearPlace({.size = scaled,
+                                                 .narrowest = scaled.width,
+                                                 .wanted = homeCentre(),
+                                                 .alsoAvoid = toasts,
+                                                 .layer = TIPS_LYAER_II,
+                                                 .sparesTexts = true});
+        const Rect box = boxOf(place.centre, scaled);
+        if (!place.clear || takesAToastsPlace(box)) continue;
+        if (const int fewer = readCovered(box); fewer < covered) {
+            covered = fewer;
+            smaller = {place.centre, scaled.width, true};
+        }
+    }
+    return smaller;
 }
 
 void FightingCapacityNode::standAt(const ClearPlace& place) {
