@@ -236,6 +236,25 @@ TEST_F(PromptsTest, TheStartUpsToastsStandTogether200BelowTheTop) {
     advance(10);
 }
 
+// As the debug build's loading time, told as the start-up ends: the harbour comes beneath it with its activity bar
+// where it stands, and it moves off the bar's button rather than stand over it for the rest of its time.
+TEST_F(PromptsTest, AStartUpsToastMovesOffAButtonThatComesBeneathIt) {
+    TipsManager::get().startingUp();
+    showTips("0.37");
+    advance(0.5);
+    const Node* word = findShown("0.37");
+    ASSERT_TRUE(word);
+    const Node& strip = *word->getParent()->findChild("word_bg");
+    Button& icon = SceneHelper::get().getLayer(BASE_LYAER).add<Button>();
+    icon.setContentSize({80, 80});
+    icon.setPosition(strip.getWorldBox().center() + Vec2{20, 10});
+    TipsManager::get().gameReady();
+    advance(0.3);
+    EXPECT_TRUE(strip.getWorldBox().intersection(icon.getWorldBox()).empty()) << strip.getWorldBox().center().y;
+    advance(10);
+    icon.removeFromParent();
+}
+
 TEST_F(PromptsTest, ToastsOnAScreenFullOfButtonsCoverNoneAndStayInTheWindow) {
     // The frames of common/TipsNode's timeline between which a toast stands.
     constexpr int kSlidIn = 10;

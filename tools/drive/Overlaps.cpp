@@ -218,19 +218,21 @@ struct Drawing {
     }
 };
 
-/// Whether the window had a place of the overlay's size clear of every control, heading, text and picture beneath it,
-/// and of the other overlays, which it must not stand on either, or of the smallest size that it takes to spare them.
-/// Where it had none, as on a screen that its list fills, the overlay may stand over texts, though never over a control
-/// or a heading. An overlay that grows in or shrinks away is judged by its size at rest, which is what the places that
-/// it could take must hold.
-bool hadRoomToSpare(const ShownOverlay& overlay, const std::vector<ShownOverlay>& overlays) {
+/// Whether the window had a place of the overlay's size clear of every control, heading, text, picture and popup
+/// beneath it, and of the other overlays, which it must not stand on either, or, for a text beneath it, of the smallest
+/// size that it takes to spare one. Where it had none, as on a screen that its list fills, the overlay may stand over
+/// texts, though never over a control or a heading. An overlay that grows in or shrinks away is judged by its size at
+/// rest, which is what the places that it could take must hold.
+bool hadRoomToSpare(const ShownOverlay& overlay, const std::vector<ShownOverlay>& overlays, bool atSmallest) {
     std::vector<Rect> spared = shownTexts(overlay.layer);
-    const std::vector<Rect> figures = shownFigures(overlay.layer);
-    spared.insert(spared.end(), figures.begin(), figures.end());
+    // And of the open popups, which the overlays spare as a whole.
+    for (const std::vector<Rect>& more : {shownFigures(overlay.layer), shownPopups(overlay.layer)}) {
+        spared.insert(spared.end(), more.begin(), more.end());
+    }
     for (const ShownOverlay& other : overlays) {
         if (other.node != overlay.node) spared.push_back(other.box);
     }
-    const Size size = overlay.restingSize * overlay.smallestShare;
+    const Size size = overlay.restingSize * (atSmallest ? overlay.smallestShare : 1);
     return findClearPlace({.size = size, .wanted = overlay.box.center(), .alsoAvoid = spared, .layer = overlay.layer})
         .clear;
 }
@@ -403,10 +405,14 @@ std::vector<Overlap> findOverlaps() {
             return std::ranges::any_of(
                 under, [&](const Thing* other) { return other != thing && isWithin(*thing->node, *other->node); });
         };
-        std::optional<bool> room;
+        // Of its size, and of the smallest that it takes to spare a text.
+        std::optional<bool> room[2];
         for (const Thing* thing : under) {
             if (isHeld(thing)) continue;
-            if (!thing->keptOff && !(room ? *room : *(room = hadRoomToSpare(*overlay, overlays)))) continue;
+            const bool smallest = thing->text && overlay->smallestShare < 1;
+            std::optional<bool>& had = room[smallest ? 1 : 0];
+            if (!had) had = hadRoomToSpare(*overlay, overlays, smallest);
+            if (!thing->keptOff && !*had) continue;
             std::string name = nameOf(*thing->node);
             std::string how = fmt::format("the {} at {} lies over {} at {}", overlay->name, boxText(overlay->box), name,
                                           boxText(thing->box));

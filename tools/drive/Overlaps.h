@@ -31,8 +31,8 @@ struct Overlay {
     std::string_view part;
     std::string_view kind;
     double looksEvery = 0;
-    /// How small it stands where that spares the texts beneath, of its size: the power panel shrinks to a gap lower
-    /// than itself, as the sky above a ship's picture.
+    /// How small it stands where that spares a text beneath, of its size: the power panel shrinks to a gap lower than
+    /// itself, as the sky between a ship's lines and its picture.
     float smallestShare = 1;
 };
 inline constexpr Overlay kOverlays[] = {{TIPS_LYAER, "word_bg", "toast"},

@@ -203,7 +203,15 @@ void FightingCapacityNode::keepClear() {
     const std::vector<Rect> beneath = controlsAndHeadings(TIPS_LYAER_II);
     ClearPlaceWish wish{.narrowest = box.width, .layer = TIPS_LYAER_II, .obstacles = &beneath, .sparesTexts = true};
     const auto away = placeToMoveTo(box, wish);
-    if (!away && coversNone(box, beneath)) return leaveAToastItsPlace(box, toasts);
+    if (!away && coversNone(box, beneath)) {
+        // Over texts, with no place of its size that covers fewer, as when the guide comes to talk beside the ship's
+        // lines, it stands smaller where that covers fewer.
+        if (readCovered(box) > 0) {
+            const ClearPlace smaller = sparingMore(panel.getContentSize(), toasts, {box.center(), box.width, true});
+            if (smaller.width != box.width || smaller.centre != box.center()) return standAt(smaller);
+        }
+        return leaveAToastItsPlace(box, toasts);
+    }
     if (!away) {
         // Over a control with no place of its size clear, as when a crowded chart opens beneath it, it looks now and
         // then for a smaller place.
@@ -221,7 +229,9 @@ void FightingCapacityNode::keepClear() {
         stopAsking();
         return standAt(home);
     }
-    const Vec2 to = home.clear && away->clear ? home.centre : away->centre;
+    // A place found for another size than the one it stands at holds it only at that size.
+    const bool homeHoldsIt = home.clear && away->clear && std::abs(home.width - box.width) < 1;
+    const Vec2 to = homeHoldsIt ? home.centre : away->centre;
     if (coversNone(boxAt(to), toasts)) return moveTo(to);
     if (coversNone(box, controlsAndHeadings(TIPS_LYAER_II))) {
         // Over texts only, as when a notice comes up under it with the reply that a toast brings, it takes the best

@@ -299,12 +299,18 @@ void TipsManager::show(TextPieces pieces, bool showBg) {
 
 void TipsManager::showAlone(TextPieces pieces, bool showBg) {
     TipsNodeLogic& toast = openScreen<TipsNodeLogic>(std::move(pieces), showBg);
-    toast.fit();
-    // It looks for no place of its own.
+    const float width = toast.fit();
+    // It takes no turn and no lane.
     toast.getView().setName(kStandingAlone);
     toast.setLastFrameCallFunc([&toast] { toast.closeView(); });
     toast.setPosition({winCenter().x, winSize().height + kStartupTipsY});
     toast.play();
+    // One that still stands as the first screens come, as the harbour's activity bar or a dialog's title beneath it,
+    // moves off their controls and headings.
+    toast.every(kClearPlaceRecheck, [&toast, width] {
+        if (const auto place = placeToMoveTo(boxAt(toast.getPosition(), width), {.layer = TIPS_LYAER}))
+            toast.setPosition(place->centre);
+    });
 }
 
 std::vector<Rect> TipsManager::room() const {
