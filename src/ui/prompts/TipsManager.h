@@ -26,8 +26,12 @@ namespace zorvy {
 /// no clear place leaves it room to rise in from below and out above, as between the harbour's marquee and its activity
 /// bar, it rises only as far as it keeps clear, or just fades in and out where it stands.
 ///
+/// Of the places that spare as much, one near the usual line, even where it can only fade there, wins over one lower
+/// down the window, where a reveal's buttons and cards are often still to come.
+///
 /// While the game starts up, before its screens are set up, toasts take no turns: each stands alone 200 below the top
-/// edge at the window's centre line, and several at once lie on each other.
+/// edge at the window's centre line, and several at once lie on each other, off the controls and headings of the
+/// first screens that come beneath them.
 class TipsManager : public Service<TipsManager> {
 public:
     /// The name of a start-up toast's view, which stands where it comes.
