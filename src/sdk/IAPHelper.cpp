@@ -8,6 +8,7 @@
 #include "core/ServerConfig.h"
 #include "core/Utils.h"
 #include "core/events/SdkEvents.h"
+#include "model/player/PropertyKey.h"
 #include "net/WebMessageSystem.h"
 #include "net/WebPayMessages.h"
 #include "protocol/session.pb.h"
@@ -129,13 +130,13 @@ void IAPHelper::onVerdicts(const std::vector<web::ReceiptVerdict>& verdicts) {
 void IAPHelper::showTimeoutDialog() {
     if (Prompts::get().isDialogOpen(timeoutDialog_)) return;
     const std::string hint = getLang("*取消后，系统将在您重新登录或重新打开充值界面时自动请求验证，直到充值成功");
-    timeoutDialog_ =
-        showDialog({.title = getLang("温馨提示"),
-                    .pieces = {{getLang("服务器验证超时，重新请求验证") + "\n \n"}, {hint, palette::muted, kHintSize}},
-                    .rightCallback = [this] { checkUnfinishedTransactions(); },
-                    .leftText = getLang("取消"),
-                    .rightText = getLang("确定"),
-                    .bgClick = true});
+    timeoutDialog_ = showDialog({.title = getLang("温馨提示"),
+                                 .pieces = {{getLang("服务器验证超时，重新请求验证") + "\n \n"},
+                                            {hint, PropertyKey::getBaseGrayColor(), kHintSize}},
+                                 .rightCallback = [this] { checkUnfinishedTransactions(); },
+                                 .leftText = getLang("取消"),
+                                 .rightText = getLang("确定"),
+                                 .bgClick = true});
 }
 
 }  // namespace zorvy

@@ -44,7 +44,10 @@ TEST_F(StartupTest, GoesFromTheNoticeToTheLogin) {
     host.http.answer("http://news.test/notice_13009.html?random=", 200, "<h1>起航</h1><p>欢迎司令</p>");
     EXPECT_TRUE(shows("欢迎司令"));
 
+    // The page leaves as soon as the player confirms, before the frame has closed.
     tap("btn_ok");
+    ASSERT_TRUE(NoticeViewLogic::find());
+    EXPECT_FALSE(shows("欢迎司令"));
     advance(1);
     EXPECT_EQ(textOf("txt_progress"), "100%");
     screenshot("loading");
@@ -63,8 +66,10 @@ TEST_F(StartupTest, GoesFromTheNoticeToTheLogin) {
 
     NetLoadingViewLogic::get().closeView();  // The login screen waits for its server list.
 
-    // Seen again later, it shows the same page and starts nothing.
+    // Seen again later, it shows the same page and starts nothing; the page comes once the frame has popped up.
     open(route::Announcement{.notShowVersion = true});
+    advance(0.1);
+    EXPECT_FALSE(shows("欢迎司令"));
     settle();
     EXPECT_TRUE(shows("欢迎司令"));
     EXPECT_FALSE(findShown("txt_version"));

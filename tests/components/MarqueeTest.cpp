@@ -4,11 +4,14 @@
 #include "core/Utils.h"
 #include "core/events/SocialEvents.h"
 #include "core/events/ViewEvents.h"
+#include "engine/scene/Director.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
 #include "protocol/broadcast.pb.h"
 #include "tables/MessageTables.h"
 #include "tests/components/ComponentTest.h"
 #include "tests/support/Recorders.h"
+#include "ui/screen/SceneHelper.h"
 
 namespace zorvy {
 namespace {
@@ -19,6 +22,36 @@ protected:
 
     void broadcast(int id, const std::string& params = "") {
         server.push<pb::DseBroadcast>(fmt::format("id: {} {}", id, params));
+    }
+
+    void broadcastGlobal(int times = 1) {
+        const int global = BroadcastTemplate::firstWhere(&BroadcastTemplate::global, true)->id;
+        for (int time = 0; time < times; ++time) broadcast(global, R"(param: ["海狼", "1", "1"])");
+    }
+
+    /// A narrow window with nothing of the page's, and a screen beneath the banner to fill.
+    Node& narrowScreen() {
+        page->getView().setVisible(false);
+        Director::get().setWinSize({960, 640});
+        return SceneHelper::get().getLayer(BASE_LYAER).add();
+    }
+
+    static Button& addButton(Node& screen, Rect box) {
+        auto& button = screen.add<Button>();
+        button.setAnchorPoint({});
+        button.setContentSize(box.size());
+        button.setPosition(box.origin());
+        return button;
+    }
+
+    /// The banner with its glow, while it shows.
+    std::optional<Rect> bannerBox() const {
+        const Node* banner = findShown("banner");
+        if (!banner || banner->getScaleY() < 1) return std::nullopt;
+        Rect box = banner->getWorldBox();
+        box.y -= 8;
+        box.height += 16;
+        return box;
     }
 
     Node& bar = place({480, 400}, {400, 40});
@@ -192,6 +225,103 @@ TEST_F(MarqueeTest, TheBannerKeepsAheadOfTheMarqueesRollingTexts) {
         }
     }
     EXPECT_GT(looks, 100);
+}
+
+// As on a narrow window's guild-war map: the header's names lie just below the top bar's row, and the map's ships and
+// their names fill the rest. The banner stands across the top, between the bar's buttons, where its upper glow spills
+// off the window, rather than over a name.
+TEST_F(MarqueeTest, TheBannerStandsAcrossTheTopWhereTheScreenBelowLeavesNoPlaceClearOfTexts) {
+    Node& screen = narrowScreen();
+    addButton(screen, {16, 587, 50, 50});
+    addButton(screen, {894, 587, 50, 50});
+    std::vector<Label*> names;
+    for (float top = 572; top > 40; top -= 44) {
+        for (float x = 10; x < 940; x += 70) {
+            auto& name = screen.add<Label>("深蓝", 20);
+            name.setAnchorPoint({});
+            name.setPosition({x, top - name.getContentSize().height});
+            names.push_back(&name);
+        }
+    }
+    CompRollText::createBase(pattern, bar);
+    bar.setVisible(false);
+    broadcastGlobal();
+    advance(1);
+    const auto box = bannerBox();
+    ASSERT_TRUE(box);
+    EXPECT_GT(box->center().y, 600);
+    for (const Label* name : names) EXPECT_TRUE(box->intersection(name->getWorldBox()).empty());
+    screenshot("banner_across_the_top");
+}
+
+// As when a commander's card is revealed on a narrow window: the card fills the middle, the headings the top and the
+// buttons the foot, and beside the card less than the banner's width is left. It stands there narrower rather than
+// over the card.
+TEST_F(MarqueeTest, TheBannerStandsNarrowerBesideACardThatLeavesLessThanItsWidth) {
+    Node& screen = narrowScreen();
+    const Button& card = addButton(screen, {340, 129, 280, 400});
+    addButton(screen, {0, 532, 960, 108});
+    addButton(screen, {0, 0, 960, 126});
+    CompRollText::createBase(pattern, bar);
+    bar.setVisible(false);
+    broadcastGlobal();
+    advance(1);
+    const auto box = bannerBox();
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(box->intersection(card.getWorldBox()).empty()) << box->center().x << " " << box->width;
+    EXPECT_GE(box->width, 300);
+}
+
+// Where every place of the window lies over a control, the banner waits out of sight, its words held where they stand,
+// and grows in once the screen beneath has gone.
+TEST_F(MarqueeTest, TheBannerWaitsWhileTheScreenLeavesItNoPlaceAndComesOnceOneOpens) {
+    Node& screen = narrowScreen();
+    for (float x = 0; x < 960; x += 80) {
+        for (float y = 0; y < 640; y += 80) addButton(screen, {x, y, 76, 76});
+    }
+    CompRollText::createBase(pattern, bar);
+    bar.setVisible(false);
+    broadcastGlobal();
+    advance(.5);
+    EXPECT_FALSE(findShown("banner"));
+    Node* words = SceneHelper::get().getLayer(VIDEO_LYAER).findChild("word_bg");
+    ASSERT_TRUE(words);
+    ASSERT_FALSE(words->getChildren().empty());
+    const Node& first = *words->getChildren().back();
+    const float held = first.getPosition().x;
+    advance(3);
+    EXPECT_FALSE(findShown("banner"));
+    EXPECT_EQ(first.getPosition().x, held);
+
+    screen.removeFromParent();
+    postEvent(event::ViewOpt{event::ViewOpt::Kind::realclose});
+    advance(1);
+    EXPECT_TRUE(bannerBox());
+    EXPECT_LT(first.getPosition().x, held);
+}
+
+// A dialog over the screen, on a shade across the window: the banner keeps off the dialog's panel where the window
+// has room beside it, rather than taking the shade for the dialog and lying over the panel's edge.
+TEST_F(MarqueeTest, TheBannerKeepsOffAnOpenDialogsPanel) {
+    for (const Size window : {Size{960, 640}, Size{1136, 640}}) {
+        SCOPED_TRACE(window.width);
+        page->getView().setVisible(false);
+        Director::get().setWinSize(window);
+        const auto dialog = make<ViewBaseLogic>("sample/SamplePopup", DIALOG_LYAER);
+        dialog->openView();
+        settle();
+        CompRollText::createBase(pattern, bar);
+        bar.setVisible(false);
+        broadcastGlobal();
+        advance(1);
+        const auto box = bannerBox();
+        ASSERT_TRUE(box);
+        const Node* panel = findShown("popup");
+        ASSERT_TRUE(panel);
+        EXPECT_TRUE(box->intersection(panel->getWorldBox()).empty()) << box->center().y << " " << box->width;
+        dialog->closeView();
+        advance(15);
+    }
 }
 
 TEST_F(MarqueeTest, AnOperatorsAnnouncementRunsInItsWindowAndWaitsForTheMainScene) {

@@ -9,6 +9,7 @@
 #include "core/events/BattlePlaybackEvents.h"
 #include "core/events/GuideEvents.h"
 #include "core/events/LimitActivityEvents.h"
+#include "core/events/SdkEvents.h"
 #include "engine/input/Input.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
@@ -533,9 +534,9 @@ TEST_F(PopupsTest, ARankIsCelebratedFromTheSecondOn) {
     screenshot("rank_up");
 }
 
-// Over the lettering, sparks rise in a loop of fifteen pictures that runs twice a second, and the rays behind it turn
-// once in three seconds.
-TEST_F(PopupsTest, ACelebrationsSparksRunRoundAndItsRaysTurnOnceInThreeSeconds) {
+// Over the lettering, sparks rise in a loop of fifteen pictures that runs twice a second, and the rays behind it sweep
+// a thousand degrees every three seconds.
+TEST_F(PopupsTest, ACelebrationsSparksRunRoundAndItsRaysSweepAThousandDegreesInThreeSeconds) {
     struct Case {
         bool rank;
         const char* holder;
@@ -574,7 +575,7 @@ TEST_F(PopupsTest, ACelebrationsSparksRunRoundAndItsRaysTurnOnceInThreeSeconds) 
         EXPECT_EQ(rays.getBlend(), kBlendAdditive) << each.holder;
         const float before = rays.getRotation();
         advance(1);
-        EXPECT_NEAR(std::fmod(rays.getRotation() - before + 360, 360), 120, 1) << each.holder;
+        EXPECT_NEAR(std::fmod(rays.getRotation() - before + 360, 360), 1000.0 / 3, 1) << each.holder;
         tap("Button_close");
         settle();
     }
@@ -585,7 +586,28 @@ TEST_F(PopupsTest, TheSharePromptNamesBothRewardsAtFirst) {
     open(route::WeChatShare{});
     settle();
     EXPECT_TRUE(shows("首次分享获得100钻石，每日首次分享获得30000金币！"));
+    EXPECT_EQ(runShowing("100钻石")->color, Color::rgb(0xFA7E32));
+    EXPECT_EQ(runShowing("30000金币")->color, Color::rgb(0xFFFF00));
+    EXPECT_EQ(runShowing("30000金币")->fontSize, 20);
     screenshot("share");
+
+    // Each tap asks for a share, and the prompt waits for the player to close it.
+    int shares = 0;
+    const Subscription listening = EventSystem::get().registerEventListener<event::WECHAT_SHARE>([&] { ++shares; });
+    tap("Button_1");
+    tap("Button_1");
+    settle();
+    EXPECT_EQ(shares, 2);
+    EXPECT_TRUE(findShown("Button_1"));
+    tap("Button_close");
+    settle();
+
+    // Once the first share has been rewarded, only the daily gold is left to win.
+    player.firstwechatshare = true;
+    open(route::WeChatShare{});
+    settle();
+    EXPECT_TRUE(shows("每日首次分享获得30000金币！"));
+    EXPECT_FALSE(shows("100钻石"));
 }
 
 }  // namespace

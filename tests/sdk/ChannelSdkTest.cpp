@@ -2,6 +2,7 @@
 
 #include "core/events/AnalyticsEvents.h"
 #include "protocol/player.pb.h"
+#include "sdk/AppsFlyerIosHelper.h"
 #include "sdk/BuglyManager.h"
 #include "sdk/ChannelAnalytics.h"
 #include "sdk/DesktopStore.h"
@@ -185,6 +186,26 @@ TEST_F(ChannelSdkTest, ReportsReachOnlyThePlatformsThatHaveTheirSdk) {
     EXPECT_EQ(host.bridge.callsTo("exitSdk").size(), 1u);
     EXPECT_EQ(sentJson("setAppsPlayerInfo"), R"({"level":12})");
     EXPECT_EQ(sentJson("setUserValue"), R"({"key":"k","value":"v"})");
+}
+
+TEST_F(ChannelSdkTest, TheAttributionReportsReachTheirHostClassOnIosAlone) {
+    const auto reportAll = [] {
+        AppsFlyerIosHelper::setAppsLoginWithAccountID({"7", "1", "3", "提督", 12});
+        AppsFlyerIosHelper::setAppsPlayerInfo(std::nullopt, 317013);
+        AppsFlyerIosHelper::setAppsPayment(3, "", 98);
+    };
+    HostInfo::get().setPlatform(PlatformKind::Android);
+    reportAll();
+    EXPECT_TRUE(host.bridge.calls.empty());
+
+    HostInfo::get().setPlatform(PlatformKind::Ios);
+    reportAll();
+    ASSERT_EQ(host.bridge.calls.size(), 3u);
+    for (const BridgeCall& call : host.bridge.calls) EXPECT_EQ(call.className, "AppsFlyerIosHelper") << call.method;
+    EXPECT_EQ(sentJson("setAppsLoginWithAccountID"),
+              R"({"accountIds":"7","accountTypes":"1","levels":12,"roleNames":"提督","serverIds":"3"})");
+    EXPECT_EQ(sentJson("setAppsPlayerInfo"), R"({"power":317013})");
+    EXPECT_EQ(sentJson("setAppsPayment"), R"({"contentIds":3,"contentTypes":"","revenues":98})");
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "model/player/PropertyKey.h"
 #include "protocol/session.pb.h"
 #include "tests/sdk/SdkTest.h"
 
@@ -75,6 +76,14 @@ TEST_F(IAPHelperTest, WithoutAVerdictAPaidTransactionStaysWithTheStore) {
     EXPECT_THAT(completed(), ElementsAre("IDFortimeOut=false", "IDFortimeOut=false"));
 
     EXPECT_EQ(prompts.dialogsOpened, 1);
+    const FakePrompts::Dialog& timedOut = prompts.dialogs.back();
+    EXPECT_EQ(timedOut.title, "温馨提示");
+    ASSERT_EQ(timedOut.pieces.size(), 2u);
+    EXPECT_EQ(timedOut.pieces[0].str, "服务器验证超时，重新请求验证\n \n");
+    // The promise of a later retry stands beneath, in the grey of the notes.
+    EXPECT_EQ(timedOut.pieces[1].color, PropertyKey::getBaseGrayColor());
+    EXPECT_EQ(timedOut.pieces[1].size, 20);
+    EXPECT_TRUE(timedOut.bgClick);
     prompts.pressRight();
     EXPECT_EQ(host.bridge.callsTo("checkUnfinishedTransactions").size(), 1u);
 }

@@ -11,6 +11,7 @@
 #include "core/events/ViewEvents.h"
 #include "engine/input/Clickable.h"
 #include "engine/input/Input.h"
+#include "engine/render/NineSlice.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/timeline/Timeline.h"
@@ -211,6 +212,93 @@ TEST_F(PromptsTest, ToastsAndFloatingWordsTakeTurnsAndAllGo) {
     EXPECT_TRUE(shows("攻击+7"));
     advance(10.2);
     EXPECT_FALSE(shows("攻击") || shows("扫荡完成"));
+}
+
+TEST_F(PromptsTest, FloatingWordsStayTwoSecondsEachAndTheStackRisesALineAtATime) {
+    const Vec2 anchor{winSize().width / 2, winSize().height - 50};
+    const auto heightOf = [this](const char* text) -> std::optional<float> {
+        const Node* label = findShown(text);
+        return label ? std::optional(label->getWorldBox().center().y) : std::nullopt;
+    };
+    // One word stands still at the anchor on its strip, and goes at once when its time is up.
+    Prompts::get().addFloatingWord("攻击+1");
+    advance(.1);
+    const Node* label = findShown("攻击+1");
+    ASSERT_TRUE(label);
+    EXPECT_NEAR(label->getWorldBox().center().x, anchor.x, .5);
+    const NineSlice* strip = nullptr;
+    for (const Ref<Node>& part : label->getParent()->getChildren()) {
+        if (const auto* slice = dynamic_cast<const NineSlice*>(part.get())) strip = slice;
+    }
+    ASSERT_TRUE(strip);
+    EXPECT_EQ(strip->getOpacity(), 160);
+    EXPECT_NEAR(strip->getContentSize().width, label->getContentSize().width + 20, .5);
+    EXPECT_NEAR(strip->getContentSize().height, label->getContentSize().height + 2, .5);
+    screenshot("floating_word");
+    advance(1.8);
+    EXPECT_NEAR(*heightOf("攻击+1"), anchor.y, .5);
+    EXPECT_NEAR(opacityOf(*label), 255, 1);
+    advance(.15);
+    EXPECT_FALSE(shows("攻击+1")) << "the last word of a stack goes without fading";
+    advance(.05);
+
+    // Two together: the second waits a line below, then the stack slides up a line in half a second at even speed,
+    // the first fading out a fifth of a second into the slide.
+    Prompts::get().addFloatingWord("防御+2");
+    Prompts::get().addFloatingWord("速度+3");
+    struct Moment {
+        double at;
+        std::optional<float> first, second;
+    };
+    const float line = 35;
+    double now = 0;
+    for (const auto& [at, first, second] :
+         std::vector<Moment>{{.1, anchor.y, anchor.y - line},
+                             {1.9, anchor.y, anchor.y - line},
+                             {2.1, anchor.y + 7, anchor.y - line + 7},
+                             {2.35, std::nullopt, anchor.y - line + 14 + 21 * .15f / .3f},
+                             {2.6, std::nullopt, anchor.y},
+                             {3.95, std::nullopt, anchor.y},
+                             {4.05, std::nullopt, std::nullopt}}) {
+        advance(at - now);
+        now = at;
+        for (const auto& [text, height] : {std::pair{"防御+2", first}, std::pair{"速度+3", second}}) {
+            const std::optional<float> shown = heightOf(text);
+            EXPECT_EQ(shown.has_value(), height.has_value()) << text << " at " << at;
+            if (shown && height) EXPECT_NEAR(*shown, *height, 1.5) << text << " at " << at;
+        }
+    }
+
+    // Seven at once: five stand, and each of the other two joins at the foot of the stack as one goes.
+    for (int word = 1; word <= 7; ++word) Prompts::get().addFloatingWord(fmt::format("暴击+{}", word));
+    advance(.1);
+    for (int word = 1; word <= 5; ++word) {
+        EXPECT_NEAR(*heightOf(fmt::format("暴击+{}", word).c_str()), anchor.y - line * static_cast<float>(word - 1),
+                    .5);
+    }
+    EXPECT_FALSE(shows("暴击+6"));
+    advance(2.5);
+    EXPECT_FALSE(shows("暴击+1"));
+    EXPECT_NEAR(*heightOf("暴击+6"), anchor.y - line * 4, .5);
+    EXPECT_FALSE(shows("暴击+7"));
+    advance(2);
+    EXPECT_NEAR(*heightOf("暴击+7"), anchor.y - line * 4, .5);
+    advance(9.35);
+    EXPECT_TRUE(shows("暴击+7")) << "the last goes fourteen seconds after the seven came";
+    advance(.1);
+    EXPECT_FALSE(shows("暴击"));
+
+    // Closing mid-slide takes the lines and the queue along, and the next word starts a stack of its own.
+    for (int word = 1; word <= 7; ++word) Prompts::get().addFloatingWord(fmt::format("闪避+{}", word));
+    advance(2.1);
+    Prompts::get().closeFloatingWords();
+    advance(3);
+    EXPECT_FALSE(shows("闪避"));
+    Prompts::get().addFloatingWord("命中+1");
+    advance(.1);
+    EXPECT_NEAR(*heightOf("命中+1"), anchor.y, .5);
+    advance(2);
+    EXPECT_FALSE(shows("命中+1"));
 }
 
 TEST_F(PromptsTest, TheStartUpsToastsStandTogether200BelowTheTop) {

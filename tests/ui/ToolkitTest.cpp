@@ -145,6 +145,45 @@ TEST_F(ToolkitTest, AListThatHoldsItsPlaceKeepsItsOffsetFromTheEndItGrowsAtAsItW
     }
 }
 
+TEST_F(ToolkitTest, AGrowingListFollowsItsNewestEndOnlyForAReaderWhoIsThere) {
+    // Entries 100 to 199, at their end or scrolled so that 150 is first in view; then two more at the tail.
+    using enum CCX::Growth;
+    const struct {
+        bool scrolledUp;
+        CCX::ReloadPolicy policy;
+        std::string inView;
+        bool keepsPlace;
+    } cases[] = {
+        {false, {.growth = AtTail, .holdAtButtom = true}, "<201>", false},
+        {true, {.growth = AtTail, .holdAtButtom = true}, "<150>", true},
+        {true, {.growth = AtTail, .holdAtButtom = true, .forceToButtom = true}, "<201>", false},
+        {true, {.growth = AtTail, .holdAtButtom = true, .forceToTop = true}, "<100>", false},
+        {true, {.growth = AtTail, .holdAtTop = true}, "<100>", false},
+    };
+    for (const auto& expected : cases) {
+        page->closeAtOnce();
+        page = openScreen<ViewBaseLogic>("Page");
+        const auto list = makeList(1, std::nullopt);
+        list->reloadData(upTo(100, 100));
+        TableView& table = list->getTableView();
+        if (expected.scrolledUp) {
+            list->offsetToIndex(50);
+        } else {
+            table.jumpToBottom();
+        }
+        const auto topOf = [this](const std::string& text) {
+            const Node* shown = findShown(text);
+            return shown ? BaseLogic::owning(*shown)->getView().getWorldBox().top() : -1.F;
+        };
+        const float place = topOf("<150>");
+        list->setItems(upTo(102, 100));
+        CCX::fixTableViewReloadDataEx(table, expected.policy);
+        EXPECT_TRUE(shows(expected.inView)) << expected.inView;
+        if (expected.keepsPlace) EXPECT_NEAR(topOf("<150>"), place, 0.5F);
+        if (expected.inView == "<201>") EXPECT_TRUE(CCX::isTableViewAtButtom(table));
+    }
+}
+
 TEST_F(ToolkitTest, CellsThatOverlapByANegativeGapShowTheLastWholeAtTheEndOfTheList) {
     write("Lists", R"(<layout size="400,400"><table name="down" size="400,200" bottom="0"/>
         <table name="across" direction="horizontal" size="400,100" top="0"/></layout>)");

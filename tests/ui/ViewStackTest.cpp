@@ -150,6 +150,43 @@ TEST_F(ViewStackTest, AFramedPopupStandsInTheMiddleOfItsFrameWhichTheStackHoldsI
                     panel.getContentSize().height / 2 - view.getContentSize().height * (.5f - anchor.y)}));
 }
 
+struct Framed : Probe {
+    Framed() : Probe(SECOND_LYAER) {}
+};
+struct Inset : ViewBaseLogic {
+    Inset() : ViewBaseLogic("common/MessageView") {}
+};
+
+TEST_F(ViewStackTest, TheQueriesLookIntoFramesAndChildrenOfTheTopFiveGroupsOnly) {
+    const ViewStack& stack = ViewStack::get();
+    std::vector<Ref<Probe>> pages;
+    for (int page = 0; page < 7; ++page) pages.push_back(openScreen<Probe>(BASE_II_LYAER));
+    const Inset& inset = pages[5]->openChild<Inset>(pages[5]->getView());
+    const Ref<Framed> popup = openScreen<Framed>();
+
+    EXPECT_TRUE(stack.isTopLogic(*popup));
+    EXPECT_FALSE(stack.isTopLogic(*pages[6])) << "open in the top group, but not the last of it";
+    EXPECT_EQ(stack.getLogicLv(*pages[6]), ViewStack::kNotFound);
+    EXPECT_EQ(stack.getLogicLv(*pages[5]), 1);
+    EXPECT_EQ(stack.getLogicLv(*pages[2]), 4);
+    EXPECT_EQ(stack.getLogicLv(*pages[1]), ViewStack::kNotFound) << "the sixth group from the top";
+
+    const ViewStack::Found framed = stack.getLogicLvByName("Framed");
+    EXPECT_EQ(framed.depth, 0);
+    EXPECT_EQ(framed.logic, popup.get());
+    const ViewStack::Found child = stack.getLogicLvByName("Inset");
+    EXPECT_EQ(child.depth, 1);
+    EXPECT_EQ(child.logic, &inset);
+    EXPECT_EQ(stack.getLogicLvByName("Level2ViewLogic").depth, 0) << "the frame itself";
+    EXPECT_EQ(stack.getLogicLvByName("Nothing").logic, nullptr);
+
+    pages[6]->closeAtOnce();
+    EXPECT_EQ(stack.getTopLogic(), pages[5].get()) << "the popup went with the page below it";
+    pages[0]->closeAtOnce();
+    EXPECT_EQ(stack.getTopLogic(), nullptr);
+    EXPECT_EQ(stack.getLogicLvByName("Probe").depth, ViewStack::kNotFound);
+}
+
 TEST_F(ViewStackTest, OnlyTheLastPageLeavesWithAnAnimation) {
     std::vector<bool> fades;
     const Subscription fading = EventSystem::get().registerEventListener<event::MainUI_FadeAction>(

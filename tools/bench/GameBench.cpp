@@ -380,6 +380,14 @@ BENCHMARK_CAPTURE(rechargeOpening, dailyRecharge, 59)->Iterations(1)->Unit(bench
 BENCHMARK_CAPTURE(rechargeOpening, rechargeStreak, 101)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(rechargeOpening, crazyDiscount, 39)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+/// The recruit privilege of a player who joined this morning, with its week to run.
+void recruitOpening(benchmark::State& state) {
+    opening(
+        state, [] { postEvent(event::LimitActivity_OpenView{104}); },
+        "sandbox set DseUserData { regtime: 1510707600 }\nsandbox set DseActivityData { newuserSpecial: 7 }\n");
+}
+BENCHMARK(recruitOpening)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 /// The reward list of a draw, which its page opens over itself.
 void drawRewardsOpening(benchmark::State& state, int type, int param) {
     opening(state, [type, param] { postEvent(event::Show_LimitActivity_RewardView{type, param}); });
@@ -452,8 +460,8 @@ void stagedActivityOpening(benchmark::State& state, int type, const char* setup)
 void stagedRouteOpening(benchmark::State& state, const char* setup) {
     stagedOpening(state, setup, [] { open(route::Escort{}); });
 }
-// The quiz and the daily orange captains switched on; the boss up, the clock moved from the bench's 10:00 to 21:02; the
-// escort open to the level.
+// The quiz, the daily orange captains and the campaign double switched on; the boss up, the clock moved from the
+// bench's 10:00 to 21:02; the escort open to the level.
 BENCHMARK_CAPTURE(stagedActivityOpening, quiz, 300, "sandbox activity 300 on 7\nsleep 1")
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
@@ -461,6 +469,9 @@ BENCHMARK_CAPTURE(stagedActivityOpening, worldBossUp, 304, "sandbox skip 39720\n
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(stagedActivityOpening, dailyOrangeCaptains, 45, "sandbox activity 45 on 7\nsleep 1")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(stagedActivityOpening, campaignDouble, 35, "sandbox activity 35 on 7\nsleep 1")
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(stagedRouteOpening, escort, "sandbox level 45\nsleep 1")

@@ -49,9 +49,14 @@ NoticeViewLogic::NoticeViewLogic() : AnimatedViewLogic("notice/NoticeView", DIAL
 
 void NoticeViewLogic::onOpen() {
     Statistics::get().record(Statistics::ID::NOTICE);
+    pageWanted_ = true;
     button("btn_ok").setCaption(getWebLang("noitce_sure"));
     onClick("btn_ok", [this] {
-        if (!isExiting()) closeView();
+        if (isExiting()) return;
+        // The page goes at once; the frame closes after it.
+        pageWanted_ = false;
+        node("panel_content").setVisible(false);
+        closeView();
     });
     text("txt_version").setString(getWebLang("noitce_game_version", Platform::get().getAppVersion()));
     if (Config::get().LAN) {
@@ -60,12 +65,20 @@ void NoticeViewLogic::onOpen() {
         openAfterSevenTaps("txt_title", [] { TestCdnViewLogic::show(); });
         openAfterSevenTaps("txt_deviceId", [deviceId] { WhiteListLogic::show(deviceId); });
     }
-    // Once the player has gone on, a page that comes late waits for the next opening.
+    // A page that comes while the frame pops up stands at once. One fetched before this opening waits for the frame
+    // to have popped up, and once the player has gone on, a page that comes late waits for the next opening.
     keep(NoticePage::get().loaded.connect([this] {
-        if (!isExiting()) showPage();
+        if (isExiting()) return;
+        showPage();
+        node("panel_content").setVisible(pageWanted_);
     }));
     showPage();
+    node("panel_content").setVisible(false);
     prepareEntrance(node("action_panel"));
+}
+
+void NoticeViewLogic::customFrameEvent(const std::string& event) {
+    if (event == "open_end") node("panel_content").setVisible(pageWanted_);
 }
 
 void NoticeViewLogic::completeExit(const std::function<void()>& callback) {

@@ -19,10 +19,13 @@ public:
 private:
     void onOpen() override;
     void completeExit(const std::function<void()>& callback) override;
+    void customFrameEvent(const std::string& event) override;
     void showPage();
     void openAfterSevenTaps(std::string_view label, std::function<void()> openPanel);
 
     std::function<void()> continuation_;
+    /// The page may stand: from the opening until the player confirms.
+    bool pageWanted_ = false;
 };
 
 }  // namespace zorvy

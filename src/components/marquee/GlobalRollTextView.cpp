@@ -2,7 +2,9 @@
 
 #include "components/marquee/CompRollText.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "core/Config.h"
 #include "core/Scheduler.h"
@@ -18,8 +20,10 @@ constexpr float kSpeed = 6 * Config::FPS;
 constexpr float kMiddleBelowTop = 272;
 /// How far the glow of its edges reaches beyond it, above and below.
 constexpr float kGlow = 8;
-/// It may narrow to this, and no further, to find a clear place.
-constexpr float kNarrowest = 360;
+/// How close to the window's edge the places of the overlays come.
+constexpr float kWindowEdge = 4;
+/// It may narrow to this, and no further, to find a clear place: its horn and a window of eight characters.
+constexpr float kNarrowest = 300;
 /// For so many looks after a screen has opened or closed beneath it, it looks afresh, while that screen comes in or
 /// goes.
 constexpr int kFreshLooks = 4;
@@ -63,7 +67,7 @@ void GlobalRollTextView::initEventListener() {
 
 void GlobalRollTextView::onOpen() {
     GlobalBroadcasts::get().bannerOpen = true;
-    claim_ = OverlayRoom::get().claim([this] { return std::vector<Rect>{keptBox()}; });
+    claim_ = OverlayRoom::get().claim([this] { return waiting_ ? std::vector<Rect>{} : std::vector<Rect>{keptBox()}; });
     takeClearPlace();
     texts_.emplace(text("word"), node("word_bg"));
     tick_ = Scheduler::get().schedule(std::function<void(float)>(guard([this](float dt) { tick(dt); })), 0);
@@ -74,42 +78,87 @@ void GlobalRollTextView::onOpen() {
     showNext();
 }
 
-// It scrolls for several seconds, so it takes a place that hides no control, no heading and no toast or power panel,
-// and no text and no popup where it can (a list's rows, a card's names, a dialog's foot), and moves when a screen that
-// grows meanwhile comes to lie under it. A screen that opens or closes beneath it has other things to keep clear of: it
-// takes the place nearest its own again, at its full width, as when it opened.
+// It scrolls for several seconds, so it takes a place that hides no control, no heading, no toast and no power panel,
+// and no text, no picture and no popup's panel where it can (a list's rows, a card's names, a dialog's foot), and moves
+// when a screen that grows meanwhile comes to lie under it. A screen that opens or closes beneath it has other things
+// to keep clear of: it takes the place nearest its own again, at its full width, as when it opened. Where it finds no
+// place clear of the controls and headings, at any width down to the narrowest, it waits out of sight with its texts
+// where they stand, and grows in again once a place is clear.
 void GlobalRollTextView::takeClearPlace() {
-    const Size size = node("banner").getContentSize();
-    const auto usual = [this, size] {
-        return ClearPlaceWish{.size = {size.width, size.height + 2 * kGlow},
-                              .narrowest = kNarrowest,
-                              .wanted = {winCenter().x, winSize().height - kMiddleBelowTop},
-                              .alsoAvoid = OverlayRoom::get().takenBesides(claim_),
-                              .sparesTexts = true,
-                              .alsoSpare = CompRollText::baseTextsAhead(kMarqueeAhead)};
-    };
-    const auto movedOff = [this] {
-        return placeToMoveTo(keptBox(), {.narrowest = kNarrowest,
-                                         .alsoAvoid = OverlayRoom::get().takenBesides(claim_),
-                                         .sparesTexts = true,
-                                         .alsoSpare = CompRollText::baseTextsAhead(kMarqueeAhead)});
-    };
-    standAt(findClearPlace(usual()));
+    fullWidth_ = node("banner").getContentSize().width;
+    lookAfresh();
+    watchWhileGrowing();
+    every(kClearPlaceRecheck, [this] {
+        if (waiting_ || freshLooks_ > 0) {
+            freshLooks_ = std::max(freshLooks_ - 1, 0);
+            return lookAfresh();
+        }
+        lookAgain();
+    });
+}
+
+void GlobalRollTextView::watchWhileGrowing() {
     // The screen beneath may still be setting itself up, as one that a reply or a new hour refreshes: while the
     // banner grows in, it takes the place nearest its own again at once, each frame, where what comes beneath it
     // covers the one that it took.
     for (int frame = 1; frame <= TL_GlobalBroadcast.In.to; ++frame) {
-        after(static_cast<double>(frame) / Timeline::kFramesPerSecond, [this, usual, movedOff] {
-            if (movedOff()) standAt(findClearPlace(usual()));
+        after(static_cast<double>(frame) / Timeline::kFramesPerSecond, [this] {
+            if (!waiting_ && movedOff()) lookAfresh();
         });
     }
-    every(kClearPlaceRecheck, [this, usual, movedOff] {
-        if (freshLooks_ > 0) {
-            --freshLooks_;
-            return standAt(findClearPlace(usual()));
-        }
-        if (const auto place = movedOff()) standAt(*place);
-    });
+}
+
+GlobalRollTextView::Surroundings GlobalRollTextView::surroundings() {
+    Surroundings around{.obstacles = controlsAndHeadings(VIDEO_LYAER), .spared = shownTexts(VIDEO_LYAER)};
+    const std::vector<Rect> overlays = OverlayRoom::get().takenBesides(claim_);
+    around.obstacles.insert(around.obstacles.end(), overlays.begin(), overlays.end());
+    for (const std::vector<Rect>& spared :
+         {shownFigures(VIDEO_LYAER), shownPopupPanels(VIDEO_LYAER), CompRollText::baseTextsAhead(kMarqueeAhead)}) {
+        around.spared.insert(around.spared.end(), spared.begin(), spared.end());
+    }
+    return around;
+}
+
+std::optional<SparingPlace> GlobalRollTextView::placeNear(const Surroundings& around, Vec2 wanted, float width) {
+    const float height = node("banner").getContentSize().height;
+    auto place = leastCoveringPlace({.size = {width, height + 2 * kGlow}, .narrowest = kNarrowest, .wanted = wanted},
+                                    around.obstacles, around.spared);
+    if (place && place->covered == 0) return place;
+    // Across the top of the window its upper glow may spill off the window, where it covers nothing: what lies beneath
+    // the top bar's row, such as a header's names, keeps clear of the lower one.
+    const float strip = height + kGlow;
+    std::vector<Rect> obstacles = around.obstacles;
+    obstacles.push_back({0, 0, winSize().width, winSize().height - kWindowEdge - strip - kWindowEdge / 2});
+    auto atTop = leastCoveringPlace(
+        {.size = {width, strip}, .narrowest = kNarrowest, .wanted = {winCenter().x, winSize().height}}, obstacles,
+        around.spared);
+    if (!atTop || (place && place->covered <= atTop->covered)) return place;
+    atTop->place.centre.y += kGlow / 2;
+    return atTop;
+}
+
+void GlobalRollTextView::lookAfresh() {
+    const auto place = placeNear(surroundings(), {winCenter().x, winSize().height - kMiddleBelowTop}, fullWidth_);
+    if (!place) return wait();
+    standAt(place->place);
+}
+
+std::optional<GlobalRollTextView::Move> GlobalRollTextView::movedOff() {
+    const Surroundings around = surroundings();
+    const Rect box = keptBox();
+    const bool clear = coversNone(box, around.obstacles);
+    const auto covering = static_cast<int>(
+        std::ranges::count_if(around.spared, [&](const Rect& spared) { return !box.intersection(spared).empty(); }));
+    if (clear && covering == 0) return std::nullopt;
+    // Covering texts, it moves only to a place that covers fewer, and never merely nearer.
+    const auto place = placeNear(around, box.center(), box.width);
+    if (!place && !clear) return Move{};
+    if (place && (!clear || place->covered < covering)) return Move{place->place};
+    return std::nullopt;
+}
+
+void GlobalRollTextView::lookAgain() {
+    if (const auto move = movedOff()) move->to ? standAt(*move->to) : wait();
 }
 
 Rect GlobalRollTextView::keptBox() {
@@ -138,6 +187,19 @@ void GlobalRollTextView::standAt(const ClearPlace& place) {
     }
     banner.setContentSize({place.width, size.height});
     banner.setPosition(banner.getParent()->convertToNodeSpace(place.centre));
+    if (!std::exchange(waiting_, false)) return;
+    // Back from waiting, it grows in again where it now stands.
+    banner.setVisible(true);
+    if (leaving_) return;
+    playByName(TL_GlobalBroadcast.In);
+    watchWhileGrowing();
+}
+
+// A screen that leaves it no place, as panels that take taps across a narrow window beneath a top bar with its title,
+// has it wait until another opens or that one closes; the broadcasts keep their turn.
+void GlobalRollTextView::wait() {
+    if (std::exchange(waiting_, true)) return;
+    node("banner").setVisible(false);
 }
 
 void GlobalRollTextView::onClose() {
@@ -147,6 +209,7 @@ void GlobalRollTextView::onClose() {
 }
 
 void GlobalRollTextView::tick(float dt) {
+    if (waiting_) return;
     texts_->moveLeft(kSpeed * dt);
     showNext();
     if (texts_->empty() && !std::exchange(leaving_, true)) playByName(TL_GlobalBroadcast.Out);

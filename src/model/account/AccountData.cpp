@@ -170,9 +170,11 @@ bool AccountData::isRightEmail(std::string_view address) {
 void AccountData::reqBind(const std::string& name, const std::string& password) {
     bindName_ = name;
     UserDefaultHelper::get().setBindingPending(true);
+    // A binding that fails, with an answer or without, gives the settings that come after it back to the player.
+    const auto failed = [] { UserDefaultHelper::get().setBindingPending(false); };
     sendWebRequest(
         web::AccountBind{.openid = guestId(), .account = name, .password = md5Hex(password), .withSubChannel = true},
-        {.onRefused = [] { UserDefaultHelper::get().setBindingPending(false); }});
+        {.errorFunc = failed, .onRefused = failed});
 }
 
 void AccountData::onBound(const std::string& openid) {

@@ -167,6 +167,7 @@ void TournamentData::clearData() {
     _pkgFightPickup.clear();
     _pkgFightUpgrade.clear();
     _pkgFightFinal.clear();
+    bracketAwaited_ = finalAwaited_ = false;
     _pkgSupport.clear();
     _pkgSelfSupported.clear();
     _selfIsV4 = false;
@@ -330,7 +331,8 @@ void TournamentData::onDseContestFight(const pb::DseContestFight& reply) {
     if (reply.res() > 0) return showRefusal("onFightData", reply.res(), {{3, getLang("战斗未完成")}});
 
     const Round round = reply.has_type() ? static_cast<Round>(reply.type()) : roundAsked_;
-    if (isIncomplete(reply, round)) {
+    const bool incomplete = isIncomplete(reply, round);
+    if (incomplete) {
         if (++bracketRetries_ >= kAttempts) return;
         Scheduler::get().scheduleOnce([round] { sendOfType<pb::DceContestFight>(round); }, kRetryDelay);
     }
@@ -339,9 +341,11 @@ void TournamentData::onDseContestFight(const pb::DseContestFight& reply) {
     Players players(reply.playerinfo().begin(), reply.playerinfo().end());
     if (round < Round::Semifinal) {
         takeBracket(std::move(players));
+        bracketAwaited_ = incomplete;
         announce(Kind::FightUpgrade);
     } else {
         _pkgFightFinal = std::move(players);
+        finalAwaited_ = incomplete;
         checkFinalFour();
         announce(Kind::FightFinal);
     }

@@ -60,6 +60,10 @@ public:
     /// Whether the entry is a player, and no empty seat.
     static bool isValidUser(const pb::ContestPlayerInfo& entry) { return entry.uid().size() > 1; }
     static std::optional<std::string> getValidUID(const pb::ContestPlayerInfo& entry);
+    /// Whether the last answer for the group bracket (the final) lacked those who fight in its round, so that the
+    /// round is asked for again.
+    bool bracketAwaited() const { return bracketAwaited_; }
+    bool finalAwaited() const { return finalAwaited_; }
     /// An empty record for somebody who is not among the final four.
     const pb::ChampionSupport& getSupportByUID(const std::string& uid) const;
     /// The team, from 1 to 4, in which a seat is shown.
@@ -135,6 +139,8 @@ private:
     bool deriveAfterSchedule_ = false;
     int seatRetries_ = 0;
     int bracketRetries_ = 0;
+    bool bracketAwaited_ = false;
+    bool finalAwaited_ = false;
     /// The knockout step last asked for, which a reply that does not name its own is about.
     Round roundAsked_ = Round::Of32;
 };

@@ -81,9 +81,10 @@ void TournamentView_fightTeam::initEventListener() {
             UpdateInfo();
         }
         if (news.kind == Kind::BattleAnimEnd || news.kind == Kind::BattleAnim_AllEnd) UpdateInfo();
-        // An answer that came without players ends the duel with an empty bracket; the answer asked for again
-        // then fills it.
-        if (news.kind == Kind::FightUpgrade && drawnEmpty_ && !contest()._pkgFightUpgrade.empty()) UpdateInfo();
+        // An answer that came without players, or without those who fight in its round, ends the duel with a bracket
+        // that lacks them; the answer asked for again then fills it. One that comes under a duel waits for its end.
+        if (news.kind == Kind::FightUpgrade && drawnAwaited_ && !contest()._pkgFightUpgrade.empty() && !duelShown())
+            UpdateInfo();
     });
 }
 
@@ -132,7 +133,7 @@ void TournamentView_fightTeam::switchLabel(int group) {
 
 void TournamentView_fightTeam::UpdateInfo() {
     const int g = _teamIdx;
-    drawnEmpty_ = contest()._pkgFightUpgrade.empty();
+    drawnAwaited_ = contest()._pkgFightUpgrade.empty() || contest().bracketAwaited();
     _isFirst = contest()._totoalJoin == 0 || contest()._syncCnt < 1;
     node("Text_time_halffinal").setVisible(!isReview());
     for (const int number : kLineNodes) node(fmt::format("leitai_line{}", number)).setVisible(false);

@@ -40,7 +40,7 @@ private:
     std::array<Ref<Tournament_Head>, kGroupSlots + 1> heads_;
     TournamentStep step_ = TournamentStep::null;
     bool stepDrawn_ = false;
-    bool drawnEmpty_ = false;  ///< drawn while the bracket list was empty
+    bool drawnAwaited_ = false;  ///< drawn while the list was empty or lacked those who fight in its round
     int _teamIdx = 1;
     bool _isFirst = true;
     std::string timeFormat_;

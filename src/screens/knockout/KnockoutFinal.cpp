@@ -68,10 +68,11 @@ void TournamentView_fightFinal::initEventListener() {
                 break;
             case Kind::BattleAnimEnd:
             case Kind::BattleAnim_AllEnd: UpdateInfo(); break;
-            // An answer that came without players ends the duel with an empty final; the answer asked for again
-            // then fills it.
+            // An answer that came without players, or without those who fight in its round, ends the duel with a
+            // final that lacks them; the answer asked for again then fills it. One that comes under a duel waits for
+            // its end.
             case Kind::FightFinal:
-                if (drawnEmpty_ && !contest()._pkgFightFinal.empty()) UpdateInfo();
+                if (drawnAwaited_ && !contest()._pkgFightFinal.empty() && !duelShown()) UpdateInfo();
                 break;
             default: break;
         }
@@ -138,7 +139,7 @@ void TournamentView_fightFinal::tapChip(int slot) {
 }
 
 void TournamentView_fightFinal::UpdateInfo() {
-    drawnEmpty_ = contest()._pkgFightFinal.empty();
+    drawnAwaited_ = contest()._pkgFightFinal.empty() || contest().finalAwaited();
     _isFirst = contest()._totoalJoin == 0 || contest()._syncCnt < 1;
     node("Text_time_final_2").setVisible(!isReview() && contest()._curStep < STEP::fightFinal);
     updateGuessBtn();

@@ -34,7 +34,7 @@ private:
     Ref<Tournament_HeadBig> champion_;
     TournamentStep step_ = TournamentStep::null;
     bool stepDrawn_ = false;
-    bool drawnEmpty_ = false;  ///< drawn while the final list was empty
+    bool drawnAwaited_ = false;  ///< drawn while the list was empty or lacked those who fight in its round
     bool _isFirst = true;
     int _cdSync = 5;
     std::string timeFormat_;

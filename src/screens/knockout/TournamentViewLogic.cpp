@@ -149,6 +149,7 @@ Panel& TournamentViewLogic::show() {
     if (auto* kept = dynamic_cast<Panel*>(_vlCur.get())) return *kept;
     if (_vlCur) _vlCur->closeAtOnce();
     Ref<Panel> panel = make<Panel>();
+    panel->duelShown = [this] { return duelShown(); };
     _vlCur = panel;
     panel->openView(&node("Panel_7"), this);
     return *panel;
@@ -213,6 +214,10 @@ void TournamentViewLogic::checkAnim(TournamentStep step, int time) {
         return;
     }
     _fxBat->startRound(markOf(step));
+}
+
+bool TournamentViewLogic::duelShown() const {
+    return _fxBat && _fxBat->isOpen() && _fxBat->getView().isVisible();
 }
 
 void TournamentViewLogic::leaveReview() {

@@ -21,6 +21,8 @@ public:
     /// The close button: out of the review first.
     void back();
     KnockoutPanel* shown() const { return _vlCur.get(); }
+    /// Whether the duel of a round stands over the panel.
+    bool duelShown() const;
 
 private:
     void initEventListener() override;

@@ -89,7 +89,8 @@ void LA_ArmorArsenalViewLogic::onOpen() {
     scoreBar_.emplace(node("ProjectNode_6"),
                       LimitActivityManager::getRewardPointByType(ActivityType::TYPE_ARMOR_ARSENAL));
     ranking_ = make<TableViewLogic<pb::RankPlayer, LA_LimitTankRankNode>>(
-        *this, "list_rank", ListSettings{.gap = 3, .emptyNote = "txt_empty"}, LA_LimitTankRankNode::kArsenal);
+        *this, "list_rank", ListSettings{.gap = 3, .emptyNote = "txt_empty", .growth = CCX::Growth::AtTail},
+        LA_LimitTankRankNode::kArsenal);
     ranking_->reloadData({});
 
     Label& period = text("Text_time");

@@ -89,7 +89,8 @@ void LA_LimitTankView::onOpen() {
     ActivityTimers::get().showFiveMinCD(period, ActivityType::TYPE_LIMIT_TANK);
     scoreBar_.emplace(node("ProjectNode_1"), LimitActivityManager::getRewardPointByType(ActivityType::TYPE_LIMIT_TANK));
     ranking_ = make<TableViewLogic<pb::RankPlayer, LA_LimitTankRankNode>>(
-        *this, "list_rank", ListSettings{.gap = 3, .emptyNote = "txt_empty"}, LA_LimitTankRankNode::kLimitTank);
+        *this, "list_rank", ListSettings{.gap = 3, .emptyNote = "txt_empty", .growth = CCX::Growth::AtTail},
+        LA_LimitTankRankNode::kLimitTank);
     ranking_->reloadData({});
     ActivityTimers::get().StarTickRankView(ActivityType::TYPE_LIMIT_TANK);
     text("Text_cost_once").setString(std::to_string(LimitActivityManager::LIMIT_TANK_COST));

@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "components/frame/BaseInfoHelper.h"
+#include "core/BattleStatus.h"
 #include "core/ExplainId.h"
 #include "core/Lang.h"
 #include "core/Prompts.h"
 #include "core/Time.h"
 #include "core/Utils.h"
+#include "core/events/BattleEvents.h"
 #include "core/events/ContestEvents.h"
 #include "core/events/GuideEvents.h"
 #include "engine/widgets/ProgressBar.h"
@@ -34,6 +36,9 @@ WorldBossViewLogic::WorldBossViewLogic() : ViewBaseLogic("worldboss/WorldBossVie
 }
 
 void WorldBossViewLogic::initEventListener() {
+    registerEventListener<event::Battle_CompletelyExit>([this] {
+        if (boss()._needShowEnded || boss()._needShowEndedForAuto) showEnd();
+    });
     registerEventListener<event::WorldBossView>([this](const event::WorldBossView& news) {
         switch (news.kind) {
             case Kind::time_update:
@@ -176,10 +181,12 @@ void WorldBossViewLogic::showRanking() {
 
 void WorldBossViewLogic::showEnd() {
     WorldBossData& data = boss();
-    data._needShowEnded = false;
-    data._needShowEndedForAuto = false;
     showPhase();
     showBoss();
+    // Over the player's own battle the notice waits for its end.
+    if (BattleStatus::get().isBattle) return;
+    data._needShowEnded = false;
+    data._needShowEndedForAuto = false;
     if (data._pkgInit.status() == static_cast<int>(STEP::End)) showTips(getLang("首领已被击沉，今日活动结束"));
 }
 

@@ -508,4 +508,52 @@ std::optional<ClearPlace> placeToMoveTo(const Rect& box, ClearPlaceWish wish) {
     return place;
 }
 
+namespace {
+
+Rect unionOf(const Rect& a, const Rect& b) {
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    const float left = std::min(a.x, b.x);
+    const float bottom = std::min(a.y, b.y);
+    return {left, bottom, std::max(a.right(), b.right()) - left, std::max(a.top(), b.top()) - bottom};
+}
+
+/// What a popup's node shows short of the shades across the window that it holds.
+Rect panelOf(const Node& node, const Rect& window) {
+    if (!node.isVisible() || node.getOpacity() <= 0) return {};
+    const Rect box = node.getWorldBox().intersection(window);
+    if (box.empty() || box.width < window.width || box.height < window.height) return box;
+    Rect panel;
+    for (const Ref<Node>& child : node.getChildren()) panel = unionOf(panel, panelOf(*child, window));
+    return panel;
+}
+
+void collectPopupPanels(Node& node, const Rect& window, std::vector<Rect>& found) {
+    if (!node.isVisible()) return;
+    if (const auto* logic = dynamic_cast<const BaseLogic*>(node.getOwner());
+        logic && isPopupLayer(logic->viewLevel) && node.getOpacity() > 0) {
+        if (const Rect panel = panelOf(node, window); !panel.empty()) found.push_back(panel);
+        return;
+    }
+    for (const Ref<Node>& child : node.getChildren()) collectPopupPanels(*child, window, found);
+}
+
+}  // namespace
+
+std::vector<Rect> shownPopupPanels(LAYER_TYPE below) {
+    std::vector<Rect> found;
+    const Rect window{0, 0, winSize().width, winSize().height};
+    for (int layer = TEMP_SCENE + 1; layer < below; ++layer) {
+        collectPopupPanels(SceneHelper::get().getLayer(static_cast<LAYER_TYPE>(layer)), window, found);
+    }
+    return found;
+}
+
+std::optional<SparingPlace> leastCoveringPlace(const ClearPlaceWish& wish, const std::vector<Rect>& obstacles,
+                                               const std::vector<Rect>& spared) {
+    const auto found = leastCovering(wish, obstacles, spared);
+    if (!found) return std::nullopt;
+    return SparingPlace{found->place, found->covered};
+}
+
 }  // namespace zorvy

@@ -116,4 +116,20 @@ private:
 /// Whether the box, in window coordinates, covers none of them.
 bool coversNone(const Rect& box, const std::vector<Rect>& obstacles);
 
+/// The panel of every open popup and dialog, in window coordinates, on the layers below that one: what its view holds
+/// short of a shade across the whole window, which only dims what lies beneath it.
+std::vector<Rect> shownPopupPanels(LAYER_TYPE below = VIDEO_LYAER);
+
+/// A place of the wish's size, at the widest of its widths down to `narrowest` that covers the fewest of `spared`, with
+/// how many of them it covers.
+struct SparingPlace {
+    ClearPlace place;
+    int covered = 0;
+};
+
+/// Of the places clear of every one of the obstacles, the nearest to the wanted centre of those that cover the fewest
+/// of `spared`; nothing where no place is clear of them. The wish's own lists are left aside: the caller gives all.
+std::optional<SparingPlace> leastCoveringPlace(const ClearPlaceWish& wish, const std::vector<Rect>& obstacles,
+                                               const std::vector<Rect>& spared);
+
 }  // namespace zorvy

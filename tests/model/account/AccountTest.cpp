@@ -1,4 +1,5 @@
 #include "core/AppControl.h"
+#include "core/Digest.h"
 #include "core/ServerConfig.h"
 #include "core/UserDefaultHelper.h"
 #include "model/account/AccountData.h"
@@ -125,6 +126,21 @@ TEST_F(AccountTest, ARunLogsInOnce) {
     logIn(R"([{"uid":"3"}])");
     EXPECT_EQ(ServerConfig::get().UID, "1");
     EXPECT_TRUE(AppControl::get().restartRequested());
+}
+
+TEST_F(AccountTest, ABindingThatFailsLeavesLaterSettingsWithThePlayer) {
+    AccountData::get().init();
+    ServerConfig::get().WEB_LOGINED = true;
+    ServerConfig::get().UID = "42";
+    // Refused, then unanswered: after either, a setting first used belongs to the player again.
+    const std::vector<std::pair<int, std::string>> failures{{200, R"({"code":1})"}, {0, ""}};
+    for (const auto& [status, body] : failures) {
+        AccountData::get().reqBind("admiral", "anchor11");
+        host.http.answer("/mix/account/bind", status, body);
+        const std::string name = fmt::format("after_{}", status);
+        settings.setInteger(name, 2);
+        EXPECT_EQ(host.settings.getInteger(md5Hex("42_" + name)), 2) << "status " << status;
+    }
 }
 
 }  // namespace

@@ -1,3 +1,7 @@
+#include <filesystem>
+#include <fstream>
+
+#include "base/Resources.h"
 #include "engine/art/PictureCatalogue.h"
 #include "model/player/BagData.h"
 #include "model/player/IconInfo.h"
@@ -13,6 +17,7 @@
 #include "tables/RewardTables.h"
 #include "tables/ShipTables.h"
 #include "tests/support/ModelTest.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace zorvy {
 namespace {
@@ -68,6 +73,34 @@ TEST_F(VocabularyTest, GiftsKeepTheDesignersOrder) {
     EXPECT_EQ(BagData::getGiftDesc(-1), "");
     EXPECT_TRUE(VipData::isShowBlingByItemID(VipData::getGiftDataByLv(3).at(0)->itemid));
     EXPECT_FALSE(VipData::isShowBlingByItemID(0));
+}
+
+TEST_F(VocabularyTest, ARowSwitchedOffBelongsToNoGiftAndDecidesNoSparkle) {
+    TemporaryFolder folder;
+    std::filesystem::create_directories(folder.path() / "tables");
+    std::ofstream(folder.path() / "tables/GiftDataTemplate.csv") << "index,id,type,item,count,remarks,use\n"
+                                                                    "1,7,3,0,500,,1\n"
+                                                                    "2,7,1,1010,5,,0\n"
+                                                                    "3,7,1,1014,2,,1\n"
+                                                                    "4,8,1,1010,1,,0\n";
+    std::ofstream(folder.path() / "tables/VipGiftBlingBlingTemplate.csv")
+        << "id,vipLv,giftId,type,itemid,num,bling,remarks,use\n"
+           "1,3,4,11,10300,1,1,,0\n"
+           "2,3,4,11,10300,1,0,,1\n"
+           "3,3,4,21,50900,1,1,,1\n"
+           "4,3,4,1,1010,1,1,,0\n";
+    Resources::get().addFolder(folder.path());
+
+    EXPECT_EQ(BagData::getGiftDesc(7), "金币×500  中级钥匙×2  ");
+    EXPECT_TRUE(BagData::getGiftList(8).empty());
+    EXPECT_EQ(BagData::getGiftDesc(8), "");
+    std::vector<int> vipThree;
+    for (const VipGiftBlingBlingTemplate* row : VipData::getGiftDataByLv(3)) vipThree.push_back(row->id);
+    EXPECT_EQ(vipThree, (std::vector<int>{2, 3}));
+    // The first row that is switched on decides, and a row switched off decides nothing.
+    EXPECT_FALSE(VipData::isShowBlingByItemID(10300));
+    EXPECT_TRUE(VipData::isShowBlingByItemID(50900));
+    EXPECT_FALSE(VipData::isShowBlingByItemID(1010));
 }
 
 TEST_F(VocabularyTest, ABonusIsWrittenByTheRulesOfItsAttribute) {

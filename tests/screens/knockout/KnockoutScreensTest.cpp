@@ -380,14 +380,72 @@ TEST_F(KnockoutScreensTest, TheRoundAskedForAgainFillsABracketThatCameEmpty) {
     goTo(at(12, 37, 10));
     ASSERT_TRUE(isShowing<TournamentView_fightFinal>(main));
     server.push<pb::DseContestFight>("type: 3");
-    postEvent(event::TournamentView{Kind::BattleAnim_AllEnd});
-    settle();
+    advance(5);
+    ASSERT_FALSE(main.duelShown());
     EXPECT_EQ(findShown("Button_check_f_1"), nullptr);
     server.push<pb::DseContestFight>(
         R"(type: 3 playerinfo { uid: "901" name: "f1" } playerinfo { uid: "902" name: "f2" } )"
         R"(playerinfo { uid: "903" name: "f3" } playerinfo { uid: "904" name: "f4" })");
     settle();
     EXPECT_NE(findShown("Button_check_f_1"), nullptr) << "the semi-final's replay";
+}
+
+// So too an answer that lacks those who fight in its round: the round of 8 with the seats alone, the final with the
+// final four alone.
+TEST_F(KnockoutScreensTest, TheRoundAskedForAgainCompletesABracketThatCameShort) {
+    server.push<pb::DseContestData>("type: 1 " + seats(24));
+    TournamentViewLogic& main = openMain(at(12, 32, 10));
+    ASSERT_TRUE(isShowing<TournamentView_fightTeam>(main));
+    const auto players = [](int count, const char* name) {
+        std::string list = "type: 1";
+        for (int entry = 1; entry <= count; ++entry)
+            list += fmt::format(R"( playerinfo {{ uid: "9{:02}" name: "{}{}" }})", entry, name, entry);
+        return list;
+    };
+    server.push<pb::DseContestFight>(players(32, "s"));
+    postEvent(event::TournamentView{Kind::BattleAnimEnd});
+    settle();
+    ASSERT_TRUE(shows("s1"));
+    server.push<pb::DseContestFight>(players(48, "p"));
+    settle();
+    EXPECT_TRUE(shows("p1"));
+
+    goTo(at(12, 38, 10));
+    ASSERT_TRUE(isShowing<TournamentView_fightFinal>(main));
+    const std::string finalFour =
+        R"(type: 4 playerinfo { uid: "901" } playerinfo { uid: "902" } playerinfo { uid: "903" } )"
+        R"(playerinfo { uid: "904" })";
+    server.push<pb::DseContestFight>(finalFour);
+    advance(5);
+    ASSERT_FALSE(main.duelShown());
+    ASSERT_EQ(findShown("Button_check_f_3"), nullptr);
+    server.push<pb::DseContestFight>(finalFour + R"( playerinfo { uid: "901" } playerinfo { uid: "903" })");
+    settle();
+    EXPECT_NE(findShown("Button_check_f_3"), nullptr) << "the final's replay";
+}
+
+// Where the round before came empty just ahead of the next, the next round's answer that comes under its duel is
+// drawn when the duel ends, so that the winners' moves play in sight.
+TEST_F(KnockoutScreensTest, AnAnswerUnderTheDuelWaitsForItsEndEvenOnAnEmptyBracket) {
+    server.push<pb::DseContestData>("type: 1 " + seats(24));
+    TournamentViewLogic& main = openMain(at(12, 31, 50));
+    ASSERT_TRUE(isShowing<TournamentView_fightTeam>(main));
+    goTo(at(12, 31, 59));
+    server.push<pb::DseContestFight>("type: 0");
+    goTo(at(12, 32, 1));
+    ASSERT_TRUE(main.duelShown());
+    std::string bracket = "type: 1";
+    for (int entry = 1; entry <= 49; ++entry) {
+        const int seat = entry <= 32 ? entry : entry <= 48 ? entry - 32 : 1;
+        bracket += fmt::format(R"( playerinfo {{ uid: "9{:02}" name: "p{}" }})", seat, seat);
+    }
+    server.push<pb::DseContestFight>(bracket);
+    advance(0.1);
+    const std::string firstMoveOfTheRound = "109";
+    EXPECT_FALSE(contest._fxUpgrade.contains(firstMoveOfTheRound)) << "played under the duel";
+    postEvent(event::TournamentView{Kind::BattleAnimEnd});
+    settle();
+    EXPECT_TRUE(contest._fxUpgrade.contains(firstMoveOfTheRound));
 }
 
 // Out of the bracket, an empty place is greyed and marked as beaten as a player's head is.

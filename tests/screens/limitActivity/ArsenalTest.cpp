@@ -12,19 +12,6 @@ protected:
         switchOn(TYPE_ARMOR_ARSENAL);
         openActivity(TYPE_ARMOR_ARSENAL);
     }
-
-    void pushRanking(int rows) {
-        pb::DseRankList ranking;
-        ranking.set_type(RANKLIST_TYPE::ARMOR_ARSENAL);
-        for (int place = 1; place <= rows; ++place) {
-            pb::RankPlayer& row = *ranking.mutable_data()->add_list();
-            row.set_rank(place);
-            row.set_name("舰长" + std::to_string(place));
-            row.set_score(3000 - place * 100);
-        }
-        server.push(ranking);
-        settle();
-    }
 };
 
 TEST_F(ArsenalTest, WithoutTokensTheFirstDonationIsRefusedHere) {
@@ -38,7 +25,7 @@ TEST_F(ArsenalTest, WithoutTokensTheFirstDonationIsRefusedHere) {
 
 TEST_F(ArsenalTest, ADonationFliesItsRewardsToTheirSlots) {
     server.push<pb::DseRealArsenalData>("rank: 2 num: 1200 inferiorgoodsnum: 3");
-    pushRanking(3);
+    pushRanking(RANKLIST_TYPE::ARMOR_ARSENAL, 3);
     EXPECT_EQ(textOf("Text_progress_num"), "1200/2150");
     press("Button_donate3");
     EXPECT_EQ(server.lastSent<pb::DceRealArsenal>().mode(), 3);
@@ -54,11 +41,18 @@ TEST_F(ArsenalTest, ADonationFliesItsRewardsToTheirSlots) {
 }
 
 TEST_F(ArsenalTest, AShorterRankingLeavesNoOldRows) {
-    pushRanking(7);
+    pushRanking(RANKLIST_TYPE::ARMOR_ARSENAL, 7);
     EXPECT_TRUE(shows("舰长7"));
-    pushRanking(2);
+    pushRanking(RANKLIST_TYPE::ARMOR_ARSENAL, 2);
     EXPECT_FALSE(shows("舰长3"));
     EXPECT_TRUE(shows("舰长2"));
+}
+
+TEST_F(ArsenalTest, ARefreshedRankingThatGrewStillShowsItsLeader) {
+    pushRanking(RANKLIST_TYPE::ARMOR_ARSENAL, 10);
+    EXPECT_TRUE(inRankingView("舰长1"));
+    pushRanking(RANKLIST_TYPE::ARMOR_ARSENAL, 12);
+    EXPECT_TRUE(inRankingView("舰长1"));
 }
 
 }  // namespace

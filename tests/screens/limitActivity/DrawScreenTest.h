@@ -7,6 +7,7 @@
 #include "model/activity/LuckActivities.h"
 #include "model/player/PlayerData.h"
 #include "protocol/func_switch.pb.h"
+#include "protocol/ranking.pb.h"
 #include "screens/limitActivity/Install.h"
 #include "tests/support/ScreenTest.h"
 
@@ -51,6 +52,31 @@ protected:
     void press(std::string_view name) {
         tap(name);
         settle();
+    }
+
+    /// A ranking of that many captains, "舰长1" first.
+    void pushRanking(int type, int rows) {
+        pb::DseRankList ranking;
+        ranking.set_type(type);
+        for (int place = 1; place <= rows; ++place) {
+            pb::RankPlayer& row = *ranking.mutable_data()->add_list();
+            row.set_rank(place);
+            row.set_name("舰长" + std::to_string(place));
+            row.set_score(3000 - place * 100);
+        }
+        server.push(ranking);
+        settle();
+    }
+
+    /// Whether the label of that text stands wholly within the ranking's view.
+    bool inRankingView(std::string_view text) const {
+        const Node* label = findShown(text);
+        const Node* list = findShown("list_rank");
+        if (!label || !list) return false;
+        const float bottom = label->convertToWorldSpace({0, 0}).y;
+        const float top = label->convertToWorldSpace({0, label->getContentSize().height}).y;
+        return bottom >= list->convertToWorldSpace({0, 0}).y - 1 &&
+               top <= list->convertToWorldSpace({0, list->getContentSize().height}).y + 1;
     }
 
     pb::DseFuncSwitch switches;

@@ -205,5 +205,12 @@ TEST_F(LimitedShipTest, OnlyACodeOf0IsADraw) {
     }
 }
 
+TEST_F(LimitedShipTest, ARefreshedRankingThatGrewStillShowsItsLeader) {
+    pushRanking(RANKLIST_TYPE::LIMIT_TANK, 10);
+    EXPECT_TRUE(inRankingView("舰长1"));
+    pushRanking(RANKLIST_TYPE::LIMIT_TANK, 12);
+    EXPECT_TRUE(inRankingView("舰长1"));
+}
+
 }  // namespace
 }  // namespace zorvy

@@ -469,5 +469,34 @@ TEST_F(LoginScreensTest, TheLoginChoiceShowsTheEditionsLoadingPictureAndLogo) {
     EXPECT_FALSE(picture("logo").empty());
 }
 
+// A login with either account that does not come through leaves the choice open for another try; the store's news
+// of a logged-in user closes it, and means nothing while no choice is open.
+TEST_F(LoginScreensTest, TheLoginChoiceStaysForAnotherTryUntilTheStoreHasAUser) {
+    struct Choices : SDKManager {
+        void loginWithQQ() override { ++qq; }
+        void loginWithWeChat() override { ++weChat; }
+        int qq = 0;
+        int weChat = 0;
+    };
+    const Choices& store = run.provide<SDKManager>(std::make_unique<Choices>());
+    postEvent(event::Tx_Login_Close{});
+    settle();
+    EXPECT_EQ(ViewStack::get().getTopLogic(), nullptr);
+
+    open(route::TXLoginSelect{});
+    settle();
+    screenshot("login_choice");
+    press("Button_qq");
+    press("Button_qq");
+    press("Button_wechat");
+    EXPECT_EQ(store.qq, 2);
+    EXPECT_EQ(store.weChat, 1);
+    ASSERT_TRUE(findShown("Button_qq"));
+
+    postEvent(event::Tx_Login_Close{});
+    settle();
+    EXPECT_FALSE(findShown("Button_qq"));
+}
+
 }  // namespace
 }  // namespace zorvy

@@ -344,6 +344,19 @@ TEST_F(RechargeScreensTest, ABoughtPackTurnsIntoItsDailyClaim) {
     EXPECT_TRUE(inRow<Button>("超值！超值！", "btn_goumai")->isEnabled());
 }
 
+// A pack's description takes its own band, so the rewards, prices and buttons of the packs stand level beside one
+// that has none.
+TEST_F(RechargeScreensTest, PacksWithAndWithoutADescriptionKeepTheirRewardsAndButtonsLevel) {
+    switchOn({{TYPE_SINGLE_RECHARGE, ""}});
+    openActivity(TYPE_SINGLE_RECHARGE);
+    for (const char* name : {"node1", "txt_xianjia", "btn_goumai"}) {
+        const Node* bare = inRow<Node>("超值！超值！", name);
+        const Node* described = inRow<Node>("目标，红舰！", name);
+        ASSERT_TRUE(bare && described) << name;
+        EXPECT_FLOAT_EQ(bare->getWorldBox().center().y, described->getWorldBox().center().y) << name;
+    }
+}
+
 // Each state picks the tab: the cheaper tier only while it alone has counted recharges.
 TEST_F(RechargeScreensTest, EachGiftStateSelectsTheTierItCounts) {
     switchOn({{TYPE_GETGIFT_CHARGE, ""}});

@@ -1,5 +1,7 @@
 #include "components/Install.h"
+#include "core/BattleStatus.h"
 #include "core/ServerConfig.h"
+#include "core/events/BattleEvents.h"
 #include "model/modes/WorldBossData.h"
 #include "model/player/PlayerData.h"
 #include "protocol/world_boss.pb.h"
@@ -31,6 +33,8 @@ protected:
     }
 
     bool visible(std::string_view name) const { return findShown(name) != nullptr; }
+
+    static constexpr const char* kSunk = "首领已被击沉，今日活动结束";
 
     PlayerData& player = PlayerData::get();
     WorldBossData& boss = WorldBossData::get();
@@ -87,6 +91,25 @@ TEST_F(WorldBossScreenTest, FirepowerTellsTheNextLevelsPriceUpToTheCap) {
         EXPECT_EQ(textOf("txt_fireup_cost"), price) << level;
         EXPECT_TRUE(shows(fmt::format("火力强化：{}/10级（攻击+{}%）", level, level * 10))) << level;
     }
+}
+
+// The boss sunk while the player's own battle plays is told once that battle has ended, not over it.
+TEST_F(WorldBossScreenTest, TheBossSunkDuringABattleIsToldWhenTheBattleEnds) {
+    goTo(21, 1);
+    server.push<pb::DseWorldBossStatus>("status: 2 bosshp: 40 bosshpmax: 100");
+    open(route::WorldBoss{});
+    settle();
+    BattleStatus::get().isBattle = true;
+    server.push<pb::DseWorldBossStatus>(R"(status: 3 bosshp: 0 bosshpmax: 100 killer: "甲")");
+    server.push<pb::DseWorldBossJoiner>("damage: 60");
+    settle();
+    EXPECT_THAT(prompts.takeToasts(), testing::Not(testing::Contains(kSunk))) << "over the battle";
+
+    BattleStatus::get().isBattle = false;
+    postEvent(event::Battle_CompletelyExit{});
+    settle();
+    EXPECT_THAT(prompts.takeToasts(), testing::ElementsAre(kSunk));
+    EXPECT_FALSE(boss._needShowEnded);
 }
 
 // The cool-down line takes a second off in every second of the server's clock, the one after a sync included.
