@@ -44,6 +44,8 @@ public:
     // The game's exit dialog has closed, or opened.
     virtual void adbrixStartSession() {}
     virtual void adbrixEndSession() {}
+    /// Whether the dialog that tells of a purchase's first-recharge bonus stands open.
+    virtual bool isTellingBonus() const { return false; }
     /// Whether the back key closes screens.
     bool googleFeature() const { return true; }
 };

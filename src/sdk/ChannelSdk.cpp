@@ -144,13 +144,17 @@ void ChannelSdk::onUserData(const pb::DseUserData& data) {
     postEvent(event::Statistics_GetShopCash{purchase.product->id});
 }
 
+bool ChannelSdk::isTellingBonus() const {
+    return Prompts::get().isDialogOpen(bonusDialog_);
+}
+
 void ChannelSdk::showBonus(const PendingPurchase& purchase, std::int64_t diamondsNow) {
     const CashDataTemplate& product = *purchase.product;
     const auto roseByPriceAnd = [&](int bonus) {
         return std::max<std::int64_t>(diamondsNow, 0) - product.cash - bonus == purchase.diamondsBefore;
     };
     if (!purchase.boughtBefore && product.firstGet > 0 && roseByPriceAnd(product.firstGet)) {
-        createDiagConfirm(
+        bonusDialog_ = createDiagConfirm(
             {.title = getLang("温馨提示"),
              .content = getLang("恭喜您已充值%s钻石，额外获得%s钻石首充奖励！"),
              .rightText = getLang("确定"),

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/Prompts.h"
 #include "core/SDKManager.h"
 #include "net/Listener.h"
 #include "sdk/ChannelHelper.h"
@@ -40,6 +41,7 @@ public:
     void upgrade() override { helper_->upgrade(); }
     void adbrixStartSession() override { helper_->adbrixStartSession(); }
     void adbrixEndSession() override { helper_->adbrixEndSession(); }
+    bool isTellingBonus() const override;
 
 private:
     struct PendingPurchase {
@@ -50,12 +52,13 @@ private:
 
     void sendWebLogin() const;
     void onUserData(const pb::DseUserData& data);
-    static void showBonus(const PendingPurchase& purchase, std::int64_t diamondsNow);
+    void showBonus(const PendingPurchase& purchase, std::int64_t diamondsNow);
 
     std::unique_ptr<ChannelHelper> helper_;
     bool logsIn_;
     std::optional<PendingPurchase> pending_;
     bool roleUploaded_ = false;
+    DialogId bonusDialog_ = 0;
 };
 
 }  // namespace zorvy

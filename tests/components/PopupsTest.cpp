@@ -534,9 +534,9 @@ TEST_F(PopupsTest, ARankIsCelebratedFromTheSecondOn) {
     screenshot("rank_up");
 }
 
-// Over the lettering, sparks rise in a loop of fifteen pictures that runs twice a second, and the rays behind it sweep
-// a thousand degrees every three seconds.
-TEST_F(PopupsTest, ACelebrationsSparksRunRoundAndItsRaysSweepAThousandDegreesInThreeSeconds) {
+// Over the lettering, sparks rise in a loop of fifteen pictures that runs twice a second, and the rays behind it turn
+// steadily, once in three seconds.
+TEST_F(PopupsTest, ACelebrationsSparksRunRoundAndItsRaysTurnOnceInThreeSeconds) {
     struct Case {
         bool rank;
         const char* holder;
@@ -575,7 +575,7 @@ TEST_F(PopupsTest, ACelebrationsSparksRunRoundAndItsRaysSweepAThousandDegreesInT
         EXPECT_EQ(rays.getBlend(), kBlendAdditive) << each.holder;
         const float before = rays.getRotation();
         advance(1);
-        EXPECT_NEAR(std::fmod(rays.getRotation() - before + 360, 360), 1000.0 / 3, 1) << each.holder;
+        EXPECT_NEAR(std::fmod(rays.getRotation() - before + 360, 360), 120, 1) << each.holder;
         tap("Button_close");
         settle();
     }

@@ -121,6 +121,30 @@ TEST_F(ViewStackTest, APopupListensThroughItsExitAndThenCallsBackOnce) {
     EXPECT_FALSE(lower->isOpen());
 }
 
+// A popup or a dialog leaves before its dim lifts, so that its texts never show through over those of the screen
+// beneath, and the dim then lifts within the same exit.
+TEST_F(ViewStackTest, AClosingPopupHasGoneBeforeItsDimLifts) {
+    openScreen<Probe>(SECOND_LYAER);
+    openScreen<Probe>(THIRD_LYAER);
+    showDialog({.content = "出击？"});
+    settle();
+    for (const char* what : {"dialog", "upper popup", "popup"}) {
+        SCOPED_TRACE(what);
+        const Ref<BaseLogic> leaving = ViewStack::get().getTopLogic();
+        const Node& dim = *leaving->getView().findChild("gray_bg");
+        const Node& panel = *leaving->getView().findChild("action_panel");
+        ASSERT_EQ(dim.getOpacity(), 255);
+        leaving->getFramedLogic().closeView();
+        int frames = 0;
+        for (; leaving->isOpen() && frames < 60; ++frames) {
+            if (panel.getOpacity() > 0) EXPECT_EQ(dim.getOpacity(), 255) << "frame " << frames;
+            advance(1.0 / 60);
+        }
+        EXPECT_FALSE(leaving->isOpen());
+        EXPECT_LE(frames, 10);
+    }
+}
+
 TEST_F(ViewStackTest, AFramedPopupStandsInTheMiddleOfItsFrameWhichTheStackHoldsInItsStead) {
     std::vector<event::ViewOpt::Kind> told;
     const Subscription listening = EventSystem::get().registerEventListener<event::ViewOpt>(

@@ -11,8 +11,6 @@ namespace {
 
 constexpr float kRayScale = .9f;
 constexpr float kRayTurnTime = 3;
-// The rays sweep round nearly three times in each turn.
-constexpr float kRayTurn = 1000;
 constexpr int kSparkleFrames = 15;
 constexpr float kSparkleLoopTime = .5f;
 constexpr float kSparkleScale = 1.2f;
@@ -41,7 +39,7 @@ void LevelUpPopup::decorate() {
 
     Node& rays = node(lights_.rays);
     rays.setScale(kRayScale);
-    CCTween::rotationLoop(rays, kRayTurnTime, true, kRayTurn);
+    CCTween::rotationLoop(rays, kRayTurnTime);
 }
 
 void LevelUpPopup::dismiss() {

@@ -190,8 +190,9 @@ void MineData::onDseUpdateMineral(const pb::DseUpdateMineral& reply) {
         package().set_mineraltimes(saturate(getMineraltimes() + 1.0));
         package().set_recoverytime(saturate(std::int64_t{package().recoverytime()} + tokenSeconds()));
         checkMineToken();
-        // After a long stay in the background more than one is due, and no countdown would run for the rest.
-        if (getMineraltimes() < Rules::TYPE_2 && GetTokenRecoverTime() == 0) sendRequest(pb::DceUpdateMineralData{});
+        // After a long stay in the background more than one is due, and no countdown would run for the rest. The
+        // server grants them one answer at a time, and each is counted here as it comes.
+        if (getMineraltimes() < Rules::TYPE_2 && GetTokenRecoverTime() == 0) askForToken();
         postEvent(event::Mine_Update_Token{});
         postEvent(event::Mine_Restore_token{});
     } else if (std::exchange(tokenRetried_, false)) {

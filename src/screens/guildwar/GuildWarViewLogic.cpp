@@ -41,8 +41,6 @@ constexpr int kRewardView = 8;
 /// Own or participant data this near the opening of registration lays the whole screen out again.
 constexpr std::int64_t kNearRegistration = 20;
 constexpr int kFirstRoundScore = 1000;
-/// The champion's rays turn two and a half times in each step.
-constexpr float kRaysTurn = 900;
 constexpr float kRaysTurnTime = 2.5f;
 
 /// The labels whose layout text is their format.
@@ -492,7 +490,7 @@ void GuildWarViewLogic::updateTitle_P4() {
     CCTween::opacityLoop(halo, .01f, .9f, .3f);
     Sprite& rays = image("mbquanguang2");
     rays.setBlend(kBlendAdditive);
-    CCTween::rotationLoop(rays, kRaysTurnTime, true, kRaysTurn);
+    CCTween::rotationLoop(rays, kRaysTurnTime);
 }
 
 }  // namespace zorvy

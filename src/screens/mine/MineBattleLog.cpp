@@ -88,7 +88,8 @@ void MineBattleLog::refresh() {
 }
 
 void MineBattleLog::onReply(const pb::DseMailBattleReply& reply) {
-    if (reply.type() != kReplayType) return;
+    // A reply that names another kind of report is another screen's; one that names none is ours.
+    if (reply.has_type() && reply.type() != kReplayType) return;
     if (reply.res() != 0) return MailData::showReplayRefusal(reply.res());
     MineData::setMineBattleReply(reply);
     playReplay(reply);

@@ -13,9 +13,12 @@ public:
 
 private:
     void onFlags();
+    void openNotice();
 
     /// Nothing until the flags of the login have come.
     std::optional<std::ptrdiff_t> claimableTiers_;
+    /// A tier has been earned and its notice is yet to open.
+    bool noticeWaits_ = false;
 };
 
 }  // namespace zorvy

@@ -63,11 +63,13 @@ TEST_F(MineDataTest, TokensKeepComingUntilTheCap) {
     EXPECT_EQ(island.getAllRestortTime(), 0);
 }
 
-TEST_F(MineDataTest, SeveralOverdueTokensAreFetchedAtOnce) {
+TEST_F(MineDataTest, SeveralOverdueTokensAreAskedForOneAfterAnother) {
     push("mineraltimes: 10 recoverytime: {}", now);
-    skip(3 * 2700);
-    server.push<pb::DseUpdateMineral>("res: true");
-    EXPECT_THAT(server.sentNames(), ElementsAre("DceUpdateMineral", "DceUpdateMineralData"));
+    skip(3 * 2700 + 100);
+    for (int answers = 0; answers < 3; ++answers) server.push<pb::DseUpdateMineral>("res: true");
+    EXPECT_THAT(server.sentNames(), ElementsAre("DceUpdateMineral", "DceUpdateMineral", "DceUpdateMineral"));
+    EXPECT_EQ(island.getMineraltimes(), 13);
+    EXPECT_EQ(island.GetTokenRecoverTime(), 2600);
 }
 
 TEST_F(MineDataTest, ASecondRefusedTokenFetchesEverything) {

@@ -6,6 +6,7 @@
 #include "core/UserDefaultHelper.h"
 #include "core/events/BattleEvents.h"
 #include "core/events/GlobalArenaEvents.h"
+#include "protocol/mail.pb.h"
 #include "protocol/replay.pb.h"
 #include "tests/support/ModelTest.h"
 
@@ -157,10 +158,12 @@ TEST_F(GlobalArenaDataTest, LogsShowTheOpponentAndOnlyDefencesCountAsUnread) {
     EXPECT_EQ(std::tuple(logs.at(1).win, logs[1].name, logs[1].head), std::tuple(false, "甲", 11));
     EXPECT_EQ(arena.getBattleLogUnreadNum(), 1);
 
+    // Marking read is sent even when nothing here was unread: the server holds the attack reports unread too.
     arena.requestBattleLog();
     arena.clearBattleLogUnreadNum();
     arena.clearBattleLogUnreadNum();
-    EXPECT_THAT(server.sentNames(), ElementsAre("DceReadMailList"));
+    EXPECT_THAT(server.sentNames(), ElementsAre("DceReadMailList", "DceReadMailList"));
+    EXPECT_EQ(server.sent<pb::DceReadMailList>().at(1).type(), 3);
 
     server.push<pb::DseGlobalBattleReplyList>(
         "type: 1 infolist { readtimes: -100 } infolist { readtimes: 10 time: 1000 }");

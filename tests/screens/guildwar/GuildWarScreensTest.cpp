@@ -1,3 +1,4 @@
+#include <cmath>
 #include <limits>
 
 #include <fmt/format.h>
@@ -274,6 +275,19 @@ TEST_F(GuildWarScreensTest, TheDeploymentButtonStaysForTheHourAfterTheFinal) {
         pressBack();
         settle();
     }
+}
+
+// In the worship after the final the champion's rays spin steadily round, a turn in each two and a half seconds.
+TEST_F(GuildWarScreensTest, TheChampionsRaysTurnOnceInTwoAndAHalfSeconds) {
+    join(GuildInfo::kLeader);
+    arriveAt("2018-1-25 12:00:00");
+    openWar(kRegistered);
+    ASSERT_TRUE(visible("Panel_like"));
+    const Node* rays = findShown("mbquanguang2");
+    ASSERT_NE(rays, nullptr);
+    const float before = rays->getRotation();
+    advance(0.5);
+    EXPECT_NEAR(std::fmod(rays->getRotation() - before + 360, 360), 72, 1);
 }
 
 // Opened again in the round's first moment, the screen waits for that same later ask rather than one of its own.

@@ -382,5 +382,17 @@ TEST_F(MineScreenTest, AReplayWithoutStarsEndsWithoutAResult) {
     }
 }
 
+TEST_F(MineScreenTest, AReplayPlaysUnlessItNamesAnotherKindOfReport) {
+    const Heard<event::Battle_MineRob_Battlelog> replays;
+    openScreen<MineBattleLog>();
+    settle();
+    server.push<pb::DseMailBattleReply>(R"(res: 0 mailid: "r" star: 0)");
+    settle();
+    EXPECT_EQ(replays.size(), 1u);
+    server.push<pb::DseMailBattleReply>(R"(res: 0 type: 0 mailid: "m" star: 0)");
+    settle();
+    EXPECT_EQ(replays.size(), 1u);
+}
+
 }  // namespace
 }  // namespace zorvy

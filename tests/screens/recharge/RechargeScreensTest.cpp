@@ -12,6 +12,7 @@
 #include "protocol/activity_exchange.pb.h"
 #include "protocol/activity_recharge.pb.h"
 #include "protocol/activity_spending.pb.h"
+#include "protocol/welfare.pb.h"
 #include "routes/ActivityRoutes.h"
 #include "routes/WelfareRoutes.h"
 #include "screens/recharge/Install.h"
@@ -354,6 +355,26 @@ TEST_F(RechargeScreensTest, PacksWithAndWithoutADescriptionKeepTheirRewardsAndBu
         const Node* described = inRow<Node>("目标，红舰！", name);
         ASSERT_TRUE(bare && described) << name;
         EXPECT_FLOAT_EQ(bare->getWorldBox().center().y, described->getWorldBox().center().y) << name;
+    }
+}
+
+// The offer cards stand wholly within their list, borders and all, on the recruit privilege too, whose list the note
+// beneath it makes lower.
+TEST_F(RechargeScreensTest, TheOfferCardsStandWhollyWithinTheirList) {
+    PlayerData::get().regtime = kNow;
+    server.push<pb::DseActivityData>("newuserSpecial: 7");
+    for (const auto& [type, title] :
+         {std::pair{TYPE_SINGLE_RECHARGE, "单笔充值"}, {TYPE_NEW_RECRUIT_CHARGE, "新兵特权"}}) {
+        switchOn({{type, ""}});
+        openActivity(type);
+        ASSERT_TRUE(shows(title)) << type;
+        const Node* list = findShown("Panel_list_res");
+        const Node* card = inRow<Node>("超值！超值！", "img_bg_1");
+        ASSERT_TRUE(list && card) << type;
+        const Rect within = list->getWorldBox();
+        const Rect box = card->getWorldBox();
+        EXPECT_GE(box.y, within.y) << type;
+        EXPECT_LE(box.top(), within.top()) << type;
     }
 }
 

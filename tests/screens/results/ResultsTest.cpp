@@ -209,6 +209,61 @@ TEST_F(ResultsTest, RewardsStandCentredWithTheirBackgroundsFiftyApart) {
     }
 }
 
+/// Whether a node and its parents are shown.
+bool shownAll(const Node& node) {
+    for (const Node* each = &node; each; each = each->getParent()) {
+        if (!each->isVisible()) return false;
+    }
+    return true;
+}
+
+// As each reward drops in, its picture and its name keep off the buttons below the row, the lines above it and the
+// rewards beside it, in every frame in which they can be seen.
+TEST_F(ResultsTest, RewardsDropInClearOfTheButtonsAndTheLinesAroundThem) {
+    const auto clash = [](const Node& a, const Node& b) {
+        const Rect both = a.getWorldBox().intersection(b.getWorldBox());
+        return both.width > 4 && both.height > 4;
+    };
+    const auto seen = [](const Node& node) { return shownAll(node) && drawnOpacity(node) >= 32; };
+    for (const auto& [type, star, row] :
+         {std::tuple{BATTLE_TYPE_STAGE, 2, "drop_panel"}, std::tuple{BATTLE_TYPE_EXPEDITION, 3, "drop_panel"},
+          std::tuple{BATTLE_TYPE_WORLDBOSS, 0, "Panel_drop"}}) {
+        SCOPED_TRACE(type);
+        finish(type, star, kDrops, {}, 0);
+        std::vector<const Node*> around;
+        for (const char* name : {"button_replay", "button_battleagain", "button_close", "Text_explain_expedition",
+                                 "Text_explain_expedition_2", "Text_star_2", "Text_bonus", "text_lose"}) {
+            if (const Node* node = findShown(name)) around.push_back(node);
+        }
+        int seenFrames = 0;
+        for (int frame = 0; frame < 200; ++frame) {
+            advance(1.0 / 60);
+            const Node* panel = findShown(row);
+            if (!panel) continue;
+            std::vector<std::pair<const Node*, const Node*>> parts;  // with the reward that each is part of
+            for (const Ref<Node>& slot : panel->getChildren()) {
+                for (const char* name : {"icon_bg", "item_txt"}) {
+                    if (const Node* part = slot->findChild(name); part && seen(*part))
+                        parts.emplace_back(part, slot.get());
+                }
+            }
+            seenFrames += parts.empty() ? 0 : 1;
+            for (const auto& [part, reward] : parts) {
+                for (const Node* other : around) {
+                    if (seen(*other))
+                        EXPECT_FALSE(clash(*part, *other))
+                            << part->getName() << " on " << other->getName() << ", frame " << frame;
+                }
+                for (const auto& [otherPart, otherReward] : parts) {
+                    if (reward != otherReward) EXPECT_FALSE(clash(*part, *otherPart)) << "two rewards, frame " << frame;
+                }
+            }
+        }
+        EXPECT_GT(seenFrames, 0);
+        goBack();
+    }
+}
+
 TEST_F(ResultsTest, AStageOffersTheNextAndAnEliteStageChecksBeforeItRepeats) {
     const Heard<event::Battle_Battle_NextStage> nextStages;
     const Heard<event::Guide_Wanna> guideOffers;

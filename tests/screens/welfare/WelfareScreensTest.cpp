@@ -1,5 +1,7 @@
 #include <climits>
 
+#include "core/Prompts.h"
+#include "core/SDKManager.h"
 #include "core/Tutorial.h"
 #include "core/events/ActivityEvents.h"
 #include "core/events/GuideEvents.h"
@@ -207,6 +209,37 @@ TEST_F(WelfareScreensTest, FirstRechargeOpensOnTheClaimableTierAndPrefersTheRese
     server.push<pb::DseActivityData>("firstrechargerange: 12122 first2rechargerange2: 12022");
     press("Button_1");
     EXPECT_EQ(server.lastSent<pb::DceActivity>().type(), 22);
+}
+
+// The purchase that earns a tier tells of its bonus diamonds in a dialog above every screen, in the same moment: the
+// gift's notice waits until that has been read rather than fade in beneath it, text on text.
+TEST_F(WelfareScreensTest, TheFirstRechargeNoticeWaitsForTheBonusDialogAbove) {
+    struct Store : SDKManager {
+        bool isTellingBonus() const override { return Prompts::get().isDialogOpen(bonus); }
+        DialogId bonus = 0;
+    };
+    Store& store = run.provide<SDKManager>(std::make_unique<Store>());
+    const auto noticeOpen = [] {
+        return ViewStack::get().getLogicLvByName("Activity_FirstChargeNoticeViewLogic").logic != nullptr;
+    };
+    server.push<pb::DseActivityData>("firstrechargerange: 12222");
+    store.bonus = showDialog({.title = "温馨提示", .content = "额外获得", .rightText = "确定", .topmost = true});
+    server.push<pb::DseActivityData>("firstrechargerange: 12220");
+    for (int frame = 0; frame < 40; ++frame) {
+        advance(1.0 / 60);
+        ASSERT_FALSE(noticeOpen()) << "frame " << frame;
+    }
+    tap("确定");
+    EXPECT_FALSE(noticeOpen()) << "while the dialog leaves";
+    settle();
+    EXPECT_TRUE(noticeOpen());
+    EXPECT_TRUE(shows("首充礼包"));
+
+    // With nothing above it, an earned tier brings its notice at once.
+    tap("Button_close");
+    settle();
+    server.push<pb::DseActivityData>("firstrechargerange: 12200");
+    EXPECT_TRUE(noticeOpen());
 }
 
 TEST_F(WelfareScreensTest, AGiftOfVipPointsAnnouncesOnlyARealRise) {

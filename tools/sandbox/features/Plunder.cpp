@@ -30,11 +30,23 @@ void takePlace(int place) {
     arena.set_ranktime(now());
 }
 
-void regenerateMiningOrders() {
-    const int interval = GlobalConfTemplate::valueOf(GlobalConf::MineTokenSeconds, kHour);
-    const Regenerated stock = regenerate({player().mineral(), island().recoverytime()}, interval, kMiningOrderCap);
+int miningOrderSeconds() {
+    return GlobalConfTemplate::valueOf(GlobalConf::MineTokenSeconds, kHour);
+}
+
+// The orders that came while the player was away. While he plays, his client asks for each one as it falls due, and
+// counts it in itself on the answer, so the count never changes on its own under a running game.
+void creditMiningOrdersSinceLastVisit() {
+    const Regenerated stock =
+        regenerate({player().mineral(), island().recoverytime()}, miningOrderSeconds(), kMiningOrderCap);
     player().set_mineral(stock.amount);
     island().set_recoverytime(stock.since);
+}
+
+// A full stock keeps its time within a period of now: the countdown to the next order counts from it once one is
+// spent.
+void keepFullStockTimely() {
+    if (player().mineral() >= kMiningOrderCap) creditMiningOrdersSinceLastVisit();
 }
 
 void createPlayer() {
@@ -55,12 +67,17 @@ void makeVeteran() {
     mine.set_robbednum(1);
 }
 
-// The client adds the token itself on this reply, so the true count must come after it.
+// One order a request, and only once its period has run out. The client adds it itself on a true answer, so the
+// changed records go after the answer.
 void grantMiningOrder(const pb::DceUpdateMineral&) {
+    const int interval = miningOrderSeconds();
     pb::DseUpdateMineral reply;
-    reply.set_res(true);
+    reply.set_res(player().mineral() < kMiningOrderCap && now() - island().recoverytime() >= interval);
+    if (reply.res()) {
+        player().set_mineral(player().mineral() + 1);
+        island().set_recoverytime(island().recoverytime() + interval);
+    }
     sendBeforeChanges(reply);
-    resend<pb::DseUpdateMineralData>();
 }
 
 // The gold island's deeds.
@@ -179,10 +196,12 @@ void installPlunder() {
 
     onNewPlayer(createPlayer);
     onVeteran(makeVeteran);
-    onCatchUp(regenerateMiningOrders);
+    GameServer::get().authenticated.connect(creditMiningOrdersSinceLastVisit).detach();
+    onCatchUp(keepFullStockTimely);
     onNewDay([] {
         island().clear_robnum();
         island().clear_assisttimes();
+        island().mutable_searchdata()->clear_searchtimes();
     });
 
     handle([](const pb::DceUpdateRobTimes&, pb::DseUpdateRobTimes& reply) { reply.set_res(true); });
