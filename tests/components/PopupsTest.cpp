@@ -77,7 +77,7 @@ TEST_F(PopupsTest, AShipCollectedInAFightIsAnnouncedWithThatFightsPowerChangeOnl
     EXPECT_FALSE(comesUp("激活百科", 3)) << "the kind of an earlier fight is not announced";
 }
 
-TEST_F(PopupsTest, TheToastThePowerAndTheBannerFindTheOneGapBetweenControlsAndHeadings) {
+TEST_F(PopupsTest, TheToastAndThePowerFindTheOneGapBetweenControlsAndHeadingsWhereTheBannerWaits) {
     page->getView().setVisible(false);
     // Room for the three, and for the toast to slide in and out clear of the other two.
     const Rect gap{400, 100, 600, 220};
@@ -106,14 +106,15 @@ TEST_F(PopupsTest, TheToastThePowerAndTheBannerFindTheOneGapBetweenControlsAndHe
     GlobalRollTextView::pushGlobalBC({.text = {{"午间原油补给已经送达"}}}, palette::white);
     advance(.5);
     screenshot("overlays_in_the_gap");
-    for (const char* overlay : {"word_bg", "Image_1", "banner"}) {
+    for (const char* overlay : {"word_bg", "Image_1"}) {
         ASSERT_TRUE(findShown(overlay)) << overlay;
         const Rect box = findShown(overlay)->getWorldBox();
         EXPECT_EQ(box.intersection(room), box) << overlay;
     }
-    // The panel spares the words of the other two.
-    EXPECT_TRUE(coversNone(findShown("Image_1")->getWorldBox(),
-                           {findShown("word")->getWorldBox(), findShown("banner")->getWorldBox()}));
+    // The panel spares the toast's words; the banner, which keeps to the top of the window, waits there out of sight
+    // rather than stand in the middle.
+    EXPECT_TRUE(coversNone(findShown("Image_1")->getWorldBox(), {findShown("word")->getWorldBox()}));
+    EXPECT_FALSE(findShown("banner"));
 }
 
 // As the tutorial's talk that follows a step: the guide's portrait opens beneath the panel later in the frame in which
@@ -343,7 +344,7 @@ TEST_F(PopupsTest, TheBannerSparesTheRowsOfAListWhereItCanAndCoversThemWhereItCa
 
     // Rows every 40 down the whole window leave no place that spares them all.
     for (float top = 20; top < winSize().height; top += 40) row(top);
-    advance(.5);
+    advance(1);
     ASSERT_TRUE(findShown("banner"));
     const Rect now = findShown("banner")->getWorldBox();
     advance(.5);
