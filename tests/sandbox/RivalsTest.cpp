@@ -92,7 +92,9 @@ TEST_F(RivalsTest, TheIslandsDailyCountsStartAgainEachDay) {
     EXPECT_EQ(saved<pb::DseUpdateMineralData>().searchdata().searchtimes(), 2);
     clock.advance(24 * 3600);
     request("DceNewDay");
-    EXPECT_EQ(saved<pb::DseUpdateMineralData>().searchdata().searchtimes(), 0) << "the search price starts again";
+    // As the client sets them itself on the new day, before or after this package comes.
+    EXPECT_EQ(saved<pb::DseUpdateMineralData>().searchdata().searchtimes(), 1) << "the price of the day's next search";
+    EXPECT_EQ(saved<pb::DseUpdateMineralData>().assisttimes(), 1);
     EXPECT_EQ(saved<pb::DseUpdateMineralData>().robnum(), 0);
 }
 

@@ -200,11 +200,17 @@ void MineViewLogic::updateAll() {
     updateDig();
     updateOccupation();
     updateSearch();
-    // A package without the player's mine (ended elsewhere, or by the server) takes its view and its tab away, as
-    // opening the island would have found it.
-    if (manager().curShowView == STATE::OCCUPATION && !island().hasMine()) {
+    // A package without the player's mine (ended elsewhere, or by the server) or without the search results takes
+    // that view and its tab away, as opening the island would have found it.
+    const bool mineGone = manager().curShowView == STATE::OCCUPATION && !island().hasMine();
+    const bool resultsGone = manager().curShowView == STATE::SEARCH && island().getRecommandData().empty();
+    if (mineGone || resultsGone) {
         frist_ = false;
-        setCurView(island().getRecommandData().empty() ? STATE::DIG : STATE::SEARCH);
+        if (island().hasMine()) {
+            setCurView(STATE::OCCUPATION);
+        } else {
+            setCurView(island().getRecommandData().empty() ? STATE::DIG : STATE::SEARCH);
+        }
     } else {
         node("btn_function_2").setVisible(!island().getRecommandData().empty());
         node("btn_function_3").setVisible(island().hasMine());

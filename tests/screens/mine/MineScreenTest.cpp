@@ -309,6 +309,23 @@ TEST_F(MineScreenTest, APackageWithoutTheMineTakesItsViewAndTabAway) {
     EXPECT_TRUE(visible("btn_function_3"));
 }
 
+// Search results that a package no longer holds take the search view away with its tab.
+TEST_F(MineScreenTest, APackageWithoutTheSearchResultsTakesTheirViewAway) {
+    const auto now = Time::getTime();
+    push(R"(mineraltimes: 5 searchdata {{ lastsearchtime: {} playerdata {{ uid: "1000002" endtime: {} }} }})", now - 60,
+         now + 3600);
+    open(route::Mine{});
+    settle();
+    ASSERT_TRUE(visible("Panel_2"));
+    ASSERT_TRUE(visible("btn_function_2"));
+
+    push("mineraltimes: 5 searchdata {{ searchtimes: 1 }}");
+    EXPECT_FALSE(visible("Panel_2"));
+    EXPECT_TRUE(visible("Panel_1"));
+    EXPECT_FALSE(visible("btn_function_2"));
+    EXPECT_TRUE(dynamic_cast<Button&>(*findShown("btn_function_1")).isSelected());
+}
+
 // Opened in its last minute, the mine says it is nearly done, and offers its gold when the minute's rest is over.
 TEST_F(MineScreenTest, AMineOpenedInItsLastMinuteIsCollectedWhenItsTimeIsUp) {
     const auto now = Time::getTime();

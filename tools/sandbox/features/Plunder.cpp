@@ -198,10 +198,12 @@ void installPlunder() {
     onVeteran(makeVeteran);
     GameServer::get().authenticated.connect(creditMiningOrdersSinceLastVisit).detach();
     onCatchUp(keepFullStockTimely);
+    // A new day's counts start where the client starts them itself at midnight, so that a player who stays on
+    // through it and one who comes back later are shown the same search price and assists left.
     onNewDay([] {
         island().clear_robnum();
-        island().clear_assisttimes();
-        island().mutable_searchdata()->clear_searchtimes();
+        island().set_assisttimes(1);
+        island().mutable_searchdata()->set_searchtimes(1);
     });
 
     handle([](const pb::DceUpdateRobTimes&, pb::DseUpdateRobTimes& reply) { reply.set_res(true); });
