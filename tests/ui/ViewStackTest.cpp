@@ -176,6 +176,33 @@ TEST_F(ViewStackTest, ThePopupBeneathTakesTheDimOverAsTheOneAboveLeaves) {
     }
 }
 
+// The same as a popup comes over another: the lower dim goes as the upper one comes up, not before.
+TEST_F(ViewStackTest, ThePopupAboveTakesTheDimOverAsItComes) {
+    const auto cover = [](const Panel& dim) { return dim.getFillOpacity() / 255.0 * dim.getOpacity() / 255.0; };
+    for (const bool ignoringTaps : {false, true}) {
+        SCOPED_TRACE(ignoringTaps ? "taps ignored" : "taps close");
+        const Ref<Probe> lower = make<Probe>(SECOND_LYAER);
+        lower->backGrayOpacity = 130;
+        lower->openView();
+        settle();
+        const Panel& lowerDim = lower->getFrame()->node<Panel>("gray_bg");
+        const Ref<Probe> upper = make<Probe>(THIRD_LYAER);
+        upper->ignoreBgTouch = ignoringTaps;
+        upper->openView();
+        const Panel& upperDim = upper->getFrame()->node<Panel>("gray_bg");
+        for (int frames = 0; frames < 40; ++frames) {
+            const double behind = 1 - (1 - cover(upperDim)) * (1 - cover(lowerDim));
+            EXPECT_GE(behind, 128 / 255.0) << "frame " << frames;
+            advance(1.0 / 60);
+        }
+        // Once in, only the top one dims.
+        EXPECT_EQ(dimOf(*lower), 0);
+        upper->closeAtOnce();
+        EXPECT_EQ(dimOf(*lower), 130);
+        lower->closeAtOnce();
+    }
+}
+
 TEST_F(ViewStackTest, AFramedPopupStandsInTheMiddleOfItsFrameWhichTheStackHoldsInItsStead) {
     std::vector<event::ViewOpt::Kind> told;
     const Subscription listening = EventSystem::get().registerEventListener<event::ViewOpt>(
