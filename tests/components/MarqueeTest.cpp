@@ -54,6 +54,8 @@ protected:
         return box;
     }
 
+    static float apart(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
     Node& bar = place({480, 400}, {400, 40});
     Label& pattern = bar.add<Label>();
     Heard<event::Chat_Broadcast> chat;
@@ -152,28 +154,124 @@ TEST_F(MarqueeTest, AGlobalBroadcastOpensTheBannerUntilItHasPassed) {
     EXPECT_FALSE(findShown("word_bg"));
 }
 
-// A screen that opens beneath the banner has it look afresh for the place nearest its own, at its full width, and not
-// only whether the place that it took on the screen before is still clear.
-TEST_F(MarqueeTest, TheBannerTakesItsUsualPlaceAgainWhenAScreenOpensBeneathIt) {
-    Label& heading = page->getView().add<Label>("第2届军团争霸赛", 30);
-    heading.setPosition({winCenter().x, winSize().height - 272});
+// Once it stands, the banner keeps its place while its words roll, also when a screen opens beneath it; where what
+// comes beneath it must not be hidden, it fades out, its words held, and grows in again elsewhere: in no frame does it
+// show at one place and then at another.
+TEST_F(MarqueeTest, TheBannerKeepsItsPlaceWhileItsWordsRollAndFadesOutOfOneThatItMustLeave) {
+    Node& screen = narrowScreen();
+    Label& heading = screen.add<Label>("第2届军团争霸赛", 30);
+    heading.setPosition({winCenter().x, winSize().height - 30});
     CompRollText::createBase(pattern, bar);
-    const int global = BroadcastTemplate::firstWhere(&BroadcastTemplate::global, true)->id;
-    for (int times = 0; times < 3; ++times) broadcast(global, R"(param: ["海狼", "1", "1"])");
+    broadcastGlobal(3);
     advance(1);
-    const Node* banner = findShown("banner");
-    ASSERT_TRUE(banner);
-    const Rect aside = banner->getWorldBox();
-    EXPECT_TRUE(aside.intersection(heading.getWorldBox()).empty());
+    const auto first = bannerBox();
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->intersection(heading.getWorldBox()).empty());
 
     heading.removeFromParent();
     postEvent(event::ViewOpt{event::ViewOpt::Kind::openview});
     advance(1.5);
-    const Rect again = banner->getWorldBox();
-    const float usual = winSize().height - 272;
-    EXPECT_LT(std::abs(again.center().y - usual), std::abs(aside.center().y - usual));
-    EXPECT_GE(again.width, aside.width);
-    screenshot("banner_again");
+    ASSERT_TRUE(bannerBox());
+    EXPECT_LT(apart(bannerBox()->center(), first->center()), 1);
+
+    Node* words = SceneHelper::get().getLayer(VIDEO_LYAER).findChild("word_bg");
+    ASSERT_TRUE(words);
+    addButton(screen, {first->center().x - 40, first->center().y - 20, 80, 40});
+    std::optional<Vec2> shownAt;
+    std::optional<float> wordsAtFade;
+    bool moved = false;
+    for (int frame = 0; frame < 90; ++frame) {
+        advance(1.0 / 60);
+        const Node* banner = SceneHelper::get().getLayer(VIDEO_LYAER).findChild("banner");
+        ASSERT_TRUE(banner);
+        const float wordsAt = words->getChildren().back()->getPosition().x;
+        if (!banner->isShown() || banner->getOpacity() < 32) {
+            if (!wordsAtFade) wordsAtFade = wordsAt;
+            EXPECT_EQ(wordsAt, *wordsAtFade) << frame;
+            shownAt.reset();
+            continue;
+        }
+        const Vec2 at = banner->getWorldBox().center();
+        EXPECT_TRUE(!shownAt || apart(*shownAt, at) < 1)
+            << frame << ": from " << shownAt->x << "," << shownAt->y << " to " << at.x << "," << at.y;
+        moved = moved || apart(at, first->center()) >= 1;
+        shownAt = at;
+    }
+    EXPECT_TRUE(moved);
+    EXPECT_TRUE(wordsAtFade);
+}
+
+// The banner keeps to the upper third of the window, its top strip first, on every screen: where that holds only
+// controls, or texts while the window has room clear of them lower down, it waits rather than stand in the middle.
+TEST_F(MarqueeTest, TheBannerKeepsToTheTopOfTheWindowOrWaits) {
+    const struct {
+        const char* screen;
+        std::vector<Rect> buttons;
+        bool textsAcrossTheTop;
+        bool shows;
+        float highestMiddle;
+    } cases[] = {
+        {"empty", {}, false, true, 640 - 34},
+        {"a top bar", {{0, 560, 960, 80}}, false, true, 560 - 34},
+        {"buttons across the top third", {{0, 420, 960, 220}}, false, false, 0},
+        {"rows of texts across the top third", {}, true, false, 0},
+    };
+    for (const auto& screenCase : cases) {
+        SCOPED_TRACE(screenCase.screen);
+        Node& screen = narrowScreen();
+        for (const Rect& box : screenCase.buttons) addButton(screen, box);
+        for (float top = 636; screenCase.textsAcrossTheTop && top > 420; top -= 30) {
+            for (float x = 10; x < 940; x += 70) {
+                auto& name = screen.add<Label>("深蓝", 20);
+                name.setAnchorPoint({});
+                name.setPosition({x, top - name.getContentSize().height});
+            }
+        }
+        CompRollText::createBase(pattern, bar);
+        broadcastGlobal();
+        advance(1);
+        const auto box = bannerBox();
+        EXPECT_EQ(box.has_value(), screenCase.shows);
+        if (box) {
+            EXPECT_GE(box->y, 640 * 2 / 3.f);
+            EXPECT_NEAR(box->center().y, screenCase.highestMiddle, 6);
+        }
+        screen.removeFromParent();
+        postEvent(event::ViewOpt{event::ViewOpt::Kind::realclose});
+        advance(15);
+        EXPECT_FALSE(findShown("word_bg"));
+    }
+}
+
+// Over the harbour's marquee, which runs along the top, the banner stands in its stead: the marquee rests out of
+// sight beneath it, and rolls on from where it stood once the banner has gone.
+TEST_F(MarqueeTest, TheBannerStandsOverTheHarboursMarqueeWhichRestsBeneathIt) {
+    Node& screen = narrowScreen();
+    addButton(screen, {0, 590, 960, 50});
+    Node& marquee = screen.add();
+    marquee.setContentSize({780, 32});
+    marquee.setPosition({180, 550});
+    Label& look = marquee.add<Label>();
+    look.setPosition({0, 16});
+    CompRollText::createBase(look, marquee);
+    advance(.5);
+    ASSERT_TRUE(marquee.isVisible());
+    broadcastGlobal();
+    advance(1);
+    const auto box = bannerBox();
+    ASSERT_TRUE(box);
+    EXPECT_FALSE(box->intersection(marquee.getWorldBox()).empty());
+    EXPECT_FALSE(marquee.isVisible());
+    // Held, so that it can be looked at after it has rolled off.
+    const Ref<Node> tip = marquee.getChildren().back();
+    const float rested = tip->getPosition().x;
+    advance(2);
+    EXPECT_EQ(tip->getPosition().x, rested);
+    advance(25);
+    EXPECT_FALSE(findShown("word_bg"));
+    EXPECT_TRUE(marquee.isVisible());
+    advance(.5);
+    EXPECT_LT(tip->getPosition().x, rested);
 }
 
 // As when a new hour refreshes the gold island's panels just as a broadcast comes: what comes beneath the banner as it

@@ -77,7 +77,7 @@ TEST_F(PopupsTest, AShipCollectedInAFightIsAnnouncedWithThatFightsPowerChangeOnl
     EXPECT_FALSE(comesUp("激活百科", 3)) << "the kind of an earlier fight is not announced";
 }
 
-TEST_F(PopupsTest, TheToastThePowerAndTheBannerFindTheOneGapBetweenControlsAndHeadings) {
+TEST_F(PopupsTest, TheToastAndThePowerFindTheOneGapBetweenControlsAndHeadingsWhereTheBannerWaits) {
     page->getView().setVisible(false);
     // Room for the three, and for the toast to slide in and out clear of the other two.
     const Rect gap{400, 100, 600, 220};
@@ -106,14 +106,15 @@ TEST_F(PopupsTest, TheToastThePowerAndTheBannerFindTheOneGapBetweenControlsAndHe
     GlobalRollTextView::pushGlobalBC({.text = {{"午间原油补给已经送达"}}}, palette::white);
     advance(.5);
     screenshot("overlays_in_the_gap");
-    for (const char* overlay : {"word_bg", "Image_1", "banner"}) {
+    for (const char* overlay : {"word_bg", "Image_1"}) {
         ASSERT_TRUE(findShown(overlay)) << overlay;
         const Rect box = findShown(overlay)->getWorldBox();
         EXPECT_EQ(box.intersection(room), box) << overlay;
     }
-    // The panel spares the words of the other two.
-    EXPECT_TRUE(coversNone(findShown("Image_1")->getWorldBox(),
-                           {findShown("word")->getWorldBox(), findShown("banner")->getWorldBox()}));
+    // The panel spares the toast's words; the banner, which keeps to the top of the window, waits there out of sight
+    // rather than stand in the middle.
+    EXPECT_TRUE(coversNone(findShown("Image_1")->getWorldBox(), {findShown("word")->getWorldBox()}));
+    EXPECT_FALSE(findShown("banner"));
 }
 
 // As the tutorial's talk that follows a step: the guide's portrait opens beneath the panel later in the frame in which
@@ -207,6 +208,72 @@ TEST_F(PopupsTest, ThePowerPanelStandsSmallerBetweenATitleAndButtonsWhereNoPlace
         chart.removeFromParent();
         advance(1);
     }
+}
+
+// As on a narrow window's line-up: every place of the panel's size covers one of the ship's lines, and only the sky
+// between its kind line and its picture, lower than the panel, is free. The panel stands smaller there, rather than
+// over the kind line, and leaves the room beside the ship's level to the toasts that come with the change.
+TEST_F(PopupsTest, ThePowerPanelStandsSmallerInAGapLowerThanItRatherThanOverALine) {
+    page->getView().setVisible(false);
+    Director::get().setWinSize({960, 640});
+    Node& lineUp = SceneHelper::get().getLayer(BASE_LYAER).add();
+    std::vector<Rect> lines;
+    const auto addLine = [&](const char* words, Vec2 middle) {
+        auto& line = lineUp.add<Label>(words, 20);
+        line.setPosition(middle);
+        lines.push_back(line.getWorldBox());
+    };
+    const auto addButton = [&](Rect box) {
+        auto& button = lineUp.add<Button>();
+        button.setAnchorPoint({});
+        button.setContentSize(box.size());
+        button.setPosition(box.origin());
+    };
+    // The top bar, the ship and its arrows, its commanders, the rows of buttons below it and the slots of the line.
+    addButton({0, 592, 960, 48});
+    addButton({68, 231, 416, 196});
+    addButton({16, 342, 48, 48});
+    addButton({488, 342, 48, 48});
+    addButton({24, 162, 256, 48});
+    addButton({416, 162, 112, 44});
+    addButton({43, 102, 467, 52});
+    addButton({0, 0, 960, 96});
+    // The medals, the skills and the parts at the right, and the parts' button.
+    addButton({560, 110, 360, 130});
+    addButton({560, 250, 360, 60});
+    addButton({560, 340, 360, 84});
+    addButton({808, 439, 112, 44});
+    // The ship's name, level, kind and power, and its figures at the right.
+    addLine("衣阿华级", {132, 554});
+    addLine("Lv.71", {56, 515});
+    addLine("美国 · 战列舰 · 穿甲攻击", {176, 484});
+    // Its foot 45 above the ship's top.
+    lineUp.getChildren().back()->setPositionY(484 + 472 - lines.back().y);
+    lines.back() = lineUp.getChildren().back()->getWorldBox();
+    addLine("303,378", {477, 554});
+    addLine("配件", {580, 462});
+    for (const float y : {544.f, 514.f}) {
+        for (const float x : {610.f, 661.f, 792.f, 843.f}) addLine("穿甲防御", {x, y});
+    }
+    player.power = 318529;
+    FightingCapacityNode& panel = openScreen<FightingCapacityNode>();
+    server.push<pb::DseUserData>("power: 303378");
+    bool shown = false;
+    for (int step = 0; step < 14; ++step) {
+        advance(.1);
+        const Node* image = findShown("Image_1");
+        if (!image) continue;
+        shown = true;
+        const Rect box = image->getWorldBox();
+        EXPECT_TRUE(coversNone(box, lines))
+            << step << ": " << box.center().x << "," << box.center().y << " " << box.width;
+        EXPECT_TRUE(coversNone(box, controlsAndHeadings(TIPS_LYAER_II))) << step;
+        EXPECT_GE(box.width, 0.7f * 460 - 1) << step;
+    }
+    EXPECT_TRUE(shown);
+    panel.closeView();
+    lineUp.removeFromParent();
+    advance(1);
 }
 
 // A popup's surround takes every tap, so nothing beneath it is an obstacle; the panel still keeps off what the moment
@@ -343,7 +410,7 @@ TEST_F(PopupsTest, TheBannerSparesTheRowsOfAListWhereItCanAndCoversThemWhereItCa
 
     // Rows every 40 down the whole window leave no place that spares them all.
     for (float top = 20; top < winSize().height; top += 40) row(top);
-    advance(.5);
+    advance(1);
     ASSERT_TRUE(findShown("banner"));
     const Rect now = findShown("banner")->getWorldBox();
     advance(.5);

@@ -6,11 +6,13 @@
 #include "base/Random.h"
 #include "tables/CampaignTables.h"
 #include "tables/SkillTables.h"
+#include "tables/VipTables.h"
 #include "tests/sandbox/SandboxTest.h"
 #include "tools/sandbox/features/Cast.h"
 #include "tools/sandbox/features/LineUp.h"
 #include "tools/sandbox/features/Player.h"
 #include "tools/sandbox/features/Stages.h"
+#include "tools/sandbox/save/stages.pb.h"
 
 namespace zorvy::sandbox {
 namespace {
@@ -172,6 +174,21 @@ TEST_F(BattlesTest, ASweepRunsUntilTheAttemptsOrTheOilEnd) {
     request("DceStageList", "type: 1 campaignID: 1");
     EXPECT_EQ(last<pb::DseStageList>().sweeptimes(), 7);
     EXPECT_EQ(last<pb::DseStageList>().stage(1).todaycount(), 1);
+}
+
+TEST_F(BattlesTest, ASeveralTimesSweepEndsWithTheDaysAllowanceAndCountsEveryRun) {
+    start(PlayerKind::Veteran);
+    const int allowance = vipRow().saodangcishu;
+    ASSERT_GT(allowance, 2);
+    saved<save::Stages>().set_sweeps_today(allowance - 2);
+    ask(BATTLE_TYPE_STAGE, 100101, 2);
+    EXPECT_EQ(last<pb::DseBattleStartBySweep>().ret(), kDone);
+    EXPECT_EQ(last<pb::DseBattleStartBySweep>().battlelist_size(), 2);
+    request("DceStageList", "type: 1 campaignID: 1");
+    EXPECT_EQ(last<pb::DseStageList>().sweeptimes(), allowance);
+    ask(BATTLE_TYPE_STAGE, 100101, 2);
+    EXPECT_EQ(last<pb::DseBattleStartBySweep>().ret(), 7);
+    EXPECT_EQ(last<pb::DseBattleStartBySweep>().battlelist_size(), 0);
 }
 
 }  // namespace

@@ -324,6 +324,25 @@ TEST_F(PromptsTest, TheStartUpsToastsStandTogether200BelowTheTop) {
     advance(10);
 }
 
+// As the debug build's loading time, told as the start-up ends: the harbour comes beneath it with its activity bar
+// where it stands, and it moves off the bar's button rather than stand over it for the rest of its time.
+TEST_F(PromptsTest, AStartUpsToastMovesOffAButtonThatComesBeneathIt) {
+    TipsManager::get().startingUp();
+    showTips("0.37");
+    advance(0.5);
+    const Node* word = findShown("0.37");
+    ASSERT_TRUE(word);
+    const Node& strip = *word->getParent()->findChild("word_bg");
+    Button& icon = SceneHelper::get().getLayer(BASE_LYAER).add<Button>();
+    icon.setContentSize({80, 80});
+    icon.setPosition(strip.getWorldBox().center() + Vec2{20, 10});
+    TipsManager::get().gameReady();
+    advance(0.3);
+    EXPECT_TRUE(strip.getWorldBox().intersection(icon.getWorldBox()).empty()) << strip.getWorldBox().center().y;
+    advance(10);
+    icon.removeFromParent();
+}
+
 TEST_F(PromptsTest, ToastsOnAScreenFullOfButtonsCoverNoneAndStayInTheWindow) {
     // The frames of common/TipsNode's timeline between which a toast stands.
     constexpr int kSlidIn = 10;
@@ -869,6 +888,58 @@ TEST_F(PromptsTest, AToastStandsBesideTheLinesOnItsCentreLineRatherThanOverThem)
         }
     }
     advance(10);
+}
+
+// As on a recruit's reveal: its heading lies just above the toast's usual line, the drawn card below it, and the
+// buttons at the foot come only once the card has turned. The toast stands in the narrow room above the heading,
+// where it only fades, rather than at the foot of the window, where the buttons are to come; also where it has come
+// up over the screen that the reveal replaces, which leaves it only the foot.
+TEST_F(PromptsTest, AToastStaysNearItsLineRatherThanAtTheFootOfARevealStillToShowItsButtons) {
+    for (const bool replaced : {false, true}) {
+        SCOPED_TRACE(replaced ? "over the screen that the reveal replaces" : "over the reveal");
+        Node& layer = SceneHelper::get().getLayer(BASE_LYAER);
+        std::vector<Ref<Node>> shown;
+        const auto reveal = [&] {
+            Label& heading = layer.add<Label>("获得5000金币，额外赠送以下将领", 24);
+            heading.setPosition({winCenter().x, 567});
+            shown.emplace_back(heading);
+            // The card turns at a tap.
+            Button& card = layer.add<Button>();
+            card.setContentSize({280, 400});
+            card.setPosition({winCenter().x, 329});
+            shown.emplace_back(card);
+        };
+        std::vector<Ref<Button>> menu;
+        if (replaced) {
+            // A menu of buttons down to a little above the foot.
+            for (float y = 110; y < 640; y += 60) {
+                Button& button = layer.add<Button>();
+                button.setAnchorPoint({0, 0});
+                button.setContentSize({960, 56});
+                button.setPosition({0, y});
+                menu.emplace_back(button);
+            }
+        } else {
+            reveal();
+        }
+        showTips("激活百科-梅里尔,所有上阵将领生命值:+350");
+        const Node* word = findShown("激活百科-梅里尔,所有上阵将领生命值:+350");
+        ASSERT_TRUE(word);
+        const Node& strip = *word->getParent()->findChild("word_bg");
+        if (replaced) {
+            for (const Ref<Button>& button : menu) button->removeFromParent();
+            reveal();
+        }
+        for (int frame = 0; frame < 90; ++frame) {
+            advance(1.0 / 60);
+            const Rect box = strip.getWorldBox();
+            if (frame < 12) continue;
+            EXPECT_GE(box.center().y, winSize().height - 160) << frame;
+            for (const Ref<Node>& node : shown) EXPECT_TRUE(box.intersection(node->getWorldBox()).empty()) << frame;
+        }
+        advance(10);
+        for (const Ref<Node>& node : shown) node->removeFromParent();
+    }
 }
 
 // As when a popup closes over the harbour: its buildings and their names come beneath a toast that stands, and the

@@ -16,6 +16,7 @@
 #include "engine/widgets/TableView.h"
 #include "tools/drive/Rig.h"
 #include "tools/drive/SceneView.h"
+#include "ui/prompts/TipsManager.h"
 #include "ui/screen/BaseLogic.h"
 #include "ui/screen/ClearPlace.h"
 
@@ -144,6 +145,8 @@ struct ShownOverlay {
     std::string name;
     std::string_view kind;
     LAYER_TYPE layer;
+    double looksEvery = 0;
+    float smallestShare = 1;
 };
 
 std::vector<ShownOverlay> shownOverlays() {
@@ -160,7 +163,11 @@ std::vector<ShownOverlay> shownOverlays() {
             Size resting = box.size();
             if (part->getScaleX() > 0) resting.width /= part->getScaleX();
             if (part->getScaleY() > 0) resting.height /= part->getScaleY();
-            shown.push_back({part, box, resting, std::move(name), overlay.kind, overlay.layer});
+            // A start-up's toast stands where it comes, whatever comes beneath it.
+            const double looksEvery =
+                root->getName() == TipsManager::kStandingAlone ? kClearPlaceRecheck : overlay.looksEvery;
+            shown.push_back(
+                {part, box, resting, std::move(name), overlay.kind, overlay.layer, looksEvery, overlay.smallestShare});
         }
     }
     return shown;
@@ -211,21 +218,22 @@ struct Drawing {
     }
 };
 
-/// Whether the window had a place of the overlay's size clear of every control, heading, text and picture beneath it,
-/// and of the other overlays, which it must not stand on either. Where it had none, as on a screen that its list
-/// fills, the overlay may stand over texts, though never over a control or a heading. An overlay that grows in or
-/// shrinks away is judged by its size at rest, which is what the places that it could take must hold.
-bool hadRoomToSpare(const ShownOverlay& overlay, const std::vector<ShownOverlay>& overlays) {
+/// Whether the window had a place of the overlay's size clear of every control, heading, text, picture and popup
+/// beneath it, and of the other overlays, which it must not stand on either, or, for a text beneath it, of the smallest
+/// size that it takes to spare one. Where it had none, as on a screen that its list fills, the overlay may stand over
+/// texts, though never over a control or a heading. An overlay that grows in or shrinks away is judged by its size at
+/// rest, which is what the places that it could take must hold.
+bool hadRoomToSpare(const ShownOverlay& overlay, const std::vector<ShownOverlay>& overlays, bool atSmallest) {
     std::vector<Rect> spared = shownTexts(overlay.layer);
-    const std::vector<Rect> figures = shownFigures(overlay.layer);
-    spared.insert(spared.end(), figures.begin(), figures.end());
+    // And of the open popups, which the overlays spare as a whole.
+    for (const std::vector<Rect>& more : {shownFigures(overlay.layer), shownPopups(overlay.layer)}) {
+        spared.insert(spared.end(), more.begin(), more.end());
+    }
     for (const ShownOverlay& other : overlays) {
         if (other.node != overlay.node) spared.push_back(other.box);
     }
-    return findClearPlace({.size = overlay.restingSize,
-                           .wanted = overlay.box.center(),
-                           .alsoAvoid = spared,
-                           .layer = overlay.layer})
+    const Size size = overlay.restingSize * (atSmallest ? overlay.smallestShare : 1);
+    return findClearPlace({.size = size, .wanted = overlay.box.center(), .alsoAvoid = spared, .layer = overlay.layer})
         .clear;
 }
 
@@ -397,10 +405,14 @@ std::vector<Overlap> findOverlaps() {
             return std::ranges::any_of(
                 under, [&](const Thing* other) { return other != thing && isWithin(*thing->node, *other->node); });
         };
-        std::optional<bool> room;
+        // Of its size, and of the smallest that it takes to spare a text.
+        std::optional<bool> room[2];
         for (const Thing* thing : under) {
             if (isHeld(thing)) continue;
-            if (!thing->keptOff && !(room ? *room : *(room = hadRoomToSpare(*overlay, overlays)))) continue;
+            const bool smallest = thing->text && overlay->smallestShare < 1;
+            std::optional<bool>& had = room[smallest ? 1 : 0];
+            if (!had) had = hadRoomToSpare(*overlay, overlays, smallest);
+            if (!thing->keptOff && !*had) continue;
             std::string name = nameOf(*thing->node);
             std::string how = fmt::format("the {} at {} lies over {} at {}", overlay->name, boxText(overlay->box), name,
                                           boxText(thing->box));
@@ -410,7 +422,9 @@ std::vector<Overlap> findOverlaps() {
                              {std::string(overlay->kind), pathOf(*thing->node)},
                              overlay->node,
                              thing->node,
-                             overlay->node});
+                             overlay->node,
+                             overlay->looksEvery,
+                             thing->keptOff});
         }
     }
 
@@ -454,9 +468,16 @@ bool OverlapWatch::isAllowed(const Overlap& overlap) const {
 bool OverlapWatch::mayStillMove(const Overlap& overlap, double now) {
     if (!overlap.overlay) return false;
     const auto since = comeUnder_.find(overlap.key);
-    if (since != comeUnder_.end()) return now - since->second <= kClearPlaceRecheck + Rig::kLookInterval;
-    if (std::ranges::none_of(overlaysBefore_,
-                             [&](const Ref<Node>& before) { return before.get() == overlap.overlay; })) {
+    // One that looks in every frame has moved off a control or a heading by the next look.
+    const double grace = overlap.looksEvery == 0 && overlap.keptOff
+                             ? Rig::kLookInterval / 2
+                             : std::max(overlap.looksEvery, kClearPlaceRecheck) + Rig::kLookInterval;
+    if (since != comeUnder_.end()) return now - since->second <= grace;
+    // A text or a picture that a new one comes over, as that of a page that closes later in the frame in which it came,
+    // has it look again too; a control or a heading it never comes over.
+    if (overlap.keptOff && std::ranges::none_of(overlaysBefore_, [&](const Ref<Node>& before) {
+            return before.get() == overlap.overlay;
+        })) {
         return false;
     }
     comeUnder_.emplace(overlap.key, now);

@@ -16,20 +16,28 @@
 
 #include "base/Result.h"
 #include "engine/scene/Node.h"
+#include "ui/screen/ClearPlace.h"
 #include "ui/screen/SceneHelper.h"
 
 namespace zorvy::drive {
 
 class Rig;
 
-/// The overlays that come and go by themselves, each by its layer and the part of it that a player sees.
+/// The overlays that come and go by themselves, each by its layer and the part of it that a player sees, and how
+/// often it looks whether something has come under it: a toast and the power panel in every frame, the banner every
+/// quarter of a second.
 struct Overlay {
     LAYER_TYPE layer;
     std::string_view part;
     std::string_view kind;
+    double looksEvery = 0;
+    /// How small it stands where that spares a text beneath, of its size: the power panel shrinks to a gap lower than
+    /// itself, as the sky between a ship's lines and its picture.
+    float smallestShare = 1;
 };
-inline constexpr Overlay kOverlays[] = {
-    {TIPS_LYAER, "word_bg", "toast"}, {TIPS_LYAER_II, "Image_1", "power panel"}, {VIDEO_LYAER, "banner", "banner"}};
+inline constexpr Overlay kOverlays[] = {{TIPS_LYAER, "word_bg", "toast"},
+                                        {TIPS_LYAER_II, "Image_1", "power panel", 0, .7f},
+                                        {VIDEO_LYAER, "banner", "banner", kClearPlaceRecheck}};
 /// The first two stand for a moment only.
 inline constexpr std::span kShortLivedOverlays = std::span(kOverlays).first<2>();
 
@@ -56,6 +64,11 @@ struct Overlap {
     const Node* secondNode = nullptr;
     /// For an overlay over what lies beneath it, the overlay: one that stands may move off what has come under it.
     const Node* overlay = nullptr;
+    /// How often that overlay looks whether something has come under it.
+    double looksEvery = 0;
+    /// Whether what lies under it is a control or a heading, which such an overlay moves off at once, rather than a
+    /// text or a picture, which it may take a look's time to leave, as a marquee's words that roll on under it.
+    bool keptOff = false;
 };
 
 /// What stands on what at this moment; nothing while the doors of a battle's loading cover the screen.

@@ -147,14 +147,36 @@ void CompRollText::clearData() {
 }
 
 void CompRollText::setVisible(bool visible) {
-    bar_->setVisible(visible);
-    pause(!visible);
+    visible_ = visible;
+    showBar();
 }
 
-std::vector<Rect> CompRollText::baseTextsAhead(double seconds) {
+void CompRollText::showBar() {
+    const bool shown = visible_ && !covered_;
+    bar_->setVisible(shown);
+    pause(!shown);
+}
+
+Rect CompRollText::baseBar() {
     const Ref<CompRollText>& base = BaseMarquee::get().current;
-    if (!base || !base->bar_->isShown()) return {};
-    return base->texts_.boxesAhead(kSpeed * static_cast<float>(seconds));
+    if (!base || !base->visible_ || !base->bar_->getParent() || !base->bar_->getParent()->isShown()) return {};
+    return base->bar_->getWorldBox();
+}
+
+void CompRollText::lookPastBase(const std::function<void()>& look) {
+    const Ref<CompRollText>& base = BaseMarquee::get().current;
+    const Ref<Node> bar = base ? base->bar_ : nullptr;
+    const bool shown = bar && bar->isVisible();
+    if (shown) bar->setVisible(false);
+    look();
+    if (shown) bar->setVisible(true);
+}
+
+void CompRollText::coverBase(bool covered) {
+    const Ref<CompRollText>& base = BaseMarquee::get().current;
+    if (!base || base->covered_ == covered) return;
+    base->covered_ = covered;
+    base->showBar();
 }
 
 void CompRollText::silence() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -35,16 +36,20 @@ public:
     static bool pushTextBrodcast(const std::string& content);
     /// From now on, no marquee of this run takes a new text; what each already has rolls on.
     static void silence();
-    /// The texts of the main scene's marquee while it shows, each with what it rolls over in the next `seconds`, in
-    /// window coordinates.
-    static std::vector<Rect> baseTextsAhead(double seconds);
+    /// The main scene's marquee bar while its host shows it, covered or not, in window coordinates; empty when none.
+    static Rect baseBar();
+    /// The banner stands over the main scene's marquee: the marquee rests out of sight beneath it, keeping what
+    /// arrives, and rolls on once it is uncovered.
+    static void coverBase(bool covered);
+    /// Runs `look` with the main scene's marquee out of sight, as it is once the banner covers it.
+    static void lookPastBase(const std::function<void()>& look);
 
     void close();
     void clearData();
     void pause(bool paused) { paused_ = paused; }
     /// Hidden, it stands still and keeps what arrives.
     void setVisible(bool visible);
-    bool isVisible() const { return bar_->isVisible(); }
+    bool isVisible() const { return visible_; }
 
     void pushText(BroadcastQueue::Line line);
     void pushSysBC(int id);
@@ -54,6 +59,7 @@ public:
 private:
     void tick(float dt);
     void showNext();
+    void showBar();
     bool isTipDue();
     void pushRandomTip();
 
@@ -73,6 +79,9 @@ private:
     std::int64_t tipWaitingSince_ = 1;
     int lastRandomSysId_ = 0;
     bool paused_ = false;
+    /// As its host wants it, and whether the banner covers it.
+    bool visible_ = true;
+    bool covered_ = false;
 };
 
 }  // namespace zorvy

@@ -3,12 +3,14 @@
 #include "components/marquee/CompRollText.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
 #include "core/Config.h"
 #include "core/Scheduler.h"
 #include "core/events/ViewEvents.h"
+#include "engine/action/Actions.h"
 #include "engine/timeline/Timeline.h"
 #include "ui/screen/ClearPlace.h"
 
@@ -16,20 +18,19 @@ namespace zorvy {
 namespace {
 
 constexpr float kSpeed = 6 * Config::FPS;
-/// Where the banner's middle stands on a screen with room for it: below the harbour's menu rows.
-constexpr float kMiddleBelowTop = 272;
 /// How far the glow of its edges reaches beyond it, above and below.
 constexpr float kGlow = 8;
 /// How close to the window's edge the places of the overlays come.
 constexpr float kWindowEdge = 4;
 /// It may narrow to this, and no further, to find a clear place: its horn and a window of eight characters.
 constexpr float kNarrowest = 300;
-/// For so many looks after a screen has opened or closed beneath it, it looks afresh, while that screen comes in or
+/// It keeps to this share of the window's height, from its top.
+constexpr float kTopShare = 1.f / 3;
+/// For so many frames after a screen has opened or closed beneath it, it looks in each, while that screen comes in or
 /// goes.
-constexpr int kFreshLooks = 4;
-/// It keeps as far ahead of the harbour's marquee texts as they roll until it has looked again twice, so that none
-/// rolls under it before it has moved.
-constexpr double kMarqueeAhead = 2 * kClearPlaceRecheck;
+constexpr int kScreenEntrance = 30;
+/// How long it takes to fade out where it must leave its place.
+constexpr float kFadeOut = .08f;
 
 struct {
     FrameRange In{0, 20};
@@ -59,113 +60,172 @@ void GlobalRollTextView::initEventListener() {
     registerEventListener<event::GlobalBCView>([this](const event::GlobalBCView& news) {
         if (news.kind == event::GlobalBCView::Kind::exit) return closeView();
         leaving_ = false;
-        gotoFrameAndPause(TL_GlobalBroadcast.In.to);
+        if (!waiting_ && !moving_) gotoFrameAndPause(TL_GlobalBroadcast.In.to);
         showNext();
     });
-    registerEventListener<event::ViewOpt>([this] { freshLooks_ = kFreshLooks; });
+    registerEventListener<event::ViewOpt>([this] { watchFrames(kScreenEntrance); });
 }
 
 void GlobalRollTextView::onOpen() {
     GlobalBroadcasts::get().bannerOpen = true;
-    claim_ = OverlayRoom::get().claim([this] { return waiting_ ? std::vector<Rect>{} : std::vector<Rect>{keptBox()}; });
-    takeClearPlace();
+    claim_ = OverlayRoom::get().claim(
+        [this] { return waiting_ || moving_ ? std::vector<Rect>{} : std::vector<Rect>{keptBox()}; });
+    fullWidth_ = node("banner").getContentSize().width;
     texts_.emplace(text("word"), node("word_bg"));
     tick_ = Scheduler::get().schedule(std::function<void(float)>(guard([this](float dt) { tick(dt); })), 0);
     setFrameEventCallFunc([this](const std::string& event) {
         if (event == "hide") closeView();
     });
-    playByName(TL_GlobalBroadcast.In);
+    if (const auto place = bestPlace(surroundings())) {
+        standAt(place->place);
+        growIn();
+    } else {
+        wait();
+    }
+    every(kClearPlaceRecheck, [this] { lookAgain(); });
     showNext();
 }
 
-// It scrolls for several seconds, so it takes a place that hides no control, no heading, no toast and no power panel,
-// and no text, no picture and no popup's panel where it can (a list's rows, a card's names, a dialog's foot), and moves
-// when a screen that grows meanwhile comes to lie under it. A screen that opens or closes beneath it has other things
-// to keep clear of: it takes the place nearest its own again, at its full width, as when it opened. Where it finds no
-// place clear of the controls and headings, at any width down to the narrowest, it waits out of sight with its texts
-// where they stand, and grows in again once a place is clear.
-void GlobalRollTextView::takeClearPlace() {
-    fullWidth_ = node("banner").getContentSize().width;
-    lookAfresh();
-    watchWhileGrowing();
-    every(kClearPlaceRecheck, [this] {
-        if (waiting_ || freshLooks_ > 0) {
-            freshLooks_ = std::max(freshLooks_ - 1, 0);
-            return lookAfresh();
-        }
-        lookAgain();
-    });
-}
-
-void GlobalRollTextView::watchWhileGrowing() {
-    // The screen beneath may still be setting itself up, as one that a reply or a new hour refreshes: while the
-    // banner grows in, it takes the place nearest its own again at once, each frame, where what comes beneath it
-    // covers the one that it took.
-    for (int frame = 1; frame <= TL_GlobalBroadcast.In.to; ++frame) {
-        after(static_cast<double>(frame) / Timeline::kFramesPerSecond, [this] {
-            if (!waiting_ && movedOff()) lookAfresh();
-        });
-    }
-}
-
+// It scrolls for several seconds, so it keeps to the strip at the top of the window, where a player looks for it on
+// every screen, and there takes a place that hides no control, no heading, no toast and no power panel, and no text, no
+// picture and no popup's panel where it can, narrowing to find one. Over the harbour's own marquee it stands in its
+// stead. Once it stands, it keeps its place while its words roll: it leaves it only when what comes beneath it must
+// not be hidden, and then fades out and grows in again at its new place, or waits out of sight, its words held where
+// they stand, until the top of the window has room for it.
 GlobalRollTextView::Surroundings GlobalRollTextView::surroundings() {
-    Surroundings around{.obstacles = controlsAndHeadings(VIDEO_LYAER), .spared = shownTexts(VIDEO_LYAER)};
-    const std::vector<Rect> overlays = OverlayRoom::get().takenBesides(claim_);
-    around.obstacles.insert(around.obstacles.end(), overlays.begin(), overlays.end());
-    for (const std::vector<Rect>& spared :
-         {shownFigures(VIDEO_LYAER), shownPopupPanels(VIDEO_LYAER), CompRollText::baseTextsAhead(kMarqueeAhead)}) {
-        around.spared.insert(around.spared.end(), spared.begin(), spared.end());
-    }
+    Surroundings around;
+    // The harbour's marquee rests beneath it wherever it stands over it: the bar and its texts are free to cover.
+    CompRollText::lookPastBase([&] {
+        around.obstacles = controlsAndHeadings(VIDEO_LYAER);
+        around.spared = shownTexts(VIDEO_LYAER);
+        for (const std::vector<Rect>& spared : {shownFigures(VIDEO_LYAER), shownPopupPanels(VIDEO_LYAER)}) {
+            around.spared.insert(around.spared.end(), spared.begin(), spared.end());
+        }
+    });
+    around.overlays = OverlayRoom::get().takenBesides(claim_);
+    around.obstacles.insert(around.obstacles.end(), around.overlays.begin(), around.overlays.end());
     return around;
 }
 
-std::optional<SparingPlace> GlobalRollTextView::placeNear(const Surroundings& around, Vec2 wanted, float width) {
+std::optional<SparingPlace> GlobalRollTextView::placeNear(const Surroundings& around, float width) {
     const float height = node("banner").getContentSize().height;
-    auto place = leastCoveringPlace({.size = {width, height + 2 * kGlow}, .narrowest = kNarrowest, .wanted = wanted},
-                                    around.obstacles, around.spared);
-    if (place && place->covered == 0) return place;
-    // Across the top of the window its upper glow may spill off the window, where it covers nothing: what lies beneath
-    // the top bar's row, such as a header's names, keeps clear of the lower one.
-    const float strip = height + kGlow;
+    const Size window = winSize();
+    // Its places lie in the upper third of the window, the nearest to its top the better.
     std::vector<Rect> obstacles = around.obstacles;
-    obstacles.push_back({0, 0, winSize().width, winSize().height - kWindowEdge - strip - kWindowEdge / 2});
+    obstacles.push_back({0, 0, window.width, window.height * (1 - kTopShare)});
+    auto place = leastCoveringPlace(
+        {.size = {width, height + 2 * kGlow}, .narrowest = kNarrowest, .wanted = {window.width / 2, window.height}},
+        obstacles, around.spared);
+    if (place && place->covered == 0) return place;
+    // Across the top of the window, flush with its edge, its upper glow spills off the window and its lower one may
+    // brush what lies beneath the top bar's row, such as a header's names, without hiding them.
+    const float strip = height + kGlow - kWindowEdge;
+    obstacles.back() = {0, 0, window.width, window.height - kWindowEdge - strip - 1};
     auto atTop = leastCoveringPlace(
-        {.size = {width, strip}, .narrowest = kNarrowest, .wanted = {winCenter().x, winSize().height}}, obstacles,
+        {.size = {width, strip}, .narrowest = kNarrowest, .wanted = {window.width / 2, window.height}}, obstacles,
         around.spared);
     if (!atTop || (place && place->covered <= atTop->covered)) return place;
-    atTop->place.centre.y += kGlow / 2;
+    atTop->place.centre.y = window.height - height / 2;
     return atTop;
 }
 
-void GlobalRollTextView::lookAfresh() {
-    const auto place = placeNear(surroundings(), {winCenter().x, winSize().height - kMiddleBelowTop}, fullWidth_);
-    if (!place) return wait();
-    standAt(place->place);
+bool GlobalRollTextView::hasRoomElsewhere(const Surroundings& around, Size size) {
+    std::vector<Rect> avoided = around.spared;
+    avoided.insert(avoided.end(), around.overlays.begin(), around.overlays.end());
+    return findClearPlace({.size = size, .wanted = winCenter(), .alsoAvoid = avoided, .obstacles = &around.obstacles})
+        .clear;
 }
 
-std::optional<GlobalRollTextView::Move> GlobalRollTextView::movedOff() {
-    const Surroundings around = surroundings();
+std::optional<SparingPlace> GlobalRollTextView::bestPlace(const Surroundings& around) {
+    const auto place = placeNear(around, fullWidth_);
+    if (!place) return std::nullopt;
+    // Over texts at the top while the window has room for it clear of them all, it would hide them for nothing; it
+    // waits instead for a screen that leaves it its strip.
+    const float height = node("banner").getContentSize().height;
+    if (place->covered > 0 && hasRoomElsewhere(around, {place->place.width, height})) return std::nullopt;
+    return place;
+}
+
+bool GlobalRollTextView::mayStay(const Surroundings& around) {
     const Rect box = keptBox();
-    const bool clear = coversNone(box, around.obstacles);
+    if (!coversNone(box, around.obstacles)) return false;
     const auto covering = static_cast<int>(
         std::ranges::count_if(around.spared, [&](const Rect& spared) { return !box.intersection(spared).empty(); }));
-    if (clear && covering == 0) return std::nullopt;
-    // Covering texts, it moves only to a place that covers fewer, and never merely nearer.
-    const auto place = placeNear(around, box.center(), box.width);
-    if (!place && !clear) return Move{};
-    if (place && (!clear || place->covered < covering)) return Move{place->place};
-    return std::nullopt;
+    if (covering == 0) return true;
+    const auto better = placeNear(around, box.width);
+    if (better && better->covered < covering) return false;
+    return !hasRoomElsewhere(around, {box.width, node("banner").getContentSize().height});
 }
 
 void GlobalRollTextView::lookAgain() {
-    if (const auto move = movedOff()) move->to ? standAt(*move->to) : wait();
+    if (moving_) return;
+    const Surroundings around = surroundings();
+    if (waiting_) {
+        if (const auto place = bestPlace(around)) {
+            waiting_ = false;
+            standAt(place->place);
+            growIn();
+        }
+        return;
+    }
+    if (!mayStay(around)) move();
 }
 
+void GlobalRollTextView::watchFrames(int frames) {
+    watchedFrames_ = std::max(watchedFrames_, frames);
+}
+
+void GlobalRollTextView::growIn() {
+    coverBaseMarquee();
+    if (leaving_) return;
+    growing_ = true;
+    playByName(TL_GlobalBroadcast.In);
+    after(static_cast<double>(TL_GlobalBroadcast.In.to) / Timeline::kFramesPerSecond, [this] {
+        growing_ = false;
+        holding_ = false;
+    });
+    // The screen beneath may still be setting itself up, as one that a reply or a new hour refreshes.
+    watchFrames(TL_GlobalBroadcast.In.to);
+}
+
+// While it grows in from a line nobody reads it yet, and it starts again at once where it is to stand; standing, it
+// fades out first, its words held, so that it never jumps across the window.
+void GlobalRollTextView::move() {
+    Node& banner = node("banner");
+    if (growing_) {
+        const auto place = bestPlace(surroundings());
+        if (!place) return wait();
+        const Rect box = keptBox();
+        if (std::abs(place->place.centre.x - box.center().x) < 1 && std::abs(place->place.width - box.width) < 1 &&
+            std::abs(place->place.centre.y - banner.getWorldBox().center().y) < 1) {
+            return;
+        }
+        standAt(place->place);
+        return growIn();
+    }
+    moving_ = true;
+    holding_ = true;
+    CompRollText::coverBase(false);
+    banner.runAction(act::sequence(act::fadeOut(kFadeOut), act::call(guard([this] {
+                                       moving_ = false;
+                                       const auto place = bestPlace(surroundings());
+                                       if (!place) return wait();
+                                       standAt(place->place);
+                                       growIn();
+                                   }))));
+}
+
+void GlobalRollTextView::coverBaseMarquee() {
+    CompRollText::coverBase(!waiting_ && !keptBox().intersection(CompRollText::baseBar()).empty());
+}
+
+// As it stands once grown in: it overshoots a little as it grows.
 Rect GlobalRollTextView::keptBox() {
-    Rect kept = node("banner").getWorldBox();
-    kept.y -= kGlow;
-    kept.height += 2 * kGlow;
-    return kept;
+    const Node& banner = node("banner");
+    const Rect world = banner.getWorldBox();
+    const float height = banner.getContentSize().height;
+    const Rect kept{world.x, world.center().y - height / 2 - kGlow, world.width, height + 2 * kGlow};
+    return kept.intersection({0, 0, winSize().width, winSize().height});
 }
 
 void GlobalRollTextView::standAt(const ClearPlace& place) {
@@ -187,29 +247,31 @@ void GlobalRollTextView::standAt(const ClearPlace& place) {
     }
     banner.setContentSize({place.width, size.height});
     banner.setPosition(banner.getParent()->convertToNodeSpace(place.centre));
-    if (!std::exchange(waiting_, false)) return;
-    // Back from waiting, it grows in again where it now stands.
     banner.setVisible(true);
-    if (leaving_) return;
-    playByName(TL_GlobalBroadcast.In);
-    watchWhileGrowing();
 }
 
 // A screen that leaves it no place, as panels that take taps across a narrow window beneath a top bar with its title,
 // has it wait until another opens or that one closes; the broadcasts keep their turn.
 void GlobalRollTextView::wait() {
-    if (std::exchange(waiting_, true)) return;
+    waiting_ = true;
+    growing_ = false;
     node("banner").setVisible(false);
+    CompRollText::coverBase(false);
 }
 
 void GlobalRollTextView::onClose() {
     GlobalBroadcasts::get().bannerOpen = false;
+    CompRollText::coverBase(false);
     OverlayRoom::get().release(std::exchange(claim_, 0));
     unschedule(tick_);
 }
 
 void GlobalRollTextView::tick(float dt) {
-    if (waiting_) return;
+    if (watchedFrames_ > 0) {
+        --watchedFrames_;
+        lookAgain();
+    }
+    if (waiting_ || moving_ || holding_) return;
     texts_->moveLeft(kSpeed * dt);
     showNext();
     if (texts_->empty() && !std::exchange(leaving_, true)) playByName(TL_GlobalBroadcast.Out);

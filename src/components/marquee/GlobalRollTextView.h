@@ -9,9 +9,10 @@
 
 namespace zorvy {
 
-/// The banner across the window for the broadcasts that everybody must see. It is open while there are any, and stands
-/// where it hides no control and no heading of the screens below, and none of the toasts and the power panel; where a
-/// screen leaves it no such place, it waits out of sight, its texts held, until one opens.
+/// The banner across the top of the window for the broadcasts that everybody must see. It is open while there are any,
+/// and stands in the strip at the top where it hides no control and no heading of the screens below, and none of the
+/// toasts and the power panel; where a screen leaves it no such place, it waits out of sight, its texts held, until
+/// one opens. It keeps its place while its words roll, and fades out of one that it must leave.
 class GlobalRollTextView : public ViewBaseLogic {
 public:
     GlobalRollTextView();
@@ -23,25 +24,28 @@ private:
     void initEventListener() override;
     void onOpen() override;
     void onClose() override;
-    void takeClearPlace();
     /// What it keeps off wherever it stands, and what it spares where it can.
     struct Surroundings {
         std::vector<Rect> obstacles;
         std::vector<Rect> spared;
+        /// The other overlays, which are among the obstacles too.
+        std::vector<Rect> overlays;
     };
     Surroundings surroundings();
-    std::optional<SparingPlace> placeNear(const Surroundings& around, Vec2 wanted, float width);
-    /// The place nearest its usual one, at its full width, as when it opened.
-    void lookAfresh();
-    /// Where it goes now that something has come beneath it: to the nearest place clear of it, or to one that covers
-    /// fewer texts where it covers some, or nowhere, to wait; nothing while it may stay.
-    struct Move {
-        std::optional<ClearPlace> to;
-    };
-    std::optional<Move> movedOff();
+    /// The place in the strip at the top of the window, at that width or narrower, that covers the fewest texts.
+    std::optional<SparingPlace> placeNear(const Surroundings& around, float width);
+    /// Whether the window holds a place of that size clear of every text and picture as well.
+    static bool hasRoomElsewhere(const Surroundings& around, Size size);
+    /// Where it is to stand now; nothing when it is to wait.
+    std::optional<SparingPlace> bestPlace(const Surroundings& around);
+    bool mayStay(const Surroundings& around);
     void lookAgain();
-    /// Each frame while it grows in, since the screen beneath may still be setting itself up.
-    void watchWhileGrowing();
+    /// Looks in each of so many frames, while the screen beneath comes in.
+    void watchFrames(int frames);
+    void growIn();
+    /// Leaves a place that it may not keep.
+    void move();
+    void coverBaseMarquee();
     void standAt(const ClearPlace& place);
     void wait();
     /// The banner with the glow of its edges.
@@ -53,9 +57,14 @@ private:
     TimerId tick_{};
     bool leaving_ = false;
     bool waiting_ = false;
+    bool growing_ = false;
+    /// Fading out of a place that it must leave.
+    bool moving_ = false;
+    /// Its words stand still while it moves, until it has grown in again.
+    bool holding_ = false;
     float fullWidth_ = 0;
-    /// How many more looks are to take the usual place afresh.
-    int freshLooks_ = 0;
+    /// For how many more frames it looks in each.
+    int watchedFrames_ = 0;
     OverlayRoom::Claim claim_ = 0;
 };
 

@@ -44,18 +44,6 @@ bool RollingTexts::moveLeft(float distance) {
     return true;
 }
 
-std::vector<Rect> RollingTexts::boxesAhead(float distance) const {
-    std::vector<Rect> boxes;
-    const Rect bar = bar_->getWorldBox();
-    for (const Ref<Label>& text : texts_) {
-        Rect box = text->getWorldBox();
-        box.x -= distance;
-        box.width += distance;
-        if (box = box.intersection(bar); !box.empty()) boxes.push_back(box);
-    }
-    return boxes;
-}
-
 void RollingTexts::clear() {
     for (const Ref<Label>& text : std::exchange(texts_, {})) text->removeFromParent();
 }

@@ -20,9 +20,6 @@ public:
     void add(const TextPieces& text);
     /// True when a text has left the bar.
     bool moveLeft(float distance);
-    /// Where the texts stand and what they will have crossed once they have rolled so far, within the bar, in window
-    /// coordinates.
-    std::vector<Rect> boxesAhead(float distance) const;
     void clear();
 
 private:

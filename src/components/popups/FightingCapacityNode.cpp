@@ -37,6 +37,10 @@ constexpr float kToastBelowTop = 120;
 /// Where no place of its full size keeps off the controls and headings, as on a narrow window's campaign chart
 /// between its title and its star chests, it stands smaller, down to this share of its size.
 constexpr float kSmallestShare = .85f;
+/// Where every place of its full size covers texts, as on a narrow window's line-up, where the sky between the ship's
+/// lines and its picture is lower than the panel, it stands smaller where that covers fewer, down to this share, at
+/// which its figures still read as large as the lines beneath.
+constexpr float kSmallestSparingShare = .7f;
 
 Rect boxOf(Vec2 centre, Size size) {
     return {centre.x - size.width / 2, centre.y - size.height / 2, size.width, size.height};
@@ -109,11 +113,40 @@ ClearPlace FightingCapacityNode::bestPlace(Size size, const std::vector<Rect>& t
     // Where it stands over texts anyway, it leaves the place that a toast would have off the texts, as on a narrow
     // window's line-up, where only the sky between the ship's lines and its picture is free, and the attribute tips
     // come with the change: of the places that cover no more, one that leaves the toast its place.
-    if (!takesAToastsPlace(sized(best))) return best;
-    const ClearPlace room = toastPlace({});
-    wish.alsoAvoid.push_back(boxOf(room.centre, kToastRoom));
-    const ClearPlace beside = findClearPlace(wish);
-    return beside.clear && readCovered(sized(beside)) <= readCovered(sized(best)) ? beside : best;
+    ClearPlace chosen = best;
+    if (takesAToastsPlace(sized(best))) {
+        const ClearPlace room = toastPlace({});
+        ClearPlaceWish leaving = wish;
+        leaving.alsoAvoid.push_back(boxOf(room.centre, kToastRoom));
+        const ClearPlace beside = findClearPlace(leaving);
+        if (beside.clear && readCovered(sized(beside)) <= readCovered(sized(best))) chosen = beside;
+    }
+    return sparingMore(size, toasts, chosen);
+}
+
+ClearPlace FightingCapacityNode::sparingMore(Size size, const std::vector<Rect>& toasts, const ClearPlace& chosen) {
+    const auto sized = [&](const ClearPlace& place) {
+        return boxOf(place.centre, {place.width, size.height * place.width / size.width});
+    };
+    int covered = readCovered(sized(chosen));
+    ClearPlace smaller = chosen;
+    for (const float share : {kSmallestShare, kSmallestSparingShare}) {
+        if (covered == 0) break;
+        const Size scaled = size * share;
+        const ClearPlace place = findClearPlace({.size = scaled,
+                                                 .narrowest = scaled.width,
+                                                 .wanted = homeCentre(),
+                                                 .alsoAvoid = toasts,
+                                                 .layer = TIPS_LYAER_II,
+                                                 .sparesTexts = true});
+        const Rect box = boxOf(place.centre, scaled);
+        if (!place.clear || takesAToastsPlace(box)) continue;
+        if (const int fewer = readCovered(box); fewer < covered) {
+            covered = fewer;
+            smaller = {place.centre, scaled.width, true};
+        }
+    }
+    return smaller;
 }
 
 void FightingCapacityNode::standAt(const ClearPlace& place) {
@@ -170,7 +203,15 @@ void FightingCapacityNode::keepClear() {
     const std::vector<Rect> beneath = controlsAndHeadings(TIPS_LYAER_II);
     ClearPlaceWish wish{.narrowest = box.width, .layer = TIPS_LYAER_II, .obstacles = &beneath, .sparesTexts = true};
     const auto away = placeToMoveTo(box, wish);
-    if (!away && coversNone(box, beneath)) return leaveAToastItsPlace(box, toasts);
+    if (!away && coversNone(box, beneath)) {
+        // Over texts, with no place of its size that covers fewer, as when the guide comes to talk beside the ship's
+        // lines, it stands smaller where that covers fewer.
+        if (readCovered(box) > 0) {
+            const ClearPlace smaller = sparingMore(panel.getContentSize(), toasts, {box.center(), box.width, true});
+            if (smaller.width != box.width || smaller.centre != box.center()) return standAt(smaller);
+        }
+        return leaveAToastItsPlace(box, toasts);
+    }
     if (!away) {
         // Over a control with no place of its size clear, as when a crowded chart opens beneath it, it looks now and
         // then for a smaller place.
@@ -188,7 +229,9 @@ void FightingCapacityNode::keepClear() {
         stopAsking();
         return standAt(home);
     }
-    const Vec2 to = home.clear && away->clear ? home.centre : away->centre;
+    // A place found for another size than the one it stands at holds it only at that size.
+    const bool homeHoldsIt = home.clear && away->clear && std::abs(home.width - box.width) < 1;
+    const Vec2 to = homeHoldsIt ? home.centre : away->centre;
     if (coversNone(boxAt(to), toasts)) return moveTo(to);
     if (coversNone(box, controlsAndHeadings(TIPS_LYAER_II))) {
         // Over texts only, as when a notice comes up under it with the reply that a toast brings, it takes the best

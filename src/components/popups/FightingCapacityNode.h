@@ -46,6 +46,9 @@ private:
     }
     /// Where a panel of that size stands best, clear of the toasts; narrower than that size where it must.
     ClearPlace bestPlace(Size size, const std::vector<Rect>& toasts);
+    /// That place, or a smaller one that covers fewer of the texts and pictures beneath, where the chosen one covers
+    /// some.
+    ClearPlace sparingMore(Size size, const std::vector<Rect>& toasts, const ClearPlace& chosen);
     /// Moves it there, at that width.
     void standAt(const ClearPlace& place);
     /// Where its middle stands on a screen with room for it.

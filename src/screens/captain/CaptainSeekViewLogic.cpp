@@ -139,7 +139,9 @@ void CaptainSeekViewLogic::fillSources() {
                 source.totalTimes = 0;
                 source.name = getLang("兑换商店");
                 break;
-            default: source.name = getLang("参加特定限时活动"); break;
+            case kLimited:
+            case kExchange: source.name = getLang("参加特定限时活动"); break;
+            default: break;  // a kind of source that this list does not know keeps no name and stays closed
         }
     }
     table_->reloadData(sources_, true);

@@ -40,6 +40,12 @@ constexpr float kEdge = 4;
 constexpr double kEarlyLooks[] = {1.0 / 60, 0.05, 0.1, 0.15};
 /// How many toasts of a burst the lane makes room for, one above the other.
 constexpr int kStackRoom = 3;
+/// For how many frames a toast that has come to cover a control or a heading looks for a place in every frame.
+constexpr int kCoveringLooks = 20;
+/// How far below its usual line a toast stands before it looks lower down the window: a place at the foot of a screen
+/// or in its middle, which a reveal often leaves free before its buttons and cards come, reads as out of place, and one
+/// near the usual line that only fades in and out wins over it.
+constexpr float kNearLine = TIPS_NODE_HEIGHT;
 
 /// One toast. Its timeline raises "more" when the next may start.
 class TipsNodeLogic : public ViewBaseLogic {
@@ -218,6 +224,14 @@ TipsManager::Sparing sparingOf(Keeping keeping) {
     return None;
 }
 
+/// The one that keeps off as much as that one as it stands, but may cross something as it slides.
+Keeping standingAlike(Keeping keeping) {
+    if (keeping == Keeping::SlidesClear) return Keeping::StandsClear;
+    if (keeping == Keeping::SlidesOverPictures) return Keeping::StandsOverPictures;
+    if (keeping == Keeping::SlidesOffControls) return Keeping::StandsOffControls;
+    return keeping;
+}
+
 bool slides(Keeping keeping) {
     return keeping == Keeping::SlidesClear || keeping == Keeping::SlidesOverPictures ||
            keeping == Keeping::SlidesOffControls;
@@ -244,14 +258,23 @@ Keeping keepingAt(Vec2 centre, float width, bool slidingIn, float rise, const Ti
     return Keeping::Covers;
 }
 
-/// The place nearest to `wanted` where a toast of that width keeps so, clear of `others` too.
+/// What a toast whose place lies no lower than `lowest` keeps off: the window below the box it takes there, which
+/// reaches `below` under its place.
+Rect beneathTheLowest(float lowest, float below) {
+    const float foot = lowest - below;
+    return {0, -1, winSize().width, std::max(0.f, foot + 1)};
+}
+
+/// The place nearest to `wanted` where a toast of that width keeps so, clear of `others` too, and no lower than
+/// `lowest` where one is given.
 std::optional<Vec2> placeKeeping(Keeping keeping, float width, bool slidingIn, float rise, Vec2 wanted, bool inColumn,
                                  const TipsManager::Obstacles& obstacles, const TipsManager::Beneath& beneath,
-                                 const TipsManager::OtherToasts& others) {
+                                 const TipsManager::OtherToasts& others, std::optional<float> lowest = {}) {
     std::vector<Rect> avoided = slides(keeping) ? others.sliding : others.standing;
     const std::vector<Rect> spared = beneath.spared(sparingOf(keeping));
     avoided.insert(avoided.end(), spared.begin(), spared.end());
     const Rect swept = slides(keeping) ? sweptBoxAt(wanted, width, slidingIn, rise) : boxAt(wanted, width);
+    if (lowest) avoided.push_back(beneathTheLowest(*lowest, wanted.y - swept.y));
     // The place is the middle of where it stands.
     const Vec2 offset = swept.center() - wanted;
     // Over a bar, it covers as few of the texts beside the words as it can, as a screen's counters.
@@ -276,10 +299,18 @@ void TipsManager::show(TextPieces pieces, bool showBg) {
 
 void TipsManager::showAlone(TextPieces pieces, bool showBg) {
     TipsNodeLogic& toast = openScreen<TipsNodeLogic>(std::move(pieces), showBg);
-    toast.fit();
+    const float width = toast.fit();
+    // It takes no turn and no lane.
+    toast.getView().setName(kStandingAlone);
     toast.setLastFrameCallFunc([&toast] { toast.closeView(); });
     toast.setPosition({winCenter().x, winSize().height + kStartupTipsY});
     toast.play();
+    // One that still stands as the first screens come, as the harbour's activity bar or a dialog's title beneath it,
+    // moves off their controls and headings.
+    toast.every(kClearPlaceRecheck, [&toast, width] {
+        if (const auto place = placeToMoveTo(boxAt(toast.getPosition(), width), {.layer = TIPS_LYAER}))
+            toast.setPosition(place->centre);
+    });
 }
 
 std::vector<Rect> TipsManager::room() const {
@@ -461,12 +492,33 @@ void TipsManager::lookAtFrameEnd(ViewBaseLogic& toast) {
     if (frameEnd_) return;
     frameEnd_ = Director::get().frameFinishing.connect([this] {
         for (const Ref<ViewBaseLogic>& toast : std::exchange(looking_, {})) keepClear(*toast);
+        screensChanged_ = false;
+        // Whatever has moved beneath them in this frame, as they are about to be drawn.
+        std::vector<Ref<ViewBaseLogic>> shown;
+        for (const Shown& one : tipsPool_) shown.push_back(one.toast);
+        for (const Ref<ViewBaseLogic>& toast : shown) watchBeneath(*toast);
     });
     // A screen that enters or leaves the stack, as a page that closes over the harbour, changes what lies beneath the
     // toasts shown, even where their own looks have come earlier in the frame.
     viewsChanged_ = EventSystem::get().registerEventListener<event::View_State>([this] {
+        screensChanged_ = true;
         for (const Shown& shown : tipsPool_) lookAtFrameEnd(*shown.toast);
     });
+}
+
+void TipsManager::watchBeneath(ViewBaseLogic& toast) {
+    const auto mine = std::ranges::find_if(tipsPool_, [&](const Shown& shown) { return shown.toast.get() == &toast; });
+    if (mine == tipsPool_.end()) return;
+    const auto* timeline = toast.getView().findComponent<Timeline>();
+    const bool slidingIn = timeline && timeline->getCurrentFrame() < kSlidIn;
+    const int now = static_cast<int>(keepingAt(toast.getPosition(), mine->width, slidingIn, mine->rise, obstacles(),
+                                               readBeneath(), othersThan(&toast)));
+    const bool worse = mine->keeping >= 0 && now > mine->keeping;
+    mine->keeping = now;
+    // Over a control or a heading, as that of a popup that grows in beneath it, it looks in every frame for a while,
+    // since what it covers may make room as it moves.
+    mine->coveringFrames = now == static_cast<int>(Keeping::Covers) ? mine->coveringFrames + 1 : 0;
+    if (worse || (mine->coveringFrames > 0 && mine->coveringFrames <= kCoveringLooks)) keepClear(toast);
 }
 
 void TipsManager::chooseLane(float width, const Obstacles& obstacles, const Beneath& beneath) {
@@ -514,30 +566,36 @@ std::optional<Rect> TipsManager::findLane(float width, Vec2 wanted, const Obstac
     for (const Sparing sparing : {Sparing::All, Sparing::Texts, Sparing::None}) {
         if (sparing > least) break;
         const std::vector<Rect> spared = beneath.spared(sparing);
-        for (const Rooms rooms : {Rooms{kStackRoom, 1}, Rooms{0, 0}}) {
-            for (const bool inColumn : {true, false}) {
-                for (int room = rooms.most; room >= rooms.least; --room) {
-                    // The newest toast slides in from below the foot of the room, and the topmost out above it; the
-                    // newest slides out over the lower edge of the one above, which has gone by then.
-                    const float height =
-                        room == 0 ? TIPS_NODE_HEIGHT : static_cast<float>(room) * TIPS_NODE_HEIGHT + 2 * kSlide;
-                    // The lane is the newest toast's place, at the foot of the room.
-                    const float above = room == 0 ? 0 : height / 2 - kSlide - TIPS_NODE_HEIGHT / 2;
-                    std::vector<Rect> avoided = room == 0 ? others.standing : others.sliding;
-                    avoided.insert(avoided.end(), spared.begin(), spared.end());
-                    const ClearPlace clear =
-                        findClearPlace({.size = {width, height},
-                                        .wanted = wanted + Vec2{0, above},
-                                        .alsoAvoid = avoided,
-                                        .obstacles = room == 0 ? &obstacles.standing : &obstacles.rising,
-                                        .holdsColumn = inColumn});
-                    if (!clear.clear) continue;
-                    lane_ = clear.centre - Vec2{0, above};
-                    // Where it has no room to slide, it rises as far as it keeps clear, or only fades.
-                    laneRise_ = room == 0 ? riseAt(lane_, width, obstacles.standing, avoided) : kSlide;
-                    laneSpares_ = sparing;
-                    laneHoldsOne_ = sparing != Sparing::None && room <= 1;
-                    return Rect{clear.centre.x - width / 2, clear.centre.y - height / 2, width, height};
+        // Near its usual line, even where it only fades there, before lower down the window.
+        for (const bool nearLine : {true, false}) {
+            for (const Rooms rooms : {Rooms{kStackRoom, 1}, Rooms{0, 0}}) {
+                for (const bool inColumn : {true, false}) {
+                    for (int room = rooms.most; room >= rooms.least; --room) {
+                        // The newest toast slides in from below the foot of the room, and the topmost out above it; the
+                        // newest slides out over the lower edge of the one above, which has gone by then.
+                        const float height =
+                            room == 0 ? TIPS_NODE_HEIGHT : static_cast<float>(room) * TIPS_NODE_HEIGHT + 2 * kSlide;
+                        // The lane is the newest toast's place, at the foot of the room.
+                        const float above = room == 0 ? 0 : height / 2 - kSlide - TIPS_NODE_HEIGHT / 2;
+                        std::vector<Rect> avoided = room == 0 ? others.standing : others.sliding;
+                        avoided.insert(avoided.end(), spared.begin(), spared.end());
+                        // The room's foot lies so far below the newest toast's place.
+                        const float foot = room == 0 ? TIPS_NODE_HEIGHT / 2 : TIPS_NODE_HEIGHT / 2 + kSlide;
+                        if (nearLine) avoided.push_back(beneathTheLowest(wanted.y - kNearLine, foot));
+                        const ClearPlace clear =
+                            findClearPlace({.size = {width, height},
+                                            .wanted = wanted + Vec2{0, above},
+                                            .alsoAvoid = avoided,
+                                            .obstacles = room == 0 ? &obstacles.standing : &obstacles.rising,
+                                            .holdsColumn = inColumn});
+                        if (!clear.clear) continue;
+                        lane_ = clear.centre - Vec2{0, above};
+                        // Where it has no room to slide, it rises as far as it keeps clear, or only fades.
+                        laneRise_ = room == 0 ? riseAt(lane_, width, obstacles.standing, avoided) : kSlide;
+                        laneSpares_ = sparing;
+                        laneHoldsOne_ = sparing != Sparing::None && room <= 1;
+                        return Rect{clear.centre.x - width / 2, clear.centre.y - height / 2, width, height};
+                    }
                 }
             }
         }
@@ -558,13 +616,30 @@ void TipsManager::keepClear(ViewBaseLogic& toast) {
     Keeping now = keepingAt(at, mine->width, slidingIn, mine->rise, obstacles, beneath, others);
     // Something has come beneath it, or gone from a better place: the nearest place that keeps better, in its column
     // where it can, clear of the other toasts.
+    // It goes lower down the window than a little below its usual line only to spare more there, or to get off what it
+    // covers: merely to slide rather than fade, it stays. One that has come up low down, as over the screen that a
+    // reply replaces, goes up near its line while it slides in, or as the screen beneath it changes, where it spares as
+    // much there, though it only fades.
+    const float line = wantedLane().y - kNearLine;
+    const bool lowDown = (slidingIn || screensChanged_) && at.y < line && now < Keeping::StandsOffTheWords;
+    const float lowest = lowDown ? line : std::min(at.y, line);
+    const Keeping bound = lowDown ? static_cast<Keeping>(static_cast<int>(standingAlike(now)) + 1) : now;
     const auto betterPlace = [&](const OtherToasts& keptOff) -> std::optional<std::pair<Vec2, Keeping>> {
-        for (auto better = Keeping::SlidesClear; better < now;
-             better = static_cast<Keeping>(static_cast<int>(better) + 1)) {
-            for (const bool inColumn : {true, false}) {
-                if (const auto place = placeKeeping(better, mine->width, slidingIn, mine->rise, at, inColumn, obstacles,
-                                                    beneath, keptOff)) {
-                    return std::pair{*place, better};
+        // Of the places that spare as much, those near its line come first, sliding or not.
+        for (const Sparing sparing : {Sparing::All, Sparing::Texts, Sparing::None}) {
+            const bool anywhere = sparing < sparingOf(now) || now >= Keeping::StandsOffTheWords;
+            for (const bool nearLine : {true, false}) {
+                if (!nearLine && !anywhere) continue;
+                for (auto better = Keeping::SlidesClear; better < bound;
+                     better = static_cast<Keeping>(static_cast<int>(better) + 1)) {
+                    if (sparingOf(better) != sparing || (!nearLine && better >= now)) continue;
+                    for (const bool inColumn : {true, false}) {
+                        if (const auto place =
+                                placeKeeping(better, mine->width, slidingIn, mine->rise, at, inColumn, obstacles,
+                                             beneath, keptOff, nearLine ? std::optional(lowest) : std::nullopt)) {
+                            return std::pair{*place, better};
+                        }
+                    }
                 }
             }
         }

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "base/Run.h"
@@ -25,10 +26,17 @@ namespace zorvy {
 /// no clear place leaves it room to rise in from below and out above, as between the harbour's marquee and its activity
 /// bar, it rises only as far as it keeps clear, or just fades in and out where it stands.
 ///
+/// Of the places that spare as much, one near the usual line, even where it can only fade there, wins over one lower
+/// down the window, where a reveal's buttons and cards are often still to come.
+///
 /// While the game starts up, before its screens are set up, toasts take no turns: each stands alone 200 below the top
-/// edge at the window's centre line, and several at once lie on each other.
+/// edge at the window's centre line, and several at once lie on each other, off the controls and headings of the
+/// first screens that come beneath them.
 class TipsManager : public Service<TipsManager> {
 public:
+    /// The name of a start-up toast's view, which stands where it comes.
+    static constexpr std::string_view kStandingAlone = "toast_alone";
+
     /// What a toast keeps clear of among the other shown toasts, as it slides, and where it stands.
     struct OtherToasts {
         std::vector<Rect> sliding;
@@ -86,6 +94,9 @@ private:
     void keepClear(ViewBaseLogic& toast);
     /// Has the toast look again for its place once this frame's timers and nodes have moved on.
     void lookAtFrameEnd(ViewBaseLogic& toast);
+    /// Has the toast look again for its place at once where something has come beneath it since the last frame, as a
+    /// reveal's buttons that show once its card has turned.
+    void watchBeneath(ViewBaseLogic& toast);
     /// What a player reads or looks at beneath the toasts: texts and pictures.
     static Beneath readBeneath();
     /// What that toast keeps clear of among the other shown toasts, all of them without one.
@@ -101,6 +112,10 @@ private:
         float width;
         /// How far it rises in and out.
         float rise;
+        /// How well it kept off what lies beneath it in the last frame, from the best; none before its first.
+        int keeping = -1;
+        /// For how many frames it has covered a control or a heading.
+        int coveringFrames = 0;
     };
     std::vector<Shown> tipsPool_;
     /// Where the newest toast of the lane starts.
@@ -116,6 +131,8 @@ private:
     /// it, and all of them in a frame in which a screen entered or left the stack.
     std::vector<Ref<ViewBaseLogic>> looking_;
     Subscription frameEnd_;
+    /// Whether a screen has entered or left the stack in this frame, which the toasts look at as it ends.
+    bool screensChanged_ = false;
     Subscription viewsChanged_;
     bool canShow_ = true;
     bool startingUp_ = false;
