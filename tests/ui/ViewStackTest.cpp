@@ -176,6 +176,67 @@ TEST_F(ViewStackTest, ThePopupBeneathTakesTheDimOverAsTheOneAboveLeaves) {
     }
 }
 
+// The same as a popup comes over another: the lower dim goes as the upper one comes up, not before.
+TEST_F(ViewStackTest, ThePopupAboveTakesTheDimOverAsItComes) {
+    const auto cover = [](const Panel& dim) { return dim.getFillOpacity() / 255.0 * dim.getOpacity() / 255.0; };
+    for (const bool ignoringTaps : {false, true}) {
+        SCOPED_TRACE(ignoringTaps ? "taps ignored" : "taps close");
+        const Ref<Probe> lower = make<Probe>(SECOND_LYAER);
+        lower->backGrayOpacity = 130;
+        lower->openView();
+        settle();
+        const Panel& lowerDim = lower->getFrame()->node<Panel>("gray_bg");
+        const Ref<Probe> upper = make<Probe>(THIRD_LYAER);
+        upper->ignoreBgTouch = ignoringTaps;
+        upper->openView();
+        const Panel& upperDim = upper->getFrame()->node<Panel>("gray_bg");
+        for (int frames = 0; frames < 40; ++frames) {
+            const double behind = 1 - (1 - cover(upperDim)) * (1 - cover(lowerDim));
+            EXPECT_GE(behind, 128 / 255.0) << "frame " << frames;
+            advance(1.0 / 60);
+        }
+        // Once in, only the top one dims.
+        EXPECT_EQ(dimOf(*lower), 0);
+        upper->closeAtOnce();
+        EXPECT_EQ(dimOf(*lower), 130);
+        lower->closeAtOnce();
+    }
+}
+
+// A popup that opens while another leaves dims alone once in, and hands the dim back to the one that stayed.
+TEST_F(ViewStackTest, APopupOpeningWhileAnotherLeavesKeepsWhatIsBehindDim) {
+    const auto cover = [](const Node* dim) {
+        const auto& panel = static_cast<const Panel&>(*dim);
+        return panel.getFillOpacity() / 255.0 * panel.getOpacity() / 255.0;
+    };
+    const Ref<Probe> lower = make<Probe>(SECOND_LYAER);
+    lower->backGrayOpacity = 130;
+    lower->openView();
+    const Ref<Probe> leaving = openScreen<Probe>(THIRD_LYAER);
+    settle();
+    std::vector<const Node*> dims{lower->getFrame()->getView().findChild("gray_bg"),
+                                  leaving->getFrame()->getView().findChild("gray_bg")};
+    const Ref<LevelXViewLogic> leavingFrame = leaving->getFrame();
+    leaving->closeView();
+    Ref<Probe> coming;
+    for (int frames = 0; frames < 60; ++frames) {
+        if (frames == 2) {
+            coming = openScreen<Probe>(THIRD_LYAER);
+            dims.push_back(coming->getFrame()->getView().findChild("gray_bg"));
+        }
+        double clear = 1;
+        for (const Node* dim : dims) clear *= leavingFrame->isOpen() || dim != dims[1] ? 1 - cover(dim) : 1;
+        EXPECT_GE(1 - clear, 128 / 255.0) << "frame " << frames;
+        advance(1.0 / 60);
+    }
+    EXPECT_FALSE(leavingFrame->isOpen());
+    EXPECT_EQ(dimOf(*lower), 0);
+    EXPECT_EQ(dimOf(*coming), 190);
+    coming->closeView();
+    settle();
+    EXPECT_EQ(dimOf(*lower), 130);
+}
+
 TEST_F(ViewStackTest, AFramedPopupStandsInTheMiddleOfItsFrameWhichTheStackHoldsInItsStead) {
     std::vector<event::ViewOpt::Kind> told;
     const Subscription listening = EventSystem::get().registerEventListener<event::ViewOpt>(

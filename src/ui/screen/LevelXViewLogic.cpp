@@ -16,6 +16,14 @@ namespace {
 constexpr int kBackGrayOpacity = 190;
 constexpr float kPopupSpeed = 1.5f;
 
+/// The dim that a panel beneath the given one needs for what lies behind both to be as dark as `target` alone.
+int dimBeneath(const Panel& above, int target) {
+    const double cover = above.getFillOpacity() / 255.0 * above.getOpacity() / 255.0;
+    const double wanted = target / 255.0;
+    const double under = cover >= 1 ? 0 : std::max(0.0, 1 - (1 - wanted) / (1 - cover));
+    return static_cast<int>(std::ceil(under * 255));
+}
+
 /// The open frames of every kind, oldest first.
 struct OpenFrames : Service<OpenFrames> {
     std::vector<Ref<LevelXViewLogic>> all;
@@ -114,7 +122,7 @@ void LevelXViewLogic::onOpen() {
     prepareEntrance(getActionNode());
     setBackGray(true);
     std::vector<Ref<LevelXViewLogic>>& frames = OpenFrames::get().all;
-    if (!frames.empty()) frames.back()->setBackGray(false);
+    if (!frames.empty()) takeDimOver(*frames.back());
     frames.emplace_back(this);
 }
 
@@ -134,6 +142,27 @@ int LevelXViewLogic::backGray() const {
     return subViewLogic_->backGrayOpacity.value_or(kBackGrayOpacity);
 }
 
+void LevelXViewLogic::takeDimOver(LevelXViewLogic& lower) {
+    Panel* beneath = lower.background();
+    if (!beneath) return;
+    auto* own = dynamic_cast<Panel*>(getView().findChild("gray_bg"));
+    if (!own) return beneath->setFillOpacity(0);
+    // As this dim comes up, the one beneath goes down under it, so that what lies behind both never flashes bright
+    // before this one covers it; once in, this one dims alone.
+    const int target = lower.backGray();
+    beneath->setFillOpacity(dimBeneath(*own, target));
+    takingDimOver_ = every(0, [this, own = Ref<Panel>(own), beneath = Ref<Panel>(beneath), target] {
+        // An exit hands the dim back down by itself.
+        if (isExiting()) return unschedule(takingDimOver_);
+        const auto& open = OpenFrames::get().all;
+        if (entered_ || open.empty() || open.back().get() != this) {
+            beneath->setFillOpacity(0);
+            return unschedule(takingDimOver_);
+        }
+        beneath->setFillOpacity(dimBeneath(*own, target));
+    });
+}
+
 void LevelXViewLogic::handDimDown() {
     const std::vector<Ref<LevelXViewLogic>>& frames = OpenFrames::get().all;
     if (frames.size() < 2 || frames.back().get() != this) return;
@@ -149,15 +178,15 @@ void LevelXViewLogic::handDimDown() {
               if (const auto& open = OpenFrames::get().all; open.empty() || open.back().get() != this) {
                   return beneath->setFillOpacity(0);
               }
-              const double above = own->getFillOpacity() / 255.0 * own->getOpacity() / 255.0;
-              const double wanted = target / 255.0;
-              const double under = above >= 1 ? 0 : std::max(0.0, 1 - (1 - wanted) / (1 - above));
-              beneath->setFillOpacity(static_cast<int>(std::ceil(under * 255)));
+              beneath->setFillOpacity(dimBeneath(*own, target));
           });
 }
 
 void LevelXViewLogic::customFrameEvent(const std::string& event) {
-    if (event == "open_end") subViewLogic_->openActionListener();
+    if (event == "open_end") {
+        entered_ = true;
+        subViewLogic_->openActionListener();
+    }
 }
 
 void LevelXViewLogic::closeView(CloseRequest request) {

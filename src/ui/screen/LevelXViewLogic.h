@@ -39,9 +39,13 @@ private:
     int backGray() const;
     /// An exit has started on top of another popup: that one's dim takes over as this one's lifts.
     void handDimDown();
+    /// This frame opens over another: its dim takes over from that one's as it comes up.
+    void takeDimOver(LevelXViewLogic& lower);
 
     Ref<ViewBaseLogic> subViewLogic_;
     bool completing_ = false;
+    bool entered_ = false;
+    TimerId takingDimOver_{};
 };
 
 }  // namespace zorvy
