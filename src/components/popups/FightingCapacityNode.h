@@ -16,6 +16,9 @@ class FightingCapacityNode : public ViewBaseLogic {
 public:
     FightingCapacityNode();
 
+    /// The room that it takes while it shows: its box at its size at rest, in window coordinates.
+    Rect restingBox() { return fullBox(); }
+
 private:
     struct Change {
         std::int64_t oldNum;

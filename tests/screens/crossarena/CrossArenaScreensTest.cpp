@@ -672,7 +672,8 @@ TEST_F(CrossArenaScreensTest, TheWorshipPanelPagesTheBandsAndWorshipsOnlyFromIts
     tap("Button_buy_1");
     EXPECT_EQ(server.lastSent<pb::DceGlobalArenaWorshipChampion>().type(), 1);
     server.push<pb::DseGlobalArenaWorshipChampion>("res: 0 type: 1");
-    EXPECT_TRUE(shows("膜拜成功"));
+    // The word waits until the refusal told just before has been read.
+    EXPECT_TRUE(comesUp("膜拜成功"));
 }
 
 TEST_F(CrossArenaScreensTest, TheWorshipPanelComesInTheMiddleOfItsPlaceFromItsFirstFrame) {

@@ -315,11 +315,8 @@ TEST_F(FleetScreensTest, ThePowerPanelAndTheToastsOfTheLineUpKeepOffEachOtherAnd
             for (int step = 0; step < 40; ++step) {
                 const std::vector<Rect> panels = shownOn(TIPS_LYAER_II, "Image_1");
                 const std::vector<Rect> strips = shownOn(TIPS_LYAER, "word_bg");
-                for (const Rect& box : panels) {
-                    // While it pops back from a smaller size, the room that it takes is that of its full size.
-                    const Rect full{box.center().x - 230, box.center().y - 30, 460, 60};
-                    EXPECT_TRUE(coversNone(full, strips)) << name << ", step " << step;
-                }
+                // While it pops back from a smaller size, the room that it takes is that of its size at rest.
+                if (!panels.empty()) EXPECT_TRUE(coversNone(panel.restingBox(), strips)) << name << ", step " << step;
                 // A toast comes up transparent, and looks again for its place in the next frame, as the line-up has
                 // changed for the ship sent into battle since the panel found its place.
                 const std::vector<Rect> lines = step == 0 ? std::vector<Rect>{} : shownTexts(TIPS_LYAER);
@@ -350,7 +347,7 @@ TEST_F(FleetScreensTest, ThePowerPanelFindsItsPlaceOnTheLineUpThatAClosingListUn
     PlayerData::get().power = 300000;
     postEvent(event::TeamView_OpenView{});
     settle();
-    openScreen<FightingCapacityNode>();
+    FightingCapacityNode& panel = openScreen<FightingCapacityNode>();
     tap("btn_change");
     settle();
     ASSERT_TRUE(shows("选择战舰"));
@@ -362,7 +359,7 @@ TEST_F(FleetScreensTest, ThePowerPanelFindsItsPlaceOnTheLineUpThatAClosingListUn
         const std::vector<Rect> panels = shownOn(TIPS_LYAER_II, "Image_1");
         if (panels.empty()) continue;
         shown = true;
-        const Rect full{panels[0].center().x - 230, panels[0].center().y - 30, 460, 60};
+        const Rect full = panel.restingBox();
         EXPECT_TRUE(coversNone(full, shownOn(TIPS_LYAER, "word_bg"))) << "step " << step;
         EXPECT_TRUE(coversNone(full, controlsAndHeadings(TIPS_LYAER_II))) << "step " << step;
     }
