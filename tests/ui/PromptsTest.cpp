@@ -337,7 +337,8 @@ TEST_F(PromptsTest, AStartUpsToastMovesOffAButtonThatComesBeneathIt) {
     icon.setContentSize({80, 80});
     icon.setPosition(strip.getWorldBox().center() + Vec2{20, 10});
     TipsManager::get().gameReady();
-    advance(0.3);
+    // It looks every quarter of a second, and fades out and in again at its new place.
+    advance(0.5);
     EXPECT_TRUE(strip.getWorldBox().intersection(icon.getWorldBox()).empty()) << strip.getWorldBox().center().y;
     advance(10);
     icon.removeFromParent();
@@ -406,8 +407,8 @@ TEST_F(PromptsTest, AToastInABandWithoutRoomToRiseFadesWithoutCrossingWhatBounds
         showTips("没有加入军团");
         advance(2.0 / 60);
         if (bandComesLater) fill();
-        // It looks again for its place within a twentieth of a second.
-        advance(0.05);
+        // It looks again for its place at the end of the frame, and fades out and in again at its new place.
+        advance(0.25);
         bool seen = false;
         for (int frame = 0; frame < 150; ++frame) {
             advance(1.0 / 60);
@@ -964,6 +965,59 @@ TEST_F(PromptsTest, AToastMovesOffLinesThatComeBeneathItWhereTheWindowHasRoom) {
     EXPECT_TRUE(coversNone(strip.getWorldBox(), lines));
     EXPECT_LE(strip.getWorldBox().top(), winSize().height);
     advance(10);
+}
+
+// A player reads a toast where it came up: where a button or a line comes beneath one that stands, it fades out and
+// comes up at its new place, never seen on the way; one that meets a button wherever it goes, as while screen after
+// screen opens beneath it, goes after two such moves rather than blink on.
+TEST_F(PromptsTest, AToastThatMustLeaveItsPlaceFadesOutAndComesUpAtTheNewOne) {
+    enum class Beneath { Button, Line, EveryPlace };
+    for (const Beneath beneath : {Beneath::Button, Beneath::Line, Beneath::EveryPlace}) {
+        SCOPED_TRACE(static_cast<int>(beneath));
+        showTips("任命成功");
+        advance(0.5);
+        const Node* word = findShown("任命成功");
+        ASSERT_TRUE(word);
+        const Ref<Node> view(word->getParent()->getParent());
+        const Ref<Node> strip(word->getParent()->findChild("word_bg"));
+        std::vector<Ref<Node>> added;
+        const auto putBeneath = [&] {
+            Node& layer = SceneHelper::get().getLayer(BASE_LYAER);
+            Node& under = beneath == Beneath::Line ? static_cast<Node&>(layer.add<Label>("雷德尔 指挥德国战舰", 22))
+                                                   : static_cast<Node&>(layer.add<Button>());
+            if (beneath != Beneath::Line) under.setContentSize({120, 60});
+            under.setPosition(view->getPosition());
+            added.emplace_back(under);
+        };
+        putBeneath();
+        std::optional<Vec2> last;
+        int moves = 0;
+        for (int frame = 0; frame < 60 && findShown("任命成功"); ++frame) {
+            advance(1.0 / 60);
+            if (opacityOf(*strip) < 32) {
+                last.reset();
+                continue;
+            }
+            const Vec2 at = view->getPosition();
+            if (last && (std::abs(at.x - last->x) > 1 || std::abs(at.y - last->y) > 1)) {
+                ADD_FAILURE() << frame << ": from " << last->x << "," << last->y << " to " << at.x << "," << at.y;
+            }
+            if (!last && frame > 0) ++moves;
+            last = at;
+            // Each place it comes to stand at gets a button too.
+            if (beneath == Beneath::EveryPlace && frame % 20 == 19 && added.size() < 4) putBeneath();
+        }
+        if (beneath == Beneath::EveryPlace) {
+            EXPECT_FALSE(findShown("任命成功"));
+            EXPECT_EQ(moves, 2);
+        } else {
+            EXPECT_EQ(moves, 1);
+            ASSERT_TRUE(findShown("任命成功"));
+            EXPECT_TRUE(strip->getWorldBox().intersection(added.front()->getWorldBox()).empty());
+        }
+        advance(10);
+        for (const Ref<Node>& node : added) node->removeFromParent();
+    }
 }
 
 // As when a popup closes beneath two toasts as the earlier one fades: it moves to the only place in its column, and

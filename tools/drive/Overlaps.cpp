@@ -27,6 +27,11 @@ namespace {
 constexpr float kTouch = 4;
 /// A thing that has faded to less than this, of 255, is gone for a player, though it may still be leaving.
 constexpr int kFaintest = 32;
+/// A cover fainter than this, of 255, as a page that fades in or out, shows what lies beneath it more than itself.
+constexpr int kHalfSeen = 128;
+/// An overlay that stands may move by this much between two frames, as one that shrinks about a side, and has not
+/// jumped.
+constexpr float kFewPoints = 6;
 
 /// What the check looks at, with what it needs to judge a pair.
 struct Thing {
@@ -173,6 +178,32 @@ std::vector<ShownOverlay> shownOverlays() {
     return shown;
 }
 
+/// An overlay as it stands in one frame: a toast at its view's place, about which it slides as it rises in and out;
+/// the others at the middle of what a player sees of them.
+struct Placed {
+    Node* root = nullptr;
+    Vec2 place;
+    bool seen = false;
+    std::string_view kind;
+};
+
+std::vector<Placed> placedOverlays() {
+    std::vector<Placed> placed;
+    for (const Overlay& overlay : kOverlays) {
+        for (const Ref<Node>& root : SceneHelper::get().getLayer(overlay.layer).getChildren()) {
+            Node* part = root->findChild(overlay.part);
+            if (part && !isShownWhole(*part)) part = root->findChild("word");
+            if (!part) continue;
+            const bool seen = isShownWhole(*part);
+            const Vec2 place = overlay.layer == TIPS_LYAER && root->getParent()
+                                   ? root->getParent()->convertToWorldSpace(root->getPosition())
+                                   : (seen ? visibleBoxOf(*part).center() : Vec2{});
+            placed.push_back({root.get(), place, seen, overlay.kind});
+        }
+    }
+    return placed;
+}
+
 bool isPopupLayer(LAYER_TYPE layer) {
     return layer == SECOND_LYAER || layer == THIRD_LYAER || layer == DIALOG_LYAER;
 }
@@ -183,6 +214,10 @@ bool isPopupLayer(LAYER_TYPE layer) {
 bool isCover(Node& node) {
     auto* logic = dynamic_cast<BaseLogic*>(node.getOwner());
     if (!logic || !logic->isOpen() || &logic->getView() != &node || dynamic_cast<Comp_ItemIconNode*>(logic)) {
+        return false;
+    }
+    // An overlay hides nothing: what lies under a toast is what the check looks at it over.
+    if (std::ranges::any_of(kOverlays, [&](const Overlay& overlay) { return overlay.layer == logic->viewLevel; })) {
         return false;
     }
     if (isPopupLayer(logic->viewLevel) || logic->fullScene) return true;
@@ -203,7 +238,8 @@ struct Drawing {
         auto child = children.begin();
         for (; child != children.end() && (*child)->getZOrder() < 0; ++child) take(**child);
         order.emplace(&node, static_cast<int>(order.size()));
-        if (isCover(node)) covers.push_back(&node);
+        // A page that fades in or out hides what lies beneath it only once a player sees it more than what it lies on.
+        if (isCover(node) && opacityReaching(node) >= kHalfSeen) covers.push_back(&node);
         for (; child != children.end(); ++child) take(**child);
     }
 
@@ -443,10 +479,56 @@ std::vector<Overlap> findOverlaps() {
 
 OverlapWatch::OverlapWatch(Rig& rig, std::vector<AllowedOverlap> allowed) : rig_(rig), allowed_(std::move(allowed)) {
     rig_.onLook = [this] { look(); };
+    rig_.onFrame = [this] { watchPlaces(); };
 }
 
 OverlapWatch::~OverlapWatch() {
     rig_.onLook = nullptr;
+    rig_.onFrame = nullptr;
+}
+
+void OverlapWatch::tell(const std::string& what) {
+    std::fflush(stdout);
+    if (!std::exchange(stepPrinted_, true)) fmt::print(stderr, "{}\n", step_);
+    fmt::print(stderr, "  {}, {:.1f} s into the step, on {}: {}\n", what.substr(0, what.find('|')),
+               rig_.clock().now() - stepStart_, topScreen(), what.substr(what.find('|') + 1));
+}
+
+void OverlapWatch::watchPlaces() {
+    if (!on_ || rig_.hasQuit() || isCovered()) {
+        standing_.clear();
+        return;
+    }
+    const std::vector<Placed> now = placedOverlays();
+    const auto known = [&](const Node* root) {
+        return std::ranges::find_if(standing_, [&](const Standing& before) { return before.root.get() == root; });
+    };
+    // A toast that comes up raises the earlier ones a step at once, which is how the stack reads.
+    const bool toastCame = std::ranges::any_of(
+        now, [&](const Placed& placed) { return placed.kind == "toast" && known(placed.root) == standing_.end(); });
+    std::vector<Standing> next;
+    for (const Placed& placed : now) {
+        const auto before = known(placed.root);
+        if (placed.seen && before != standing_.end() && before->seen) {
+            const Vec2 moved = placed.place - before->place;
+            const bool stackStep = placed.kind == "toast" && toastCame && std::abs(moved.x) <= kFewPoints &&
+                                   std::abs(moved.y - TipsManager::kStackStep) <= kFewPoints;
+            if (std::max(std::abs(moved.x), std::abs(moved.y)) > kFewPoints && !stackStep) {
+                const std::vector<std::string> texts = textsOf(*placed.root);
+                std::string name(placed.kind);
+                if (!texts.empty()) name += " " + quoted(fmt::format("{}", fmt::join(texts, " ")));
+                const Overlap jump{name, "a jump", {}, {name, "a jump"}};
+                if (!isAllowed(jump) && seen_.insert(jump.key).second) {
+                    tell(
+                        fmt::format("jump|the {} jumped from {:.0f},{:.0f} to {:.0f},{:.0f} while it was seen, without "
+                                    "fading out between",
+                                    name, before->place.x, before->place.y, placed.place.x, placed.place.y));
+                }
+            }
+        }
+        next.push_back({Ref<Node>(placed.root), placed.place, placed.seen});
+    }
+    standing_ = std::move(next);
 }
 
 void OverlapWatch::startStep(std::string where) {
@@ -494,10 +576,7 @@ void OverlapWatch::look() {
     });
     for (const Overlap& overlap : found) {
         if (isAllowed(overlap) || mayStillMove(overlap, now) || !seen_.insert(overlap.key).second) continue;
-        std::fflush(stdout);
-        if (!std::exchange(stepPrinted_, true)) fmt::print(stderr, "{}\n", step_);
-        fmt::print(stderr, "  overlap, {:.1f} s into the step, on {}: {}\n", now - stepStart_, topScreen(),
-                   overlap.how);
+        tell("overlap|" + overlap.how);
     }
     overlaysBefore_.clear();
     for (const ShownOverlay& overlay : shownOverlays()) overlaysBefore_.emplace_back(overlay.node);

@@ -92,6 +92,11 @@ public:
 
 private:
     bool isAllowed(const Overlap& overlap) const;
+    /// Prints a finding, `KIND|WHAT`, under the step that it came in.
+    void tell(const std::string& what);
+    /// Looks in every frame where each overlay stands, for one that jumps from one place to another while a player
+    /// sees it, rather than fade out and come up at the new place.
+    void watchPlaces();
     /// Whether an overlay that stood before the thing came under it still has the time to move off it.
     bool mayStillMove(const Overlap& overlap, double now);
 
@@ -102,6 +107,13 @@ private:
     std::vector<Ref<Node>> overlaysBefore_;
     /// Since when each overlay has stood over something that came under it.
     std::map<std::pair<std::string, std::string>, double> comeUnder_;
+    /// Where each overlay stood in the last frame, and whether a player saw it there.
+    struct Standing {
+        Ref<Node> root;
+        Vec2 place;
+        bool seen = false;
+    };
+    std::vector<Standing> standing_;
     std::string step_;
     bool stepPrinted_ = false;
     double stepStart_ = 0;

@@ -214,6 +214,7 @@ void Rig::frame(double seconds) {
         relaunchWhen_ = nullptr;
         relaunch();
     }
+    if (onFrame && !hasQuit()) onFrame();
     sinceLook_ += seconds;
     if (sinceLook_ >= kLookInterval - kLookSlack) {
         sinceLook_ = 0;

@@ -124,6 +124,8 @@ public:
 
     /// Runs at the end of each frame that ends a look interval of game time.
     std::function<void()> onLook;
+    /// Runs at the end of every frame.
+    std::function<void()> onFrame;
 
     /// The figures that the script has remembered, by name.
     std::map<std::string, std::string> remembered;

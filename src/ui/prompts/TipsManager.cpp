@@ -1,6 +1,8 @@
 #include "ui/prompts/TipsManager.h"
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <tuple>
@@ -8,6 +10,7 @@
 
 #include "core/EventSystem.h"
 #include "core/events/ViewEvents.h"
+#include "engine/action/Actions.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/scene/Director.h"
 #include "engine/timeline/Timeline.h"
@@ -20,7 +23,7 @@ namespace zorvy {
 
 namespace {
 
-constexpr float TIPS_NODE_HEIGHT = 40;
+constexpr float TIPS_NODE_HEIGHT = TipsManager::kStackStep;
 /// How far below its place a toast slides in from and above it out to, where it has the room, and the frames through
 /// which it slides in and out (common/TipsNode's timeline).
 constexpr float kSlide = 24;
@@ -46,6 +49,17 @@ constexpr int kCoveringLooks = 20;
 /// or in its middle, which a reveal often leaves free before its buttons and cards come, reads as out of place, and one
 /// near the usual line that only fades in and out wins over it.
 constexpr float kNearLine = TIPS_NODE_HEIGHT;
+/// How long a toast that a player has seen takes to fade out where it must leave its place, and in again at the new
+/// one.
+constexpr float kFadeOut = .08f;
+constexpr float kFadeIn = .1f;
+/// How often a toast that a player has seen leaves its place for another: after that it stays, or goes where it has
+/// come to cover a control, so that a busy screen does not keep it blinking from place to place.
+constexpr int kMostMoves = 2;
+/// A place this close to where it stands is no better for the player to read it at.
+constexpr float kNoCloser = 8;
+/// Fainter than this, of 255, it is not yet seen: it may still take its place.
+constexpr float kFaintest = 32;
 
 /// One toast. Its timeline raises "more" when the next may start.
 class TipsNodeLogic : public ViewBaseLogic {
@@ -83,6 +97,52 @@ public:
             steps.gotoFrameAndPause(frame);
         }
     }
+
+    /// Whether a player may have seen it: once a frame has been drawn with it more than faintly there.
+    bool seen() const { return seen_ || moving_ || moves_ > 0; }
+    /// Notes whether the frame about to be drawn shows it.
+    void drawing() {
+        float opacity = 255;
+        for (const Node* at = &node("toast"); at; at = at->getParent()) opacity *= at->getOpacity() / 255.f;
+        if (opacity >= kFaintest) seen_ = true;
+    }
+    /// Whether it is fading out to stand elsewhere, or in again there.
+    bool moving() const { return moving_; }
+    /// How often it has left its place for another since a player first saw it.
+    int moves() const { return moves_; }
+    /// Where it stands, or is to stand once it has faded in again.
+    Vec2 place() { return moving_ ? target_ : getPosition(); }
+
+    /// Stands at that place from now on: at once where nobody has seen it yet, as in the frame in which it comes up;
+    /// once seen, it fades out where it stands and in again at the new place, its time held meanwhile, so that a
+    /// player never sees it jump across the window.
+    void standAt(Vec2 place) {
+        if (!seen()) return setPosition(place);
+        target_ = place;
+        if (std::exchange(moving_, true)) return;
+        ++moves_;
+        timeline().pause();
+        Node& view = getView();
+        view.runAction(act::sequence(act::fadeOut(kFadeOut), act::call([this] { setPosition(target_); }),
+                                     act::fadeIn(kFadeIn), act::call([this] {
+                                         moving_ = false;
+                                         timeline().resume();
+                                     })));
+    }
+
+    /// Rises a step, as the next one comes up beneath it, wherever it is to stand.
+    void rise(float by) {
+        setPosition(getPosition() + Vec2{0, by});
+        target_ += Vec2{0, by};
+    }
+
+    /// Fades out at once, and goes: it has come to cover what must not be hidden, with nowhere left to go.
+    void leave(std::function<void()> gone) {
+        if (std::exchange(leaving_, true)) return;
+        timeline().pause();
+        getView().runAction(act::sequence(act::fadeOut(kFadeOut), act::call(std::move(gone))));
+    }
+    bool leaving() const { return leaving_; }
 
     /// Slides out once it has stood long enough to be read, rather than at the end of its time.
     void hurry() {
@@ -133,9 +193,23 @@ private:
     TextPieces pieces_;
     bool showBg_;
     bool hurried_ = false;
+    bool seen_ = false;
+    bool moving_ = false;
+    bool leaving_ = false;
+    int moves_ = 0;
+    Vec2 target_;
     /// Counts its standings, so that a hurry meant for an earlier one lets a later one be.
     int standing_ = 0;
 };
+
+TipsNodeLogic& tipOf(const Ref<ViewBaseLogic>& toast) {
+    return static_cast<TipsNodeLogic&>(*toast);
+}
+
+/// Where a shown toast stands, or is to stand once it has faded in there.
+Vec2 placeOf(const Ref<ViewBaseLogic>& toast) {
+    return tipOf(toast).place();
+}
 
 Rect boxAt(Vec2 centre, float width) {
     return {centre.x - width / 2, centre.y - TIPS_NODE_HEIGHT / 2, width, TIPS_NODE_HEIGHT};
@@ -308,8 +382,11 @@ void TipsManager::showAlone(TextPieces pieces, bool showBg) {
     // One that still stands as the first screens come, as the harbour's activity bar or a dialog's title beneath it,
     // moves off their controls and headings.
     toast.every(kClearPlaceRecheck, [&toast, width] {
+        // By its first look it has stood a while.
+        toast.drawing();
+        if (toast.moving() || toast.moves() >= kMostMoves) return;
         if (const auto place = placeToMoveTo(boxAt(toast.getPosition(), width), {.layer = TIPS_LYAER}))
-            toast.setPosition(place->centre);
+            toast.standAt(place->centre);
     });
 }
 
@@ -318,7 +395,7 @@ std::vector<Rect> TipsManager::room() const {
     // Those that wait rise the ones shown a step each as they come.
     const float rise = TIPS_NODE_HEIGHT * static_cast<float>(readyTipsPool_.size());
     for (const Shown& shown : tipsPool_) {
-        Rect box = sweptBoxAt(shown.toast->getPosition(), shown.width, true, shown.rise);
+        Rect box = sweptBoxAt(placeOf(shown.toast), shown.width, true, shown.rise);
         box.height = std::min(box.height + rise, std::max(winSize().height - box.y, box.height));
         room.push_back(box);
     }
@@ -355,7 +432,7 @@ TipsManager::OtherToasts TipsManager::othersThan(const ViewBaseLogic* toast) con
             continue;
         }
         // A later one stays longer: this one must not stand or slide out over any of it.
-        const Vec2 at = shown.toast->getPosition();
+        const Vec2 at = placeOf(shown.toast);
         others.sliding.push_back(newer ? boxAt(at, shown.width)
                                        : keptBoxAt(at, shown.width, std::min(shown.rise, rise)));
         // An earlier one slides out above its place while this one stands.
@@ -420,7 +497,7 @@ void TipsManager::realShow() {
     // Earlier toasts rise one step; one that would rise past the top of the window, or over a control, a heading
     // or the texts that the lane was chosen to spare, goes at once, so the stack keeps its order in one column.
     const auto risesClear = [&](const Shown& shown) {
-        const Rect box = boxAt(shown.toast->getPosition() + Vec2{0, TIPS_NODE_HEIGHT}, shown.width);
+        const Rect box = boxAt(placeOf(shown.toast) + Vec2{0, TIPS_NODE_HEIGHT}, shown.width);
         return box.top() <= winSize().height && clearAt(box);
     };
     // But not before it has been read: where a burst fills the room that the lane has, as the attribute tips of a
@@ -456,7 +533,7 @@ void TipsManager::realShow() {
 
     std::erase_if(tipsPool_, [&](Shown& shown) {
         if (risesClear(shown)) {
-            shown.toast->setPosition(shown.toast->getPosition() + Vec2{0, TIPS_NODE_HEIGHT});
+            tipOf(shown.toast).rise(TIPS_NODE_HEIGHT);
             return false;
         }
         shown.toast->closeView();
@@ -497,6 +574,7 @@ void TipsManager::lookAtFrameEnd(ViewBaseLogic& toast) {
         std::vector<Ref<ViewBaseLogic>> shown;
         for (const Shown& one : tipsPool_) shown.push_back(one.toast);
         for (const Ref<ViewBaseLogic>& toast : shown) watchBeneath(*toast);
+        for (const Shown& one : tipsPool_) tipOf(one.toast).drawing();
     });
     // A screen that enters or leaves the stack, as a page that closes over the harbour, changes what lies beneath the
     // toasts shown, even where their own looks have come earlier in the frame.
@@ -506,9 +584,23 @@ void TipsManager::lookAtFrameEnd(ViewBaseLogic& toast) {
     });
 }
 
+void TipsManager::goAway(std::vector<Shown>::iterator shown) {
+    const Ref<ViewBaseLogic> held = shown->toast;
+    // The newest one that goes before the next may start lets it start once it has gone.
+    const bool holdsTheNext = std::next(shown) == tipsPool_.end() && !canShow_;
+    tipsPool_.erase(shown);
+    tipOf(held).leave([this, toast = held.get(), holdsTheNext] {
+        toast->closeView();
+        if (!holdsTheNext) return;
+        canShow_ = true;
+        realShow();
+    });
+}
+
 void TipsManager::watchBeneath(ViewBaseLogic& toast) {
     const auto mine = std::ranges::find_if(tipsPool_, [&](const Shown& shown) { return shown.toast.get() == &toast; });
     if (mine == tipsPool_.end()) return;
+    if (tipOf(mine->toast).moving()) return;
     const auto* timeline = toast.getView().findComponent<Timeline>();
     const bool slidingIn = timeline && timeline->getCurrentFrame() < kSlidIn;
     const int now = static_cast<int>(keepingAt(toast.getPosition(), mine->width, slidingIn, mine->rise, obstacles(),
@@ -527,8 +619,7 @@ void TipsManager::chooseLane(float width, const Obstacles& obstacles, const Bene
     // Where only the earlier toasts stand in the way of the one clear place, they go at once: the newest one is read.
     if (const std::optional<Rect> room = findLane(width, wanted, obstacles, beneath, {}, Sparing::None)) {
         std::erase_if(tipsPool_, [&](Shown& shown) {
-            if (keptBoxAt(shown.toast->getPosition(), shown.width, shown.rise).intersection(*room).empty())
-                return false;
+            if (keptBoxAt(placeOf(shown.toast), shown.width, shown.rise).intersection(*room).empty()) return false;
             shown.toast->closeView();
             return true;
         });
@@ -606,6 +697,9 @@ std::optional<Rect> TipsManager::findLane(float width, Vec2 wanted, const Obstac
 void TipsManager::keepClear(ViewBaseLogic& toast) {
     auto mine = std::ranges::find_if(tipsPool_, [&](const Shown& shown) { return shown.toast.get() == &toast; });
     if (mine == tipsPool_.end()) return;
+    auto& tip = static_cast<TipsNodeLogic&>(toast);
+    // One that fades out to stand elsewhere looks again once it stands there.
+    if (tip.moving() || tip.leaving()) return;
     const bool newest = &*mine == &tipsPool_.back();
     const Obstacles obstacles = this->obstacles();
     OtherToasts others = othersThan(&toast);
@@ -614,6 +708,13 @@ void TipsManager::keepClear(ViewBaseLogic& toast) {
     const auto* timeline = toast.getView().findComponent<Timeline>();
     const bool slidingIn = timeline && timeline->getCurrentFrame() < kSlidIn;
     Keeping now = keepingAt(at, mine->width, slidingIn, mine->rise, obstacles, beneath, others);
+    // A player reads a toast where it came up: once seen, it leaves its place only where something has come beneath it
+    // since that it now covers, and only a few times.
+    const bool seen = tip.seen();
+    if (mine->placed < 0 || !seen) mine->placed = static_cast<int>(now);
+    const bool stays = seen && (static_cast<int>(now) <= mine->placed || tip.moves() >= kMostMoves);
+    // One that has moved as often as it may and has come to cover a control or another overlay again goes.
+    if (stays && now == Keeping::Covers && static_cast<int>(now) > mine->placed) return goAway(mine);
     // Something has come beneath it, or gone from a better place: the nearest place that keeps better, in its column
     // where it can, clear of the other toasts.
     // It goes lower down the window than a little below its usual line only to spare more there, or to get off what it
@@ -645,17 +746,17 @@ void TipsManager::keepClear(ViewBaseLogic& toast) {
         }
         return std::nullopt;
     };
-    auto found = betterPlace(others);
+    auto found = stays ? std::nullopt : betterPlace(others);
     // Where only the earlier toasts stand in the way of a better place for the newest, they go at once, as they do
     // when it comes up: the newest one is read.
-    if (!found && newest && tipsPool_.size() > 1) {
+    if (!found && !stays && newest && tipsPool_.size() > 1) {
         if ((found = betterPlace({}))) {
             const auto& [place, keeping] = *found;
             const Rect taken =
                 slides(keeping) ? sweptBoxAt(place, mine->width, slidingIn, mine->rise) : boxAt(place, mine->width);
             std::erase_if(tipsPool_, [&](Shown& shown) {
                 if (shown.toast.get() == &toast) return false;
-                const Vec2 other = shown.toast->getPosition();
+                const Vec2 other = placeOf(shown.toast);
                 if (keptBoxAt(other, shown.width, shown.rise).intersection(taken).empty() &&
                     boxAt(other, shown.width).intersection(taken).empty()) {
                     return false;
@@ -667,17 +768,19 @@ void TipsManager::keepClear(ViewBaseLogic& toast) {
             others = othersThan(&toast);
         }
     }
-    if (!found && !newest && now == Keeping::Covers) {
+    if (!found && !stays && !newest && now == Keeping::Covers) {
         // An earlier toast that has come to lie over a control or another overlay, with no place left that keeps off
         // it, goes at once, as one that would rise over it does.
-        const Ref<ViewBaseLogic> held = mine->toast;
-        tipsPool_.erase(mine);
-        held->closeView();
-        return;
+        return goAway(mine);
+    }
+    // A place next to this one reads no better: it stays, rather than blink out and in again.
+    if (found && seen && std::max(std::abs(found->first.x - at.x), std::abs(found->first.y - at.y)) < kNoCloser) {
+        found.reset();
     }
     if (found) {
         const auto& [place, keeping] = *found;
-        toast.setPosition(place);
+        tip.standAt(place);
+        mine->placed = static_cast<int>(keeping);
         if (newest) {
             lane_ = place;
             laneRise_ = mine->rise;

@@ -36,6 +36,8 @@ class TipsManager : public Service<TipsManager> {
 public:
     /// The name of a start-up toast's view, which stands where it comes.
     static constexpr std::string_view kStandingAlone = "toast_alone";
+    /// How far the shown toasts rise, at once, as the next one comes up.
+    static constexpr float kStackStep = 40;
 
     /// What a toast keeps clear of among the other shown toasts, as it slides, and where it stands.
     struct OtherToasts {
@@ -116,7 +118,11 @@ private:
         int keeping = -1;
         /// For how many frames it has covered a control or a heading.
         int coveringFrames = 0;
+        /// How well it kept off what lay beneath it when it came to stand where it stands, from the best.
+        int placed = -1;
     };
+    /// Fades a shown toast out at once, and lets the others take its place.
+    void goAway(std::vector<Shown>::iterator shown);
     std::vector<Shown> tipsPool_;
     /// Where the newest toast of the lane starts.
     Vec2 lane_;
