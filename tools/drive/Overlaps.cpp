@@ -32,6 +32,9 @@ constexpr int kHalfSeen = 128;
 /// An overlay that stands may move by this much between two frames, as one that shrinks about a side, and has not
 /// jumped.
 constexpr float kFewPoints = 6;
+/// An overlay that has moved and shows less than this, of 255, and less than it did, has faded out and is coming up
+/// again at its new place.
+constexpr int kFadedIn = 153;
 
 /// What the check looks at, with what it needs to judge a pair.
 struct Thing {
@@ -184,6 +187,7 @@ struct Placed {
     Node* root = nullptr;
     Vec2 place;
     bool seen = false;
+    int opacity = 0;
     std::string_view kind;
 };
 
@@ -198,7 +202,7 @@ std::vector<Placed> placedOverlays() {
             const Vec2 place = overlay.layer == TIPS_LYAER && root->getParent()
                                    ? root->getParent()->convertToWorldSpace(root->getPosition())
                                    : (seen ? visibleBoxOf(*part).center() : Vec2{});
-            placed.push_back({root.get(), place, seen, overlay.kind});
+            placed.push_back({root.get(), place, seen, opacityReaching(*part), overlay.kind});
         }
     }
     return placed;
@@ -262,7 +266,8 @@ struct Drawing {
 bool hadRoomToSpare(const ShownOverlay& overlay, const std::vector<ShownOverlay>& overlays, bool atSmallest) {
     std::vector<Rect> spared = shownTexts(overlay.layer);
     // And of the open popups, which the overlays spare as a whole.
-    for (const std::vector<Rect>& more : {shownFigures(overlay.layer), shownPopups(overlay.layer)}) {
+    for (const std::vector<Rect>& more :
+         {shownFigures(overlay.layer), shownPopups(overlay.layer), rollingStrips(overlay.layer)}) {
         spared.insert(spared.end(), more.begin(), more.end());
     }
     for (const ShownOverlay& other : overlays) {
@@ -509,7 +514,9 @@ void OverlapWatch::watchPlaces() {
     std::vector<Standing> next;
     for (const Placed& placed : now) {
         const auto before = known(placed.root);
-        if (placed.seen && before != standing_.end() && before->seen) {
+        // Where frames are long, a fade out and in again takes less than one: it has come up again only faintly.
+        if (placed.seen && before != standing_.end() && before->seen &&
+            !(placed.opacity < before->opacity && placed.opacity < kFadedIn)) {
             const Vec2 moved = placed.place - before->place;
             const bool stackStep = placed.kind == "toast" && toastCame && std::abs(moved.x) <= kFewPoints &&
                                    std::abs(moved.y - TipsManager::kStackStep) <= kFewPoints;
@@ -526,7 +533,7 @@ void OverlapWatch::watchPlaces() {
                 }
             }
         }
-        next.push_back({Ref<Node>(placed.root), placed.place, placed.seen});
+        next.push_back({Ref<Node>(placed.root), placed.place, placed.seen, placed.opacity});
     }
     standing_ = std::move(next);
 }

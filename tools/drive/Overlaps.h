@@ -112,6 +112,7 @@ private:
         Ref<Node> root;
         Vec2 place;
         bool seen = false;
+        int opacity = 0;
     };
     std::vector<Standing> standing_;
     std::string step_;

@@ -416,6 +416,8 @@ TipsManager::Beneath TipsManager::readBeneath() {
     for (int layer = TEMP_SCENE + 1; layer < TIPS_LYAER; ++layer) {
         collectFrameEdges(SceneHelper::get().getLayer(static_cast<LAYER_TYPE>(layer)), beneath.pictures);
     }
+    const std::vector<Rect> strips = rollingStrips(TIPS_LYAER);
+    beneath.texts.insert(beneath.texts.end(), strips.begin(), strips.end());
     return beneath;
 }
 
@@ -709,12 +711,16 @@ void TipsManager::keepClear(ViewBaseLogic& toast) {
     const bool slidingIn = timeline && timeline->getCurrentFrame() < kSlidIn;
     Keeping now = keepingAt(at, mine->width, slidingIn, mine->rise, obstacles, beneath, others);
     // A player reads a toast where it came up: once seen, it leaves its place only where something has come beneath it
-    // since that it now covers, and only a few times.
+    // since that it now covers, or for a place that spares texts or pictures that it covers, as once a popup that it
+    // came up over has gone, and only a few times.
     const bool seen = tip.seen();
     if (mine->placed < 0 || !seen) mine->placed = static_cast<int>(now);
-    const bool stays = seen && (static_cast<int>(now) <= mine->placed || tip.moves() >= kMostMoves);
+    const bool worse = static_cast<int>(now) > mine->placed;
+    const bool stays = seen && ((!worse && sparingOf(now) == Sparing::All) || tip.moves() >= kMostMoves);
+    // Merely to slide rather than fade, or to stand nearer its line, it stays.
+    const bool toSpareMore = seen && !worse;
     // One that has moved as often as it may and has come to cover a control or another overlay again goes.
-    if (stays && now == Keeping::Covers && static_cast<int>(now) > mine->placed) return goAway(mine);
+    if (stays && now == Keeping::Covers && worse) return goAway(mine);
     // Something has come beneath it, or gone from a better place: the nearest place that keeps better, in its column
     // where it can, clear of the other toasts.
     // It goes lower down the window than a little below its usual line only to spare more there, or to get off what it
@@ -734,6 +740,7 @@ void TipsManager::keepClear(ViewBaseLogic& toast) {
                 for (auto better = Keeping::SlidesClear; better < bound;
                      better = static_cast<Keeping>(static_cast<int>(better) + 1)) {
                     if (sparingOf(better) != sparing || (!nearLine && better >= now)) continue;
+                    if (toSpareMore && sparing >= sparingOf(now)) continue;
                     for (const bool inColumn : {true, false}) {
                         if (const auto place =
                                 placeKeeping(better, mine->width, slidingIn, mine->rise, at, inColumn, obstacles,

@@ -376,6 +376,40 @@ std::vector<Rect> shownTexts(LAYER_TYPE below) {
     return found;
 }
 
+namespace {
+
+/// A one-line strip that clips its words, as the harbour's marquee, is at most so tall.
+constexpr float kOneLine = 48;
+
+bool holdsWords(const Node& node) {
+    if (const auto* label = dynamic_cast<const Label*>(&node); label && !label->getString().empty()) return true;
+    return std::ranges::any_of(node.getChildren(), [](const Ref<Node>& child) {
+        return child->isVisible() && child->getOpacity() > 0 && holdsWords(*child);
+    });
+}
+
+void collectRollingStrips(const Node& node, std::vector<Rect>& strips) {
+    if (!node.isVisible() || node.getOpacity() <= 0) return;
+    if (node.clipsChildren()) {
+        const Rect box = node.getWorldBox();
+        if (box.height <= kOneLine && box.width > 2 * box.height && holdsWords(node)) {
+            strips.push_back(box);
+            return;
+        }
+    }
+    for (const Ref<Node>& child : node.getChildren()) collectRollingStrips(*child, strips);
+}
+
+}  // namespace
+
+std::vector<Rect> rollingStrips(LAYER_TYPE below) {
+    std::vector<Rect> found;
+    for (int layer = TEMP_SCENE + 1; layer < below; ++layer) {
+        collectRollingStrips(SceneHelper::get().getLayer(static_cast<LAYER_TYPE>(layer)), found);
+    }
+    return found;
+}
+
 std::vector<Rect> shownFigures(LAYER_TYPE below) {
     std::vector<Rect> found;
     const Rect window{0, 0, winSize().width, winSize().height};

@@ -67,6 +67,10 @@ std::vector<Rect> controlsAndHeadings(LAYER_TYPE below = VIDEO_LYAER);
 /// Every shown text that is not empty, in window coordinates, on the layers below that one.
 std::vector<Rect> shownTexts(LAYER_TYPE below = VIDEO_LYAER);
 
+/// Every shown one-line strip that clips its words, as the harbour's marquee, which rolls them along its whole width,
+/// in window coordinates, on the layers below that one: an overlay that spares texts spares all of it.
+std::vector<Rect> rollingStrips(LAYER_TYPE below = VIDEO_LYAER);
+
 /// Every shown picture that a player looks at, such as stars, portraits, tiles and ships, rather than a backdrop, a
 /// glow or a speck, in window coordinates, on the layers below that one.
 std::vector<Rect> shownFigures(LAYER_TYPE below = VIDEO_LYAER);
