@@ -98,8 +98,9 @@ public:
         }
     }
 
-    /// Whether a player may have seen it: once a frame has been drawn with it more than faintly there.
-    bool seen() const { return seen_ || moving_ || moves_ > 0; }
+    /// Whether a player may have seen it: once a frame has been drawn with it more than faintly there, unless it has
+    /// faded out since, to come up at another place.
+    bool seen() const { return phase_ != Phase::Hidden && (seen_ || moves_ > 0); }
     /// Notes whether the frame about to be drawn shows it.
     void drawing() {
         float opacity = 255;
@@ -107,27 +108,33 @@ public:
         if (opacity >= kFaintest) seen_ = true;
     }
     /// Whether it is fading out to stand elsewhere, or in again there.
-    bool moving() const { return moving_; }
+    bool moving() const { return phase_ != Phase::Standing; }
+    bool fadingOut() const { return phase_ == Phase::FadingOut; }
     /// How often it has left its place for another since a player first saw it.
     int moves() const { return moves_; }
     /// Where it stands, or is to stand once it has faded in again.
-    Vec2 place() { return moving_ ? target_ : getPosition(); }
+    Vec2 place() { return phase_ == Phase::FadingOut ? target_ : getPosition(); }
+    /// Looks again for its place once it has faded out, before it fades in there, since what lies beneath may have
+    /// moved on meanwhile, as a popup that grows in.
+    void setOnHidden(std::function<void()> looking) { onHidden_ = std::move(looking); }
 
-    /// Stands at that place from now on: at once where nobody has seen it yet, as in the frame in which it comes up;
-    /// once seen, it fades out where it stands and in again at the new place, its time held meanwhile, so that a
-    /// player never sees it jump across the window.
+    /// Stands at that place from now on: at once where nobody sees it, as in the frame in which it comes up; once seen,
+    /// it fades out where it stands and in again at the new place, its time held meanwhile, so that a player never sees
+    /// it jump across the window.
     void standAt(Vec2 place) {
         if (!seen()) return setPosition(place);
         target_ = place;
-        if (std::exchange(moving_, true)) return;
-        ++moves_;
-        timeline().pause();
+        if (phase_ == Phase::FadingOut) return;
+        if (phase_ == Phase::Standing) {
+            ++moves_;
+            timeline().pause();
+        }
+        phase_ = Phase::FadingOut;
         Node& view = getView();
-        view.runAction(act::sequence(act::fadeOut(kFadeOut), act::call([this] { setPosition(target_); }),
-                                     act::fadeIn(kFadeIn), act::call([this] {
-                                         moving_ = false;
-                                         timeline().resume();
-                                     })));
+        // Fading in, it goes out again from as far as it has come.
+        view.stopAllActions();
+        view.runAction(act::sequence(act::fadeOut(kFadeOut * static_cast<float>(view.getOpacity()) / 255),
+                                     act::call([this] { comeUpAgain(); })));
     }
 
     /// Rises a step, as the next one comes up beneath it, wherever it is to stand.
@@ -140,7 +147,10 @@ public:
     void leave(std::function<void()> gone) {
         if (std::exchange(leaving_, true)) return;
         timeline().pause();
-        getView().runAction(act::sequence(act::fadeOut(kFadeOut), act::call(std::move(gone))));
+        Node& view = getView();
+        view.stopAllActions();
+        view.runAction(act::sequence(act::fadeOut(kFadeOut * static_cast<float>(view.getOpacity()) / 255),
+                                     act::call(std::move(gone))));
     }
     bool leaving() const { return leaving_; }
 
@@ -192,9 +202,23 @@ public:
 private:
     TextPieces pieces_;
     bool showBg_;
+    void comeUpAgain() {
+        phase_ = Phase::Hidden;
+        setPosition(target_);
+        if (onHidden_) onHidden_();
+        if (leaving_ || phase_ != Phase::Hidden) return;
+        phase_ = Phase::FadingIn;
+        getView().runAction(act::sequence(act::fadeIn(kFadeIn), act::call([this] {
+                                              phase_ = Phase::Standing;
+                                              timeline().resume();
+                                          })));
+    }
+
     bool hurried_ = false;
     bool seen_ = false;
-    bool moving_ = false;
+    enum class Phase { Standing, FadingOut, Hidden, FadingIn };
+    Phase phase_ = Phase::Standing;
+    std::function<void()> onHidden_;
     bool leaving_ = false;
     int moves_ = 0;
     Vec2 target_;
@@ -556,6 +580,7 @@ void TipsManager::realShow() {
     if (laneRise_ < kSlide) toast.setRise(laneRise_);
     toast.play();
     tipsPool_.push_back({toast, width, laneRise_});
+    toast.setOnHidden([this, &toast] { keepClear(toast); });
     toast.every(kClearPlaceRecheck, [this, &toast] { keepClear(toast); });
     // A screen that closes or opens as the toast comes up leaves it standing on what the toast could not see: it
     // looks again while it slides in.
@@ -602,7 +627,7 @@ void TipsManager::goAway(std::vector<Shown>::iterator shown) {
 void TipsManager::watchBeneath(ViewBaseLogic& toast) {
     const auto mine = std::ranges::find_if(tipsPool_, [&](const Shown& shown) { return shown.toast.get() == &toast; });
     if (mine == tipsPool_.end()) return;
-    if (tipOf(mine->toast).moving()) return;
+    if (tipOf(mine->toast).fadingOut()) return;
     const auto* timeline = toast.getView().findComponent<Timeline>();
     const bool slidingIn = timeline && timeline->getCurrentFrame() < kSlidIn;
     const int now = static_cast<int>(keepingAt(toast.getPosition(), mine->width, slidingIn, mine->rise, obstacles(),
@@ -700,8 +725,8 @@ void TipsManager::keepClear(ViewBaseLogic& toast) {
     auto mine = std::ranges::find_if(tipsPool_, [&](const Shown& shown) { return shown.toast.get() == &toast; });
     if (mine == tipsPool_.end()) return;
     auto& tip = static_cast<TipsNodeLogic&>(toast);
-    // One that fades out to stand elsewhere looks again once it stands there.
-    if (tip.moving() || tip.leaving()) return;
+    // One that fades out to stand elsewhere looks again once it has.
+    if (tip.fadingOut() || tip.leaving()) return;
     const bool newest = &*mine == &tipsPool_.back();
     const Obstacles obstacles = this->obstacles();
     OtherToasts others = othersThan(&toast);
