@@ -3,10 +3,12 @@
 #include <gmock/gmock.h>
 
 #include "base/Files.h"
+#include "base/Resources.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
 #include "tests/support/ScreenTest.h"
 #include "tests/support/TemporaryFolder.h"
+#include "ui/screen/ViewBaseLogic.h"
 
 namespace zorvy::drive {
 namespace {
@@ -153,6 +155,37 @@ TEST_F(OverlapsTest, ABannerGrowingInIsJudgedByItsSizeAtRest) {
     EXPECT_THAT(pairs(), IsEmpty());
     banner.setScaleY(1);
     EXPECT_THAT(pairs(), IsEmpty());
+}
+
+// A toast's own view hides nothing beneath it, though it is a screen of its own; a popup or a page drawn over a thing
+// hides it only once a player sees the popup more than the thing, as it fades in or out.
+TEST_F(OverlapsTest, OnlyAPopupOrAPageMoreThanHalfSeenHidesWhatLiesBeneathIt) {
+    TemporaryFolder folder;
+    ASSERT_TRUE(writeFileAtomically(folder.path() / "layouts/Toast.xml",
+                                    R"(<layout size="232,40"><frame name="word_bg" src="kit/toast" size="232,40"/>
+                                       <label name="word" text="抽奖成功"/></layout>)"));
+    ASSERT_TRUE(writeFileAtomically(folder.path() / "layouts/Popup.xml", R"(<layout size="500,300"/>)"));
+    Resources::get().addFolder(folder.path());
+    Node& reveal = addScreen("reveal");
+    addButton(reveal, "btn_again", {568, 480});
+    ViewBaseLogic& toast = openScreen<ViewBaseLogic>("Toast", TIPS_LYAER);
+    toast.setPosition({568 - 116, 480 - 20});
+    EXPECT_THAT(pairs(), Contains(StartsWith(R"(toast "抽奖成功" & reveal/btn_again)")));
+
+    // A panel opened over part of its screen, as a bracket over the lines that it replaces.
+    ViewBaseLogic& popup = openScreen<ViewBaseLogic>("Popup", BASE_III_LYAER);
+    popup.setPosition({568 - 250, 480 - 150});
+    for (const auto& [opacity, hidden] : {std::pair{255, true}, {160, true}, {100, false}, {40, false}}) {
+        SCOPED_TRACE(opacity);
+        popup.getView().setOpacity(opacity);
+        if (hidden) {
+            EXPECT_THAT(pairs(), Not(Contains(HasSubstr("btn_again"))));
+        } else {
+            EXPECT_THAT(pairs(), Contains(HasSubstr("btn_again")));
+        }
+    }
+    popup.closeView();
+    toast.closeView();
 }
 
 TEST_F(OverlapsTest, AnAllowedPairNeedsItsReason) {
