@@ -967,6 +967,29 @@ TEST_F(PromptsTest, AToastMovesOffLinesThatComeBeneathItWhereTheWindowHasRoom) {
     advance(10);
 }
 
+// As a refit that improves three parts at once, each telling 改造成功: the word stands once, for as long as from the
+// last, rather than three copies of it stacked; another word still takes its turn after it.
+TEST_F(PromptsTest, TheSameWordToldInABurstStandsOnce) {
+    for (int part = 0; part < 3; ++part) showTips("改造成功");
+    showTips("战斗力 +155");
+    const auto copies = [] {
+        int shown = 0;
+        for (const Ref<Node>& toast : SceneHelper::get().getLayer(TIPS_LYAER).getChildren()) {
+            const auto* word = dynamic_cast<const Label*>(toast->findChild("word"));
+            if (word && word->getString() == "改造成功" && opacityOf(*word) > 0) ++shown;
+        }
+        return shown;
+    };
+    int most = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        advance(1.0 / 60);
+        most = std::max(most, copies());
+    }
+    EXPECT_EQ(most, 1);
+    EXPECT_TRUE(comesUp("战斗力 +155"));
+    advance(10);
+}
+
 // A player reads a toast where it came up: where a button or a line comes beneath one that stands, it fades out and
 // comes up at its new place, never seen on the way; one that meets a button wherever it goes, as while screen after
 // screen opens beneath it, goes after two such moves rather than blink on.

@@ -498,19 +498,22 @@ TipsManager::Obstacles TipsManager::obstacles() {
 
 void TipsManager::realShow() {
     if (!canShow_ || readyTipsPool_.empty()) return;
-    if (laneHoldsOne_ && !tipsPool_.empty()) {
-        // Where the lane has room for one toast, the same word told again, as by each tap of a button, keeps the one
-        // shown standing rather than wait its turn; and the one shown goes once it has been read, so that the word of
-        // the last tap does not wait behind the whole time of each before it.
+    if (!tipsPool_.empty()) {
+        // The same word told again, as by each tap of a button or for each part of a refit, keeps the one shown
+        // standing rather than stack up a copy of it.
         auto& newest = static_cast<TipsNodeLogic&>(*tipsPool_.back().toast);
         bool again = false;
-        while (!readyTipsPool_.empty() &&
+        while (!readyTipsPool_.empty() && !newest.moving() && !newest.leaving() &&
                newest.tellsAgain(readyTipsPool_.front().pieces, readyTipsPool_.front().showBg)) {
             readyTipsPool_.pop_front();
             again = true;
         }
         if (again) newest.standAgain();
         if (readyTipsPool_.empty()) return;
+    }
+    if (laneHoldsOne_ && !tipsPool_.empty()) {
+        // Where the lane has room for one toast, toasts take turns there: the one shown goes once it has been read, so
+        // that the word of the last tap does not wait behind the whole time of each before it.
         for (const Shown& shown : tipsPool_) static_cast<TipsNodeLogic&>(*shown.toast).hurry();
         return;
     }
