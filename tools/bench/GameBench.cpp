@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "core/EventSystem.h"
+#include "core/Prompts.h"
 #include "core/events/LimitActivityEvents.h"
 #include "core/events/MenuEvents.h"
 #include "core/events/ViewEvents.h"
@@ -116,6 +117,21 @@ void battleFrames(benchmark::State& state) {
     reportFrames(state, game, [](std::size_t) { return Game::isFighting(); });
 }
 GAME_BENCHMARK(battleFrames);
+
+/// Frames of the line-up, a screen full of buttons, texts and pictures, for 10 s, with a toast standing on it the whole
+/// time or none: each toast looks at what lies beneath it as a frame ends.
+void lineUpFrames(benchmark::State& state, bool toasts) {
+    Game game;
+    game.play("login");
+    game.play("tap btn_team\nwait TeamViewLogic\nsleep 1");
+    game.frame();
+    reportFrames(state, game, [toasts](std::size_t frames) {
+        if (toasts && frames % Game::kFramesPerSecond == 0) showTips(fmt::format("生命值 +{}", 206 + frames));
+        return frames < 10 * Game::kFramesPerSecond;
+    });
+}
+BENCHMARK_CAPTURE(lineUpFrames, withToasts, true)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(lineUpFrames, withoutToasts, false)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// Frames on a map that the sandbox keeps moving: 20 s once the first second has drawn its pictures.
 void mapFrames(benchmark::State& state, std::string_view reachMap) {

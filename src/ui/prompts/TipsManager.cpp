@@ -600,10 +600,22 @@ void TipsManager::lookAtFrameEnd(ViewBaseLogic& toast) {
     frameEnd_ = Director::get().frameFinishing.connect([this] {
         for (const Ref<ViewBaseLogic>& toast : std::exchange(looking_, {})) keepClear(*toast);
         screensChanged_ = false;
-        // Whatever has moved beneath them in this frame, as they are about to be drawn.
-        std::vector<Ref<ViewBaseLogic>> shown;
-        for (const Shown& one : tipsPool_) shown.push_back(one.toast);
-        for (const Ref<ViewBaseLogic>& toast : shown) watchBeneath(*toast);
+        // Whatever has moved beneath them, as they are about to be drawn: every other frame, since a look at all that
+        // lies beneath costs more than the rest of a frame of a busy screen, and in every frame while one slides in,
+        // fades in at a new place or covers a control.
+        const bool everyOther = ++frames_ % 2 == 0;
+        std::vector<Ref<ViewBaseLogic>> watched;
+        for (const Shown& one : tipsPool_) {
+            const auto* timeline = one.toast->getView().findComponent<Timeline>();
+            const bool slidingIn = timeline && timeline->getCurrentFrame() < kSlidIn;
+            const bool covering = one.coveringFrames > 0 && one.coveringFrames <= kCoveringLooks;
+            if (everyOther || slidingIn || covering || tipOf(one.toast).moving()) watched.push_back(one.toast);
+        }
+        if (!watched.empty()) {
+            const Obstacles obstacles = this->obstacles();
+            const Beneath beneath = readBeneath();
+            for (const Ref<ViewBaseLogic>& toast : watched) watchBeneath(*toast, obstacles, beneath);
+        }
         for (const Shown& one : tipsPool_) tipOf(one.toast).drawing();
     });
     // A screen that enters or leaves the stack, as a page that closes over the harbour, changes what lies beneath the
@@ -627,14 +639,14 @@ void TipsManager::goAway(std::vector<Shown>::iterator shown) {
     });
 }
 
-void TipsManager::watchBeneath(ViewBaseLogic& toast) {
+void TipsManager::watchBeneath(ViewBaseLogic& toast, const Obstacles& obstacles, const Beneath& beneath) {
     const auto mine = std::ranges::find_if(tipsPool_, [&](const Shown& shown) { return shown.toast.get() == &toast; });
     if (mine == tipsPool_.end()) return;
     if (tipOf(mine->toast).fadingOut()) return;
     const auto* timeline = toast.getView().findComponent<Timeline>();
     const bool slidingIn = timeline && timeline->getCurrentFrame() < kSlidIn;
-    const int now = static_cast<int>(keepingAt(toast.getPosition(), mine->width, slidingIn, mine->rise, obstacles(),
-                                               readBeneath(), othersThan(&toast)));
+    const int now = static_cast<int>(
+        keepingAt(toast.getPosition(), mine->width, slidingIn, mine->rise, obstacles, beneath, othersThan(&toast)));
     const bool worse = mine->keeping >= 0 && now > mine->keeping;
     mine->keeping = now;
     // Over a control or a heading, as that of a popup that grows in beneath it, it looks in every frame for a while,

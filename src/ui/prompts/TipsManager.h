@@ -98,7 +98,7 @@ private:
     void lookAtFrameEnd(ViewBaseLogic& toast);
     /// Has the toast look again for its place at once where something has come beneath it since the last frame, as a
     /// reveal's buttons that show once its card has turned.
-    void watchBeneath(ViewBaseLogic& toast);
+    void watchBeneath(ViewBaseLogic& toast, const Obstacles& obstacles, const Beneath& beneath);
     /// What a player reads or looks at beneath the toasts: texts and pictures.
     static Beneath readBeneath();
     /// What that toast keeps clear of among the other shown toasts, all of them without one.
@@ -139,6 +139,8 @@ private:
     Subscription frameEnd_;
     /// Whether a screen has entered or left the stack in this frame, which the toasts look at as it ends.
     bool screensChanged_ = false;
+    /// The frames that have ended while toasts showed.
+    long frames_ = 0;
     Subscription viewsChanged_;
     bool canShow_ = true;
     bool startingUp_ = false;
