@@ -418,12 +418,17 @@ Result<std::vector<AllowedOverlap>> readAllowedOverlaps(const std::filesystem::p
     return allowed;
 }
 
-std::vector<Overlap> findOverlaps() {
+std::vector<Overlap> findOverlaps(std::vector<Ref<Node>>* seen) {
     knownPaths().clear();
     std::vector<Overlap> found;
     if (isCovered()) return found;
     const std::vector<ShownOverlay> overlays = shownOverlays();
     const std::vector<Thing> things = shownThings();
+    if (seen) {
+        for (const Thing& thing : things) {
+            if (thing.readable) seen->emplace_back(thing.node);
+        }
+    }
 
     // An overlay keeps off every other, and off all that a player reads, looks at or taps beneath it.
     for (auto overlay = overlays.begin(); overlay != overlays.end(); ++overlay) {
@@ -563,10 +568,13 @@ bool OverlapWatch::mayStillMove(const Overlap& overlap, double now) {
                              : std::max(overlap.looksEvery, kClearPlaceRecheck) + Rig::kLookInterval;
     if (since != comeUnder_.end()) return now - since->second <= grace;
     // A text or a picture that a new one comes over, as that of a page that closes later in the frame in which it came,
-    // has it look again too; a control or a heading it never comes over.
-    if (overlap.keptOff && std::ranges::none_of(overlaysBefore_, [&](const Ref<Node>& before) {
-            return before.get() == overlap.overlay;
-        })) {
+    // has it look again too; a control or a heading it never comes over, unless that came as it did, as the tabs of a
+    // page that a popup which closes uncovers.
+    if (overlap.keptOff &&
+        std::ranges::none_of(overlaysBefore_,
+                             [&](const Ref<Node>& before) { return before.get() == overlap.overlay; }) &&
+        std::ranges::any_of(thingsBefore_,
+                            [&](const Ref<Node>& before) { return before.get() == overlap.secondNode; })) {
         return false;
     }
     comeUnder_.emplace(overlap.key, now);
@@ -576,7 +584,8 @@ bool OverlapWatch::mayStillMove(const Overlap& overlap, double now) {
 void OverlapWatch::look() {
     if (!on_ || rig_.hasQuit()) return;
     const double now = rig_.clock().now();
-    const std::vector<Overlap> found = findOverlaps();
+    std::vector<Ref<Node>> things;
+    const std::vector<Overlap> found = findOverlaps(&things);
     // Something that has come under a standing overlay gives it the time to look again and move off.
     std::erase_if(comeUnder_, [&](const auto& pending) {
         return std::ranges::none_of(found, [&](const Overlap& overlap) { return overlap.key == pending.first; });
@@ -587,6 +596,7 @@ void OverlapWatch::look() {
     }
     overlaysBefore_.clear();
     for (const ShownOverlay& overlay : shownOverlays()) overlaysBefore_.emplace_back(overlay.node);
+    thingsBefore_ = std::move(things);
 }
 
 }  // namespace zorvy::drive

@@ -71,8 +71,9 @@ struct Overlap {
     bool keptOff = false;
 };
 
-/// What stands on what at this moment; nothing while the doors of a battle's loading cover the screen.
-std::vector<Overlap> findOverlaps();
+/// What stands on what at this moment; nothing while the doors of a battle's loading cover the screen. With `seen`,
+/// also gives what a player sees of the controls, headings, texts and pictures looked at.
+std::vector<Overlap> findOverlaps(std::vector<Ref<Node>>* seen = nullptr);
 
 /// Looks every tenth of a second of game time and at the end of each step, and prints each overlap the first time
 /// it meets it, under the step that it came in.
@@ -105,6 +106,9 @@ private:
     std::set<std::pair<std::string, std::string>> seen_;
     /// The overlays of the last look, held so that a new one is not taken for one of them.
     std::vector<Ref<Node>> overlaysBefore_;
+    /// What a player saw beneath them at the last look: a thing that a new overlay lies over and that was not seen
+    /// then came as the overlay did.
+    std::vector<Ref<Node>> thingsBefore_;
     /// Since when each overlay has stood over something that came under it.
     std::map<std::pair<std::string, std::string>, double> comeUnder_;
     /// Where each overlay stood in the last frame, and whether a player saw it there.

@@ -759,8 +759,9 @@ void TipsManager::keepClear(ViewBaseLogic& toast) {
     const bool stays = seen && ((!worse && sparingOf(now) == Sparing::All) || tip.moves() >= kMostMoves);
     // Merely to slide rather than fade, or to stand nearer its line, it stays.
     const bool toSpareMore = seen && !worse;
-    // One that has moved as often as it may and has come to cover a control or another overlay again goes.
-    if (stays && now == Keeping::Covers && worse) return goAway(mine);
+    // One that has moved as often as it may and has come to cover a control, another overlay or a title bar again
+    // goes.
+    if (stays && now >= Keeping::StandsOffTheWords && worse) return goAway(mine);
     // Something has come beneath it, or gone from a better place: the nearest place that keeps better, in its column
     // where it can, clear of the other toasts.
     // It goes lower down the window than a little below its usual line only to spare more there, or to get off what it
@@ -820,8 +821,9 @@ void TipsManager::keepClear(ViewBaseLogic& toast) {
         // it, goes at once, as one that would rise over it does.
         return goAway(mine);
     }
-    // A place next to this one reads no better: it stays, rather than blink out and in again.
-    if (found && seen && std::max(std::abs(found->first.x - at.x), std::abs(found->first.y - at.y)) < kNoCloser) {
+    // Merely to spare more, a place next to this one reads no better: it stays, rather than blink out and in again.
+    if (found && seen && !worse &&
+        std::max(std::abs(found->first.x - at.x), std::abs(found->first.y - at.y)) < kNoCloser) {
         found.reset();
     }
     if (found) {
