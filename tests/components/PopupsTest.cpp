@@ -315,7 +315,7 @@ TEST_F(PopupsTest, ThePowerPanelMovesOffALineThatComesUnderItPastTheRoomOfAToast
         const char* what;
         Rect toast;
         bool movesOff;
-    } cases[] = {{"a place beside the toast", {468, 474, 200, 64}, false},
+    } cases[] = {{"a place beside the toast", {476, 474, 200, 64}, false},
                  {"the toast makes room", {0, 474, winSize().width, 64}, true},
                  {"the toast stays", {0, 474, winSize().width, 64}, false}};
     std::int64_t power = 1000;
@@ -356,6 +356,46 @@ TEST_F(PopupsTest, ThePowerPanelMovesOffALineThatComesUnderItPastTheRoomOfAToast
         line.removeFromParent();
         advance(2);
     }
+}
+
+// A panel that a player has seen standing and that must move, as when a screen opens beneath it, leaves its place at
+// once and fades in at its new one, whether a button or a line came under it: it never seems to jump across the screen.
+TEST_F(PopupsTest, AStandingPowerPanelThatMustMoveFadesInAtItsNewPlace) {
+    page->getView().setVisible(false);
+    player.power = 1000;
+    FightingCapacityNode& node = openScreen<FightingCapacityNode>();
+    std::int64_t power = 1000;
+    for (const bool aButton : {true, false}) {
+        SCOPED_TRACE(aButton ? "a button" : "a line");
+        server.push<pb::DseUserData>(fmt::format("power: {}", power += 500));
+        advance(.2);
+        Node* panel = findShown("Image_1");
+        ASSERT_TRUE(panel);
+        EXPECT_EQ(panel->getOpacity(), 255);
+        Node& layer = SceneHelper::get().getLayer(BASE_LYAER);
+        Node& under = aButton ? static_cast<Node&>(layer.add<Button>()) : layer.add<Label>("科技等级不能超过角色等级", 20);
+        if (aButton) under.setContentSize({200, 40});
+        under.setPosition(panel->getWorldBox().center());
+        Vec2 last = panel->getWorldBox().center();
+        int moves = 0;
+        for (int frame = 0; frame < 15; ++frame) {
+            nextFrame();
+            panel = findShown("Image_1");
+            ASSERT_TRUE(panel) << frame;
+            const Vec2 centre = panel->getWorldBox().center();
+            if (centre == last) continue;
+            ++moves;
+            last = centre;
+            EXPECT_LT(panel->getOpacity(), 64) << "the first frame at " << centre.x << "," << centre.y;
+        }
+        EXPECT_EQ(moves, 1);
+        EXPECT_EQ(panel->getOpacity(), 255);
+        EXPECT_TRUE(coversNone(panel->getWorldBox(), {under.getWorldBox()}));
+        under.removeFromParent();
+        advance(3);
+    }
+    node.closeView();
+    advance(1);
 }
 
 // The place that the panel waits for may have changed by the time the toast moves off it, as when a guide's portrait

@@ -41,9 +41,20 @@ constexpr float kSmallestShare = .85f;
 /// lines and its picture is lower than the panel, it stands smaller where that covers fewer, down to this share, at
 /// which its figures still read as large as the lines beneath.
 constexpr float kSmallestSparingShare = .7f;
+/// How far it keeps from a toast or the banner, so that a player reads them as two things rather than one strip.
+constexpr float kApart = 8;
+/// A panel that has stood somewhere and must move leaves that place at once and fades in at its new one within this
+/// time, so that it never seems to jump across the screen.
+constexpr float kFadeIn = .15f;
+constexpr int kFadeTag = 1;
+constexpr int kPopTag = 2;
 
 Rect boxOf(Vec2 centre, Size size) {
     return {centre.x - size.width / 2, centre.y - size.height / 2, size.width, size.height};
+}
+
+Rect grown(const Rect& box, float by) {
+    return {box.x - by, box.y - by, box.width + 2 * by, box.height + 2 * by};
 }
 
 /// The place nearest to where toasts stand that keeps off the controls, the headings and the texts beneath them, and
@@ -60,7 +71,7 @@ ClearPlace toastPlace(const std::vector<Rect>& taken) {
 /// Whether a panel there takes the only place that a toast would have off the texts. The toasts shown now may be about
 /// to go: the place is the screen's.
 bool takesAToastsPlace(const Rect& box) {
-    return !toastPlace({box}).clear && toastPlace({}).clear;
+    return !toastPlace({grown(box, kApart)}).clear && toastPlace({}).clear;
 }
 
 /// How many of the texts, pictures and popups beneath it a box covers, which the panel spares where it can.
@@ -151,12 +162,35 @@ ClearPlace FightingCapacityNode::sparingMore(Size size, const std::vector<Rect>&
 
 void FightingCapacityNode::standAt(const ClearPlace& place) {
     Node& panel = node("Image_1");
-    panel.setPosition(panel.getParent()->convertToNodeSpace(place.centre));
     const float share = place.width > 0 ? std::min(1.f, place.width / panel.getContentSize().width) : 1;
+    placeAt(place.centre, share != restingScale_);
     if (share == restingScale_) return;
     restingScale_ = share;
-    panel.stopAllActions();
+    panel.stopActionByTag(kPopTag);
     panel.setScale(share);
+}
+
+void FightingCapacityNode::placeAt(Vec2 centre, bool resized) {
+    Node& panel = node("Image_1");
+    const Vec2 position = panel.getParent()->convertToNodeSpace(centre);
+    const bool moved = std::abs(position.x - panel.getPosition().x) >= 1 ||
+                       std::abs(position.y - panel.getPosition().y) >= 1 || resized;
+    panel.setPosition(position);
+    // Only one that a player has seen standing fades in: a new change shows at once where it is to stand.
+    if (moved && inSight_ && isVisible() && panel.isVisible()) fadeIn();
+}
+
+void FightingCapacityNode::fadeIn() {
+    Node& panel = node("Image_1");
+    panel.stopActionByTag(kFadeTag);
+    panel.setOpacity(0);
+    panel.runAction(act::tagged(kFadeTag, act::fadeIn(kFadeIn)));
+}
+
+std::vector<Rect> FightingCapacityNode::othersRoom() {
+    std::vector<Rect> taken = OverlayRoom::get().takenBesides(claim_);
+    for (Rect& box : taken) box = grown(box, kApart);
+    return taken;
 }
 
 Rect FightingCapacityNode::fullBox() {
@@ -179,9 +213,9 @@ void FightingCapacityNode::keepClear() {
     };
     const auto moveTo = [&](Vec2 centre) {
         stopAsking();
-        panel.setPosition(panel.getParent()->convertToNodeSpace(centre));
+        placeAt(centre);
     };
-    const std::vector<Rect> toasts = OverlayRoom::get().takenBesides(claim_);
+    const std::vector<Rect> toasts = othersRoom();
     if (asked_) {
         // It waits, out of sight, for the toast to leave the place that it asked for.
         if (coversNone(*asked_, toasts)) {
@@ -275,15 +309,18 @@ void FightingCapacityNode::leaveAToastItsPlace(const Rect& box, const std::vecto
 void FightingCapacityNode::stopAsking() {
     if (!asked_) return;
     node("Image_1").setVisible(true);
+    // It shows at the place that it asked for as it would after any move.
+    if (inSight_) fadeIn();
     asked_.reset();
     unschedule(askedUntil_);
     askedUntil_ = {};
 }
 
 std::vector<Rect> FightingCapacityNode::room() {
+    // With the gap that it keeps from the others.
     if (!isVisible()) return {};
-    if (asked_) return {*asked_};
-    return {fullBox()};
+    if (asked_) return {grown(*asked_, kApart)};
+    return {grown(fullBox(), kApart)};
 }
 
 void FightingCapacityNode::onOpen() {
@@ -349,13 +386,21 @@ void FightingCapacityNode::show(Change change) {
     Node& panel = node("Image_1");
     if (!isVisible()) {
         askedInVain_ = false;
+        panel.stopActionByTag(kFadeTag);
+        panel.setOpacity(255);
+        // Until the frame in which it comes up has been drawn, it may still move without a fade.
+        inSight_ = false;
+        sighted_ = Director::get().frameStarted.connect([this](float) {
+            inSight_ = true;
+            sighted_.cancel();
+        });
         // It stays a second or two, so it takes a place that hides no control, no heading and no toast, and, where it
         // can, none of what the moment is about: a popup's before and after, a tab's labels, the figures that rise.
-        standAt(bestPlace(panel.getContentSize(), OverlayRoom::get().takenBesides(claim_)));
+        standAt(bestPlace(panel.getContentSize(), othersRoom()));
     } else {
-        panel.stopAllActions();
+        panel.stopActionByTag(kPopTag);
         panel.setScale(kPopScale * restingScale_);
-        panel.runAction(act::scaleTo(kPopTime, restingScale_));
+        panel.runAction(act::tagged(kPopTag, act::scaleTo(kPopTime, restingScale_)));
     }
     setVisible(true);
     // The change often opens a screen beneath it later in the same frame, as the guide's talk that follows a step of

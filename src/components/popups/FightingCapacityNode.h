@@ -54,6 +54,11 @@ private:
     ClearPlace sparingMore(Size size, const std::vector<Rect>& toasts, const ClearPlace& chosen);
     /// Moves it there, at that width.
     void standAt(const ClearPlace& place);
+    /// Moves its middle there; where it has stood in sight elsewhere or at another size, it fades in at the new place.
+    void placeAt(Vec2 centre, bool resized = false);
+    void fadeIn();
+    /// The room of the other overlays, with the gap that it keeps from them.
+    std::vector<Rect> othersRoom();
     /// Where its middle stands on a screen with room for it.
     static Vec2 homeCentre();
 
@@ -73,6 +78,9 @@ private:
     /// Runs while it waits to look again for a smaller place.
     TimerId lookingSmaller_{};
     Subscription frameEnd_;
+    /// Whether a frame has shown it since it came up.
+    bool inSight_ = false;
+    Subscription sighted_;
     /// Its size at rest, a share of its laid-out size: less where no place has room for all of it.
     float restingScale_ = 1;
 };
