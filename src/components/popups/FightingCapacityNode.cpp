@@ -10,6 +10,7 @@
 #include "core/events/ViewEvents.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/Director.h"
+#include "engine/widgets/TableView.h"
 #include "model/fleet/CollectionBonus.h"
 #include "model/player/PlayerData.h"
 #include "protocol/player.pb.h"
@@ -48,6 +49,8 @@ constexpr float kApart = 8;
 constexpr float kFadeIn = .15f;
 constexpr int kFadeTag = 1;
 constexpr int kPopTag = 2;
+/// A row fainter than this, of 255, as one that fades out with its page, is gone for a player.
+constexpr int kFaintestRow = 32;
 
 Rect boxOf(Vec2 centre, Size size) {
     return {centre.x - size.width / 2, centre.y - size.height / 2, size.width, size.height};
@@ -55,6 +58,30 @@ Rect boxOf(Vec2 centre, Size size) {
 
 Rect grown(const Rect& box, float by) {
     return {box.x - by, box.y - by, box.width + 2 * by, box.height + 2 * by};
+}
+
+/// The rows of the lists beneath, each of which a player reads as a whole, as a captain's with his name and what he
+/// commands: a panel between two rows' lines lies across both rows. Each shown row's box, within the list's clip.
+std::vector<Rect> shownRows() {
+    std::vector<const Node*> cells;
+    std::vector<Rect> rows;
+    for (const ShownPart& part : shownParts(TIPS_LYAER_II, kFaintestRow)) {
+        const Node* cell = part.node;
+        while (cell && !dynamic_cast<const TableViewCell*>(cell)) cell = cell->getParent();
+        if (!cell || std::ranges::find(cells, cell) != cells.end()) continue;
+        cells.push_back(cell);
+        Rect box = cell->getWorldBox();
+        for (const Node* above = cell->getParent(); above; above = above->getParent()) {
+            if (above->clipsChildren()) box = box.intersection(above->getWorldBox());
+        }
+        if (!box.empty()) rows.push_back(box);
+    }
+    return rows;
+}
+
+int countCovered(const Rect& box, const std::vector<Rect>& boxes) {
+    return static_cast<int>(
+        std::ranges::count_if(boxes, [&](const Rect& one) { return !box.intersection(one).empty(); }));
 }
 
 /// The place nearest to where toasts stand that keeps off the controls, the headings and the texts beneath them, and
@@ -80,8 +107,7 @@ int readCovered(const Rect& box) {
     for (const std::vector<Rect>& more : {shownFigures(TIPS_LYAER_II), shownPopups(TIPS_LYAER_II)}) {
         read.insert(read.end(), more.begin(), more.end());
     }
-    return static_cast<int>(
-        std::ranges::count_if(read, [&](const Rect& one) { return !box.intersection(one).empty(); }));
+    return countCovered(box, read);
 }
 
 }  // namespace
@@ -132,7 +158,37 @@ ClearPlace FightingCapacityNode::bestPlace(Size size, const std::vector<Rect>& t
         const ClearPlace beside = findClearPlace(leaving);
         if (beside.clear && readCovered(sized(beside)) <= readCovered(sized(best))) chosen = beside;
     }
-    return sparingMore(size, toasts, chosen);
+    return sparingRows(size, toasts, sparingMore(size, toasts, chosen));
+}
+
+ClearPlace FightingCapacityNode::sparingRows(Size size, const std::vector<Rect>& toasts, const ClearPlace& chosen) {
+    const Rect box = boxOf(chosen.centre, {chosen.width, size.height * chosen.width / size.width});
+    if (!chosen.clear || readCovered(box) > 0) return chosen;
+    const std::vector<Rect> rows = shownRows();
+    const int covered = countCovered(box, rows);
+    if (covered == 0) return chosen;
+    // The texts and pictures come first: of the places that spare them all, the one that lies across the fewest rows,
+    // at the largest size that has it, down to the smallest at which its figures still read.
+    ClearPlace fewest = chosen;
+    int fewestRows = covered;
+    for (const float share : {1.f, kSmallestShare, kSmallestSparingShare}) {
+        const Size scaled = size * share;
+        const ClearPlace place = findClearPlace({.size = scaled,
+                                                 .narrowest = scaled.width,
+                                                 .wanted = homeCentre(),
+                                                 .alsoAvoid = toasts,
+                                                 .layer = TIPS_LYAER_II,
+                                                 .sparesTexts = true,
+                                                 .alsoSpare = rows});
+        const Rect there = boxOf(place.centre, scaled);
+        if (!place.clear || readCovered(there) > 0 || takesAToastsPlace(there)) continue;
+        if (const int across = countCovered(there, rows); across < fewestRows) {
+            fewestRows = across;
+            fewest = {place.centre, scaled.width, true};
+        }
+        if (fewestRows == 0) break;
+    }
+    return fewest;
 }
 
 ClearPlace FightingCapacityNode::sparingMore(Size size, const std::vector<Rect>& toasts, const ClearPlace& chosen) {
@@ -239,10 +295,16 @@ void FightingCapacityNode::keepClear() {
     const auto away = placeToMoveTo(box, wish);
     if (!away && coversNone(box, beneath)) {
         // Over texts, with no place of its size that covers fewer, as when the guide comes to talk beside the ship's
-        // lines, it stands smaller where that covers fewer.
-        if (readCovered(box) > 0) {
-            const ClearPlace smaller = sparingMore(panel.getContentSize(), toasts, {box.center(), box.width, true});
+        // lines, it stands smaller where that covers fewer; over nothing but the rows of a list that comes under it,
+        // where a place across fewer rows spares the texts as well.
+        const ClearPlace here{box.center(), box.width, true};
+        const bool overTexts = readCovered(box) > 0;
+        if (overTexts || lookingOffRows_ == TimerId{}) {
+            const ClearPlace smaller = overTexts ? sparingMore(panel.getContentSize(), toasts, here)
+                                                 : sparingRows(panel.getContentSize(), toasts, here);
             if (smaller.width != box.width || smaller.centre != box.center()) return standAt(smaller);
+            // Where a list's rows hold it, it looks again now and then, as the list scrolls or another screen comes.
+            if (!overTexts) lookingOffRows_ = after(kClearPlaceRecheck, [this] { lookingOffRows_ = {}; });
         }
         return leaveAToastItsPlace(box, toasts);
     }

@@ -52,6 +52,9 @@ private:
     /// That place, or a smaller one that covers fewer of the texts and pictures beneath, where the chosen one covers
     /// some.
     ClearPlace sparingMore(Size size, const std::vector<Rect>& toasts, const ClearPlace& chosen);
+    /// That place, where it lies across rows of a list and covers no text nor picture, or one that lies across fewer
+    /// and covers none either, at that size or smaller.
+    ClearPlace sparingRows(Size size, const std::vector<Rect>& toasts, const ClearPlace& chosen);
     /// Moves it there, at that width.
     void standAt(const ClearPlace& place);
     /// Moves its middle there; where it has stood in sight elsewhere or at another size, it fades in at the new place.
@@ -77,6 +80,8 @@ private:
     bool askedInVain_ = false;
     /// Runs while it waits to look again for a smaller place.
     TimerId lookingSmaller_{};
+    /// Runs while it waits to look again for a place across fewer rows of a list.
+    TimerId lookingOffRows_{};
     Subscription frameEnd_;
     /// Whether a frame has shown it since it came up.
     bool inSight_ = false;
