@@ -429,7 +429,8 @@ TEST_F(PopupsTest, AStandingPowerPanelThatMustMoveFadesInAtItsNewPlace) {
         ASSERT_TRUE(panel);
         EXPECT_EQ(panel->getOpacity(), 255);
         Node& layer = SceneHelper::get().getLayer(BASE_LYAER);
-        Node& under = aButton ? static_cast<Node&>(layer.add<Button>()) : layer.add<Label>("科技等级不能超过角色等级", 20);
+        Node& under =
+            aButton ? static_cast<Node&>(layer.add<Button>()) : layer.add<Label>("科技等级不能超过角色等级", 20);
         if (aButton) under.setContentSize({200, 40});
         under.setPosition(panel->getWorldBox().center());
         Vec2 last = panel->getWorldBox().center();
