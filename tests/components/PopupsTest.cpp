@@ -627,9 +627,14 @@ TEST_F(PopupsTest, ARankIsCelebratedFromTheSecondOn) {
     EXPECT_FALSE(findShown("Button_close"));
     player.militaryrank = 2;
     open(route::MilitaryLevelup{});
-    advance(1.5);
-    EXPECT_TRUE(shows("+2%"));
+    settle();
+    Input::get().tap({5, 5});
+    advance(1);
+    EXPECT_TRUE(shows("+2%")) << "a tap beside the card before its show is over does nothing";
     screenshot("rank_up");
+    Input::get().tap({5, 5});
+    settle();
+    EXPECT_FALSE(shows("+2%"));
 }
 
 // Over the lettering, sparks rise in a loop of fifteen pictures that runs twice a second, and the rays behind it turn

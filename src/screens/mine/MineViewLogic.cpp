@@ -197,6 +197,8 @@ void MineViewLogic::searchFlash() {
 }
 
 void MineViewLogic::updateAll() {
+    // A package may still carry a search whose time is up, as one that comes at midnight does: its results stay gone.
+    island().checkTimeInvalid();
     updateDig();
     updateOccupation();
     updateSearch();

@@ -771,6 +771,43 @@ TEST_F(CrossArenaScreensTest, AHighlightsSideThatComesWithoutAPortraitKeepsNoPla
     EXPECT_FALSE(shows("Lv.61"));
 }
 
+TEST_F(CrossArenaScreensTest, ANewerListOfHighlightsKeepsThePlaceReadFromTheTop) {
+    pushRecord("gradeid: 5 graderank: 42");
+    openArena();
+    tap("CheckBox_goodgame");
+    settle();
+    const std::int64_t now = Time::getTime();
+    const auto listOf = [now](int count) {
+        std::string list = "type: 1";
+        for (int i = 0; i < count; ++i) {
+            list += fmt::format(R"( infolist {{ id: "h{0}" time: {1} atkplayer {{ name: "甲{0}" head: 11 }} }})", i,
+                                now - 600 * (i + 1));
+        }
+        return list;
+    };
+    auto& highlights = *dynamic_cast<TableView*>(findShown("ListView_vs"));
+    // How far the list has been read down from its top.
+    const auto readDown = [&highlights] { return highlights.getContentOffset().y - highlights.getMinOffset().y; };
+    server.push<pb::DseGlobalBattleReplyList>(listOf(4));
+    settle();
+    ASSERT_EQ(readDown(), 0);
+
+    // One more fought since: the list at its top still opens on the newest, and one scrolled down keeps its rows.
+    server.push<pb::DseGlobalBattleReplyList>(listOf(5));
+    settle();
+    EXPECT_EQ(readDown(), 0);
+    highlights.setContentOffset(highlights.getContentOffset() + Vec2{0, 100});
+    const float read = readDown();
+    ASSERT_GT(read, 0);
+    server.push<pb::DseGlobalBattleReplyList>(listOf(6));
+    settle();
+    EXPECT_EQ(readDown(), read);
+    // A shorter one keeps the place as far as it reaches.
+    server.push<pb::DseGlobalBattleReplyList>(listOf(1));
+    settle();
+    EXPECT_EQ(readDown(), 0);
+}
+
 TEST_F(CrossArenaScreensTest, TheFirstVisitNamesTheBandAndTheLowestGrade) {
     pushRecord("gradeid: 1 graderank: 0");
     open(route::GlobalArenaMain{});

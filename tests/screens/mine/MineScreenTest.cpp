@@ -326,6 +326,27 @@ TEST_F(MineScreenTest, APackageWithoutTheSearchResultsTakesTheirViewAway) {
     EXPECT_TRUE(dynamic_cast<Button&>(*findShown("btn_function_1")).isSelected());
 }
 
+// Results whose time is up stay gone when a later package still carries the search they came from, as one does at
+// midnight.
+TEST_F(MineScreenTest, ExpiredSearchResultsThatALaterPackageCarriesDoNotComeBack) {
+    const auto now = Time::getTime();
+    const std::string search = fmt::format(
+        R"(mineraltimes: 5 searchdata {{ lastsearchtime: {} playerdata {{ uid: "1000002" endtime: {} }} }})", now - 60,
+        now + 7200);
+    server.push<pb::DseUpdateMineralData>(search);
+    open(route::Mine{});
+    settle();
+    ASSERT_TRUE(visible("Panel_2"));
+    advance(MineManager::_CONST_VALUE::TYPE_18 * 60);
+    ASSERT_TRUE(visible("Panel_1"));
+
+    server.push<pb::DseUpdateMineralData>(search);
+    settle();
+    EXPECT_FALSE(visible("btn_function_2"));
+    EXPECT_TRUE(island.getRecommandData().empty());
+    EXPECT_TRUE(visible("Panel_1"));
+}
+
 // Opened in its last minute, the mine says it is nearly done, and offers its gold when the minute's rest is over.
 TEST_F(MineScreenTest, AMineOpenedInItsLastMinuteIsCollectedWhenItsTimeIsUp) {
     const auto now = Time::getTime();
