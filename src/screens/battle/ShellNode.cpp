@@ -21,7 +21,7 @@ const BulletTemplate& templateOf(SkillAttackKind kind) {
     static constexpr BulletTemplate kGun{"battle_fire.png", .5f, 1.2f, 1, nullptr};
     static constexpr BulletTemplate kBomber{"battle_feiji1.png", 0, 1, .72f, nullptr};
     static constexpr BulletTemplate kTorpedo{"battle_torpedo_body.png", 0, 1.1f, .6f, nullptr};
-    static constexpr BulletTemplate kMissile{"battle_daodan_new.png", .5f, 1, .55f, "battle/trail"};
+    static constexpr BulletTemplate kMissile{"battle_daodan_new.png", .5f, 1, .55f, nullptr};
     switch (kind) {
         case SkillAttackKind::Bombing: return kBomber;
         case SkillAttackKind::Torpedo: return kTorpedo;
@@ -52,11 +52,16 @@ ShellNode::ShellNode(SkillAttackKind kind) : kind_(kind) {
         trail_ = &add<ParticleSystem>(look.trail);
         trail_->setPositionType(ParticlePositionType::Free);
     }
-    if (kind == SkillAttackKind::Bombing) bomb_ = &add<Sprite>("battle/bomb");
     body_ = &add<Sprite>(look.bullet);
-    body_->setAnchorPoint({bomb_ ? .5f : .9f, .5f});
+    body_->setAnchorPoint({kind == SkillAttackKind::Bombing ? .5f : .9f, .5f});
     body_->setScale(look.scale);
     if (kind == SkillAttackKind::Torpedo) churnUnderWater();
+}
+
+void ShellNode::dropBombOn(Vec2 target) {
+    if (!bomb_) bomb_ = &add<Sprite>("battle/bomb");
+    bomb_->setZOrder(-1);
+    bombTarget_ = target;
 }
 
 void ShellNode::churnUnderWater() {
@@ -101,7 +106,7 @@ void ShellNode::fly(float progress) {
     setPosition(pointAt(progress));
     const Vec2 heading = pointAt(progress + .01f) - getPosition();
     body_->setRotation(-toDegrees(std::atan2(heading.y, heading.x)));
-    // Only a bomber is still in the air at the end of its flight.
+    // Only a bomber that lets a bomb fall is still in the air at the end of its flight.
     const float shown = bomb_ ? std::min(progress, 1 - progress) : progress;
     const int opacity = kind_ == SkillAttackKind::Torpedo ? kTorpedoOpacity : 255;
     body_->setOpacity(static_cast<int>(static_cast<float>(opacity) * std::min(1.f, shown / kFadeShare)));

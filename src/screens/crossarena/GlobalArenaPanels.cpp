@@ -401,8 +401,9 @@ void GlobalArenaGlobalReplayNode::showWatched() {
 void GlobalArenaGlobalReplayHelper::show(ViewBaseLogic& viewLogic) {
     if (!view_) {
         view_ = &viewLogic;
-        list_ = make<TableViewLogic<GlobalArenaHighlight*, GlobalArenaGlobalReplayNode>>(viewLogic, "ListView_vs",
-                                                                                         ListSettings{.gap = 6});
+        // A newer list keeps the place the player has read down to, so that one at the top still sees the newest.
+        list_ = make<TableViewLogic<GlobalArenaHighlight*, GlobalArenaGlobalReplayNode>>(
+            viewLogic, "ListView_vs", ListSettings{.gap = 6, .growth = CCX::Growth::AtTail});
         listening_ =
             EventSystem::get().registerEventListener<event::GlobalArenaGlobalReplayChange>([this] { showList(); });
     }

@@ -187,6 +187,35 @@ TEST_F(PlaybackTest, ATorpedoRunsFaintlyBehindItsBubbles) {
     EXPECT_GT(body.getOpacity(), 0);
 }
 
+// A missile flies as the shell alone, and a bomber crosses 90 above its target with nothing falling from it, in full
+// sight to the end of its pass, where the hit comes.
+TEST_F(PlaybackTest, MissilesAndBombersFlyBare) {
+    enter(MadeUpBattle({.type = BATTLE_TYPE_ARENA, .shipsASide = 2, .actions = 0}));
+    ASSERT_TRUE(runUntil([] { return scene() != nullptr; }));
+    Node& field = scene()->getView();
+    int hits = 0;
+    Ref<ShellNode> missile = make<ShellNode>(SkillAttackKind::Missile);
+    Ref<ShellNode> bomber = make<ShellNode>(SkillAttackKind::Bombing);
+    field.addChild(missile);
+    field.addChild(bomber);
+    missile->shoot({200, 300}, {400, 300}, [&hits] { ++hits; });
+    bomber->shoot({350, 390}, {850, 390}, [&hits] { ++hits; });
+    step();
+
+    std::vector<ParticleSystem*> smoke;
+    collect(*missile, smoke);
+    EXPECT_THAT(smoke, testing::IsEmpty());
+    std::vector<Sprite*> pictures;
+    collect(*bomber, pictures);
+    ASSERT_EQ(pictures.size(), 1u);
+    ASSERT_TRUE(runUntil([&] { return bomber->getPosition().x > 840; }));
+    EXPECT_EQ(hits, 1);
+    EXPECT_FLOAT_EQ(bomber->getPosition().y, 390);
+    EXPECT_EQ(pictures.front()->getOpacity(), 255);
+    ASSERT_TRUE(runUntil([&] { return hits == 2; }));
+    EXPECT_EQ(bomber->getParent(), nullptr);
+}
+
 // A battle whose one action is a0's missile salvo on d0, which it hits and leaves with 4000 of 9000.
 MadeUpBattle salvoOnD0() {
     MadeUpBattle battle({.type = BATTLE_TYPE_ARENA, .shipsASide = 2, .actions = 0});

@@ -326,6 +326,27 @@ TEST_F(MineScreenTest, APackageWithoutTheSearchResultsTakesTheirViewAway) {
     EXPECT_TRUE(dynamic_cast<Button&>(*findShown("btn_function_1")).isSelected());
 }
 
+// Results whose time is up stay gone when a later package still carries the search they came from, as one does at
+// midnight.
+TEST_F(MineScreenTest, ExpiredSearchResultsThatALaterPackageCarriesDoNotComeBack) {
+    const auto now = Time::getTime();
+    const std::string search = fmt::format(
+        R"(mineraltimes: 5 searchdata {{ lastsearchtime: {} playerdata {{ uid: "1000002" endtime: {} }} }})", now - 60,
+        now + 7200);
+    server.push<pb::DseUpdateMineralData>(search);
+    open(route::Mine{});
+    settle();
+    ASSERT_TRUE(visible("Panel_2"));
+    advance(MineManager::_CONST_VALUE::TYPE_18 * 60);
+    ASSERT_TRUE(visible("Panel_1"));
+
+    server.push<pb::DseUpdateMineralData>(search);
+    settle();
+    EXPECT_FALSE(visible("btn_function_2"));
+    EXPECT_TRUE(island.getRecommandData().empty());
+    EXPECT_TRUE(visible("Panel_1"));
+}
+
 // Opened in its last minute, the mine says it is nearly done, and offers its gold when the minute's rest is over.
 TEST_F(MineScreenTest, AMineOpenedInItsLastMinuteIsCollectedWhenItsTimeIsUp) {
     const auto now = Time::getTime();
@@ -343,6 +364,31 @@ TEST_F(MineScreenTest, AMineOpenedInItsLastMinuteIsCollectedWhenItsTimeIsUp) {
     EXPECT_TRUE(visible("Button_getreward"))
         << "the gold is ready when the mine is done, not a minute after the screen opened";
     screenshot("mine_done");
+}
+
+// An assist that runs out with the island open stops counting, claims its reward and stops naming the mine, as
+// the island shows an ended assist when it opens, without claiming it again.
+TEST_F(MineScreenTest, AnAssistThatRunsOutWithTheIslandOpenClaimsItsRewardAndShowsItEnded) {
+    const auto now = Time::getTime();
+    push(R"(mineraltimes: 5 assistdata {{ data {{ uid: "200001" name: "老李" }} endtime: {} }})", now + 70);
+    open(route::Mine{});
+    settle();
+    EXPECT_EQ(textOf("Text_helpname"), getLang("已协助", "老李"));
+    EXPECT_TRUE(visible("Image_41"));
+    EXPECT_FALSE(textOf("Text_helptime").empty());
+
+    advance(71);
+    EXPECT_EQ(textOf("Text_helptime"), "") << "the countdown goes at its zero";
+    EXPECT_EQ(textOf("Text_helpname"), getLang("已协助", getLang("无")));
+    EXPECT_FALSE(visible("Image_41"));
+    const std::size_t claims = server.sent<pb::DceAssistMineralAward>().size();
+    EXPECT_GE(claims, 1u);
+
+    server.push<pb::DseAssistMineralAward>("res: false");
+    settle();
+    advance(5);
+    EXPECT_EQ(server.sent<pb::DceAssistMineralAward>().size(), claims) << "a refusal waits for the next redraw";
+    EXPECT_EQ(textOf("Text_helptime"), "");
 }
 
 TEST_F(MineScreenTest, AFinishedMinesCardStandsInTheMiddleWithoutTheAssistantsRoom) {

@@ -254,6 +254,9 @@ TEST_F(PeakScreensTest, TheTopListShowsARecordOfNoWinsAndNoneWhereTheWinsAreMiss
     settle();
     EXPECT_EQ(inRow<Label>("[1区]甲", "Text_result")->getString(), "0胜3负");
     EXPECT_EQ(inRow<Label>("[1区]乙", "Text_result")->getString(), "");
+    // A place has no stage beneath it, so it stands level with the name beside it.
+    const float place = inRow("[1区]甲", "Text_Screenings")->getWorldBox().center().y;
+    EXPECT_NEAR(place, inRow("[1区]甲", "Text_Opponent")->getWorldBox().center().y, 1);
 }
 
 // The tab's box is its highlight: a tap on the tab on show leaves it lit, as a tap on the other tab moves it.
