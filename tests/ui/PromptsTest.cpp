@@ -992,7 +992,7 @@ TEST_F(PromptsTest, TheSameWordToldInABurstStandsOnce) {
 
 // A player reads a toast where it came up: where a button or a line comes beneath one that stands, it fades out and
 // comes up at its new place, never seen on the way; one that meets a button wherever it goes, as while screen after
-// screen opens beneath it, goes after two such moves rather than blink on.
+// screen opens beneath it, goes after three such moves rather than blink on.
 TEST_F(PromptsTest, AToastThatMustLeaveItsPlaceFadesOutAndComesUpAtTheNewOne) {
     enum class Beneath { Button, Line, EveryPlace };
     for (const Beneath beneath : {Beneath::Button, Beneath::Line, Beneath::EveryPlace}) {
@@ -1015,7 +1015,7 @@ TEST_F(PromptsTest, AToastThatMustLeaveItsPlaceFadesOutAndComesUpAtTheNewOne) {
         putBeneath();
         std::optional<Vec2> last;
         int moves = 0;
-        for (int frame = 0; frame < 60 && findShown("任命成功"); ++frame) {
+        for (int frame = 0; frame < 90 && findShown("任命成功"); ++frame) {
             advance(1.0 / 60);
             if (opacityOf(*strip) < 32) {
                 last.reset();
@@ -1028,11 +1028,11 @@ TEST_F(PromptsTest, AToastThatMustLeaveItsPlaceFadesOutAndComesUpAtTheNewOne) {
             if (!last && frame > 0) ++moves;
             last = at;
             // Each place it comes to stand at gets a button too.
-            if (beneath == Beneath::EveryPlace && frame % 20 == 19 && added.size() < 4) putBeneath();
+            if (beneath == Beneath::EveryPlace && frame % 20 == 19 && added.size() < 5) putBeneath();
         }
         if (beneath == Beneath::EveryPlace) {
             EXPECT_FALSE(findShown("任命成功"));
-            EXPECT_EQ(moves, 2);
+            EXPECT_EQ(moves, 3);
         } else {
             EXPECT_EQ(moves, 1);
             ASSERT_TRUE(findShown("任命成功"));

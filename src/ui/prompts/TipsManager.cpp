@@ -53,9 +53,10 @@ constexpr float kNearLine = TIPS_NODE_HEIGHT;
 /// one.
 constexpr float kFadeOut = .08f;
 constexpr float kFadeIn = .1f;
-/// How often a toast that a player has seen leaves its place for another: after that it stays, or goes where it has
-/// come to cover a control, so that a busy screen does not keep it blinking from place to place.
-constexpr int kMostMoves = 2;
+/// How often a toast that a player has seen leaves its place for another, as a page comes in beneath it over a few
+/// frames: after that it stays, or goes where it has come to cover a control, so that a busy screen does not keep it
+/// blinking from place to place.
+constexpr int kMostMoves = 3;
 /// A place this close to where it stands is no better for the player to read it at.
 constexpr float kNoCloser = 8;
 /// Fainter than this, of 255, it is not yet seen: it may still take its place.
