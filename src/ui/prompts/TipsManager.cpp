@@ -760,9 +760,8 @@ void TipsManager::keepClear(ViewBaseLogic& toast) {
     const bool stays = seen && ((!worse && sparingOf(now) == Sparing::All) || tip.moves() >= kMostMoves);
     // Merely to slide rather than fade, or to stand nearer its line, it stays.
     const bool toSpareMore = seen && !worse;
-    // One that has moved as often as it may and has come to cover a control, another overlay or a title bar again
-    // goes.
-    if (stays && now >= Keeping::StandsOffTheWords && worse) return goAway(mine);
+    // One that has moved as often as it may and has come to cover something again goes: it has stood a while.
+    if (stays && worse && tip.moves() >= kMostMoves) return goAway(mine);
     // Something has come beneath it, or gone from a better place: the nearest place that keeps better, in its column
     // where it can, clear of the other toasts.
     // It goes lower down the window than a little below its usual line only to spare more there, or to get off what it
