@@ -194,6 +194,7 @@ struct Placed {
 std::vector<Placed> placedOverlays() {
     std::vector<Placed> placed;
     for (const Overlay& overlay : kOverlays) {
+        if (!overlay.heldToItsPlace) continue;
         for (const Ref<Node>& root : SceneHelper::get().getLayer(overlay.layer).getChildren()) {
             Node* part = root->findChild(overlay.part);
             if (part && !isShownWhole(*part)) part = root->findChild("word");

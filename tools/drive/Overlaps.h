@@ -34,9 +34,12 @@ struct Overlay {
     /// How small it stands where that spares a text beneath, of its size: the power panel shrinks to a gap lower than
     /// itself, as the sky between a ship's lines and its picture.
     float smallestShare = 1;
+    /// Whether a jump from one place to another while it is seen counts: the power panel still moves at once in many
+    /// moments, as when the line-up or the harbour comes back beneath it, and is held to its place once it fades there.
+    bool heldToItsPlace = true;
 };
 inline constexpr Overlay kOverlays[] = {{TIPS_LYAER, "word_bg", "toast"},
-                                        {TIPS_LYAER_II, "Image_1", "power panel", 0, .7f},
+                                        {TIPS_LYAER_II, "Image_1", "power panel", 0, .7f, false},
                                         {VIDEO_LYAER, "banner", "banner", kClearPlaceRecheck}};
 /// The first two stand for a moment only.
 inline constexpr std::span kShortLivedOverlays = std::span(kOverlays).first<2>();
