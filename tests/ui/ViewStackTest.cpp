@@ -181,7 +181,7 @@ TEST_F(ViewStackTest, APopupIsDrawnWholeAsItComesAndGoesBeforeItsDimLifts) {
 // in the same frame or on the reply to a request that the first one sent; with none to come, the dim lifts soon after
 // the first has gone, and once a reply that it awaits has come.
 TEST_F(ViewStackTest, WhatLiesBehindStaysDimFromOnePopupOrDialogToTheNext) {
-    enum class Next { none, popup, dialog };
+    enum class Next { none, popup, dialog, ownDim };
     struct Case {
         const char* what;
         bool dialogFirst;
@@ -194,6 +194,7 @@ TEST_F(ViewStackTest, WhatLiesBehindStaysDimFromOnePopupOrDialogToTheNext) {
         {"a dialog above all, once read, lets a popup come", true, Next::popup},
         {"a dialog's request is answered with a popup", true, Next::popup, true},
         {"a popup's request is answered with a dialog", false, Next::dialog, true},
+        {"a dialog's request is answered with a reward that dims by itself", true, Next::ownDim, true},
         {"a popup closes", false, Next::none},
         {"a dialog's request is answered with nothing", true, Next::none, true},
     };
@@ -205,6 +206,14 @@ TEST_F(ViewStackTest, WhatLiesBehindStaysDimFromOnePopupOrDialogToTheNext) {
         const std::function<void()> openNext = [&] {
             if (c.next == Next::popup) openScreen<Probe>(SECOND_LYAER);
             if (c.next == Next::dialog) showDialog({.content = "屏蔽此人？"});
+            if (c.next == Next::ownDim) {
+                openScreen<Probe>(LEVEL_X_LYAER, [](Probe& reward) {
+                    const Ref<Panel> dim = make<Panel>(winSize());
+                    dim->setFill({0, 0, 0, 210});
+                    dim->setPosition(reward.getView().convertToNodeSpace({0, 0}));
+                    reward.getView().addChild(dim, -1);
+                });
+            }
         };
         const std::function<void()> answer = [&] {
             if (!c.awaitsReply) return openNext();
@@ -221,18 +230,22 @@ TEST_F(ViewStackTest, WhatLiesBehindStaysDimFromOnePopupOrDialogToTheNext) {
             first->closeView(answer);
         }
         int lifted = -1;
+        // Each frame as it is drawn.
         for (int frame = 0; frame < 40; ++frame) {
+            const bool awaited = replyIn >= 0;
             if (replyIn >= 0 && replyIn-- == 0) {
                 NetLoadingViewLogic::get().hide();
                 openNext();
             }
-            if (c.next != Next::none || replyIn >= 0) EXPECT_GE(behindPopups(), 128 / 255.0) << "frame " << frame;
-            if (lifted < 0 && behindPopups() == 0) lifted = frame;
             advance(1.0 / 60);
+            if (c.next != Next::none || awaited) EXPECT_GE(behindPopups(), 128 / 255.0) << "frame " << frame;
+            // Nor does it go darker beneath both than beneath either.
+            EXPECT_LE(behindPopups(), 212 / 255.0) << "frame " << frame;
+            if (lifted < 0 && behindPopups() == 0) lifted = frame;
         }
         // Once the next stands, it dims alone.
         EXPECT_EQ(HeldDim::get().panel(), nullptr);
-        EXPECT_NEAR(behindPopups(), c.next == Next::none ? 0 : 190 / 255.0, 0.01);
+        EXPECT_NEAR(behindPopups(), c.next == Next::none ? 0 : (c.next == Next::ownDim ? 210 : 190) / 255.0, 0.01);
         if (c.next == Next::none) EXPECT_LE(lifted, c.awaitsReply ? 25 : 15);
         while (ViewStack::get().getTopLogic()->viewLevel != BASE_II_LYAER)
             ViewStack::get().getTopLogic()->closeAtOnce();

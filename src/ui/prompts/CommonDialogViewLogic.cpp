@@ -36,7 +36,6 @@ void QuestionViewLogic::initUI(std::string_view left, std::string_view right, st
     bindAnswer(right, options_.rightText, options_.rightCallback);
     onClick(close, [this] { dismiss(); });
     prepareEntrance(getView());
-    if (Panel* dim = this->dim()) HeldDim::get().handTo(*this, *dim);
 }
 
 void QuestionViewLogic::closeView(CloseRequest request) {

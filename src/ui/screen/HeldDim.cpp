@@ -19,15 +19,27 @@ constexpr double kLift = 4.0 / 90;
 /// The layers whose screens dim what lies behind them.
 constexpr LAYER_TYPE kDimmingLayers[] = {LEVEL_X_LYAER, LEVEL_X_II_LYAER, DIALOG_LYAER, TIPS_LYAER};
 
-bool anotherDimStands(const Panel& leaving, const Node* held) {
+/// Each panel across the window with a colour of its own that stands on a dimming layer, right in a screen's view or
+/// in its frame's, short of `except`: the dims of popups and dialogs, whether framed or not.
+template <class Found>
+void forEachDim(const Node* except, Found found) {
+    const Size window = winSize();
+    const auto consider = [&](const Node& node) {
+        const auto* panel = dynamic_cast<const Panel*>(&node);
+        if (!panel || panel == except || !panel->isVisible() || panel->getFillOpacity() == 0) return false;
+        const Rect box = panel->getWorldBox();
+        if (box.x > 0 || box.y > 0 || box.right() < window.width || box.top() < window.height) return false;
+        return found(const_cast<Panel&>(*panel));
+    };
     for (const LAYER_TYPE layer : kDimmingLayers) {
         for (const Ref<Node>& view : SceneHelper::get().getLayer(layer).getChildren()) {
-            if (view.get() == held || !view->isVisible()) continue;
-            const auto* dim = dynamic_cast<const Panel*>(view->findChild("gray_bg"));
-            if (dim && dim != &leaving && dim->isVisible() && coverOf(*dim) > 0) return true;
+            if (!view->isVisible()) continue;
+            if (consider(*view)) return;
+            for (const Ref<Node>& child : view->getChildren()) {
+                if (consider(*child)) return;
+            }
         }
     }
-    return false;
 }
 
 }  // namespace
@@ -45,7 +57,10 @@ int dimBeneath(const Panel& above, int target) {
 
 void HeldDim::holdFor(BaseLogic& leaving, Panel& dim) {
     const int cover = static_cast<int>(std::lround(coverOf(dim) * 255));
-    if (cover <= 0 || anotherDimStands(dim, panel_.get())) return;
+    if (cover <= 0) return;
+    bool anotherStands = false;
+    forEachDim(panel_.get(), [&](Panel& other) { return anotherStands = &other != &dim && coverOf(other) > 0; });
+    if (anotherStands) return;
     if (!panel_) {
         panel_ = make<Panel>(winSize());
         panel_->setName("held_dim");
@@ -55,7 +70,6 @@ void HeldDim::holdFor(BaseLogic& leaving, Panel& dim) {
     }
     held_ = std::max(phase_ == Phase::holding ? held_ : panel_->getFillOpacity(), cover);
     phase_ = Phase::holding;
-    coming_ = nullptr;
     comingDim_ = nullptr;
     Color fill = dim.getFill();
     fill.a = static_cast<std::uint8_t>(held_);
@@ -67,29 +81,29 @@ void HeldDim::holdFor(BaseLogic& leaving, Panel& dim) {
     lastTime_ = Director::get().getScheduler().getTime();
 }
 
-void HeldDim::handTo(BaseLogic& coming, Panel& dim) {
-    if (!panel_) return;
-    if (phase_ != Phase::holding) held_ = panel_->getFillOpacity();
-    phase_ = Phase::handedOver;
-    coming_ = &coming;
-    comingDim_ = &dim;
-    panel_->setFillOpacity(dimBeneath(dim, held_));
-}
-
 void HeldDim::onFrameEnd() {
     const double now = Director::get().getScheduler().getTime();
     const double elapsed = now - std::exchange(lastTime_, now);
     std::erase_if(leaving_, [](const Ref<BaseLogic>& logic) { return !logic->isOpen(); });
-    if (phase_ == Phase::handedOver) {
-        // Once the dim that came up stands in full, or has gone again, it dims alone.
-        if (!coming_->isOpen() || comingDim_->getOpacity() >= 255 || coverOf(*comingDim_) * 255 >= held_) {
-            phase_ = Phase::lifting;
-            coming_ = nullptr;
-            comingDim_ = nullptr;
-        } else {
-            panel_->setFillOpacity(dimBeneath(*comingDim_, held_));
-            return;
+    // A popup or a dialog that has come since, framed or not, takes the dim over as its own comes up. Its dim may not
+    // have begun to show yet.
+    if (phase_ == Phase::holding || phase_ == Phase::lifting) {
+        forEachDim(panel_.get(), [&](Panel& coming) {
+            comingDim_ = &coming;
+            return true;
+        });
+        if (comingDim_) {
+            if (phase_ == Phase::lifting) held_ = panel_->getFillOpacity();
+            phase_ = Phase::handedOver;
         }
+    }
+    if (phase_ == Phase::handedOver) {
+        const bool gone = !comingDim_->isInScene() || !comingDim_->isShown();
+        if (!gone) panel_->setFillOpacity(dimBeneath(*comingDim_, held_));
+        if (!gone && comingDim_->getOpacity() < 255 && coverOf(*comingDim_) * 255 < held_) return;
+        // Once the dim that came up stands in full, or has gone again, what is left of this one lifts.
+        comingDim_ = nullptr;
+        phase_ = Phase::yielding;
     }
     if (phase_ == Phase::holding) {
         if (!leaving_.empty() || NetLoadingViewLogic::get().isShow()) return panel_->setFillOpacity(held_);
@@ -106,7 +120,6 @@ void HeldDim::drop() {
     panel_->removeFromParent();
     panel_ = nullptr;
     leaving_.clear();
-    coming_ = nullptr;
     comingDim_ = nullptr;
     phase_ = Phase::holding;
 }

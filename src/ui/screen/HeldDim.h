@@ -18,20 +18,20 @@ int dimBeneath(const Panel& above, int target);
 /// The dim behind the last popup or dialog to leave outlives it for a moment. As that one's exit starts with no other
 /// dim standing behind it, its dim is handed over to one beneath all popups, which stays while the exit plays, for the
 /// frame after it and while a request is awaited, so that a popup or a dialog that comes next, in the same frame or on
-/// the reply, takes the dim over as its own comes up: what lies beneath never flashes bright between the two. With
-/// none to take it, it lifts as the leaving one's would have.
+/// the reply, framed or with a dim of its own, takes the dim over as its own comes up: what lies beneath never flashes
+/// bright between the two, nor goes dark under both. With none to take it, it lifts as the leaving one's would have.
 class HeldDim : public Service<HeldDim> {
 public:
     /// `dim` is the dim of a popup or a dialog whose exit starts. It is held only where no other dim stands behind.
     void holdFor(BaseLogic& leaving, Panel& dim);
-    /// `dim` is that of a popup or a dialog that opens: the held dim goes down beneath it as it comes up.
-    void handTo(BaseLogic& coming, Panel& dim);
 
     /// The held dim, while it is there.
     const Panel* panel() const { return panel_.get(); }
 
 private:
-    enum class Phase { holding, handedOver, lifting };
+    /// It holds for what leaves and what is awaited, goes down beneath a dim that comes up, or lifts: before one has
+    /// come, when one may still come and take it over, and after.
+    enum class Phase { holding, handedOver, lifting, yielding };
 
     void onFrameEnd();
     void drop();
@@ -41,7 +41,6 @@ private:
     /// How dark it keeps what lies behind, 0 to 255.
     int held_ = 0;
     std::vector<Ref<BaseLogic>> leaving_;
-    Ref<BaseLogic> coming_;
     Ref<Panel> comingDim_;
     /// Frames to wait, once nothing holds it, before it lifts.
     int grace_ = 0;

@@ -116,7 +116,6 @@ void LevelXViewLogic::onOpen() {
     std::vector<Ref<LevelXViewLogic>>& frames = OpenFrames::get().all;
     if (!frames.empty()) takeDimOver(*frames.back());
     frames.emplace_back(this);
-    if (auto* own = dynamic_cast<Panel*>(getView().findChild("gray_bg"))) HeldDim::get().handTo(*this, *own);
 }
 
 Panel* LevelXViewLogic::background() {
