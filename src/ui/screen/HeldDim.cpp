@@ -24,12 +24,12 @@ constexpr LAYER_TYPE kDimmingLayers[] = {LEVEL_X_LYAER, LEVEL_X_II_LYAER, DIALOG
 template <class Found>
 void forEachDim(const Node* except, Found found) {
     const Size window = winSize();
-    const auto consider = [&](const Node& node) {
-        const auto* panel = dynamic_cast<const Panel*>(&node);
+    const auto consider = [&](Node& node) {
+        auto* panel = dynamic_cast<Panel*>(&node);
         if (!panel || panel == except || !panel->isVisible() || panel->getFillOpacity() == 0) return false;
         const Rect box = panel->getWorldBox();
         if (box.x > 0 || box.y > 0 || box.right() < window.width || box.top() < window.height) return false;
-        return found(const_cast<Panel&>(*panel));
+        return found(*panel);
     };
     for (const LAYER_TYPE layer : kDimmingLayers) {
         for (const Ref<Node>& view : SceneHelper::get().getLayer(layer).getChildren()) {
