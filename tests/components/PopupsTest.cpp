@@ -15,6 +15,7 @@
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Panel.h"
 #include "engine/widgets/TableView.h"
 #include "model/activity/LimitActivityData.h"
 #include "protocol/func_switch.pb.h"
@@ -298,6 +299,33 @@ TEST_F(PopupsTest, ThePowerPanelKeepsOffAPopupAndAToastThatComeWithIt) {
     ASSERT_TRUE(findShown("Image_1"));
     const Rect panel = findShown("Image_1")->getWorldBox();
     EXPECT_TRUE(coversNone(panel, {frame, toast}));
+}
+
+// A celebration's card hangs from the top of a frame that reaches lower, and its news comes in after the card: the
+// panel stands below the card rather than in its empty middle, where the news is to come.
+TEST_F(PopupsTest, ThePowerPanelStandsOffAPopupsCardBeforeItsNewsComes) {
+    page->getView().setVisible(false);
+    const Ref<ViewBaseLogic> popup = make<ViewBaseLogic>("Energywar/EnergywarWorshipdetail", SECOND_LYAER);
+    popup->openView();
+    settle();
+    Node& view = popup->getView();
+    for (const Ref<Node>& child : view.getChildren()) child->setVisible(false);
+    auto& frame = view.add<Node>();
+    frame.setContentSize({620, 620});
+    frame.setPosition(frame.getPosition() + winCenter() - frame.getWorldBox().center());
+    auto& card = frame.add<Panel>(Size{620, 383});
+    card.setFill(Color::rgb(0x203040));
+    card.setFillOpacity(255);
+    card.setPosition({0, 620 - 383});
+    player.power = 1000;
+    openScreen<FightingCapacityNode>();
+    server.push<pb::DseUserData>("power: 1200");
+    advance(.3);
+    ASSERT_TRUE(findShown("Image_1"));
+    const Rect panel = findShown("Image_1")->getWorldBox();
+    EXPECT_TRUE(coversNone(panel, {card.getWorldBox()}))
+        << panel.center().x << "," << panel.center().y << " on the card's " << card.getWorldBox().y;
+    EXPECT_GE(panel.y, 0);
 }
 
 // A line that comes under the standing panel, as a screen's notice that a level can rise no further, moves it to the
