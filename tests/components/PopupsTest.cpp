@@ -328,6 +328,31 @@ TEST_F(PopupsTest, ThePowerPanelStandsOffAPopupsCardBeforeItsNewsComes) {
     EXPECT_GE(panel.y, 0);
 }
 
+// A small icon before its words, as the heart before a ship's hit points, reads with them: the panel that would
+// leave the words free but stand on the icon stands off both.
+TEST_F(PopupsTest, ThePowerPanelSparesTheIconBeforeAFigureAsItSparesTheFigure) {
+    page->getView().setVisible(false);
+    const Vec2 home{winCenter().x, winSize().height - 70};
+    Node& layer = SceneHelper::get().getLayer(BASE_LYAER);
+    auto& icon = layer.add<Sprite>("kit/star_off");
+    icon.setContentSize({20, 20});
+    icon.setPosition({home.x + 220, home.y});
+    auto& words = layer.add<Label>("生命 74353", 20);
+    words.setAnchorPoint({0, .5f});
+    words.setPosition({icon.getWorldBox().right() + 6, home.y});
+    ASSERT_GT(words.getWorldBox().x, home.x + 230);
+    player.power = 1000;
+    openScreen<FightingCapacityNode>();
+    server.push<pb::DseUserData>("power: 1200");
+    advance(.3);
+    ASSERT_TRUE(findShown("Image_1"));
+    const Rect panel = findShown("Image_1")->getWorldBox();
+    EXPECT_TRUE(coversNone(panel, {icon.getWorldBox(), words.getWorldBox()}))
+        << panel.center().x << "," << panel.center().y << " " << panel.width;
+    icon.removeFromParent();
+    words.removeFromParent();
+}
+
 // A line that comes under the standing panel, as a screen's notice that a level can rise no further, moves it to the
 // nearest place that spares every text. Where a toast's room holds that place, the panel takes a place beside the toast
 // that spares as much, or else goes out of sight and asks for it: it shows there once the toast has moved off, and

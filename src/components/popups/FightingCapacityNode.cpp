@@ -141,9 +141,54 @@ std::vector<Rect> popupCards() {
     return found;
 }
 
-std::vector<Rect> withCards(std::vector<Rect> spared) {
-    const std::vector<Rect> cards = popupCards();
-    spared.insert(spared.end(), cards.begin(), cards.end());
+/// An icon smaller than a picture that a player looks at by itself, as the heart before a ship's hit points.
+constexpr float kSmallestIcon = 12;
+constexpr float kLargestIcon = 40;
+/// How far from its words an icon may stand and still read with them.
+constexpr float kIconBeside = 16;
+
+void collectIcons(const Node& node, Rect clip, std::vector<Rect>& found) {
+    if (!node.isVisible() || node.getOpacity() <= 0) return;
+    const Rect box = node.getWorldBox().intersection(clip);
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&node);
+        sprite && !box.empty() && !sprite->getPictureName().empty() && sprite->getBlend() == kBlendNormal &&
+        std::min(box.width, box.height) >= kSmallestIcon && std::max(box.width, box.height) < kLargestIcon) {
+        found.push_back(box);
+    }
+    if (node.clipsChildren()) clip = clip.intersection(node.getWorldBox());
+    if (clip.empty()) return;
+    for (const Ref<Node>& child : node.getChildren()) collectIcons(*child, clip, found);
+}
+
+/// The small icons that stand in a line with a text, as the heart before 生命 and its figure: a player reads the two
+/// as one, so a panel on the icon lies on the line, though it leaves the words free.
+std::vector<Rect> iconsBesideTexts(const std::vector<Rect>& texts) {
+    std::vector<Rect> icons;
+    const Rect window{0, 0, winSize().width, winSize().height};
+    for (int layer = TEMP_SCENE + 1; layer < TIPS_LYAER_II; ++layer) {
+        collectIcons(SceneHelper::get().getLayer(static_cast<LAYER_TYPE>(layer)), window, icons);
+    }
+    std::erase_if(icons, [&](const Rect& icon) {
+        return std::ranges::none_of(texts, [&](const Rect& text) {
+            const float gap = std::max(text.x - icon.right(), icon.x - text.right());
+            const float middle = icon.center().y;
+            return gap <= kIconBeside && middle >= text.y && middle <= text.top();
+        });
+    });
+    return icons;
+}
+
+/// What the panel spares besides the texts and pictures that every overlay spares.
+std::vector<Rect> moreSpared() {
+    std::vector<Rect> spared = popupCards();
+    const std::vector<Rect> icons = iconsBesideTexts(shownTexts(TIPS_LYAER_II));
+    spared.insert(spared.end(), icons.begin(), icons.end());
+    return spared;
+}
+
+std::vector<Rect> withMoreSpared(std::vector<Rect> spared) {
+    const std::vector<Rect> more = moreSpared();
+    spared.insert(spared.end(), more.begin(), more.end());
     return spared;
 }
 
@@ -172,7 +217,7 @@ bool takesAToastsPlace(const Rect& box) {
 /// How many of the texts, pictures and popups beneath it a box covers, which the panel spares where it can.
 int readCovered(const Rect& box) {
     std::vector<Rect> read = shownTexts(TIPS_LYAER_II);
-    for (const std::vector<Rect>& more : {shownFigures(TIPS_LYAER_II), popupCards()}) {
+    for (const std::vector<Rect>& more : {shownFigures(TIPS_LYAER_II), popupCards(), iconsBesideTexts(read)}) {
         read.insert(read.end(), more.begin(), more.end());
     }
     return countCovered(box, read);
@@ -202,7 +247,7 @@ ClearPlace FightingCapacityNode::bestPlace(Size size, const std::vector<Rect>& t
                         .alsoAvoid = toasts,
                         .layer = TIPS_LYAER_II,
                         .sparesTexts = true,
-                        .alsoSpare = popupCards()};
+                        .alsoSpare = moreSpared()};
     const ClearPlace best = findClearPlace(wish);
     const auto sized = [&](const ClearPlace& place) {
         return boxOf(place.centre, {place.width, size.height * place.width / size.width});
@@ -248,7 +293,7 @@ ClearPlace FightingCapacityNode::sparingRows(Size size, const std::vector<Rect>&
                                                  .alsoAvoid = toasts,
                                                  .layer = TIPS_LYAER_II,
                                                  .sparesTexts = true,
-                                                 .alsoSpare = withCards(rows)});
+                                                 .alsoSpare = withMoreSpared(rows)});
         const Rect there = boxOf(place.centre, scaled);
         if (!place.clear || readCovered(there) > 0 || takesAToastsPlace(there)) continue;
         if (const int across = countCovered(there, rows); across < fewestRows) {
@@ -276,7 +321,7 @@ ClearPlace FightingCapacityNode::sparingMore(Size size, const std::vector<Rect>&
                                                  .alsoAvoid = toasts,
                                                  .layer = TIPS_LYAER_II,
                                                  .sparesTexts = true,
-                                                 .alsoSpare = popupCards()});
+                                                 .alsoSpare = moreSpared()});
         const Rect box = boxOf(place.centre, scaled);
         if (!place.clear || takesAToastsPlace(box)) continue;
         if (const int fewer = readCovered(box); fewer < covered) {
@@ -358,7 +403,7 @@ void FightingCapacityNode::keepClear() {
                                                   .alsoAvoid = toasts,
                                                   .layer = TIPS_LYAER_II,
                                                   .sparesTexts = true,
-                                                  .alsoSpare = popupCards()});
+                                                  .alsoSpare = moreSpared()});
         return moveTo(beside.clear ? beside.centre : asked_->center());
     }
     // What comes under it moves it. A toast that comes after it does not: that one is to keep off the panel.
@@ -367,7 +412,7 @@ void FightingCapacityNode::keepClear() {
                         .layer = TIPS_LYAER_II,
                         .obstacles = &beneath,
                         .sparesTexts = true,
-                        .alsoSpare = popupCards()};
+                        .alsoSpare = moreSpared()};
     const auto away = placeToMoveTo(box, wish);
     if (!away && coversNone(box, beneath)) {
         // Over texts, with no place of its size that covers fewer, as when the guide comes to talk beside the ship's
@@ -415,7 +460,7 @@ void FightingCapacityNode::keepClear() {
                                                  .alsoAvoid = toasts,
                                                  .layer = TIPS_LYAER_II,
                                                  .sparesTexts = true,
-                                                 .alsoSpare = popupCards()});
+                                                 .alsoSpare = moreSpared()});
         const int asideCovers = aside.clear ? readCovered(boxAt(aside.centre)) : std::numeric_limits<int>::max();
         if (asideCovers <= readCovered(boxAt(to))) return moveTo(aside.centre);
         if (askedInVain_) {
