@@ -201,6 +201,43 @@ TEST_F(MarqueeTest, TheBannerKeepsItsPlaceWhileItsWordsRollAndFadesOutOfOneThatI
     EXPECT_TRUE(wordsAtFade);
 }
 
+// Where the banner must move to a narrower place, the words that were still to come in at the edge of its wide place
+// come in at the new edge at once, rather than leave it an empty strip while they roll up to its window.
+TEST_F(MarqueeTest, TheWordsOfABannerThatMovesToANarrowerPlaceComeInAtOnce) {
+    Node& screen = narrowScreen();
+    CompRollText::createBase(pattern, bar);
+    broadcastGlobal();
+    advance(.5);
+    const auto wide = bannerBox();
+    ASSERT_TRUE(wide);
+    ASSERT_GT(wide->width, 900);
+    // Buttons fill the top third but for a gap at the middle of its top row.
+    addButton(screen, {0, 560, 320, 80});
+    addButton(screen, {640, 560, 320, 80});
+    addButton(screen, {0, 400, 960, 160});
+    postEvent(event::ViewOpt{event::ViewOpt::Kind::openview});
+    const Node* words = SceneHelper::get().getLayer(VIDEO_LYAER).findChild("word_bg");
+    ASSERT_TRUE(words);
+    const auto wordsShow = [&] {
+        return std::ranges::any_of(words->getChildren(), [&](const Ref<Node>& text) {
+            return text->isVisible() && !text->getWorldBox().intersection(words->getWorldBox()).empty();
+        });
+    };
+    std::optional<int> standsFrom;
+    std::optional<int> readFrom;
+    for (int frame = 0; frame < 240 && !readFrom; ++frame) {
+        advance(1.0 / 60);
+        const auto box = bannerBox();
+        if (!box || box->width > 400 || findShown("banner")->getOpacity() < 32) continue;
+        if (!standsFrom) standsFrom = frame;
+        if (wordsShow()) readFrom = frame;
+    }
+    ASSERT_TRUE(standsFrom);
+    ASSERT_TRUE(readFrom);
+    // Its words hold until it has grown in, a third of a second.
+    EXPECT_LE(*readFrom - *standsFrom, 20) << "the banner stood empty from frame " << *standsFrom;
+}
+
 // The banner keeps to the upper third of the window, its top strip first, on every screen: where that holds only
 // controls, or texts while the window has room clear of them lower down, it waits rather than stand in the middle.
 TEST_F(MarqueeTest, TheBannerKeepsToTheTopOfTheWindowOrWaits) {

@@ -248,6 +248,9 @@ void GlobalRollTextView::standAt(const ClearPlace& place) {
     banner.setContentSize({place.width, size.height});
     banner.setPosition(banner.getParent()->convertToNodeSpace(place.centre));
     banner.setVisible(true);
+    // Its words, held while it moved, go on from where they stood, but those still to come in at the edge of a wider
+    // place come in at once rather than leave the banner empty while they roll up to its narrower window.
+    if (texts_) texts_->comeInAtTheEdge();
 }
 
 // A screen that leaves it no place, as panels that take taps across a narrow window beneath a top bar with its title,

@@ -10,6 +10,7 @@
 #include "core/events/ViewEvents.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/Director.h"
+#include "engine/widgets/TableView.h"
 #include "model/fleet/CollectionBonus.h"
 #include "model/player/PlayerData.h"
 #include "protocol/player.pb.h"
@@ -41,9 +42,46 @@ constexpr float kSmallestShare = .85f;
 /// lines and its picture is lower than the panel, it stands smaller where that covers fewer, down to this share, at
 /// which its figures still read as large as the lines beneath.
 constexpr float kSmallestSparingShare = .7f;
+/// How far it keeps from a toast or the banner, so that a player reads them as two things rather than one strip.
+constexpr float kApart = 8;
+/// A panel that has stood somewhere and must move leaves that place at once and fades in at its new one within this
+/// time, so that it never seems to jump across the screen.
+constexpr float kFadeIn = .15f;
+constexpr int kFadeTag = 1;
+constexpr int kPopTag = 2;
+/// A row fainter than this, of 255, as one that fades out with its page, is gone for a player.
+constexpr int kFaintestRow = 32;
 
 Rect boxOf(Vec2 centre, Size size) {
     return {centre.x - size.width / 2, centre.y - size.height / 2, size.width, size.height};
+}
+
+Rect grown(const Rect& box, float by) {
+    return {box.x - by, box.y - by, box.width + 2 * by, box.height + 2 * by};
+}
+
+/// The rows of the lists beneath, each of which a player reads as a whole, as a captain's with his name and what he
+/// commands: a panel between two rows' lines lies across both rows. Each shown row's box, within the list's clip.
+std::vector<Rect> shownRows() {
+    std::vector<const Node*> cells;
+    std::vector<Rect> rows;
+    for (const ShownPart& part : shownParts(TIPS_LYAER_II, kFaintestRow)) {
+        const Node* cell = part.node;
+        while (cell && !dynamic_cast<const TableViewCell*>(cell)) cell = cell->getParent();
+        if (!cell || std::ranges::find(cells, cell) != cells.end()) continue;
+        cells.push_back(cell);
+        Rect box = cell->getWorldBox();
+        for (const Node* above = cell->getParent(); above; above = above->getParent()) {
+            if (above->clipsChildren()) box = box.intersection(above->getWorldBox());
+        }
+        if (!box.empty()) rows.push_back(box);
+    }
+    return rows;
+}
+
+int countCovered(const Rect& box, const std::vector<Rect>& boxes) {
+    return static_cast<int>(
+        std::ranges::count_if(boxes, [&](const Rect& one) { return !box.intersection(one).empty(); }));
 }
 
 /// The place nearest to where toasts stand that keeps off the controls, the headings and the texts beneath them, and
@@ -60,7 +98,7 @@ ClearPlace toastPlace(const std::vector<Rect>& taken) {
 /// Whether a panel there takes the only place that a toast would have off the texts. The toasts shown now may be about
 /// to go: the place is the screen's.
 bool takesAToastsPlace(const Rect& box) {
-    return !toastPlace({box}).clear && toastPlace({}).clear;
+    return !toastPlace({grown(box, kApart)}).clear && toastPlace({}).clear;
 }
 
 /// How many of the texts, pictures and popups beneath it a box covers, which the panel spares where it can.
@@ -69,8 +107,7 @@ int readCovered(const Rect& box) {
     for (const std::vector<Rect>& more : {shownFigures(TIPS_LYAER_II), shownPopups(TIPS_LYAER_II)}) {
         read.insert(read.end(), more.begin(), more.end());
     }
-    return static_cast<int>(
-        std::ranges::count_if(read, [&](const Rect& one) { return !box.intersection(one).empty(); }));
+    return countCovered(box, read);
 }
 
 }  // namespace
@@ -121,7 +158,37 @@ ClearPlace FightingCapacityNode::bestPlace(Size size, const std::vector<Rect>& t
         const ClearPlace beside = findClearPlace(leaving);
         if (beside.clear && readCovered(sized(beside)) <= readCovered(sized(best))) chosen = beside;
     }
-    return sparingMore(size, toasts, chosen);
+    return sparingRows(size, toasts, sparingMore(size, toasts, chosen));
+}
+
+ClearPlace FightingCapacityNode::sparingRows(Size size, const std::vector<Rect>& toasts, const ClearPlace& chosen) {
+    const Rect box = boxOf(chosen.centre, {chosen.width, size.height * chosen.width / size.width});
+    if (!chosen.clear || readCovered(box) > 0) return chosen;
+    const std::vector<Rect> rows = shownRows();
+    const int covered = countCovered(box, rows);
+    if (covered == 0) return chosen;
+    // The texts and pictures come first: of the places that spare them all, the one that lies across the fewest rows,
+    // at the largest size that has it, down to the smallest at which its figures still read.
+    ClearPlace fewest = chosen;
+    int fewestRows = covered;
+    for (const float share : {1.f, kSmallestShare, kSmallestSparingShare}) {
+        const Size scaled = size * share;
+        const ClearPlace place = findClearPlace({.size = scaled,
+                                                 .narrowest = scaled.width,
+                                                 .wanted = homeCentre(),
+                                                 .alsoAvoid = toasts,
+                                                 .layer = TIPS_LYAER_II,
+                                                 .sparesTexts = true,
+                                                 .alsoSpare = rows});
+        const Rect there = boxOf(place.centre, scaled);
+        if (!place.clear || readCovered(there) > 0 || takesAToastsPlace(there)) continue;
+        if (const int across = countCovered(there, rows); across < fewestRows) {
+            fewestRows = across;
+            fewest = {place.centre, scaled.width, true};
+        }
+        if (fewestRows == 0) break;
+    }
+    return fewest;
 }
 
 ClearPlace FightingCapacityNode::sparingMore(Size size, const std::vector<Rect>& toasts, const ClearPlace& chosen) {
@@ -151,12 +218,35 @@ ClearPlace FightingCapacityNode::sparingMore(Size size, const std::vector<Rect>&
 
 void FightingCapacityNode::standAt(const ClearPlace& place) {
     Node& panel = node("Image_1");
-    panel.setPosition(panel.getParent()->convertToNodeSpace(place.centre));
     const float share = place.width > 0 ? std::min(1.f, place.width / panel.getContentSize().width) : 1;
+    placeAt(place.centre, share != restingScale_);
     if (share == restingScale_) return;
     restingScale_ = share;
-    panel.stopAllActions();
+    panel.stopActionByTag(kPopTag);
     panel.setScale(share);
+}
+
+void FightingCapacityNode::placeAt(Vec2 centre, bool resized) {
+    Node& panel = node("Image_1");
+    const Vec2 position = panel.getParent()->convertToNodeSpace(centre);
+    const bool moved = std::abs(position.x - panel.getPosition().x) >= 1 ||
+                       std::abs(position.y - panel.getPosition().y) >= 1 || resized;
+    panel.setPosition(position);
+    // Only one that a player has seen standing fades in: a new change shows at once where it is to stand.
+    if (moved && inSight_ && isVisible() && panel.isVisible()) fadeIn();
+}
+
+void FightingCapacityNode::fadeIn() {
+    Node& panel = node("Image_1");
+    panel.stopActionByTag(kFadeTag);
+    panel.setOpacity(0);
+    panel.runAction(act::tagged(kFadeTag, act::fadeIn(kFadeIn)));
+}
+
+std::vector<Rect> FightingCapacityNode::othersRoom() {
+    std::vector<Rect> taken = OverlayRoom::get().takenBesides(claim_);
+    for (Rect& box : taken) box = grown(box, kApart);
+    return taken;
 }
 
 Rect FightingCapacityNode::fullBox() {
@@ -179,9 +269,9 @@ void FightingCapacityNode::keepClear() {
     };
     const auto moveTo = [&](Vec2 centre) {
         stopAsking();
-        panel.setPosition(panel.getParent()->convertToNodeSpace(centre));
+        placeAt(centre);
     };
-    const std::vector<Rect> toasts = OverlayRoom::get().takenBesides(claim_);
+    const std::vector<Rect> toasts = othersRoom();
     if (asked_) {
         // It waits, out of sight, for the toast to leave the place that it asked for.
         if (coversNone(*asked_, toasts)) {
@@ -205,10 +295,16 @@ void FightingCapacityNode::keepClear() {
     const auto away = placeToMoveTo(box, wish);
     if (!away && coversNone(box, beneath)) {
         // Over texts, with no place of its size that covers fewer, as when the guide comes to talk beside the ship's
-        // lines, it stands smaller where that covers fewer.
-        if (readCovered(box) > 0) {
-            const ClearPlace smaller = sparingMore(panel.getContentSize(), toasts, {box.center(), box.width, true});
+        // lines, it stands smaller where that covers fewer; over nothing but the rows of a list that comes under it,
+        // where a place across fewer rows spares the texts as well.
+        const ClearPlace here{box.center(), box.width, true};
+        const bool overTexts = readCovered(box) > 0;
+        if (overTexts || lookingOffRows_ == TimerId{}) {
+            const ClearPlace smaller = overTexts ? sparingMore(panel.getContentSize(), toasts, here)
+                                                 : sparingRows(panel.getContentSize(), toasts, here);
             if (smaller.width != box.width || smaller.centre != box.center()) return standAt(smaller);
+            // Where a list's rows hold it, it looks again now and then, as the list scrolls or another screen comes.
+            if (!overTexts) lookingOffRows_ = after(kClearPlaceRecheck, [this] { lookingOffRows_ = {}; });
         }
         return leaveAToastItsPlace(box, toasts);
     }
@@ -275,15 +371,18 @@ void FightingCapacityNode::leaveAToastItsPlace(const Rect& box, const std::vecto
 void FightingCapacityNode::stopAsking() {
     if (!asked_) return;
     node("Image_1").setVisible(true);
+    // It shows at the place that it asked for as it would after any move.
+    if (inSight_) fadeIn();
     asked_.reset();
     unschedule(askedUntil_);
     askedUntil_ = {};
 }
 
 std::vector<Rect> FightingCapacityNode::room() {
+    // With the gap that it keeps from the others.
     if (!isVisible()) return {};
-    if (asked_) return {*asked_};
-    return {fullBox()};
+    if (asked_) return {grown(*asked_, kApart)};
+    return {grown(fullBox(), kApart)};
 }
 
 void FightingCapacityNode::onOpen() {
@@ -349,13 +448,21 @@ void FightingCapacityNode::show(Change change) {
     Node& panel = node("Image_1");
     if (!isVisible()) {
         askedInVain_ = false;
+        panel.stopActionByTag(kFadeTag);
+        panel.setOpacity(255);
+        // Until the frame in which it comes up has been drawn, it may still move without a fade.
+        inSight_ = false;
+        sighted_ = Director::get().frameStarted.connect([this](float) {
+            inSight_ = true;
+            sighted_.cancel();
+        });
         // It stays a second or two, so it takes a place that hides no control, no heading and no toast, and, where it
         // can, none of what the moment is about: a popup's before and after, a tab's labels, the figures that rise.
-        standAt(bestPlace(panel.getContentSize(), OverlayRoom::get().takenBesides(claim_)));
+        standAt(bestPlace(panel.getContentSize(), othersRoom()));
     } else {
-        panel.stopAllActions();
+        panel.stopActionByTag(kPopTag);
         panel.setScale(kPopScale * restingScale_);
-        panel.runAction(act::scaleTo(kPopTime, restingScale_));
+        panel.runAction(act::tagged(kPopTag, act::scaleTo(kPopTime, restingScale_)));
     }
     setVisible(true);
     // The change often opens a screen beneath it later in the same frame, as the guide's talk that follows a step of
