@@ -80,6 +80,10 @@ bool Content::isList() const {
     return value_ && value_->json.is_array();
 }
 
+bool Content::isNumber() const {
+    return value_ && value_->json.is_number();
+}
+
 Content Content::operator[](const std::string& member) const {
     return value_ && value_->json.contains(member) ? value_->part(value_->json[member]) : Content();
 }

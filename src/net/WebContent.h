@@ -20,6 +20,8 @@ public:
     /// Neither absent nor null.
     bool isPresent() const;
     bool isList() const;
+    /// A number, not a text that holds one.
+    bool isNumber() const;
 
     Content operator[](const std::string& member) const;
     std::vector<std::string> memberNames() const;

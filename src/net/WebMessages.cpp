@@ -87,7 +87,9 @@ void read(const Content& content, Account& reply) {
 }
 
 void read(const Content& content, MailBinding& reply) {
-    reply.isbind = content["isbind"].integer() == 1;
+    // The mark is the number 1; a 1 written as a text leaves the mail to be bound.
+    const Content isbind = content["isbind"];
+    reply.isbind = isbind.isNumber() && isbind.integer() == 1;
 }
 
 WebForm GetWebInfo::form() const {

@@ -8,6 +8,7 @@
 #include "app/startup/NoticeViewLogic.h"
 #include "app/startup/RequireAll.h"
 #include "app/startup/StartCgVideoViewLogic.h"
+#include "app/startup/WhiteListLogic.h"
 #include "app/update/DownloadViewLogic.h"
 #include "base/Files.h"
 #include "base/Resources.h"
@@ -15,9 +16,11 @@
 #include "core/Config.h"
 #include "core/Lang.h"
 #include "engine/input/Input.h"
+#include "engine/widgets/EditBox.h"
 #include "host/Reachability.h"
 #include "net/NetLoadingViewLogic.h"
 #include "routes/LoginRoutes.h"
+#include "tests/support/FakePrompts.h"
 #include "tests/support/ScreenTest.h"
 #include "tests/support/TemporaryFolder.h"
 #include "ui/screen/ChannelLayout.h"
@@ -147,6 +150,25 @@ TEST_F(StartupTest, TheVideoClosesBeforeItContinuesOnce) {
     EXPECT_EQ(continued, 0);
     settle();
     EXPECT_EQ(continued, 1);
+}
+
+TEST_F(StartupTest, AWhiteListCodeIsKeptOnlyWhenGivenAndRestartsTheGame) {
+    FakePrompts& prompts = FakePrompts::install();
+    WhiteListLogic::show("dev-7");
+    settle();
+    EXPECT_EQ(textOf("Text_2"), "请输入白名单秘钥\n(deviceId = dev-7)");
+    EXPECT_FALSE(findShown("Button_close"));
+    screenshot("white_list");
+    tap("Button_sure");
+    EXPECT_THAT(prompts.takeToasts(), testing::ElementsAre("白名单秘钥不能为空"));
+    EXPECT_TRUE(WhiteListLogic::find());
+    EXPECT_FALSE(host.settings.contains("white_list_code"));
+    EXPECT_FALSE(AppControl::get().restartRequested());
+
+    dynamic_cast<EditBox&>(*findShown("TextField_1")).setText("q");
+    tap("Button_sure");
+    EXPECT_EQ(host.settings.getString("white_list_code"), "q");
+    EXPECT_TRUE(AppControl::get().restartRequested());
 }
 
 TEST_F(StartupTest, TheLoadingScreenShowsOnlyThePictureOfItsEdition) {

@@ -201,6 +201,43 @@ TEST_F(MarqueeTest, TheBannerKeepsItsPlaceWhileItsWordsRollAndFadesOutOfOneThatI
     EXPECT_TRUE(wordsAtFade);
 }
 
+// Where the banner must move to a narrower place, the words that were still to come in at the edge of its wide place
+// come in at the new edge at once, rather than leave it an empty strip while they roll up to its window.
+TEST_F(MarqueeTest, TheWordsOfABannerThatMovesToANarrowerPlaceComeInAtOnce) {
+    Node& screen = narrowScreen();
+    CompRollText::createBase(pattern, bar);
+    broadcastGlobal();
+    advance(.5);
+    const auto wide = bannerBox();
+    ASSERT_TRUE(wide);
+    ASSERT_GT(wide->width, 900);
+    // Buttons fill the top third but for a gap at the middle of its top row.
+    addButton(screen, {0, 560, 320, 80});
+    addButton(screen, {640, 560, 320, 80});
+    addButton(screen, {0, 400, 960, 160});
+    postEvent(event::ViewOpt{event::ViewOpt::Kind::openview});
+    const Node* words = SceneHelper::get().getLayer(VIDEO_LYAER).findChild("word_bg");
+    ASSERT_TRUE(words);
+    const auto wordsShow = [&] {
+        return std::ranges::any_of(words->getChildren(), [&](const Ref<Node>& text) {
+            return text->isVisible() && !text->getWorldBox().intersection(words->getWorldBox()).empty();
+        });
+    };
+    std::optional<int> standsFrom;
+    std::optional<int> readFrom;
+    for (int frame = 0; frame < 240 && !readFrom; ++frame) {
+        advance(1.0 / 60);
+        const auto box = bannerBox();
+        if (!box || box->width > 400 || findShown("banner")->getOpacity() < 32) continue;
+        if (!standsFrom) standsFrom = frame;
+        if (wordsShow()) readFrom = frame;
+    }
+    ASSERT_TRUE(standsFrom);
+    ASSERT_TRUE(readFrom);
+    // Its words hold until it has grown in, a third of a second.
+    EXPECT_LE(*readFrom - *standsFrom, 20) << "the banner stood empty from frame " << *standsFrom;
+}
+
 // The banner keeps to the upper third of the window, its top strip first, on every screen: where that holds only
 // controls, or texts while the window has room clear of them lower down, it waits rather than stand in the middle.
 TEST_F(MarqueeTest, TheBannerKeepsToTheTopOfTheWindowOrWaits) {
@@ -350,6 +387,37 @@ TEST_F(MarqueeTest, TheBannerStandsAcrossTheTopWhereTheScreenBelowLeavesNoPlaceC
     EXPECT_GT(box->center().y, 600);
     for (const Label* name : names) EXPECT_TRUE(box->intersection(name->getWorldBox()).empty());
     screenshot("banner_across_the_top");
+}
+
+// As on the welfare page: its title heads the top bar's row, and its lines fill the upper third below. The banner
+// stands in the top row beside the title, as it does between the harbour's buttons, rather than over a line.
+TEST_F(MarqueeTest, TheBannerStandsInAPagesTopBarBesideItsTitleRatherThanOverItsLines) {
+    Node& screen = narrowScreen();
+    auto& bar = screen.add<Node>();
+    bar.setAnchorPoint({});
+    bar.setContentSize({900, 56});
+    bar.setPosition({16, 584});
+    auto& title = bar.add<Label>("福利中心", 30);
+    title.setAnchorPoint({0, .5f});
+    title.setPosition({0, 28});
+    addButton(screen, {894, 587, 50, 50});
+    std::vector<Label*> lines;
+    for (float top = 572; top > 40; top -= 44) {
+        auto& line = screen.add<Label>("补给舰每天三次靠港，按时前来免费领取", 20);
+        line.setAnchorPoint({});
+        line.setPosition({300, top - line.getContentSize().height});
+        lines.push_back(&line);
+    }
+    CompRollText::createBase(pattern, this->bar);
+    this->bar.setVisible(false);
+    broadcastGlobal();
+    advance(1);
+    const auto box = bannerBox();
+    ASSERT_TRUE(box);
+    EXPECT_GT(box->center().y, 600);
+    EXPECT_TRUE(box->intersection(title.getWorldBox()).empty());
+    for (const Label* line : lines) EXPECT_TRUE(box->intersection(line->getWorldBox()).empty());
+    screenshot("banner_beside_a_title");
 }
 
 // As when a commander's card is revealed on a narrow window: the card fills the middle, the headings the top and the

@@ -15,6 +15,8 @@
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Panel.h"
+#include "engine/widgets/TableView.h"
 #include "model/activity/LimitActivityData.h"
 #include "protocol/func_switch.pb.h"
 #include "protocol/player.pb.h"
@@ -299,6 +301,58 @@ TEST_F(PopupsTest, ThePowerPanelKeepsOffAPopupAndAToastThatComeWithIt) {
     EXPECT_TRUE(coversNone(panel, {frame, toast}));
 }
 
+// A celebration's card hangs from the top of a frame that reaches lower, and its news comes in after the card: the
+// panel stands below the card rather than in its empty middle, where the news is to come.
+TEST_F(PopupsTest, ThePowerPanelStandsOffAPopupsCardBeforeItsNewsComes) {
+    page->getView().setVisible(false);
+    const Ref<ViewBaseLogic> popup = make<ViewBaseLogic>("Energywar/EnergywarWorshipdetail", SECOND_LYAER);
+    popup->openView();
+    settle();
+    Node& view = popup->getView();
+    for (const Ref<Node>& child : view.getChildren()) child->setVisible(false);
+    auto& frame = view.add<Node>();
+    frame.setContentSize({620, 620});
+    frame.setPosition(frame.getPosition() + winCenter() - frame.getWorldBox().center());
+    auto& card = frame.add<Panel>(Size{620, 383});
+    card.setFill(Color::rgb(0x203040));
+    card.setFillOpacity(255);
+    card.setPosition({0, 620 - 383});
+    player.power = 1000;
+    openScreen<FightingCapacityNode>();
+    server.push<pb::DseUserData>("power: 1200");
+    advance(.3);
+    ASSERT_TRUE(findShown("Image_1"));
+    const Rect panel = findShown("Image_1")->getWorldBox();
+    EXPECT_TRUE(coversNone(panel, {card.getWorldBox()}))
+        << panel.center().x << "," << panel.center().y << " on the card's " << card.getWorldBox().y;
+    EXPECT_GE(panel.y, 0);
+}
+
+// A small icon before its words, as the heart before a ship's hit points, reads with them: the panel that would
+// leave the words free but stand on the icon stands off both.
+TEST_F(PopupsTest, ThePowerPanelSparesTheIconBeforeAFigureAsItSparesTheFigure) {
+    page->getView().setVisible(false);
+    const Vec2 home{winCenter().x, winSize().height - 70};
+    Node& layer = SceneHelper::get().getLayer(BASE_LYAER);
+    auto& icon = layer.add<Sprite>("kit/star_off");
+    icon.setContentSize({20, 20});
+    icon.setPosition({home.x + 220, home.y});
+    auto& words = layer.add<Label>("生命 74353", 20);
+    words.setAnchorPoint({0, .5f});
+    words.setPosition({icon.getWorldBox().right() + 6, home.y});
+    ASSERT_GT(words.getWorldBox().x, home.x + 230);
+    player.power = 1000;
+    openScreen<FightingCapacityNode>();
+    server.push<pb::DseUserData>("power: 1200");
+    advance(.3);
+    ASSERT_TRUE(findShown("Image_1"));
+    const Rect panel = findShown("Image_1")->getWorldBox();
+    EXPECT_TRUE(coversNone(panel, {icon.getWorldBox(), words.getWorldBox()}))
+        << panel.center().x << "," << panel.center().y << " " << panel.width;
+    icon.removeFromParent();
+    words.removeFromParent();
+}
+
 // A line that comes under the standing panel, as a screen's notice that a level can rise no further, moves it to the
 // nearest place that spares every text. Where a toast's room holds that place, the panel takes a place beside the toast
 // that spares as much, or else goes out of sight and asks for it: it shows there once the toast has moved off, and
@@ -315,7 +369,7 @@ TEST_F(PopupsTest, ThePowerPanelMovesOffALineThatComesUnderItPastTheRoomOfAToast
         const char* what;
         Rect toast;
         bool movesOff;
-    } cases[] = {{"a place beside the toast", {468, 474, 200, 64}, false},
+    } cases[] = {{"a place beside the toast", {476, 474, 200, 64}, false},
                  {"the toast makes room", {0, 474, winSize().width, 64}, true},
                  {"the toast stays", {0, 474, winSize().width, 64}, false}};
     std::int64_t power = 1000;
@@ -356,6 +410,102 @@ TEST_F(PopupsTest, ThePowerPanelMovesOffALineThatComesUnderItPastTheRoomOfAToast
         line.removeFromParent();
         advance(2);
     }
+}
+
+// As on the list of appointed captains: the list fills the window below a title bar and a line, and each row holds a
+// line at either end, with room between two rows' lines for the panel. The panel stands smaller in the strip between
+// the title bar and the list rather than across two rows.
+TEST_F(PopupsTest, ThePowerPanelStandsSmallerAboveAListRatherThanAcrossItsRows) {
+    page->getView().setVisible(false);
+    Director::get().setWinSize({1136, 640});
+    Node& screen = SceneHelper::get().getLayer(BASE_LYAER).add();
+    Node& bar = screen.add();
+    bar.setAnchorPoint({});
+    bar.setContentSize({1050, 56});
+    bar.setPosition({16, 584});
+    bar.add<Label>("已任命将领", 30).setPosition({75, 28});
+    auto& close = screen.add<Button>();
+    close.setContentSize({50, 50});
+    close.setPosition({1103, 612});
+    screen.add<Label>("已激活属性：1/16", 20).setPosition({100, 564});
+    auto& list = screen.add<TableView>(Size{1088, 519});
+    list.setAnchorPoint({});
+    list.setPosition({24, 16});
+    list.cellsCount = [] { return 8; };
+    list.cellSize = [](int) { return Size{1088, 140}; };
+    list.tableCell = [](int) {
+        Ref<TableViewCell> row = make<TableViewCell>();
+        row->add<Label>("指挥 大和级 +4", 20).setPosition({200, 50});
+        row->add<Label>("指挥巡洋舰、潜艇时生命值+7%", 20).setPosition({650, 90});
+        return row;
+    };
+    list.reloadData();
+    std::vector<Rect> rows;
+    for (int index = 0; index < 4; ++index) {
+        if (const TableViewCell* row = list.cellAtIndex(index)) {
+            rows.push_back(row->getWorldBox().intersection(list.getWorldBox()));
+        }
+    }
+    ASSERT_EQ(rows.size(), 4);
+    player.power = 318000;
+    FightingCapacityNode& panel = openScreen<FightingCapacityNode>();
+    server.push<pb::DseUserData>("power: 307413");
+    bool shown = false;
+    for (int step = 0; step < 12; ++step) {
+        advance(.1);
+        const Node* image = findShown("Image_1");
+        if (!image) continue;
+        shown = true;
+        const Rect box = image->getWorldBox();
+        EXPECT_TRUE(coversNone(box, rows)) << step << ": " << box.center().x << "," << box.center().y;
+        EXPECT_TRUE(coversNone(box, controlsAndHeadings(TIPS_LYAER_II))) << step;
+        EXPECT_TRUE(coversNone(box, shownTexts(TIPS_LYAER_II))) << step;
+    }
+    EXPECT_TRUE(shown);
+    panel.closeView();
+    screen.removeFromParent();
+    advance(1);
+}
+
+// A panel that a player has seen standing and that must move, as when a screen opens beneath it, leaves its place at
+// once and fades in at its new one, whether a button or a line came under it: it never seems to jump across the screen.
+TEST_F(PopupsTest, AStandingPowerPanelThatMustMoveFadesInAtItsNewPlace) {
+    page->getView().setVisible(false);
+    player.power = 1000;
+    FightingCapacityNode& node = openScreen<FightingCapacityNode>();
+    std::int64_t power = 1000;
+    for (const bool aButton : {true, false}) {
+        SCOPED_TRACE(aButton ? "a button" : "a line");
+        server.push<pb::DseUserData>(fmt::format("power: {}", power += 500));
+        advance(.2);
+        Node* panel = findShown("Image_1");
+        ASSERT_TRUE(panel);
+        EXPECT_EQ(panel->getOpacity(), 255);
+        Node& layer = SceneHelper::get().getLayer(BASE_LYAER);
+        Node& under =
+            aButton ? static_cast<Node&>(layer.add<Button>()) : layer.add<Label>("科技等级不能超过角色等级", 20);
+        if (aButton) under.setContentSize({200, 40});
+        under.setPosition(panel->getWorldBox().center());
+        Vec2 last = panel->getWorldBox().center();
+        int moves = 0;
+        for (int frame = 0; frame < 15; ++frame) {
+            nextFrame();
+            panel = findShown("Image_1");
+            ASSERT_TRUE(panel) << frame;
+            const Vec2 centre = panel->getWorldBox().center();
+            if (centre == last) continue;
+            ++moves;
+            last = centre;
+            EXPECT_LT(panel->getOpacity(), 64) << "the first frame at " << centre.x << "," << centre.y;
+        }
+        EXPECT_EQ(moves, 1);
+        EXPECT_EQ(panel->getOpacity(), 255);
+        EXPECT_TRUE(coversNone(panel->getWorldBox(), {under.getWorldBox()}));
+        under.removeFromParent();
+        advance(3);
+    }
+    node.closeView();
+    advance(1);
 }
 
 // The place that the panel waits for may have changed by the time the toast moves off it, as when a guide's portrait

@@ -44,6 +44,13 @@ bool RollingTexts::moveLeft(float distance) {
     return true;
 }
 
+void RollingTexts::comeInAtTheEdge() {
+    if (empty()) return;
+    const float beyond = texts_.front()->getBoundingBox().x - bar_->getContentSize().width;
+    if (beyond <= 0) return;
+    for (const Ref<Label>& text : texts_) text->setPositionX(text->getPosition().x - beyond);
+}
+
 void RollingTexts::clear() {
     for (const Ref<Label>& text : std::exchange(texts_, {})) text->removeFromParent();
 }

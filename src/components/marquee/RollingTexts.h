@@ -20,6 +20,9 @@ public:
     void add(const TextPieces& text);
     /// True when a text has left the bar.
     bool moveLeft(float distance);
+    /// Where the bar has narrowed past all the texts still to come in, they come in at its new right edge at once, as
+    /// far apart as they were.
+    void comeInAtTheEdge();
     void clear();
 
 private:

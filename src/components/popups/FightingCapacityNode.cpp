@@ -9,11 +9,17 @@
 #include "core/events/BattlePlaybackEvents.h"
 #include "core/events/ViewEvents.h"
 #include "engine/action/Actions.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
+#include "engine/text/Label.h"
+#include "engine/widgets/Panel.h"
+#include "engine/widgets/TableView.h"
 #include "model/fleet/CollectionBonus.h"
 #include "model/player/PlayerData.h"
 #include "protocol/player.pb.h"
+#include "ui/screen/BaseLogic.h"
 #include "ui/screen/ClearPlace.h"
+#include "ui/screen/SceneHelper.h"
 
 namespace zorvy {
 
@@ -41,9 +47,154 @@ constexpr float kSmallestShare = .85f;
 /// lines and its picture is lower than the panel, it stands smaller where that covers fewer, down to this share, at
 /// which its figures still read as large as the lines beneath.
 constexpr float kSmallestSparingShare = .7f;
+/// How far it keeps from a toast or the banner, so that a player reads them as two things rather than one strip.
+constexpr float kApart = 8;
+/// A panel that has stood somewhere and must move leaves that place at once and fades in at its new one within this
+/// time, so that it never seems to jump across the screen.
+constexpr float kFadeIn = .15f;
+constexpr int kFadeTag = 1;
+constexpr int kPopTag = 2;
+/// A row fainter than this, of 255, as one that fades out with its page, is gone for a player.
+constexpr int kFaintestRow = 32;
 
 Rect boxOf(Vec2 centre, Size size) {
     return {centre.x - size.width / 2, centre.y - size.height / 2, size.width, size.height};
+}
+
+Rect grown(const Rect& box, float by) {
+    return {box.x - by, box.y - by, box.width + 2 * by, box.height + 2 * by};
+}
+
+/// The rows of the lists beneath, each of which a player reads as a whole, as a captain's with his name and what he
+/// commands: a panel between two rows' lines lies across both rows. Each shown row's box, within the list's clip.
+std::vector<Rect> shownRows() {
+    std::vector<const Node*> cells;
+    std::vector<Rect> rows;
+    for (const ShownPart& part : shownParts(TIPS_LYAER_II, kFaintestRow)) {
+        const Node* cell = part.node;
+        while (cell && !dynamic_cast<const TableViewCell*>(cell)) cell = cell->getParent();
+        if (!cell || std::ranges::find(cells, cell) != cells.end()) continue;
+        cells.push_back(cell);
+        Rect box = cell->getWorldBox();
+        for (const Node* above = cell->getParent(); above; above = above->getParent()) {
+            if (above->clipsChildren()) box = box.intersection(above->getWorldBox());
+        }
+        if (!box.empty()) rows.push_back(box);
+    }
+    return rows;
+}
+
+Rect unionOf(const Rect& a, const Rect& b) {
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    const float left = std::min(a.x, b.x);
+    const float bottom = std::min(a.y, b.y);
+    return {left, bottom, std::max(a.right(), b.right()) - left, std::max(a.top(), b.top()) - bottom};
+}
+
+/// What a popup draws, short of its glows and of a shade across the whole window: a celebration's card hangs from
+/// its title in a frame that reaches lower, and the room below the card is free.
+Rect drawnBox(const Node& node, const Rect& window) {
+    if (!node.isVisible() || node.getOpacity() <= 0) return {};
+    Rect box = node.getWorldBox();
+    // A title stamped in from larger than it rests at takes its room at rest.
+    if (const Vec2 scale{std::max(1.f, node.getScaleX()), std::max(1.f, node.getScaleY())};
+        scale.x > 1 || scale.y > 1) {
+        const Vec2 middle = box.center();
+        box = boxOf(middle, {box.width / scale.x, box.height / scale.y});
+    }
+    box = box.intersection(window);
+    const bool acrossWindow = box.width >= window.width && box.height >= window.height;
+    bool draws = false;
+    if (const auto* panel = dynamic_cast<const Panel*>(&node)) {
+        draws = panel->getBackground() || panel->getFillOpacity() > 0;
+    } else if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
+        draws = !sprite->getPictureName().empty() && sprite->getBlend() == kBlendNormal;
+    } else if (const auto* label = dynamic_cast<const Label*>(&node)) {
+        draws = !label->getString().empty();
+    }
+    Rect drawn = draws && !acrossWindow ? box : Rect{};
+    for (const Ref<Node>& child : node.getChildren()) drawn = unionOf(drawn, drawnBox(*child, window));
+    return drawn;
+}
+
+void collectCards(Node& node, const Rect& window, std::vector<Rect>& found) {
+    if (!node.isVisible()) return;
+    if (const auto* logic = dynamic_cast<const BaseLogic*>(node.getOwner());
+        logic &&
+        (logic->viewLevel == SECOND_LYAER || logic->viewLevel == THIRD_LYAER || logic->viewLevel == DIALOG_LYAER)) {
+        if (const Rect drawn = drawnBox(node, window); !drawn.empty()) found.push_back(drawn);
+        return;
+    }
+    for (const Ref<Node>& child : node.getChildren()) collectCards(*child, window, found);
+}
+
+/// Where each open popup beneath it draws its card, which is what the moment is about: its parts come in one after
+/// the other as it grows, so that a place over its card is taken by its news soon after, even where none is there
+/// yet.
+std::vector<Rect> popupCards() {
+    std::vector<Rect> found;
+    const Rect window{0, 0, winSize().width, winSize().height};
+    for (int layer = TEMP_SCENE + 1; layer < TIPS_LYAER_II; ++layer) {
+        collectCards(SceneHelper::get().getLayer(static_cast<LAYER_TYPE>(layer)), window, found);
+    }
+    return found;
+}
+
+/// An icon smaller than a picture that a player looks at by itself, as the heart before a ship's hit points.
+constexpr float kSmallestIcon = 12;
+constexpr float kLargestIcon = 40;
+/// How far from its words an icon may stand and still read with them.
+constexpr float kIconBeside = 16;
+
+void collectIcons(const Node& node, Rect clip, std::vector<Rect>& found) {
+    if (!node.isVisible() || node.getOpacity() <= 0) return;
+    const Rect box = node.getWorldBox().intersection(clip);
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&node);
+        sprite && !box.empty() && !sprite->getPictureName().empty() && sprite->getBlend() == kBlendNormal &&
+        std::min(box.width, box.height) >= kSmallestIcon && std::max(box.width, box.height) < kLargestIcon) {
+        found.push_back(box);
+    }
+    if (node.clipsChildren()) clip = clip.intersection(node.getWorldBox());
+    if (clip.empty()) return;
+    for (const Ref<Node>& child : node.getChildren()) collectIcons(*child, clip, found);
+}
+
+/// The small icons that stand in a line with a text, as the heart before 生命 and its figure: a player reads the two
+/// as one, so a panel on the icon lies on the line, though it leaves the words free.
+std::vector<Rect> iconsBesideTexts(const std::vector<Rect>& texts) {
+    std::vector<Rect> icons;
+    const Rect window{0, 0, winSize().width, winSize().height};
+    for (int layer = TEMP_SCENE + 1; layer < TIPS_LYAER_II; ++layer) {
+        collectIcons(SceneHelper::get().getLayer(static_cast<LAYER_TYPE>(layer)), window, icons);
+    }
+    std::erase_if(icons, [&](const Rect& icon) {
+        return std::ranges::none_of(texts, [&](const Rect& text) {
+            const float gap = std::max(text.x - icon.right(), icon.x - text.right());
+            const float middle = icon.center().y;
+            return gap <= kIconBeside && middle >= text.y && middle <= text.top();
+        });
+    });
+    return icons;
+}
+
+/// What the panel spares besides the texts and pictures that every overlay spares.
+std::vector<Rect> moreSpared() {
+    std::vector<Rect> spared = popupCards();
+    const std::vector<Rect> icons = iconsBesideTexts(shownTexts(TIPS_LYAER_II));
+    spared.insert(spared.end(), icons.begin(), icons.end());
+    return spared;
+}
+
+std::vector<Rect> withMoreSpared(std::vector<Rect> spared) {
+    const std::vector<Rect> more = moreSpared();
+    spared.insert(spared.end(), more.begin(), more.end());
+    return spared;
+}
+
+int countCovered(const Rect& box, const std::vector<Rect>& boxes) {
+    return static_cast<int>(
+        std::ranges::count_if(boxes, [&](const Rect& one) { return !box.intersection(one).empty(); }));
 }
 
 /// The place nearest to where toasts stand that keeps off the controls, the headings and the texts beneath them, and
@@ -60,17 +211,16 @@ ClearPlace toastPlace(const std::vector<Rect>& taken) {
 /// Whether a panel there takes the only place that a toast would have off the texts. The toasts shown now may be about
 /// to go: the place is the screen's.
 bool takesAToastsPlace(const Rect& box) {
-    return !toastPlace({box}).clear && toastPlace({}).clear;
+    return !toastPlace({grown(box, kApart)}).clear && toastPlace({}).clear;
 }
 
 /// How many of the texts, pictures and popups beneath it a box covers, which the panel spares where it can.
 int readCovered(const Rect& box) {
     std::vector<Rect> read = shownTexts(TIPS_LYAER_II);
-    for (const std::vector<Rect>& more : {shownFigures(TIPS_LYAER_II), shownPopups(TIPS_LYAER_II)}) {
+    for (const std::vector<Rect>& more : {shownFigures(TIPS_LYAER_II), popupCards(), iconsBesideTexts(read)}) {
         read.insert(read.end(), more.begin(), more.end());
     }
-    return static_cast<int>(
-        std::ranges::count_if(read, [&](const Rect& one) { return !box.intersection(one).empty(); }));
+    return countCovered(box, read);
 }
 
 }  // namespace
@@ -96,7 +246,8 @@ ClearPlace FightingCapacityNode::bestPlace(Size size, const std::vector<Rect>& t
                         .wanted = homeCentre(),
                         .alsoAvoid = toasts,
                         .layer = TIPS_LYAER_II,
-                        .sparesTexts = true};
+                        .sparesTexts = true,
+                        .alsoSpare = moreSpared()};
     const ClearPlace best = findClearPlace(wish);
     const auto sized = [&](const ClearPlace& place) {
         return boxOf(place.centre, {place.width, size.height * place.width / size.width});
@@ -121,7 +272,37 @@ ClearPlace FightingCapacityNode::bestPlace(Size size, const std::vector<Rect>& t
         const ClearPlace beside = findClearPlace(leaving);
         if (beside.clear && readCovered(sized(beside)) <= readCovered(sized(best))) chosen = beside;
     }
-    return sparingMore(size, toasts, chosen);
+    return sparingRows(size, toasts, sparingMore(size, toasts, chosen));
+}
+
+ClearPlace FightingCapacityNode::sparingRows(Size size, const std::vector<Rect>& toasts, const ClearPlace& chosen) {
+    const Rect box = boxOf(chosen.centre, {chosen.width, size.height * chosen.width / size.width});
+    if (!chosen.clear || readCovered(box) > 0) return chosen;
+    const std::vector<Rect> rows = shownRows();
+    const int covered = countCovered(box, rows);
+    if (covered == 0) return chosen;
+    // The texts and pictures come first: of the places that spare them all, the one that lies across the fewest rows,
+    // at the largest size that has it, down to the smallest at which its figures still read.
+    ClearPlace fewest = chosen;
+    int fewestRows = covered;
+    for (const float share : {1.f, kSmallestShare, kSmallestSparingShare}) {
+        const Size scaled = size * share;
+        const ClearPlace place = findClearPlace({.size = scaled,
+                                                 .narrowest = scaled.width,
+                                                 .wanted = homeCentre(),
+                                                 .alsoAvoid = toasts,
+                                                 .layer = TIPS_LYAER_II,
+                                                 .sparesTexts = true,
+                                                 .alsoSpare = withMoreSpared(rows)});
+        const Rect there = boxOf(place.centre, scaled);
+        if (!place.clear || readCovered(there) > 0 || takesAToastsPlace(there)) continue;
+        if (const int across = countCovered(there, rows); across < fewestRows) {
+            fewestRows = across;
+            fewest = {place.centre, scaled.width, true};
+        }
+        if (fewestRows == 0) break;
+    }
+    return fewest;
 }
 
 ClearPlace FightingCapacityNode::sparingMore(Size size, const std::vector<Rect>& toasts, const ClearPlace& chosen) {
@@ -130,7 +311,8 @@ ClearPlace FightingCapacityNode::sparingMore(Size size, const std::vector<Rect>&
     };
     int covered = readCovered(sized(chosen));
     ClearPlace smaller = chosen;
-    for (const float share : {kSmallestShare, kSmallestSparingShare}) {
+    // At its size first, as where a popup's card has come under it and the room below the card is free.
+    for (const float share : {1.f, kSmallestShare, kSmallestSparingShare}) {
         if (covered == 0) break;
         const Size scaled = size * share;
         const ClearPlace place = findClearPlace({.size = scaled,
@@ -138,7 +320,8 @@ ClearPlace FightingCapacityNode::sparingMore(Size size, const std::vector<Rect>&
                                                  .wanted = homeCentre(),
                                                  .alsoAvoid = toasts,
                                                  .layer = TIPS_LYAER_II,
-                                                 .sparesTexts = true});
+                                                 .sparesTexts = true,
+                                                 .alsoSpare = moreSpared()});
         const Rect box = boxOf(place.centre, scaled);
         if (!place.clear || takesAToastsPlace(box)) continue;
         if (const int fewer = readCovered(box); fewer < covered) {
@@ -151,12 +334,35 @@ ClearPlace FightingCapacityNode::sparingMore(Size size, const std::vector<Rect>&
 
 void FightingCapacityNode::standAt(const ClearPlace& place) {
     Node& panel = node("Image_1");
-    panel.setPosition(panel.getParent()->convertToNodeSpace(place.centre));
     const float share = place.width > 0 ? std::min(1.f, place.width / panel.getContentSize().width) : 1;
+    placeAt(place.centre, share != restingScale_);
     if (share == restingScale_) return;
     restingScale_ = share;
-    panel.stopAllActions();
+    panel.stopActionByTag(kPopTag);
     panel.setScale(share);
+}
+
+void FightingCapacityNode::placeAt(Vec2 centre, bool resized) {
+    Node& panel = node("Image_1");
+    const Vec2 position = panel.getParent()->convertToNodeSpace(centre);
+    const bool moved = std::abs(position.x - panel.getPosition().x) >= 1 ||
+                       std::abs(position.y - panel.getPosition().y) >= 1 || resized;
+    panel.setPosition(position);
+    // Only one that a player has seen standing fades in: a new change shows at once where it is to stand.
+    if (moved && inSight_ && isVisible() && panel.isVisible()) fadeIn();
+}
+
+void FightingCapacityNode::fadeIn() {
+    Node& panel = node("Image_1");
+    panel.stopActionByTag(kFadeTag);
+    panel.setOpacity(0);
+    panel.runAction(act::tagged(kFadeTag, act::fadeIn(kFadeIn)));
+}
+
+std::vector<Rect> FightingCapacityNode::othersRoom() {
+    std::vector<Rect> taken = OverlayRoom::get().takenBesides(claim_);
+    for (Rect& box : taken) box = grown(box, kApart);
+    return taken;
 }
 
 Rect FightingCapacityNode::fullBox() {
@@ -179,9 +385,9 @@ void FightingCapacityNode::keepClear() {
     };
     const auto moveTo = [&](Vec2 centre) {
         stopAsking();
-        panel.setPosition(panel.getParent()->convertToNodeSpace(centre));
+        placeAt(centre);
     };
-    const std::vector<Rect> toasts = OverlayRoom::get().takenBesides(claim_);
+    const std::vector<Rect> toasts = othersRoom();
     if (asked_) {
         // It waits, out of sight, for the toast to leave the place that it asked for.
         if (coversNone(*asked_, toasts)) {
@@ -196,19 +402,30 @@ void FightingCapacityNode::keepClear() {
                                                   .wanted = asked_->center(),
                                                   .alsoAvoid = toasts,
                                                   .layer = TIPS_LYAER_II,
-                                                  .sparesTexts = true});
+                                                  .sparesTexts = true,
+                                                  .alsoSpare = moreSpared()});
         return moveTo(beside.clear ? beside.centre : asked_->center());
     }
     // What comes under it moves it. A toast that comes after it does not: that one is to keep off the panel.
     const std::vector<Rect> beneath = controlsAndHeadings(TIPS_LYAER_II);
-    ClearPlaceWish wish{.narrowest = box.width, .layer = TIPS_LYAER_II, .obstacles = &beneath, .sparesTexts = true};
+    ClearPlaceWish wish{.narrowest = box.width,
+                        .layer = TIPS_LYAER_II,
+                        .obstacles = &beneath,
+                        .sparesTexts = true,
+                        .alsoSpare = moreSpared()};
     const auto away = placeToMoveTo(box, wish);
     if (!away && coversNone(box, beneath)) {
         // Over texts, with no place of its size that covers fewer, as when the guide comes to talk beside the ship's
-        // lines, it stands smaller where that covers fewer.
-        if (readCovered(box) > 0) {
-            const ClearPlace smaller = sparingMore(panel.getContentSize(), toasts, {box.center(), box.width, true});
+        // lines, it stands smaller where that covers fewer; over nothing but the rows of a list that comes under it,
+        // where a place across fewer rows spares the texts as well.
+        const ClearPlace here{box.center(), box.width, true};
+        const bool overTexts = readCovered(box) > 0;
+        if (overTexts || lookingOffRows_ == TimerId{}) {
+            const ClearPlace smaller = overTexts ? sparingMore(panel.getContentSize(), toasts, here)
+                                                 : sparingRows(panel.getContentSize(), toasts, here);
             if (smaller.width != box.width || smaller.centre != box.center()) return standAt(smaller);
+            // Where a list's rows hold it, it looks again now and then, as the list scrolls or another screen comes.
+            if (!overTexts) lookingOffRows_ = after(kClearPlaceRecheck, [this] { lookingOffRows_ = {}; });
         }
         return leaveAToastItsPlace(box, toasts);
     }
@@ -242,7 +459,8 @@ void FightingCapacityNode::keepClear() {
                                                  .wanted = homeCentre(),
                                                  .alsoAvoid = toasts,
                                                  .layer = TIPS_LYAER_II,
-                                                 .sparesTexts = true});
+                                                 .sparesTexts = true,
+                                                 .alsoSpare = moreSpared()});
         const int asideCovers = aside.clear ? readCovered(boxAt(aside.centre)) : std::numeric_limits<int>::max();
         if (asideCovers <= readCovered(boxAt(to))) return moveTo(aside.centre);
         if (askedInVain_) {
@@ -275,15 +493,18 @@ void FightingCapacityNode::leaveAToastItsPlace(const Rect& box, const std::vecto
 void FightingCapacityNode::stopAsking() {
     if (!asked_) return;
     node("Image_1").setVisible(true);
+    // It shows at the place that it asked for as it would after any move.
+    if (inSight_) fadeIn();
     asked_.reset();
     unschedule(askedUntil_);
     askedUntil_ = {};
 }
 
 std::vector<Rect> FightingCapacityNode::room() {
+    // With the gap that it keeps from the others.
     if (!isVisible()) return {};
-    if (asked_) return {*asked_};
-    return {fullBox()};
+    if (asked_) return {grown(*asked_, kApart)};
+    return {grown(fullBox(), kApart)};
 }
 
 void FightingCapacityNode::onOpen() {
@@ -349,13 +570,21 @@ void FightingCapacityNode::show(Change change) {
     Node& panel = node("Image_1");
     if (!isVisible()) {
         askedInVain_ = false;
+        panel.stopActionByTag(kFadeTag);
+        panel.setOpacity(255);
+        // Until the frame in which it comes up has been drawn, it may still move without a fade.
+        inSight_ = false;
+        sighted_ = Director::get().frameStarted.connect([this](float) {
+            inSight_ = true;
+            sighted_.cancel();
+        });
         // It stays a second or two, so it takes a place that hides no control, no heading and no toast, and, where it
         // can, none of what the moment is about: a popup's before and after, a tab's labels, the figures that rise.
-        standAt(bestPlace(panel.getContentSize(), OverlayRoom::get().takenBesides(claim_)));
+        standAt(bestPlace(panel.getContentSize(), othersRoom()));
     } else {
-        panel.stopAllActions();
+        panel.stopActionByTag(kPopTag);
         panel.setScale(kPopScale * restingScale_);
-        panel.runAction(act::scaleTo(kPopTime, restingScale_));
+        panel.runAction(act::tagged(kPopTag, act::scaleTo(kPopTime, restingScale_)));
     }
     setVisible(true);
     // The change often opens a screen beneath it later in the same frame, as the guide's talk that follows a step of

@@ -52,8 +52,16 @@ private:
     /// That place, or a smaller one that covers fewer of the texts and pictures beneath, where the chosen one covers
     /// some.
     ClearPlace sparingMore(Size size, const std::vector<Rect>& toasts, const ClearPlace& chosen);
+    /// That place, where it lies across rows of a list and covers no text nor picture, or one that lies across fewer
+    /// and covers none either, at that size or smaller.
+    ClearPlace sparingRows(Size size, const std::vector<Rect>& toasts, const ClearPlace& chosen);
     /// Moves it there, at that width.
     void standAt(const ClearPlace& place);
+    /// Moves its middle there; where it has stood in sight elsewhere or at another size, it fades in at the new place.
+    void placeAt(Vec2 centre, bool resized = false);
+    void fadeIn();
+    /// The room of the other overlays, with the gap that it keeps from them.
+    std::vector<Rect> othersRoom();
     /// Where its middle stands on a screen with room for it.
     static Vec2 homeCentre();
 
@@ -72,7 +80,12 @@ private:
     bool askedInVain_ = false;
     /// Runs while it waits to look again for a smaller place.
     TimerId lookingSmaller_{};
+    /// Runs while it waits to look again for a place across fewer rows of a list.
+    TimerId lookingOffRows_{};
     Subscription frameEnd_;
+    /// Whether a frame has shown it since it came up.
+    bool inSight_ = false;
+    Subscription sighted_;
     /// Its size at rest, a share of its laid-out size: less where no place has room for all of it.
     float restingScale_ = 1;
 };

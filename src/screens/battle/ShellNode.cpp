@@ -21,7 +21,7 @@ const BulletTemplate& templateOf(SkillAttackKind kind) {
     static constexpr BulletTemplate kGun{"battle_fire.png", .5f, 1.2f, 1, nullptr};
     static constexpr BulletTemplate kBomber{"battle_feiji1.png", 0, 1, .72f, nullptr};
     static constexpr BulletTemplate kTorpedo{"battle_torpedo_body.png", 0, 1.1f, .6f, nullptr};
-    static constexpr BulletTemplate kMissile{"battle_daodan_new.png", .5f, 1, .55f, "battle/trail"};
+    static constexpr BulletTemplate kMissile{"battle_daodan_new.png", .5f, 1, .55f, nullptr};
     switch (kind) {
         case SkillAttackKind::Bombing: return kBomber;
         case SkillAttackKind::Torpedo: return kTorpedo;
@@ -36,7 +36,6 @@ constexpr float kLeastTime = .2f;
 /// The height of an arc of slope 1, as a share of its length.
 constexpr float kArcShare = .4f;
 constexpr float kFadeShare = .12f;
-constexpr float kBombRelease = .3f;
 
 /// A torpedo runs under water: its body shows faintly, and the bubbles that it churns up in full.
 constexpr int kTorpedoOpacity = 35;
@@ -52,9 +51,8 @@ ShellNode::ShellNode(SkillAttackKind kind) : kind_(kind) {
         trail_ = &add<ParticleSystem>(look.trail);
         trail_->setPositionType(ParticlePositionType::Free);
     }
-    if (kind == SkillAttackKind::Bombing) bomb_ = &add<Sprite>("battle/bomb");
     body_ = &add<Sprite>(look.bullet);
-    body_->setAnchorPoint({bomb_ ? .5f : .9f, .5f});
+    body_->setAnchorPoint({kind == SkillAttackKind::Bombing ? .5f : .9f, .5f});
     body_->setScale(look.scale);
     if (kind == SkillAttackKind::Torpedo) churnUnderWater();
 }
@@ -101,20 +99,8 @@ void ShellNode::fly(float progress) {
     setPosition(pointAt(progress));
     const Vec2 heading = pointAt(progress + .01f) - getPosition();
     body_->setRotation(-toDegrees(std::atan2(heading.y, heading.x)));
-    // Only a bomber is still in the air at the end of its flight.
-    const float shown = bomb_ ? std::min(progress, 1 - progress) : progress;
     const int opacity = kind_ == SkillAttackKind::Torpedo ? kTorpedoOpacity : 255;
-    body_->setOpacity(static_cast<int>(static_cast<float>(opacity) * std::min(1.f, shown / kFadeShare)));
-    if (bomb_) moveBomb(progress);
-}
-
-void ShellNode::moveBomb(float progress) {
-    const float fall = (progress - kBombRelease) / (1 - kBombRelease);
-    bomb_->setVisible(fall > 0);
-    const Vec2 release = pointAt(kBombRelease);
-    const Vec2 way = bombTarget_ - release;
-    bomb_->setPosition(release + Vec2{way.x * fall * (2 - fall), way.y * fall * fall} - getPosition());
-    bomb_->setRotation(way.x < 0 ? 180 - 90 * fall : 90 * fall);
+    body_->setOpacity(static_cast<int>(static_cast<float>(opacity) * std::min(1.f, progress / kFadeShare)));
 }
 
 }  // namespace zorvy

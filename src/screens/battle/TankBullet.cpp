@@ -56,9 +56,7 @@ void TankBullet::bulletExplosion(std::function<void()> onHit, Vec2 to, bool from
     const float run = fromRight ? -kBomberPass.x : kBomberPass.x;
     afterBattleDelay(kBomberLead, [this, onHit = std::move(onHit), to, run] {
         AudioManager::get().play(ResConfig::AUDIO_BATTLE_PLANE);
-        ShellNode& bomber = getBullet(SkillAttackKind::Bombing);
-        bomber.shoot(to + Vec2{-run, kBomberPass.y}, to + Vec2{run, kBomberPass.y}, onHit);
-        bomber.dropBombOn(to);
+        getBullet(SkillAttackKind::Bombing).shoot(to + Vec2{-run, kBomberPass.y}, to + Vec2{run, kBomberPass.y}, onHit);
     });
 }
 

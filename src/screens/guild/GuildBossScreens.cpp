@@ -525,7 +525,7 @@ void GuildBossAwardViewLogic::select(int boss, int difficulty) {
 GuildBossRankNodeViewLogic::GuildBossRankNodeViewLogic() : ViewBaseLogic("guild/guildBoss_RankNode") {}
 
 void GuildBossRankNodeViewLogic::UpdateInfo(const pb::RankPlayer& player, int /*index*/) {
-    if (!player.has_rank()) return;
+    // A row without its place still names its own player: it shows no place rather than the last one's row.
     const int rank = player.rank();
     node("Sprite_RankNode_1st").setVisible(rank == 1);
     node("Sprite_RankNode_2nd").setVisible(rank == 2);

@@ -236,8 +236,17 @@ void MineViewLogic::updateDig() {
     Label& time = text("Text_helptime");
     const std::int64_t left = data.getHelpTime();
     if (left > 0) {
+        // At its zero the assist is over: the countdown goes, the panel shows it ended and the reward is claimed.
+        // A redraw claims it again for as long as the record stays.
         CCX::transformAsCountdownText(time, static_cast<double>(left), getLang("剩余协助时间") + getLang("mine_mm"),
-                                      [] { MineData::sendHelpAward(); });
+                                      [this] {
+                                          Label& ended = text("Text_helptime");
+                                          CCX::removeAsCountdownText(ended);
+                                          ended.setString("");
+                                          text("Text_helpname").setString(getLang("已协助", getLang("无")));
+                                          node("Image_41").setVisible(false);
+                                          MineData::sendHelpAward();
+                                      });
         text("Text_helpname").setString(getLang("已协助", data.getHelpName()));
     } else {
         CCX::removeAsCountdownText(time);

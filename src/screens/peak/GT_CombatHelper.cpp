@@ -74,11 +74,13 @@ void GT_CombatNode::UpdateInfo(const GT_CombatRow& row, int /*index*/) {
                                                              player.falsetimes(), getLang("负"))
                                                : "");
         result.setColor(Color{255, 255, 255});
-        text("Text_stage").setString("");
+        // Without a stage beneath it, the place stands level with the name.
+        text("Text_stage").setVisible(false);
         node("Button_des").setVisible(true);
         return;
     }
     const pb::RecordData& line = *row.record;
+    text("Text_stage").setVisible(true);
     text("Text_stage").setString(GlobalTournamentManager::getStageName(line.state()));
     screenings.setString(getLang("第%d轮", line.round()));
     const bool bye = line.uid().empty();

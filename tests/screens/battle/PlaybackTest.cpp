@@ -187,6 +187,35 @@ TEST_F(PlaybackTest, ATorpedoRunsFaintlyBehindItsBubbles) {
     EXPECT_GT(body.getOpacity(), 0);
 }
 
+// A missile flies as the shell alone, and a bomber crosses 90 above its target with nothing falling from it, in full
+// sight to the end of its pass, where the hit comes.
+TEST_F(PlaybackTest, MissilesAndBombersFlyBare) {
+    enter(MadeUpBattle({.type = BATTLE_TYPE_ARENA, .shipsASide = 2, .actions = 0}));
+    ASSERT_TRUE(runUntil([] { return scene() != nullptr; }));
+    Node& field = scene()->getView();
+    int hits = 0;
+    Ref<ShellNode> missile = make<ShellNode>(SkillAttackKind::Missile);
+    Ref<ShellNode> bomber = make<ShellNode>(SkillAttackKind::Bombing);
+    field.addChild(missile);
+    field.addChild(bomber);
+    missile->shoot({200, 300}, {400, 300}, [&hits] { ++hits; });
+    bomber->shoot({350, 390}, {850, 390}, [&hits] { ++hits; });
+    step();
+
+    std::vector<ParticleSystem*> smoke;
+    collect(*missile, smoke);
+    EXPECT_THAT(smoke, testing::IsEmpty());
+    std::vector<Sprite*> pictures;
+    collect(*bomber, pictures);
+    ASSERT_EQ(pictures.size(), 1u);
+    ASSERT_TRUE(runUntil([&] { return bomber->getPosition().x > 840; }));
+    EXPECT_EQ(hits, 1);
+    EXPECT_FLOAT_EQ(bomber->getPosition().y, 390);
+    EXPECT_EQ(pictures.front()->getOpacity(), 255);
+    ASSERT_TRUE(runUntil([&] { return hits == 2; }));
+    EXPECT_EQ(bomber->getParent(), nullptr);
+}
+
 // A battle whose one action is a0's missile salvo on d0, which it hits and leaves with 4000 of 9000.
 MadeUpBattle salvoOnD0() {
     MadeUpBattle battle({.type = BATTLE_TYPE_ARENA, .shipsASide = 2, .actions = 0});
@@ -708,6 +737,26 @@ TEST_F(PlaybackTest, AReserveStepGoesOnOnceWhenItsShipsHaveArrived) {
     ASSERT_TRUE(playToEnd());
     EXPECT_EQ(static_cast<int>(stepsDone.size()), reserveSteps);
     expectHitPointsOf(battle);
+}
+
+// The reserves that came in leave with the battle's end; the ships that opened it stay under the result.
+TEST_F(PlaybackTest, TheReservesThatCameInLeaveWhenTheBattleEnds) {
+    frameTime = .1f;
+    const MadeUpBattle battle({.seed = 3, .type = BATTLE_TYPE_ARENA, .shipsASide = 4, .actions = 40});
+    enter(battle);
+    ASSERT_TRUE(playToEnd());
+    int afloat = 0;
+    for (const pb::BattlePlayer* side : {&battle.start.atkplayer(), &battle.start.defplayer()}) {
+        for (int index = 0; index < side->tanklist_size(); ++index) {
+            const std::string& id = side->tanklist(index).id();
+            TankLogic* unit = scene()->findUnit(id);
+            if (!unit || battle.finalHp.at(id) <= 0) continue;
+            const bool shown = unit->isOpen() && unit->isVisible();
+            EXPECT_EQ(shown, index < kFieldSlots) << id;
+            if (index >= kFieldSlots) ++afloat;
+        }
+    }
+    ASSERT_GT(afloat, 0);
 }
 
 // A sunk ship leaves its slot to the reserve as soon as it has gone down, without lingering.

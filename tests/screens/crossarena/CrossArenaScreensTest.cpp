@@ -421,6 +421,34 @@ TEST_F(CrossArenaScreensTest, AGuardsLineUpComesFromTheTablesWithoutScouting) {
     EXPECT_EQ(textOf("txt_positiondes"), "我方阵型");
 }
 
+// A guard has no level: its power follows right below its name, which stands where the player's own does.
+TEST_F(CrossArenaScreensTest, AGuardsCardClosesUpWhereALevelWouldBe) {
+    pushRecord("gradeid: 5 graderank: 42 attacktime: 3");
+    openArena();
+    server.push<pb::DseGlobalArenaEnemyList>(R"(enemylist { uid: "1010001" gradeid: 5 graderank: 41 })");
+    settle();
+    // How high the name and the power stand in the card that shows the text.
+    const auto lines = [this](std::string_view shown) {
+        const Node* card = findShown(shown);
+        while (card && card->getName() != "Panel_card") card = card->getParent();
+        if (!card) return std::pair{0.F, 0.F};
+        const float bottom = card->getWorldBox().y;
+        return std::pair{card->findChild("txt_name")->getWorldBox().y - bottom,
+                         card->findChild("txt_power_num")->getWorldBox().y - bottom};
+    };
+    const auto [guardName, guardPower] = lines("能源守卫");
+    const auto [playerName, playerPower] = lines("Lv.70");
+    const float levelLine = findShown("Lv.70")->getWorldBox().height;
+    EXPECT_NEAR(guardName, playerName, 2);
+    EXPECT_NEAR(guardName - guardPower, playerName - playerPower - levelLine - 4, 1);
+
+    // The same card, given a player, opens up again for the level.
+    server.push<pb::DseGlobalArenaEnemyList>(
+        R"(enemylist { uid: "2100000008" name: "北海" level: 65 power: 80000 region: 4 gradeid: 5 graderank: 41 })");
+    settle();
+    EXPECT_EQ(lines("[4区]北海"), lines("Lv.70"));
+}
+
 TEST_F(CrossArenaScreensTest, PlacesBeyondAShortLineUpStayEmptyAfterALookAtTheOwnTeam) {
     player.level = 1;
     ScoutPlayerData::get().init();

@@ -278,7 +278,7 @@ TEST_F(FleetScreensTest, TheArrowsOfTheLineUpKeepOffTheShipAtEveryWidth) {
 
 // On a narrow window the line-up's right column is figures, buttons and medal slots, and its left the ship, the panel
 // and the crews: the toasts stand off the figures that they tell of, over the sky at most, and the panel leaves them
-// that place.
+// that place, with a gap between them.
 TEST_F(FleetScreensTest, ThePowerPanelAndTheToastsOfTheLineUpKeepOffEachOtherAndOffItsLinesWhicheverComesFirst) {
     const Texts medalTips{"穿甲攻击 +1060", "穿甲防御 +424", "爆破防御 +424",
                           "生命 +4240",     "速度 +4",       "暴击伤害 +2.5%"};
@@ -315,8 +315,13 @@ TEST_F(FleetScreensTest, ThePowerPanelAndTheToastsOfTheLineUpKeepOffEachOtherAnd
             for (int step = 0; step < 40; ++step) {
                 const std::vector<Rect> panels = shownOn(TIPS_LYAER_II, "Image_1");
                 const std::vector<Rect> strips = shownOn(TIPS_LYAER, "word_bg");
-                // While it pops back from a smaller size, the room that it takes is that of its size at rest.
-                if (!panels.empty()) EXPECT_TRUE(coversNone(panel.restingBox(), strips)) << name << ", step " << step;
+                // While it pops back from a smaller size, the room that it takes is that of its size at rest, with a
+                // gap that shows them as two things.
+                if (!panels.empty()) {
+                    const Rect room = panel.restingBox();
+                    EXPECT_TRUE(coversNone({room.x - 7, room.y - 7, room.width + 14, room.height + 14}, strips))
+                        << name << ", step " << step;
+                }
                 // A toast comes up transparent, and looks again for its place in the next frame, as the line-up has
                 // changed for the ship sent into battle since the panel found its place.
                 const std::vector<Rect> lines = step == 0 ? std::vector<Rect>{} : shownTexts(TIPS_LYAER);

@@ -484,6 +484,28 @@ TEST_F(GuildScreenTest, OnlyOfficersWithOpeningsLeftMayOpenABossThatIsNotRunning
     EXPECT_EQ(GuildBossChooseViewLogic::openRefusal(), GuildBossManager::resultText(3));
 }
 
+// A row that the server sends without its place still shows its own player, not the one that stood there before.
+TEST_F(GuildScreenTest, TheDamageRankingShowsEveryRowItIsSentAndGreensTheOwnFromTheFourthPlace) {
+    joinAs(GuildInfo::kMember);
+    openScreen<GuildBossRankViewLogic>();
+    server.push<pb::DseRankList>(R"(type: 17 data {
+        list { uid: "2000001" name: "甲" rank: 1 damage: 900 }
+        list { uid: "1000001" name: "沧海提督" rank: 2 damage: 800 } })");
+    settle();
+    EXPECT_TRUE(inRow("甲", "Sprite_RankNode_1st")->isVisible());
+    EXPECT_EQ(inRow<Label>("沧海提督", "Txt_RankNode_PlayerName")->getTextColor(), palette::white);
+
+    server.push<pb::DseRankList>(R"(type: 17 data {
+        list { uid: "2000009" name: "无名次" damage: 100 }
+        list { uid: "1000001" name: "沧海提督" rank: 4 damage: 50 } })");
+    settle();
+    EXPECT_FALSE(shows("甲"));
+    ASSERT_TRUE(inRow<Label>("无名次", "Txt_RankNode_Damage"));
+    EXPECT_EQ(inRow<Label>("无名次", "Txt_RankNode_Damage")->getString(), "100");
+    EXPECT_FALSE(inRow("无名次", "Sprite_RankNode_1st")->isVisible());
+    EXPECT_NE(inRow<Label>("沧海提督", "Txt_RankNode_PlayerName")->getTextColor(), palette::white);
+}
+
 TEST_F(GuildScreenTest, TheAttackScreenAsksForTheBossOnceAsItOpens) {
     joinAs(GuildInfo::kLeader);
     server.clearSent();

@@ -420,6 +420,7 @@ TEST_F(HuntScreensTest, TheTokenPanelOffersLargePacksFirst) {
     };
     open(route::GrabPlunderUsePanel{});
     settle();
+    EXPECT_FALSE(shows("购买")) << "the purchase shows its diamond and price alone";
     tap("btn_use");
     EXPECT_TRUE(shows("物品数量不足"));
     tap("btn_buy");

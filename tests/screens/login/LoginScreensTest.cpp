@@ -189,6 +189,23 @@ TEST_F(LoginScreensTest, TheMailMarkBelongsToOneAccount) {
     EXPECT_FALSE(AccountData::hasBoundMail());
 }
 
+// Only the number 1 says that the account has its mail; a 1 written as a text does not.
+TEST_F(LoginScreensTest, TheMailIsBoundOnlyWhenTheServerSaysTheNumberOne) {
+    AccountData::saveUser("a", "ann");
+    for (const auto& [content, bound] : {std::pair{R"({"isbind":1})", true},
+                                         {R"({"isbind":"1"})", false},
+                                         {R"({"isbind":0})", false},
+                                         {R"({})", false}}) {
+        SCOPED_TRACE(content);
+        open(route::AccountSettings{});
+        reply("/mail/isbind", content);
+        EXPECT_EQ(shows("修改邮箱"), bound);
+        EXPECT_EQ(shows("绑定邮箱"), !bound);
+        ViewStack::get().getTopLogic()->closeView();
+        settle();
+    }
+}
+
 // Binding from the settings is for a guest; a registered account is told that it is bound, and a store's says nothing.
 TEST_F(LoginScreensTest, OnlyAGuestIsOfferedABinding) {
     FakePrompts& prompts = FakePrompts::install();

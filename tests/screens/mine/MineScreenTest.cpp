@@ -366,6 +366,31 @@ TEST_F(MineScreenTest, AMineOpenedInItsLastMinuteIsCollectedWhenItsTimeIsUp) {
     screenshot("mine_done");
 }
 
+// An assist that runs out with the island open stops counting, claims its reward and stops naming the mine, as
+// the island shows an ended assist when it opens, without claiming it again.
+TEST_F(MineScreenTest, AnAssistThatRunsOutWithTheIslandOpenClaimsItsRewardAndShowsItEnded) {
+    const auto now = Time::getTime();
+    push(R"(mineraltimes: 5 assistdata {{ data {{ uid: "200001" name: "老李" }} endtime: {} }})", now + 70);
+    open(route::Mine{});
+    settle();
+    EXPECT_EQ(textOf("Text_helpname"), getLang("已协助", "老李"));
+    EXPECT_TRUE(visible("Image_41"));
+    EXPECT_FALSE(textOf("Text_helptime").empty());
+
+    advance(71);
+    EXPECT_EQ(textOf("Text_helptime"), "") << "the countdown goes at its zero";
+    EXPECT_EQ(textOf("Text_helpname"), getLang("已协助", getLang("无")));
+    EXPECT_FALSE(visible("Image_41"));
+    const std::size_t claims = server.sent<pb::DceAssistMineralAward>().size();
+    EXPECT_GE(claims, 1u);
+
+    server.push<pb::DseAssistMineralAward>("res: false");
+    settle();
+    advance(5);
+    EXPECT_EQ(server.sent<pb::DceAssistMineralAward>().size(), claims) << "a refusal waits for the next redraw";
+    EXPECT_EQ(textOf("Text_helptime"), "");
+}
+
 TEST_F(MineScreenTest, AFinishedMinesCardStandsInTheMiddleWithoutTheAssistantsRoom) {
     const auto now = Time::getTime();
     push(R"(mineraltimes: 5 data {{ uid: "1000001" starttime: {} endtime: {} }})", now - 8 * 3600, now - 60);
