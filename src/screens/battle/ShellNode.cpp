@@ -36,6 +36,7 @@ constexpr float kLeastTime = .2f;
 /// The height of an arc of slope 1, as a share of its length.
 constexpr float kArcShare = .4f;
 constexpr float kFadeShare = .12f;
+constexpr float kBombRelease = .3f;
 
 /// A torpedo runs under water: its body shows faintly, and the bubbles that it churns up in full.
 constexpr int kTorpedoOpacity = 35;
@@ -55,6 +56,12 @@ ShellNode::ShellNode(SkillAttackKind kind) : kind_(kind) {
     body_->setAnchorPoint({kind == SkillAttackKind::Bombing ? .5f : .9f, .5f});
     body_->setScale(look.scale);
     if (kind == SkillAttackKind::Torpedo) churnUnderWater();
+}
+
+void ShellNode::dropBombOn(Vec2 target) {
+    if (!bomb_) bomb_ = &add<Sprite>("battle/bomb");
+    bomb_->setZOrder(-1);
+    bombTarget_ = target;
 }
 
 void ShellNode::churnUnderWater() {
@@ -99,8 +106,20 @@ void ShellNode::fly(float progress) {
     setPosition(pointAt(progress));
     const Vec2 heading = pointAt(progress + .01f) - getPosition();
     body_->setRotation(-toDegrees(std::atan2(heading.y, heading.x)));
+    // Only a bomber that lets a bomb fall is still in the air at the end of its flight.
+    const float shown = bomb_ ? std::min(progress, 1 - progress) : progress;
     const int opacity = kind_ == SkillAttackKind::Torpedo ? kTorpedoOpacity : 255;
-    body_->setOpacity(static_cast<int>(static_cast<float>(opacity) * std::min(1.f, progress / kFadeShare)));
+    body_->setOpacity(static_cast<int>(static_cast<float>(opacity) * std::min(1.f, shown / kFadeShare)));
+    if (bomb_) moveBomb(progress);
+}
+
+void ShellNode::moveBomb(float progress) {
+    const float fall = (progress - kBombRelease) / (1 - kBombRelease);
+    bomb_->setVisible(fall > 0);
+    const Vec2 release = pointAt(kBombRelease);
+    const Vec2 way = bombTarget_ - release;
+    bomb_->setPosition(release + Vec2{way.x * fall * (2 - fall), way.y * fall * fall} - getPosition());
+    bomb_->setRotation(way.x < 0 ? 180 - 90 * fall : 90 * fall);
 }
 
 }  // namespace zorvy

@@ -302,6 +302,36 @@ TEST_F(PeakScreensTest, AfterTheFinalTheSemiFinalistsTrailsRunAlongTheFinalFours
     EXPECT_FALSE(Manager::get()._isMove);
 }
 
+// The bracket left open across the end of the final's result stage is asked for behind the next stage, so that its
+// reply is drawn in that stage: with its title and the champion running in.
+TEST_F(PeakScreensTest, ABracketOpenAcrossTheEndOfAResultStageRedrawsInTheStageThatFollows) {
+    server.push<pb::DseGlobalContestTime>("version: 1");
+    openHub();
+    enter(fmt::format("state: 29 roundnum: 0 nexttime: {} playerstate: 29", zone() + 3));
+    std::string seats;
+    for (int place = 1; place <= 56; ++place) seats += R"(playerlist { uid: "0" } )";
+    for (const char* name : {"甲", "乙", "丙", "丁", "甲", "乙", "甲"}) {
+        seats += fmt::format(R"(playerlist {{ uid: "{}" name: "{}" }} )", name, name);
+    }
+    tap("Button_enter");
+    server.push<pb::DseGlobalContestData>(seats);
+    settle();
+    ASSERT_NE(ViewStack::get().getLogicLvByName("GT_FightFinal").logic, nullptr);
+    EXPECT_EQ(textOf("Text_title2"), getLang("peakArena_info_29"));
+    server.clearSent();
+    advance(5);
+    EXPECT_EQ(server.sentNames(), (std::vector<std::string>{"DceEnterGlobalContest", "DceGlobalContestData"}));
+    // The server answers in the order asked.
+    enter(fmt::format("state: 30 roundnum: 0 nexttime: {} playerstate: 30", zone() + 600));
+    server.push<pb::DseGlobalContestData>(seats);
+    advance(3);
+    EXPECT_EQ(textOf("Text_title2"), getLang("peakArena_info_30"));
+    const Node* champion = findShown("ProjectNode_18");
+    const auto* name = champion ? dynamic_cast<const Label*>(champion->findChild("Text_1")) : nullptr;
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->getString(), "甲");
+}
+
 TEST_F(PeakScreensTest, TheTopListShowsARecordOfNoWinsAndNoneWhereTheWinsAreMissing) {
     server.push<pb::DseGlobalContestData>(R"(playerlist { uid: "11" name: "甲" wintimes: 0 falsetimes: 3 region: 1 }
                                              playerlist { uid: "12" name: "乙" falsetimes: 2 region: 1 })");
