@@ -257,7 +257,8 @@ TEST_F(EffectsTest, ABracketTrailArrivesUnlessItIsRemoved) {
     }
     int arrived = 0;
     const auto move = [&] {
-        points.add<BracketMove>(EffectGlobalTournamentMove(26), 2, subject(), [&] { ++arrived; });
+        points.add<BracketMove>(EffectGlobalTournamentMove(26, PeakBracket::FinalFour), 2, subject(),
+                                [&] { ++arrived; });
     };
     move();
     film("bracket", 1, .15);

@@ -389,6 +389,37 @@ TEST_F(MarqueeTest, TheBannerStandsAcrossTheTopWhereTheScreenBelowLeavesNoPlaceC
     screenshot("banner_across_the_top");
 }
 
+// As on the welfare page: its title heads the top bar's row, and its lines fill the upper third below. The banner
+// stands in the top row beside the title, as it does between the harbour's buttons, rather than over a line.
+TEST_F(MarqueeTest, TheBannerStandsInAPagesTopBarBesideItsTitleRatherThanOverItsLines) {
+    Node& screen = narrowScreen();
+    auto& bar = screen.add<Node>();
+    bar.setAnchorPoint({});
+    bar.setContentSize({900, 56});
+    bar.setPosition({16, 584});
+    auto& title = bar.add<Label>("福利中心", 30);
+    title.setAnchorPoint({0, .5f});
+    title.setPosition({0, 28});
+    addButton(screen, {894, 587, 50, 50});
+    std::vector<Label*> lines;
+    for (float top = 572; top > 40; top -= 44) {
+        auto& line = screen.add<Label>("补给舰每天三次靠港，按时前来免费领取", 20);
+        line.setAnchorPoint({});
+        line.setPosition({300, top - line.getContentSize().height});
+        lines.push_back(&line);
+    }
+    CompRollText::createBase(pattern, this->bar);
+    this->bar.setVisible(false);
+    broadcastGlobal();
+    advance(1);
+    const auto box = bannerBox();
+    ASSERT_TRUE(box);
+    EXPECT_GT(box->center().y, 600);
+    EXPECT_TRUE(box->intersection(title.getWorldBox()).empty());
+    for (const Label* line : lines) EXPECT_TRUE(box->intersection(line->getWorldBox()).empty());
+    screenshot("banner_beside_a_title");
+}
+
 // As when a commander's card is revealed on a narrow window: the card fills the middle, the headings the top and the
 // buttons the foot, and beside the card less than the banner's width is left. It stands there narrower rather than
 // over the card.

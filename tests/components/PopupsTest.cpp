@@ -15,6 +15,7 @@
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Panel.h"
 #include "engine/widgets/TableView.h"
 #include "model/activity/LimitActivityData.h"
 #include "protocol/func_switch.pb.h"
@@ -298,6 +299,58 @@ TEST_F(PopupsTest, ThePowerPanelKeepsOffAPopupAndAToastThatComeWithIt) {
     ASSERT_TRUE(findShown("Image_1"));
     const Rect panel = findShown("Image_1")->getWorldBox();
     EXPECT_TRUE(coversNone(panel, {frame, toast}));
+}
+
+// A celebration's card hangs from the top of a frame that reaches lower, and its news comes in after the card: the
+// panel stands below the card rather than in its empty middle, where the news is to come.
+TEST_F(PopupsTest, ThePowerPanelStandsOffAPopupsCardBeforeItsNewsComes) {
+    page->getView().setVisible(false);
+    const Ref<ViewBaseLogic> popup = make<ViewBaseLogic>("Energywar/EnergywarWorshipdetail", SECOND_LYAER);
+    popup->openView();
+    settle();
+    Node& view = popup->getView();
+    for (const Ref<Node>& child : view.getChildren()) child->setVisible(false);
+    auto& frame = view.add<Node>();
+    frame.setContentSize({620, 620});
+    frame.setPosition(frame.getPosition() + winCenter() - frame.getWorldBox().center());
+    auto& card = frame.add<Panel>(Size{620, 383});
+    card.setFill(Color::rgb(0x203040));
+    card.setFillOpacity(255);
+    card.setPosition({0, 620 - 383});
+    player.power = 1000;
+    openScreen<FightingCapacityNode>();
+    server.push<pb::DseUserData>("power: 1200");
+    advance(.3);
+    ASSERT_TRUE(findShown("Image_1"));
+    const Rect panel = findShown("Image_1")->getWorldBox();
+    EXPECT_TRUE(coversNone(panel, {card.getWorldBox()}))
+        << panel.center().x << "," << panel.center().y << " on the card's " << card.getWorldBox().y;
+    EXPECT_GE(panel.y, 0);
+}
+
+// A small icon before its words, as the heart before a ship's hit points, reads with them: the panel that would
+// leave the words free but stand on the icon stands off both.
+TEST_F(PopupsTest, ThePowerPanelSparesTheIconBeforeAFigureAsItSparesTheFigure) {
+    page->getView().setVisible(false);
+    const Vec2 home{winCenter().x, winSize().height - 70};
+    Node& layer = SceneHelper::get().getLayer(BASE_LYAER);
+    auto& icon = layer.add<Sprite>("kit/star_off");
+    icon.setContentSize({20, 20});
+    icon.setPosition({home.x + 220, home.y});
+    auto& words = layer.add<Label>("生命 74353", 20);
+    words.setAnchorPoint({0, .5f});
+    words.setPosition({icon.getWorldBox().right() + 6, home.y});
+    ASSERT_GT(words.getWorldBox().x, home.x + 230);
+    player.power = 1000;
+    openScreen<FightingCapacityNode>();
+    server.push<pb::DseUserData>("power: 1200");
+    advance(.3);
+    ASSERT_TRUE(findShown("Image_1"));
+    const Rect panel = findShown("Image_1")->getWorldBox();
+    EXPECT_TRUE(coversNone(panel, {icon.getWorldBox(), words.getWorldBox()}))
+        << panel.center().x << "," << panel.center().y << " " << panel.width;
+    icon.removeFromParent();
+    words.removeFromParent();
 }
 
 // A line that comes under the standing panel, as a screen's notice that a level can rise no further, moves it to the

@@ -67,6 +67,18 @@ TEST_F(RewardPopupsTest, OneResultStandsInItsPlaceFromTheFirstFrame) {
     }
 }
 
+// What a claim gave comes on a band that is drawn whole from its first frame, so that the screen beneath never shows
+// through it.
+TEST_F(RewardPopupsTest, AnAwardsBandIsDrawnWholeAsItGrowsIn) {
+    open(route::AwardDetail{gold(3)});
+    const Node* band = findShown("band");
+    ASSERT_NE(band, nullptr);
+    for (int frame = 0; frame < 30; ++frame) {
+        EXPECT_EQ(band->getOpacity(), 255) << "frame " << frame;
+        advance(1.0 / 60);
+    }
+}
+
 TEST_F(RewardPopupsTest, ManyResultsStayOpenForTheNextList) {
     again.cost = 1;
     show(route::RewardMore{gold(50), route::RewardMore::Mode::FiftyDraws, again, [this] { calls += 'C'; }});

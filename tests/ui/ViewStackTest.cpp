@@ -14,8 +14,10 @@
 #include "net/NetLoadingViewLogic.h"
 #include "tests/support/ScreenTest.h"
 #include "ui/Install.h"
+#include "ui/screen/HeldDim.h"
 #include "ui/screen/KeypadListener.h"
 #include "ui/screen/LevelXViewLogic.h"
+#include "ui/screen/SceneHelper.h"
 #include "ui/toolkit/CCX.h"
 
 namespace zorvy {
@@ -58,6 +60,27 @@ struct ViewStackTest : ScreenTest {
         return count;
     }
     static int dimOf(Probe& popup) { return popup.getFrame()->node<Panel>("gray_bg").getFillOpacity(); }
+
+    /// How much of the screens beneath the popups and dialogs their dims hide, 0 to 1.
+    static double behindPopups() {
+        double clear = 1;
+        const Size window = winSize();
+        const std::function<void(const Node&, double)> walk = [&](const Node& node, double opacity) {
+            if (!node.isVisible()) return;
+            opacity *= node.getOpacity() / 255.0;
+            const auto* panel = dynamic_cast<const Panel*>(&node);
+            if (panel && panel->getContentSize().width >= window.width &&
+                panel->getContentSize().height >= window.height) {
+                clear *= 1 - panel->getFillOpacity() / 255.0 * opacity;
+            }
+            for (const Ref<Node>& child : node.getChildren()) walk(*child, opacity);
+        };
+        for (const LAYER_TYPE layer :
+             {LEVEL_X_LYAER, SECOND_LYAER, LEVEL_X_II_LYAER, THIRD_LYAER, DIALOG_LYAER, TIPS_LYAER}) {
+            walk(SceneHelper::get().getLayer(layer), 1);
+        }
+        return 1 - clear;
+    }
 };
 
 TEST_F(ViewStackTest, APageHidesWhatIsBelowAndTakesItsPopupsAlong) {
@@ -121,13 +144,21 @@ TEST_F(ViewStackTest, APopupListensThroughItsExitAndThenCallsBackOnce) {
     EXPECT_FALSE(lower->isOpen());
 }
 
-// A popup or a dialog leaves before its dim lifts, so that its texts never show through over those of the screen
-// beneath, and the dim then lifts within the same exit.
-TEST_F(ViewStackTest, AClosingPopupHasGoneBeforeItsDimLifts) {
-    openScreen<Probe>(SECOND_LYAER);
-    openScreen<Probe>(THIRD_LYAER);
-    showDialog({.content = "出击？"});
-    settle();
+// A popup or a dialog is drawn whole as it grows in and as it shrinks away, and leaves before its dim lifts, so that
+// its texts never show through over those of the screen beneath, nor those beneath through it.
+TEST_F(ViewStackTest, APopupIsDrawnWholeAsItComesAndGoesBeforeItsDimLifts) {
+    const auto drawnWhole = [](const Node& panel) { return panel.getOpacity() == 0 || panel.getOpacity() == 255; };
+    const auto enter = [&](const std::function<void()>& open) {
+        open();
+        const Node& panel = *ViewStack::get().getTopLogic()->getView().findChild("action_panel");
+        for (int frames = 0; frames < 30; ++frames) {
+            if (panel.isVisible()) EXPECT_EQ(panel.getOpacity(), 255) << "frame " << frames;
+            advance(1.0 / 60);
+        }
+    };
+    enter([] { openScreen<Probe>(SECOND_LYAER); });
+    enter([] { openScreen<Probe>(THIRD_LYAER); });
+    enter([] { showDialog({.content = "出击？"}); });
     for (const char* what : {"dialog", "upper popup", "popup"}) {
         SCOPED_TRACE(what);
         const Ref<BaseLogic> leaving = ViewStack::get().getTopLogic();
@@ -137,11 +168,87 @@ TEST_F(ViewStackTest, AClosingPopupHasGoneBeforeItsDimLifts) {
         leaving->getFramedLogic().closeView();
         int frames = 0;
         for (; leaving->isOpen() && frames < 60; ++frames) {
+            EXPECT_TRUE(drawnWhole(panel)) << "frame " << frames << ": " << panel.getOpacity();
             if (panel.getOpacity() > 0) EXPECT_EQ(dim.getOpacity(), 255) << "frame " << frames;
             advance(1.0 / 60);
         }
         EXPECT_FALSE(leaving->isOpen());
         EXPECT_LE(frames, 10);
+    }
+}
+
+// From one popup or dialog to the next that its answer brings, what lies behind them stays dim, whether the next comes
+// in the same frame or on the reply to a request that the first one sent; with none to come, the dim lifts soon after
+// the first has gone, and once a reply that it awaits has come.
+TEST_F(ViewStackTest, WhatLiesBehindStaysDimFromOnePopupOrDialogToTheNext) {
+    enum class Next { none, popup, dialog, ownDim };
+    struct Case {
+        const char* what;
+        bool dialogFirst;
+        Next next;
+        bool awaitsReply = false;
+    };
+    const Case cases[] = {
+        {"a popup's answer opens a popup", false, Next::popup},
+        {"a popup's answer opens a dialog", false, Next::dialog},
+        {"a dialog above all, once read, lets a popup come", true, Next::popup},
+        {"a dialog's request is answered with a popup", true, Next::popup, true},
+        {"a popup's request is answered with a dialog", false, Next::dialog, true},
+        {"a dialog's request is answered with a reward that dims by itself", true, Next::ownDim, true},
+        {"a popup closes", false, Next::none},
+        {"a dialog's request is answered with nothing", true, Next::none, true},
+    };
+    openScreen<Probe>(BASE_II_LYAER);
+    settle();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int replyIn = -1;
+        const std::function<void()> openNext = [&] {
+            if (c.next == Next::popup) openScreen<Probe>(SECOND_LYAER);
+            if (c.next == Next::dialog) showDialog({.content = "屏蔽此人？"});
+            if (c.next == Next::ownDim) {
+                openScreen<Probe>(LEVEL_X_LYAER, [](Probe& reward) {
+                    const Ref<Panel> dim = make<Panel>(winSize());
+                    dim->setFill({0, 0, 0, 210});
+                    dim->setPosition(reward.getView().convertToNodeSpace({0, 0}));
+                    reward.getView().addChild(dim, -1);
+                });
+            }
+        };
+        const std::function<void()> answer = [&] {
+            if (!c.awaitsReply) return openNext();
+            NetLoadingViewLogic::get().show();
+            replyIn = 12;
+        };
+        if (c.dialogFirst) {
+            showDialog({.content = "充值成功", .rightCallback = answer, .rightText = "确定", .topmost = true});
+            settle();
+            tap("确定");
+        } else {
+            const Ref<Probe> first = openScreen<Probe>(SECOND_LYAER);
+            settle();
+            first->closeView(answer);
+        }
+        int lifted = -1;
+        // Each frame as it is drawn.
+        for (int frame = 0; frame < 40; ++frame) {
+            const bool awaited = replyIn >= 0;
+            if (replyIn >= 0 && replyIn-- == 0) {
+                NetLoadingViewLogic::get().hide();
+                openNext();
+            }
+            advance(1.0 / 60);
+            if (c.next != Next::none || awaited) EXPECT_GE(behindPopups(), 128 / 255.0) << "frame " << frame;
+            // Nor does it go darker beneath both than beneath either.
+            EXPECT_LE(behindPopups(), 212 / 255.0) << "frame " << frame;
+            if (lifted < 0 && behindPopups() == 0) lifted = frame;
+        }
+        // Once the next stands, it dims alone.
+        EXPECT_EQ(HeldDim::get().panel(), nullptr);
+        EXPECT_NEAR(behindPopups(), c.next == Next::none ? 0 : (c.next == Next::ownDim ? 210 : 190) / 255.0, 0.01);
+        if (c.next == Next::none) EXPECT_LE(lifted, c.awaitsReply ? 25 : 15);
+        while (ViewStack::get().getTopLogic()->viewLevel != BASE_II_LYAER)
+            ViewStack::get().getTopLogic()->closeAtOnce();
     }
 }
 

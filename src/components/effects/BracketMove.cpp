@@ -64,11 +64,12 @@ BracketRound EffectTournamentMove() {
     return round;
 }
 
-BracketRound EffectGlobalTournamentMove(int step) {
-    const auto within = [step](int first, int last) { return step >= first && step <= last; };
-    if (within(11, 14) || within(25, 28)) return {Lines::Semifinal, kLateSlots};
-    if (within(15, 17) || step >= 30) return {Lines::Final, kLateSlots};
-    return {Lines::Promotion, step >= 25 ? kLateSlots : kEarlySlots};
+BracketRound EffectGlobalTournamentMove(int step, PeakBracket bracket) {
+    if (bracket == PeakBracket::Group) return {Lines::Promotion, kEarlySlots};
+    // The final four has no points of the group's lines: once the champion is decided, before the final's results
+    // are drawn, its semi-finals still run along their own.
+    if ((step >= 15 && step <= 17) || step >= 30) return {Lines::Final, kLateSlots};
+    return {Lines::Semifinal, kLateSlots};
 }
 
 BracketMove::BracketMove(BracketRound round, int slot, Node& head, std::function<void()> onDone)

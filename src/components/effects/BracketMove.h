@@ -18,8 +18,11 @@ struct BracketRound {
 
 /// The round that the daily tournament is in.
 BracketRound EffectTournamentMove();
-/// The round of that step of the peak tournament.
-BracketRound EffectGlobalTournamentMove(int step);
+/// The peak tournament's two brackets: a group's of 32 to 4, and the final four's.
+enum class PeakBracket { Group, FinalFour };
+/// The round of that step of the peak tournament, on one of its brackets. The group's bracket keeps its own lines at
+/// every stage; the final four's follows the semi-finals until the final's results are out.
+BracketRound EffectGlobalTournamentMove(int step, PeakBracket bracket);
 
 /// A winner's head flashes, and a trail runs along the bracket's line to the next slot. It is a child of the node
 /// whose children "1" to "35" mark the lines' corners, and goes when `TournamentView` brings `RemoveFxMove`:

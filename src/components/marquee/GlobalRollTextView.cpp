@@ -11,8 +11,10 @@
 #include "core/Scheduler.h"
 #include "core/events/ViewEvents.h"
 #include "engine/action/Actions.h"
+#include "engine/text/Label.h"
 #include "engine/timeline/Timeline.h"
 #include "ui/screen/ClearPlace.h"
+#include "ui/screen/SceneHelper.h"
 
 namespace zorvy {
 namespace {
@@ -36,6 +38,50 @@ struct {
     FrameRange In{0, 20};
     FrameRange Out{30, 35};
 } constexpr TL_GlobalBroadcast;
+
+/// The size of a page's title in its top bar, and how far the banner keeps from it there, so that the two read apart.
+constexpr float kTitleSize = 24;
+constexpr float kBesideTitle = 24;
+
+struct TitleBar {
+    Rect bar;
+    Rect title;
+};
+
+void collectTitleBars(const Node& node, const Rect& window, std::vector<TitleBar>& found) {
+    if (!node.isVisible() || node.getOpacity() <= 0) return;
+    if (const auto* label = dynamic_cast<const Label*>(&node);
+        label && label->getParent() && !label->getString().empty() && label->getFontSize() >= kTitleSize) {
+        const Rect bar = label->getParent()->getWorldBox().intersection(window);
+        if (bar.top() >= window.height - kWindowEdge && bar.width >= window.width / 2) {
+            found.push_back({bar, label->getWorldBox()});
+        }
+    }
+    for (const Ref<Node>& child : node.getChildren()) collectTitleBars(*child, window, found);
+}
+
+/// A page's top bar, which its title heads across the window's top row: the banner stands in that row beside the
+/// title, as it does between the harbour's buttons there, rather than over the page's lines below it. Each such bar
+/// among the obstacles becomes its title, with the gap that the banner keeps from it.
+void standBesideTitles(std::vector<Rect>& obstacles) {
+    std::vector<TitleBar> bars;
+    const Rect window{0, 0, winSize().width, winSize().height};
+    for (int layer = TEMP_SCENE + 1; layer < VIDEO_LYAER; ++layer) {
+        collectTitleBars(SceneHelper::get().getLayer(static_cast<LAYER_TYPE>(layer)), window, bars);
+    }
+    const auto same = [](const Rect& a, const Rect& b) {
+        return std::abs(a.x - b.x) < 1 && std::abs(a.y - b.y) < 1 && std::abs(a.width - b.width) < 1 &&
+               std::abs(a.height - b.height) < 1;
+    };
+    for (Rect& obstacle : obstacles) {
+        for (const TitleBar& bar : bars) {
+            if (!same(obstacle, bar.bar)) continue;
+            const Rect& title = bar.title;
+            obstacle = {title.x - kBesideTitle, title.y, title.width + 2 * kBesideTitle, title.height};
+            break;
+        }
+    }
+}
 
 struct GlobalBroadcasts : Service<GlobalBroadcasts> {
     BroadcastQueue queue;
@@ -97,6 +143,7 @@ GlobalRollTextView::Surroundings GlobalRollTextView::surroundings() {
     // The harbour's marquee rests beneath it wherever it stands over it: the bar and its texts are free to cover.
     CompRollText::lookPastBase([&] {
         around.obstacles = controlsAndHeadings(VIDEO_LYAER);
+        standBesideTitles(around.obstacles);
         around.spared = shownTexts(VIDEO_LYAER);
         for (const std::vector<Rect>& spared : {shownFigures(VIDEO_LYAER), shownPopupPanels(VIDEO_LYAER)}) {
             around.spared.insert(around.spared.end(), spared.begin(), spared.end());

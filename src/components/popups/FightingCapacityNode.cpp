@@ -9,12 +9,17 @@
 #include "core/events/BattlePlaybackEvents.h"
 #include "core/events/ViewEvents.h"
 #include "engine/action/Actions.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
+#include "engine/text/Label.h"
+#include "engine/widgets/Panel.h"
 #include "engine/widgets/TableView.h"
 #include "model/fleet/CollectionBonus.h"
 #include "model/player/PlayerData.h"
 #include "protocol/player.pb.h"
+#include "ui/screen/BaseLogic.h"
 #include "ui/screen/ClearPlace.h"
+#include "ui/screen/SceneHelper.h"
 
 namespace zorvy {
 
@@ -79,6 +84,114 @@ std::vector<Rect> shownRows() {
     return rows;
 }
 
+Rect unionOf(const Rect& a, const Rect& b) {
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    const float left = std::min(a.x, b.x);
+    const float bottom = std::min(a.y, b.y);
+    return {left, bottom, std::max(a.right(), b.right()) - left, std::max(a.top(), b.top()) - bottom};
+}
+
+/// What a popup draws, short of its glows and of a shade across the whole window: a celebration's card hangs from
+/// its title in a frame that reaches lower, and the room below the card is free.
+Rect drawnBox(const Node& node, const Rect& window) {
+    if (!node.isVisible() || node.getOpacity() <= 0) return {};
+    Rect box = node.getWorldBox();
+    // A title stamped in from larger than it rests at takes its room at rest.
+    if (const Vec2 scale{std::max(1.f, node.getScaleX()), std::max(1.f, node.getScaleY())};
+        scale.x > 1 || scale.y > 1) {
+        const Vec2 middle = box.center();
+        box = boxOf(middle, {box.width / scale.x, box.height / scale.y});
+    }
+    box = box.intersection(window);
+    const bool acrossWindow = box.width >= window.width && box.height >= window.height;
+    bool draws = false;
+    if (const auto* panel = dynamic_cast<const Panel*>(&node)) {
+        draws = panel->getBackground() || panel->getFillOpacity() > 0;
+    } else if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
+        draws = !sprite->getPictureName().empty() && sprite->getBlend() == kBlendNormal;
+    } else if (const auto* label = dynamic_cast<const Label*>(&node)) {
+        draws = !label->getString().empty();
+    }
+    Rect drawn = draws && !acrossWindow ? box : Rect{};
+    for (const Ref<Node>& child : node.getChildren()) drawn = unionOf(drawn, drawnBox(*child, window));
+    return drawn;
+}
+
+void collectCards(Node& node, const Rect& window, std::vector<Rect>& found) {
+    if (!node.isVisible()) return;
+    if (const auto* logic = dynamic_cast<const BaseLogic*>(node.getOwner());
+        logic &&
+        (logic->viewLevel == SECOND_LYAER || logic->viewLevel == THIRD_LYAER || logic->viewLevel == DIALOG_LYAER)) {
+        if (const Rect drawn = drawnBox(node, window); !drawn.empty()) found.push_back(drawn);
+        return;
+    }
+    for (const Ref<Node>& child : node.getChildren()) collectCards(*child, window, found);
+}
+
+/// Where each open popup beneath it draws its card, which is what the moment is about: its parts come in one after
+/// the other as it grows, so that a place over its card is taken by its news soon after, even where none is there
+/// yet.
+std::vector<Rect> popupCards() {
+    std::vector<Rect> found;
+    const Rect window{0, 0, winSize().width, winSize().height};
+    for (int layer = TEMP_SCENE + 1; layer < TIPS_LYAER_II; ++layer) {
+        collectCards(SceneHelper::get().getLayer(static_cast<LAYER_TYPE>(layer)), window, found);
+    }
+    return found;
+}
+
+/// An icon smaller than a picture that a player looks at by itself, as the heart before a ship's hit points.
+constexpr float kSmallestIcon = 12;
+constexpr float kLargestIcon = 40;
+/// How far from its words an icon may stand and still read with them.
+constexpr float kIconBeside = 16;
+
+void collectIcons(const Node& node, Rect clip, std::vector<Rect>& found) {
+    if (!node.isVisible() || node.getOpacity() <= 0) return;
+    const Rect box = node.getWorldBox().intersection(clip);
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&node);
+        sprite && !box.empty() && !sprite->getPictureName().empty() && sprite->getBlend() == kBlendNormal &&
+        std::min(box.width, box.height) >= kSmallestIcon && std::max(box.width, box.height) < kLargestIcon) {
+        found.push_back(box);
+    }
+    if (node.clipsChildren()) clip = clip.intersection(node.getWorldBox());
+    if (clip.empty()) return;
+    for (const Ref<Node>& child : node.getChildren()) collectIcons(*child, clip, found);
+}
+
+/// The small icons that stand in a line with a text, as the heart before 生命 and its figure: a player reads the two
+/// as one, so a panel on the icon lies on the line, though it leaves the words free.
+std::vector<Rect> iconsBesideTexts(const std::vector<Rect>& texts) {
+    std::vector<Rect> icons;
+    const Rect window{0, 0, winSize().width, winSize().height};
+    for (int layer = TEMP_SCENE + 1; layer < TIPS_LYAER_II; ++layer) {
+        collectIcons(SceneHelper::get().getLayer(static_cast<LAYER_TYPE>(layer)), window, icons);
+    }
+    std::erase_if(icons, [&](const Rect& icon) {
+        return std::ranges::none_of(texts, [&](const Rect& text) {
+            const float gap = std::max(text.x - icon.right(), icon.x - text.right());
+            const float middle = icon.center().y;
+            return gap <= kIconBeside && middle >= text.y && middle <= text.top();
+        });
+    });
+    return icons;
+}
+
+/// What the panel spares besides the texts and pictures that every overlay spares.
+std::vector<Rect> moreSpared() {
+    std::vector<Rect> spared = popupCards();
+    const std::vector<Rect> icons = iconsBesideTexts(shownTexts(TIPS_LYAER_II));
+    spared.insert(spared.end(), icons.begin(), icons.end());
+    return spared;
+}
+
+std::vector<Rect> withMoreSpared(std::vector<Rect> spared) {
+    const std::vector<Rect> more = moreSpared();
+    spared.insert(spared.end(), more.begin(), more.end());
+    return spared;
+}
+
 int countCovered(const Rect& box, const std::vector<Rect>& boxes) {
     return static_cast<int>(
         std::ranges::count_if(boxes, [&](const Rect& one) { return !box.intersection(one).empty(); }));
@@ -104,7 +217,7 @@ bool takesAToastsPlace(const Rect& box) {
 /// How many of the texts, pictures and popups beneath it a box covers, which the panel spares where it can.
 int readCovered(const Rect& box) {
     std::vector<Rect> read = shownTexts(TIPS_LYAER_II);
-    for (const std::vector<Rect>& more : {shownFigures(TIPS_LYAER_II), shownPopups(TIPS_LYAER_II)}) {
+    for (const std::vector<Rect>& more : {shownFigures(TIPS_LYAER_II), popupCards(), iconsBesideTexts(read)}) {
         read.insert(read.end(), more.begin(), more.end());
     }
     return countCovered(box, read);
@@ -133,7 +246,8 @@ ClearPlace FightingCapacityNode::bestPlace(Size size, const std::vector<Rect>& t
                         .wanted = homeCentre(),
                         .alsoAvoid = toasts,
                         .layer = TIPS_LYAER_II,
-                        .sparesTexts = true};
+                        .sparesTexts = true,
+                        .alsoSpare = moreSpared()};
     const ClearPlace best = findClearPlace(wish);
     const auto sized = [&](const ClearPlace& place) {
         return boxOf(place.centre, {place.width, size.height * place.width / size.width});
@@ -179,7 +293,7 @@ ClearPlace FightingCapacityNode::sparingRows(Size size, const std::vector<Rect>&
                                                  .alsoAvoid = toasts,
                                                  .layer = TIPS_LYAER_II,
                                                  .sparesTexts = true,
-                                                 .alsoSpare = rows});
+                                                 .alsoSpare = withMoreSpared(rows)});
         const Rect there = boxOf(place.centre, scaled);
         if (!place.clear || readCovered(there) > 0 || takesAToastsPlace(there)) continue;
         if (const int across = countCovered(there, rows); across < fewestRows) {
@@ -197,7 +311,8 @@ ClearPlace FightingCapacityNode::sparingMore(Size size, const std::vector<Rect>&
     };
     int covered = readCovered(sized(chosen));
     ClearPlace smaller = chosen;
-    for (const float share : {kSmallestShare, kSmallestSparingShare}) {
+    // At its size first, as where a popup's card has come under it and the room below the card is free.
+    for (const float share : {1.f, kSmallestShare, kSmallestSparingShare}) {
         if (covered == 0) break;
         const Size scaled = size * share;
         const ClearPlace place = findClearPlace({.size = scaled,
@@ -205,7 +320,8 @@ ClearPlace FightingCapacityNode::sparingMore(Size size, const std::vector<Rect>&
                                                  .wanted = homeCentre(),
                                                  .alsoAvoid = toasts,
                                                  .layer = TIPS_LYAER_II,
-                                                 .sparesTexts = true});
+                                                 .sparesTexts = true,
+                                                 .alsoSpare = moreSpared()});
         const Rect box = boxOf(place.centre, scaled);
         if (!place.clear || takesAToastsPlace(box)) continue;
         if (const int fewer = readCovered(box); fewer < covered) {
@@ -286,12 +402,17 @@ void FightingCapacityNode::keepClear() {
                                                   .wanted = asked_->center(),
                                                   .alsoAvoid = toasts,
                                                   .layer = TIPS_LYAER_II,
-                                                  .sparesTexts = true});
+                                                  .sparesTexts = true,
+                                                  .alsoSpare = moreSpared()});
         return moveTo(beside.clear ? beside.centre : asked_->center());
     }
     // What comes under it moves it. A toast that comes after it does not: that one is to keep off the panel.
     const std::vector<Rect> beneath = controlsAndHeadings(TIPS_LYAER_II);
-    ClearPlaceWish wish{.narrowest = box.width, .layer = TIPS_LYAER_II, .obstacles = &beneath, .sparesTexts = true};
+    ClearPlaceWish wish{.narrowest = box.width,
+                        .layer = TIPS_LYAER_II,
+                        .obstacles = &beneath,
+                        .sparesTexts = true,
+                        .alsoSpare = moreSpared()};
     const auto away = placeToMoveTo(box, wish);
     if (!away && coversNone(box, beneath)) {
         // Over texts, with no place of its size that covers fewer, as when the guide comes to talk beside the ship's
@@ -338,7 +459,8 @@ void FightingCapacityNode::keepClear() {
                                                  .wanted = homeCentre(),
                                                  .alsoAvoid = toasts,
                                                  .layer = TIPS_LYAER_II,
-                                                 .sparesTexts = true});
+                                                 .sparesTexts = true,
+                                                 .alsoSpare = moreSpared()});
         const int asideCovers = aside.clear ? readCovered(boxAt(aside.centre)) : std::numeric_limits<int>::max();
         if (asideCovers <= readCovered(boxAt(to))) return moveTo(aside.centre);
         if (askedInVain_) {

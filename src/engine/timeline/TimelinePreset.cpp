@@ -52,6 +52,19 @@ void popOut(const Use& use) {
     through(use, Property::Opacity, {opacityOf(use), {}}, Ease::In);
 }
 
+/// Drawn whole from its first frame as it grows, so that nothing beneath ever shows through it.
+void growIn(const Use& use) {
+    through(use, Property::Scale, {scaleOf(use, use.by), scaleOf(use)});
+    use.timeline.addKey(use.node, Property::Opacity, {use.frames.from, {opacityOf(use).x, 0}, Ease::Step});
+}
+
+/// Drawn whole to its last frame as it shrinks, and then gone, so that nothing beneath ever shows through it.
+void shrinkOut(const Use& use) {
+    through(use, Property::Scale, {scaleOf(use), scaleOf(use, use.by)});
+    use.timeline.addKey(use.node, Property::Opacity, {use.frames.from, {opacityOf(use).x, 0}, Ease::Step});
+    use.timeline.addKey(use.node, Property::Opacity, {use.frames.to, {0, 0}, Ease::Step});
+}
+
 void slideIn(const Use& use) {
     through(use, Property::Offset, {use.by, {}});
     through(use, Property::Opacity, {{}, opacityOf(use), opacityOf(use)}, Ease::Out);
@@ -98,6 +111,8 @@ constexpr TimelinePreset kPresets[] = {
     {"fadeOut", fadeOut, 8, {}, Ease::Linear},
     {"popIn", popIn, 14, {0.7, 0.7}, Ease::BackOut},
     {"popOut", popOut, 8, {0.8, 0.8}, Ease::In},
+    {"growIn", growIn, 14, {0.8, 0.8}, Ease::BackOut},
+    {"shrinkOut", shrinkOut, 4, {0.9, 0.9}, Ease::In},
     {"stamp", popIn, 10, {3, 3}, Ease::CubicIn},
     {"slideIn", slideIn, 16, {0, -40}, Ease::CubicOut},
     {"slideOut", slideOut, 10, {0, -40}, Ease::In},

@@ -136,7 +136,10 @@ void BattleViewLogic::setBattle(bool replay) {
 
 void BattleViewLogic::clearUnits() {
     tanksData_.clear();
-    for (const Ref<TankLogic>& unit : std::exchange(units_, {})) unit->closeAtOnce();
+    reserves_.clear();
+    for (const Ref<TankLogic>& unit : std::exchange(units_, {})) {
+        if (unit->isOpen()) unit->closeAtOnce();
+    }
     for (Side& side : sides_) {
         for (Slot& slot : side) slot.unit = nullptr;
     }
@@ -230,6 +233,9 @@ void BattleViewLogic::battleEnd() {
     setAllOpacity(255);
     for (const Ref<TankLogic>& unit : units_) {
         if (unit->isOpen()) unit->stopAnim();
+    }
+    for (const Ref<TankLogic>& reserve : std::exchange(reserves_, {})) {
+        if (reserve->isOpen()) reserve->closeAtOnce();
     }
     for (Side& side : sides_) {
         for (Slot& slot : side) {

@@ -77,6 +77,8 @@ private:
     std::map<std::string, Ref<TankLogic>> tanksData_;
     /// Also those whose id another ship has taken.
     std::vector<Ref<TankLogic>> units_;
+    /// Those that sailed in during the battle, which leave with its end.
+    std::vector<Ref<TankLogic>> reserves_;
     TankBullet bullets_;
     std::optional<BattleSkillManager> skills_;
     /// The ships of the current reserve step, and how many of them have arrived.

@@ -61,6 +61,7 @@ void BattleViewLogic::playReserveUp(const pb::BattleAction& action) {
         if (!ship || findUnit(ship->id())) continue;
         const Ref<TankLogic> reserve = createTankData(*ship, right, index, BossKind::None);
         reserve->tankEnterReservePre();
+        reserves_.push_back(reserve);
         afterBattleDelay(kReserveInterval * count++, [reserve] { reserve->tankEnterReserve(); });
     }
     postAfterBattleDelay(kReserveNoticeDelay, event::Tank_Resever_Up{!right, count});

@@ -3,6 +3,7 @@
 #include "components/effects/Effects.h"
 #include "components/items/Portrait.h"
 #include "core/Lang.h"
+#include "model/fleet/OwnedId.h"
 #include "model/player/IconInfo.h"
 #include "model/player/PlayerData.h"
 #include "routes/HomeRoutes.h"
@@ -72,7 +73,8 @@ void CampwarRankingItemLogic::UpdateInfo(const pb::RankPlayer& given, int /*inde
         if (shine > 0) shine_ = &openEffect(node("Panel_Ranking_PHB"), kShines[shine - 1]);
     }
 
-    if (own || row.uid().size() <= 10) return removeClickEventListener(node("Panel_Ranking_PHB"));
+    // Any other player's row opens the card, a computer opponent's too; a vacant place has nobody behind it.
+    if (own || !isPresentId(row.uid())) return removeClickEventListener(node("Panel_Ranking_PHB"));
     const route::PlayerCard card{row.uid(), row.name(), row.head(), row.level(), row.power(), false};
     onClick("Panel_Ranking_PHB", [card] { open(card); });
 }

@@ -170,7 +170,9 @@ void GT_FightFinal::pathStep(int s, bool won, const Player* entry) {
     auto done = guard([this, s, won, kept] { finish(s, won, kept ? &*kept : nullptr); });
     if (!won || !Manager::get()._isMove) return done();
     Node& head = s <= 4 ? charList[s - 1]->node() : charList[s - 3]->node();
-    node("Node_ref").add<BracketMove>(EffectGlobalTournamentMove(Manager::get().getCurStep()), s, head, done);
+    node("Node_ref")
+        .add<BracketMove>(EffectGlobalTournamentMove(Manager::get().getCurStep(), PeakBracket::FinalFour), s, head,
+                          done);
 }
 
 void GT_FightFinal::finish(int s, bool won, const Player* entry) {

@@ -190,8 +190,8 @@ void GT_FightTeam::drawLine(int line, bool shown) {
     }
     const int slot = line <= 8 ? line : (line <= 12 ? line - 8 : 1);
     node("Node_ref")
-        .add<BracketMove>(EffectGlobalTournamentMove(Manager::get().getCurStep()), line, heads_[slot - 1]->node(),
-                          guard([this, line, last] {
+        .add<BracketMove>(EffectGlobalTournamentMove(Manager::get().getCurStep(), PeakBracket::Group), line,
+                          heads_[slot - 1]->node(), guard([this, line, last] {
                               node(lineName(line)).setVisible(true);
                               if (last) showWinner();
                           }));

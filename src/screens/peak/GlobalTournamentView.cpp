@@ -253,11 +253,15 @@ void GlobalTournamentView::countdownEnded(int roundBefore, int phase, int flag) 
     if ((roundBefore == 5 || roundBefore == 7) && phase == 1 && flag > 0) enter.set_roundnum(0);
     const int state = enter.state();
     if (roundBefore <= 0 && enter.playerstate() <= state) {
-        after(kRetryDelay, [] { model().sendMessage(REQUEST::ENTER); });
-        if (isResultStage(stage_.value_or(0))) {
+        // After a result stage the bracket is asked for behind the stage, so that its reply is drawn in the stage
+        // that follows: that is where the new results show, their lines running in.
+        const bool results = isResultStage(stage_.value_or(0));
+        after(kRetryDelay, [results] {
+            model().sendMessage(REQUEST::ENTER);
+            if (!results) return;
             manager()._isMove = true;
             model().requestPlayerList();
-        }
+        });
     } else if (oneOf(state, {3, 5, 17, 19}) || isSeriesStage(state) || flag > 0) {
         const auto next = [this, phase] {
             if (phase != 1) return model().sendMessage(REQUEST::ENTER);

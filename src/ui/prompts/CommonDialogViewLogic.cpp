@@ -3,7 +3,9 @@
 #include "core/Lang.h"
 #include "core/events/ViewEvents.h"
 #include "engine/layout/Layout.h"
+#include "engine/widgets/Panel.h"
 #include "ui/screen/FrameRanges.h"
+#include "ui/screen/HeldDim.h"
 #include "ui/toolkit/CCX.h"
 
 namespace zorvy {
@@ -34,6 +36,16 @@ void QuestionViewLogic::initUI(std::string_view left, std::string_view right, st
     bindAnswer(right, options_.rightText, options_.rightCallback);
     onClick(close, [this] { dismiss(); });
     prepareEntrance(getView());
+}
+
+void QuestionViewLogic::closeView(CloseRequest request) {
+    const bool leaving = isOpen() && !isClosing() && !isExiting();
+    AnimatedViewLogic::closeView(std::move(request));
+    if (Panel* dim = this->dim(); dim && leaving && isExiting()) HeldDim::get().holdFor(*this, *dim);
+}
+
+Panel* QuestionViewLogic::dim() {
+    return dynamic_cast<Panel*>(getView().findChild("gray_bg"));
 }
 
 void QuestionViewLogic::bindAnswer(std::string_view name, const std::optional<std::string>& caption,

@@ -5,11 +5,14 @@
 
 namespace zorvy {
 
+class Panel;
+
 /// A question whose answer runs once the dialog has left the stack. The last answer given during the exit counts.
 class QuestionViewLogic : public AnimatedViewLogic {
 public:
     /// Closes without any callback, not even the one for dismissing.
     void withdraw();
+    void closeView(CloseRequest request = {}) override;
 
 protected:
     QuestionViewLogic(std::string layout, DialogOptions options);
@@ -23,6 +26,8 @@ protected:
 
 private:
     void bindAnswer(std::string_view name, const std::optional<std::string>& caption, std::function<void()> callback);
+    /// What it lays over the screens behind it.
+    Panel* dim();
 };
 
 /// The game's modal question box. Features open it through `showDialog` of core/Prompts.h.

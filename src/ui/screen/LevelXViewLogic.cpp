@@ -1,12 +1,12 @@
 #include "ui/screen/LevelXViewLogic.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/events/MenuEvents.h"
 #include "engine/timeline/Timeline.h"
 #include "engine/widgets/Panel.h"
 #include "ui/screen/FrameRanges.h"
+#include "ui/screen/HeldDim.h"
 #include "ui/screen/ViewStack.h"
 
 namespace zorvy {
@@ -15,14 +15,6 @@ namespace {
 
 constexpr int kBackGrayOpacity = 190;
 constexpr float kPopupSpeed = 1.5f;
-
-/// The dim that a panel beneath the given one needs for what lies behind both to be as dark as `target` alone.
-int dimBeneath(const Panel& above, int target) {
-    const double cover = above.getFillOpacity() / 255.0 * above.getOpacity() / 255.0;
-    const double wanted = target / 255.0;
-    const double under = cover >= 1 ? 0 : std::max(0.0, 1 - (1 - wanted) / (1 - cover));
-    return static_cast<int>(std::ceil(under * 255));
-}
 
 /// The open frames of every kind, oldest first.
 struct OpenFrames : Service<OpenFrames> {
@@ -165,11 +157,13 @@ void LevelXViewLogic::takeDimOver(LevelXViewLogic& lower) {
 
 void LevelXViewLogic::handDimDown() {
     const std::vector<Ref<LevelXViewLogic>>& frames = OpenFrames::get().all;
-    if (frames.size() < 2 || frames.back().get() != this) return;
     // A popup that takes no taps beside it still dims.
     auto* own = dynamic_cast<Panel*>(getView().findChild("gray_bg"));
-    Panel* beneath = frames[frames.size() - 2]->background();
-    if (!own || !beneath) return;
+    if (!own) return;
+    Panel* beneath =
+        frames.size() >= 2 && frames.back().get() == this ? frames[frames.size() - 2]->background() : nullptr;
+    // With no popup beneath to take it, the dim stays a moment for whatever comes next.
+    if (!beneath) return HeldDim::get().holdFor(*this, *own);
     // As this dim lifts, the one beneath comes up under it, so that what lies behind both stays as dim as it was and
     // only the popup beneath brightens.
     every(0,

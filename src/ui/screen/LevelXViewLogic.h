@@ -37,7 +37,8 @@ private:
     Panel* background();
     /// The dim this frame lays behind its view while on top.
     int backGray() const;
-    /// An exit has started on top of another popup: that one's dim takes over as this one's lifts.
+    /// An exit has started: the dim of the popup beneath takes over as this one's lifts, or where there is none, the
+    /// dim is held for what may come next.
     void handDimDown();
     /// This frame opens over another: its dim takes over from that one's as it comes up.
     void takeDimOver(LevelXViewLogic& lower);

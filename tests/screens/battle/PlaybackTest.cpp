@@ -739,6 +739,26 @@ TEST_F(PlaybackTest, AReserveStepGoesOnOnceWhenItsShipsHaveArrived) {
     expectHitPointsOf(battle);
 }
 
+// The reserves that came in leave with the battle's end; the ships that opened it stay under the result.
+TEST_F(PlaybackTest, TheReservesThatCameInLeaveWhenTheBattleEnds) {
+    frameTime = .1f;
+    const MadeUpBattle battle({.seed = 3, .type = BATTLE_TYPE_ARENA, .shipsASide = 4, .actions = 40});
+    enter(battle);
+    ASSERT_TRUE(playToEnd());
+    int afloat = 0;
+    for (const pb::BattlePlayer* side : {&battle.start.atkplayer(), &battle.start.defplayer()}) {
+        for (int index = 0; index < side->tanklist_size(); ++index) {
+            const std::string& id = side->tanklist(index).id();
+            TankLogic* unit = scene()->findUnit(id);
+            if (!unit || battle.finalHp.at(id) <= 0) continue;
+            const bool shown = unit->isOpen() && unit->isVisible();
+            EXPECT_EQ(shown, index < kFieldSlots) << id;
+            if (index >= kFieldSlots) ++afloat;
+        }
+    }
+    ASSERT_GT(afloat, 0);
+}
+
 // A sunk ship leaves its slot to the reserve as soon as it has gone down, without lingering.
 TEST_F(PlaybackTest, ASunkShipMakesWayForItsReserveAtOnce) {
     frameTime = .05f;

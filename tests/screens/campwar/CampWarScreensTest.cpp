@@ -12,6 +12,7 @@
 #include "protocol/camp_war.pb.h"
 #include "protocol/ranking.pb.h"
 #include "protocol/shop.pb.h"
+#include "routes/HomeRoutes.h"
 #include "screens/campwar/CampwarInterfaceViewLogic.h"
 #include "screens/campwar/CampwarMapViewLogic.h"
 #include "screens/campwar/CampwarRecordViewLogic.h"
@@ -127,6 +128,24 @@ TEST_F(CampWarScreensTest, TheRankingFilterMovesWithTheReplyAndShowsHeldListsAtO
         EXPECT_TRUE(shows("正义一"));
     }
     EXPECT_TRUE(server.sent<pb::DceRankList>().empty());
+}
+
+// A computer opponent's row opens its card as another player's does; a vacant place has nobody to show.
+TEST_F(CampWarScreensTest, ARankingRowOfAComputerOpponentOpensItsCardAndAVacantPlaceNothing) {
+    postEvent(event::Camp_War_Interface_Enter{2});
+    server.push<pb::DseCampBattleData>("openday: true");
+    settle();
+    server.push<pb::DseRankList>(
+        R"(type: 6 camp: 1 rank: 0 data { list { rank: 1 uid: "20001" name: "电脑一" } list { rank: 2 } })");
+    settle();
+    Opened<route::PlayerCard> cards;
+    tap("-");
+    settle();
+    EXPECT_TRUE(cards.empty());
+    tap("电脑一");
+    settle();
+    ASSERT_EQ(cards.size(), 1u);
+    EXPECT_EQ(cards[0].uid, "20001");
 }
 
 TEST_F(CampWarScreensTest, TheEntranceHasTheHomeButtonWithoutATitle) {

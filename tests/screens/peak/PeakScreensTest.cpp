@@ -9,6 +9,7 @@
 #include "core/events/GuideEvents.h"
 #include "engine/input/Input.h"
 #include "engine/render/Sprite.h"
+#include "engine/text/Label.h"
 #include "model/modes/GlobalTournamentData.h"
 #include "model/player/PlayerData.h"
 #include "routes/ActivityRoutes.h"
@@ -246,6 +247,91 @@ TEST_F(PeakScreensTest, AQuarterSwitchEndsTheRunningTrailsBeforeTheNewQuarterIsD
 }
 
 // A record of no wins is still a record: only a player whose wins the server leaves out shows none.
+// The group's bracket keeps its own lines in the stages in which the final four's draws its semi-finals.
+TEST_F(PeakScreensTest, AGroupsQuarterFinalWinnerTrailsToItsSeatDuringTheSemiFinalStages) {
+    server.push<pb::DseGlobalContestTime>("version: 1");
+    openHub();
+    enter(fmt::format("state: 25 roundnum: 0 nexttime: {} playerstate: 25", zone() + 600));
+    tap("Button_enter");
+    settle();
+    std::string seats;
+    for (int place = 1; place <= 60; ++place) {
+        const bool held = place <= 32 || place == 57;
+        seats +=
+            fmt::format(R"(playerlist {{ uid: "{}" name: "p{}" }} )", held ? 1000 + (place - 1) % 32 + 1 : 0, place);
+    }
+    Manager::get()._isMove = true;
+    server.push<pb::DseGlobalContestData>(seats);
+    nextFrame();
+    ASSERT_NE(ViewStack::get().getLogicLvByName("GT_FightTeam").logic, nullptr);
+    EXPECT_FALSE(findShown("leitai_line5"));
+    advance(2);
+    EXPECT_TRUE(findShown("leitai_line5"));
+}
+
+// Once the champion is decided, before the final's result is drawn, the semi-finals' winners still run along the
+// final four's own lines to their seats.
+TEST_F(PeakScreensTest, AfterTheFinalTheSemiFinalistsTrailsRunAlongTheFinalFoursLines) {
+    server.push<pb::DseGlobalContestTime>("version: 1");
+    openHub();
+    enter(fmt::format("state: 29 roundnum: 0 nexttime: {} playerstate: 29", zone() + 600));
+    std::string seats;
+    for (int place = 1; place <= 56; ++place) seats += R"(playerlist { uid: "0" } )";
+    for (const char* name : {"甲", "乙", "丙", "丁", "甲", "乙", "0"}) {
+        seats += fmt::format(R"(playerlist {{ uid: "{}" name: "{}" }} )", name == std::string("0") ? "0" : name, name);
+    }
+    tap("Button_enter");
+    server.push<pb::DseGlobalContestData>(seats);
+    settle();
+    ASSERT_NE(ViewStack::get().getLogicLvByName("GT_FightFinal").logic, nullptr);
+    const auto finalist = [this](const char* head) -> std::string {
+        const Node* seat = findShown(head);
+        const auto* name = seat ? dynamic_cast<const Label*>(seat->findChild("Text_name")) : nullptr;
+        return name && name->isVisible() ? name->getString() : "";
+    };
+    EXPECT_EQ(finalist("ProjectNode_15"), "乙");
+
+    Manager::get()._isMove = true;
+    server.push<pb::DseGlobalContestData>(seats);
+    nextFrame();
+    EXPECT_EQ(finalist("ProjectNode_12"), "");
+    EXPECT_EQ(finalist("ProjectNode_15"), "");
+    advance(2);
+    EXPECT_EQ(finalist("ProjectNode_12"), "甲");
+    EXPECT_EQ(finalist("ProjectNode_15"), "乙");
+    EXPECT_FALSE(Manager::get()._isMove);
+}
+
+// The bracket left open across the end of the final's result stage is asked for behind the next stage, so that its
+// reply is drawn in that stage: with its title and the champion running in.
+TEST_F(PeakScreensTest, ABracketOpenAcrossTheEndOfAResultStageRedrawsInTheStageThatFollows) {
+    server.push<pb::DseGlobalContestTime>("version: 1");
+    openHub();
+    enter(fmt::format("state: 29 roundnum: 0 nexttime: {} playerstate: 29", zone() + 3));
+    std::string seats;
+    for (int place = 1; place <= 56; ++place) seats += R"(playerlist { uid: "0" } )";
+    for (const char* name : {"甲", "乙", "丙", "丁", "甲", "乙", "甲"}) {
+        seats += fmt::format(R"(playerlist {{ uid: "{}" name: "{}" }} )", name, name);
+    }
+    tap("Button_enter");
+    server.push<pb::DseGlobalContestData>(seats);
+    settle();
+    ASSERT_NE(ViewStack::get().getLogicLvByName("GT_FightFinal").logic, nullptr);
+    EXPECT_EQ(textOf("Text_title2"), getLang("peakArena_info_29"));
+    server.clearSent();
+    advance(5);
+    EXPECT_EQ(server.sentNames(), (std::vector<std::string>{"DceEnterGlobalContest", "DceGlobalContestData"}));
+    // The server answers in the order asked.
+    enter(fmt::format("state: 30 roundnum: 0 nexttime: {} playerstate: 30", zone() + 600));
+    server.push<pb::DseGlobalContestData>(seats);
+    advance(3);
+    EXPECT_EQ(textOf("Text_title2"), getLang("peakArena_info_30"));
+    const Node* champion = findShown("ProjectNode_18");
+    const auto* name = champion ? dynamic_cast<const Label*>(champion->findChild("Text_1")) : nullptr;
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->getString(), "甲");
+}
+
 TEST_F(PeakScreensTest, TheTopListShowsARecordOfNoWinsAndNoneWhereTheWinsAreMissing) {
     server.push<pb::DseGlobalContestData>(R"(playerlist { uid: "11" name: "甲" wintimes: 0 falsetimes: 3 region: 1 }
                                              playerlist { uid: "12" name: "乙" falsetimes: 2 region: 1 })");
