@@ -244,15 +244,16 @@ TEST_F(FleetScreensTest, TheOneKeySaleTellsOfTheReturnsOnlyWhenTheServerHasDisma
     EXPECT_EQ(prompts.takeToasts(), std::vector<std::string>{"获得:500金币"});
 }
 
-/// Every node of that name shown on the layer, in window coordinates.
-std::vector<Rect> shownOn(LAYER_TYPE layer, std::string_view name) {
+/// Every node of that name shown on the layer, in window coordinates, at least as opaque as `faintest` of 255.
+std::vector<Rect> shownOn(LAYER_TYPE layer, std::string_view name, float faintest = 0) {
     std::vector<Rect> found;
-    const std::function<void(Node&)> visit = [&](Node& node) {
+    const std::function<void(Node&, float)> visit = [&](Node& node, float opacity) {
         if (!node.isVisible()) return;
-        if (node.getName() == name) found.push_back(node.getWorldBox());
-        for (const Ref<Node>& child : node.getChildren()) visit(*child);
+        opacity *= static_cast<float>(node.getOpacity()) / 255;
+        if (node.getName() == name && opacity >= faintest) found.push_back(node.getWorldBox());
+        for (const Ref<Node>& child : node.getChildren()) visit(*child, opacity);
     };
-    visit(SceneHelper::get().getLayer(layer));
+    visit(SceneHelper::get().getLayer(layer), 255);
     return found;
 }
 
@@ -317,9 +318,11 @@ TEST_F(FleetScreensTest, ThePowerPanelAndTheToastsOfTheLineUpKeepOffEachOtherAnd
                 const std::vector<Rect> strips = shownOn(TIPS_LYAER, "word_bg");
                 // While it pops back from a smaller size, the room that it takes is that of its size at rest, with a
                 // gap that shows them as two things.
+                // A toast that has just come up faint looks again for its place at the toasts' next look.
                 if (!panels.empty()) {
                     const Rect room = panel.restingBox();
-                    EXPECT_TRUE(coversNone({room.x - 7, room.y - 7, room.width + 14, room.height + 14}, strips))
+                    const std::vector<Rect> seen = shownOn(TIPS_LYAER, "word_bg", 64);
+                    EXPECT_TRUE(coversNone({room.x - 7, room.y - 7, room.width + 14, room.height + 14}, seen))
                         << name << ", step " << step;
                 }
                 // A toast comes up transparent, and looks again for its place in the next frame, as the line-up has
