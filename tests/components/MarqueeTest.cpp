@@ -6,6 +6,7 @@
 #include "core/events/ViewEvents.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
+#include "engine/text/RichText.h"
 #include "engine/widgets/Button.h"
 #include "protocol/broadcast.pb.h"
 #include "tables/MessageTables.h"
@@ -418,6 +419,60 @@ TEST_F(MarqueeTest, TheBannerStandsInAPagesTopBarBesideItsTitleRatherThanOverIts
     EXPECT_TRUE(box->intersection(title.getWorldBox()).empty());
     for (const Label* line : lines) EXPECT_TRUE(box->intersection(line->getWorldBox()).empty());
     screenshot("banner_beside_a_title");
+}
+
+// As on the salute's page, which opens over the harbour: its lines fill the middle of the upper third, and its list of
+// winners beside them writes each line in runs of colours. The banner grows in beside the lines, below the harbour's
+// top bar, which the page hides once it has come in, or over the list's first row before it fills. It takes the top
+// row as soon as that is free, while it still grows in, and leaves a row of coloured runs that fills beneath it as it
+// leaves a plain text.
+TEST_F(MarqueeTest, TheBannerTakesTheTopRowThatAPageFreesAndLeavesAListRowThatFillsBeneathIt) {
+    for (const bool rowFillsLater : {false, true}) {
+        SCOPED_TRACE(rowFillsLater ? "a row fills beneath it" : "the harbour's top bar goes beneath the page");
+        Node& screen = narrowScreen();
+        addButton(screen, {894, 587, 50, 50});
+        for (float top = 580; top > 420; top -= 30) {
+            auto& line = screen.add<Label>("活动期间，每次鸣炮都可获得丰厚奖励", 20);
+            line.setAnchorPoint({});
+            line.setPosition({330, top - line.getContentSize().height});
+        }
+        Node& harbour = screen.add<Node>();
+        for (float x = 20; x < 880; x += 140) {
+            auto& figure = harbour.add<Label>("53,240K", 20);
+            figure.setAnchorPoint({});
+            figure.setPosition({x, 604});
+        }
+        CompRollText::createBase(pattern, bar);
+        bar.setVisible(false);
+        broadcastGlobal();
+        advance(2.0 / 60);
+        ASSERT_TRUE(findShown("banner"));
+        const Rect first = findShown("banner")->getWorldBox();
+        ASSERT_LT(first.center().y, 600) << "below the harbour's top bar at first";
+        auto& row = screen.add<RichText>(std::vector<TextRun>{{.text = " 9:00  恭喜1区", .color = Color::rgb(0xFFFFFF)},
+                                                              {.text = "铁血舰长", .color = Color::rgb(0x40A0FF)},
+                                                              {.text = "获得大奖", .color = Color::rgb(0xFFFFFF)}});
+        row.setPosition(first.center());
+        row.setVisible(false);
+        if (rowFillsLater) {
+            advance(1);
+            ASSERT_TRUE(bannerBox());
+            row.setVisible(true);
+            advance(.6);
+        } else {
+            harbour.setVisible(false);
+            advance(1);
+        }
+        const auto box = bannerBox();
+        ASSERT_TRUE(box);
+        if (rowFillsLater) {
+            EXPECT_TRUE(box->intersection(row.getWorldBox()).empty()) << box->center().x << "," << box->center().y;
+        } else {
+            EXPECT_GT(box->center().y, 600);
+        }
+        screen.removeFromParent();
+        advance(20);
+    }
 }
 
 // As when a commander's card is revealed on a narrow window: the card fills the middle, the headings the top and the

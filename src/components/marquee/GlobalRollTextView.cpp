@@ -12,6 +12,7 @@
 #include "core/events/ViewEvents.h"
 #include "engine/action/Actions.h"
 #include "engine/text/Label.h"
+#include "engine/text/RichText.h"
 #include "engine/timeline/Timeline.h"
 #include "ui/screen/ClearPlace.h"
 #include "ui/screen/SceneHelper.h"
@@ -31,6 +32,8 @@ constexpr float kTopShare = 1.f / 3;
 /// For so many frames after a screen has opened or closed beneath it, it looks in each, while that screen comes in or
 /// goes.
 constexpr int kScreenEntrance = 30;
+/// A place nearer the top of the window by more than this wins over the one where it grows in.
+constexpr float kNearerTop = 16;
 /// How long it takes to fade out where it must leave its place.
 constexpr float kFadeOut = .08f;
 
@@ -81,6 +84,27 @@ void standBesideTitles(std::vector<Rect>& obstacles) {
             break;
         }
     }
+}
+
+void collectRichTexts(const Node& node, Rect clip, std::vector<Rect>& found) {
+    if (!node.isVisible() || node.getOpacity() <= 0) return;
+    if (const auto* text = dynamic_cast<const RichText*>(&node); text && !text->getPlainText().empty()) {
+        if (const Rect box = node.getWorldBox().intersection(clip); !box.empty()) found.push_back(box);
+    }
+    if (node.clipsChildren()) clip = clip.intersection(node.getWorldBox());
+    if (clip.empty()) return;
+    for (const Ref<Node>& child : node.getChildren()) collectRichTexts(*child, clip, found);
+}
+
+/// The lines that a screen writes in runs of several colours, as the names and prizes of a list of winners: the banner
+/// spares them as it spares its plain texts.
+std::vector<Rect> shownRichTexts() {
+    std::vector<Rect> found;
+    const Rect window{0, 0, winSize().width, winSize().height};
+    for (int layer = TEMP_SCENE + 1; layer < VIDEO_LYAER; ++layer) {
+        collectRichTexts(SceneHelper::get().getLayer(static_cast<LAYER_TYPE>(layer)), window, found);
+    }
+    return found;
 }
 
 struct GlobalBroadcasts : Service<GlobalBroadcasts> {
@@ -145,7 +169,8 @@ GlobalRollTextView::Surroundings GlobalRollTextView::surroundings() {
         around.obstacles = controlsAndHeadings(VIDEO_LYAER);
         standBesideTitles(around.obstacles);
         around.spared = shownTexts(VIDEO_LYAER);
-        for (const std::vector<Rect>& spared : {shownFigures(VIDEO_LYAER), shownPopupPanels(VIDEO_LYAER)}) {
+        for (const std::vector<Rect>& spared :
+             {shownRichTexts(), shownFigures(VIDEO_LYAER), shownPopupPanels(VIDEO_LYAER)}) {
             around.spared.insert(around.spared.end(), spared.begin(), spared.end());
         }
     });
@@ -215,7 +240,33 @@ void GlobalRollTextView::lookAgain() {
         }
         return;
     }
+    if (growing_) return growAtTheBest(around);
     if (!mayStay(around)) move();
+}
+
+// While it grows in from a line nobody reads it yet, so it takes at once a place that covers fewer of the texts or
+// stands nearer the top, as the row at the top that a page's top bar leaves once the harbour beneath the page has gone.
+void GlobalRollTextView::growAtTheBest(const Surroundings& around) {
+    const auto place = bestPlace(around);
+    if (!place) return wait();
+    const Rect box = keptBox();
+    const Vec2 at = node("banner").getWorldBox().center();
+    if (std::abs(place->place.centre.x - at.x) < 1 && std::abs(place->place.width - box.width) < 1 &&
+        std::abs(place->place.centre.y - at.y) < 1) {
+        return;
+    }
+    if (mayStay(around)) {
+        const auto covered = static_cast<int>(std::ranges::count_if(
+            around.spared, [&](const Rect& spared) { return !box.intersection(spared).empty(); }));
+        const auto fromTop = [](Vec2 centre) {
+            return winSize().height - centre.y + std::abs(centre.x - winSize().width / 2);
+        };
+        const bool better = place->covered < covered ||
+                            (place->covered == covered && fromTop(place->place.centre) + kNearerTop < fromTop(at));
+        if (!better) return;
+    }
+    standAt(place->place);
+    growIn();
 }
 
 void GlobalRollTextView::watchFrames(int frames) {
@@ -227,7 +278,9 @@ void GlobalRollTextView::growIn() {
     if (leaving_) return;
     growing_ = true;
     playByName(TL_GlobalBroadcast.In);
-    after(static_cast<double>(TL_GlobalBroadcast.In.to) / Timeline::kFramesPerSecond, [this] {
+    // Grown in again elsewhere, it has grown in only once the last of its entrances has ended.
+    after(static_cast<double>(TL_GlobalBroadcast.In.to) / Timeline::kFramesPerSecond, [this, entrance = ++entrances_] {
+        if (entrance != entrances_) return;
         growing_ = false;
         holding_ = false;
     });
@@ -235,21 +288,9 @@ void GlobalRollTextView::growIn() {
     watchFrames(TL_GlobalBroadcast.In.to);
 }
 
-// While it grows in from a line nobody reads it yet, and it starts again at once where it is to stand; standing, it
-// fades out first, its words held, so that it never jumps across the window.
+// Standing, it fades out first, its words held, so that it never jumps across the window.
 void GlobalRollTextView::move() {
     Node& banner = node("banner");
-    if (growing_) {
-        const auto place = bestPlace(surroundings());
-        if (!place) return wait();
-        const Rect box = keptBox();
-        if (std::abs(place->place.centre.x - box.center().x) < 1 && std::abs(place->place.width - box.width) < 1 &&
-            std::abs(place->place.centre.y - banner.getWorldBox().center().y) < 1) {
-            return;
-        }
-        standAt(place->place);
-        return growIn();
-    }
     moving_ = true;
     holding_ = true;
     CompRollText::coverBase(false);

@@ -40,6 +40,7 @@ private:
     std::optional<SparingPlace> bestPlace(const Surroundings& around);
     bool mayStay(const Surroundings& around);
     void lookAgain();
+    void growAtTheBest(const Surroundings& around);
     /// Looks in each of so many frames, while the screen beneath comes in.
     void watchFrames(int frames);
     void growIn();
@@ -65,6 +66,7 @@ private:
     float fullWidth_ = 0;
     /// For how many more frames it looks in each.
     int watchedFrames_ = 0;
+    int entrances_ = 0;
     OverlayRoom::Claim claim_ = 0;
 };
 
