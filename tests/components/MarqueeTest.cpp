@@ -4,6 +4,7 @@
 #include "core/Utils.h"
 #include "core/events/SocialEvents.h"
 #include "core/events/ViewEvents.h"
+#include "engine/input/Clickable.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "engine/text/RichText.h"
@@ -473,6 +474,45 @@ TEST_F(MarqueeTest, TheBannerTakesTheTopRowThatAPageFreesAndLeavesAListRowThatFi
         screen.removeFromParent();
         advance(20);
     }
+}
+
+// As when a page closes over the harbour: the banner stands on the page, and the harbour's row of buttons, which comes
+// beneath it as the page fades out, sends it elsewhere. It fades out and grows in at its new place only once the
+// page has gone, rather than over the page's last sight.
+TEST_F(MarqueeTest, TheBannerThatAPageLeavingSendsElsewhereGrowsInOnceThePageHasGone) {
+    CompRollText::createBase(pattern, bar);
+    bar.setVisible(false);
+    broadcastGlobal();
+    advance(1);
+    const auto first = bannerBox();
+    ASSERT_TRUE(first);
+    Node& harbour = SceneHelper::get().getLayer(BASE_LYAER).add();
+    for (float x = 0; x < winSize().width; x += 80) addButton(harbour, {x, first->y, 76, first->height});
+    harbour.setVisible(false);
+
+    // As a page that has begun to leave, it no longer takes the taps that would reach the harbour.
+    const std::function<void(Node&)> letTapsThrough = [&](Node& node) {
+        if (auto* clickable = node.findComponent<Clickable>()) clickable->setEnabled(false);
+        for (const Ref<Node>& child : node.getChildren()) letTapsThrough(*child);
+    };
+    letTapsThrough(SceneHelper::get().getLayer(LEVEL_BASE_II_LYAER));
+    letTapsThrough(SceneHelper::get().getLayer(BASE_II_LYAER));
+    page->closeView();
+    harbour.setVisible(true);
+    int frames = 0;
+    for (; page->isOpen() && frames < 120; ++frames) {
+        advance(1.0 / 60);
+        const Node* banner = findShown("banner");
+        if (!banner || !page->isOpen()) continue;
+        EXPECT_LT(apart(banner->getWorldBox().center(), first->center()), 1) << "frame " << frames;
+    }
+    EXPECT_GT(frames, 3) << "the page fades out";
+    advance(1);
+    const auto box = bannerBox();
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(box->top() <= first->y + 4 || box->y >= first->top() - 4) << box->center().y;
+    harbour.removeFromParent();
+    advance(20);
 }
 
 // As when a commander's card is revealed on a narrow window: the card fills the middle, the headings the top and the

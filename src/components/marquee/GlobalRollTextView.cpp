@@ -9,6 +9,7 @@
 
 #include "core/Config.h"
 #include "core/Scheduler.h"
+#include "core/events/MenuEvents.h"
 #include "core/events/ViewEvents.h"
 #include "engine/action/Actions.h"
 #include "engine/text/Label.h"
@@ -134,6 +135,18 @@ void GlobalRollTextView::initEventListener() {
         showNext();
     });
     registerEventListener<event::ViewOpt>([this] { watchFrames(kScreenEntrance); });
+    registerEventListener<event::MainUI_PageLeaving>([this](const event::MainUI_PageLeaving& leaving) {
+        leavingPage_ = leaving.page;
+        watchFrames(kScreenEntrance);
+    });
+}
+
+// A page that fades out shows what lies beneath it through its own lines until it has gone: the banner that must leave
+// its place over the page grows in at the new one only then, rather than over the page's last sight.
+bool GlobalRollTextView::pageLeaving() {
+    if (const BaseLogic* page = leavingPage_.get(); page && page->isOpen()) return true;
+    leavingPage_ = nullptr;
+    return false;
 }
 
 void GlobalRollTextView::onOpen() {
@@ -233,6 +246,7 @@ void GlobalRollTextView::lookAgain() {
     if (moving_) return;
     const Surroundings around = surroundings();
     if (waiting_) {
+        if (pageLeaving()) return;
         if (const auto place = bestPlace(around)) {
             waiting_ = false;
             standAt(place->place);
@@ -247,6 +261,10 @@ void GlobalRollTextView::lookAgain() {
 // While it grows in from a line nobody reads it yet, so it takes at once a place that covers fewer of the texts or
 // stands nearer the top, as the row at the top that a page's top bar leaves once the harbour beneath the page has gone.
 void GlobalRollTextView::growAtTheBest(const Surroundings& around) {
+    if (pageLeaving()) {
+        if (!mayStay(around)) wait();
+        return;
+    }
     const auto place = bestPlace(around);
     if (!place) return wait();
     const Rect box = keptBox();
@@ -297,7 +315,7 @@ void GlobalRollTextView::move() {
     banner.runAction(act::sequence(act::fadeOut(kFadeOut), act::call(guard([this] {
                                        moving_ = false;
                                        const auto place = bestPlace(surroundings());
-                                       if (!place) return wait();
+                                       if (!place || pageLeaving()) return wait();
                                        standAt(place->place);
                                        growIn();
                                    }))));

@@ -39,6 +39,8 @@ private:
     /// Where it is to stand now; nothing when it is to wait.
     std::optional<SparingPlace> bestPlace(const Surroundings& around);
     bool mayStay(const Surroundings& around);
+    /// Whether a page that fades out still shows.
+    bool pageLeaving();
     void lookAgain();
     void growAtTheBest(const Surroundings& around);
     /// Looks in each of so many frames, while the screen beneath comes in.
@@ -68,6 +70,7 @@ private:
     int watchedFrames_ = 0;
     int entrances_ = 0;
     OverlayRoom::Claim claim_ = 0;
+    Weak<const BaseLogic> leavingPage_;
 };
 
 }  // namespace zorvy
