@@ -13,6 +13,7 @@
 #include "tables/MessageTables.h"
 #include "tests/components/ComponentTest.h"
 #include "tests/support/Recorders.h"
+#include "ui/screen/ClearPlace.h"
 #include "ui/screen/SceneHelper.h"
 
 namespace zorvy {
@@ -513,6 +514,42 @@ TEST_F(MarqueeTest, TheBannerThatAPageLeavingSendsElsewhereGrowsInOnceThePageHas
     EXPECT_TRUE(box->top() <= first->y + 4 || box->y >= first->top() - 4) << box->center().y;
     harbour.removeFromParent();
     advance(20);
+}
+
+// As in the harbour, where a toast stands in the marquee's row below the top bar and the rows beneath are full of
+// buttons: the only place left lies over the top bar's counters. The banner waits for the toast to go rather than hide
+// a counter meanwhile, and then stands in the marquee's row.
+TEST_F(MarqueeTest, TheBannerWaitsForAToastThatHoldsTheOnlyPlaceClearOfTextsRatherThanCoverOne) {
+    Node& screen = narrowScreen();
+    for (float x = 0; x < 960; x += 80) {
+        for (float y = 0; y < 440; y += 80) addButton(screen, {x, y, 76, 76});
+    }
+    std::vector<Label*> counters;
+    for (float x = 20; x < 900; x += 140) {
+        auto& counter = screen.add<Label>("53,240K", 20);
+        counter.setAnchorPoint({});
+        counter.setPosition({x, 604});
+        counters.push_back(&counter);
+    }
+    const Rect toast{300, 520, 360, 40};
+    const OverlayRoom::Claim claim = OverlayRoom::get().claim([&] { return std::vector<Rect>{toast}; });
+    CompRollText::createBase(pattern, bar);
+    bar.setVisible(false);
+    broadcastGlobal();
+    for (int tenth = 0; tenth < 15; ++tenth) {
+        advance(.1);
+        if (const auto box = bannerBox()) {
+            for (const Label* counter : counters) {
+                EXPECT_TRUE(box->intersection(counter->getWorldBox()).empty()) << tenth << ": " << box->center().y;
+            }
+        }
+    }
+    OverlayRoom::get().release(claim);
+    advance(1);
+    const auto box = bannerBox();
+    ASSERT_TRUE(box);
+    EXPECT_LE(box->top(), 604);
+    EXPECT_GT(box->y, 476);
 }
 
 // As when a commander's card is revealed on a narrow window: the card fills the middle, the headings the top and the

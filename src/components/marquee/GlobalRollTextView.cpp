@@ -188,6 +188,7 @@ GlobalRollTextView::Surroundings GlobalRollTextView::surroundings() {
         }
     });
     around.overlays = OverlayRoom::get().takenBesides(claim_);
+    // Last among the obstacles, where a look that leaves them aside finds them.
     around.obstacles.insert(around.obstacles.end(), around.overlays.begin(), around.overlays.end());
     return around;
 }
@@ -227,7 +228,16 @@ std::optional<SparingPlace> GlobalRollTextView::bestPlace(const Surroundings& ar
     // Over texts at the top while the window has room for it clear of them all, it would hide them for nothing; it
     // waits instead for a screen that leaves it its strip.
     const float height = node("banner").getContentSize().height;
-    if (place->covered > 0 && hasRoomElsewhere(around, {place->place.width, height})) return std::nullopt;
+    if (place->covered == 0) return place;
+    if (hasRoomElsewhere(around, {place->place.width, height})) return std::nullopt;
+    // A toast or the power panel that holds the place which would spare the texts goes within a second or two, as one
+    // in the harbour's marquee row: it waits for it rather than hide a text meanwhile.
+    Surroundings withoutOverlays = around;
+    withoutOverlays.obstacles.resize(around.obstacles.size() - around.overlays.size());
+    withoutOverlays.overlays.clear();
+    if (const auto spared = placeNear(withoutOverlays, fullWidth_); spared && spared->covered < place->covered) {
+        return std::nullopt;
+    }
     return place;
 }
 
