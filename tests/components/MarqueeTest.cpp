@@ -241,6 +241,25 @@ TEST_F(MarqueeTest, TheWordsOfABannerThatMovesToANarrowerPlaceComeInAtOnce) {
     EXPECT_LE(*readFrom - *standsFrom, 20) << "the banner stood empty from frame " << *standsFrom;
 }
 
+// Its words come in at the middle of its window, as they come in at the middle of the window when it stands across it,
+// so that its first words show as soon as it has grown in, rather than roll up to them through an empty strip.
+TEST_F(MarqueeTest, TheBannersFirstWordsShowAsSoonAsItHasGrownIn) {
+    Node& screen = narrowScreen();
+    addButton(screen, {0, 560, 320, 80});
+    CompRollText::createBase(pattern, bar);
+    bar.setVisible(false);
+    broadcastGlobal();
+    for (int frame = 0; frame < 60 && !bannerBox(); ++frame) advance(1.0 / 60);
+    ASSERT_TRUE(bannerBox());
+    const Node* words = SceneHelper::get().getLayer(VIDEO_LYAER).findChild("word_bg");
+    ASSERT_TRUE(words);
+    const Rect window = words->getWorldBox();
+    EXPECT_TRUE(std::ranges::any_of(words->getChildren(), [&](const Ref<Node>& text) {
+        const Rect shown = text->getWorldBox().intersection(window);
+        return text->isVisible() && shown.width >= window.width / 3;
+    }));
+}
+
 // The banner keeps to the upper third of the window, its top strip first, on every screen: where that holds only
 // controls, or texts while the window has room clear of them lower down, it waits rather than stand in the middle.
 TEST_F(MarqueeTest, TheBannerKeepsToTheTopOfTheWindowOrWaits) {

@@ -155,6 +155,9 @@ void GlobalRollTextView::onOpen() {
         [this] { return waiting_ || moving_ ? std::vector<Rect>{} : std::vector<Rect>{keptBox()}; });
     fullWidth_ = node("banner").getContentSize().width;
     texts_.emplace(text("word"), node("word_bg"));
+    // Its words come in at the middle of its window, as they come in at the middle of the window when it stands across
+    // it, so that a player reads its first words as soon as it has grown in.
+    texts_->enterAt(.5f);
     tick_ = Scheduler::get().schedule(std::function<void(float)>(guard([this](float dt) { tick(dt); })), 0);
     setFrameEventCallFunc([this](const std::string& event) {
         if (event == "hide") closeView();
@@ -364,9 +367,9 @@ void GlobalRollTextView::standAt(const ClearPlace& place) {
     banner.setContentSize({place.width, size.height});
     banner.setPosition(banner.getParent()->convertToNodeSpace(place.centre));
     banner.setVisible(true);
-    // Its words, held while it moved, go on from where they stood, but those still to come in at the edge of a wider
-    // place come in at once rather than leave the banner empty while they roll up to its narrower window.
-    if (texts_) texts_->comeInAtTheEdge();
+    // Its words, held while it moved, go on from where they stood, but those still to come in at a wider place come in
+    // at once rather than leave the banner empty while they roll up to its narrower window.
+    if (texts_) texts_->comeInAtTheEntry();
 }
 
 // A screen that leaves it no place, as panels that take taps across a narrow window beneath a top bar with its title,
