@@ -94,8 +94,10 @@ int LA_LuckyCatViewLogic::nextCost(int made) {
 }
 
 void LA_LuckyCatViewLogic::initEventListener() {
+    // Every reel rolls afresh, so none that stopped in a roll still under way counts towards the win's end.
     registerEventListener<event::LA_LuckyCatData_Update>([this] {
         stateArrived_ = true;
+        stopped_ = 0;
         fill();
     });
     registerEventListener<event::LA_LuckyCatExchange>([this] {

@@ -103,6 +103,24 @@ TEST_F(LuckyCatTest, AHoldingAtAnEndOfItsRangeCountsUpWithoutWrapping) {
     }
 }
 
+// A state that comes while the reels still roll sets them all rolling again: the win is told once the last has stopped.
+TEST_F(LuckyCatTest, AStateAmidTheRollTellsTheWinOnceTheLastReelHasStopped) {
+    server.push<pb::DseLuckyCatData>("");
+    settle();
+    press("Button_cost");
+    player.cash += 12345 - 288;
+    server.push<pb::DseExchangeLuckyCat>("res: 0 index: 1 getcash: 12345");
+    advance(2.5);
+    server.push<pb::DseLuckyCatData>("lastindex: 1 lastcash: 12345");
+    advance(2.8);
+    EXPECT_FALSE(shows("获得12057钻石"));
+    advance(.3);
+    EXPECT_TRUE(shows("获得12057钻石"));
+    EXPECT_EQ(reels(), "12345");
+    advance(2);
+    EXPECT_EQ(textOf("Text_gem_num"), std::to_string(player.cash));
+}
+
 TEST_F(LuckyCatTest, ARefusalGivesTheButtonBackAndTheLastExchangeEndsIt) {
     server.push<pb::DseLuckyCatData>("lastindex: 9 lastcash: 10500");
     settle();
