@@ -13,6 +13,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/NineSlice.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "engine/timeline/Timeline.h"
 #include "engine/widgets/Button.h"
@@ -992,10 +993,11 @@ TEST_F(PromptsTest, TheSameWordToldInABurstStandsOnce) {
 
 // A player reads a toast where it came up: where a button or a line comes beneath one that stands, it fades out and
 // comes up at its new place, never seen on the way; one that meets a button wherever it goes, as while screen after
-// screen opens beneath it, goes after three such moves rather than blink on.
+// screen opens beneath it, goes after three such moves rather than blink on, but one that has stood a while since its
+// third, as once the page that came in beneath it has settled, moves off what comes next as it did at first.
 TEST_F(PromptsTest, AToastThatMustLeaveItsPlaceFadesOutAndComesUpAtTheNewOne) {
-    enum class Beneath { Button, Line, EveryPlace };
-    for (const Beneath beneath : {Beneath::Button, Beneath::Line, Beneath::EveryPlace}) {
+    enum class Beneath { Button, Line, EveryPlace, OnceSettled };
+    for (const Beneath beneath : {Beneath::Button, Beneath::Line, Beneath::EveryPlace, Beneath::OnceSettled}) {
         SCOPED_TRACE(static_cast<int>(beneath));
         showTips("任命成功");
         advance(0.5);
@@ -1015,7 +1017,7 @@ TEST_F(PromptsTest, AToastThatMustLeaveItsPlaceFadesOutAndComesUpAtTheNewOne) {
         putBeneath();
         std::optional<Vec2> last;
         int moves = 0;
-        for (int frame = 0; frame < 90 && findShown("任命成功"); ++frame) {
+        for (int frame = 0; frame < (beneath == Beneath::OnceSettled ? 105 : 90) && findShown("任命成功"); ++frame) {
             advance(1.0 / 60);
             if (opacityOf(*strip) < 32) {
                 last.reset();
@@ -1027,19 +1029,53 @@ TEST_F(PromptsTest, AToastThatMustLeaveItsPlaceFadesOutAndComesUpAtTheNewOne) {
             }
             if (!last && frame > 0) ++moves;
             last = at;
-            // Each place it comes to stand at gets a button too.
-            if (beneath == Beneath::EveryPlace && frame % 20 == 19 && added.size() < 5) putBeneath();
+            // Each place it comes to stand at gets a button too: soon, or the fourth once it has stood at its third
+            // for a third of a second.
+            if ((beneath == Beneath::EveryPlace && frame % 20 == 19 && added.size() < 5) ||
+                (beneath == Beneath::OnceSettled && (frame == 19 || frame == 39 || frame == 79))) {
+                putBeneath();
+            }
         }
         if (beneath == Beneath::EveryPlace) {
             EXPECT_FALSE(findShown("任命成功"));
             EXPECT_EQ(moves, 3);
         } else {
-            EXPECT_EQ(moves, 1);
+            EXPECT_EQ(moves, beneath == Beneath::OnceSettled ? 4 : 1);
             ASSERT_TRUE(findShown("任命成功"));
-            EXPECT_TRUE(strip->getWorldBox().intersection(added.front()->getWorldBox()).empty());
+            for (const Ref<Node>& under : added)
+                EXPECT_TRUE(strip->getWorldBox().intersection(under->getWorldBox()).empty());
         }
         advance(10);
         for (const Ref<Node>& node : added) node->removeFromParent();
+    }
+}
+
+// On a window that draws ten frames a second, a title that comes under a standing toast, as a battle's skill title
+// stamped in letter by letter, is left by the next frame, whichever frame it comes in: the toast looks in every frame
+// so long, rather than in every other.
+TEST_F(PromptsTest, AToastOnASlowWindowLeavesATitleThatComesBeneathItByTheNextFrame) {
+    const auto slowFrame = [this] {
+        clock.advance(0.1);
+        Director::get().update(0.1f);
+    };
+    for (const int early : {0, 1}) {
+        SCOPED_TRACE(early);
+        showTips("角色5级解锁2倍速度");
+        advance(0.5);
+        const Node* word = findShown("角色5级解锁2倍速度");
+        ASSERT_TRUE(word);
+        const Ref<Node> strip(word->getParent()->findChild("word_bg"));
+        for (int frame = 0; frame < early; ++frame) slowFrame();
+        Button& letter = SceneHelper::get().getLayer(BATTLE_EFFECT_LYAER).add<Button>();
+        letter.setContentSize({92, 92});
+        letter.setPosition(strip->getWorldBox().center() + Vec2{60, 10});
+        // The frame in which it comes shows the toast over it still; the next no longer does.
+        slowFrame();
+        slowFrame();
+        EXPECT_TRUE(opacityOf(*strip) < 32 || strip->getWorldBox().intersection(letter.getWorldBox()).empty())
+            << opacityOf(*strip);
+        advance(10);
+        letter.removeFromParent();
     }
 }
 

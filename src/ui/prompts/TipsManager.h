@@ -141,8 +141,9 @@ private:
     Subscription frameEnd_;
     /// Whether a screen has entered or left the stack in this frame, which the toasts look at as it ends.
     bool screensChanged_ = false;
-    /// The frames that have ended while toasts showed.
-    long frames_ = 0;
+    /// The game time since the shown toasts last looked at what lies beneath them.
+    float sinceLook_ = 0;
+    Subscription frameStart_;
     Subscription viewsChanged_;
     bool canShow_ = true;
     bool startingUp_ = false;
