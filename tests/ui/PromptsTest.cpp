@@ -1050,30 +1050,40 @@ TEST_F(PromptsTest, AToastThatMustLeaveItsPlaceFadesOutAndComesUpAtTheNewOne) {
     }
 }
 
-// On a window that draws ten frames a second, a title that comes under a standing toast, as a battle's skill title
-// stamped in letter by letter, is left by the next frame, whichever frame it comes in: the toast looks in every frame
-// so long, rather than in every other.
-TEST_F(PromptsTest, AToastOnASlowWindowLeavesATitleThatComesBeneathItByTheNextFrame) {
-    const auto slowFrame = [this] {
-        clock.advance(0.1);
-        Director::get().update(0.1f);
+// A title that comes under a standing toast, as a battle's skill title stamped in letter by letter or the tabs of a
+// page that fades in beneath it, is left within a glance, whichever frame it comes in: on a window that draws ten
+// frames a second, by the next frame, since the toast looks in every frame so long rather than in every other, and on a
+// smooth one within a twelfth of a second, since it fades out sooner off a control than where it only moves to spare
+// a line.
+TEST_F(PromptsTest, AToastLeavesATitleThatComesBeneathItWithinAGlance) {
+    struct Case {
+        int framesASecond;
+        int early;
+        int framesOverIt;
     };
-    for (const int early : {0, 1}) {
-        SCOPED_TRACE(early);
+    for (const auto& [framesASecond, early, framesOverIt] :
+         {Case{10, 0, 1}, Case{10, 1, 1}, Case{60, 0, 5}, Case{60, 1, 5}}) {
+        SCOPED_TRACE(fmt::format("{} frames a second, {} early", framesASecond, early));
+        const float frameTime = 1.f / static_cast<float>(framesASecond);
+        const auto frame = [&] {
+            clock.advance(frameTime);
+            Director::get().update(frameTime);
+        };
         showTips("角色5级解锁2倍速度");
         advance(0.5);
         const Node* word = findShown("角色5级解锁2倍速度");
         ASSERT_TRUE(word);
         const Ref<Node> strip(word->getParent()->findChild("word_bg"));
-        for (int frame = 0; frame < early; ++frame) slowFrame();
+        for (int one = 0; one < early; ++one) frame();
         Button& letter = SceneHelper::get().getLayer(BATTLE_EFFECT_LYAER).add<Button>();
         letter.setContentSize({92, 92});
         letter.setPosition(strip->getWorldBox().center() + Vec2{60, 10});
-        // The frame in which it comes shows the toast over it still; the next no longer does.
-        slowFrame();
-        slowFrame();
-        EXPECT_TRUE(opacityOf(*strip) < 32 || strip->getWorldBox().intersection(letter.getWorldBox()).empty())
-            << opacityOf(*strip);
+        int over = 0;
+        for (int one = 0; one < 20; ++one) {
+            frame();
+            if (opacityOf(*strip) >= 32 && !strip->getWorldBox().intersection(letter.getWorldBox()).empty()) ++over;
+        }
+        EXPECT_LE(over, framesOverIt);
         advance(10);
         letter.removeFromParent();
     }

@@ -56,6 +56,9 @@ constexpr float kNearLine = TIPS_NODE_HEIGHT;
 /// one.
 constexpr float kFadeOut = .08f;
 constexpr float kFadeIn = .1f;
+/// Off a control or a heading that has come under it, as the tabs of a page that fades in beneath it, it fades out
+/// sooner, so that it never stands over them for longer than a glance.
+constexpr float kFadeOffControl = .05f;
 /// How often a toast that a player has seen leaves its place for another, as a page comes in beneath it over a few
 /// frames: after that it stays, or goes where it has come to cover a control, so that a busy screen does not keep it
 /// blinking from place to place.
@@ -130,7 +133,7 @@ public:
     /// Stands at that place from now on: at once where nobody sees it, as in the frame in which it comes up; once seen,
     /// it fades out where it stands and in again at the new place, its time held meanwhile, so that a player never sees
     /// it jump across the window.
-    void standAt(Vec2 place) {
+    void standAt(Vec2 place, bool offAControl = false) {
         if (!seen()) return setPosition(place);
         target_ = place;
         if (phase_ == Phase::FadingOut) return;
@@ -142,8 +145,9 @@ public:
         Node& view = getView();
         // Fading in, it goes out again from as far as it has come.
         view.stopAllActions();
-        view.runAction(act::sequence(act::fadeOut(kFadeOut * static_cast<float>(view.getOpacity()) / 255),
-                                     act::call([this] { comeUpAgain(); })));
+        view.runAction(act::sequence(
+            act::fadeOut((offAControl ? kFadeOffControl : kFadeOut) * static_cast<float>(view.getOpacity()) / 255),
+            act::call([this] { comeUpAgain(); })));
     }
 
     /// Rises a step, as the next one comes up beneath it, wherever it is to stand.
@@ -846,7 +850,7 @@ void TipsManager::keepClear(ViewBaseLogic& toast) {
     }
     if (found) {
         const auto& [place, keeping] = *found;
-        tip.standAt(place);
+        tip.standAt(place, now == Keeping::Covers);
         mine->placed = static_cast<int>(keeping);
         if (newest) {
             lane_ = place;
