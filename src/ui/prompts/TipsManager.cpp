@@ -115,7 +115,7 @@ public:
     void drawing() {
         float opacity = 255;
         for (const Node* at = &node("toast"); at; at = at->getParent()) opacity *= at->getOpacity() / 255.f;
-        if (opacity >= kFaintest) seen_ = true;
+        if (opacity >= kFaintest) seen_ = drawnHere_ = true;
     }
     /// Whether it is fading out to stand elsewhere, or in again there.
     bool moving() const { return phase_ != Phase::Standing; }
@@ -143,6 +143,9 @@ public:
         }
         phase_ = Phase::FadingOut;
         Node& view = getView();
+        // Where no frame has shown it yet, as where it ends fading in at a place that a scrolled list has carried a
+        // button under, nobody has seen it there: it goes out of sight before the frame is drawn.
+        if (!drawnHere_) view.setOpacity(0);
         // Fading in, it goes out again from as far as it has come.
         view.stopAllActions();
         view.runAction(act::sequence(
@@ -162,7 +165,8 @@ public:
         timeline().pause();
         Node& view = getView();
         view.stopAllActions();
-        view.runAction(act::sequence(act::fadeOut(kFadeOut * static_cast<float>(view.getOpacity()) / 255),
+        if (!drawnHere_) view.setOpacity(0);
+        view.runAction(act::sequence(act::fadeOut(kFadeOffControl * static_cast<float>(view.getOpacity()) / 255),
                                      act::call(std::move(gone))));
     }
     bool leaving() const { return leaving_; }
@@ -217,6 +221,7 @@ private:
     bool showBg_;
     void comeUpAgain() {
         phase_ = Phase::Hidden;
+        drawnHere_ = false;
         setPosition(target_);
         if (onHidden_) onHidden_();
         if (leaving_ || phase_ != Phase::Hidden) return;
@@ -230,6 +235,8 @@ private:
 
     bool hurried_ = false;
     bool seen_ = false;
+    /// Whether a frame has shown it at the place where it stands.
+    bool drawnHere_ = false;
     enum class Phase { Standing, FadingOut, Hidden, FadingIn };
     Phase phase_ = Phase::Standing;
     std::function<void()> onHidden_;
