@@ -991,6 +991,37 @@ TEST_F(PromptsTest, TheSameWordToldInABurstStandsOnce) {
     advance(10);
 }
 
+// As a battle's speed button tapped again as the skill's title flies in under the word it told: the word told again
+// while its toast fades out to leave a button keeps that toast, which comes up at its new place and stands its time
+// again there, rather than a second copy beside it.
+TEST_F(PromptsTest, AWordToldAgainWhileItsToastMovesKeepsThatToast) {
+    showTips("角色5级解锁2倍速度");
+    advance(1);
+    const Node* word = findShown("角色5级解锁2倍速度");
+    ASSERT_TRUE(word);
+    Button& under = SceneHelper::get().getLayer(BASE_LYAER).add<Button>();
+    under.setContentSize({120, 60});
+    under.setPosition(word->getParent()->getParent()->getPosition());
+    advance(1.0 / 30);
+    showTips("角色5级解锁2倍速度");
+    int most = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        advance(1.0 / 60);
+        int shown = 0;
+        for (const Ref<Node>& toast : SceneHelper::get().getLayer(TIPS_LYAER).getChildren()) {
+            const auto* text = dynamic_cast<const Label*>(toast->findChild("word"));
+            if (text && text->getString() == "角色5级解锁2倍速度" && opacityOf(*text) > 0) ++shown;
+        }
+        most = std::max(most, shown);
+    }
+    EXPECT_EQ(most, 1);
+    // It stands its whole time again from its new place.
+    advance(0.5);
+    EXPECT_TRUE(findShown("角色5级解锁2倍速度"));
+    advance(10);
+    under.removeFromParent();
+}
+
 // A player reads a toast where it came up: where a button or a line comes beneath one that stands, it fades out and
 // comes up at its new place, never seen on the way; one that meets a button wherever it goes, as while screen after
 // screen opens beneath it, goes after three such moves rather than blink on, but one that has stood a while since its

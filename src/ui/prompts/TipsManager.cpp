@@ -197,8 +197,13 @@ public:
                timeline().getCurrentFrame() < kSlidesOut;
     }
 
-    /// Stands its whole time again from where it has slid in, for the same word told once more.
+    /// Stands its whole time again from where it has slid in, for the same word told once more; one that is moving to
+    /// another place does so once it has come up there.
     void standAgain() {
+        if (moving()) {
+            againOnceUp_ = true;
+            return;
+        }
         ++standing_;
         hurried_ = false;
         Timeline& steps = timeline();
@@ -230,10 +235,13 @@ private:
                                               phase_ = Phase::Standing;
                                               cameUpAt_ = timeline().getCurrentFrame();
                                               timeline().resume();
+                                              if (std::exchange(againOnceUp_, false)) standAgain();
                                           })));
     }
 
     bool hurried_ = false;
+    /// Whether the same word was told again while it moved.
+    bool againOnceUp_ = false;
     bool seen_ = false;
     /// Whether a frame has shown it at the place where it stands.
     bool drawnHere_ = false;
@@ -526,7 +534,7 @@ void TipsManager::realShow() {
         // standing rather than stack up a copy of it.
         auto& newest = static_cast<TipsNodeLogic&>(*tipsPool_.back().toast);
         bool again = false;
-        while (!readyTipsPool_.empty() && !newest.moving() && !newest.leaving() &&
+        while (!readyTipsPool_.empty() && !newest.leaving() &&
                newest.tellsAgain(readyTipsPool_.front().pieces, readyTipsPool_.front().showBg)) {
             readyTipsPool_.pop_front();
             again = true;
