@@ -62,11 +62,9 @@ int GlobalArenaData::getBattleLogUnreadNum() const {
 }
 
 void GlobalArenaData::clearBattleLogUnreadNum() {
-    // Only an unread defence is worth telling the server about: attack reports never count as unread here.
-    const bool hadUnread = getBattleLogUnreadNum() > 0;
+    // The server is told every time: it also keeps attack reports unread, which never count here.
     for (GlobalArenaLog& log : logs_) log.mail.set_readed(true);
     postEvent(event::GlobalArenaUnreadBattleLog{});
-    if (!hadUnread) return;
     pb::DceReadMailList request;
     request.set_type(kLogKind);
     sendRequest(request);

@@ -158,15 +158,12 @@ TEST_F(GlobalArenaDataTest, LogsShowTheOpponentAndOnlyDefencesCountAsUnread) {
     EXPECT_EQ(std::tuple(logs.at(1).win, logs[1].name, logs[1].head), std::tuple(false, "甲", 11));
     EXPECT_EQ(arena.getBattleLogUnreadNum(), 1);
 
-    // The server hears of it only while a defence was unread: a new unread attack alone is marked read here.
+    // Marking read is sent even when nothing here was unread: the server holds the attack reports unread too.
     arena.requestBattleLog();
     arena.clearBattleLogUnreadNum();
     arena.clearBattleLogUnreadNum();
-    server.push<pb::DseAddMail>(R"(type: 3 mail { time: 3 paramlist: ["0", "我", "丙", "2100000001", "9"] })");
-    arena.clearBattleLogUnreadNum();
-    EXPECT_THAT(server.sentNames(), ElementsAre("DceReadMailList"));
-    EXPECT_EQ(server.sent<pb::DceReadMailList>().at(0).type(), 3);
-    EXPECT_TRUE(arena.getBattleLogData().at(0).mail.readed());
+    EXPECT_THAT(server.sentNames(), ElementsAre("DceReadMailList", "DceReadMailList"));
+    EXPECT_EQ(server.sent<pb::DceReadMailList>().at(1).type(), 3);
 
     server.push<pb::DseGlobalBattleReplyList>(
         "type: 1 infolist { readtimes: -100 } infolist { readtimes: 10 time: 1000 }");
