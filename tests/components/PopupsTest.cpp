@@ -11,6 +11,7 @@
 #include "core/events/LimitActivityEvents.h"
 #include "core/events/SdkEvents.h"
 #include "engine/input/Input.h"
+#include "engine/render/ClipNode.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
@@ -351,6 +352,46 @@ TEST_F(PopupsTest, ThePowerPanelSparesTheIconBeforeAFigureAsItSparesTheFigure) {
         << panel.center().x << "," << panel.center().y << " " << panel.width;
     icon.removeFromParent();
     words.removeFromParent();
+}
+
+// As on the harbour, whose marquee runs across the panel's usual place: the panel stands off the whole strip, whose
+// words roll on under it, rather than over it between them, moving and fading in again at each frame as they come.
+TEST_F(PopupsTest, ThePowerPanelStandsOffAMarqueeRatherThanChaseItsWords) {
+    page->getView().setVisible(false);
+    Director::get().setWinSize({1136, 640});
+    auto& strip = SceneHelper::get().getLayer(BASE_LYAER).add<ClipNode>(Size{780, 32});
+    strip.setAnchorPoint({});
+    strip.setPosition({180, 554});
+    // Beside it, as the harbour's chest of rewards: the strip is no line standing alone in its row.
+    auto& chest = SceneHelper::get().getLayer(BASE_LYAER).add<Button>();
+    chest.setContentSize({60, 60});
+    chest.setPosition({1010, 570});
+    auto& words = strip.add<Label>("角色等级达到15级后可以", 20);
+    words.setAnchorPoint({0, .5f});
+    words.setPosition({640, 16});
+    // The next words wait beyond its edge.
+    auto& next = strip.add<Label>("恭喜获得紫色战舰", 20);
+    next.setAnchorPoint({0, .5f});
+    next.setPosition({900, 16});
+    player.power = 1000;
+    openScreen<FightingCapacityNode>();
+    server.push<pb::DseUserData>("power: 1200");
+    std::optional<Vec2> seenAt;
+    int moves = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        for (Node* rolling : {&words, &next}) rolling->setPosition(rolling->getPosition() - Vec2{2, 0});
+        nextFrame();
+        const Node* panel = findShown("Image_1");
+        ASSERT_TRUE(panel) << frame;
+        const Rect box = panel->getWorldBox();
+        EXPECT_TRUE(coversNone(box, {strip.getWorldBox()})) << frame << ": " << box.center().x << "," << box.center().y;
+        if (seenAt && *seenAt != box.center()) ++moves;
+        seenAt = box.center();
+    }
+    EXPECT_LE(moves, 1);
+    strip.removeFromParent();
+    chest.removeFromParent();
+    advance(2);
 }
 
 // A line that comes under the standing panel, as a screen's notice that a level can rise no further, moves it to the
