@@ -165,12 +165,21 @@ TEST_F(PopupsTest, ThePowerPanelNeverShowsOverAPortraitThatOpensBeneathItInItsFr
 
 // As on a narrow window's campaign chart: between the chart's title and its star chests no place is as wide as the
 // panel, and its stages fill the rest. The panel stands there smaller rather than over a chest's button, whether the
-// chart is there when it comes or opens beneath it.
+// chart is there when it comes or opens beneath it; where the gap is narrower still, as between a narrow shop's
+// wares, down to the size at which its figures still read.
 TEST_F(PopupsTest, ThePowerPanelStandsSmallerBetweenATitleAndButtonsWhereNoPlaceHasRoomForAllOfIt) {
     page->getView().setVisible(false);
     Director::get().setWinSize({960, 640});
-    for (const bool chartComesLater : {false, true}) {
-        SCOPED_TRACE(chartComesLater ? "the chart opens beneath it" : "the chart is there");
+    const struct {
+        float chestsFrom;
+        float smallestShare;
+        bool chartComesLater;
+    } cases[] = {{516, .85f, false}, {516, .85f, true}, {440, .7f, false}, {440, .7f, true}};
+    for (const auto& one : cases) {
+        const float chestsFrom = one.chestsFrom;
+        const bool chartComesLater = one.chartComesLater;
+        SCOPED_TRACE(fmt::format("{}, chests from {}",
+                                 chartComesLater ? "the chart opens beneath it" : "the chart is there", chestsFrom));
         Node& chart = SceneHelper::get().getLayer(BASE_LYAER).add();
         const auto addButton = [&](Rect box) {
             auto& button = chart.add<Button>();
@@ -180,7 +189,7 @@ TEST_F(PopupsTest, ThePowerPanelStandsSmallerBetweenATitleAndButtonsWhereNoPlace
         };
         const auto fill = [&] {
             for (float x = 0; x < 960; x += 120) addButton({x, 592, 116, 48});
-            for (float x = 516; x < 944; x += 110) addButton({x, 492, 106, 84});
+            for (float x = chestsFrom; x < 944; x += 110) addButton({x, 492, 106, 84});
             for (float x = 16; x < 944; x += 312) addButton({x, 14, 304, 470});
             auto& title = chart.add<Label>("七尾", 30);
             title.setAnchorPoint({});
@@ -203,10 +212,10 @@ TEST_F(PopupsTest, ThePowerPanelStandsSmallerBetweenATitleAndButtonsWhereNoPlace
             const Rect box = image->getWorldBox();
             EXPECT_TRUE(coversNone(box, controlsAndHeadings(TIPS_LYAER_II)))
                 << step << ": " << box.center().x << "," << box.center().y << " " << box.width;
-            EXPECT_GE(box.width, 0.85f * 460 - 1) << step;
+            EXPECT_GE(box.width, one.smallestShare * 460 - 1) << step;
         }
         EXPECT_TRUE(shown);
-        if (!chartComesLater) screenshot("power_between_a_title_and_buttons");
+        if (!chartComesLater && chestsFrom == 516) screenshot("power_between_a_title_and_buttons");
         panel.closeView();
         chart.removeFromParent();
         advance(1);

@@ -40,12 +40,14 @@ constexpr double kLongestAsk = 2 * kClearPlaceRecheck;
 /// with room for it: the panel leaves it a place off the texts where it can.
 constexpr Size kToastRoom{260, 40};
 constexpr float kToastBelowTop = 120;
-/// Where no place of its full size keeps off the controls and headings, as on a narrow window's campaign chart
-/// between its title and its star chests, it stands smaller, down to this share of its size.
+/// A size between its full one and its smallest, which it tries in turn where it stands smaller to spare what lies
+/// beneath.
 constexpr float kSmallestShare = .85f;
-/// Where every place of its full size covers texts, as on a narrow window's line-up, where the sky between the ship's
-/// lines and its picture is lower than the panel, it stands smaller where that covers fewer, down to this share, at
-/// which its figures still read as large as the lines beneath.
+/// The smallest share of its size at which its figures still read as large as the lines beneath. Where no place of
+/// its full size keeps off the controls and headings, as on a narrow window's campaign chart between its title and
+/// its star chests, or between a narrow shop's wares, it stands as wide as a place has room for, down to this; and
+/// where every place of its full size covers texts, as on a narrow window's line-up, where the sky between the ship's
+/// lines and its picture is lower than the panel, it stands smaller where that covers fewer, down to this too.
 constexpr float kSmallestSparingShare = .7f;
 /// How far it keeps from a toast or the banner, so that a player reads them as two things rather than one strip.
 constexpr float kApart = 8;
@@ -265,7 +267,7 @@ ClearPlace FightingCapacityNode::bestPlace(Size size, const std::vector<Rect>& t
         ClearPlaceWish screenOnly = wish;
         screenOnly.alsoAvoid.clear();
         if (!toasts.empty() && findClearPlace(screenOnly).clear) return best;
-        wish.narrowest = size.width * kSmallestShare;
+        wish.narrowest = size.width * kSmallestSparingShare;
         const ClearPlace smaller = findClearPlace(wish);
         return smaller.clear ? smaller : best;
     }
