@@ -19,7 +19,8 @@ std::vector<Ref<Comp_ItemIconNode>> showRewards(Node& row, const std::vector<Rew
     const Size room = row.getContentSize();
     const float aspect = options.names ? Comp_ItemIconNode::kSize.width / Comp_ItemIconNode::kSize.height : 1;
     const Size size{room.height * aspect, room.height};
-    const auto lengthOf = [&](int icons) { return icons * (size.width + options.gap) - options.gap; };
+    const float gap = options.pitch > 0 ? options.pitch - size.width : options.gap;
+    const auto lengthOf = [&](int icons) { return icons * (size.width + gap) - gap; };
     const float wanted = lengthOf(count);
     const float planned = lengthOf(std::max(count, options.slots));
     const float scale = planned > room.width && room.width > 0 ? room.width / planned : 1;
@@ -35,7 +36,7 @@ std::vector<Ref<Comp_ItemIconNode>> showRewards(Node& row, const std::vector<Rew
         slot.setContentSize(size);
         slot.setAnchorPoint({0, .5f});
         slot.setScale(scale);
-        slot.setPosition({left + i * (size.width + options.gap) * scale, room.height / 2});
+        slot.setPosition({left + i * (size.width + gap) * scale, room.height / 2});
         Comp_ItemIconNode& icon = itemIcon(slot);
         icon.setAllowClick(options.allowClick);
         icon.setCountWording(options.wording);

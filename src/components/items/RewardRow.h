@@ -19,6 +19,8 @@ struct RewardRowOptions {
     bool dropIn = false;
     /// The most that there is between two icons.
     float gap = 12;
+    /// When given, the middles of the icons stand this far apart, in the place of the gap.
+    float pitch = 0;
     /// Room is made for at least this many, so that the icons keep one size for any number up to it.
     int slots = 0;
 };

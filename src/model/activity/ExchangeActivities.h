@@ -52,14 +52,14 @@ public:
     // Both in 1/10000 of the full price: what is charged, and what the player is told.
     int _shopSale = kFullPrice;
     int _shopSaleShow = kFullPrice;
+    /// The ids of the goods on sale, of the shop's table.
+    std::set<int> _shopSaleData;
 
     /// Closes the quantity picker that an exchange has opened. It may be called when that has closed already.
     std::function<void()> _buyViewLogic;
 
 private:
     void onExchanged();
-
-    std::set<int> _shopSaleData;
 };
 
 }  // namespace zorvy

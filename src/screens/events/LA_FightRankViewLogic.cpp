@@ -60,6 +60,8 @@ constexpr int kPreview = 1;
 constexpr int kDone = 2;
 constexpr float kGlowSeconds = 0.5F;
 constexpr Color kLabelColor{255, 203, 139};
+/// The reward popup's icons stand this far apart, centred as a row.
+constexpr float kRewardPitch = 134;
 
 const LimitRankPointsAwardTemplate& getAwardNeed(int tab, int box) {
     return LimitRankPointsAwardTemplate::findOrBlank(awardRow(tab, box));
@@ -227,7 +229,7 @@ void LA_FightRankReward::onOpen() {
     setButtonName("btn3", "确定");
     closeOnClick("btn1");
     closeOnClick("btn3");
-    showRewards(node("Panel_2"), giftRewards(giftId_));
+    showRewards(node("Panel_2"), giftRewards(giftId_), {.pitch = kRewardPitch});
 }
 
 // The contest's screen.

@@ -1,6 +1,6 @@
 #include "screens/limitActivity/LA_ShopSaleViewLogic.h"
 
-#include "components/items/RewardRow.h"
+#include "components/items/Comp_ItemIconNode.h"
 #include "core/BroadcastManager.h"
 #include "core/Lang.h"
 #include "core/Prompts.h"
@@ -24,6 +24,7 @@ namespace zorvy {
 namespace {
 
 constexpr std::string_view kHighlight = "FFC100";
+constexpr float kGoodsGap = 12;
 /// The spy shop's view that the raised drop leads to: the senior agent's pool.
 constexpr int kSpyDropView = 3;
 
@@ -104,7 +105,12 @@ void LA_ShopSaleViewLogic::onOpen() {
     std::vector<Reward> goods;
     for (const ShopDataTemplate* row : sale.getShopSaleData()) goods.push_back(row->reward());
     node("Panel_list").setVisible(!goods.empty());
-    showRewards(node("Panel_list"), goods, {.align = RewardRowOptions::Align::Center});
+    // However many goods the sale names, each keeps its size, and the rest scroll into view.
+    goods_ = make<TableViewLogic<Reward>>(
+        *this, "Panel_list", "limitActivity/LimitActivity_crazydiscountGoods",
+        [](ViewBaseLogic& cell, const Reward& goods, int) { itemIcon(cell.node("icon")).UpdateInfo(goods); },
+        ListSettings{.gap = kGoodsGap});
+    goods_->reloadData(std::move(goods));
     onClick("Button_go", [shopType] { goToShop(shopType); });
     closeOnClick("Button_close");
 }

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "routes/ActivityRoutes.h"
+#include "tables/Reward.h"
 #include "ui/screen/ViewBaseLogic.h"
+#include "ui/toolkit/TableViewLogic.h"
 
 namespace zorvy {
 
@@ -23,6 +25,8 @@ public:
 
 private:
     void onOpen() override;
+
+    Ref<TableViewLogic<Reward>> goods_;
 };
 
 /// Announces the orange ships of the spy shop (mode 1) or the orange commanders of the captain shop (mode 2), for

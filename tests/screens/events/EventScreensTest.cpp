@@ -224,6 +224,21 @@ TEST_F(EventScreensTest, TheContestsRankRowsHoldFiveRewardsInPlacesOfTheirOwn) {
     }
 }
 
+// The reward popup of a box lays the gift's icons in a row centred on its panel, their middles 134 apart.
+TEST_F(EventScreensTest, TheContestsRewardPopupCentresItsIconsAtTheirPitch) {
+    make<LA_FightRankReward>(1, 389)->openView();
+    settle();
+    const Node* panel = findShown("Panel_2");
+    ASSERT_TRUE(panel);
+    std::vector<Rect> icons;
+    collectIcons(*const_cast<Node*>(panel), icons);
+    ASSERT_EQ(icons.size(), 4u);
+    const auto middle = [](const Rect& box) { return box.x + box.width / 2; };
+    for (std::size_t i = 1; i < icons.size(); ++i) EXPECT_NEAR(middle(icons[i]) - middle(icons[i - 1]), 134, .5) << i;
+    const Rect room = panel->getWorldBox();
+    EXPECT_NEAR((middle(icons.front()) + middle(icons.back())) / 2, room.x + room.width / 2, .5);
+}
+
 // In the arena's mode the full ranking names its computer opponents and gives their power from the arena's table, as
 // the top ten do; elsewhere an entry shows what it carries.
 TEST_F(EventScreensTest, TheContestsArenaRankingNamesItsComputerOpponents) {

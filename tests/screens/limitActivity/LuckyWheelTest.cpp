@@ -94,5 +94,19 @@ TEST_F(LuckyWheelTest, APrizeOnNoCellStopsAtRestWithoutAToast) {
     EXPECT_FALSE(shows("恭喜您获得"));
 }
 
+TEST_F(LuckyWheelTest, TheTiersWordsStayWithinTheirPanel) {
+    server.push<pb::DseLuckyWheelData>("rechargecount: 500");
+    settle();
+    for (const char* tier : {"Panel_chk_1", "Panel_chk_2", "Panel_chk_3"}) {
+        press(tier);
+        settle();
+        const Node* words = findShown("每档转盘每日可免费探宝一次，奖品由系统随机抽取。");
+        ASSERT_TRUE(words);
+        const Rect panel = words->getParent()->getWorldBox();
+        const Rect box = words->getWorldBox();
+        EXPECT_EQ(panel.intersection(box), box) << tier;
+    }
+}
+
 }  // namespace
 }  // namespace zorvy

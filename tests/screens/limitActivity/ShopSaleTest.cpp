@@ -29,6 +29,34 @@ TEST_F(ShopSaleTest, TheSaleNamesItsShopAndFigureAndLeadsThere) {
     EXPECT_TRUE(findShown("Button_go")) << "the sale stays open under the shop";
 }
 
+namespace {
+
+void collectIcons(const Node& node, std::vector<const Node*>& icons) {
+    if (!node.isVisible()) return;
+    if (node.getName() == "Panel_item") icons.push_back(&node);
+    for (const Ref<Node>& child : node.getChildren()) collectIcons(*child, icons);
+}
+
+}  // namespace
+
+// However many goods a sale names, each keeps its size, and those past the list's end scroll into view.
+TEST_F(ShopSaleTest, ManyGoodsKeepTheirSizeAndScroll) {
+    switchOn(TYPE_SHOP_SALE, "1|8000|8000");
+    std::set<int> many;
+    for (const ShopDataTemplate& row : ShopDataTemplate::all()) {
+        if (many.size() < 12) many.insert(row.id);
+    }
+    ExchangeActivities::get()._shopSaleData = many;
+    openActivity(TYPE_SHOP_SALE);
+    const Node* list = findShown("Panel_list");
+    ASSERT_TRUE(list);
+    std::vector<const Node*> icons;
+    collectIcons(*list, icons);
+    ASSERT_FALSE(icons.empty());
+    EXPECT_LT(icons.size(), many.size());
+    for (const Node* icon : icons) EXPECT_FLOAT_EQ(icon->getWorldBox().width, 120);
+}
+
 // A group that no goods belong to names no shop, and its button leads nowhere.
 TEST_F(ShopSaleTest, ASaleOfNoKnownGoodsNamesNoShop) {
     switchOn(TYPE_SHOP_SALE, "9|8000|8000");
