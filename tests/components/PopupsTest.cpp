@@ -11,6 +11,7 @@
 #include "core/events/LimitActivityEvents.h"
 #include "core/events/SdkEvents.h"
 #include "engine/input/Input.h"
+#include "engine/render/ClipNode.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
@@ -164,12 +165,21 @@ TEST_F(PopupsTest, ThePowerPanelNeverShowsOverAPortraitThatOpensBeneathItInItsFr
 
 // As on a narrow window's campaign chart: between the chart's title and its star chests no place is as wide as the
 // panel, and its stages fill the rest. The panel stands there smaller rather than over a chest's button, whether the
-// chart is there when it comes or opens beneath it.
+// chart is there when it comes or opens beneath it; where the gap is narrower still, as between a narrow shop's
+// wares, down to the size at which its figures still read.
 TEST_F(PopupsTest, ThePowerPanelStandsSmallerBetweenATitleAndButtonsWhereNoPlaceHasRoomForAllOfIt) {
     page->getView().setVisible(false);
     Director::get().setWinSize({960, 640});
-    for (const bool chartComesLater : {false, true}) {
-        SCOPED_TRACE(chartComesLater ? "the chart opens beneath it" : "the chart is there");
+    const struct {
+        float chestsFrom;
+        float smallestShare;
+        bool chartComesLater;
+    } cases[] = {{516, .85f, false}, {516, .85f, true}, {440, .7f, false}, {440, .7f, true}};
+    for (const auto& one : cases) {
+        const float chestsFrom = one.chestsFrom;
+        const bool chartComesLater = one.chartComesLater;
+        SCOPED_TRACE(fmt::format("{}, chests from {}",
+                                 chartComesLater ? "the chart opens beneath it" : "the chart is there", chestsFrom));
         Node& chart = SceneHelper::get().getLayer(BASE_LYAER).add();
         const auto addButton = [&](Rect box) {
             auto& button = chart.add<Button>();
@@ -179,7 +189,7 @@ TEST_F(PopupsTest, ThePowerPanelStandsSmallerBetweenATitleAndButtonsWhereNoPlace
         };
         const auto fill = [&] {
             for (float x = 0; x < 960; x += 120) addButton({x, 592, 116, 48});
-            for (float x = 516; x < 944; x += 110) addButton({x, 492, 106, 84});
+            for (float x = chestsFrom; x < 944; x += 110) addButton({x, 492, 106, 84});
             for (float x = 16; x < 944; x += 312) addButton({x, 14, 304, 470});
             auto& title = chart.add<Label>("七尾", 30);
             title.setAnchorPoint({});
@@ -202,10 +212,10 @@ TEST_F(PopupsTest, ThePowerPanelStandsSmallerBetweenATitleAndButtonsWhereNoPlace
             const Rect box = image->getWorldBox();
             EXPECT_TRUE(coversNone(box, controlsAndHeadings(TIPS_LYAER_II)))
                 << step << ": " << box.center().x << "," << box.center().y << " " << box.width;
-            EXPECT_GE(box.width, 0.85f * 460 - 1) << step;
+            EXPECT_GE(box.width, one.smallestShare * 460 - 1) << step;
         }
         EXPECT_TRUE(shown);
-        if (!chartComesLater) screenshot("power_between_a_title_and_buttons");
+        if (!chartComesLater && chestsFrom == 516) screenshot("power_between_a_title_and_buttons");
         panel.closeView();
         chart.removeFromParent();
         advance(1);
@@ -351,6 +361,46 @@ TEST_F(PopupsTest, ThePowerPanelSparesTheIconBeforeAFigureAsItSparesTheFigure) {
         << panel.center().x << "," << panel.center().y << " " << panel.width;
     icon.removeFromParent();
     words.removeFromParent();
+}
+
+// As on the harbour, whose marquee runs across the panel's usual place: the panel stands off the whole strip, whose
+// words roll on under it, rather than over it between them, moving and fading in again at each frame as they come.
+TEST_F(PopupsTest, ThePowerPanelStandsOffAMarqueeRatherThanChaseItsWords) {
+    page->getView().setVisible(false);
+    Director::get().setWinSize({1136, 640});
+    auto& strip = SceneHelper::get().getLayer(BASE_LYAER).add<ClipNode>(Size{780, 32});
+    strip.setAnchorPoint({});
+    strip.setPosition({180, 554});
+    // Beside it, as the harbour's chest of rewards: the strip is no line standing alone in its row.
+    auto& chest = SceneHelper::get().getLayer(BASE_LYAER).add<Button>();
+    chest.setContentSize({60, 60});
+    chest.setPosition({1010, 570});
+    auto& words = strip.add<Label>("角色等级达到15级后可以", 20);
+    words.setAnchorPoint({0, .5f});
+    words.setPosition({640, 16});
+    // The next words wait beyond its edge.
+    auto& next = strip.add<Label>("恭喜获得紫色战舰", 20);
+    next.setAnchorPoint({0, .5f});
+    next.setPosition({900, 16});
+    player.power = 1000;
+    openScreen<FightingCapacityNode>();
+    server.push<pb::DseUserData>("power: 1200");
+    std::optional<Vec2> seenAt;
+    int moves = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        for (Node* rolling : {&words, &next}) rolling->setPosition(rolling->getPosition() - Vec2{2, 0});
+        nextFrame();
+        const Node* panel = findShown("Image_1");
+        ASSERT_TRUE(panel) << frame;
+        const Rect box = panel->getWorldBox();
+        EXPECT_TRUE(coversNone(box, {strip.getWorldBox()})) << frame << ": " << box.center().x << "," << box.center().y;
+        if (seenAt && *seenAt != box.center()) ++moves;
+        seenAt = box.center();
+    }
+    EXPECT_LE(moves, 1);
+    strip.removeFromParent();
+    chest.removeFromParent();
+    advance(2);
 }
 
 // A line that comes under the standing panel, as a screen's notice that a level can rise no further, moves it to the

@@ -35,6 +35,8 @@ constexpr float kFewPoints = 6;
 /// An overlay that has moved and shows less than this, of 255, and less than it did, has faded out and is coming up
 /// again at its new place.
 constexpr int kFadedIn = 153;
+/// How far, of 255, a fade's opacity may stand above its share of the frame, as it rounds.
+constexpr double kFadeSlack = 2;
 
 /// What the check looks at, with what it needs to judge a pair.
 struct Thing {
@@ -189,6 +191,7 @@ struct Placed {
     bool seen = false;
     int opacity = 0;
     std::string_view kind;
+    double fadesInWithin = 0;
 };
 
 std::vector<Placed> placedOverlays() {
@@ -203,7 +206,7 @@ std::vector<Placed> placedOverlays() {
             const Vec2 place = overlay.layer == TIPS_LYAER && root->getParent()
                                    ? root->getParent()->convertToWorldSpace(root->getPosition())
                                    : (seen ? visibleBoxOf(*part).center() : Vec2{});
-            placed.push_back({root.get(), place, seen, opacityReaching(*part), overlay.kind});
+            placed.push_back({root.get(), place, seen, opacityReaching(*part), overlay.kind, overlay.fadesInWithin});
         }
     }
     return placed;
@@ -506,6 +509,8 @@ void OverlapWatch::tell(const std::string& what) {
 }
 
 void OverlapWatch::watchPlaces() {
+    const double frameTime =
+        (rig_.clock().now() - std::exchange(lastFrameAt_, rig_.clock().now())) * Director::get().getTimeScale();
     if (!on_ || rig_.hasQuit() || isCovered()) {
         standing_.clear();
         return;
@@ -521,8 +526,11 @@ void OverlapWatch::watchPlaces() {
     for (const Placed& placed : now) {
         const auto before = known(placed.root);
         // Where frames are long, a fade out and in again takes less than one: it has come up again only faintly.
+        // One that fades in from nothing at its new place shows no more than its fade reaches within the frame.
+        const bool fadedIn = placed.fadesInWithin > 0 &&
+                             placed.opacity <= std::min(255.0, 255 * frameTime / placed.fadesInWithin) + kFadeSlack;
         if (placed.seen && before != standing_.end() && before->seen &&
-            !(placed.opacity < before->opacity && placed.opacity < kFadedIn)) {
+            !(placed.opacity < before->opacity && placed.opacity < kFadedIn) && !fadedIn) {
             const Vec2 moved = placed.place - before->place;
             const bool stackStep = placed.kind == "toast" && toastCame && std::abs(moved.x) <= kFewPoints &&
                                    std::abs(moved.y - TipsManager::kStackStep) <= kFewPoints;

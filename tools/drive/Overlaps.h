@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "base/Result.h"
+#include "components/popups/FightingCapacityNode.h"
 #include "engine/scene/Node.h"
 #include "ui/screen/ClearPlace.h"
 #include "ui/screen/SceneHelper.h"
@@ -34,12 +35,17 @@ struct Overlay {
     /// How small it stands where that spares a text beneath, of its size: the power panel shrinks to a gap lower than
     /// itself, as the sky between a ship's lines and its picture.
     float smallestShare = 1;
-    /// Whether a jump from one place to another while it is seen counts: the power panel still moves at once in many
-    /// moments, as when the line-up or the harbour comes back beneath it, and is held to its place once it fades there.
+    /// Whether a jump from one place to another while it is seen counts.
     bool heldToItsPlace = true;
+    /// Where it must move once seen, it leaves its place at once and fades in at the new one within this much game
+    /// time: after a move, showing no more than that fade reaches within the frame, it has faded in rather than
+    /// jumped, however long the frame.
+    double fadesInWithin = 0;
 };
+/// How long the power panel takes to fade in at a new place.
+inline constexpr double kPanelFadeIn = FightingCapacityNode::kFadeIn;
 inline constexpr Overlay kOverlays[] = {{TIPS_LYAER, "word_bg", "toast"},
-                                        {TIPS_LYAER_II, "Image_1", "power panel", 0, .7f, false},
+                                        {TIPS_LYAER_II, "Image_1", "power panel", 0, .7f, true, kPanelFadeIn},
                                         {VIDEO_LYAER, "banner", "banner", kClearPlaceRecheck}};
 /// The first two stand for a moment only.
 inline constexpr std::span kShortLivedOverlays = std::span(kOverlays).first<2>();
@@ -122,6 +128,8 @@ private:
         int opacity = 0;
     };
     std::vector<Standing> standing_;
+    /// The clock at the last frame, for the game time that a frame lasts.
+    double lastFrameAt_ = 0;
     std::string step_;
     bool stepPrinted_ = false;
     double stepStart_ = 0;

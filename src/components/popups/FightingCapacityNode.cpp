@@ -40,18 +40,17 @@ constexpr double kLongestAsk = 2 * kClearPlaceRecheck;
 /// with room for it: the panel leaves it a place off the texts where it can.
 constexpr Size kToastRoom{260, 40};
 constexpr float kToastBelowTop = 120;
-/// Where no place of its full size keeps off the controls and headings, as on a narrow window's campaign chart
-/// between its title and its star chests, it stands smaller, down to this share of its size.
+/// A size between its full one and its smallest, which it tries in turn where it stands smaller to spare what lies
+/// beneath.
 constexpr float kSmallestShare = .85f;
-/// Where every place of its full size covers texts, as on a narrow window's line-up, where the sky between the ship's
-/// lines and its picture is lower than the panel, it stands smaller where that covers fewer, down to this share, at
-/// which its figures still read as large as the lines beneath.
+/// The smallest share of its size at which its figures still read as large as the lines beneath. Where no place of
+/// its full size keeps off the controls and headings, as on a narrow window's campaign chart between its title and
+/// its star chests, or between a narrow shop's wares, it stands as wide as a place has room for, down to this; and
+/// where every place of its full size covers texts, as on a narrow window's line-up, where the sky between the ship's
+/// lines and its picture is lower than the panel, it stands smaller where that covers fewer, down to this too.
 constexpr float kSmallestSparingShare = .7f;
 /// How far it keeps from a toast or the banner, so that a player reads them as two things rather than one strip.
 constexpr float kApart = 8;
-/// A panel that has stood somewhere and must move leaves that place at once and fades in at its new one within this
-/// time, so that it never seems to jump across the screen.
-constexpr float kFadeIn = .15f;
 constexpr int kFadeTag = 1;
 constexpr int kPopTag = 2;
 /// A row fainter than this, of 255, as one that fades out with its page, is gone for a player.
@@ -178,6 +177,15 @@ std::vector<Rect> iconsBesideTexts(const std::vector<Rect>& texts) {
     return icons;
 }
 
+/// What the panel keeps off wherever it can: the controls and headings beneath it, and the whole strip of a marquee,
+/// whose words roll along it, so that over the strip it would either hide them or chase them frame by frame.
+std::vector<Rect> keptOff() {
+    std::vector<Rect> kept = controlsAndHeadings(TIPS_LYAER_II);
+    const std::vector<Rect> strips = rollingStrips(TIPS_LYAER_II);
+    kept.insert(kept.end(), strips.begin(), strips.end());
+    return kept;
+}
+
 /// What the panel spares besides the texts and pictures that every overlay spares.
 std::vector<Rect> moreSpared() {
     std::vector<Rect> spared = popupCards();
@@ -241,11 +249,13 @@ Vec2 FightingCapacityNode::homeCentre() {
 }
 
 ClearPlace FightingCapacityNode::bestPlace(Size size, const std::vector<Rect>& toasts) {
+    const std::vector<Rect> kept = keptOff();
     ClearPlaceWish wish{.size = size,
                         .narrowest = size.width,
                         .wanted = homeCentre(),
                         .alsoAvoid = toasts,
                         .layer = TIPS_LYAER_II,
+                        .obstacles = &kept,
                         .sparesTexts = true,
                         .alsoSpare = moreSpared()};
     const ClearPlace best = findClearPlace(wish);
@@ -257,7 +267,7 @@ ClearPlace FightingCapacityNode::bestPlace(Size size, const std::vector<Rect>& t
         ClearPlaceWish screenOnly = wish;
         screenOnly.alsoAvoid.clear();
         if (!toasts.empty() && findClearPlace(screenOnly).clear) return best;
-        wish.narrowest = size.width * kSmallestShare;
+        wish.narrowest = size.width * kSmallestSparingShare;
         const ClearPlace smaller = findClearPlace(wish);
         return smaller.clear ? smaller : best;
     }
@@ -285,6 +295,7 @@ ClearPlace FightingCapacityNode::sparingRows(Size size, const std::vector<Rect>&
     // at the largest size that has it, down to the smallest at which its figures still read.
     ClearPlace fewest = chosen;
     int fewestRows = covered;
+    const std::vector<Rect> kept = keptOff();
     for (const float share : {1.f, kSmallestShare, kSmallestSparingShare}) {
         const Size scaled = size * share;
         const ClearPlace place = findClearPlace({.size = scaled,
@@ -292,6 +303,7 @@ ClearPlace FightingCapacityNode::sparingRows(Size size, const std::vector<Rect>&
                                                  .wanted = homeCentre(),
                                                  .alsoAvoid = toasts,
                                                  .layer = TIPS_LYAER_II,
+                                                 .obstacles = &kept,
                                                  .sparesTexts = true,
                                                  .alsoSpare = withMoreSpared(rows)});
         const Rect there = boxOf(place.centre, scaled);
@@ -311,6 +323,7 @@ ClearPlace FightingCapacityNode::sparingMore(Size size, const std::vector<Rect>&
     };
     int covered = readCovered(sized(chosen));
     ClearPlace smaller = chosen;
+    const std::vector<Rect> kept = keptOff();
     // At its size first, as where a popup's card has come under it and the room below the card is free.
     for (const float share : {1.f, kSmallestShare, kSmallestSparingShare}) {
         if (covered == 0) break;
@@ -320,6 +333,7 @@ ClearPlace FightingCapacityNode::sparingMore(Size size, const std::vector<Rect>&
                                                  .wanted = homeCentre(),
                                                  .alsoAvoid = toasts,
                                                  .layer = TIPS_LYAER_II,
+                                                 .obstacles = &kept,
                                                  .sparesTexts = true,
                                                  .alsoSpare = moreSpared()});
         const Rect box = boxOf(place.centre, scaled);
@@ -388,6 +402,7 @@ void FightingCapacityNode::keepClear() {
         placeAt(centre);
     };
     const std::vector<Rect> toasts = othersRoom();
+    const std::vector<Rect> beneath = keptOff();
     if (asked_) {
         // It waits, out of sight, for the toast to leave the place that it asked for.
         if (coversNone(*asked_, toasts)) {
@@ -402,12 +417,12 @@ void FightingCapacityNode::keepClear() {
                                                   .wanted = asked_->center(),
                                                   .alsoAvoid = toasts,
                                                   .layer = TIPS_LYAER_II,
+                                                  .obstacles = &beneath,
                                                   .sparesTexts = true,
                                                   .alsoSpare = moreSpared()});
         return moveTo(beside.clear ? beside.centre : asked_->center());
     }
     // What comes under it moves it. A toast that comes after it does not: that one is to keep off the panel.
-    const std::vector<Rect> beneath = controlsAndHeadings(TIPS_LYAER_II);
     ClearPlaceWish wish{.narrowest = box.width,
                         .layer = TIPS_LYAER_II,
                         .obstacles = &beneath,
@@ -450,7 +465,7 @@ void FightingCapacityNode::keepClear() {
     const bool homeHoldsIt = home.clear && away->clear && std::abs(home.width - box.width) < 1;
     const Vec2 to = homeHoldsIt ? home.centre : away->centre;
     if (coversNone(boxAt(to), toasts)) return moveTo(to);
-    if (coversNone(box, controlsAndHeadings(TIPS_LYAER_II))) {
+    if (coversNone(box, beneath)) {
         // Over texts only, as when a notice comes up under it with the reply that a toast brings, it takes the best
         // place that the toasts leave where that spares as much as the one that a toast holds. Else it asks for that
         // one as below, once in a showing: where the toast kept it, the panel stays beside it.
@@ -459,6 +474,7 @@ void FightingCapacityNode::keepClear() {
                                                  .wanted = homeCentre(),
                                                  .alsoAvoid = toasts,
                                                  .layer = TIPS_LYAER_II,
+                                                 .obstacles = &beneath,
                                                  .sparesTexts = true,
                                                  .alsoSpare = moreSpared()});
         const int asideCovers = aside.clear ? readCovered(boxAt(aside.centre)) : std::numeric_limits<int>::max();

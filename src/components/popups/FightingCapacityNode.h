@@ -16,6 +16,10 @@ class FightingCapacityNode : public ViewBaseLogic {
 public:
     FightingCapacityNode();
 
+    /// A panel that has stood somewhere and must move leaves that place at once and fades in at its new one within
+    /// this much game time, so that it never seems to jump across the screen.
+    static constexpr float kFadeIn = .15f;
+
     /// The room that it takes while it shows: its box at its size at rest, in window coordinates.
     Rect restingBox() { return fullBox(); }
 
