@@ -59,6 +59,10 @@ public:
     virtual void hideLoadingCover(std::function<void()> onOpen);
     virtual void loadingCoverAsyncDone() {}
     virtual bool isLoadingCoverShown() const { return false; }
+    /// Runs once the doors have shut over what the screen shows, or at once where none are shutting.
+    virtual void whenLoadingCoverShut(std::function<void()> then) {
+        if (then) then();
+    }
 };
 
 /// A one-line toast. An empty text shows nothing.

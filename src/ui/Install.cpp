@@ -48,6 +48,9 @@ public:
     void hideLoadingCover(std::function<void()> onOpen) override { LoadingViewLogic::get().hide(std::move(onOpen)); }
     void loadingCoverAsyncDone() override { LoadingViewLogic::get().asyncDone(); }
     bool isLoadingCoverShown() const override { return LoadingViewLogic::get().isShow(); }
+    void whenLoadingCoverShut(std::function<void()> then) override {
+        LoadingViewLogic::get().whenShut(std::move(then));
+    }
 
 private:
     std::map<DialogId, Weak<CommonDialogViewLogic>> dialogs_;

@@ -4,13 +4,16 @@
 #include "core/Utils.h"
 #include "core/events/SocialEvents.h"
 #include "core/events/ViewEvents.h"
+#include "engine/input/Clickable.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
+#include "engine/text/RichText.h"
 #include "engine/widgets/Button.h"
 #include "protocol/broadcast.pb.h"
 #include "tables/MessageTables.h"
 #include "tests/components/ComponentTest.h"
 #include "tests/support/Recorders.h"
+#include "ui/screen/ClearPlace.h"
 #include "ui/screen/SceneHelper.h"
 
 namespace zorvy {
@@ -238,6 +241,25 @@ TEST_F(MarqueeTest, TheWordsOfABannerThatMovesToANarrowerPlaceComeInAtOnce) {
     EXPECT_LE(*readFrom - *standsFrom, 20) << "the banner stood empty from frame " << *standsFrom;
 }
 
+// Its words come in at the middle of its window, as they come in at the middle of the window when it stands across it,
+// so that its first words show as soon as it has grown in, rather than roll up to them through an empty strip.
+TEST_F(MarqueeTest, TheBannersFirstWordsShowAsSoonAsItHasGrownIn) {
+    Node& screen = narrowScreen();
+    addButton(screen, {0, 560, 320, 80});
+    CompRollText::createBase(pattern, bar);
+    bar.setVisible(false);
+    broadcastGlobal();
+    for (int frame = 0; frame < 60 && !bannerBox(); ++frame) advance(1.0 / 60);
+    ASSERT_TRUE(bannerBox());
+    const Node* words = SceneHelper::get().getLayer(VIDEO_LYAER).findChild("word_bg");
+    ASSERT_TRUE(words);
+    const Rect window = words->getWorldBox();
+    EXPECT_TRUE(std::ranges::any_of(words->getChildren(), [&](const Ref<Node>& text) {
+        const Rect shown = text->getWorldBox().intersection(window);
+        return text->isVisible() && shown.width >= window.width / 3;
+    }));
+}
+
 // The banner keeps to the upper third of the window, its top strip first, on every screen: where that holds only
 // controls, or texts while the window has room clear of them lower down, it waits rather than stand in the middle.
 TEST_F(MarqueeTest, TheBannerKeepsToTheTopOfTheWindowOrWaits) {
@@ -418,6 +440,135 @@ TEST_F(MarqueeTest, TheBannerStandsInAPagesTopBarBesideItsTitleRatherThanOverIts
     EXPECT_TRUE(box->intersection(title.getWorldBox()).empty());
     for (const Label* line : lines) EXPECT_TRUE(box->intersection(line->getWorldBox()).empty());
     screenshot("banner_beside_a_title");
+}
+
+// As on the salute's page, which opens over the harbour: its lines fill the middle of the upper third, and its list of
+// winners beside them writes each line in runs of colours. The banner grows in beside the lines, below the harbour's
+// top bar, which the page hides once it has come in, or over the list's first row before it fills. It takes the top
+// row as soon as that is free, while it still grows in, and leaves a row of coloured runs that fills beneath it as it
+// leaves a plain text.
+TEST_F(MarqueeTest, TheBannerTakesTheTopRowThatAPageFreesAndLeavesAListRowThatFillsBeneathIt) {
+    for (const bool rowFillsLater : {false, true}) {
+        SCOPED_TRACE(rowFillsLater ? "a row fills beneath it" : "the harbour's top bar goes beneath the page");
+        Node& screen = narrowScreen();
+        addButton(screen, {894, 587, 50, 50});
+        for (float top = 580; top > 420; top -= 30) {
+            auto& line = screen.add<Label>("活动期间，每次鸣炮都可获得丰厚奖励", 20);
+            line.setAnchorPoint({});
+            line.setPosition({330, top - line.getContentSize().height});
+        }
+        Node& harbour = screen.add<Node>();
+        for (float x = 20; x < 880; x += 140) {
+            auto& figure = harbour.add<Label>("53,240K", 20);
+            figure.setAnchorPoint({});
+            figure.setPosition({x, 604});
+        }
+        CompRollText::createBase(pattern, bar);
+        bar.setVisible(false);
+        broadcastGlobal();
+        advance(2.0 / 60);
+        ASSERT_TRUE(findShown("banner"));
+        const Rect first = findShown("banner")->getWorldBox();
+        ASSERT_LT(first.center().y, 600) << "below the harbour's top bar at first";
+        auto& row = screen.add<RichText>(std::vector<TextRun>{{.text = " 9:00  恭喜1区", .color = Color::rgb(0xFFFFFF)},
+                                                              {.text = "铁血舰长", .color = Color::rgb(0x40A0FF)},
+                                                              {.text = "获得大奖", .color = Color::rgb(0xFFFFFF)}});
+        row.setPosition(first.center());
+        row.setVisible(false);
+        if (rowFillsLater) {
+            advance(1);
+            ASSERT_TRUE(bannerBox());
+            row.setVisible(true);
+            advance(.6);
+        } else {
+            harbour.setVisible(false);
+            advance(1);
+        }
+        const auto box = bannerBox();
+        ASSERT_TRUE(box);
+        if (rowFillsLater) {
+            EXPECT_TRUE(box->intersection(row.getWorldBox()).empty()) << box->center().x << "," << box->center().y;
+        } else {
+            EXPECT_GT(box->center().y, 600);
+        }
+        screen.removeFromParent();
+        advance(20);
+    }
+}
+
+// As when a page closes over the harbour: the banner stands on the page, and the harbour's row of buttons, which comes
+// beneath it as the page fades out, sends it elsewhere. It fades out and grows in at its new place only once the
+// page has gone, rather than over the page's last sight.
+TEST_F(MarqueeTest, TheBannerThatAPageLeavingSendsElsewhereGrowsInOnceThePageHasGone) {
+    CompRollText::createBase(pattern, bar);
+    bar.setVisible(false);
+    broadcastGlobal();
+    advance(1);
+    const auto first = bannerBox();
+    ASSERT_TRUE(first);
+    Node& harbour = SceneHelper::get().getLayer(BASE_LYAER).add();
+    for (float x = 0; x < winSize().width; x += 80) addButton(harbour, {x, first->y, 76, first->height});
+    harbour.setVisible(false);
+
+    // As a page that has begun to leave, it no longer takes the taps that would reach the harbour.
+    const std::function<void(Node&)> letTapsThrough = [&](Node& node) {
+        if (auto* clickable = node.findComponent<Clickable>()) clickable->setEnabled(false);
+        for (const Ref<Node>& child : node.getChildren()) letTapsThrough(*child);
+    };
+    letTapsThrough(SceneHelper::get().getLayer(LEVEL_BASE_II_LYAER));
+    letTapsThrough(SceneHelper::get().getLayer(BASE_II_LYAER));
+    page->closeView();
+    harbour.setVisible(true);
+    int frames = 0;
+    for (; page->isOpen() && frames < 120; ++frames) {
+        advance(1.0 / 60);
+        const Node* banner = findShown("banner");
+        if (!banner || !page->isOpen()) continue;
+        EXPECT_LT(apart(banner->getWorldBox().center(), first->center()), 1) << "frame " << frames;
+    }
+    EXPECT_GT(frames, 3) << "the page fades out";
+    advance(1);
+    const auto box = bannerBox();
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(box->top() <= first->y + 4 || box->y >= first->top() - 4) << box->center().y;
+    harbour.removeFromParent();
+    advance(20);
+}
+
+// As in the harbour, where a toast stands in the marquee's row below the top bar and the rows beneath are full of
+// buttons: the only place left lies over the top bar's counters. The banner waits for the toast to go rather than hide
+// a counter meanwhile, and then stands in the marquee's row.
+TEST_F(MarqueeTest, TheBannerWaitsForAToastThatHoldsTheOnlyPlaceClearOfTextsRatherThanCoverOne) {
+    Node& screen = narrowScreen();
+    for (float x = 0; x < 960; x += 80) {
+        for (float y = 0; y < 440; y += 80) addButton(screen, {x, y, 76, 76});
+    }
+    std::vector<Label*> counters;
+    for (float x = 20; x < 900; x += 140) {
+        auto& counter = screen.add<Label>("53,240K", 20);
+        counter.setAnchorPoint({});
+        counter.setPosition({x, 604});
+        counters.push_back(&counter);
+    }
+    const Rect toast{300, 520, 360, 40};
+    const OverlayRoom::Claim claim = OverlayRoom::get().claim([&] { return std::vector<Rect>{toast}; });
+    CompRollText::createBase(pattern, bar);
+    bar.setVisible(false);
+    broadcastGlobal();
+    for (int tenth = 0; tenth < 15; ++tenth) {
+        advance(.1);
+        if (const auto box = bannerBox()) {
+            for (const Label* counter : counters) {
+                EXPECT_TRUE(box->intersection(counter->getWorldBox()).empty()) << tenth << ": " << box->center().y;
+            }
+        }
+    }
+    OverlayRoom::get().release(claim);
+    advance(1);
+    const auto box = bannerBox();
+    ASSERT_TRUE(box);
+    EXPECT_LE(box->top(), 604);
+    EXPECT_GT(box->y, 476);
 }
 
 // As when a commander's card is revealed on a narrow window: the card fills the middle, the headings the top and the

@@ -15,6 +15,7 @@
 #include "tests/support/Recorders.h"
 #include "tools/drive/SceneView.h"
 #include "tools/sandbox/core/Calendar.h"
+#include "ui/prompts/LoadingViewLogic.h"
 
 namespace zorvy::drive {
 namespace {
@@ -143,6 +144,33 @@ TEST_F(BattleJourneyTest, AVictoryLeadsThroughStatisticsAndReplayToTheNextStage)
             tap btn_base
             expect-closed BattleViewLogic
             expect MainViewLogic)");
+}
+
+// The next battle's doors close over the result screen, which goes only once they have shut: the sea of the battle
+// beneath, which it no longer dims, shows in no frame between the two.
+TEST_F(BattleJourneyTest, FightingOnTheDoorsCloseOverTheResultScreenBeforeItGoes) {
+    PveData::get().reqBattleStart(100101);
+    play("wait button_skip\ntap button_skip\nwait Battle_PVE_Win_ViewLogic\nsleep 1");
+    int watched = 0;
+    int bare = 0;
+    bool shut = false;
+    bool opening = false;
+    const std::function<void()> before = rig->onFrame;
+    rig->onFrame = [&] {
+        if (before) before();
+        const LoadingViewLogic& doors = LoadingViewLogic::get();
+        shut = shut || doors.isShut();
+        opening = opening || (shut && !doors.isShow());
+        if (opening) return;
+        ++watched;
+        if (findNodes("Battle_PVE_Win_ViewLogic").empty() && !doors.isShut()) ++bare;
+    };
+    play("tap button_battleagain\nexpect-sent DceBattleStart { targetID: \"100102\" }\nsleep 1");
+    rig->onFrame = before;
+    EXPECT_TRUE(shut);
+    EXPECT_GT(watched, 2);
+    EXPECT_EQ(bare, 0) << "frames of the sea without the result screen or the doors over it";
+    play("wait Battle_PVE_Win_ViewLogic");
 }
 
 TEST_F(BattleJourneyTest, ARefusalOrADroppedSocketLeavesAUsableScreenAndTheNextBattlePlays) {

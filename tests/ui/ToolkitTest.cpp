@@ -505,6 +505,32 @@ TEST_F(ToolkitTest, DecorationsComeAndGo) {
     EXPECT_EQ(page->getView().getChildren().size(), siblings);
 }
 
+// Sparks on a frame wider than half the window lap in 4 s whatever was asked, save the slow styles' 7 s; a large
+// picture's sparks lap in 3 s whatever was asked.
+TEST_F(ToolkitTest, SparksLapAFrameInTheTimeOfItsStyleAndWidth) {
+    const float wide = winSize().width * .6f;
+    const struct {
+        CCX::AroundStyle style;
+        float width, asked, lap;
+    } cases[] = {
+        {CCX::AroundStyle::Plain, wide, 7, 4},    {CCX::AroundStyle::Plain, 100, 7, 7},
+        {CCX::AroundStyle::Large, 100, 10, 3},    {CCX::AroundStyle::Large, wide, 10, 4},
+        {CCX::AroundStyle::SlowWarm, wide, 2, 7}, {CCX::AroundStyle::Justice, 100, 2, 4},
+    };
+    for (const auto& each : cases) {
+        Node& frame = page->getView().add();
+        frame.setContentSize({each.width, 100});
+        const ParticleSystem& spark =
+            CCX::createAroundParticle(frame, Corner::TopLeft, {.style = each.style, .time = each.asked});
+        advance(.5);
+        // Along the top edge, at an even speed round the whole rectangle.
+        EXPECT_NEAR(spark.getPosition().x, .5f * 2 * (each.width + 100) / each.lap, 1.5f)
+            << static_cast<int>(each.style) << " " << each.width;
+        EXPECT_NEAR(spark.getPosition().y, 100, .01f);
+        frame.removeFromParent();
+    }
+}
+
 // A hit on a ship waits for its bar, so the bar must call back exactly once for each change that it finishes.
 TEST_F(ToolkitTest, AHitPointBarCallsBackOnceForEachChangeThatItFinishes) {
     Sprite& sprite = page->getView().add<Sprite>("icon/gold");

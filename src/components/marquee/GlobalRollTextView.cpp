@@ -9,9 +9,11 @@
 
 #include "core/Config.h"
 #include "core/Scheduler.h"
+#include "core/events/MenuEvents.h"
 #include "core/events/ViewEvents.h"
 #include "engine/action/Actions.h"
 #include "engine/text/Label.h"
+#include "engine/text/RichText.h"
 #include "engine/timeline/Timeline.h"
 #include "ui/screen/ClearPlace.h"
 #include "ui/screen/SceneHelper.h"
@@ -31,6 +33,8 @@ constexpr float kTopShare = 1.f / 3;
 /// For so many frames after a screen has opened or closed beneath it, it looks in each, while that screen comes in or
 /// goes.
 constexpr int kScreenEntrance = 30;
+/// A place nearer the top of the window by more than this wins over the one where it grows in.
+constexpr float kNearerTop = 16;
 /// How long it takes to fade out where it must leave its place.
 constexpr float kFadeOut = .08f;
 
@@ -83,6 +87,27 @@ void standBesideTitles(std::vector<Rect>& obstacles) {
     }
 }
 
+void collectRichTexts(const Node& node, Rect clip, std::vector<Rect>& found) {
+    if (!node.isVisible() || node.getOpacity() <= 0) return;
+    if (const auto* text = dynamic_cast<const RichText*>(&node); text && !text->getPlainText().empty()) {
+        if (const Rect box = node.getWorldBox().intersection(clip); !box.empty()) found.push_back(box);
+    }
+    if (node.clipsChildren()) clip = clip.intersection(node.getWorldBox());
+    if (clip.empty()) return;
+    for (const Ref<Node>& child : node.getChildren()) collectRichTexts(*child, clip, found);
+}
+
+/// The lines that a screen writes in runs of several colours, as the names and prizes of a list of winners: the banner
+/// spares them as it spares its plain texts.
+std::vector<Rect> shownRichTexts() {
+    std::vector<Rect> found;
+    const Rect window{0, 0, winSize().width, winSize().height};
+    for (int layer = TEMP_SCENE + 1; layer < VIDEO_LYAER; ++layer) {
+        collectRichTexts(SceneHelper::get().getLayer(static_cast<LAYER_TYPE>(layer)), window, found);
+    }
+    return found;
+}
+
 struct GlobalBroadcasts : Service<GlobalBroadcasts> {
     BroadcastQueue queue;
     bool bannerOpen = false;
@@ -110,6 +135,18 @@ void GlobalRollTextView::initEventListener() {
         showNext();
     });
     registerEventListener<event::ViewOpt>([this] { watchFrames(kScreenEntrance); });
+    registerEventListener<event::MainUI_PageLeaving>([this](const event::MainUI_PageLeaving& leaving) {
+        leavingPage_ = leaving.page;
+        watchFrames(kScreenEntrance);
+    });
+}
+
+// A page that fades out shows what lies beneath it through its own lines until it has gone: the banner that must leave
+// its place over the page grows in at the new one only then, rather than over the page's last sight.
+bool GlobalRollTextView::pageLeaving() {
+    if (const BaseLogic* page = leavingPage_.get(); page && page->isOpen()) return true;
+    leavingPage_ = nullptr;
+    return false;
 }
 
 void GlobalRollTextView::onOpen() {
@@ -118,6 +155,9 @@ void GlobalRollTextView::onOpen() {
         [this] { return waiting_ || moving_ ? std::vector<Rect>{} : std::vector<Rect>{keptBox()}; });
     fullWidth_ = node("banner").getContentSize().width;
     texts_.emplace(text("word"), node("word_bg"));
+    // Its words come in at the middle of its window, as they come in at the middle of the window when it stands across
+    // it, so that a player reads its first words as soon as it has grown in.
+    texts_->enterAt(.5f);
     tick_ = Scheduler::get().schedule(std::function<void(float)>(guard([this](float dt) { tick(dt); })), 0);
     setFrameEventCallFunc([this](const std::string& event) {
         if (event == "hide") closeView();
@@ -145,11 +185,13 @@ GlobalRollTextView::Surroundings GlobalRollTextView::surroundings() {
         around.obstacles = controlsAndHeadings(VIDEO_LYAER);
         standBesideTitles(around.obstacles);
         around.spared = shownTexts(VIDEO_LYAER);
-        for (const std::vector<Rect>& spared : {shownFigures(VIDEO_LYAER), shownPopupPanels(VIDEO_LYAER)}) {
+        for (const std::vector<Rect>& spared :
+             {shownRichTexts(), shownFigures(VIDEO_LYAER), shownPopupPanels(VIDEO_LYAER)}) {
             around.spared.insert(around.spared.end(), spared.begin(), spared.end());
         }
     });
     around.overlays = OverlayRoom::get().takenBesides(claim_);
+    // Last among the obstacles, where a look that leaves them aside finds them.
     around.obstacles.insert(around.obstacles.end(), around.overlays.begin(), around.overlays.end());
     return around;
 }
@@ -189,7 +231,16 @@ std::optional<SparingPlace> GlobalRollTextView::bestPlace(const Surroundings& ar
     // Over texts at the top while the window has room for it clear of them all, it would hide them for nothing; it
     // waits instead for a screen that leaves it its strip.
     const float height = node("banner").getContentSize().height;
-    if (place->covered > 0 && hasRoomElsewhere(around, {place->place.width, height})) return std::nullopt;
+    if (place->covered == 0) return place;
+    if (hasRoomElsewhere(around, {place->place.width, height})) return std::nullopt;
+    // A toast or the power panel that holds the place which would spare the texts goes within a second or two, as one
+    // in the harbour's marquee row: it waits for it rather than hide a text meanwhile.
+    Surroundings withoutOverlays = around;
+    withoutOverlays.obstacles.resize(around.obstacles.size() - around.overlays.size());
+    withoutOverlays.overlays.clear();
+    if (const auto spared = placeNear(withoutOverlays, fullWidth_); spared && spared->covered < place->covered) {
+        return std::nullopt;
+    }
     return place;
 }
 
@@ -208,6 +259,7 @@ void GlobalRollTextView::lookAgain() {
     if (moving_) return;
     const Surroundings around = surroundings();
     if (waiting_) {
+        if (pageLeaving()) return;
         if (const auto place = bestPlace(around)) {
             waiting_ = false;
             standAt(place->place);
@@ -215,7 +267,37 @@ void GlobalRollTextView::lookAgain() {
         }
         return;
     }
+    if (growing_) return growAtTheBest(around);
     if (!mayStay(around)) move();
+}
+
+// While it grows in from a line nobody reads it yet, so it takes at once a place that covers fewer of the texts or
+// stands nearer the top, as the row at the top that a page's top bar leaves once the harbour beneath the page has gone.
+void GlobalRollTextView::growAtTheBest(const Surroundings& around) {
+    if (pageLeaving()) {
+        if (!mayStay(around)) wait();
+        return;
+    }
+    const auto place = bestPlace(around);
+    if (!place) return wait();
+    const Rect box = keptBox();
+    const Vec2 at = node("banner").getWorldBox().center();
+    if (std::abs(place->place.centre.x - at.x) < 1 && std::abs(place->place.width - box.width) < 1 &&
+        std::abs(place->place.centre.y - at.y) < 1) {
+        return;
+    }
+    if (mayStay(around)) {
+        const auto covered = static_cast<int>(std::ranges::count_if(
+            around.spared, [&](const Rect& spared) { return !box.intersection(spared).empty(); }));
+        const auto fromTop = [](Vec2 centre) {
+            return winSize().height - centre.y + std::abs(centre.x - winSize().width / 2);
+        };
+        const bool better = place->covered < covered ||
+                            (place->covered == covered && fromTop(place->place.centre) + kNearerTop < fromTop(at));
+        if (!better) return;
+    }
+    standAt(place->place);
+    growIn();
 }
 
 void GlobalRollTextView::watchFrames(int frames) {
@@ -227,7 +309,9 @@ void GlobalRollTextView::growIn() {
     if (leaving_) return;
     growing_ = true;
     playByName(TL_GlobalBroadcast.In);
-    after(static_cast<double>(TL_GlobalBroadcast.In.to) / Timeline::kFramesPerSecond, [this] {
+    // Grown in again elsewhere, it has grown in only once the last of its entrances has ended.
+    after(static_cast<double>(TL_GlobalBroadcast.In.to) / Timeline::kFramesPerSecond, [this, entrance = ++entrances_] {
+        if (entrance != entrances_) return;
         growing_ = false;
         holding_ = false;
     });
@@ -235,28 +319,16 @@ void GlobalRollTextView::growIn() {
     watchFrames(TL_GlobalBroadcast.In.to);
 }
 
-// While it grows in from a line nobody reads it yet, and it starts again at once where it is to stand; standing, it
-// fades out first, its words held, so that it never jumps across the window.
+// Standing, it fades out first, its words held, so that it never jumps across the window.
 void GlobalRollTextView::move() {
     Node& banner = node("banner");
-    if (growing_) {
-        const auto place = bestPlace(surroundings());
-        if (!place) return wait();
-        const Rect box = keptBox();
-        if (std::abs(place->place.centre.x - box.center().x) < 1 && std::abs(place->place.width - box.width) < 1 &&
-            std::abs(place->place.centre.y - banner.getWorldBox().center().y) < 1) {
-            return;
-        }
-        standAt(place->place);
-        return growIn();
-    }
     moving_ = true;
     holding_ = true;
     CompRollText::coverBase(false);
     banner.runAction(act::sequence(act::fadeOut(kFadeOut), act::call(guard([this] {
                                        moving_ = false;
                                        const auto place = bestPlace(surroundings());
-                                       if (!place) return wait();
+                                       if (!place || pageLeaving()) return wait();
                                        standAt(place->place);
                                        growIn();
                                    }))));
@@ -295,9 +367,9 @@ void GlobalRollTextView::standAt(const ClearPlace& place) {
     banner.setContentSize({place.width, size.height});
     banner.setPosition(banner.getParent()->convertToNodeSpace(place.centre));
     banner.setVisible(true);
-    // Its words, held while it moved, go on from where they stood, but those still to come in at the edge of a wider
-    // place come in at once rather than leave the banner empty while they roll up to its narrower window.
-    if (texts_) texts_->comeInAtTheEdge();
+    // Its words, held while it moved, go on from where they stood, but those still to come in at a wider place come in
+    // at once rather than leave the banner empty while they roll up to its narrower window.
+    if (texts_) texts_->comeInAtTheEntry();
 }
 
 // A screen that leaves it no place, as panels that take taps across a narrow window beneath a top bar with its title,

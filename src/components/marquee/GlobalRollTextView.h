@@ -39,7 +39,10 @@ private:
     /// Where it is to stand now; nothing when it is to wait.
     std::optional<SparingPlace> bestPlace(const Surroundings& around);
     bool mayStay(const Surroundings& around);
+    /// Whether a page that fades out still shows.
+    bool pageLeaving();
     void lookAgain();
+    void growAtTheBest(const Surroundings& around);
     /// Looks in each of so many frames, while the screen beneath comes in.
     void watchFrames(int frames);
     void growIn();
@@ -65,7 +68,9 @@ private:
     float fullWidth_ = 0;
     /// For how many more frames it looks in each.
     int watchedFrames_ = 0;
+    int entrances_ = 0;
     OverlayRoom::Claim claim_ = 0;
+    Weak<const BaseLogic> leavingPage_;
 };
 
 }  // namespace zorvy

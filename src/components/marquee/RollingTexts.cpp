@@ -22,7 +22,7 @@ bool RollingTexts::hasRoom() const {
 
 void RollingTexts::add(const TextPieces& text) {
     if (!hasRoom()) return;
-    float x = bar_->getContentSize().width;
+    float x = entryShare_ * bar_->getContentSize().width;
     if (!empty()) x = std::max(x, texts_.back()->getBoundingBox().right() + kGap);
 
     Label& label = pattern_->getParent()->add<Label>();
@@ -44,9 +44,9 @@ bool RollingTexts::moveLeft(float distance) {
     return true;
 }
 
-void RollingTexts::comeInAtTheEdge() {
+void RollingTexts::comeInAtTheEntry() {
     if (empty()) return;
-    const float beyond = texts_.front()->getBoundingBox().x - bar_->getContentSize().width;
+    const float beyond = texts_.front()->getBoundingBox().x - entryShare_ * bar_->getContentSize().width;
     if (beyond <= 0) return;
     for (const Ref<Label>& text : texts_) text->setPositionX(text->getPosition().x - beyond);
 }

@@ -14,21 +14,25 @@ public:
     /// values stand `highlightedRise` higher.
     RollingTexts(Label& pattern, Node& bar, float highlightedRise = 0);
 
+    /// New texts enter at this share of the bar's width from its left, at its right edge unless told.
+    void enterAt(float share) { entryShare_ = share; }
+
     bool empty() const { return texts_.empty(); }
     bool hasRoom() const;
-    /// It enters at the right edge, or else behind the text before it.
+    /// It enters where new texts enter, or else behind the text before it.
     void add(const TextPieces& text);
     /// True when a text has left the bar.
     bool moveLeft(float distance);
-    /// Where the bar has narrowed past all the texts still to come in, they come in at its new right edge at once, as
-    /// far apart as they were.
-    void comeInAtTheEdge();
+    /// Where the bar has narrowed past all the texts still to come in, they come in at once where new texts enter it,
+    /// as far apart as they were.
+    void comeInAtTheEntry();
     void clear();
 
 private:
     Ref<Label> pattern_;
     Ref<Node> bar_;
     float highlightedRise_;
+    float entryShare_ = 1;
     std::vector<Ref<Label>> texts_;
 };
 

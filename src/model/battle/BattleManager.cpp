@@ -190,7 +190,7 @@ void BattleManager::onEnter(const event::Battle_Enter& entry) {
 
 void BattleManager::fightAgain() {
     if (!viewsOpen_) return;
-    // The result screen has closed by now, and the scene has no exit of its own.
+    // The result screen goes once the doors have shut over it, and the scene has no exit of its own.
     if (!_battleData || !_battleData->request) return giveUp();
     lastWasSweep_ = false;
     reportStageEntry(*_battleData->request);

@@ -33,6 +33,7 @@
 namespace zorvy {
 namespace {
 
+constexpr int kAssumedServerZone = 8;
 constexpr int kDoubleSpeedLevel = 5;
 constexpr int kMenuNoticesLevel = 6;
 constexpr int kScienceLevel = 14;
@@ -112,7 +113,8 @@ void PlayerData::onDseUserData(const pb::DseUserData& record) {
     logDebug("DseUserData {}", record.ShortDebugString());
     userid = ServerConfig::get().UID;
     merge(record);
-    ServerConfig::get().ZONE = zone;
+    // A server that leaves its zone out keeps the game's own, eight hours east of UTC.
+    ServerConfig::get().ZONE = zone.value_or(kAssumedServerZone);
 
     if (previous_.level != 0 && level > previous_.level) onLevelUp(previous_.level);
     if (cash >= 0 && previous_.cash > cash) ActivityLink::get().setExpenseRewardCost(previous_.cash - cash);

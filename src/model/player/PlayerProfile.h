@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace pb {
@@ -34,8 +35,8 @@ struct PlayerProfile {
     int unreadmail = 0;
     int militaryrank = 0;  ///< at least 1 once a record has arrived
     int honour = 0;
-    int guide = 0;  ///< the tutorial step
-    int zone = 0;   ///< the server's, in hours east of UTC
+    int guide = 0;            ///< the tutorial step
+    std::optional<int> zone;  ///< the server's, in hours east of UTC, once a record has named it
     bool createrole = false;
     int medalremouldpoint = 0;  ///< exploit points
     bool contestclose = false;  ///< this server has no daily knockout

@@ -145,7 +145,7 @@ void TankLogic::showBuffAndNumber(const pb::BattleUnit& battleUnit) {
         return showNumber();
     }
     const BuffStatus kind = getBuffEffectType(battleUnit.bufflist().rbegin()->id());
-    if (kind < BuffStatus::RageUnabled) return showNumber();
+    if (kind == BuffStatus::None) return showNumber();
     buffs_->addBuff(kind);
     text_->playBuff(kind, showNumber);
 }

@@ -141,8 +141,15 @@ std::vector<int> CaptainDetail::browseList() const {
     if (_openType == 1) {
         for (const pb::CaptainData& captain : model.getCaptainList()) list.push_back(captain.captainid());
     } else if (_openType == 2 && _showBottomType == 4) {
-        for (const AppointedCaptain& appointed : model.getEquipedCaptainList()) {
-            list.push_back(appointed.captain->captainid());
+        // A scouted line-up steps through its own commanders, in the order of its ships.
+        if (isScout()) {
+            for (const pb::CaptainData* captain : ScoutPlayerData::get().getAllCaptainData()) {
+                list.push_back(captain->captainid());
+            }
+        } else {
+            for (const AppointedCaptain& appointed : model.getEquipedCaptainList()) {
+                list.push_back(appointed.captain->captainid());
+            }
         }
     } else if (_openType == 3 && _showBottomType == 1) {
         for (const CatalogueEntry& entry : IllustratedData::get()._captainDetailData) list.push_back(entry.id);
@@ -365,7 +372,13 @@ void CaptainDetail::browse(int step) {
     }
     refreshInfo();
     if (_openType == 2 && _showBottomType == 4) {
-        if (const auto ship = CaptainData::get().getTankSidByCaptainID(_id)) postEvent(event::TeamTankSelect{*ship});
+        std::optional<std::string> ship;
+        if (!isScout()) {
+            ship = CaptainData::get().getTankSidByCaptainID(_id);
+        } else if (const pb::ScoutTank* scouted = ScoutPlayerData::get().getTankDataByCaptain(_id)) {
+            ship = scouted->id();
+        }
+        if (ship) postEvent(event::TeamTankSelect{*ship});
     }
 }
 

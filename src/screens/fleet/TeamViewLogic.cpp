@@ -59,6 +59,13 @@ void TeamViewLogic::initNetListener() {
 
 void TeamViewLogic::initEventListener() {
     registerEventListener<event::TeamView_CloseView>([this] { closeView(); });
+    // A commander's detail selects the ship that it shows, in a scouted line as in the player's own.
+    registerEventListener<event::TeamTankSelect>([this](const event::TeamTankSelect& ship) {
+        const std::optional<int> position = isOwn() ? BattleTankListData::get().GetTankPosByTankID(ship.id)
+                                                    : ScoutPlayerData::get().GetTankPosByTankID(ship.id);
+        selected_ = position.value_or(selected_);
+        refreshView();
+    });
     if (!isOwn()) return;
     const auto refresh = [this] { refreshView(); };
     registerEventListener<event::changeBattleTank>(refresh);
@@ -69,10 +76,6 @@ void TeamViewLogic::initEventListener() {
     registerEventListener<event::refreshTeamViewCaptain>(refresh);
     registerEventListener<event::Team_SetBattleTank>([this](const event::Team_SetBattleTank& deployed) {
         selected_ = deployed.position;
-        refreshView();
-    });
-    registerEventListener<event::TeamTankSelect>([this](const event::TeamTankSelect& ship) {
-        selected_ = BattleTankListData::get().GetTankPosByTankID(ship.id).value_or(selected_);
         refreshView();
     });
 }

@@ -147,7 +147,8 @@ void GlobalTournamentView::hear(const event::GT_refreshView& news) {
         case Name::group: return serverList();
         case Name::apply: ring(false, nullptr); return texts(stage_.value_or(0));
         case Name::update: return update();
-        case Name::clickBtn: return checkTeamOrFinal(manager()._curView);
+        case Name::list: return forgetResultsDrawnTooSoon();
+        case Name::clickBtn: forgetResultsDrawnTooSoon(); return checkTeamOrFinal(manager()._curView);
         case Name::worship: return worship_.updateInfo(&model().getWorshipData());
         case Name::huigu:
             node("Panel_like").setVisible(false);
@@ -160,6 +161,10 @@ void GlobalTournamentView::hear(const event::GT_refreshView& news) {
 
 void GlobalTournamentView::update() {
     const int stage = manager().getCurStepOrTime();
+    // The server may push the stage that follows a result stage before that stage's countdown has ended here, which
+    // then asks for nothing: the bracket is asked for all the same, so that the new results run in.
+    if (stage_ && isResultStage(*stage_) && stage > *stage_) askForResults(*stage_);
+    if (stage_ != stage && isResultStage(stage)) resultsFor_.reset();
     stage_ = stage;
     manager().setCurStep(stage);
     state_ = manager().checkPlayerState();
@@ -255,12 +260,10 @@ void GlobalTournamentView::countdownEnded(int roundBefore, int phase, int flag) 
     if (roundBefore <= 0 && enter.playerstate() <= state) {
         // After a result stage the bracket is asked for behind the stage, so that its reply is drawn in the stage
         // that follows: that is where the new results show, their lines running in.
-        const bool results = isResultStage(stage_.value_or(0));
-        after(kRetryDelay, [results] {
+        const int ended = stage_.value_or(0);
+        after(kRetryDelay, [this, ended] {
             model().sendMessage(REQUEST::ENTER);
-            if (!results) return;
-            manager()._isMove = true;
-            model().requestPlayerList();
+            if (isResultStage(ended)) askForResults(ended);
         });
     } else if (oneOf(state, {3, 5, 17, 19}) || isSeriesStage(state) || flag > 0) {
         const auto next = [this, phase] {
@@ -273,6 +276,18 @@ void GlobalTournamentView::countdownEnded(int roundBefore, int phase, int flag) 
             after(kRetryDelay, next);
         }
     }
+}
+
+void GlobalTournamentView::askForResults(int resultStage) {
+    if (std::exchange(resultsFor_, resultStage) == resultStage) return;
+    manager()._isMove = true;
+    model().requestPlayerList();
+}
+
+void GlobalTournamentView::forgetResultsDrawnTooSoon() {
+    // A bracket that comes while the server still names the result stage shows nothing new: the next stage's asks
+    // again.
+    if (stage_ && resultsFor_ == *stage_) resultsFor_.reset();
 }
 
 void GlobalTournamentView::buttons(int stage) {

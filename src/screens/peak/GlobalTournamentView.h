@@ -47,6 +47,9 @@ private:
     void review();
     void closeTapped();
     void closeBracket();
+    /// The bracket with the results of that stage, its new lines running in; once for the stage that follows it.
+    void askForResults(int resultStage);
+    void forgetResultsDrawnTooSoon();
 
     std::optional<int> stage_;
     bool ringOn_ = false;
@@ -55,6 +58,7 @@ private:
     bool listAsked_ = false;
     GlobalTournamentManager::open_state state_ = GlobalTournamentManager::open_state::level_lack;
     std::optional<std::int64_t> askedFor_;  ///< the next time for which ENTER was asked when it had come
+    std::optional<int> resultsFor_;         ///< the result stage whose bracket has been asked for since it ended
     std::optional<Vec2> likeHome_;          ///< where the champion's panel stands when it has the whole middle
     std::string periodFormat_;
     std::string stageTitle_;

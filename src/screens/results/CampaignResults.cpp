@@ -117,7 +117,7 @@ private:
         // The stage's record, which the stage list follows, may come before the battle's.
         campaign._lastBattleStageID = next;
         campaign._bFightNextStage = true;
-        closeView();
+        closeBehindTheDoors();
     }
 
     double openedAt_ = 0;

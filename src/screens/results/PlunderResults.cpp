@@ -135,11 +135,13 @@ private:
         for (std::size_t slot = 1; slot <= rewards.size(); ++slot) {
             Node& chest = node(fmt::format("ProjectNode_{}", slot));
             chest.setVisible(true);
-            chest.child("slot_glow")
-                .runAction(act::repeatForever(act::sequence(act::fadeOut(kGlowFade), act::fadeIn(kGlowFade))));
-            chest.child("slot_chest")
-                .runAction(act::repeatForever(
+            Node& glow = chest.child("slot_glow");
+            glow.runAction(act::repeatForever(act::sequence(act::fadeOut(kGlowFade), act::fadeIn(kGlowFade))));
+            // The glow bobs with its chest.
+            for (Node* part : {&glow, &chest.child("slot_chest")}) {
+                part->runAction(act::repeatForever(
                     act::sequence(act::moveBy(kBobTime, {0, kBobHeight}), act::moveBy(kBobTime, {0, -kBobHeight}))));
+            }
         }
         showHuntLine();
     }

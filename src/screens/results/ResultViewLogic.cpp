@@ -1,6 +1,7 @@
 #include "screens/results/ResultViewLogic.h"
 
 #include "core/AudioManager.h"
+#include "core/Prompts.h"
 #include "core/events/BattleEvents.h"
 #include "core/events/FleetEvents.h"
 #include "core/events/GuideEvents.h"
@@ -95,8 +96,14 @@ void ResultViewLogic::exitBattle() {
 }
 
 void ResultViewLogic::fightAgain() {
-    closeView();
     postEvent(event::Battle_Battle_Again{});
+    closeBehindTheDoors();
+}
+
+// The doors of the next battle close over this screen, which goes once they have shut: the sea of the battle beneath,
+// which it no longer dims, never shows between the two.
+void ResultViewLogic::closeBehindTheDoors() {
+    Prompts::get().whenLoadingCoverShut(guard([this] { closeView(); }));
 }
 
 void DefeatViewLogic::onOpen() {

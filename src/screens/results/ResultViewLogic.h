@@ -42,8 +42,10 @@ protected:
     virtual void abandonMode() {}
     /// Closes the screen and the battle scene.
     void exitBattle();
-    /// Closes the screen, and sends the same request again in the open scene.
+    /// Sends the same request again in the open scene, and closes behind the doors that it brings.
     void fightAgain();
+    /// Closes once the doors of the battle that it has asked for have shut over it.
+    void closeBehindTheDoors();
 
     const BattleStart battleResult;
 };

@@ -1,5 +1,7 @@
 #include "ui/prompts/LoadingViewLogic.h"
 
+#include <utility>
+
 #include "core/AudioManager.h"
 #include "core/Config.h"
 #include "engine/action/Actions.h"
@@ -34,6 +36,7 @@ void LoadingViewLogic::show(std::function<void()> onShut) {
     showCB_ = std::move(onShut);
     hideCB_ = nullptr;
     shown_ = true;
+    shut_ = false;
     doors_->play(kShut, 0, 0);
     AudioManager::get().play(ResConfig::AUDIO_DOOR_OPEN);
 }
@@ -47,8 +50,9 @@ void LoadingViewLogic::hide(std::function<void()> onOpen) {
     }
     hideCB_ = std::move(onOpen);
     if (hideCB_ && Config::get().AsnycLoadRes && !picturesReady_) return;
-    shown_ = picturesReady_ = false;
+    shown_ = picturesReady_ = shut_ = false;
     showCB_ = nullptr;
+    runWaitingForShut();
     doors_->play(kOpen, 0, 0);
     if (!hideCB_) return;
     doors_->getView().runAction(act::after(.5f, [] { AudioManager::get().play(ResConfig::AUDIO_DOOR_CLOSE); }));
@@ -61,6 +65,8 @@ void LoadingViewLogic::asyncDone() {
 
 void LoadingViewLogic::onMovementEnded(const std::string& movement) {
     if (movement == kShut) {
+        shut_ = true;
+        runWaitingForShut();
         doors_->getView().runAction(act::after(.1f, [this] {
             if (const auto callback = std::exchange(showCB_, nullptr)) callback();
         }));
@@ -68,6 +74,16 @@ void LoadingViewLogic::onMovementEnded(const std::string& movement) {
     }
     doors_->setVisible(false);
     if (const auto callback = std::exchange(hideCB_, nullptr)) callback();
+}
+
+void LoadingViewLogic::whenShut(std::function<void()> then) {
+    if (!then) return;
+    if (!shown_ || shut_) return then();
+    waitingForShut_.push_back(std::move(then));
+}
+
+void LoadingViewLogic::runWaitingForShut() {
+    for (const std::function<void()>& then : std::exchange(waitingForShut_, {})) then();
 }
 
 }  // namespace zorvy

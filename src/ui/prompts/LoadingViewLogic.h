@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "base/Run.h"
 #include "ui/screen/ArmatureBaseLogic.h"
@@ -19,15 +20,23 @@ public:
     void asyncDone();
     /// From `show` until the doors start to open.
     bool isShow() const { return shown_; }
+    /// From the moment the doors have shut until they start to open.
+    bool isShut() const { return shut_; }
+    /// Runs once the doors have shut, or have opened again before that, and at once where they are neither shutting
+    /// nor shut: for what the doors are to close over, as a result screen that fights again.
+    void whenShut(std::function<void()> then);
 
 private:
     void create();
     void onMovementEnded(const std::string& movement);
+    void runWaitingForShut();
 
     Ref<ArmatureBaseLogic> doors_;
     std::function<void()> showCB_;
     std::function<void()> hideCB_;
+    std::vector<std::function<void()>> waitingForShut_;
     bool shown_ = false;
+    bool shut_ = false;
     bool picturesReady_ = false;
 };
 

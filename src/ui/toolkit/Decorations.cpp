@@ -15,14 +15,16 @@ struct AroundLook {
     const char* particle;
     std::optional<float> lapTime;
     const char* fallingStars = "lingsan/lingsan3";
+    /// The camps' own stars have their colours; the others glow.
+    bool starsGlow = true;
 };
 
 AroundLook lookOf(AroundStyle style) {
     switch (style) {
         case AroundStyle::Large: return {"lingsan/lingsan4", 3};
-        case AroundStyle::Justice: return {"xuanzejuese/xuanzejuese6", 4, "xuanzejuese/xuanzejuese2"};
-        case AroundStyle::Honor: return {"xuanzejuese/xuanzejuese7", 4, "xuanzejuese/xuanzejuese3"};
-        case AroundStyle::Blood: return {"xuanzejuese/xuanzejuese5", 4, "xuanzejuese/xuanzejuese1"};
+        case AroundStyle::Justice: return {"xuanzejuese/xuanzejuese6", 4, "xuanzejuese/xuanzejuese2", false};
+        case AroundStyle::Honor: return {"xuanzejuese/xuanzejuese7", 4, "xuanzejuese/xuanzejuese3", false};
+        case AroundStyle::Blood: return {"xuanzejuese/xuanzejuese5", 4, "xuanzejuese/xuanzejuese1", false};
         case AroundStyle::SlowCool: return {"lingsan/lingsan6", kSlowLapTime};
         case AroundStyle::SlowWarm: return {"lingsan/lingsan5", kSlowLapTime};
         default: return {"duobaoqibing/duobaoqibing5"};
@@ -64,8 +66,10 @@ ParticleSystem& createAroundParticle(Node& node, Corner start, const AroundOptio
     const AroundLook look = lookOf(options.style);
     const Size size = options.size.value_or(node.getContentSize());
     const Rect track{options.inset, options.inset, size.width - 2 * options.inset, size.height - 2 * options.inset};
+    const bool slow = options.style == AroundStyle::SlowCool || options.style == AroundStyle::SlowWarm;
     float lapTime = look.lapTime.value_or(options.time);
-    if (size.width > winSize().width / 2 && lapTime != kSlowLapTime) lapTime = kWideLapTime;
+    // A wide frame laps in the same time whatever was asked, but the slow styles keep their own.
+    if (size.width > winSize().width / 2 && !slow) lapTime = kWideLapTime;
 
     ParticleSystem& emitter = node.add<ParticleSystem>(options.particle ? options.particle : look.particle);
     emitter.setName(kDecorationName);
@@ -98,7 +102,9 @@ Node& createAroundParticleWith(Node& node, AroundStyle style, bool addDropStar) 
     panel.setPosition(node.getContentSize().center() - size.center());
     createAroundParticleTo(panel, {.style = style});
     if (addDropStar) {
-        ParticleSystem& stars = panel.add<ClipNode>(size).add<ParticleSystem>(lookOf(style).fallingStars);
+        const AroundLook look = lookOf(style);
+        ParticleSystem& stars = panel.add<ClipNode>(size).add<ParticleSystem>(look.fallingStars);
+        if (look.starsGlow) stars.setBlend(kBlendAdditive);
         stars.setPosition({size.width / 2 - 30, size.height});
     }
     return panel;

@@ -46,6 +46,14 @@ TEST_F(PlayerDataTest, ARecordChangesOnlyTheFieldsThatItCarries) {
     EXPECT_TRUE(canEnoughToPay(5'000'000'000, 30));
 }
 
+TEST_F(PlayerDataTest, TheServersZoneIsEightHoursEastUnlessARecordNamesIt) {
+    pushRecord("level: 12");
+    EXPECT_EQ(ServerConfig::get().ZONE, 8);
+    pushRecord("zone: 0");
+    pushRecord("level: 13");
+    EXPECT_EQ(ServerConfig::get().ZONE, 0);
+}
+
 TEST_F(PlayerDataTest, TheFirstRecordStartsTheGameAndIsNoChange) {
     Heard<event::UserLevelUp> levelUps;
     Heard<event::UpdatePieceData> partChanges;

@@ -843,5 +843,29 @@ TEST_F(PlaybackTest, ReserveBadgesAreHeldBackAgainstTheBattlesSpeed) {
     }
 }
 
+// The last buff that a hit leaves names itself over the ship in the damage's place and starts its sign, rage raised
+// and lowered as much as sealed, forbidden or a paralysed ship.
+TEST_F(PlaybackTest, AHitThatLeavesABuffNamesItOverTheShipAndStartsItsSign) {
+    frameTime = .05f;
+    const std::function<bool(const Node&, std::string_view)> shows = [&](const Node& node, std::string_view name) {
+        if (!node.isVisible() || node.getOpacity() == 0) return false;
+        if (node.getName() == name) return true;
+        return std::ranges::any_of(node.getChildren(), [&](const Ref<Node>& child) { return shows(*child, name); });
+    };
+    for (const auto& [buffId, name] : {std::pair{131, "buff_1"}, {150, "buff_2"}, {151, "buff_3"}, {175, "buff_5"}}) {
+        SCOPED_TRACE(buffId);
+        const std::string_view word = name;
+        MadeUpBattle battle = skillOnTwo('a');
+        battle.info.mutable_roundlist(0)->mutable_actionlist(0)->mutable_targetlist(0)->add_bufflist()->set_id(buffId);
+        enter(battle);
+        const Node& field = scene()->getView();
+        ASSERT_TRUE(runUntil([&] { return shows(field, word); }));
+        EXPECT_TRUE(shows(scene()->findUnit("d0")->getView(), "sign"));
+        EXPECT_FALSE(shows(scene()->findUnit("d1")->getView(), "sign"));
+        ASSERT_TRUE(playToEnd());
+        postEvent(event::Battle_Exit{});
+    }
+}
+
 }  // namespace
 }  // namespace zorvy

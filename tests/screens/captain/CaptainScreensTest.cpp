@@ -31,6 +31,7 @@
 #include "screens/captain/RecruitReveals.h"
 #include "screens/fleet/Install.h"
 #include "tests/support/FakePrompts.h"
+#include "tests/support/Recorders.h"
 #include "tests/support/ScreenTest.h"
 #include "ui/screen/BaseLogic.h"
 #include "ui/screen/ViewStack.h"
@@ -429,6 +430,39 @@ TEST_F(CaptainScreensTest, AScoutedLineUpOpensTheOverviewOfItsCommandersCountedA
     EXPECT_EQ(textOf("txt_num_jihuo2"), "4/6");
     EXPECT_TRUE(shows("等级：90/70"));
     EXPECT_FALSE(findShown("btn_change"));
+}
+
+TEST_F(CaptainScreensTest, TheArrowsOfAScoutedCommanderStepThroughTheScoutedLineAndSelectItsShips) {
+    installFleet();
+    ScoutPlayerData::get().init();
+    CaptainData::get().setOtherPlayerLv(70);
+    postEvent(event::TeamView_OpenView{.playerID = "100000000007"});
+    server.push<pb::DseScoutPlayer>(R"(
+        tanklist { id: "t1" tankid: 30303 level: 90 captain { id: "x1" captainid: 50306 level: 90 militaryrank: 6 } }
+        tanklist { id: "t2" tankid: 10103 level: 90 captain { id: "x2" captainid: 51006 level: 85 militaryrank: 6 } })");
+    settle();
+    open(route::CaptainDetail{.captainId = 50306, .openType = 2, .showBottomType = 4});
+    settle();
+    ASSERT_EQ(textOf("txt_level"), "90/70");
+    Heard<event::TeamTankSelect> selected;
+    for (const char* arrow : {"btn_right", "btn_left"}) {
+        tap(arrow);
+        settle();
+        // The only commander of the player's own line must not come in between.
+        EXPECT_EQ(textOf("txt_level"), "85/70") << arrow;
+        ASSERT_FALSE(selected.empty()) << arrow;
+        EXPECT_EQ(selected.back().id, "t2") << arrow;
+        tap(arrow);
+        settle();
+        EXPECT_EQ(textOf("txt_level"), "90/70") << arrow;
+        EXPECT_EQ(selected.back().id, "t1") << arrow;
+    }
+    tap("btn_right");
+    settle();
+    tap("btn_close");
+    settle();
+    EXPECT_FALSE(findShown("txt_nation"));
+    EXPECT_TRUE(shows("希佩尔海军上将级"));
 }
 
 TEST_F(CaptainScreensTest, ATemplateViewShowsTheFirstRowAtLevelOneWithoutAShip) {

@@ -332,6 +332,56 @@ TEST_F(PeakScreensTest, ABracketOpenAcrossTheEndOfAResultStageRedrawsInTheStageT
     EXPECT_EQ(name->getString(), "甲");
 }
 
+// The server may push the next stage a moment before the result stage's countdown ends here: the bracket is asked for
+// all the same, once, and its results run in.
+TEST_F(PeakScreensTest, TheStageThatFollowsAResultStageBringsTheBracketAlsoWhenItsPushComesFirst) {
+    server.push<pb::DseGlobalContestTime>("version: 1");
+    openHub();
+    enter(fmt::format("state: 29 roundnum: 0 nexttime: {} playerstate: 29", zone() + 3));
+    std::string seats;
+    for (int place = 1; place <= 56; ++place) seats += R"(playerlist { uid: "0" } )";
+    for (const char* name : {"甲", "乙", "丙", "丁", "甲", "乙", "甲"}) {
+        seats += fmt::format(R"(playerlist {{ uid: "{}" name: "{}" }} )", name, name);
+    }
+    tap("Button_enter");
+    server.push<pb::DseGlobalContestData>(seats);
+    settle();
+    ASSERT_NE(ViewStack::get().getLogicLvByName("GT_FightFinal").logic, nullptr);
+    server.clearSent();
+    advance(2);
+    enter(fmt::format("state: 30 roundnum: 0 nexttime: {} playerstate: 30", zone() + 600));
+    advance(5);
+    EXPECT_EQ(server.sent<pb::DceGlobalContestData>().size(), 1u);
+    server.push<pb::DseGlobalContestData>(seats);
+    advance(3);
+    EXPECT_EQ(textOf("Text_title2"), getLang("peakArena_info_30"));
+    const Node* champion = findShown("ProjectNode_18");
+    const auto* name = champion ? dynamic_cast<const Label*>(champion->findChild("Text_1")) : nullptr;
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->getString(), "甲");
+
+    // When the countdown ends first, the push that follows within its second brings the bracket, and the ask that
+    // the countdown's end has put off asks for it no more.
+    enter(fmt::format("state: 29 roundnum: 0 nexttime: {} playerstate: 29", zone() + 2));
+    server.clearSent();
+    advance(2.5);
+    enter(fmt::format("state: 30 roundnum: 0 nexttime: {} playerstate: 30", zone() + 600));
+    server.push<pb::DseGlobalContestData>(seats);
+    advance(3);
+    EXPECT_EQ(server.sent<pb::DceGlobalContestData>().size(), 1u);
+
+    // A server that still answers the result stage brings the bracket again with its push of the next one.
+    enter(fmt::format("state: 29 roundnum: 0 nexttime: {} playerstate: 29", zone() + 2));
+    server.clearSent();
+    advance(3.5);
+    enter(fmt::format("state: 29 roundnum: 0 nexttime: {} playerstate: 29", zone() - 1));
+    server.push<pb::DseGlobalContestData>(seats);
+    settle();
+    EXPECT_EQ(server.sent<pb::DceGlobalContestData>().size(), 1u);
+    enter(fmt::format("state: 30 roundnum: 0 nexttime: {} playerstate: 30", zone() + 600));
+    EXPECT_EQ(server.sent<pb::DceGlobalContestData>().size(), 2u);
+}
+
 TEST_F(PeakScreensTest, TheTopListShowsARecordOfNoWinsAndNoneWhereTheWinsAreMissing) {
     server.push<pb::DseGlobalContestData>(R"(playerlist { uid: "11" name: "甲" wintimes: 0 falsetimes: 3 region: 1 }
                                              playerlist { uid: "12" name: "乙" falsetimes: 2 region: 1 })");

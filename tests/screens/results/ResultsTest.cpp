@@ -411,7 +411,17 @@ TEST_F(ResultsTest, AHuntHoldsThePlayerUntilItsLootIsShown) {
     finish(BATTLE_TYPE_ROBBERY, 3,
            fmt::format("{} droplist {{ droplist {{ type: {} id: {} count: 1 }} }}", kDrops,
                        static_cast<int>(piece.type), piece.id));
-    advance(1);
+    // Each chest bobs with its glow about it.
+    Node& slot = *findShown("ProjectNode_1");
+    const auto heights = [&slot] {
+        return std::pair{slot.child("slot_chest").getPosition().y, slot.child("slot_glow").getPosition().y};
+    };
+    const auto [chestAtRest, glowAtRest] = heights();
+    advance(.5);
+    const auto [chest, glow] = heights();
+    EXPECT_GT(chest, chestAtRest + 2);
+    EXPECT_FLOAT_EQ(glow - glowAtRest, chest - chestAtRest);
+    advance(.5);
     screenshot("result_chests");
     goBack();
     EXPECT_TRUE(shows("请先抽奖"));
