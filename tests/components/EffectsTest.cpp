@@ -153,6 +153,18 @@ TEST_F(EffectsTest, TheComposeChainEndsOnceAndOutlivesARemovedPiece) {
     EXPECT_EQ(std::ranges::count(steps, partsCompFxEnd, &PartsComp_Effect::kind), 1);
     postEvent(PartsComp_Effect{clear});
     EXPECT_FALSE(compose->isOpen());
+
+    // A compose cleared while it waits to start plays nothing, and the next one waits for its own pieces.
+    steps.clear();
+    const Ref cut = &page->openChild<EffectPartsCompViewLogic>(place({480, 200}));
+    postEvent(PartsComp_Effect{pieceFxPre});
+    advance(.1);
+    postEvent(PartsComp_Effect{clear});
+    const Ref next = &page->openChild<EffectPartsCompViewLogic>(place({480, 200}));
+    advance(2);
+    EXPECT_FALSE(cut->isOpen());
+    EXPECT_TRUE(next->isOpen());
+    EXPECT_EQ(std::ranges::count(steps, partsCompFxEnd, &PartsComp_Effect::kind), 0);
 }
 
 TEST_F(EffectsTest, ATournamentDuelFiresUntilItsResultAndCanPlayAgain) {

@@ -55,7 +55,7 @@ TEST_F(GuildRowsTest, AMemberShowsTodaysDonationOrTheDaysWithout) {
     }
 }
 
-TEST_F(GuildRowsTest, EveryKindOfMemberShowsTheHeadOnItsCampsBackgroundInThePlainFrame) {
+TEST_F(GuildRowsTest, EveryKindOfMemberShowsTheHeadInThePlainFrameOnTheGroundItsFrameChooses) {
     auto& row = openRow<GuildView_MemItem>(GuildView_MemItem::kMembers);
     pb::GuildMemberData wearing = member("1000002");
     wearing.set_face(31);
@@ -77,6 +77,22 @@ TEST_F(GuildRowsTest, EveryKindOfMemberShowsTheHeadOnItsCampsBackgroundInThePlai
     EXPECT_EQ(shown(), plain) << "an applicant";
     row.UpdateInfo(participant);
     EXPECT_EQ(shown(), plain) << "a participant";
+
+    // Without a frame the head stands on the camp's plain background, and a reused row does not keep the ground.
+    const std::pair<std::string, std::string> bare{"new_rolebgrd.png", "headframe_0.png"};
+    wearing.clear_headframe();
+    row.UpdateInfo(wearing);
+    EXPECT_EQ(shown(), bare) << "a member";
+    applicant.clear_headframe();
+    row.UpdateInfo(applicant);
+    EXPECT_EQ(shown(), bare) << "an applicant";
+    participant.clear_headframe();
+    row.UpdateInfo(participant);
+    EXPECT_EQ(shown(), bare) << "a participant";
+    row.UpdateInfo(member("1000003"));
+    participant.set_headframe(1);
+    row.UpdateInfo(participant);
+    EXPECT_EQ(shown(), plain) << "a participant after a bare member";
 }
 
 TEST_F(GuildRowsTest, TheOwnRowIsGreenAndAnotherMembersIsPlain) {

@@ -13,6 +13,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/NineSlice.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "engine/timeline/Timeline.h"
 #include "engine/widgets/Button.h"
@@ -990,12 +991,44 @@ TEST_F(PromptsTest, TheSameWordToldInABurstStandsOnce) {
     advance(10);
 }
 
+// As a battle's speed button tapped again as the skill's title flies in under the word it told: the word told again
+// while its toast fades out to leave a button keeps that toast, which comes up at its new place and stands its time
+// again there, rather than a second copy beside it.
+TEST_F(PromptsTest, AWordToldAgainWhileItsToastMovesKeepsThatToast) {
+    showTips("角色5级解锁2倍速度");
+    advance(1);
+    const Node* word = findShown("角色5级解锁2倍速度");
+    ASSERT_TRUE(word);
+    Button& under = SceneHelper::get().getLayer(BASE_LYAER).add<Button>();
+    under.setContentSize({120, 60});
+    under.setPosition(word->getParent()->getParent()->getPosition());
+    advance(1.0 / 30);
+    showTips("角色5级解锁2倍速度");
+    int most = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        advance(1.0 / 60);
+        int shown = 0;
+        for (const Ref<Node>& toast : SceneHelper::get().getLayer(TIPS_LYAER).getChildren()) {
+            const auto* text = dynamic_cast<const Label*>(toast->findChild("word"));
+            if (text && text->getString() == "角色5级解锁2倍速度" && opacityOf(*text) > 0) ++shown;
+        }
+        most = std::max(most, shown);
+    }
+    EXPECT_EQ(most, 1);
+    // It stands its whole time again from its new place.
+    advance(0.5);
+    EXPECT_TRUE(findShown("角色5级解锁2倍速度"));
+    advance(10);
+    under.removeFromParent();
+}
+
 // A player reads a toast where it came up: where a button or a line comes beneath one that stands, it fades out and
 // comes up at its new place, never seen on the way; one that meets a button wherever it goes, as while screen after
-// screen opens beneath it, goes after three such moves rather than blink on.
+// screen opens beneath it, goes after three such moves rather than blink on, but one that has stood a while since its
+// third, as once the page that came in beneath it has settled, moves off what comes next as it did at first.
 TEST_F(PromptsTest, AToastThatMustLeaveItsPlaceFadesOutAndComesUpAtTheNewOne) {
-    enum class Beneath { Button, Line, EveryPlace };
-    for (const Beneath beneath : {Beneath::Button, Beneath::Line, Beneath::EveryPlace}) {
+    enum class Beneath { Button, Line, EveryPlace, OnceSettled };
+    for (const Beneath beneath : {Beneath::Button, Beneath::Line, Beneath::EveryPlace, Beneath::OnceSettled}) {
         SCOPED_TRACE(static_cast<int>(beneath));
         showTips("任命成功");
         advance(0.5);
@@ -1015,7 +1048,7 @@ TEST_F(PromptsTest, AToastThatMustLeaveItsPlaceFadesOutAndComesUpAtTheNewOne) {
         putBeneath();
         std::optional<Vec2> last;
         int moves = 0;
-        for (int frame = 0; frame < 90 && findShown("任命成功"); ++frame) {
+        for (int frame = 0; frame < (beneath == Beneath::OnceSettled ? 105 : 90) && findShown("任命成功"); ++frame) {
             advance(1.0 / 60);
             if (opacityOf(*strip) < 32) {
                 last.reset();
@@ -1027,19 +1060,63 @@ TEST_F(PromptsTest, AToastThatMustLeaveItsPlaceFadesOutAndComesUpAtTheNewOne) {
             }
             if (!last && frame > 0) ++moves;
             last = at;
-            // Each place it comes to stand at gets a button too.
-            if (beneath == Beneath::EveryPlace && frame % 20 == 19 && added.size() < 5) putBeneath();
+            // Each place it comes to stand at gets a button too: soon, or the fourth once it has stood at its third
+            // for a third of a second.
+            if ((beneath == Beneath::EveryPlace && frame % 20 == 19 && added.size() < 5) ||
+                (beneath == Beneath::OnceSettled && (frame == 19 || frame == 39 || frame == 79))) {
+                putBeneath();
+            }
         }
         if (beneath == Beneath::EveryPlace) {
             EXPECT_FALSE(findShown("任命成功"));
             EXPECT_EQ(moves, 3);
         } else {
-            EXPECT_EQ(moves, 1);
+            EXPECT_EQ(moves, beneath == Beneath::OnceSettled ? 4 : 1);
             ASSERT_TRUE(findShown("任命成功"));
-            EXPECT_TRUE(strip->getWorldBox().intersection(added.front()->getWorldBox()).empty());
+            for (const Ref<Node>& under : added)
+                EXPECT_TRUE(strip->getWorldBox().intersection(under->getWorldBox()).empty());
         }
         advance(10);
         for (const Ref<Node>& node : added) node->removeFromParent();
+    }
+}
+
+// A title that comes under a standing toast, as a battle's skill title stamped in letter by letter or the tabs of a
+// page that fades in beneath it, is left within a glance, whichever frame it comes in: on a window that draws ten
+// frames a second, by the next frame, since the toast looks in every frame so long rather than in every other, and on a
+// smooth one within a twelfth of a second, since it fades out sooner off a control than where it only moves to spare
+// a line.
+TEST_F(PromptsTest, AToastLeavesATitleThatComesBeneathItWithinAGlance) {
+    struct Case {
+        int framesASecond;
+        int early;
+        int framesOverIt;
+    };
+    for (const auto& [framesASecond, early, framesOverIt] :
+         {Case{10, 0, 1}, Case{10, 1, 1}, Case{60, 0, 5}, Case{60, 1, 5}}) {
+        SCOPED_TRACE(fmt::format("{} frames a second, {} early", framesASecond, early));
+        const float frameTime = 1.f / static_cast<float>(framesASecond);
+        const auto frame = [&] {
+            clock.advance(frameTime);
+            Director::get().update(frameTime);
+        };
+        showTips("角色5级解锁2倍速度");
+        advance(0.5);
+        const Node* word = findShown("角色5级解锁2倍速度");
+        ASSERT_TRUE(word);
+        const Ref<Node> strip(word->getParent()->findChild("word_bg"));
+        for (int one = 0; one < early; ++one) frame();
+        Button& letter = SceneHelper::get().getLayer(BATTLE_EFFECT_LYAER).add<Button>();
+        letter.setContentSize({92, 92});
+        letter.setPosition(strip->getWorldBox().center() + Vec2{60, 10});
+        int over = 0;
+        for (int one = 0; one < 20; ++one) {
+            frame();
+            if (opacityOf(*strip) >= 32 && !strip->getWorldBox().intersection(letter.getWorldBox()).empty()) ++over;
+        }
+        EXPECT_LE(over, framesOverIt);
+        advance(10);
+        letter.removeFromParent();
     }
 }
 

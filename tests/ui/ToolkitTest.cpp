@@ -4,6 +4,7 @@
 #include "base/Files.h"
 #include "base/Resources.h"
 #include "core/BroadcastManager.h"
+#include "engine/action/Actions.h"
 #include "engine/input/Input.h"
 #include "engine/widgets/TableView.h"
 #include "tests/support/ScreenTest.h"
@@ -485,6 +486,42 @@ TEST_F(ToolkitTest, MotionsEndWhereTheyBegan) {
     CCTween::CCShadeBlink(sprite, .1f, 3);
     advance(.7);
     EXPECT_FALSE(sprite.hasActions());
+}
+
+// Ending a pulse of size or of tint puts the node back as it was, and ending any of them ends the node's others too.
+TEST_F(ToolkitTest, EndingAPulseRestoresTheNode) {
+    Sprite& sprite = page->getView().add<Sprite>("icon/gold");
+    sprite.runAction(act::repeatForever(act::moveBy(1, {1, 0})));
+    CCTween::CCScaleTo(sprite);
+    advance(.6);
+    EXPECT_NEAR(sprite.getScaleX(), .8f, .01);
+    CCTween::removeScale(sprite);
+    EXPECT_FALSE(sprite.hasActions());
+    EXPECT_FLOAT_EQ(sprite.getScaleX(), 1);
+
+    for (const bool keepColour : {false, true}) {
+        CCTween::rageDisabled(sprite);
+        advance(.4);
+        EXPECT_EQ(sprite.getColor().r, 108);
+        CCTween::removeTint(sprite, keepColour);
+        EXPECT_FALSE(sprite.hasActions());
+        EXPECT_EQ(sprite.getColor().r, keepColour ? 108 : 255) << keepColour;
+    }
+}
+
+// A throb goes on from the opacity that its node has, so that glows started at random opacities pulse out of step; a
+// node that shows in full starts at the top and walks down.
+TEST_F(ToolkitTest, AnOpacityThrobGoesOnFromTheNodesOwnOpacity) {
+    const struct { int opacity, first, second; } cases[] = {{255, 204, 178}, {128, 153, 179}, {0, 76, 102}};
+    for (const auto& each : cases) {
+        Sprite& sprite = page->getView().add<Sprite>("icon/gold");
+        sprite.setOpacity(each.opacity);
+        CCTween::opacityLoop(sprite, .1f, .8f, .3f);
+        advance(.017);
+        EXPECT_EQ(sprite.getOpacity(), each.first) << each.opacity;
+        advance(.016);
+        EXPECT_EQ(sprite.getOpacity(), each.second) << each.opacity;
+    }
 }
 
 TEST_F(ToolkitTest, DecorationsComeAndGo) {

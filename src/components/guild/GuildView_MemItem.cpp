@@ -3,6 +3,7 @@
 #include "components/items/Portrait.h"
 #include "core/Lang.h"
 #include "core/events/GuildEvents.h"
+#include "engine/render/Sprite.h"
 #include "engine/widgets/CheckBox.h"
 #include "model/arena/MineData.h"
 #include "model/guild/GuildInfo.h"
@@ -43,7 +44,8 @@ GuildMemberRecord GuildMemberRecord::of(const pb::GuildMemberData& member) {
             .totalcontribute = optional(member.has_totalcontribute(), member.totalcontribute()),
             .donatetype = member.donatetype(),
             .nodonatedaycount = member.nodonatedaycount(),
-            .military = optional(member.has_militaryranktype(), member.militaryranktype())};
+            .military = optional(member.has_militaryranktype(), member.militaryranktype()),
+            .namesFrame = member.has_headframe()};
 }
 
 GuildMemberRecord GuildMemberRecord::of(const pb::GuildApplyData& applicant) {
@@ -52,7 +54,8 @@ GuildMemberRecord GuildMemberRecord::of(const pb::GuildApplyData& applicant) {
             .head = optional(applicant.has_face(), applicant.face()),
             .power = applicant.power(),
             .level = optional(applicant.has_level(), applicant.level()),
-            .military = optional(applicant.has_militaryrank(), applicant.militaryrank())};
+            .military = optional(applicant.has_militaryrank(), applicant.militaryrank()),
+            .namesFrame = applicant.has_headframe()};
 }
 
 GuildMemberRecord GuildMemberRecord::of(const pb::GuildBattleMemberData& participant) {
@@ -63,7 +66,8 @@ GuildMemberRecord GuildMemberRecord::of(const pb::GuildBattleMemberData& partici
             .power = participant.power(),
             .level = optional(participant.has_level(), participant.level()),
             .pos = optional(participant.has_pos(), participant.pos()),
-            .military = optional(participant.has_militaryrank(), participant.militaryrank())};
+            .military = optional(participant.has_militaryrank(), participant.militaryrank()),
+            .namesFrame = participant.has_headframe()};
 }
 
 GuildView_MemItem::GuildView_MemItem(int mode, IsChosen isChosen)
@@ -137,8 +141,10 @@ void GuildView_MemItem::show(const GuildMemberRecord& record) {
     int camp = record.camp.value_or(PlayerData::get().camp);
     const int head = record.head.value_or(0);
     if (head > kHeadsPerCamp) camp = head / kHeadsPerCamp;
-    // Member rows show the head on its camp's background, in the plain frame whatever frame the member wears.
+    // Member rows show the head in the plain frame whatever frame the member wears; one that names a frame stands
+    // on the camp's frame ground, one that names none on the camp's plain background.
     showPortrait(node("portrait"), {.head = head > kHeadsPerCamp ? head : headOfCamp(camp, head)});
+    if (!record.namesFrame) node("portrait").child<Sprite>("portrait_camp").setPicture(IconInfo::getCampBg(camp));
     // A rank that the table does not know shows the nearest one it does.
     image("military")
         .setPicture(IconInfo::getMilitary(MilitaryRankTemplate::nearest(record.military.value_or(1)).index));

@@ -27,6 +27,9 @@ struct GuildMemberRecord {
     int donatetype = 0;
     int nodonatedaycount = 0;
     std::optional<int> military;
+    /// A record that names a head frame has its head on the camp's frame ground, one without on the camp's plain
+    /// background.
+    bool namesFrame = false;
 
     static GuildMemberRecord of(const pb::GuildMemberData& member);
     static GuildMemberRecord of(const pb::GuildApplyData& applicant);

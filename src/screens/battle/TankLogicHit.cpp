@@ -145,7 +145,8 @@ void TankLogic::showBuffAndNumber(const pb::BattleUnit& battleUnit) {
         return showNumber();
     }
     const BuffStatus kind = getBuffEffectType(battleUnit.bufflist().rbegin()->id());
-    if (kind == BuffStatus::None) return showNumber();
+    // Rage raised or lowered shows only the number, and leaves the signs that the ship carries.
+    if (kind < BuffStatus::RageUnabled) return showNumber();
     buffs_->addBuff(kind);
     text_->playBuff(kind, showNumber);
 }

@@ -205,8 +205,8 @@ void MainViewLogic::onOpen() {
     openChild<ActivityBar>(node("panel_activities"));
     openChild<ButtonGlow>(node("pve_glow"), ButtonGlow::EffectBtnPve);
     openChild<ButtonGlow>(node("next_glow"), ButtonGlow::EffectBtnNextFunc);
-    openChild<EffectMainAwardItemViewLogic>(node("award_glow"));
-    openChild<EffectMainViewItemLogic>(node("chat_glow"), EffectMainViewItemLogic::CHAT);
+    awardGlow_ = &openChild<EffectMainAwardItemViewLogic>(node("award_glow"));
+    chatGlow_ = &openChild<EffectMainViewItemLogic>(node("chat_glow"), EffectMainViewItemLogic::CHAT);
     oilGlow_ = &openChild<EffectMainViewItemLogic>(node("oil_glow"), EffectMainViewItemLogic::ACTIVE_GetOil);
     EffectBtnShop(node("btn_shop").child("img_icon"));
     every(kClockCheckInterval, [this] {
@@ -317,6 +317,9 @@ void MainViewLogic::showOwnDots() {
     const int awards = AwardCenterData::get().GetAwardNum();
     setDot("btn_award", awards > 0, awards);
     node("award_glow").setVisible(awards > 0);
+    // They open hidden for a beginner, and show once the player has grown into them.
+    if (awardGlow_) awardGlow_->setVisible(true);
+    if (chatGlow_) chatGlow_->setVisible(true);
     const FriendManage& friends = FriendManage::get();
     setDot("btn_friend", friends.hasGiftToDraw() || !friends.getListDataByIdx(FriendManage::_CONST_INVITE).empty());
     if (oilGlow_) {

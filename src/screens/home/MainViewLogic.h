@@ -7,6 +7,7 @@ namespace zorvy {
 
 class BaseScene1ViewLogic;
 class CompRollText;
+class EffectMainAwardItemViewLogic;
 class EffectMainViewItemLogic;
 
 /// The menu over the harbour: the player's plate, the buttons of the features with their dots, and the chat strip.
@@ -39,6 +40,8 @@ private:
     void offerGuide();
 
     Ref<BaseScene1ViewLogic> harbour_;
+    Weak<EffectMainAwardItemViewLogic> awardGlow_;
+    Weak<EffectMainViewItemLogic> chatGlow_;
     Weak<EffectMainViewItemLogic> oilGlow_;
     Weak<CompRollText> marquee_;
     TimerId hidingHarbour_{};

@@ -45,6 +45,9 @@ constexpr double kEarlyLooks[] = {1.0 / 60, 0.05, 0.1, 0.15};
 constexpr int kStackRoom = 3;
 /// For how many frames a toast that has come to cover a control or a heading looks for a place in every frame.
 constexpr int kCoveringLooks = 20;
+/// How often the shown toasts look at what lies beneath them, in seconds of game time, less a little for a frame that
+/// comes early.
+constexpr float kLookEvery = 1.f / 30 - 1e-3f;
 /// How far below its usual line a toast stands before it looks lower down the window: a place at the foot of a screen
 /// or in its middle, which a reveal often leaves free before its buttons and cards come, reads as out of place, and one
 /// near the usual line that only fades in and out wins over it.
@@ -53,10 +56,16 @@ constexpr float kNearLine = TIPS_NODE_HEIGHT;
 /// one.
 constexpr float kFadeOut = .08f;
 constexpr float kFadeIn = .1f;
+/// Off a control or a heading that has come under it, as the tabs of a page that fades in beneath it, it fades out
+/// sooner, so that it never stands over them for longer than a glance.
+constexpr float kFadeOffControl = .05f;
 /// How often a toast that a player has seen leaves its place for another, as a page comes in beneath it over a few
 /// frames: after that it stays, or goes where it has come to cover a control, so that a busy screen does not keep it
 /// blinking from place to place.
 constexpr int kMostMoves = 3;
+/// How long, in frames of its time, a toast that has moved as often as that stands at its place before it may leave it
+/// again, for a place that spares what it covers, as once the page that came in beneath it has settled.
+constexpr int kSettled = 15;
 /// A place this close to where it stands is no better for the player to read it at.
 constexpr float kNoCloser = 8;
 /// Fainter than this, of 255, it is not yet seen: it may still take its place.
@@ -106,13 +115,15 @@ public:
     void drawing() {
         float opacity = 255;
         for (const Node* at = &node("toast"); at; at = at->getParent()) opacity *= at->getOpacity() / 255.f;
-        if (opacity >= kFaintest) seen_ = true;
+        if (opacity >= kFaintest) seen_ = drawnHere_ = true;
     }
     /// Whether it is fading out to stand elsewhere, or in again there.
     bool moving() const { return phase_ != Phase::Standing; }
     bool fadingOut() const { return phase_ == Phase::FadingOut; }
     /// How often it has left its place for another since a player first saw it.
     int moves() const { return moves_; }
+    /// Whether it has stood a while at its place since it last came up there.
+    bool settled() { return timeline().getCurrentFrame() - cameUpAt_ >= kSettled; }
     /// Where it stands, or is to stand once it has faded in again.
     Vec2 place() { return phase_ == Phase::FadingOut ? target_ : getPosition(); }
     /// Looks again for its place once it has faded out, before it fades in there, since what lies beneath may have
@@ -122,7 +133,7 @@ public:
     /// Stands at that place from now on: at once where nobody sees it, as in the frame in which it comes up; once seen,
     /// it fades out where it stands and in again at the new place, its time held meanwhile, so that a player never sees
     /// it jump across the window.
-    void standAt(Vec2 place) {
+    void standAt(Vec2 place, bool offAControl = false) {
         if (!seen()) return setPosition(place);
         target_ = place;
         if (phase_ == Phase::FadingOut) return;
@@ -132,10 +143,14 @@ public:
         }
         phase_ = Phase::FadingOut;
         Node& view = getView();
+        // Where no frame has shown it yet, as where it ends fading in at a place that a scrolled list has carried a
+        // button under, nobody has seen it there: it goes out of sight before the frame is drawn.
+        if (!drawnHere_) view.setOpacity(0);
         // Fading in, it goes out again from as far as it has come.
         view.stopAllActions();
-        view.runAction(act::sequence(act::fadeOut(kFadeOut * static_cast<float>(view.getOpacity()) / 255),
-                                     act::call([this] { comeUpAgain(); })));
+        view.runAction(act::sequence(
+            act::fadeOut((offAControl ? kFadeOffControl : kFadeOut) * static_cast<float>(view.getOpacity()) / 255),
+            act::call([this] { comeUpAgain(); })));
     }
 
     /// Rises a step, as the next one comes up beneath it, wherever it is to stand.
@@ -150,7 +165,8 @@ public:
         timeline().pause();
         Node& view = getView();
         view.stopAllActions();
-        view.runAction(act::sequence(act::fadeOut(kFadeOut * static_cast<float>(view.getOpacity()) / 255),
+        if (!drawnHere_) view.setOpacity(0);
+        view.runAction(act::sequence(act::fadeOut(kFadeOffControl * static_cast<float>(view.getOpacity()) / 255),
                                      act::call(std::move(gone))));
     }
     bool leaving() const { return leaving_; }
@@ -181,8 +197,13 @@ public:
                timeline().getCurrentFrame() < kSlidesOut;
     }
 
-    /// Stands its whole time again from where it has slid in, for the same word told once more.
+    /// Stands its whole time again from where it has slid in, for the same word told once more; one that is moving to
+    /// another place does so once it has come up there.
     void standAgain() {
+        if (moving()) {
+            againOnceUp_ = true;
+            return;
+        }
         ++standing_;
         hurried_ = false;
         Timeline& steps = timeline();
@@ -205,23 +226,32 @@ private:
     bool showBg_;
     void comeUpAgain() {
         phase_ = Phase::Hidden;
+        drawnHere_ = false;
         setPosition(target_);
         if (onHidden_) onHidden_();
         if (leaving_ || phase_ != Phase::Hidden) return;
         phase_ = Phase::FadingIn;
         getView().runAction(act::sequence(act::fadeIn(kFadeIn), act::call([this] {
                                               phase_ = Phase::Standing;
+                                              cameUpAt_ = timeline().getCurrentFrame();
                                               timeline().resume();
+                                              if (std::exchange(againOnceUp_, false)) standAgain();
                                           })));
     }
 
     bool hurried_ = false;
+    /// Whether the same word was told again while it moved.
+    bool againOnceUp_ = false;
     bool seen_ = false;
+    /// Whether a frame has shown it at the place where it stands.
+    bool drawnHere_ = false;
     enum class Phase { Standing, FadingOut, Hidden, FadingIn };
     Phase phase_ = Phase::Standing;
     std::function<void()> onHidden_;
     bool leaving_ = false;
     int moves_ = 0;
+    /// The frame of its time at which it last came up at a new place.
+    int cameUpAt_ = 0;
     Vec2 target_;
     /// Counts its standings, so that a hurry meant for an earlier one lets a later one be.
     int standing_ = 0;
@@ -504,7 +534,7 @@ void TipsManager::realShow() {
         // standing rather than stack up a copy of it.
         auto& newest = static_cast<TipsNodeLogic&>(*tipsPool_.back().toast);
         bool again = false;
-        while (!readyTipsPool_.empty() && !newest.moving() && !newest.leaving() &&
+        while (!readyTipsPool_.empty() && !newest.leaving() &&
                newest.tellsAgain(readyTipsPool_.front().pieces, readyTipsPool_.front().showBg)) {
             readyTipsPool_.pop_front();
             again = true;
@@ -598,19 +628,23 @@ void TipsManager::lookAtFrameEnd(ViewBaseLogic& toast) {
     if (std::ranges::none_of(looking_, [&](const Ref<ViewBaseLogic>& held) { return held.get() == &toast; }))
         looking_.emplace_back(toast);
     if (frameEnd_) return;
+    frameStart_ = Director::get().frameStarted.connect([this](float dt) { sinceLook_ += dt; });
     frameEnd_ = Director::get().frameFinishing.connect([this] {
         for (const Ref<ViewBaseLogic>& toast : std::exchange(looking_, {})) keepClear(*toast);
         screensChanged_ = false;
-        // Whatever has moved beneath them, as they are about to be drawn: every other frame, since a look at all that
-        // lies beneath costs more than the rest of a frame of a busy screen, and in every frame while one slides in,
-        // fades in at a new place or covers a control.
-        const bool everyOther = ++frames_ % 2 == 0;
+        // Whatever has moved beneath them, as they are about to be drawn: every thirtieth of a second, which is every
+        // other frame of a smooth window, since a look at all that lies beneath costs more than the rest of a frame of
+        // a busy screen, and every frame of a slower one, so that a heading that comes under one is not left covered
+        // for two of its long frames; and in every frame while one slides in, fades in at a new place or covers a
+        // control.
+        const bool due = sinceLook_ >= kLookEvery;
+        if (due) sinceLook_ = 0;
         std::vector<Ref<ViewBaseLogic>> watched;
         for (const Shown& one : tipsPool_) {
             const auto* timeline = one.toast->getView().findComponent<Timeline>();
             const bool slidingIn = timeline && timeline->getCurrentFrame() < kSlidIn;
             const bool covering = one.coveringFrames > 0 && one.coveringFrames <= kCoveringLooks;
-            if (everyOther || slidingIn || covering || tipOf(one.toast).moving()) watched.push_back(one.toast);
+            if (due || slidingIn || covering || tipOf(one.toast).moving()) watched.push_back(one.toast);
         }
         if (!watched.empty()) {
             const Obstacles obstacles = this->obstacles();
@@ -757,11 +791,14 @@ void TipsManager::keepClear(ViewBaseLogic& toast) {
     const bool seen = tip.seen();
     if (mine->placed < 0 || !seen) mine->placed = static_cast<int>(now);
     const bool worse = static_cast<int>(now) > mine->placed;
-    const bool stays = seen && ((!worse && sparingOf(now) == Sparing::All) || tip.moves() >= kMostMoves);
+    // After a few moves in a row, as while a page comes in beneath it over a few frames, it stays a while before it may
+    // move again.
+    const bool restless = tip.moves() >= kMostMoves && !tip.settled();
+    const bool stays = seen && ((!worse && sparingOf(now) == Sparing::All) || restless);
     // Merely to slide rather than fade, or to stand nearer its line, it stays.
     const bool toSpareMore = seen && !worse;
     // One that has moved as often as it may and has come to cover something again goes: it has stood a while.
-    if (stays && worse && tip.moves() >= kMostMoves) return goAway(mine);
+    if (stays && worse && restless) return goAway(mine);
     // Something has come beneath it, or gone from a better place: the nearest place that keeps better, in its column
     // where it can, clear of the other toasts.
     // It goes lower down the window than a little below its usual line only to spare more there, or to get off what it
@@ -828,7 +865,7 @@ void TipsManager::keepClear(ViewBaseLogic& toast) {
     }
     if (found) {
         const auto& [place, keeping] = *found;
-        tip.standAt(place);
+        tip.standAt(place, now == Keeping::Covers);
         mine->placed = static_cast<int>(keeping);
         if (newest) {
             lane_ = place;

@@ -21,7 +21,8 @@ namespace zorvy {
 /// its size, once it has stood long enough to be read (the next waits for one that has not); so does one that stands in
 /// the only clear place that the newest could take. One that a screen opening, growing or closing later comes to lie
 /// over moves to the nearest clear place, fading out and in again there once a player has seen it, never jumping, and
-/// only three times, after which it goes where something comes under it again; an earlier one that finds none, or that
+/// only three times in a row, after which it goes where something comes under it again, until it has stood a while
+/// there and may move once more to spare what it covers; an earlier one that finds none, or that
 /// stands in the only one that the newest could take, goes at once. The same word told again while its toast stands
 /// keeps that one standing. Where no place keeps off the bars of the headings and the strips of tabs too, as on a grid
 /// beneath its title, it stands over such a bar off its words and its buttons, rather than over a control. Where no
@@ -141,8 +142,9 @@ private:
     Subscription frameEnd_;
     /// Whether a screen has entered or left the stack in this frame, which the toasts look at as it ends.
     bool screensChanged_ = false;
-    /// The frames that have ended while toasts showed.
-    long frames_ = 0;
+    /// The game time since the shown toasts last looked at what lies beneath them.
+    float sinceLook_ = 0;
+    Subscription frameStart_;
     Subscription viewsChanged_;
     bool canShow_ = true;
     bool startingUp_ = false;

@@ -25,7 +25,8 @@ void pulseTint(Node& node, Color dark, float time, bool once) {
 }
 
 void pulseOpacity(Node& node, float step, float max, float min, float scale, int longestRest) {
-    // It goes on from the opacity that the node has, as a share of the scale.
+    // It goes on from the opacity that the node has, as a share of the scale, so that glows given random opacities
+    // pulse out of step.
     const float start = scale > 0 ? static_cast<float>(node.getOpacity()) / scale : max;
     auto advance = [=, &node, level = start, rest = 0]() mutable {
         if (rest > 0 && rest--) return;
@@ -90,6 +91,11 @@ void rotationLoop(Node& node, float time, bool clockwise, float degrees) {
     loop(node, act::rotateBy(time, clockwise ? degrees : -degrees));
 }
 
+void removeScale(Node& node) {
+    node.stopAllActions();
+    node.setScale(1);
+}
+
 void SlowMove(Node& node, float time) {
     swing(node, time, {0, 10}, {0, -10});
 }
@@ -123,6 +129,11 @@ void TintDisabled(Node& node, float time, bool once) {
 
 void rageDisabled(Node& node, float time, bool once) {
     pulseTint(node, {108, 96, 130}, time, once);
+}
+
+void removeTint(Node& node, bool keepColour) {
+    node.stopAllActions();
+    if (!keepColour) node.setColor({255, 255, 255});
 }
 
 }  // namespace zorvy::CCTween

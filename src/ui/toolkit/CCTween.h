@@ -29,6 +29,8 @@ void opacityLoopEx(Node& node, float step = .02f, float max = 1, int pendingMax 
 
 /// To that scale and back to 1.
 void CCScaleTo(Node& node, float x = .8f, float y = .8f, float time = .6f, int times = 0);
+/// Ends it, as `remove` does, and puts the node back at its own size.
+void removeScale(Node& node);
 /// Turns for ever, by `degrees` every `time` seconds.
 void rotationLoop(Node& node, float time = 1, bool clockwise = true, float degrees = 360);
 
@@ -45,6 +47,8 @@ void RandomBlink(Node& node, std::vector<Ref<ParticleSystem>> particles, int min
 // The dark pulse of a ship or a rage bar that is disabled. These stop the node's other actions.
 void TintDisabled(Node& node, float time = .6f, bool once = false);
 void rageDisabled(Node& node, float time = .4f, bool once = false);
+/// Ends them, as `remove` does, and puts the node back in white unless it keeps the colour that it has.
+void removeTint(Node& node, bool keepColour = false);
 
 }  // namespace CCTween
 

@@ -843,26 +843,45 @@ TEST_F(PlaybackTest, ReserveBadgesAreHeldBackAgainstTheBattlesSpeed) {
     }
 }
 
-// The last buff that a hit leaves names itself over the ship in the damage's place and starts its sign, rage raised
-// and lowered as much as sealed, forbidden or a paralysed ship.
-TEST_F(PlaybackTest, AHitThatLeavesABuffNamesItOverTheShipAndStartsItsSign) {
+// The last buff that a hit leaves names itself over the ship before the damage and starts its sign when it seals or
+// forbids rage or paralyses the ship; rage raised or lowered shows the damage at once and starts no sign.
+TEST_F(PlaybackTest, AHitNamesTheBuffThatItLeavesOverTheShipOnlyWhenItHoldsTheShipBack) {
     frameTime = .05f;
     const std::function<bool(const Node&, std::string_view)> shows = [&](const Node& node, std::string_view name) {
         if (!node.isVisible() || node.getOpacity() == 0) return false;
         if (node.getName() == name) return true;
         return std::ranges::any_of(node.getChildren(), [&](const Ref<Node>& child) { return shows(*child, name); });
     };
-    for (const auto& [buffId, name] : {std::pair{131, "buff_1"}, {150, "buff_2"}, {151, "buff_3"}, {175, "buff_5"}}) {
-        SCOPED_TRACE(buffId);
-        const std::string_view word = name;
+    struct Case {
+        int buffId;
+        const char* word;
+        bool named;
+    };
+    for (const Case& c : {Case{131, "buff_1", false}, Case{150, "buff_2", false}, Case{151, "buff_3", true},
+                          Case{175, "buff_5", true}}) {
+        SCOPED_TRACE(c.buffId);
         MadeUpBattle battle = skillOnTwo('a');
-        battle.info.mutable_roundlist(0)->mutable_actionlist(0)->mutable_targetlist(0)->add_bufflist()->set_id(buffId);
+        battle.info.mutable_roundlist(0)->mutable_actionlist(0)->mutable_targetlist(0)->add_bufflist()->set_id(
+            c.buffId);
         enter(battle);
         const Node& field = scene()->getView();
-        ASSERT_TRUE(runUntil([&] { return shows(field, word); }));
-        EXPECT_TRUE(shows(scene()->findUnit("d0")->getView(), "sign"));
-        EXPECT_FALSE(shows(scene()->findUnit("d1")->getView(), "sign"));
-        ASSERT_TRUE(playToEnd());
+        const Node& target = scene()->findUnit("d0")->getView();
+        if (c.named) {
+            ASSERT_TRUE(runUntil([&] { return shows(field, c.word); }));
+            EXPECT_TRUE(shows(target, "sign"));
+            EXPECT_FALSE(shows(scene()->findUnit("d1")->getView(), "sign"));
+            ASSERT_TRUE(playToEnd());
+        } else {
+            bool ended = false;
+            bool named = false;
+            const Subscription listening =
+                EventSystem::get().registerEventListener<event::Battle_End>([&ended] { ended = true; });
+            ASSERT_TRUE(runUntil([&] {
+                named = named || shows(field, c.word) || shows(target, "sign");
+                return ended;
+            }));
+            EXPECT_FALSE(named);
+        }
         postEvent(event::Battle_Exit{});
     }
 }

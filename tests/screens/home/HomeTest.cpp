@@ -17,6 +17,7 @@
 #include "model/activity/ActivityType.h"
 #include "model/activity/LimitActivityData.h"
 #include "model/activity/LimitActivityManager.h"
+#include "model/player/AwardCenterData.h"
 #include "model/player/PlayerData.h"
 #include "protocol/func_switch.pb.h"
 #include "protocol/player.pb.h"
@@ -165,6 +166,20 @@ TEST_F(HomeTest, KeepsDotsThatCameBeforeItAndHidesTheSupplyFromBeginners) {
     PlayerData::get().level = 9;
     postEvent(event::Notice_MainUI_Update{.name = MenuNotice::supply, .number = 3});
     EXPECT_EQ(textOf("Text_notice_2"), "3");
+}
+
+// A beginner is spared the glows of the entries; they come on as the player reaches their level with the harbour open.
+TEST_F(HomeTest, TheEntriesGlowOnceThePlayerGrowsIntoThem) {
+    Router::get().add<route::AwardCenter>([] {});
+    AwardCenterData::get().init();
+    server.push<pb::DseAwardCenter>("awardlist { id: 'a' awardid: 1 }");
+    showHome(5);
+    ASSERT_TRUE(findShown("award_glow"));
+    EXPECT_FALSE(findShown("diquanguang"));
+    PlayerData::get().level = 6;
+    postEvent(event::UserDataUpdate{});
+    settle();
+    EXPECT_TRUE(findShown("diquanguang"));
 }
 
 TEST_F(HomeTest, AGoldSupplyCountsAsTheKindTakenUnlessItsReplyNamesAnother) {
