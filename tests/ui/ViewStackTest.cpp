@@ -9,10 +9,12 @@
 #include "core/events/MenuEvents.h"
 #include "core/events/ViewEvents.h"
 #include "engine/input/Input.h"
+#include "engine/render/ImageTools.h"
 #include "engine/widgets/Panel.h"
 #include "host/AppLifecycle.h"
 #include "net/NetLoadingViewLogic.h"
 #include "tests/support/ScreenTest.h"
+#include "tests/support/Screenshot.h"
 #include "ui/Install.h"
 #include "ui/screen/HeldDim.h"
 #include "ui/screen/KeypadListener.h"
@@ -424,10 +426,47 @@ TEST_F(ViewStackTest, OnlyTheLastPageLeavesWithAnAnimation) {
     EXPECT_EQ(fades, (std::vector{true, false}));
 }
 
-// What a page covers goes at once, a page or any other full screen that does not ask to stay while the page comes in,
-// and shows again as the last page begins to leave, rather than only once it has gone: the page fades out over it, not
-// over the black of an empty window. A screen hidden by its own code stays hidden.
-TEST_F(ViewStackTest, WhatAPageCoversGoesAtOnceAndShowsAgainAsTheLastPageBeginsToLeave) {
+// A page fades in over the full screen that it covers, a page or another, which goes only once the page stands over
+// it: in no frame of the opening does the window show the black of an empty window between the two.
+TEST_F(ViewStackTest, APageFadesInOverTheFullScreenItCoversAndNeverOverBlack) {
+    const auto paint = [](Probe& probe, Color colour) {
+        const Ref<Panel> fill = make<Panel>(winSize());
+        fill->setFill(colour);
+        probe.getView().addChild(fill);
+        fill->setPosition(probe.getView().convertToNodeSpace({0, 0}));
+    };
+    // As bright as each other: a mix of the two is no darker than half of either.
+    constexpr Color kBeneath{200, 60, 40};
+    constexpr Color kPage{40, 60, 200};
+    const auto brightness = [](Color colour) { return colour.r + colour.g + colour.b; };
+    for (const LAYER_TYPE beneath : {BASE_LYAER, BASE_II_LYAER}) {
+        const Ref<Probe> screen = make<Probe>(beneath);
+        screen->fullScene = true;
+        screen->openView();
+        paint(*screen, kBeneath);
+        settle();
+        const Ref<Probe> page = openScreen<Probe>(BASE_II_LYAER);
+        paint(*page, kPage);
+        Color middle;
+        for (int frame = 0; frame < 30; ++frame) {
+            nextFrame();
+            const Image shot = takeScreenshot();
+            middle = colorAt(shot, shot.width / 2, shot.height / 2);
+            EXPECT_GE(brightness(middle), brightness(kBeneath) / 2)
+                << beneath << " frame " << frame << ": " << int{middle.r} << "," << int{middle.g} << ","
+                << int{middle.b};
+        }
+        EXPECT_LE(std::abs(middle.b - kPage.b) + std::abs(middle.r - kPage.r), 6) << beneath << ": the page stands";
+        EXPECT_FALSE(screen->isVisible()) << beneath << ": nothing draws what the page hides";
+        page->closeAtOnce();
+        screen->closeAtOnce();
+    }
+}
+
+// What a page covers goes once the page has come in, a page or any other full screen, and shows again as the last page
+// begins to leave, rather than only once it has gone: the page fades out over it, not over the black of an empty
+// window. A screen hidden by its own code stays hidden.
+TEST_F(ViewStackTest, WhatAPageCoversGoesOnceItHasComeInAndShowsAgainAsTheLastPageBeginsToLeave) {
     for (const LAYER_TYPE beneath : {BASE_LYAER, BASE_II_LYAER}) {
         const Ref<Probe> screen = make<Probe>(beneath);
         screen->fullScene = true;
@@ -436,8 +475,10 @@ TEST_F(ViewStackTest, WhatAPageCoversGoesAtOnceAndShowsAgainAsTheLastPageBeginsT
         hidden->setVisible(false);
         settle();
         const Ref<Probe> page = openScreen<Probe>(BASE_II_LYAER);
-        EXPECT_FALSE(screen->isVisible()) << beneath;
+        EXPECT_TRUE(screen->isVisible()) << beneath;
+        EXPECT_TRUE(screen->isCovered()) << beneath;
         settle();
+        EXPECT_FALSE(screen->isVisible()) << beneath;
 
         page->closeView();
         if (beneath == BASE_II_LYAER) {

@@ -188,7 +188,9 @@ void BaseLogic::unschedule(TimerId& id) {
 void BaseLogic::setCovered(bool visible, std::optional<LAYER_TYPE> by) {
     cover_.uncovered = visible;
     cover_.pending = true;
-    if (visible || !delayCoverd || by != BASE_II_LYAER) realSetCovered();
+    // A full screen stays under a page until the page has faded in over it (its frame then hides it): hidden at once,
+    // it left the window black for the page to fade in over.
+    if (visible || !(delayCoverd || fullScene) || by != BASE_II_LYAER) realSetCovered();
 }
 
 void BaseLogic::showAheadOfUncover() {

@@ -49,7 +49,8 @@ public:
     bool clean = false;
     /// The stack also raises `MenuOpt_State` for it.
     bool mainMenuEvent = false;
-    /// Stays visible under a page until `realSetCovered` is called.
+    /// Stays visible under a page until `realSetCovered` is called. A full screen does so by itself, until the page
+    /// has faded in over it.
     bool delayCoverd = false;
 
     int getLogicId() const { return logicId_; }

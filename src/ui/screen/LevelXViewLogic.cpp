@@ -61,6 +61,12 @@ private:
     void customFrameEvent(const std::string& event) override {
         LevelXViewLogic::customFrameEvent(event);
         if (event == "open_start") postEvent(event::MainUI_FadeAction{true});
+        // The page has come in over the full screen that it covers, which need no longer be drawn.
+        if (event == "faded_in") {
+            for (const Ref<BaseLogic>& screen : covered()) {
+                if (screen->fullScene) screen->realSetCovered();
+            }
+        }
     }
 
     /// The screens beneath the page, which its going uncovers.
