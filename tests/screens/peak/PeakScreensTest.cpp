@@ -56,6 +56,30 @@ protected:
 
     bool hubIsOpen() const { return ViewStack::get().getLogicLvByName("GlobalTournamentView").logic != nullptr; }
 
+    /// The final four's bracket, opened from the hub three seconds before the final's result stage ends; its seats,
+    /// as the server sends them, for pushing again.
+    std::string openTheFinalFourAtTheLastResultStage() {
+        server.push<pb::DseGlobalContestTime>("version: 1");
+        openHub();
+        enter(fmt::format("state: 29 roundnum: 0 nexttime: {} playerstate: 29", zone() + 3));
+        std::string seats;
+        for (int place = 1; place <= 56; ++place) seats += R"(playerlist { uid: "0" } )";
+        for (const char* name : {"甲", "乙", "丙", "丁", "甲", "乙", "甲"}) {
+            seats += fmt::format(R"(playerlist {{ uid: "{}" name: "{}" }} )", name, name);
+        }
+        tap("Button_enter");
+        server.push<pb::DseGlobalContestData>(seats);
+        settle();
+        return seats;
+    }
+
+    /// The name that the champion's seat shows, or nothing while it stands empty.
+    std::string champion() {
+        const Node* seat = findShown("ProjectNode_18");
+        const auto* name = seat ? dynamic_cast<const Label*>(seat->findChild("Text_1")) : nullptr;
+        return name ? name->getString() : std::string{};
+    }
+
     PlayerData& player = PlayerData::get();
     FakePrompts& prompts = FakePrompts::install();
 };
@@ -305,17 +329,7 @@ TEST_F(PeakScreensTest, AfterTheFinalTheSemiFinalistsTrailsRunAlongTheFinalFours
 // The bracket left open across the end of the final's result stage is asked for behind the next stage, so that its
 // reply is drawn in that stage: with its title and the champion running in.
 TEST_F(PeakScreensTest, ABracketOpenAcrossTheEndOfAResultStageRedrawsInTheStageThatFollows) {
-    server.push<pb::DseGlobalContestTime>("version: 1");
-    openHub();
-    enter(fmt::format("state: 29 roundnum: 0 nexttime: {} playerstate: 29", zone() + 3));
-    std::string seats;
-    for (int place = 1; place <= 56; ++place) seats += R"(playerlist { uid: "0" } )";
-    for (const char* name : {"甲", "乙", "丙", "丁", "甲", "乙", "甲"}) {
-        seats += fmt::format(R"(playerlist {{ uid: "{}" name: "{}" }} )", name, name);
-    }
-    tap("Button_enter");
-    server.push<pb::DseGlobalContestData>(seats);
-    settle();
+    const std::string seats = openTheFinalFourAtTheLastResultStage();
     ASSERT_NE(ViewStack::get().getLogicLvByName("GT_FightFinal").logic, nullptr);
     EXPECT_EQ(textOf("Text_title2"), getLang("peakArena_info_29"));
     server.clearSent();
@@ -326,26 +340,13 @@ TEST_F(PeakScreensTest, ABracketOpenAcrossTheEndOfAResultStageRedrawsInTheStageT
     server.push<pb::DseGlobalContestData>(seats);
     advance(3);
     EXPECT_EQ(textOf("Text_title2"), getLang("peakArena_info_30"));
-    const Node* champion = findShown("ProjectNode_18");
-    const auto* name = champion ? dynamic_cast<const Label*>(champion->findChild("Text_1")) : nullptr;
-    ASSERT_NE(name, nullptr);
-    EXPECT_EQ(name->getString(), "甲");
+    EXPECT_EQ(champion(), "甲");
 }
 
 // The server may push the next stage a moment before the result stage's countdown ends here: the bracket is asked for
 // all the same, once, and its results run in.
 TEST_F(PeakScreensTest, TheStageThatFollowsAResultStageBringsTheBracketAlsoWhenItsPushComesFirst) {
-    server.push<pb::DseGlobalContestTime>("version: 1");
-    openHub();
-    enter(fmt::format("state: 29 roundnum: 0 nexttime: {} playerstate: 29", zone() + 3));
-    std::string seats;
-    for (int place = 1; place <= 56; ++place) seats += R"(playerlist { uid: "0" } )";
-    for (const char* name : {"甲", "乙", "丙", "丁", "甲", "乙", "甲"}) {
-        seats += fmt::format(R"(playerlist {{ uid: "{}" name: "{}" }} )", name, name);
-    }
-    tap("Button_enter");
-    server.push<pb::DseGlobalContestData>(seats);
-    settle();
+    const std::string seats = openTheFinalFourAtTheLastResultStage();
     ASSERT_NE(ViewStack::get().getLogicLvByName("GT_FightFinal").logic, nullptr);
     server.clearSent();
     advance(2);
@@ -355,10 +356,7 @@ TEST_F(PeakScreensTest, TheStageThatFollowsAResultStageBringsTheBracketAlsoWhenI
     server.push<pb::DseGlobalContestData>(seats);
     advance(3);
     EXPECT_EQ(textOf("Text_title2"), getLang("peakArena_info_30"));
-    const Node* champion = findShown("ProjectNode_18");
-    const auto* name = champion ? dynamic_cast<const Label*>(champion->findChild("Text_1")) : nullptr;
-    ASSERT_NE(name, nullptr);
-    EXPECT_EQ(name->getString(), "甲");
+    EXPECT_EQ(champion(), "甲");
 
     // When the countdown ends first, the push that follows within its second brings the bracket, and the ask that
     // the countdown's end has put off asks for it no more.
