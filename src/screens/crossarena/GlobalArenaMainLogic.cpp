@@ -44,8 +44,10 @@ constexpr double kCloseDelay = 0.1;
 constexpr float kFadeSeconds = 0.4F;
 /// Enough ticks of the ladder for it to take its height and scroll to the player's card.
 constexpr double kRetakeAfter = 0.05;
-/// The still picture of the whole window that the arena comes and goes as, over whatever lies beneath.
-constexpr Blend kFadeBlend{BlendFactor::SrcAlpha, BlendFactor::DstAlpha};
+/// The still picture of the whole window that the arena comes and goes as. It covers what lies beneath as it fades
+/// in: the harbour stays drawn for a moment under a screen that opens over it, and added to the picture it showed at
+/// full strength to the last frame of the fade, and went all at once.
+constexpr Blend kFadeBlend = kBlendNormal;
 constexpr Color kRed{255, 0, 0};
 constexpr const char* kTopGrades[] = {"Energywar_duanwei12.png", "Energywar_duanwei13.png"};
 
