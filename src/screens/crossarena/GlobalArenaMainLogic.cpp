@@ -20,6 +20,7 @@
 #include "core/Wallet.h"
 #include "core/events/FleetEvents.h"
 #include "core/events/GuideEvents.h"
+#include "core/events/MenuEvents.h"
 #include "core/events/ViewEvents.h"
 #include "engine/action/Actions.h"
 #include "engine/layout/Layout.h"
@@ -250,6 +251,8 @@ void GlobalArenaMainLogic::retakeWhileFadingIn() {
 
 void GlobalArenaMainLogic::fadeOutAndClose() {
     if (std::exchange(fadingOut_, true)) return;
+    // What the arena leaves comes back beneath it as it fades, as the arena came in over it.
+    postEvent(event::MainUI_PageLeaving{this});
     RenderTexture& still = stillPicture();
     still.runAction(act::sequence(act::fadeOut(kFadeSeconds), act::call(afterFade(still, [this] { closeView(); }))));
 }

@@ -5,6 +5,7 @@
 #include "core/ServerConfig.h"
 #include "core/Time.h"
 #include "core/events/BattleEvents.h"
+#include "core/events/MenuEvents.h"
 #include "core/events/ViewEvents.h"
 #include "engine/input/Input.h"
 #include "engine/particles/ParticleSystem.h"
@@ -33,6 +34,7 @@
 #include "screens/crossarena/GlobalArenaMainLogic.h"
 #include "screens/crossarena/GlobalArenaPanels.h"
 #include "screens/crossarena/Install.h"
+#include "tests/support/Recorders.h"
 #include "tests/support/ScreenTest.h"
 #include "tests/support/Screenshot.h"
 #include "ui/screen/SceneHelper.h"
@@ -268,6 +270,19 @@ TEST_F(CrossArenaScreensTest, TheLastFrameOfTheFadeIsTheScreenThatFollows) {
         const Rect box = findShown(name)->getWorldBox();
         EXPECT_LT(pixelsApart(fading, shown, box), box.width * box.height * scale * scale / 20) << name;
     }
+}
+
+// The home screen, which the arena came in over, comes back beneath it as it fades out, rather than the arena fading
+// to black and the home coming at once when it has gone.
+TEST_F(CrossArenaScreensTest, WhatTheScreenLeavesComesBackAsItFadesOut) {
+    const GlobalArenaMainLogic& arena = openArena();
+    const Heard<event::MainUI_PageLeaving> leavings;
+    tap("btn_exit");
+    ASSERT_EQ(leavings.size(), 1u);
+    EXPECT_EQ(leavings[0].page, &arena);
+    advance(1);
+    EXPECT_FALSE(ViewStack::get().getLogicLvByName("GlobalArenaMainLogic").logic);
+    EXPECT_EQ(leavings.size(), 1u);
 }
 
 TEST_F(CrossArenaScreensTest, AScreenTakenHomeWhileItFadesOutLeavesNoPictureBehind) {
