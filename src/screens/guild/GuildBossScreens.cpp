@@ -335,7 +335,7 @@ void GuildBossAttackViewLogic::refresh() {
     const bool ready = boss.getGuildBossAttackTimes() > 0 && boss.isGuildBossAttack();
     if (ready && !glowing_) {
         // Attempts that come back, as at midnight, bring back the button's own look.
-        button.setPictures(fightPicture_);
+        if (!fightPicture_.empty()) button.setPictures(fightPicture_);
         CCX::createAroundParticleTo(button, {.time = 2, .inset = 15});
     }
     if (!ready) {
