@@ -61,6 +61,7 @@ void Client::frame(double seconds) {
         host_.poll(seconds);
         Director::get().update(static_cast<float>(seconds));
         if (window_) window_->present();
+        if (options_.draw) options_.draw();
     }
     if (runEnded_ && !hasQuit()) startRun();
 }
