@@ -62,10 +62,14 @@ constexpr double kSettingUp = .1;
 /// figures and rewards arrive one after another for over a second, before it takes its place there.
 constexpr double kLongestEntrance = 1.4;
 
+/// The longest entrance: a timeline that plays longer, as a ship that crosses the harbour, is the screen's life.
+constexpr int kLongestEntranceFrames = 3 * Timeline::kFramesPerSecond;
+
 bool playsToItsEnd(const Node& node) {
     if (!node.isVisible()) return false;
     if (const Timeline* timeline = node.findComponent<Timeline>();
-        timeline && timeline->isPlaying() && !timeline->isLooping()) {
+        timeline && timeline->isPlaying() && !timeline->isLooping() &&
+        timeline->getEndFrame() - timeline->getStartFrame() <= kLongestEntranceFrames) {
         return true;
     }
     return std::ranges::any_of(node.getChildren(), [](const Ref<Node>& child) { return playsToItsEnd(*child); });
@@ -569,6 +573,8 @@ void FightingCapacityNode::onOpen() {
     // A screen that enters or leaves the stack later in a frame changes what lies beneath it before that frame is
     // drawn.
     registerEventListener<event::View_State>([this](const event::View_State& state) {
+        // It waits again for a screen that enters or leaves after it has shown once the last stood.
+        waitedForTheScreen_ = false;
         if (state.entered) {
             unschedule(settingUp_);
             settingUp_ = after(kSettingUp, [this] { settingUp_ = {}; });
@@ -632,7 +638,6 @@ void FightingCapacityNode::show(Change change) {
     if (!isVisible()) {
         askedInVain_ = false;
         waitedForTheScreen_ = false;
-        countEnded_ = false;
         panel.stopActionByTag(kFadeTag);
         panel.setOpacity(255);
         inSight_ = false;
@@ -671,23 +676,29 @@ void FightingCapacityNode::comeUp() {
 
 void FightingCapacityNode::startCount(Change change) {
     counting_ = change;
+    countStep_ = 0;
     text("Text_FC").setString(std::to_string(change.oldNum));
+    countOn();
+}
+
+void FightingCapacityNode::countOn() {
+    const Change change = *counting_;
     const std::int64_t difference = change.newNum - change.oldNum;
     const int times = std::abs(difference) <= kShortCount ? kShortCount : kLongCount;
     unschedule(count_);
-    count_ = every(kStepTime, [this, change, difference, times, step = 0]() mutable {
-        const double gained = std::floor(static_cast<double>(difference * ++step) / times);
+    if (countStep_ >= times) return standThenGo(kFinalFigureTime);
+    count_ = every(kStepTime, [this, change, difference, times] {
+        const double gained = std::floor(static_cast<double>(difference * ++countStep_) / times);
         text("Text_FC").setString(std::to_string(change.oldNum + static_cast<std::int64_t>(gained)));
-        if (step < times) return;
-        unschedule(count_);
-        count_ = after(kFinalFigureTime, [this] {
-            count_ = {};
-            if (waitingForTheScreen_) {
-                countEnded_ = true;
-                return;
-            }
-            setVisible(false);
-        });
+        if (countStep_ >= times) standThenGo(kFinalFigureTime);
+    });
+}
+
+void FightingCapacityNode::standThenGo(double seconds) {
+    unschedule(count_);
+    count_ = after(seconds, [this] {
+        count_ = {};
+        setVisible(false);
     });
 }
 
@@ -704,12 +715,11 @@ void FightingCapacityNode::waitForTheScreen() {
     askedUntil_ = {};
     node("Image_1").setVisible(false);
     waitingUntil_ = after(kLongestEntrance, [this] { waitingUntil_ = {}; });
-    // Nobody has seen its count begin: it begins once it shows.
-    if (!inSight_ && count_ != TimerId{} && counting_) {
-        unschedule(count_);
-        count_ = {};
-        held_ = counting_;
-    }
+    // Its count waits for it: one that nobody has seen begin begins once it shows, and one seen goes on there.
+    if (count_ == TimerId{} || !counting_) return;
+    unschedule(count_);
+    count_ = {};
+    if (!inSight_) held_ = counting_;
 }
 
 void FightingCapacityNode::showOnceTheScreenStands() {
@@ -728,11 +738,8 @@ void FightingCapacityNode::showOnceTheScreenStands() {
     lookAtFrameEnd();
     if (held_) {
         startCount(*std::exchange(held_, std::nullopt));
-    } else if (std::exchange(countEnded_, false)) {
-        count_ = after(kFinalFigureTime, [this] {
-            count_ = {};
-            setVisible(false);
-        });
+    } else if (counting_) {
+        countOn();
     }
 }
 

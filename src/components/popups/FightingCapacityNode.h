@@ -39,6 +39,9 @@ private:
     /// Takes its place as a change comes up, at once, as no frame has shown it yet.
     void comeUp();
     void startCount(Change change);
+    /// Counts on from the step that it has reached, and then stands a little at the new power and goes.
+    void countOn();
+    void standThenGo(double seconds);
     /// Goes out of sight while a screen beneath it comes in or goes, rather than take a place on each part of it that
     /// arrives; its count waits.
     void waitForTheScreen();
@@ -102,7 +105,7 @@ private:
     Subscription sighted_;
     /// Its size at rest, a share of its laid-out size: less where no place has room for all of it.
     float restingScale_ = 1;
-    /// Out of sight while a screen beneath it comes in or goes; once in a showing.
+    /// Out of sight while a screen beneath it comes in or goes; once for each screen that enters or leaves.
     bool waitingForTheScreen_ = false;
     bool waitedForTheScreen_ = false;
     TimerId waitingUntil_{};
@@ -111,8 +114,7 @@ private:
     /// The change that it counts, and the one whose count starts once it shows.
     std::optional<Change> counting_;
     std::optional<Change> held_;
-    /// Its count ended while it waited: it stands a little once it shows.
-    bool countEnded_ = false;
+    int countStep_ = 0;
 };
 
 }  // namespace zorvy
