@@ -204,6 +204,40 @@ TEST_F(MarqueeTest, TheBannerKeepsItsPlaceWhileItsWordsRollAndFadesOutOfOneThatI
     EXPECT_TRUE(wordsAtFade);
 }
 
+// Made to leave its place, or kept waiting, once all that it still has to show are the last characters of its words,
+// the banner ends there rather than grow in again elsewhere for a lone "！".
+TEST_F(MarqueeTest, TheBannerThatMustMoveWithOnlyItsLastCharactersLeftEndsThere) {
+    for (const bool waiting : {false, true}) {
+        SCOPED_TRACE(waiting ? "kept waiting" : "made to move");
+        Node& screen = narrowScreen();
+        CompRollText::createBase(pattern, bar);
+        broadcastGlobal();
+        advance(1);
+        const auto first = bannerBox();
+        ASSERT_TRUE(first);
+        Node* words = SceneHelper::get().getLayer(VIDEO_LYAER).findChild("word_bg");
+        ASSERT_TRUE(words);
+        const auto wordsEnd = [&] { return words->getChildren().back()->getBoundingBox().right(); };
+        for (int frame = 0; frame < 1200 && wordsEnd() > 60; ++frame) nextFrame();
+        ASSERT_GT(wordsEnd(), 0);
+        // A popup's card comes over the whole top, as one that opens there, and goes again a moment later.
+        Button& under = addButton(screen, {0, first->y - 20, winSize().width, first->height + 40});
+        for (int frame = 0; frame < 6; ++frame) nextFrame();
+        if (waiting) under.removeFromParent();
+        for (int frame = 0; frame < 60; ++frame) {
+            nextFrame();
+            const Node* banner = findShown("banner");
+            EXPECT_FALSE(banner && banner->getOpacity() >= 32 &&
+                         apart(banner->getWorldBox().center(), first->center()) >= 1)
+                << "frame " << frame;
+        }
+        EXPECT_FALSE(findShown("word_bg"));
+        CompRollText::closeBase();
+        screen.removeFromParent();
+        advance(1);
+    }
+}
+
 // Where the banner must move to a narrower place, the words that were still to come in at the edge of its wide place
 // come in at the new edge at once, rather than leave it an empty strip while they roll up to its window.
 TEST_F(MarqueeTest, TheWordsOfABannerThatMovesToANarrowerPlaceComeInAtOnce) {

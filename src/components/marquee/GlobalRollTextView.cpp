@@ -37,6 +37,9 @@ constexpr int kScreenEntrance = 30;
 constexpr float kNearerTop = 16;
 /// How long it takes to fade out where it must leave its place.
 constexpr float kFadeOut = .08f;
+/// What is left of its words once their last characters are about to leave it, as the "！" that ends a sentence: made
+/// to leave its place then, or kept waiting, it ends there rather than grow in again elsewhere for them.
+constexpr float kLastCharacters = 80;
 
 struct {
     FrameRange In{0, 20};
@@ -259,6 +262,7 @@ void GlobalRollTextView::lookAgain() {
     if (moving_) return;
     const Surroundings around = surroundings();
     if (waiting_) {
+        if (hasOnlyItsLastCharactersLeft()) return end();
         if (pageLeaving()) return;
         if (const auto place = bestPlace(around)) {
             waiting_ = false;
@@ -327,11 +331,23 @@ void GlobalRollTextView::move() {
     CompRollText::coverBase(false);
     banner.runAction(act::sequence(act::fadeOut(kFadeOut), act::call(guard([this] {
                                        moving_ = false;
+                                       if (hasOnlyItsLastCharactersLeft()) return end();
                                        const auto place = bestPlace(surroundings());
                                        if (!place || pageLeaving()) return wait();
                                        standAt(place->place);
                                        growIn();
                                    }))));
+}
+
+bool GlobalRollTextView::hasOnlyItsLastCharactersLeft() {
+    return !texts_->empty() && texts_->wordsEnd() <= kLastCharacters && GlobalBroadcasts::get().queue.empty();
+}
+
+// Out of sight, it leaves at once.
+void GlobalRollTextView::end() {
+    texts_->clear();
+    wait();
+    closeView();
 }
 
 void GlobalRollTextView::coverBaseMarquee() {

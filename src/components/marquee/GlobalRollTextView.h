@@ -49,6 +49,9 @@ private:
     /// Leaves a place that it may not keep.
     void move();
     void coverBaseMarquee();
+    /// Whether all that it still has to show are the last characters of its last words.
+    bool hasOnlyItsLastCharactersLeft();
+    void end();
     void standAt(const ClearPlace& place);
     void wait();
     /// The banner with the glow of its edges.
