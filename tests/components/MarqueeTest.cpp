@@ -204,6 +204,34 @@ TEST_F(MarqueeTest, TheBannerKeepsItsPlaceWhileItsWordsRollAndFadesOutOfOneThatI
     EXPECT_TRUE(wordsAtFade);
 }
 
+// A full page that comes at once over the harbour shows first in the frame in which it enters the stack: a banner whose
+// place it takes is gone from that frame, rather than show over the page where it stood over the harbour, and grows in
+// again at a place of the page's.
+TEST_F(MarqueeTest, TheBannerLeavesAPlaceThatAScreenComingAtOnceTakesBeforeAFrameShowsItThere) {
+    Node& screen = narrowScreen();
+    CompRollText::createBase(pattern, bar);
+    broadcastGlobal(3);
+    advance(1);
+    const auto first = bannerBox();
+    ASSERT_TRUE(first);
+    Node& page = SceneHelper::get().getLayer(BASE_II_LYAER).add();
+    addButton(page, {first->x, first->y, 120, first->height});
+    postEvent(event::View_State{.entered = true});
+    bool cameAgain = false;
+    for (int frame = 0; frame < 60; ++frame) {
+        nextFrame();
+        const Node* banner = findShown("banner");
+        if (!banner || banner->getOpacity() < 32) continue;
+        const Rect box = banner->getWorldBox();
+        EXPECT_TRUE(coversNone(box, controlsAndHeadings()))
+            << "frame " << frame << " at " << box.center().x << "," << box.center().y;
+        cameAgain = true;
+    }
+    EXPECT_TRUE(cameAgain);
+    page.removeFromParent();
+    screen.removeFromParent();
+}
+
 // Made to leave its place, or kept waiting, once all that it still has to show are the last characters of its words,
 // the banner ends there rather than grow in again elsewhere for a lone "！".
 TEST_F(MarqueeTest, TheBannerThatMustMoveWithOnlyItsLastCharactersLeftEndsThere) {

@@ -12,6 +12,7 @@
 #include "core/events/MenuEvents.h"
 #include "core/events/ViewEvents.h"
 #include "engine/action/Actions.h"
+#include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "engine/text/RichText.h"
 #include "engine/timeline/Timeline.h"
@@ -138,6 +139,17 @@ void GlobalRollTextView::initEventListener() {
         showNext();
     });
     registerEventListener<event::ViewOpt>([this] { watchFrames(kScreenEntrance); });
+    // A screen that enters or leaves the stack at once, as a full page over the harbour, shows first in the frame in
+    // which it comes: the banner looks before that frame is drawn, so that it never shows over the new screen at the
+    // place that it held over the old one.
+    registerEventListener<event::View_State>([this] {
+        if (beforeDrawn_) return;
+        beforeDrawn_ = Director::get().frameFinishing.connect(guard([this] {
+            beforeDrawn_.cancel();
+            if (waiting_ || moving_ || growing_ || leaving_) return;
+            if (!mayStay(surroundings())) leaveAtOnce();
+        }));
+    });
     registerEventListener<event::MainUI_PageLeaving>([this](const event::MainUI_PageLeaving& leaving) {
         leavingPage_ = leaving.page;
         watchFrames(kScreenEntrance);
@@ -329,14 +341,24 @@ void GlobalRollTextView::move() {
     moving_ = true;
     holding_ = true;
     CompRollText::coverBase(false);
-    banner.runAction(act::sequence(act::fadeOut(kFadeOut), act::call(guard([this] {
-                                       moving_ = false;
-                                       if (hasOnlyItsLastCharactersLeft()) return end();
-                                       const auto place = bestPlace(surroundings());
-                                       if (!place || pageLeaving()) return wait();
-                                       standAt(place->place);
-                                       growIn();
-                                   }))));
+    banner.runAction(act::sequence(act::fadeOut(kFadeOut), act::call(guard([this] { growInElsewhere(); }))));
+}
+
+void GlobalRollTextView::leaveAtOnce() {
+    moving_ = true;
+    holding_ = true;
+    CompRollText::coverBase(false);
+    node("banner").setVisible(false);
+    after(0, [this] { growInElsewhere(); });
+}
+
+void GlobalRollTextView::growInElsewhere() {
+    moving_ = false;
+    if (hasOnlyItsLastCharactersLeft()) return end();
+    const auto place = bestPlace(surroundings());
+    if (!place || pageLeaving()) return wait();
+    standAt(place->place);
+    growIn();
 }
 
 bool GlobalRollTextView::hasOnlyItsLastCharactersLeft() {

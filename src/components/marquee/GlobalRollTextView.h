@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "base/Signal.h"
+
 #include "components/marquee/BroadcastQueue.h"
 #include "components/marquee/RollingTexts.h"
 #include "ui/screen/ClearPlace.h"
@@ -48,6 +50,9 @@ private:
     void growIn();
     /// Leaves a place that it may not keep.
     void move();
+    /// Leaves at once a place over a screen that no frame has shown it on yet.
+    void leaveAtOnce();
+    void growInElsewhere();
     void coverBaseMarquee();
     /// Whether all that it still has to show are the last characters of its last words.
     bool hasOnlyItsLastCharactersLeft();
@@ -74,6 +79,7 @@ private:
     int entrances_ = 0;
     OverlayRoom::Claim claim_ = 0;
     Weak<const BaseLogic> leavingPage_;
+    Subscription beforeDrawn_;
 };
 
 }  // namespace zorvy
