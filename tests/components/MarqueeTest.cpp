@@ -5,6 +5,7 @@
 #include "core/events/SocialEvents.h"
 #include "core/events/ViewEvents.h"
 #include "engine/input/Clickable.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "engine/text/RichText.h"
@@ -331,16 +332,30 @@ TEST_F(MarqueeTest, TheBannerKeepsToTheTopOfTheWindowOrWaits) {
         bool textsAcrossTheTop;
         bool shows;
         float highestMiddle;
+        std::vector<Rect> pictures{};
     } cases[] = {
         {"empty", {}, false, true, 640 - 34},
         {"a top bar", {{0, 560, 960, 80}}, false, true, 560 - 34},
         {"buttons across the top third", {{0, 420, 960, 220}}, false, false, 0},
         {"rows of texts across the top third", {}, true, false, 0},
+        // A victory's crest below the top edge, with a button in each corner beside it, over a page full below it.
+        {"a crest between corner buttons",
+         {{0, 580, 60, 60}, {900, 580, 60, 60}, {0, 0, 960, 460}},
+         false,
+         false,
+         0,
+         {{230, 470, 500, 160}}},
     };
     for (const auto& screenCase : cases) {
         SCOPED_TRACE(screenCase.screen);
         Node& screen = narrowScreen();
         for (const Rect& box : screenCase.buttons) addButton(screen, box);
+        for (const Rect& box : screenCase.pictures) {
+            auto& picture = screen.add<Sprite>("kit/star_off");
+            picture.setAnchorPoint({});
+            picture.setContentSize(box.size());
+            picture.setPosition(box.origin());
+        }
         for (float top = 636; screenCase.textsAcrossTheTop && top > 420; top -= 30) {
             for (float x = 10; x < 940; x += 70) {
                 auto& name = screen.add<Label>("深蓝", 20);

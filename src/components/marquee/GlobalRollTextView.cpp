@@ -38,6 +38,8 @@ constexpr int kScreenEntrance = 30;
 constexpr float kNearerTop = 16;
 /// How long it takes to fade out where it must leave its place.
 constexpr float kFadeOut = .08f;
+/// A picture that takes this share of its room or more beneath it, as a victory's crest, it hides in good part.
+constexpr float kMuchOfItsRoom = .25f;
 /// What is left of its words once their last characters are about to leave it, as the "！" that ends a sentence: made
 /// to leave its place then, or kept waiting, it ends there rather than grow in again elsewhere for them.
 constexpr float kLastCharacters = 80;
@@ -200,8 +202,8 @@ GlobalRollTextView::Surroundings GlobalRollTextView::surroundings() {
         around.obstacles = controlsAndHeadings(VIDEO_LYAER);
         standBesideTitles(around.obstacles);
         around.spared = shownTexts(VIDEO_LYAER);
-        for (const std::vector<Rect>& spared :
-             {shownRichTexts(), shownFigures(VIDEO_LYAER), shownPopupPanels(VIDEO_LYAER)}) {
+        around.pictures = shownFigures(VIDEO_LYAER);
+        for (const std::vector<Rect>& spared : {shownRichTexts(), around.pictures, shownPopupPanels(VIDEO_LYAER)}) {
             around.spared.insert(around.spared.end(), spared.begin(), spared.end());
         }
     });
@@ -248,6 +250,13 @@ std::optional<SparingPlace> GlobalRollTextView::bestPlace(const Surroundings& ar
     const float height = node("banner").getContentSize().height;
     if (place->covered == 0) return place;
     if (hasRoomElsewhere(around, {place->place.width, height})) return std::nullopt;
+    // A picture that a screen shows for the moment across the top, as a victory's crest, it would hide in good part:
+    // it waits for a screen that leaves it its row, its words held.
+    const Vec2 centre = place->place.centre;
+    if (hidesMuchOfAPicture(around, {centre.x - place->place.width / 2, centre.y - height / 2 - kGlow,
+                                     place->place.width, height + 2 * kGlow})) {
+        return std::nullopt;
+    }
     // A toast or the power panel that holds the place which would spare the texts goes within a second or two, as one
     // in the harbour's marquee row: it waits for it rather than hide a text meanwhile.
     Surroundings withoutOverlays = around;
@@ -259,9 +268,18 @@ std::optional<SparingPlace> GlobalRollTextView::bestPlace(const Surroundings& ar
     return place;
 }
 
+bool GlobalRollTextView::hidesMuchOfAPicture(const Surroundings& around, const Rect& box) {
+    const float area = box.width * box.height;
+    return std::ranges::any_of(around.pictures, [&](const Rect& picture) {
+        const Rect hidden = box.intersection(picture);
+        return !hidden.empty() && hidden.width * hidden.height >= kMuchOfItsRoom * area;
+    });
+}
+
 bool GlobalRollTextView::mayStay(const Surroundings& around) {
     const Rect box = keptBox();
     if (!coversNone(box, around.obstacles)) return false;
+    if (hidesMuchOfAPicture(around, box)) return false;
     const auto covering = static_cast<int>(
         std::ranges::count_if(around.spared, [&](const Rect& spared) { return !box.intersection(spared).empty(); }));
     if (covering == 0) return true;

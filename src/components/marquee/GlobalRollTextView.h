@@ -32,7 +32,11 @@ private:
         std::vector<Rect> spared;
         /// The other overlays, which are among the obstacles too.
         std::vector<Rect> overlays;
+        /// The pictures beneath, which are among the spared too.
+        std::vector<Rect> pictures;
     };
+    /// Whether it would hide a good part of a picture there, as of a victory's crest across the top.
+    static bool hidesMuchOfAPicture(const Surroundings& around, const Rect& box);
     Surroundings surroundings();
     /// The place in the strip at the top of the window, at that width or narrower, that covers the fewest texts.
     std::optional<SparingPlace> placeNear(const Surroundings& around, float width);
