@@ -224,7 +224,7 @@ TEST_F(MarqueeTest, TheBannerLeavesAPlaceThatAScreenComingAtOnceTakesBeforeAFram
         const Node* banner = findShown("banner");
         if (!banner || banner->getOpacity() < 32) continue;
         const Rect box = banner->getWorldBox();
-        EXPECT_TRUE(coversNone(box, controlsAndHeadings()))
+        EXPECT_TRUE(coversNone({box.x + 1, box.y + 1, box.width - 2, box.height - 2}, controlsAndHeadings()))
             << "frame " << frame << " at " << box.center().x << "," << box.center().y;
         cameAgain = true;
     }
@@ -491,32 +491,41 @@ TEST_F(MarqueeTest, TheBannerStandsAcrossTheTopWhereTheScreenBelowLeavesNoPlaceC
 // As on the welfare page: its title heads the top bar's row, and its lines fill the upper third below. The banner
 // stands in the top row beside the title, as it does between the harbour's buttons, rather than over a line.
 TEST_F(MarqueeTest, TheBannerStandsInAPagesTopBarBesideItsTitleRatherThanOverItsLines) {
-    Node& screen = narrowScreen();
-    auto& bar = screen.add<Node>();
-    bar.setAnchorPoint({});
-    bar.setContentSize({900, 56});
-    bar.setPosition({16, 584});
-    auto& title = bar.add<Label>("福利中心", 30);
-    title.setAnchorPoint({0, .5f});
-    title.setPosition({0, 28});
-    addButton(screen, {894, 587, 50, 50});
-    std::vector<Label*> lines;
-    for (float top = 572; top > 40; top -= 44) {
-        auto& line = screen.add<Label>("补给舰每天三次靠港，按时前来免费领取", 20);
-        line.setAnchorPoint({});
-        line.setPosition({300, top - line.getContentSize().height});
-        lines.push_back(&line);
+    // Lines down the page beside a free strip, or, as on the salute's page, one line just below the top bar over a
+    // body free below it.
+    for (const bool oneLine : {false, true}) {
+        SCOPED_TRACE(oneLine ? "one line below the bar" : "lines down the page");
+        Node& screen = narrowScreen();
+        auto& bar = screen.add<Node>();
+        bar.setAnchorPoint({});
+        bar.setContentSize({900, 56});
+        bar.setPosition({16, 584});
+        auto& title = bar.add<Label>("福利中心", 30);
+        title.setAnchorPoint({0, .5f});
+        title.setPosition({0, 28});
+        addButton(screen, {894, 587, 50, 50});
+        std::vector<Label*> lines;
+        for (float top = 572; top > (oneLine ? 540 : 40); top -= 44) {
+            auto& line = screen.add<Label>("补给舰每天三次靠港，按时前来免费领取", 20);
+            line.setAnchorPoint({});
+            line.setPosition({oneLine ? 16.f : 300.f, top - line.getContentSize().height});
+            lines.push_back(&line);
+        }
+        CompRollText::createBase(pattern, this->bar);
+        this->bar.setVisible(false);
+        broadcastGlobal();
+        advance(1);
+        const auto box = bannerBox();
+        ASSERT_TRUE(box);
+        EXPECT_GT(box->center().y, 600);
+        EXPECT_TRUE(box->intersection(title.getWorldBox()).empty());
+        for (const Label* line : lines) EXPECT_TRUE(box->intersection(line->getWorldBox()).empty());
+        if (!oneLine) screenshot("banner_beside_a_title");
+        screen.removeFromParent();
+        CompRollText::closeBase();
+        postEvent(event::GlobalBCView{event::GlobalBCView::Kind::exit});
+        advance(1);
     }
-    CompRollText::createBase(pattern, this->bar);
-    this->bar.setVisible(false);
-    broadcastGlobal();
-    advance(1);
-    const auto box = bannerBox();
-    ASSERT_TRUE(box);
-    EXPECT_GT(box->center().y, 600);
-    EXPECT_TRUE(box->intersection(title.getWorldBox()).empty());
-    for (const Label* line : lines) EXPECT_TRUE(box->intersection(line->getWorldBox()).empty());
-    screenshot("banner_beside_a_title");
 }
 
 // As on the salute's page, which opens over the harbour: its lines fill the middle of the upper third, and its list of

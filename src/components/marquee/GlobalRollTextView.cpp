@@ -222,15 +222,22 @@ std::optional<SparingPlace> GlobalRollTextView::placeNear(const Surroundings& ar
     auto place = leastCoveringPlace(
         {.size = {width, height + 2 * kGlow}, .narrowest = kNarrowest, .wanted = {window.width / 2, window.height}},
         obstacles, around.spared);
-    if (place && place->covered == 0) return place;
     // Across the top of the window, flush with its edge, its upper glow spills off the window and its lower one may
     // brush what lies beneath the top bar's row, such as a header's names, without hiding them.
     const float strip = height + kGlow - kWindowEdge;
+    // A clear place in a row below the top stands behind one in the top bar's row beside a page's title that spares as
+    // much, as where a page's first line runs just below its top bar.
+    const bool belowTheTopRow =
+        place && place->place.centre.y + (height + 2 * kGlow) / 2 < window.height - kWindowEdge - strip;
+    if (place && place->covered == 0 && !belowTheTopRow) return place;
     obstacles.back() = {0, 0, window.width, window.height - kWindowEdge - strip - 1};
     auto atTop = leastCoveringPlace(
         {.size = {width, strip}, .narrowest = kNarrowest, .wanted = {window.width / 2, window.height}}, obstacles,
         around.spared);
-    if (!atTop || (place && place->covered <= atTop->covered)) return place;
+    if (!atTop ||
+        (place && (place->covered < atTop->covered || (place->covered == atTop->covered && !belowTheTopRow)))) {
+        return place;
+    }
     atTop->place.centre.y = window.height - height / 2;
     return atTop;
 }
