@@ -2,6 +2,8 @@
 
 #include "components/popups/FightingCapacityNode.h"
 #include "engine/action/Actions.h"
+#include "engine/text/Label.h"
+#include "engine/widgets/Button.h"
 #include "tools/drive/Overlaps.h"
 #include "tools/drive/Rig.h"
 
@@ -51,6 +53,75 @@ TEST(OverlapWatchTest, APowerPanelThatFadesInAtItsNewPlaceHasNotJumped) {
         rig->pass(.3);
         EXPECT_EQ(internal::GetCapturedStderr().find("jumped") != std::string::npos, jumps);
         root.removeFromParent();
+    }
+}
+
+// A control that comes under a standing toast is a fault once a player still sees the two so past a glance after the
+// frame in which it came, whatever the frame rate and wherever in a tenth of a second it falls, unless the toast is
+// fading off it; a text, which the toast leaves only when it looks again, has that look's time too.
+TEST(OverlapWatchTest, WhatStandsUnderAToastPastAGlanceIsToldWhereverItFalls) {
+    const struct {
+        const char* what;
+        int framesPerSecond;
+        bool text;
+        /// Frames in which the two are seen, and frames passed first, which move it against the tenths of a second.
+        int frames;
+        int phase;
+        /// How long the toast takes to fade out from the frame after the one in which the thing came, if it does.
+        float fadesOut;
+        bool told;
+    } cases[] = {{"the next frame at 60", 60, false, 2, 0, 0, false},
+                 {"a third frame at 60", 60, false, 3, 0, 0, true},
+                 {"the one frame at 40", 40, false, 1, 0, 0, false},
+                 {"the next frame at 40", 40, false, 2, 0, 0, true},
+                 {"the next frame a frame later", 40, false, 2, 1, 0, true},
+                 {"the next frame two frames later", 40, false, 2, 2, 0, true},
+                 {"the next frame three frames later", 40, false, 2, 3, 0, true},
+                 {"the one frame at 10", 10, false, 1, 0, 0, false},
+                 {"the next frame at 10", 10, false, 2, 0, 0, true},
+                 {"fading off at once", 40, false, 8, 0, .08f, false},
+                 {"fading off too slowly", 40, false, 12, 0, .3f, true},
+                 {"a text until its look at 40", 40, true, 12, 0, 0, false},
+                 {"a text after its look at 40", 40, true, 13, 0, 0, true}};
+    for (const auto& [what, framesPerSecond, text, frames, phase, fadesOut, told] : cases) {
+        SCOPED_TRACE(what);
+        std::unique_ptr<Rig> rig = std::move(*Rig::start({.framesPerSecond = framesPerSecond}));
+        OverlapWatch watch(*rig, {});
+        watch.setOn(false);
+        rig->pass(1);
+        // Off the start-up's screens, whose notice leaves no room to spare a text in.
+        for (int layer = BASE_LYAER; layer < GUIDE_LYAER; ++layer) {
+            SceneHelper::get().getLayer(static_cast<LAYER_TYPE>(layer)).setVisible(false);
+        }
+        const Vec2 place{300, 200};
+        Node& toast = SceneHelper::get().getLayer(TIPS_LYAER).add();
+        toast.setPosition(place);
+        Node& strip = toast.add();
+        strip.setName("word_bg");
+        strip.setAnchorPoint({.5f, .5f});
+        strip.setContentSize({232, 40});
+        watch.setOn(true);
+        internal::CaptureStderr();
+        rig->pass(.2);
+        const double frame = 1.0 / framesPerSecond;
+        for (int passed = 0; passed < phase; ++passed) rig->pass(frame);
+        Node& screen = SceneHelper::get().getLayer(GUIDE_LYAER).add();
+        screen.setName("beneath");
+        screen.setAnchorPoint({0, 0});
+        screen.setContentSize(winSize());
+        Node& under = text ? static_cast<Node&>(screen.add<Label>("第一行")) : screen.add<Button>();
+        under.setName("under");
+        under.setContentSize({68, 68});
+        under.setPosition(place);
+        for (int passed = 0; passed < frames; ++passed) {
+            rig->pass(frame);
+            if (passed == 0 && fadesOut > 0) toast.runAction(act::fadeOut(fadesOut));
+        }
+        screen.removeFromParent();
+        rig->pass(.3);
+        const std::string printed = internal::GetCapturedStderr();
+        EXPECT_EQ(printed.find("beneath/under") != std::string::npos, told) << printed;
+        toast.removeFromParent();
     }
 }
 

@@ -199,7 +199,6 @@ Failure inACopy(Rig& rig, const std::string& what, const std::function<Failure()
     if (child < 0) return Error{fmt::format("{} could not start a copy of the driver", what)};
     if (child == 0) {
         // What the sweep's wild values lay out is no player's screen.
-        rig.onLook = nullptr;
         rig.onFrame = nullptr;
         ::alarm(kLongestSweepSeconds);
         std::signal(SIGABRT, tellWhatItWasDoing);

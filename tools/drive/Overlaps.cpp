@@ -37,6 +37,9 @@ constexpr float kFewPoints = 6;
 constexpr int kFadedIn = 153;
 /// How far, of 255, a fade's opacity may stand above its share of the frame, as it rounds.
 constexpr double kFadeSlack = 2;
+/// The clock, which counts seconds since 1970, stands off a sum of frame lengths by its rounding: far less than this,
+/// which is far less than a frame.
+constexpr double kTimeSlack = 1e-4;
 
 /// What the check looks at, with what it needs to judge a pair.
 struct Thing {
@@ -460,9 +463,12 @@ std::vector<Overlap> findOverlaps(std::vector<Ref<Node>>* seen) {
         for (const Thing* thing : under) {
             if (isHeld(thing)) continue;
             const bool smallest = thing->text && overlay->smallestShare < 1;
-            std::optional<bool>& had = room[smallest ? 1 : 0];
-            if (!had) had = hadRoomToSpare(*overlay, overlays, smallest);
-            if (!thing->keptOff && !*had) continue;
+            // A control or a heading it keeps off wherever it stands; the search for room costs most of a look.
+            if (!thing->keptOff) {
+                std::optional<bool>& had = room[smallest ? 1 : 0];
+                if (!had) had = hadRoomToSpare(*overlay, overlays, smallest);
+                if (!*had) continue;
+            }
             std::string name = nameOf(*thing->node);
             std::string how = fmt::format("the {} at {} lies over {} at {}", overlay->name, boxText(overlay->box), name,
                                           boxText(thing->box));
@@ -491,21 +497,31 @@ std::vector<Overlap> findOverlaps(std::vector<Ref<Node>>* seen) {
     return found;
 }
 
+double timeToLeave(const Overlap& overlap, bool cameWithIt, double frameLength) {
+    // A control or a heading that comes under one that looks in every frame it leaves at once; one that it came over
+    // it should not have come over at all.
+    if (!overlap.overlay || cameWithIt || (overlap.keptOff && overlap.looksEvery == 0)) return kGlance;
+    // Its look falls due at the end of a frame, which is drawn before it leaves.
+    const double looksEvery = std::max(overlap.looksEvery, kClearPlaceRecheck);
+    return (std::ceil(looksEvery / frameLength - kTimeSlack) + 1) * frameLength;
+}
+
 OverlapWatch::OverlapWatch(Rig& rig, std::vector<AllowedOverlap> allowed) : rig_(rig), allowed_(std::move(allowed)) {
-    rig_.onLook = [this] { look(); };
-    rig_.onFrame = [this] { watchPlaces(); };
+    rig_.onFrame = [this] {
+        watchPlaces();
+        look();
+    };
 }
 
 OverlapWatch::~OverlapWatch() {
-    rig_.onLook = nullptr;
     rig_.onFrame = nullptr;
 }
 
-void OverlapWatch::tell(const std::string& what) {
+void OverlapWatch::tell(const std::string& what, const std::string& step, double intoStep) {
     std::fflush(stdout);
-    if (!std::exchange(stepPrinted_, true)) fmt::print(stderr, "{}\n", step_);
-    fmt::print(stderr, "  {}, {:.1f} s into the step, on {}: {}\n", what.substr(0, what.find('|')),
-               rig_.clock().now() - stepStart_, topScreen(), what.substr(what.find('|') + 1));
+    if (std::exchange(printedUnder_, step) != step) fmt::print(stderr, "{}\n", step);
+    fmt::print(stderr, "  {}, {:.2f} s into the step, on {}: {}\n", what.substr(0, what.find('|')), intoStep,
+               topScreen(), what.substr(what.find('|') + 1));
 }
 
 void OverlapWatch::watchPlaces() {
@@ -517,12 +533,12 @@ void OverlapWatch::watchPlaces() {
     }
     const std::vector<Placed> now = placedOverlays();
     const auto known = [&](const Node* root) {
-        return std::ranges::find_if(standing_, [&](const Standing& before) { return before.root.get() == root; });
+        return std::ranges::find_if(standing_, [&](const Placing& before) { return before.root.get() == root; });
     };
     // A toast that comes up raises the earlier ones a step at once, which is how the stack reads.
     const bool toastCame = std::ranges::any_of(
         now, [&](const Placed& placed) { return placed.kind == "toast" && known(placed.root) == standing_.end(); });
-    std::vector<Standing> next;
+    std::vector<Placing> next;
     for (const Placed& placed : now) {
         const auto before = known(placed.root);
         // Where frames are long, a fade out and in again takes less than one: it has come up again only faintly.
@@ -543,7 +559,8 @@ void OverlapWatch::watchPlaces() {
                     tell(
                         fmt::format("jump|the {} jumped from {:.0f},{:.0f} to {:.0f},{:.0f} while it was seen, without "
                                     "fading out between",
-                                    name, before->place.x, before->place.y, placed.place.x, placed.place.y));
+                                    name, before->place.x, before->place.y, placed.place.x, placed.place.y),
+                        step_, intoStep_);
                 }
             }
         }
@@ -554,8 +571,7 @@ void OverlapWatch::watchPlaces() {
 
 void OverlapWatch::startStep(std::string where) {
     step_ = std::move(where);
-    stepPrinted_ = false;
-    stepStart_ = rig_.clock().now();
+    intoStep_ = 0;
 }
 
 bool OverlapWatch::isAllowed(const Overlap& overlap) const {
@@ -568,40 +584,42 @@ bool OverlapWatch::isAllowed(const Overlap& overlap) const {
     });
 }
 
-bool OverlapWatch::mayStillMove(const Overlap& overlap, double now) {
-    if (!overlap.overlay) return false;
-    const auto since = comeUnder_.find(overlap.key);
-    // One that looks in every frame has moved off a control or a heading by the next look.
-    const double grace = overlap.looksEvery == 0 && overlap.keptOff
-                             ? Rig::kLookInterval / 2
-                             : std::max(overlap.looksEvery, kClearPlaceRecheck) + Rig::kLookInterval;
-    if (since != comeUnder_.end()) return now - since->second <= grace;
-    // A text or a picture that a new one comes over, as that of a page that closes later in the frame in which it came,
-    // has it look again too; a control or a heading it never comes over, unless that came as it did, as the tabs of a
-    // page that a popup which closes uncovers.
-    if (overlap.keptOff &&
-        std::ranges::none_of(overlaysBefore_,
-                             [&](const Ref<Node>& before) { return before.get() == overlap.overlay; }) &&
-        std::ranges::any_of(thingsBefore_,
-                            [&](const Ref<Node>& before) { return before.get() == overlap.secondNode; })) {
-        return false;
-    }
-    comeUnder_.emplace(overlap.key, now);
-    return true;
+bool OverlapWatch::cameOverIt(const Overlap& overlap) const {
+    const auto isIn = [](const std::vector<Ref<Node>>& nodes, const Node* node) {
+        return std::ranges::any_of(nodes, [&](const Ref<Node>& held) { return held.get() == node; });
+    };
+    return overlap.overlay && overlap.keptOff && !isIn(overlaysBefore_, overlap.overlay) &&
+           isIn(thingsBefore_, overlap.secondNode);
 }
 
 void OverlapWatch::look() {
     if (!on_ || rig_.hasQuit()) return;
     const double now = rig_.clock().now();
+    if (std::exchange(lookedAt_, now) == now) return;
+    intoStep_ += rig_.frameLength();
     std::vector<Ref<Node>> things;
     const std::vector<Overlap> found = findOverlaps(&things);
-    // Something that has come under a standing overlay gives it the time to look again and move off.
-    std::erase_if(comeUnder_, [&](const auto& pending) {
-        return std::ranges::none_of(found, [&](const Overlap& overlap) { return overlap.key == pending.first; });
+    // A pair that a frame has not seen has gone: should it come again, its time starts again.
+    std::erase_if(standingPairs_, [&](const auto& standing) {
+        return std::ranges::none_of(found, [&](const Overlap& overlap) { return overlap.key == standing.first; });
     });
     for (const Overlap& overlap : found) {
-        if (isAllowed(overlap) || mayStillMove(overlap, now) || !seen_.insert(overlap.key).second) continue;
-        tell("overlap|" + overlap.how);
+        if (isAllowed(overlap) || seen_.contains(overlap.key)) continue;
+        const auto [at, came] = standingPairs_.try_emplace(overlap.key);
+        Standing& standing = at->second;
+        const std::pair opacities(opacityReaching(*overlap.firstNode), opacityReaching(*overlap.secondNode));
+        if (came) {
+            standing = {now, step_, intoStep_, timeToLeave(overlap, cameOverIt(overlap), rig_.frameLength()),
+                        opacities};
+            continue;
+        }
+        // Past its time, one of the two that shows less than in the frame before is going, as a toast that fades off.
+        const bool fainter = opacities.first < standing.opacities.first || opacities.second < standing.opacities.second;
+        standing.opacities = opacities;
+        const double stood = now - standing.since - kTimeSlack;
+        if (stood <= standing.mayStand || (fainter && stood <= standing.mayStand + kLeaving)) continue;
+        seen_.insert(overlap.key);
+        tell("overlap|" + overlap.how, standing.step, standing.intoStep);
     }
     overlaysBefore_.clear();
     for (const ShownOverlay& overlay : shownOverlays()) overlaysBefore_.emplace_back(overlay.node);

@@ -50,6 +50,16 @@ inline constexpr Overlay kOverlays[] = {{TIPS_LYAER, "word_bg", "toast"},
 /// The first two stand for a moment only.
 inline constexpr std::span kShortLivedOverlays = std::span(kOverlays).first<2>();
 
+/// How long after the frame in which two things came to stand on each other a player may still see them so before
+/// one of them leaves: the frame in which they came, however long, as a page cuts over beneath what it replaces, and
+/// at 60 frames a second the next one too, is less than he reads as one lying on the other; the next one at 40
+/// (0.025 s), or the two next at 60, he reads, as a popup that grows in beneath a toast before the toast leaves.
+inline constexpr double kGlance = .02;
+/// How long one that has begun to leave, as by fading out, may take to be gone: a toast fades off a heading in
+/// 0.08 s. An overlay that leaves texts and pictures, or, as the banner does, anything that comes under it, only when
+/// it looks again has that long after the frame in which that look falls due.
+inline constexpr double kLeaving = .1;
+
 /// Two things that stand on each other on purpose: a pattern for each, as the check names them, in which `*` stands
 /// for any characters.
 struct AllowedOverlap {
@@ -80,12 +90,20 @@ struct Overlap {
     bool keptOff = false;
 };
 
+/// How long a pair may be seen after the frame in which it came before one of the two must have begun to leave, with
+/// frames of that length: a glance, or, for a thing that came under an overlay that stood, which leaves it only when
+/// it looks again, that look's time, to the end of the frame in which it falls due. `cameWithIt` is a control or a
+/// heading that a new overlay has come over, though it was seen in the frame before, which it had no need to look again
+/// for.
+double timeToLeave(const Overlap& overlap, bool cameWithIt, double frameLength);
+
 /// What stands on what at this moment; nothing while the doors of a battle's loading cover the screen. With `seen`,
 /// also gives what a player sees of the controls, headings, texts and pictures looked at.
 std::vector<Overlap> findOverlaps(std::vector<Ref<Node>>* seen = nullptr);
 
-/// Looks every tenth of a second of game time and at the end of each step, and prints each overlap the first time
-/// it meets it, under the step that it came in.
+/// Looks in every frame, and prints each overlap the first time that a player still sees it, neither of the two
+/// leaving, past the time that it may stand (`timeToLeave`), or sees it at all `kLeaving` after that, under the step
+/// that it came in.
 class OverlapWatch {
 public:
     OverlapWatch(Rig& rig, std::vector<AllowedOverlap> allowed);
@@ -95,6 +113,7 @@ public:
 
     /// The step that is about to run, as a failure names it.
     void startStep(std::string where);
+    /// Once a frame: a second look in the same frame sees nothing new.
     void look();
     /// While off, as when the server's messages have been scrambled, nothing is looked at.
     void setOn(bool on) { on_ = on; }
@@ -102,13 +121,13 @@ public:
 
 private:
     bool isAllowed(const Overlap& overlap) const;
-    /// Prints a finding, `KIND|WHAT`, under the step that it came in.
-    void tell(const std::string& what);
+    /// Prints a finding, `KIND|WHAT`, under the step that it came in, that far into it.
+    void tell(const std::string& what, const std::string& step, double intoStep);
     /// Looks in every frame where each overlay stands, for one that jumps from one place to another while a player
     /// sees it, rather than fade out and come up at the new place.
     void watchPlaces();
-    /// Whether an overlay that stood before the thing came under it still has the time to move off it.
-    bool mayStillMove(const Overlap& overlap, double now);
+    /// Whether the overlay is one that came in this frame over a control or a heading that a player saw before.
+    bool cameOverIt(const Overlap& overlap) const;
 
     Rig& rig_;
     std::vector<AllowedOverlap> allowed_;
@@ -118,21 +137,34 @@ private:
     /// What a player saw beneath them at the last look: a thing that a new overlay lies over and that was not seen
     /// then came as the overlay did.
     std::vector<Ref<Node>> thingsBefore_;
-    /// Since when each overlay has stood over something that came under it.
-    std::map<std::pair<std::string, std::string>, double> comeUnder_;
-    /// Where each overlay stood in the last frame, and whether a player saw it there.
+    /// The pairs seen in the last frame and not yet told: since when, in which step, and how long they may stand.
     struct Standing {
+        double since = 0;
+        std::string step;
+        double intoStep = 0;
+        double mayStand = 0;
+        /// How much of each of the two a player saw in the last frame, of 255: one that shows less is leaving.
+        std::pair<int, int> opacities;
+    };
+    std::map<std::pair<std::string, std::string>, Standing> standingPairs_;
+    /// The clock at the last look.
+    double lookedAt_ = -1;
+    /// Where each overlay stood in the last frame, and whether a player saw it there.
+    struct Placing {
         Ref<Node> root;
         Vec2 place;
         bool seen = false;
         int opacity = 0;
     };
-    std::vector<Standing> standing_;
+    std::vector<Placing> standing_;
     /// The clock at the last frame, for the game time that a frame lasts.
     double lastFrameAt_ = 0;
     std::string step_;
-    bool stepPrinted_ = false;
-    double stepStart_ = 0;
+    /// The game time that the frames of the step have taken so far: a move of the clock without frames, as a day
+    /// skipped, is none.
+    double intoStep_ = 0;
+    /// The step under which the last finding was printed.
+    std::string printedUnder_;
     bool on_ = true;
 };
 

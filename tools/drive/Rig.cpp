@@ -18,8 +18,6 @@
 namespace zorvy::drive {
 namespace {
 
-/// Sums of frame lengths fall short of a look interval by rounding.
-constexpr double kLookSlack = 1e-6;
 constexpr std::chrono::microseconds kIoPause{200};
 /// A Wednesday morning within the seasons of the design tables.
 constexpr const char* kDefaultStart = "2017-11-15 10:00";
@@ -219,11 +217,6 @@ void Rig::frame(double seconds) {
         relaunch();
     }
     if (onFrame && !hasQuit()) onFrame();
-    sinceLook_ += seconds;
-    if (sinceLook_ >= kLookInterval - kLookSlack) {
-        sinceLook_ = 0;
-        if (onLook && !hasQuit()) onLook();
-    }
 }
 
 std::optional<Error> Rig::film(const std::filesystem::path& folder) {
@@ -240,13 +233,17 @@ std::optional<Error> Rig::film(const std::filesystem::path& folder) {
 
 void Rig::waitForPace() {
     if (!options_.keepPace) return;
-    const auto length = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-        std::chrono::duration<double>(1.0 / options_.framesPerSecond.value_or(Config::FPS)));
+    const auto length =
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(frameLength()));
     std::this_thread::sleep_until(lastFrame_ + length);
 }
 
+double Rig::frameLength() const {
+    return 1.0 / options_.framesPerSecond.value_or(Config::FPS);
+}
+
 void Rig::pass(double seconds) {
-    const double length = 1.0 / options_.framesPerSecond.value_or(Config::FPS);
+    const double length = frameLength();
     const long frames = std::max(1L, std::lround(seconds / length));
     for (long done = 0; done < frames && !hasQuit(); ++done) frame(length);
 }

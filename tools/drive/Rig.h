@@ -65,6 +65,8 @@ public:
     static constexpr double kPatience = 5;
     /// How often `passUntil` looks at its condition.
     static constexpr double kLookInterval = 0.1;
+    /// The game time that each frame lasts.
+    double frameLength() const;
 
     static Result<std::unique_ptr<Rig>> start(const RigOptions& options);
     ~Rig();
@@ -122,8 +124,6 @@ public:
     /// The client's own folder of saved state.
     std::filesystem::path clientFolder() const;
 
-    /// Runs at the end of each frame that ends a look interval of game time.
-    std::function<void()> onLook;
     /// Runs at the end of every frame.
     std::function<void()> onFrame;
     /// Draws the scene within each frame, as a window would.
@@ -167,7 +167,6 @@ private:
     std::unique_ptr<Client> client_;
     std::function<bool()> relaunchWhen_;
     std::chrono::steady_clock::time_point lastFrame_ = std::chrono::steady_clock::now();
-    double sinceLook_ = 0;
 };
 
 }  // namespace zorvy::drive

@@ -89,7 +89,6 @@ bool runScript(const Commands& commands, Rig& rig, const Script& script, const O
             overlaps->startStep(fmt::format("{}:{}: {}", options.script, step.line, step.describe()));
         }
         Failure failure = player.play(script.steps, index);
-        if (overlaps) overlaps->look();
         if (!failure && !scrambled && !options.gallery.empty()) failure = addToGallery(rig, options.gallery);
         // A copy of the driver sweeps, so the journey may go on after a screen that failed, to sweep the next.
         Failure swept;
