@@ -2,6 +2,7 @@
 #include "protocol/activity_exchange.pb.h"
 #include "protocol/activity_luck.pb.h"
 #include "protocol/bag.pb.h"
+#include "protocol/func_switch.pb.h"
 #include "protocol/military_rank.pb.h"
 #include "protocol/session.pb.h"
 #include "protocol/welfare.pb.h"
@@ -176,6 +177,10 @@ TEST_F(GameServerTest, TimeBringsOilAndANewDayOnce) {
     request("DceNewDay");
     EXPECT_TRUE(last<pb::DseNewDay>().res());
     EXPECT_EQ(player().oil(), 120);
+    // The dots of the day's free turns, which the client lays on the answer, are told again as they stand.
+    const pb::DseActiveTips tips = last<pb::DseActiveTips>();
+    EXPECT_TRUE(tips.guard() && tips.wishing() && tips.slotmachine() && tips.tankfire() && tips.tankparade());
+    EXPECT_FALSE(tips.dailymission());
     request("DceNewDay");
     EXPECT_FALSE(last<pb::DseNewDay>().res());
 

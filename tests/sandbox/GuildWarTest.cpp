@@ -98,7 +98,6 @@ TEST_F(GuildWarTest, TheSeasonOpensTodayAndARegisteredGuildFightsTheNextCamp) {
     EXPECT_EQ(last<pb::DseBattleReply>().res(), 0);
 }
 
-/// Whatever a battle will cost them, both sides sail into it, and into its replay, with the hit points that they had.
 /// The client's entry to the qualifiers stands on the war's red dot, which its own dots of a new day clear.
 TEST_F(GuildWarTest, TheRedDotTellsARegisteredGuildAgainAfterEachNewDay) {
     registerGuild();
@@ -114,6 +113,7 @@ TEST_F(GuildWarTest, TheRedDotTellsARegisteredGuildAgainAfterEachNewDay) {
     EXPECT_TRUE(last<pb::DseActiveTips>().guildbattle());
 }
 
+/// Whatever a battle will cost them, both sides sail into it, and into its replay, with the hit points that they had.
 TEST_F(GuildWarTest, AnAttackAndItsReplaysStartFromTheSidesAsTheySailedIn) {
     registerGuild();
     passDays(1);

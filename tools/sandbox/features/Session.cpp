@@ -17,6 +17,16 @@ void sendHeartbeat() {
 bool beginNewDayIfDue() {
     if (player().dataday() == dayNumber()) return false;
     player().set_dataday(dayNumber());
+    // Every activity with free daily turns has them back, and no mission of the new day is done yet; a feature's own
+    // hook of the new day may say otherwise.
+    pb::DseActiveTips& tips = saved<pb::DseActiveTips>();
+    for (auto set :
+         {&pb::DseActiveTips::set_guard, &pb::DseActiveTips::set_turnover, &pb::DseActiveTips::set_sevenday,
+          &pb::DseActiveTips::set_wolvesden, &pb::DseActiveTips::set_acecaptain, &pb::DseActiveTips::set_slotmachine,
+          &pb::DseActiveTips::set_wishing, &pb::DseActiveTips::set_limitshop, &pb::DseActiveTips::set_discountshop,
+          &pb::DseActiveTips::set_tankparade, &pb::DseActiveTips::set_tankfire})
+        (tips.*set)(true);
+    tips.set_dailymission(false);
     GameServer::get().newDay.emit();
     return true;
 }
