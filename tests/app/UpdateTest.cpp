@@ -7,6 +7,7 @@
 #include "core/AppHelper.h"
 #include "core/Digest.h"
 #include "core/Lang.h"
+#include "core/Platform.h"
 #include "host/AppLifecycle.h"
 #include "host/Reachability.h"
 #include "tests/support/ScreenTest.h"
@@ -132,6 +133,27 @@ TEST(CellIndex, RefusesUnsoundEntries) {
         EXPECT_FALSE(readCellIndex("<cells>" + cells + "</cells>")) << cells;
     }
     EXPECT_FALSE(readCellIndex("<html/>"));
+}
+
+TEST_F(UpdateTest, RegisteredChannelsShowTheirRegistrationLinesApart) {
+    Platform::get().CHANNEL = 99999;
+    DownloadViewLogic& screen = DownloadViewLogic::show();
+    screen.showProgress(DownloadViewLogic::VIEW_TYPE::PROGRESS_LOADING);
+    screen.updateProgress(1, 3);
+    settle();
+    const std::array lines{"txt_xinguangchushen", "txt_chubanwuhao", "txt_chubandanwei", "txt_zhuzuoquanren",
+                           "txt_wenwangyoubeizi"};
+    const std::array texts{"CheckUpdate_186", "CheckUpdate_185", "CheckUpdate_187", "CheckUpdate_188",
+                           "CheckUpdate_189"};
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(textOf(lines[i]), getWebLang(texts[i]));
+        if (i == 0) continue;
+        const Rect before = findShown(lines[i - 1])->getWorldBox();
+        const Rect box = findShown(lines[i])->getWorldBox();
+        EXPECT_LE(before.right(), box.x) << lines[i];
+    }
+    screenshot("update_registration");
+    Platform::get().CHANNEL.reset();
 }
 
 }  // namespace

@@ -2,10 +2,12 @@
 
 #include <fmt/format.h>
 
+#include "protocol/func_switch.pb.h"
 #include "protocol/guild.pb.h"
 #include "protocol/guild_war.pb.h"
 #include "protocol/ranking.pb.h"
 #include "protocol/replay.pb.h"
+#include "protocol/session.pb.h"
 #include "tables/RankTypes.h"
 #include "tests/sandbox/SandboxTest.h"
 #include "tools/sandbox/features/Guild.h"
@@ -97,6 +99,21 @@ TEST_F(GuildWarTest, TheSeasonOpensTodayAndARegisteredGuildFightsTheNextCamp) {
 }
 
 /// Whatever a battle will cost them, both sides sail into it, and into its replay, with the hit points that they had.
+/// The client's entry to the qualifiers stands on the war's red dot, which its own dots of a new day clear.
+TEST_F(GuildWarTest, TheRedDotTellsARegisteredGuildAgainAfterEachNewDay) {
+    registerGuild();
+    EXPECT_TRUE(last<pb::DseActiveTips>().guildbattle());
+
+    clock.advance(kDay);
+    request("DceNewDay");
+    ASSERT_TRUE(last<pb::DseNewDay>().res());
+    const std::vector<std::string> names = receivedNames();
+    const auto answer = std::ranges::find(names, "DseNewDay");
+    ASSERT_NE(answer, names.end());
+    EXPECT_NE(std::find(answer, names.end(), "DseActiveTips"), names.end());
+    EXPECT_TRUE(last<pb::DseActiveTips>().guildbattle());
+}
+
 TEST_F(GuildWarTest, AnAttackAndItsReplaysStartFromTheSidesAsTheySailedIn) {
     registerGuild();
     passDays(1);

@@ -158,7 +158,11 @@ void TankInfo::onDseLockTank(const pb::DseLockTank& reply) {
 void TankInfo::store(const pb::TankData& tank) {
     if (!tank.has_id()) return;
     if (const auto found = positionById_.find(tank.id()); found != positionById_.end()) {
-        tanks_[found->second] = tank;
+        pb::TankData& held = tanks_[found->second];
+        // A remould or an advance brings the ship under another template.
+        const bool otherTemplate = held.tankid() != tank.tankid();
+        held = tank;
+        if (otherTemplate) reindex();
         return;
     }
     tanks_.push_back(tank);

@@ -32,6 +32,17 @@ TEST_F(TankInfoTest, PushesKeepTheOrderAndBothLookUps) {
     EXPECT_EQ(ships.getTankList({Quality::Orange}).size(), 1u);
 }
 
+TEST_F(TankInfoTest, ARemouldedShipIsFoundUnderItsNewTemplateOnly) {
+    server.push<pb::DseTankList>(R"(tanklist { id: "ship1" tankid: 10100 } tanklist { id: "ship2" tankid: 10100 })");
+    server.push<pb::DseUpdateTank>(R"(tanks { id: "ship1" tankid: 10101 })");
+    server.push<pb::DseAddTank>(R"(tank { id: "ship2" tankid: 10102 })");
+
+    EXPECT_TRUE(ships.getTankIdsByType(10100).empty());
+    EXPECT_EQ(ships.getTankIdsByType(10101), Texts{"ship1"});
+    EXPECT_EQ(ships.getTankIdsByType(10102), Texts{"ship2"});
+    EXPECT_EQ(ships.getTankList()[0]->id(), "ship1");
+}
+
 TEST_F(TankInfoTest, OnlyASuccessfulReplyLocksAShipAndACodeBelowZeroSaysNothing) {
     own("ship1", 10100);
     for (const char* failure : {"res: 3", "res: 9", "res: -1", ""}) {

@@ -11,6 +11,7 @@
 
 #include <fmt/format.h>
 
+#include "protocol/func_switch.pb.h"
 #include "protocol/guild_war.pb.h"
 #include "tables/BattleTypes.h"
 #include "tables/GuildWarTables.h"
@@ -660,6 +661,9 @@ void installGuildWar() {
     handle(
         [](const pb::DceGuildBattlePlayoffData&, pb::DseGuildBattlePlayoffData& bracket) { describeBracket(bracket); });
     publish<pb::DseGuildBattleNotify>(FirstPush::WhenAsked);
+    // The guild war's red dot stands while the guild is registered for the season under way: in the qualifiers the
+    // client shows the war's entry only while it does.
+    onRecompute([] { saved<pb::DseActiveTips>().set_guildbattle(registered() && stage() != Stage::Free); });
     onNewDay([] { state().set_worships(0); });
     onLogin([] {
         pb::DseGuildBattleData war;

@@ -1,5 +1,6 @@
 // The heartbeat and the change of day.
 
+#include "protocol/func_switch.pb.h"
 #include "protocol/session.pb.h"
 #include "tools/sandbox/Feature.h"
 #include "tools/sandbox/features/Player.h"
@@ -20,9 +21,14 @@ bool beginNewDayIfDue() {
     return true;
 }
 
-void onDceNewDay(const pb::DceNewDay&, pb::DseNewDay& reply) {
+void onDceNewDay(const pb::DceNewDay&) {
+    pb::DseNewDay reply;
     reply.set_res(beginNewDayIfDue());
     reply.set_time(now());
+    send(reply);
+    // The client lays its own red dots of a new day over the server's on this answer, so they are told again after
+    // it, as they stand.
+    if (reply.res()) resend<pb::DseActiveTips>();
 }
 
 void onAuthenticated() {
