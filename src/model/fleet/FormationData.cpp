@@ -67,8 +67,8 @@ void FormationData::onDseTeamInfo(const pb::DseTeamInfo& message) {
 }
 
 void FormationData::onDseSetTeam(const pb::DseSetTeam& reply) {
-    if (reply.has_ret() && reply.ret() == 0 && reply.has_teamid())
-        teamByFormation_[reply.formationid()] = reply.teamid();
+    // A reply that leaves its code out reports success, as the code 0 is the one a server may omit.
+    if (reply.ret() == 0 && reply.has_teamid()) teamByFormation_[reply.formationid()] = reply.teamid();
     postEvent(event::FormationChanged{});
 }
 

@@ -76,10 +76,14 @@ TEST_F(BattleLineTest, TeamsAreReplacedBindingsMergedAndReservesReadFromTeamOne)
     record<event::FormationChanged>("changed");
     server.push<pb::DseSetTeam>("ret: 1 formationid: 8 teamid: 2");
     server.push<pb::DseSetTeam>("ret: 0 formationid: 5 teamid: 1");
-    EXPECT_EQ(heard.size(), 2u);
+    server.push<pb::DseSetTeam>("formationid: 9 teamid: 2");
+    server.push<pb::DseSetTeam>("ret: 0 formationid: 10");
+    EXPECT_EQ(heard.size(), 4u);
     EXPECT_EQ(*teams.getTeamDataByFormationID(), Texts{"ship9"});
     EXPECT_EQ(teams.getTeamIDByFormationID(FORMATION_ID_5), 1);
     EXPECT_EQ(teams.getTeamIDByFormationID(FORMATION_ID_8), 1);
+    EXPECT_EQ(teams.getTeamIDByFormationID(FORMATION_ID_9), 2) << "no code is success";
+    EXPECT_EQ(teams.getTeamIDByFormationID(FORMATION_ID_10), 1) << "no team, no binding";
 
     EXPECT_EQ(line.getReserveByTankSID("ship9"), 1);
     EXPECT_FALSE(line.isReserveByTankSID("ship1") || line.isReserveByTankSID("0"));
