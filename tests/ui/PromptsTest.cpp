@@ -15,6 +15,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
+#include "engine/text/RichText.h"
 #include "engine/timeline/Timeline.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Panel.h"
@@ -890,6 +891,58 @@ TEST_F(PromptsTest, AToastStandsBesideTheLinesOnItsCentreLineRatherThanOverThem)
         }
     }
     advance(10);
+}
+
+// Lines written in runs of several colours, as a list of winners, are lines that a toast spares. Where no place keeps
+// clear of every line, as on a grid of wares beneath its tabs whose names fill only the left of their rows, it stands
+// where it hides the fewest characters rather than over the words nearest its line.
+TEST_F(PromptsTest, AToastHidesTheFewestWordsOfTheLinesBeneathIt) {
+    const struct {
+        const char* name;
+        bool rich;
+    } cases[] = {{"a column of lines in several colours", true}, {"rows of names that fill their left ends", false}};
+    for (const auto& [name, rich] : cases) {
+        SCOPED_TRACE(name);
+        Node& layer = SceneHelper::get().getLayer(BASE_LYAER);
+        std::vector<Ref<Node>> lines;
+        std::vector<Rect> words;
+        if (rich) {
+            for (float y = 20; y < 640; y += 30) {
+                auto& line =
+                    layer.add<RichText>(std::vector<TextRun>{{.text = "9:00 恭喜1区", .color = Color::rgb(0xFFFFFF)},
+                                                             {.text = "铁血舰长", .color = Color::rgb(0xE0B040)}});
+                line.setPosition({winCenter().x, y});
+                lines.emplace_back(line);
+                words.push_back(line.getWorldBox());
+            }
+        } else {
+            // Rows 36 apart, each 24 tall, leave no gap as tall as a toast; each name's words take the left third of
+            // its row, and the one nearest the toast's line lies beneath its middle.
+            for (float y = 20; y < 640; y += 36) {
+                for (float left = winCenter().x - 40 - 2 * 284; left < winSize().width; left += 284) {
+                    Label& line = layer.add<Label>("特级钥匙", 22);
+                    line.setDimensions({280, 24});
+                    line.setAnchorPoint({0, 0.5f});
+                    line.setPosition({left, y});
+                    lines.emplace_back(line);
+                    const Rect box = line.getWorldBox();
+                    words.push_back({box.x, box.y, line.getTextSize().width, box.height});
+                }
+            }
+        }
+        showTips("购买成功");
+        const Node* word = findShown("购买成功");
+        ASSERT_TRUE(word);
+        const Node& strip = *word->getParent()->findChild("word_bg");
+        for (int frame = 0; frame < 90; ++frame) {
+            advance(1.0 / 60);
+            if (frame < 12) continue;
+            const Rect box = strip.getWorldBox();
+            EXPECT_TRUE(coversNone(box, words)) << frame << ": " << box.center().x << "," << box.center().y;
+        }
+        advance(10);
+        for (const Ref<Node>& line : lines) line->removeFromParent();
+    }
 }
 
 // As on a recruit's reveal: its heading lies just above the toast's usual line, the drawn card below it, and the

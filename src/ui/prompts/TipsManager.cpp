@@ -406,6 +406,19 @@ std::optional<Vec2> placeKeeping(Keeping keeping, float width, bool slidingIn, f
     if (lowest) avoided.push_back(beneathTheLowest(*lowest, wanted.y - swept.y));
     // The place is the middle of where it stands.
     const Vec2 offset = swept.center() - wanted;
+    if (sparingOf(keeping) == TipsManager::Sparing::None && keeping != Keeping::StandsOffTheWords) {
+        // Where no place spares every text, it hides the least of them as it stands.
+        std::vector<Rect> kept = obstaclesFor(keeping, obstacles);
+        kept.insert(kept.end(), avoided.begin(), avoided.end());
+        const Rect standing = boxAt(wanted, width);
+        const auto place = leastHidingPlace(
+            {.size = swept.size(), .wanted = wanted + offset, .holdsColumn = inColumn}, kept,
+            {beneath.hidden().texts,
+             beneath.pictures,
+             {standing.x - swept.center().x, standing.y - swept.center().y, standing.width, standing.height}});
+        if (!place) return std::nullopt;
+        return place->centre - offset;
+    }
     // Over a bar, it covers as few of the texts beside the words as it can, as a screen's counters.
     const ClearPlace clear = findClearPlace({.size = swept.size(),
                                              .wanted = wanted + offset,
@@ -467,13 +480,24 @@ std::vector<Rect> TipsManager::Beneath::spared(Sparing sparing) const {
 TipsManager::Beneath TipsManager::readBeneath() {
     // The texts, and pictures such as a sea zone's radars or a result's stars, and the edges of the popups' frames,
     // which a toast lying across reads as a fault: it spares them as it spares the pictures.
-    Beneath beneath{shownTexts(TIPS_LYAER), shownFigures(TIPS_LYAER)};
+    Beneath beneath;
+    beneath.texts = shownTexts(TIPS_LYAER);
+    beneath.pictures = shownFigures(TIPS_LYAER);
     for (int layer = TEMP_SCENE + 1; layer < TIPS_LYAER; ++layer) {
         collectFrameEdges(SceneHelper::get().getLayer(static_cast<LAYER_TYPE>(layer)), beneath.pictures);
     }
-    const std::vector<Rect> strips = rollingStrips(TIPS_LYAER);
-    beneath.texts.insert(beneath.texts.end(), strips.begin(), strips.end());
+    beneath.strips = rollingStrips(TIPS_LYAER);
+    beneath.texts.insert(beneath.texts.end(), beneath.strips.begin(), beneath.strips.end());
     return beneath;
+}
+
+const Hidden& TipsManager::Beneath::hidden() const {
+    if (!hidden_) {
+        Hidden found{shownInk(TIPS_LYAER), pictures};
+        found.texts.insert(found.texts.end(), strips.begin(), strips.end());
+        hidden_ = std::move(found);
+    }
+    return *hidden_;
 }
 
 TipsManager::OtherToasts TipsManager::othersThan(const ViewBaseLogic* toast) const {
@@ -733,6 +757,20 @@ std::optional<Rect> TipsManager::findLane(float width, Vec2 wanted, const Obstac
     };
     for (const Sparing sparing : {Sparing::All, Sparing::Texts, Sparing::None}) {
         if (sparing > least) break;
+        if (sparing == Sparing::None) {
+            // Where no place spares every text, it stands where it hides the least of them, rather than over whatever
+            // lies nearest its line.
+            std::vector<Rect> kept = obstacles.standing;
+            kept.insert(kept.end(), others.standing.begin(), others.standing.end());
+            const auto place =
+                leastHidingPlace({.size = {width, TIPS_NODE_HEIGHT}, .wanted = wanted}, kept, beneath.hidden());
+            if (!place) return std::nullopt;
+            lane_ = place->centre;
+            laneRise_ = riseAt(lane_, width, obstacles.standing, others.sliding);
+            laneSpares_ = sparing;
+            laneHoldsOne_ = false;
+            return boxAt(lane_, width);
+        }
         const std::vector<Rect> spared = beneath.spared(sparing);
         // Near its usual line, even where it only fades there, before lower down the window.
         for (const bool nearLine : {true, false}) {
@@ -851,6 +889,17 @@ void TipsManager::keepClear(ViewBaseLogic& toast) {
             });
             mine = std::prev(tipsPool_.end());
             others = othersThan(&toast);
+        }
+    }
+    // Where no place spares every text, one that hides much less of them than where it stands wins, as once the popup
+    // over which it came up has closed on a grid of wares: at once where nobody has seen it yet, and once seen only
+    // for a place that hides less than half as much.
+    if (!found && !stays && (worse || !seen) && sparingOf(now) == Sparing::None && now < Keeping::StandsOffTheWords) {
+        if (const auto place = placeKeeping(Keeping::StandsOffControls, mine->width, slidingIn, mine->rise, at, false,
+                                            obstacles, beneath, others)) {
+            const float here = hiddenBy(boxAt(at, mine->width), beneath.hidden());
+            const float there = hiddenBy(boxAt(*place, mine->width), beneath.hidden());
+            if (seen ? there < here / 2 : there < here) found = std::pair{*place, Keeping::StandsOffControls};
         }
     }
     if (!found && !stays && !newest && now == Keeping::Covers) {

@@ -72,6 +72,13 @@ public:
         std::vector<Rect> pictures;
         /// Both, the texts alone, or nothing.
         std::vector<Rect> spared(Sparing sparing) const;
+        /// Where no place spares the texts, what a toast hides the least of: where their characters lie, with the
+        /// strips that roll their words, and the pictures. Looked for when first asked.
+        const Hidden& hidden() const;
+        std::vector<Rect> strips;
+
+    private:
+        mutable std::optional<Hidden> hidden_;
     };
 
     void show(TextPieces pieces, bool showBg = true);
