@@ -38,6 +38,26 @@ float opacityOf(const Node& node) {
     return opacity;
 }
 
+/// The view of the screen on a layer that the node is part of.
+const Node& viewOf(const Node& node) {
+    const Node* at = &node;
+    while (at->getParent() && at->getParent()->getParent() && at->getParent()->getParent()->getParent()) {
+        at = at->getParent();
+    }
+    return *at;
+}
+
+/// Whether a view of a layer is drawn after another.
+bool drawnAbove(const Node& view, const Node& other) {
+    if (view.getParent() != other.getParent()) return view.getParent()->getZOrder() > other.getParent()->getZOrder();
+    if (view.getZOrder() != other.getZOrder()) return view.getZOrder() > other.getZOrder();
+    const auto& views = view.getParent()->getChildren();
+    const auto at = [&](const Node& one) {
+        return std::ranges::find_if(views, [&](const Ref<Node>& child) { return child.get() == &one; });
+    };
+    return at(view) > at(other);
+}
+
 struct PromptsTest : ScreenTest {
     std::function<void()> note(std::string word) {
         return [this, word] { calls += word; };
@@ -1170,6 +1190,60 @@ TEST_F(PromptsTest, AToastLeavesATitleThatComesBeneathItWithinAGlance) {
         EXPECT_LE(over, framesOverIt);
         advance(10);
         letter.removeFromParent();
+    }
+}
+
+// As a payment's word with the notice of its bonus that comes over it: the toast is gone from the notice's title and
+// buttons from the frame in which the notice grows in over it, and shows wherever it comes up again, also where the
+// notice stands on the toasts' own layer, above every screen.
+TEST_F(PromptsTest, AToastLeavesADialogThatOpensOverItAndStandsBesideIt) {
+    // Over the screens beneath a notice on the toasts' own layer the toast still finds no better place than its title
+    // bar for a few frames, as it leaves.
+    const struct {
+        bool topmost;
+        double after;
+        int framesOver;
+    } cases[] = {{false, 0.5, 0}, {true, 0.5, 3}, {true, 1.0 / 60, 3}};
+    for (const auto& [topmost, after, framesOver] : cases) {
+        SCOPED_TRACE(
+            fmt::format("{}, {} s after the word", topmost ? "on the toasts' layer" : "on the dialogs' layer", after));
+        // Two bars of the screen's controls keep the toast in the gap between them, where the notice's title comes.
+        std::vector<Ref<Button>> bars;
+        for (const auto& [from, to] : {std::pair{0.f, 405.f}, std::pair{455.f, winSize().height}}) {
+            Button& bar = SceneHelper::get().getLayer(BASE_LYAER).add<Button>();
+            bar.setAnchorPoint({0, 0});
+            bar.setContentSize({winSize().width, to - from});
+            bar.setPosition({0, from});
+            bars.emplace_back(bar);
+        }
+        showTips("支付成功");
+        advance(after);
+        const Node* word = findShown("支付成功");
+        ASSERT_TRUE(word);
+        const Ref<Node> strip(word->getParent()->findChild("word_bg"));
+        const DialogId dialog = showDialog({.title = "温馨提示",
+                                            .content = "恭喜您已充值60钻石，额外获得120钻石首充奖励！",
+                                            .rightText = "确定",
+                                            .oneButton = true,
+                                            .topmost = topmost});
+        int over = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            advance(1.0 / 60);
+            if (opacityOf(*strip) < 32) continue;
+            for (const char* part : {"温馨提示", "btn_right"}) {
+                const Node* under = findShown(part);
+                if (under && !strip->getWorldBox().intersection(under->getWorldBox()).empty()) ++over;
+            }
+        }
+        EXPECT_LE(over, framesOver);
+        // It shows where it stands: over the notice's card where it stands on it, rather than beneath it.
+        EXPECT_GE(opacityOf(*strip), 32);
+        const Node& card = viewOf(*findShown("温馨提示"));
+        if (!strip->getWorldBox().intersection(card.getWorldBox()).empty())
+            EXPECT_TRUE(drawnAbove(viewOf(*strip), card));
+        Prompts::get().closeDialog(dialog);
+        advance(10);
+        for (const Ref<Button>& bar : bars) bar->removeFromParent();
     }
 }
 

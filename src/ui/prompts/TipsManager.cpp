@@ -16,7 +16,9 @@
 #include "engine/timeline/Timeline.h"
 #include "engine/timeline/TimelinePreset.h"
 #include "engine/widgets/Panel.h"
+#include "ui/screen/AnimatedViewLogic.h"
 #include "ui/screen/ClearPlace.h"
+#include "ui/screen/SceneHelper.h"
 #include "ui/toolkit/CCX.h"
 
 namespace zorvy {
@@ -133,7 +135,9 @@ public:
     /// Stands at that place from now on: at once where nobody sees it, as in the frame in which it comes up; once seen,
     /// it fades out where it stands and in again at the new place, its time held meanwhile, so that a player never sees
     /// it jump across the window.
-    void standAt(Vec2 place, bool offAControl = false) {
+    /// One that a screen has come over at once, as a popup over whose title it stood, goes out of sight with what
+    /// it stood on, before the frame is drawn.
+    void standAt(Vec2 place, bool offAControl = false, bool atOnce = false) {
         if (!seen()) return setPosition(place);
         target_ = place;
         if (phase_ == Phase::FadingOut) return;
@@ -145,7 +149,7 @@ public:
         Node& view = getView();
         // Where no frame has shown it yet, as where it ends fading in at a place that a scrolled list has carried a
         // button under, nobody has seen it there: it goes out of sight before the frame is drawn.
-        if (!drawnHere_) view.setOpacity(0);
+        if (!drawnHere_ || atOnce) view.setOpacity(0);
         // Fading in, it goes out again from as far as it has come.
         view.stopAllActions();
         view.runAction(act::sequence(
@@ -255,6 +259,71 @@ private:
     Vec2 target_;
     /// Counts its standings, so that a hurry meant for an earlier one lets a later one be.
     int standing_ = 0;
+};
+
+/// Above the dialogs that stand on the toasts' own layer, as the notice of a first recharge's bonus, which would
+/// otherwise hide a toast told before it came.
+constexpr int kAboveTheDialogs = 1;
+
+/// The layer below which the toasts read what lies beneath them: their own, or, while a dialog stands on it too, the
+/// one above it, with the toasts themselves out of sight meanwhile.
+LAYER_TYPE beneathLayer = TIPS_LYAER;
+
+/// While the toasts read what lies beneath them: a popup that grows in counts as it will stand once it has, so that a
+/// toast leaves before its title reaches it, and a dialog on the toasts' own layer counts as a screen beneath them.
+class Reading {
+public:
+    Reading() {
+        if (depth_++ > 0) return;
+        Node& own = SceneHelper::get().getLayer(TIPS_LYAER);
+        const auto isToast = [](const Node& view) { return dynamic_cast<const TipsNodeLogic*>(view.getOwner()); };
+        if (std::ranges::any_of(own.getChildren(),
+                                [&](const Ref<Node>& view) { return view->isVisible() && !isToast(*view); })) {
+            beneathLayer = TIPS_LYAER_II;
+            for (const Ref<Node>& view : own.getChildren()) {
+                if (!isToast(*view) || !view->isVisible()) continue;
+                view->setVisible(false);
+                hidden_.emplace_back(view);
+            }
+        }
+        for (int layer = TEMP_SCENE + 1; layer <= TIPS_LYAER; ++layer) {
+            for (const Ref<Node>& view : SceneHelper::get().getLayer(static_cast<LAYER_TYPE>(layer)).getChildren()) {
+                const auto* popup = dynamic_cast<const AnimatedViewLogic*>(view->getOwner());
+                const auto* steps = view->findComponent<Timeline>();
+                Node* panel = view->findChild("action_panel");
+                if (!popup || popup->isExiting() || !steps || !panel || !view->isVisible() ||
+                    steps->getCurrentFrame() >= popup->openAction.to || panel->getScaleX() >= 1 ||
+                    panel->getScaleY() >= 1) {
+                    continue;
+                }
+                grown_.push_back({panel, panel->getScaleX(), panel->getScaleY()});
+                panel->setScaleX(1);
+                panel->setScaleY(1);
+            }
+        }
+    }
+    ~Reading() {
+        if (--depth_ > 0) return;
+        for (const Grown& grown : grown_) {
+            grown.panel->setScaleX(grown.scaleX);
+            grown.panel->setScaleY(grown.scaleY);
+        }
+        for (const Ref<Node>& view : hidden_) view->setVisible(true);
+        beneathLayer = TIPS_LYAER;
+    }
+    Reading(const Reading&) = delete;
+    Reading& operator=(const Reading&) = delete;
+
+private:
+    struct Grown {
+        Ref<Node> panel;
+        float scaleX;
+        float scaleY;
+    };
+    static inline int depth_ = 0;
+    /// Only the outermost reading changes anything, and puts it back.
+    std::vector<Grown> grown_;
+    std::vector<Ref<Node>> hidden_;
 };
 
 TipsNodeLogic& tipOf(const Ref<ViewBaseLogic>& toast) {
@@ -423,7 +492,7 @@ std::optional<Vec2> placeKeeping(Keeping keeping, float width, bool slidingIn, f
     const ClearPlace clear = findClearPlace({.size = swept.size(),
                                              .wanted = wanted + offset,
                                              .alsoAvoid = avoided,
-                                             .layer = TIPS_LYAER,
+                                             .layer = beneathLayer,
                                              .obstacles = &obstaclesFor(keeping, obstacles),
                                              .sparesTexts = keeping == Keeping::StandsOffTheWords,
                                              .holdsColumn = inColumn});
@@ -441,6 +510,7 @@ void TipsManager::show(TextPieces pieces, bool showBg) {
 
 void TipsManager::showAlone(TextPieces pieces, bool showBg) {
     TipsNodeLogic& toast = openScreen<TipsNodeLogic>(std::move(pieces), showBg);
+    toast.getView().setZOrder(kAboveTheDialogs);
     const float width = toast.fit();
     // It takes no turn and no lane.
     toast.getView().setName(kStandingAlone);
@@ -453,7 +523,8 @@ void TipsManager::showAlone(TextPieces pieces, bool showBg) {
         // By its first look it has stood a while.
         toast.drawing();
         if (toast.moving() || toast.moves() >= kMostMoves) return;
-        if (const auto place = placeToMoveTo(boxAt(toast.getPosition(), width), {.layer = TIPS_LYAER}))
+        const Reading reading;
+        if (const auto place = placeToMoveTo(boxAt(toast.getPosition(), width), {.layer = beneathLayer}))
             toast.standAt(place->centre);
     });
 }
@@ -481,19 +552,19 @@ TipsManager::Beneath TipsManager::readBeneath() {
     // The texts, and pictures such as a sea zone's radars or a result's stars, and the edges of the popups' frames,
     // which a toast lying across reads as a fault: it spares them as it spares the pictures.
     Beneath beneath;
-    beneath.texts = shownTexts(TIPS_LYAER);
-    beneath.pictures = shownFigures(TIPS_LYAER);
-    for (int layer = TEMP_SCENE + 1; layer < TIPS_LYAER; ++layer) {
+    beneath.texts = shownTexts(beneathLayer);
+    beneath.pictures = shownFigures(beneathLayer);
+    for (int layer = TEMP_SCENE + 1; layer < beneathLayer; ++layer) {
         collectFrameEdges(SceneHelper::get().getLayer(static_cast<LAYER_TYPE>(layer)), beneath.pictures);
     }
-    beneath.strips = rollingStrips(TIPS_LYAER);
+    beneath.strips = rollingStrips(beneathLayer);
     beneath.texts.insert(beneath.texts.end(), beneath.strips.begin(), beneath.strips.end());
     return beneath;
 }
 
 const Hidden& TipsManager::Beneath::hidden() const {
     if (!hidden_) {
-        Hidden found{shownInk(TIPS_LYAER), pictures};
+        Hidden found{shownInk(beneathLayer), pictures};
         found.texts.insert(found.texts.end(), strips.begin(), strips.end());
         hidden_ = std::move(found);
     }
@@ -527,7 +598,7 @@ TipsManager::OtherToasts TipsManager::othersThan(const ViewBaseLogic* toast) con
 const std::vector<Rect>& TipsManager::Obstacles::words() const {
     if (!words_) {
         std::vector<Rect> found = overlays;
-        for (const ShownPart& part : shownParts(TIPS_LYAER)) {
+        for (const ShownPart& part : shownParts(beneathLayer)) {
             if (part.control || part.heading) found.push_back(part.box);
         }
         words_ = std::move(found);
@@ -538,7 +609,7 @@ const std::vector<Rect>& TipsManager::Obstacles::words() const {
 TipsManager::Obstacles TipsManager::obstacles() {
     if (!claim_) claim_ = OverlayRoom::get().claim([this] { return room(); });
     Obstacles obstacles;
-    obstacles.standing = controlsAndHeadings(TIPS_LYAER);
+    obstacles.standing = controlsAndHeadings(beneathLayer);
     obstacles.rising = obstacles.standing;
     // A toast fades in rising from below its place: one that rises all the way keeps that far above the other
     // overlays, which may have come first.
@@ -553,6 +624,7 @@ TipsManager::Obstacles TipsManager::obstacles() {
 
 void TipsManager::realShow() {
     if (!canShow_ || readyTipsPool_.empty()) return;
+    const Reading reading;
     if (!tipsPool_.empty()) {
         // The same word told again, as by each tap of a button or for each part of a refit, keeps the one shown
         // standing rather than stack up a copy of it.
@@ -602,6 +674,7 @@ void TipsManager::realShow() {
     readyTipsPool_.pop_front();
 
     TipsNodeLogic& toast = openScreen<TipsNodeLogic>(std::move(next.pieces), next.showBg);
+    toast.getView().setZOrder(kAboveTheDialogs);
     const float width = toast.fit();
     toast.setFrameEventCallFunc([this](const std::string& event) {
         if (event != "more") return;
@@ -654,6 +727,19 @@ void TipsManager::lookAtFrameEnd(ViewBaseLogic& toast) {
     if (frameEnd_) return;
     frameStart_ = Director::get().frameStarted.connect([this](float dt) { sinceLook_ += dt; });
     frameEnd_ = Director::get().frameFinishing.connect([this] {
+        // A dialog that opens or closes on the toasts' own layer, as the notice of a first recharge's bonus, enters no
+        // stack: they look for it as each frame ends.
+        const auto dialogs =
+            std::ranges::count_if(SceneHelper::get().getLayer(TIPS_LYAER).getChildren(), [](const Ref<Node>& view) {
+                return view->isVisible() && !dynamic_cast<const TipsNodeLogic*>(view->getOwner());
+            });
+        if (std::exchange(dialogsOnOwnLayer_, static_cast<int>(dialogs)) != dialogs) {
+            screensChanged_ = true;
+            for (const Shown& shown : tipsPool_) {
+                if (std::ranges::none_of(looking_, [&](const auto& held) { return held == shown.toast; }))
+                    looking_.push_back(shown.toast);
+            }
+        }
         for (const Ref<ViewBaseLogic>& toast : std::exchange(looking_, {})) keepClear(*toast);
         screensChanged_ = false;
         // Whatever has moved beneath them, as they are about to be drawn: every thirtieth of a second, which is every
@@ -671,6 +757,7 @@ void TipsManager::lookAtFrameEnd(ViewBaseLogic& toast) {
             if (due || slidingIn || covering || tipOf(one.toast).moving()) watched.push_back(one.toast);
         }
         if (!watched.empty()) {
+            const Reading reading;
             const Obstacles obstacles = this->obstacles();
             const Beneath beneath = readBeneath();
             for (const Ref<ViewBaseLogic>& toast : watched) watchBeneath(*toast, obstacles, beneath);
@@ -815,6 +902,7 @@ void TipsManager::keepClear(ViewBaseLogic& toast) {
     auto& tip = static_cast<TipsNodeLogic&>(toast);
     // One that fades out to stand elsewhere looks again once it has.
     if (tip.fadingOut() || tip.leaving()) return;
+    const Reading reading;
     const bool newest = &*mine == &tipsPool_.back();
     const Obstacles obstacles = this->obstacles();
     OtherToasts others = othersThan(&toast);
@@ -914,7 +1002,8 @@ void TipsManager::keepClear(ViewBaseLogic& toast) {
     }
     if (found) {
         const auto& [place, keeping] = *found;
-        tip.standAt(place, now == Keeping::Covers);
+        // Where a screen that came in this frame lies over it, as a popup that grows in over it, it goes at once.
+        tip.standAt(place, now == Keeping::Covers, now == Keeping::Covers && screensChanged_);
         mine->placed = static_cast<int>(keeping);
         if (newest) {
             lane_ = place;

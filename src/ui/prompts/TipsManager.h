@@ -149,6 +149,8 @@ private:
     Subscription frameEnd_;
     /// Whether a screen has entered or left the stack in this frame, which the toasts look at as it ends.
     bool screensChanged_ = false;
+    /// How many views besides the toasts showed on their layer as the last frame ended.
+    int dialogsOnOwnLayer_ = 0;
     /// The game time since the shown toasts last looked at what lies beneath them.
     float sinceLook_ = 0;
     Subscription frameStart_;
