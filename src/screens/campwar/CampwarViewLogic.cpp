@@ -370,7 +370,8 @@ void CampwarViewLogic::onData() {
     if (const std::optional<Color> colour = CampWarRules::moraleColour(global_, morale_)) morale.setColor(*colour);
     text("text_morale3").setString("/" + std::to_string(data->moralelimit));
     text("text_exploit2").setString(std::to_string(data->score));
-    // A camp that the message leaves out keeps the figures it had.
+    // A camp that the message leaves out keeps the figures it had, and so do all three when it names none.
+    if (!data->hasCampList) return;
     for (const pb::CampData& camp : data->camplist) {
         const int id = camp.campid();
         if (id < 1 || id > 3) continue;

@@ -626,11 +626,13 @@ TEST_F(CampWarScreensTest, ACampThatTheDataLeavesOutKeepsItsFiguresAndAnUnnamedP
     EXPECT_EQ(map->port(31)->owner(), 2);
     EXPECT_EQ(manager.getHolyCamp(), 2);
 
-    // A message without any camp reads as the three camps with nothing, and names no port.
+    // A message without any camp names no port, and leaves every camp's figures as they stand beside the map.
+    constexpr const char* kFigures[] = {"Text_2_1", "Text_3_1", "Text_2_2", "Text_3_2", "Text_2_3", "Text_3_3"};
+    std::vector<std::string> before;
+    for (const char* figure : kFigures) before.push_back(textOf(figure));
     server.push<pb::DseCampBattleData>(R"(morale: 80 portid: 11 endtime: "23|59|0")");
     settle();
-    for (const char* figure : {"Text_2_1", "Text_3_1", "Text_2_2", "Text_3_2", "Text_2_3", "Text_3_3"})
-        EXPECT_EQ(textOf(figure), "0") << figure;
+    for (std::size_t i = 0; i < std::size(kFigures); ++i) EXPECT_EQ(textOf(kFigures[i]), before[i]) << kFigures[i];
     EXPECT_EQ(map->port(31)->owner(), 2);
 }
 
@@ -688,6 +690,52 @@ TEST_F(CampWarScreensTest, PurchasesOnTheMapGoToTheWarOnShow) {
     for (const pb::DceCampBattleBuy& request : server.sent<pb::DceCampBattleBuy>()) types.push_back(request.type());
     EXPECT_EQ(types, (std::vector{1, 2}));
     EXPECT_TRUE(server.sent<pb::DceGlobalCampBattleBuy>().empty());
+}
+
+// Each purchase asks once in a run of the client, whichever war it was confirmed in; a clearing confirmed once the
+// cool-down has run out buys nothing.
+TEST_F(CampWarScreensTest, EachPurchaseAsksOnceARunInEitherWarAndALateClearingBuysNothing) {
+    player.cash = 10000;
+    enterWar();
+    tap("btn_zhencha");
+    ASSERT_EQ(prompts.dialogs.size(), 1U);
+    EXPECT_THAT(prompts.dialogText(), testing::HasSubstr("本场决战"));
+    prompts.pressRight();
+    ASSERT_EQ(server.sent<pb::DceCampBattleBuy>().size(), 1U);
+    server.push<pb::DseCampBattleBuy>("type: 1 res: 0");
+    postEvent(event::Camp_War_Exit{});
+    settle();
+
+    postEvent(event::Camp_War_Enter_G{});
+    advance(0.1);
+    server.push<pb::DseEnterGlobalCampBattle>("res: 0 camp: 2 globalid: 106");
+    server.push<pb::DseGlobalCampBattleData>(R"(morale: 80 portid: 2 camp: 2 endtime: "23|59|0")");
+    settle();
+    ASSERT_EQ(prompts.dialogs.size(), 1U) << "the camp notice";
+    prompts.pressRight();
+    server.clearSent();
+    tap("btn_zhencha");
+    EXPECT_TRUE(prompts.dialogs.empty());
+    ASSERT_EQ(server.sent<pb::DceGlobalCampBattleBuy>().size(), 1U);
+    EXPECT_EQ(server.sent<pb::DceGlobalCampBattleBuy>().front().type(), 1);
+    server.push<pb::DseGlobalCampBattleBuy>("type: 1 res: 0");
+    settle();
+
+    server.clearSent();
+    ASSERT_TRUE(findShown("btn_cd")) << "on a home port";
+    tap("btn_cd");
+    ASSERT_EQ(prompts.dialogs.size(), 1U);
+    EXPECT_THAT(prompts.dialogText(), testing::HasSubstr("本场世界大战"));
+    prompts.pressRight();
+    EXPECT_TRUE(server.sent<pb::DceGlobalCampBattleBuy>().empty()) << "no cool-down is left to clear";
+    const int coolDownEnd = static_cast<int>(HeartBeatManager::get().getGlobalTime()) + 60;
+    server.push<pb::DseGlobalCampBattleData>(
+        fmt::format(R"(morale: 80 portid: 2 camp: 2 endtime: "23|59|0" cd: {} clearcdtimes: 1)", coolDownEnd));
+    settle();
+    tap("btn_cd");
+    EXPECT_TRUE(prompts.dialogs.empty());
+    ASSERT_EQ(server.sent<pb::DceGlobalCampBattleBuy>().size(), 1U);
+    EXPECT_EQ(server.sent<pb::DceGlobalCampBattleBuy>().front().type(), 3);
 }
 
 TEST_F(CampWarScreensTest, TheReputationExchangeSellsTheWarsGoodsWithTheirLimitsAndChecks) {
