@@ -965,6 +965,41 @@ TEST_F(PromptsTest, AToastHidesTheFewestWordsOfTheLinesBeneathIt) {
     }
 }
 
+// As a page whose tabs fill the middle of the toast's line beneath its bar of title and counters, with its buttons
+// beside them: the toast comes up near its line beside the tabs rather than in the bar's row between the title and the
+// counters, though only in its column there.
+TEST_F(PromptsTest, AToastStandsNearItsLineRatherThanInTheTopBarWhereTheLineIsBusy) {
+    Node& layer = SceneHelper::get().getLayer(BASE_LYAER);
+    std::vector<Ref<Node>> shown;
+    for (const auto& [word, x] : {std::pair{"商店", 60.f}, std::pair{"185/185", 860.f}}) {
+        Label& label = layer.add<Label>(word, 22);
+        label.setPosition({x, winSize().height - 28});
+        shown.emplace_back(label);
+    }
+    // The tabs, and beside them the page's buttons, up to a little below the bar.
+    for (const Rect& box : {Rect{200, 490, 556, 90}, Rect{0, 0, 196, 540}, Rect{764, 0, 196, 540}}) {
+        Button& controls = layer.add<Button>();
+        controls.setAnchorPoint({0, 0});
+        controls.setContentSize(box.size());
+        controls.setPosition({box.x, box.y});
+        shown.emplace_back(controls);
+    }
+    showTips("购买成功");
+    const Node* word = findShown("购买成功");
+    ASSERT_TRUE(word);
+    const Node& strip = *word->getParent()->findChild("word_bg");
+    for (int frame = 0; frame < 90; ++frame) {
+        advance(1.0 / 60);
+        if (frame < 12) continue;
+        const Rect box = strip.getWorldBox();
+        EXPECT_LE(box.top(), winSize().height - 56) << frame;
+        EXPECT_GE(box.center().y, winSize().height - 160) << frame;
+        for (const Ref<Node>& node : shown) EXPECT_TRUE(box.intersection(node->getWorldBox()).empty()) << frame;
+    }
+    advance(10);
+    for (const Ref<Node>& node : shown) node->removeFromParent();
+}
+
 // As on a recruit's reveal: its heading lies just above the toast's usual line, the drawn card below it, and the
 // buttons at the foot come only once the card has turned. The toast stands in the narrow room above the heading,
 // where it only fades, rather than at the foot of the window, where the buttons are to come; also where it has come

@@ -456,6 +456,16 @@ Keeping keepingAt(Vec2 centre, float width, bool slidingIn, float rise, const Ti
     return Keeping::Covers;
 }
 
+/// How far a toast looks for a place about its usual line: first below the row along the window's top edge, where a
+/// page's bar of counters and buttons stands, then in that row too, then lower down the window.
+enum class Reach { BelowTheTopRow, NearTheLine, Anywhere };
+/// The row along the window's top edge, as tall as a page's bar.
+constexpr float kTopRow = 56;
+
+Rect topRow() {
+    return {0, winSize().height - kTopRow, winSize().width, kTopRow + 1};
+}
+
 /// What a toast whose place lies no lower than `lowest` keeps off: the window below the box it takes there, which
 /// reaches `below` under its place.
 Rect beneathTheLowest(float lowest, float below) {
@@ -467,8 +477,10 @@ Rect beneathTheLowest(float lowest, float below) {
 /// `lowest` where one is given.
 std::optional<Vec2> placeKeeping(Keeping keeping, float width, bool slidingIn, float rise, Vec2 wanted, bool inColumn,
                                  const TipsManager::Obstacles& obstacles, const TipsManager::Beneath& beneath,
-                                 const TipsManager::OtherToasts& others, std::optional<float> lowest = {}) {
+                                 const TipsManager::OtherToasts& others, std::optional<float> lowest = {},
+                                 bool belowTheTopRow = false) {
     std::vector<Rect> avoided = slides(keeping) ? others.sliding : others.standing;
+    if (belowTheTopRow) avoided.push_back(topRow());
     const std::vector<Rect> spared = beneath.spared(sparingOf(keeping));
     avoided.insert(avoided.end(), spared.begin(), spared.end());
     const Rect swept = slides(keeping) ? sweptBoxAt(wanted, width, slidingIn, rise) : boxAt(wanted, width);
@@ -859,8 +871,14 @@ std::optional<Rect> TipsManager::findLane(float width, Vec2 wanted, const Obstac
             return boxAt(lane_, width);
         }
         const std::vector<Rect> spared = beneath.spared(sparing);
-        // Near its usual line, even where it only fades there, before lower down the window.
-        for (const bool nearLine : {true, false}) {
+        struct Found {
+            Vec2 lane;
+            float rise;
+            bool holdsOne;
+            Rect room;
+        };
+        const auto search = [&](Reach reach) -> std::optional<Found> {
+            const bool nearLine = reach != Reach::Anywhere;
             for (const Rooms rooms : {Rooms{kStackRoom, 1}, Rooms{0, 0}}) {
                 for (const bool inColumn : {true, false}) {
                     for (int room = rooms.most; room >= rooms.least; --room) {
@@ -875,6 +893,7 @@ std::optional<Rect> TipsManager::findLane(float width, Vec2 wanted, const Obstac
                         // The room's foot lies so far below the newest toast's place.
                         const float foot = room == 0 ? TIPS_NODE_HEIGHT / 2 : TIPS_NODE_HEIGHT / 2 + kSlide;
                         if (nearLine) avoided.push_back(beneathTheLowest(wanted.y - kNearLine, foot));
+                        if (reach == Reach::BelowTheTopRow) avoided.push_back(topRow());
                         const ClearPlace clear =
                             findClearPlace({.size = {width, height},
                                             .wanted = wanted + Vec2{0, above},
@@ -882,16 +901,30 @@ std::optional<Rect> TipsManager::findLane(float width, Vec2 wanted, const Obstac
                                             .obstacles = room == 0 ? &obstacles.standing : &obstacles.rising,
                                             .holdsColumn = inColumn});
                         if (!clear.clear) continue;
-                        lane_ = clear.centre - Vec2{0, above};
+                        const Vec2 lane = clear.centre - Vec2{0, above};
                         // Where it has no room to slide, it rises as far as it keeps clear, or only fades.
-                        laneRise_ = room == 0 ? riseAt(lane_, width, obstacles.standing, avoided) : kSlide;
-                        laneSpares_ = sparing;
-                        laneHoldsOne_ = sparing != Sparing::None && room <= 1;
-                        return Rect{clear.centre.x - width / 2, clear.centre.y - height / 2, width, height};
+                        return Found{lane, room == 0 ? riseAt(lane, width, obstacles.standing, avoided) : kSlide,
+                                     sparing != Sparing::None && room <= 1,
+                                     Rect{clear.centre.x - width / 2, clear.centre.y - height / 2, width, height}};
                     }
                 }
             }
+            return std::nullopt;
+        };
+        // Near its usual line, even where it only fades there, before lower down the window; and where it would come
+        // up in the row along the window's top edge, where a page's bar of counters and buttons stands, below that
+        // row, even beside its column, where it spares as much there.
+        std::optional<Found> found = search(Reach::NearTheLine);
+        if (found && boxAt(found->lane, width).top() > winSize().height - kTopRow) {
+            if (const auto below = search(Reach::BelowTheTopRow)) found = below;
         }
+        if (!found) found = search(Reach::Anywhere);
+        if (!found) continue;
+        lane_ = found->lane;
+        laneRise_ = found->rise;
+        laneSpares_ = sparing;
+        laneHoldsOne_ = found->holdsOne;
+        return found->room;
     }
     return std::nullopt;
 }
@@ -939,16 +972,17 @@ void TipsManager::keepClear(ViewBaseLogic& toast) {
         // Of the places that spare as much, those near its line come first, sliding or not.
         for (const Sparing sparing : {Sparing::All, Sparing::Texts, Sparing::None}) {
             const bool anywhere = sparing < sparingOf(now) || now >= Keeping::StandsOffTheWords;
-            for (const bool nearLine : {true, false}) {
+            for (const Reach reach : {Reach::BelowTheTopRow, Reach::NearTheLine, Reach::Anywhere}) {
+                const bool nearLine = reach != Reach::Anywhere;
                 if (!nearLine && !anywhere) continue;
                 for (auto better = Keeping::SlidesClear; better < bound;
                      better = static_cast<Keeping>(static_cast<int>(better) + 1)) {
                     if (sparingOf(better) != sparing || (!nearLine && better >= now)) continue;
                     if (toSpareMore && sparing >= sparingOf(now)) continue;
                     for (const bool inColumn : {true, false}) {
-                        if (const auto place =
-                                placeKeeping(better, mine->width, slidingIn, mine->rise, at, inColumn, obstacles,
-                                             beneath, keptOff, nearLine ? std::optional(lowest) : std::nullopt)) {
+                        if (const auto place = placeKeeping(
+                                better, mine->width, slidingIn, mine->rise, at, inColumn, obstacles, beneath, keptOff,
+                                nearLine ? std::optional(lowest) : std::nullopt, reach == Reach::BelowTheTopRow)) {
                             return std::pair{*place, better};
                         }
                     }
