@@ -1036,8 +1036,9 @@ void TipsManager::keepClear(ViewBaseLogic& toast) {
     }
     if (found) {
         const auto& [place, keeping] = *found;
-        // Where a screen that came in this frame lies over it, as a popup that grows in over it, it goes at once.
-        tip.standAt(place, now == Keeping::Covers, now == Keeping::Covers && screensChanged_);
+        // Where a screen that came in this frame lies over it, as a popup whose title sweeps across it as it grows in,
+        // it goes at once.
+        tip.standAt(place, now == Keeping::Covers, worse && screensChanged_);
         mine->placed = static_cast<int>(keeping);
         if (newest) {
             lane_ = place;
