@@ -1,5 +1,6 @@
 #include "core/Utils.h"
 #include "net/NetLoadingViewLogic.h"
+#include "sdk/YijieInterface.h"
 #include "tests/sdk/SdkTest.h"
 
 namespace zorvy {
@@ -263,6 +264,39 @@ TEST_F(StoreHelperTest, YijiePaysReportsAndLeaves) {
     EXPECT_FALSE(AppLifecycle::get().quitRequested());
     callBack("exit", 0, R"({"result":"noProvide"})");
     EXPECT_TRUE(AppLifecycle::get().quitRequested());
+}
+
+// The adapter's calls that no helper makes yet must still reach the adapter's methods in its argument order.
+TEST_F(StoreHelperTest, TheAggregatorsAdapterIsCalledWithItsOwnSignatures) {
+    namespace yj = YijieInterface;
+    const yj::Payment payment{.price = 980, .name = "月卡", .count = 1, .callbackInfo = "info", .callbackUrl = "url"};
+    const std::tuple<std::function<void()>, const char*, const char*> calls[] = {
+        {[&] { yj::charge(payment, {}); }, "charge", "(Ljava/lang/String;IILjava/lang/String;Ljava/lang/String;I)V"},
+        {[&] { yj::payExtend(payment, "code", "more", {}); }, "payExtend",
+         "(ILjava/lang/String;Ljava/lang/String;Ljava/lang/String;ILjava/lang/String;Ljava/lang/String;I)V"},
+        {[] { yj::setPayResultExtendListener({}); }, "setPayResultExtendListener", "(I)V"},
+        {[] { yj::setRoleData("1", "提督", "30", "7", "七区"); }, "setRoleData",
+         "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V"},
+        {[] { yj::setDataInt("k", 1); }, "setDataInt", "(Ljava/lang/String;I)V"},
+        {[] { yj::setDataBoolean("k", true); }, "setDataBoolean", "(Ljava/lang/String;Z)V"},
+        {[] { yj::setDataFloat("k", 1.5); }, "setDataFloat", "(Ljava/lang/String;F)V"},
+        {[] { yj::extend("data", 2, {}); }, "extend", "(Ljava/lang/String;II)V"},
+        {[] { yj::isMusicEnable(); }, "isMusicEnabled", "()Z"},
+    };
+    for (const auto& [call, method, signature] : calls) {
+        call();
+        EXPECT_EQ(lastCall(method).className, "com/snowfish/cn/ganga/base/SFLuaAdaper") << method;
+        EXPECT_EQ(lastCall(method).signature, signature);
+    }
+    EXPECT_EQ(sentValues("payExtend"), R"(980,"月卡","code","more",1,"info","url")");
+    EXPECT_EQ(sentValues("charge"), R"("月卡",980,1,"info","url")");
+
+    host.bridge.answer("isMusicEnabled", "true");
+    EXPECT_TRUE(yj::isMusicEnable());
+    host.bridge.answer("isMusicEnabled", "false");
+    EXPECT_FALSE(yj::isMusicEnable());
+    host.bridge.answer("isMusicEnabled", std::nullopt);
+    EXPECT_FALSE(yj::isMusicEnable());
 }
 
 }  // namespace

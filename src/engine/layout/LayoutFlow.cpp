@@ -20,8 +20,14 @@ void LayoutFlow::arrange() {
 }
 
 void LayoutFlow::followChanges() {
-    Node* node = root_->node.get();
+    const Node* node = root_->node.get();
     if (!node || !node->isInScene() || !node->isShown()) return;
+    catchUp();
+}
+
+void LayoutFlow::catchUp() {
+    Node* node = root_->node.get();
+    if (!node) return;
     const Size window = Director::get().getWinSize();
     const bool windowChanged = std::exchange(window_, window) != window;
     if (windowChanged) {

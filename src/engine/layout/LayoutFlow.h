@@ -14,6 +14,9 @@ public:
     /// Gives the root its size, and arranges the rest.
     void start(LayoutBox root);
     void arrange();
+    /// Arranges the nodes now where the end of a frame would, even while the root is hidden: a hidden root waits to be
+    /// shown, which a picture taken of it meanwhile cannot.
+    void catchUp();
 
 private:
     void followChanges();

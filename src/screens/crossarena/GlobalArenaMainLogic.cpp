@@ -20,6 +20,7 @@
 #include "core/Wallet.h"
 #include "core/events/FleetEvents.h"
 #include "core/events/GuideEvents.h"
+#include "core/events/MenuEvents.h"
 #include "core/events/ViewEvents.h"
 #include "engine/action/Actions.h"
 #include "engine/layout/Layout.h"
@@ -44,8 +45,10 @@ constexpr double kCloseDelay = 0.1;
 constexpr float kFadeSeconds = 0.4F;
 /// Enough ticks of the ladder for it to take its height and scroll to the player's card.
 constexpr double kRetakeAfter = 0.05;
-/// The still picture of the whole window that the arena comes and goes as, over whatever lies beneath.
-constexpr Blend kFadeBlend{BlendFactor::SrcAlpha, BlendFactor::DstAlpha};
+/// The still picture of the whole window that the arena comes and goes as. It covers what lies beneath as it fades
+/// in: the harbour stays drawn for a moment under a screen that opens over it, and added to the picture it showed at
+/// full strength to the last frame of the fade, and went all at once.
+constexpr Blend kFadeBlend = kBlendNormal;
 constexpr Color kRed{255, 0, 0};
 constexpr const char* kTopGrades[] = {"Energywar_duanwei12.png", "Energywar_duanwei13.png"};
 
@@ -248,6 +251,8 @@ void GlobalArenaMainLogic::retakeWhileFadingIn() {
 
 void GlobalArenaMainLogic::fadeOutAndClose() {
     if (std::exchange(fadingOut_, true)) return;
+    // What the arena leaves comes back beneath it as it fades, as the arena came in over it.
+    postEvent(event::MainUI_PageLeaving{this});
     RenderTexture& still = stillPicture();
     still.runAction(act::sequence(act::fadeOut(kFadeSeconds), act::call(afterFade(still, [this] { closeView(); }))));
 }

@@ -12,6 +12,7 @@
 #include "core/events/GuildEvents.h"
 #include "core/events/MenuEvents.h"
 #include "engine/action/Actions.h"
+#include "engine/render/SpriteFrame.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/CheckBox.h"
 #include "model/fleet/FormationData.h"
@@ -221,6 +222,7 @@ void GuildBossAttackViewLogic::initEventListener() {
 void GuildBossAttackViewLogic::onOpen() {
     onClick("Button_fight_2", [this] { fight(); });
     button("Button_fight_2").setPressedScale(kFightPressedScale);
+    if (const auto& picture = button("Button_fight_2").getFrame()) fightPicture_ = picture->getName();
     onClick("Button_reward", [] { openScreen<GuildBossAwardViewLogic>(); });
     onClick("Button_rank", [] { openRanking("当前没有排名"); });
     onClick("Button_team", openLineUp);
@@ -331,7 +333,11 @@ void GuildBossAttackViewLogic::refresh() {
 
     auto& button = this->button("Button_fight_2");
     const bool ready = boss.getGuildBossAttackTimes() > 0 && boss.isGuildBossAttack();
-    if (ready && !glowing_) CCX::createAroundParticleTo(button, {.time = 2, .inset = 15});
+    if (ready && !glowing_) {
+        // Attempts that come back, as at midnight, bring back the button's own look.
+        if (!fightPicture_.empty()) button.setPictures(fightPicture_);
+        CCX::createAroundParticleTo(button, {.time = 2, .inset = 15});
+    }
     if (!ready) {
         CCX::removeAroundParticleFrom(button);
         button.setPictures("jtboss_btn_jr.png", "jtboss_btn_jr.png");

@@ -89,6 +89,8 @@ private:
     std::string hurtFormat_;
     std::string buffFormat_;
     std::string difficultyFormat_;
+    /// The fight button's picture in the layout, which it shows again once it may fight after being greyed.
+    std::string fightPicture_;
     std::vector<Ref<GuildBossDamageRow>> rows_;
     PropgressBarForHP hp_;
     bool blinking_ = false;

@@ -1,5 +1,6 @@
 #include "ui/toolkit/Decorations.h"
 
+#include "engine/layout/LayoutFlow.h"
 #include "engine/render/ClipNode.h"
 #include "ui/screen/SceneHelper.h"
 
@@ -50,10 +51,18 @@ struct RenderCache : Object {
     Weak<RenderTexture> picture;
 };
 
+/// The layouts below the view, the cells of its lists among them, as they stand once it shows: a hidden view's
+/// layouts wait for it to show before they follow what has changed in them.
+void catchUpLayouts(Node& node) {
+    if (auto* flow = node.findComponent<LayoutFlow>()) flow->catchUp();
+    for (const Ref<Node>& child : node.getChildren()) catchUpLayouts(*child);
+}
+
 RenderTexture& cacheArea(Node& view, const Rect& area, int zOrder) {
     removeRenderCache(view);
     RenderTexture& picture = view.getParent()->add<RenderTexture>();
     picture.setZOrder(zOrder);
+    catchUpLayouts(view);
     picture.capture(view, area);
     view.component<RenderCache>().picture = picture;
     view.setVisible(false);
@@ -163,6 +172,7 @@ void retakeRenderCache(Node& view) {
     view.setVisible(true);
     const Vec2 at = picture->getPosition();
     const Size size = picture->getContentSize();
+    catchUpLayouts(view);
     picture->capture(view, {at.x, at.y, size.width, size.height});
     view.setVisible(false);
 }

@@ -5,9 +5,11 @@
 #include "core/ServerConfig.h"
 #include "core/Time.h"
 #include "core/events/BattleEvents.h"
+#include "core/events/MenuEvents.h"
 #include "core/events/ViewEvents.h"
 #include "engine/input/Input.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/DrawNode.h"
 #include "engine/render/ImageTools.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
@@ -32,8 +34,10 @@
 #include "screens/crossarena/GlobalArenaMainLogic.h"
 #include "screens/crossarena/GlobalArenaPanels.h"
 #include "screens/crossarena/Install.h"
+#include "tests/support/Recorders.h"
 #include "tests/support/ScreenTest.h"
 #include "tests/support/Screenshot.h"
+#include "ui/screen/SceneHelper.h"
 #include "ui/screen/ViewStack.h"
 
 namespace zorvy {
@@ -237,6 +241,48 @@ TEST_F(CrossArenaScreensTest, TheBodyThatComesWhileTheScreenFadesInFadesInWithIt
     advance(0.3);
     EXPECT_FALSE(stillOf(view));
     EXPECT_TRUE(view.isVisible());
+}
+
+// The last frame of the fade is the screen that follows: the harbour, which stays drawn beneath the screen for a
+// moment after it opens, goes as the fade goes on rather than all at once, and the ladder's cards that the records
+// fill meanwhile stand in the fading picture as they are arranged once the screen shows.
+TEST_F(CrossArenaScreensTest, TheLastFrameOfTheFadeIsTheScreenThatFollows) {
+    SceneHelper::get().getLayer(BASE_SCENE).add<DrawNode>().drawRect({.width = 4000, .height = 4000}, palette::white);
+    pushRecord("gradeid: 5 graderank: 42");
+    open(route::GlobalArenaMain{});
+    nextFrame();
+    server.push<pb::DseEnterGlobalArena>("isopen: true gradeid: 5 graderank: 42");
+    server.push<pb::DseGlobalArenaEnemyList>(
+        R"(enemylist { uid: "2100000007" name: "铁血舰长" level: 70 power: 90000 region: 3 gradeid: 5 graderank: 41 })");
+    advance(0.35);
+    auto* screen = dynamic_cast<GlobalArenaMainLogic*>(ViewStack::get().getLogicLvByName("GlobalArenaMainLogic").logic);
+    ASSERT_TRUE(screen);
+    RenderTexture* still = stillOf(screen->getView());
+    ASSERT_TRUE(still) << "it is still fading in";
+    ASSERT_GT(still->getOpacity(), 200);
+    const Image fading = takeScreenshot();
+    advance(0.2);
+    ASSERT_FALSE(stillOf(screen->getView()));
+    const Image shown = takeScreenshot();
+    const float scale = Director::get().getPixelScale();
+    for (const char* name :
+         {"txt_divisionrank_num", "txt_ratio_num", "Button_Lock_1", "btn_refresh", "txt_divisionrank"}) {
+        const Rect box = findShown(name)->getWorldBox();
+        EXPECT_LT(pixelsApart(fading, shown, box), box.width * box.height * scale * scale / 20) << name;
+    }
+}
+
+// The home screen, which the arena came in over, comes back beneath it as it fades out, rather than the arena fading
+// to black and the home coming at once when it has gone.
+TEST_F(CrossArenaScreensTest, WhatTheScreenLeavesComesBackAsItFadesOut) {
+    const GlobalArenaMainLogic& arena = openArena();
+    const Heard<event::MainUI_PageLeaving> leavings;
+    tap("btn_exit");
+    ASSERT_EQ(leavings.size(), 1u);
+    EXPECT_EQ(leavings[0].page, &arena);
+    advance(1);
+    EXPECT_FALSE(ViewStack::get().getLogicLvByName("GlobalArenaMainLogic").logic);
+    EXPECT_EQ(leavings.size(), 1u);
 }
 
 TEST_F(CrossArenaScreensTest, AScreenTakenHomeWhileItFadesOutLeavesNoPictureBehind) {

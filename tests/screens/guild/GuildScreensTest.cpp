@@ -9,6 +9,7 @@
 #include "components/Install.h"
 #include "core/Analytics.h"
 #include "core/events/MenuEvents.h"
+#include "engine/render/SpriteFrame.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/EditBox.h"
@@ -517,6 +518,31 @@ TEST_F(GuildScreenTest, TheAttackScreenAsksForTheBossOnceAsItOpens) {
     ASSERT_NE(fight, nullptr);
     EXPECT_FLOAT_EQ(fight->getPressedScale(), .9f);
     screenshot("guild_boss_attack");
+}
+
+// A screen opened before the boss's status, or left open until attempts come back at midnight, greys its fight
+// button first; once it may fight, the button shows its own look again beside its glow.
+TEST_F(GuildScreenTest, TheFightButtonGreysWithoutAttemptsAndLightsAgainWhenTheyReturn) {
+    joinAs(GuildInfo::kMember);
+    openScreen<GuildBossAttackViewLogic>();
+    settle();
+    const auto picture = [this]() -> std::string {
+        const auto* fight = dynamic_cast<const Button*>(findShown("Button_fight_2"));
+        return fight && fight->getFrame() ? fight->getFrame()->getName() : "";
+    };
+    constexpr const char* kGrey = "jtboss_btn_jr.png";
+    EXPECT_EQ(picture(), kGrey);
+    server.push<pb::DseGuildBossStatus>("status: 1 index: 2 bosshp: 50 bosshpmax: 100 clgtimes: 2");
+    settle();
+    const std::string own = picture();
+    EXPECT_NE(own, "");
+    EXPECT_NE(own, kGrey);
+    server.push<pb::DseGuildBossStatus>("status: 1 index: 2 bosshp: 50 bosshpmax: 100 clgtimes: 0");
+    settle();
+    EXPECT_EQ(picture(), kGrey);
+    server.push<pb::DseGuildBossStatus>("status: 1 index: 2 bosshp: 50 bosshpmax: 100 clgtimes: 1");
+    settle();
+    EXPECT_EQ(picture(), own);
 }
 
 TEST_F(GuildScreenTest, TheEndOfABossNamesItsKillerOnlyWhenTheServerDoes) {
