@@ -1,5 +1,7 @@
 #include "components/effects/Effects.h"
 
+#include <map>
+
 #include "components/effects/BracketMove.h"
 #include "components/effects/ButtonGlow.h"
 #include "components/effects/ComposeEffects.h"
@@ -258,6 +260,22 @@ TEST_F(EffectsTest, AGlowThatWasCutShortShowsAgain) {
         screenshot("entries");
         postEvent(event::ViewOpt{});
     }
+}
+
+TEST_F(EffectsTest, TheLuckyCatsLightsRunFromLeftToRight) {
+    // The reels are placed from the units on the right.
+    auto& cat = page->getView().add<EffectLuckCat>(
+        Size{640, 260}, std::vector<Vec2>{{540, 40}, {420, 40}, {300, 40}, {180, 40}, {60, 40}});
+    cat.effectStart();
+    advance(.15);
+    std::map<float, int> opacityAt;
+    for (const Ref<Node>& child : cat.getChildren()) {
+        if (dynamic_cast<const Sprite*>(child.get())) opacityAt[child->getPosition().x] = child->getOpacity();
+    }
+    ASSERT_EQ(opacityAt.size(), 5U);
+    EXPECT_GT(opacityAt[60], 0) << "the leftmost lights first";
+    EXPECT_GT(opacityAt[180], 0);
+    EXPECT_EQ(opacityAt[420] + opacityAt[540], 0);
 }
 
 TEST_F(EffectsTest, ABracketTrailArrivesUnlessItIsRemoved) {

@@ -1,5 +1,7 @@
 #include "components/effects/EffectLuckCat.h"
 
+#include <algorithm>
+
 #include "core/Config.h"
 #include "engine/action/Actions.h"
 #include "engine/particles/ParticleSystem.h"
@@ -16,7 +18,10 @@ constexpr float kLightUpTime = .08f;
 EffectLuckCat::EffectLuckCat(Size panel, const std::vector<Vec2>& places) {
     add<ParticleSystem>("particle/huodong2/huodong2_2.plist").setPosition({panel.width / 2, panel.height});
     add<ParticleSystem>("particle/huodong2/huodong2_4.plist").setPosition({panel.width * .37f, panel.height * .8f});
-    for (const Vec2 place : places) {
+    // The chase runs from left to right, whatever order the digits' places come in.
+    std::vector<Vec2> leftToRight = places;
+    std::ranges::stable_sort(leftToRight, {}, &Vec2::x);
+    for (const Vec2 place : leftToRight) {
         Sprite& light = *lights_.emplace_back(add<Sprite>("zszcm_faguang.png"));
         light.setBlend(kBlendAdditive);
         light.setPosition(place);

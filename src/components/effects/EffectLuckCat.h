@@ -10,7 +10,7 @@ namespace zorvy {
 /// places)`.
 class EffectLuckCat : public Node {
 public:
-    /// There is a light at each of the places, which are those of the result's digits.
+    /// There is a light at each of the places, which are those of the result's digits; they light up from the left.
     EffectLuckCat(Size panel, const std::vector<Vec2>& places);
 
     /// Starts the chase, from the first light.

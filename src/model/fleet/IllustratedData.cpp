@@ -54,19 +54,6 @@ void IllustratedData::reqInitData() {
     }
 }
 
-IllustratedData::Entries IllustratedData::GetTankDataList(int quality) const {
-    return shownTanks(tanks_.entries(quality));
-}
-
-IllustratedData::Entries IllustratedData::GetTankDataList(const std::vector<int>& qualities) const {
-    return shownTanks(tanks_.entries(qualities));
-}
-
-IllustratedData::Entries IllustratedData::shownTanks(Entries entries) const {
-    std::erase_if(entries, [this](const CatalogueEntry& entry) { return !isShowTank(entry.id); });
-    return entries;
-}
-
 FightBonuses IllustratedData::GetFightAddBuff() const {
     BonusSums ofTanks = GetTankBuffData();
     BonusSums ofMedals = GetMedalBuffData();
@@ -138,8 +125,8 @@ void IllustratedData::listTanks() {
     std::set<int> listed;
     for (const TankDataTemplate& row : TankDataTemplate::all()) {
         const int kind = row.transformTankId;
-        // Hidden kinds are listed too: they show once collected.
-        if (kind > 0 && listed.insert(kind).second) {
+        // Nothing is collected yet, so a kind that the tables hide stays out of the book for good.
+        if (kind > 0 && isShowTank(kind) && listed.insert(kind).second) {
             tanks_.list({.id = kind, .quality = row.quality, .country = row.country, .tankType = row.tankType});
         }
     }

@@ -31,11 +31,11 @@ public:
     /// Raises `IllustratedView_OpenView` once the collection is known; only the first call has to ask for it.
     void reqInitData();
 
-    /// Without the hidden kinds that have not been collected.
-    Entries GetTankDataList(int quality = 0) const;
-    Entries GetTankDataList(const std::vector<int>& qualities) const;
+    /// The book as it was made at start, without the kinds that the tables hide.
+    Entries GetTankDataList(int quality = 0) const { return tanks_.entries(quality); }
+    Entries GetTankDataList(const std::vector<int>& qualities) const { return tanks_.entries(qualities); }
     int GetTankUnLockNum(int quality = 0) const { return tanks_.collectedCount(quality); }
-    int GetTankMaxNum(int quality = 0) const { return static_cast<int>(GetTankDataList(quality).size()); }
+    int GetTankMaxNum(int quality = 0) const { return tanks_.size(quality); }
     bool IsHaveTank(int tankid) const { return tanks_.has(tankid); }
     BonusSums GetTankBuffData(int quality = 0) const { return tanks_.bonuses(quality); }
 
@@ -74,7 +74,6 @@ private:
     void onDseAddCaptainIllustration(const pb::DseAddCaptainIllustration& message);
     void onDseAddMedalIllustration(const pb::DseAddMedalIllustration& message);
 
-    Entries shownTanks(Entries entries) const;
     void listTanks();
     void listCaptains();
     void listMedals();

@@ -325,7 +325,11 @@ void CaptainDetail::showMatchedShips() {
         return;
     }
     for (std::size_t index = 0; index < ships.size(); ++index) {
-        if (index > 0) place(line.add<Label>("、", kMatchedFontSize));
+        if (index > 0) {
+            Label& comma = line.add<Label>("、", kMatchedFontSize);
+            comma.setBold(true);
+            place(comma);
+        }
         const TankDataTemplate& ship = *ships[index];
         Label& name = line.add<Label>(ship.name, kMatchedFontSize, PropertyKey::getColor(ship.quality));
         name.setUnderline(true);

@@ -267,11 +267,13 @@ void LA_ChristmasTreeViewlogic::showPrice() {
     price.setString(std::to_string(settings.costs[kOne]));
     price.setScale(1);
     if (std::exchange(countdownMade_, true)) return;
+    // Hours, minutes and seconds stand to the last second, as the layout writes them.
     CCX::transformAsCountdownText(text("Text_free_cd"), static_cast<double>(Time::getCDNewDay()), "HH:mm:ss",
                                   guard([this] {
                                       CCX::removeAsCountdownText(text("Text_free_cd"));
                                       text("Text_free_cd").setString("");
-                                  }));
+                                  }))
+        .setMode(COUNTDOWN_SHOW_MODE::SHOW_ALL);
 }
 
 void LA_ChristmasTreeViewlogic::wish(Size size) {

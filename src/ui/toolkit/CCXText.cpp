@@ -112,7 +112,7 @@ void createLineLabelButton(Node& parent, const std::vector<Link>& links, float f
         return label;
     };
     for (const Link& link : links) {
-        if (&link != &links.front()) append("、", palette::text);
+        if (&link != &links.front()) append("、", palette::text).setBold(true);
         Label& label = append(link.text, link.color);
         if (!link.onTap) continue;
         label.setUnderline(true);

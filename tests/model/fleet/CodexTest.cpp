@@ -19,7 +19,7 @@ protected:
     IllustratedData& codex = IllustratedData::get();
 };
 
-TEST_F(CodexTest, ListsEachKindOnceAndHiddenOnesOnlyOnceCollected) {
+TEST_F(CodexTest, ListsEachKindOnceAndLeavesTheHiddenOnesOutForGood) {
     const auto kinds = codex.GetTankDataList();
     EXPECT_EQ(std::ranges::count(kinds, 10100, &CatalogueEntry::id), 1);
     EXPECT_EQ(std::ranges::count(kinds, 40300, &CatalogueEntry::id), 0);
@@ -29,14 +29,16 @@ TEST_F(CodexTest, ListsEachKindOnceAndHiddenOnesOnlyOnceCollected) {
     EXPECT_EQ(codex.GetTankMaxNum(Quality::Red) + codex.GetMedalMaxNum(Quality::White), 0);
     EXPECT_EQ(std::ranges::count(codex.GetCaptainDataList(), 50100, &CatalogueEntry::id), 1);
 
-    const int shown = codex.GetTankMaxNum();
+    // The book is made once, before anything is collected: a kind that the tables hide stays out of it even once
+    // collected, and one that the server hides later stays in it.
+    const int kindsBefore = codex.GetTankMaxNum();
     server.push<pb::DseIllustration>("tanklist: 403 specialtank: 10200");
     EXPECT_TRUE(codex.isShowTank(40300));
     EXPECT_FALSE(codex.isShowTank(10200));
-    EXPECT_EQ(std::ranges::count(codex.GetTankDataList(), 40300, &CatalogueEntry::id), 1)
-        << "a hidden kind shows in the book once collected";
-    EXPECT_EQ(std::ranges::count(codex.GetTankDataList(std::vector{Quality::Orange}), 10200, &CatalogueEntry::id), 0);
-    EXPECT_EQ(codex.GetTankMaxNum(), shown) << "one hidden kind came in, and one went out";
+    EXPECT_EQ(std::ranges::count(codex.GetTankDataList(), 40300, &CatalogueEntry::id), 0);
+    EXPECT_EQ(std::ranges::count(codex.GetTankDataList(), 10200, &CatalogueEntry::id), 1);
+    EXPECT_EQ(codex.GetTankMaxNum(), kindsBefore);
+    EXPECT_EQ(codex.GetTankUnLockNum(), 1) << "every collected kind counts";
 }
 
 TEST_F(CodexTest, EachEntryCountsOnceAndCommandersStayOutOfTheFightBonus) {

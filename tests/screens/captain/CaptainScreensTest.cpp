@@ -479,6 +479,20 @@ TEST_F(CaptainScreensTest, ATemplateViewShowsTheFirstRowAtLevelOneWithoutAShip) 
     EXPECT_EQ(CaptainData::get().getLevelByCaptainID(42100), 50);  // the detail mode ends with the screen
 }
 
+TEST_F(CaptainScreensTest, TheRecommendedShipsAreUnderlinedLinksPartedByABoldComma) {
+    open(route::CaptainDetail{.captainId = 40200, .openType = 3, .showBottomType = 4});
+    settle();
+    for (const char* ship : {"科罗拉多级", "内华达级"}) {
+        const std::optional<TextRun> name = runShowing(ship);
+        ASSERT_TRUE(name) << ship;
+        EXPECT_TRUE(name->underline) << ship;
+    }
+    const std::optional<TextRun> comma = runShowing("、");
+    ASSERT_TRUE(comma);
+    EXPECT_TRUE(comma->bold);
+    EXPECT_FALSE(comma->underline);
+}
+
 TEST_F(CaptainScreensTest, OnlyWholeSetsOfPiecesAreSoldAndTheirSoulsShownAtTheRateOfTheSale) {
     server.push<pb::DseCaptainPieceList>("isall: true captainpiecelist { captainpieceid: 501 count: 65 }");
     openScreen<CaptainPieceSellViewLogic>(50100);

@@ -71,6 +71,19 @@ TEST_F(WishingTreeTest, FreeWishesFirstThenDiamondsChecked) {
     screenshot("wishing_tree");
 }
 
+// The wait for tomorrow's free wishes keeps its hours and minutes to the end, and goes at midnight.
+TEST_F(WishingTreeTest, TheWaitForFreeWishesKeepsAllItsPlaces) {
+    server.setServerTime(kNow + 11 * 3600 + 59 * 60);
+    openTree();
+    data("freetimes: 3 points: 0");
+    EXPECT_TRUE(shows("00:01:00"));
+    advance(50);
+    EXPECT_TRUE(shows("00:00:10"));
+    advance(11);
+    EXPECT_FALSE(shows("00:00:00"));
+    EXPECT_FALSE(shows("00:00:01"));
+}
+
 TEST_F(WishingTreeTest, TenWishesRefreshOnePopup) {
     // The festive tree, with its prices.
     openTree("2|1|10|50|100|1000|4500");
