@@ -13,6 +13,7 @@
 #include "core/AudioManager.h"
 #include "core/Config.h"
 #include "core/Scheduler.h"
+#include "engine/art/PictureCatalogue.h"
 #include "engine/scene/Director.h"
 #include "host/AppLifecycle.h"
 #include "host/desktop/DesktopWindow.h"
@@ -53,10 +54,15 @@ Client::Client(ClientOptions options, std::unique_ptr<DesktopWindow> window)
 Client::~Client() = default;
 
 void Client::frame(double seconds) {
-    if (window_) window_->pollEvents();
-    host_.poll(seconds);
-    Director::get().update(static_cast<float>(seconds));
-    if (window_) window_->present();
+    {
+        // The pictures drawn ahead wait for the frame, rather than the frame for them.
+        const PictureCatalogue::FrameDrawing working(PictureCatalogue::get());
+        if (window_) window_->pollEvents();
+        host_.poll(seconds);
+        Director::get().update(static_cast<float>(seconds));
+        if (window_) window_->present();
+        if (options_.draw) options_.draw();
+    }
     if (runEnded_ && !hasQuit()) startRun();
 }
 

@@ -29,6 +29,8 @@ struct ClientOptions {
     std::optional<Config::RoleCreation> roleCreation;
     /// Called with each new Run before the game starts in it, to put a clock or a log listener in place.
     std::function<void(Run&)> prepareRun;
+    /// Draws each frame's scene where there is no window, as a part of the frame.
+    std::function<void()> draw;
 };
 
 /// The running game: the devices, the window and the current Run, which a restart replaces.

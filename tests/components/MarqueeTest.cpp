@@ -5,6 +5,7 @@
 #include "core/events/SocialEvents.h"
 #include "core/events/ViewEvents.h"
 #include "engine/input/Clickable.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "engine/text/RichText.h"
@@ -204,6 +205,68 @@ TEST_F(MarqueeTest, TheBannerKeepsItsPlaceWhileItsWordsRollAndFadesOutOfOneThatI
     EXPECT_TRUE(wordsAtFade);
 }
 
+// A full page that comes at once over the harbour shows first in the frame in which it enters the stack: a banner whose
+// place it takes is gone from that frame, rather than show over the page where it stood over the harbour, and grows in
+// again at a place of the page's.
+TEST_F(MarqueeTest, TheBannerLeavesAPlaceThatAScreenComingAtOnceTakesBeforeAFrameShowsItThere) {
+    Node& screen = narrowScreen();
+    CompRollText::createBase(pattern, bar);
+    broadcastGlobal(3);
+    advance(1);
+    const auto first = bannerBox();
+    ASSERT_TRUE(first);
+    Node& page = SceneHelper::get().getLayer(BASE_II_LYAER).add();
+    addButton(page, {first->x, first->y, 120, first->height});
+    postEvent(event::View_State{.entered = true});
+    bool cameAgain = false;
+    for (int frame = 0; frame < 60; ++frame) {
+        nextFrame();
+        const Node* banner = findShown("banner");
+        if (!banner || banner->getOpacity() < 32) continue;
+        const Rect box = banner->getWorldBox();
+        EXPECT_TRUE(coversNone({box.x + 1, box.y + 1, box.width - 2, box.height - 2}, controlsAndHeadings()))
+            << "frame " << frame << " at " << box.center().x << "," << box.center().y;
+        cameAgain = true;
+    }
+    EXPECT_TRUE(cameAgain);
+    page.removeFromParent();
+    screen.removeFromParent();
+}
+
+// Made to leave its place, or kept waiting, once all that it still has to show are the last characters of its words,
+// the banner ends there rather than grow in again elsewhere for a lone "！".
+TEST_F(MarqueeTest, TheBannerThatMustMoveWithOnlyItsLastCharactersLeftEndsThere) {
+    for (const bool waiting : {false, true}) {
+        SCOPED_TRACE(waiting ? "kept waiting" : "made to move");
+        Node& screen = narrowScreen();
+        CompRollText::createBase(pattern, bar);
+        broadcastGlobal();
+        advance(1);
+        const auto first = bannerBox();
+        ASSERT_TRUE(first);
+        Node* words = SceneHelper::get().getLayer(VIDEO_LYAER).findChild("word_bg");
+        ASSERT_TRUE(words);
+        const auto wordsEnd = [&] { return words->getChildren().back()->getBoundingBox().right(); };
+        for (int frame = 0; frame < 1200 && wordsEnd() > 60; ++frame) nextFrame();
+        ASSERT_GT(wordsEnd(), 0);
+        // A popup's card comes over the whole top, as one that opens there, and goes again a moment later.
+        Button& under = addButton(screen, {0, first->y - 20, winSize().width, first->height + 40});
+        for (int frame = 0; frame < 6; ++frame) nextFrame();
+        if (waiting) under.removeFromParent();
+        for (int frame = 0; frame < 60; ++frame) {
+            nextFrame();
+            const Node* banner = findShown("banner");
+            EXPECT_FALSE(banner && banner->getOpacity() >= 32 &&
+                         apart(banner->getWorldBox().center(), first->center()) >= 1)
+                << "frame " << frame;
+        }
+        EXPECT_FALSE(findShown("word_bg"));
+        CompRollText::closeBase();
+        screen.removeFromParent();
+        advance(1);
+    }
+}
+
 // Where the banner must move to a narrower place, the words that were still to come in at the edge of its wide place
 // come in at the new edge at once, rather than leave it an empty strip while they roll up to its window.
 TEST_F(MarqueeTest, TheWordsOfABannerThatMovesToANarrowerPlaceComeInAtOnce) {
@@ -269,16 +332,30 @@ TEST_F(MarqueeTest, TheBannerKeepsToTheTopOfTheWindowOrWaits) {
         bool textsAcrossTheTop;
         bool shows;
         float highestMiddle;
+        std::vector<Rect> pictures{};
     } cases[] = {
         {"empty", {}, false, true, 640 - 34},
         {"a top bar", {{0, 560, 960, 80}}, false, true, 560 - 34},
         {"buttons across the top third", {{0, 420, 960, 220}}, false, false, 0},
         {"rows of texts across the top third", {}, true, false, 0},
+        // A victory's crest below the top edge, with a button in each corner beside it, over a page full below it.
+        {"a crest between corner buttons",
+         {{0, 580, 60, 60}, {900, 580, 60, 60}, {0, 0, 960, 460}},
+         false,
+         false,
+         0,
+         {{230, 470, 500, 160}}},
     };
     for (const auto& screenCase : cases) {
         SCOPED_TRACE(screenCase.screen);
         Node& screen = narrowScreen();
         for (const Rect& box : screenCase.buttons) addButton(screen, box);
+        for (const Rect& box : screenCase.pictures) {
+            auto& picture = screen.add<Sprite>("kit/star_off");
+            picture.setAnchorPoint({});
+            picture.setContentSize(box.size());
+            picture.setPosition(box.origin());
+        }
         for (float top = 636; screenCase.textsAcrossTheTop && top > 420; top -= 30) {
             for (float x = 10; x < 940; x += 70) {
                 auto& name = screen.add<Label>("深蓝", 20);
@@ -414,32 +491,41 @@ TEST_F(MarqueeTest, TheBannerStandsAcrossTheTopWhereTheScreenBelowLeavesNoPlaceC
 // As on the welfare page: its title heads the top bar's row, and its lines fill the upper third below. The banner
 // stands in the top row beside the title, as it does between the harbour's buttons, rather than over a line.
 TEST_F(MarqueeTest, TheBannerStandsInAPagesTopBarBesideItsTitleRatherThanOverItsLines) {
-    Node& screen = narrowScreen();
-    auto& bar = screen.add<Node>();
-    bar.setAnchorPoint({});
-    bar.setContentSize({900, 56});
-    bar.setPosition({16, 584});
-    auto& title = bar.add<Label>("福利中心", 30);
-    title.setAnchorPoint({0, .5f});
-    title.setPosition({0, 28});
-    addButton(screen, {894, 587, 50, 50});
-    std::vector<Label*> lines;
-    for (float top = 572; top > 40; top -= 44) {
-        auto& line = screen.add<Label>("补给舰每天三次靠港，按时前来免费领取", 20);
-        line.setAnchorPoint({});
-        line.setPosition({300, top - line.getContentSize().height});
-        lines.push_back(&line);
+    // Lines down the page beside a free strip, or, as on the salute's page, one line just below the top bar over a
+    // body free below it.
+    for (const bool oneLine : {false, true}) {
+        SCOPED_TRACE(oneLine ? "one line below the bar" : "lines down the page");
+        Node& screen = narrowScreen();
+        auto& bar = screen.add<Node>();
+        bar.setAnchorPoint({});
+        bar.setContentSize({900, 56});
+        bar.setPosition({16, 584});
+        auto& title = bar.add<Label>("福利中心", 30);
+        title.setAnchorPoint({0, .5f});
+        title.setPosition({0, 28});
+        addButton(screen, {894, 587, 50, 50});
+        std::vector<Label*> lines;
+        for (float top = 572; top > (oneLine ? 540 : 40); top -= 44) {
+            auto& line = screen.add<Label>("补给舰每天三次靠港，按时前来免费领取", 20);
+            line.setAnchorPoint({});
+            line.setPosition({oneLine ? 16.f : 300.f, top - line.getContentSize().height});
+            lines.push_back(&line);
+        }
+        CompRollText::createBase(pattern, this->bar);
+        this->bar.setVisible(false);
+        broadcastGlobal();
+        advance(1);
+        const auto box = bannerBox();
+        ASSERT_TRUE(box);
+        EXPECT_GT(box->center().y, 600);
+        EXPECT_TRUE(box->intersection(title.getWorldBox()).empty());
+        for (const Label* line : lines) EXPECT_TRUE(box->intersection(line->getWorldBox()).empty());
+        if (!oneLine) screenshot("banner_beside_a_title");
+        screen.removeFromParent();
+        CompRollText::closeBase();
+        postEvent(event::GlobalBCView{event::GlobalBCView::Kind::exit});
+        advance(1);
     }
-    CompRollText::createBase(pattern, this->bar);
-    this->bar.setVisible(false);
-    broadcastGlobal();
-    advance(1);
-    const auto box = bannerBox();
-    ASSERT_TRUE(box);
-    EXPECT_GT(box->center().y, 600);
-    EXPECT_TRUE(box->intersection(title.getWorldBox()).empty());
-    for (const Label* line : lines) EXPECT_TRUE(box->intersection(line->getWorldBox()).empty());
-    screenshot("banner_beside_a_title");
 }
 
 // As on the salute's page, which opens over the harbour: its lines fill the middle of the upper third, and its list of

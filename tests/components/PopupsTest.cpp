@@ -15,6 +15,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
+#include "engine/timeline/Timeline.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/TableView.h"
@@ -401,6 +402,61 @@ TEST_F(PopupsTest, ThePowerPanelStandsOffAMarqueeRatherThanChaseItsWords) {
     strip.removeFromParent();
     chest.removeFromParent();
     advance(2);
+}
+
+// A screen whose lines come in one after the other from the top, as a victory's crest, stars, figures and rewards, or a
+// page that fades in: the panel that comes with it takes one place, clear of them all, once they have come, and counts
+// there from the old power, and one that stood before the screen came moves once, rather than fade from row to row
+// ahead of them.
+TEST_F(PopupsTest, ThePowerPanelTakesOnePlaceOnAScreenWhosePartsComeInOneAfterTheOther) {
+    page->getView().setVisible(false);
+    player.power = 5100;
+    openScreen<FightingCapacityNode>();
+    for (const bool standing : {false, true}) {
+        SCOPED_TRACE(standing ? "standing as the screen comes" : "coming with the screen");
+        const std::int64_t from = player.power;
+        std::vector<Vec2> places;
+        const auto look = [&] {
+            const Node* panel = findShown("Image_1");
+            if (!panel || panel->getOpacity() == 0) return;
+            if (places.empty() && !standing) EXPECT_TRUE(findShown(std::to_string(from))) << "its first count";
+            if (const Vec2 centre = panel->getWorldBox().center(); places.empty() || places.back() != centre) {
+                places.push_back(centre);
+            }
+        };
+        if (standing) {
+            server.push<pb::DseUserData>(fmt::format("power: {}", from + 200));
+            for (int frame = 0; frame < 6; ++frame) {
+                nextFrame();
+                look();
+            }
+            ASSERT_EQ(places.size(), 1);
+        }
+        Node& screen = SceneHelper::get().getLayer(BASE_LYAER).add();
+        Timeline& entrance = Timeline::of(screen);
+        for (int row = 0; row < 6; ++row) {
+            Node& arriving = screen.add();
+            entrance.addKey(arriving, Track::Property::Opacity, {.frame = 12 * row, .value = {0}, .ease = Ease::Step});
+            entrance.addKey(arriving, Track::Property::Opacity, {.frame = 12 * row + 6, .value = {255}});
+            for (float x = 120; x < winSize().width; x += 225) {
+                arriving.add<Label>("首次三星通关奖励", 20).setPosition({x, 600 - 80.f * static_cast<float>(row)});
+            }
+        }
+        entrance.play();
+        if (!standing) server.push<pb::DseUserData>(fmt::format("power: {}", from + 200));
+        for (int frame = 0; frame < 150; ++frame) {
+            nextFrame();
+            look();
+            if (const Node* panel = findShown("Image_1"); panel && panel->getOpacity() > 0 && frame > 72) {
+                EXPECT_TRUE(coversNone(panel->getWorldBox(), shownTexts(TIPS_LYAER_II))) << "frame " << frame;
+            }
+        }
+        ASSERT_FALSE(places.empty());
+        EXPECT_EQ(places.size(), standing ? 2 : 1) << places.back().x << "," << places.back().y;
+        screen.removeFromParent();
+        advance(3);
+        player.power = from + 200;
+    }
 }
 
 // A line that comes under the standing panel, as a screen's notice that a level can rise no further, moves it to the

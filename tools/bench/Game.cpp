@@ -37,10 +37,22 @@ double Game::frame() {
     rig_->waitForPace();
     const double start = processorMilliseconds();
     const double rasterisedBefore = TextureCache::get().getRasterisingTime();
+    // Within the frame, as a window's drawing is, and the frame ends with it: what the thread does afterwards, the
+    // player does not wait for.
+    double end = -1;
+    rig_->drawing = [&] {
+        list_.recordScene();
+        end = processorMilliseconds();
+        frameEnd_ = std::chrono::steady_clock::now();
+    };
     rig_->pass(0);
-    list_.recordScene();
+    rig_->drawing = nullptr;
+    if (end < 0) {
+        end = processorMilliseconds();
+        frameEnd_ = std::chrono::steady_clock::now();
+    }
     lastRasterising_ = 1e3 * (TextureCache::get().getRasterisingTime() - rasterisedBefore);
-    return processorMilliseconds() - start;
+    return end - start;
 }
 
 void Game::startBattle() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string_view>
@@ -22,9 +23,12 @@ public:
     drive::Rig& rig() { return *rig_; }
     /// A step that fails ends the program, since the figures would be of something else.
     void play(std::string_view script);
-    /// Runs one frame with its draw list, and gives this thread's processor time for it in milliseconds. With
-    /// `keepPace`, call `rig().waitForPace()` first to leave the wait out of a measure by the wall clock.
+    /// Runs one frame with its draw list, and gives this thread's processor time for it in milliseconds, to the end of
+    /// its drawing. With `keepPace`, call `rig().waitForPace()` first to leave the wait out of a measure by the wall
+    /// clock.
     double frame();
+    /// When the last frame ended, by the steady clock.
+    std::chrono::steady_clock::time_point lastFrameEnd() const { return frameEnd_; }
     /// How much of the last frame's time went into rasterising pictures for their first draw.
     double lastRasterising() const { return lastRasterising_; }
     std::size_t drawCalls() const { return list_.batches().size(); }
@@ -38,6 +42,7 @@ private:
     std::unique_ptr<drive::Rig> rig_;
     DrawList list_;
     double lastRasterising_ = 0;
+    std::chrono::steady_clock::time_point frameEnd_;
 };
 
 /// This thread's processor time, which other programs on the machine do not lengthen.

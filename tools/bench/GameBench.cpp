@@ -184,7 +184,8 @@ Opening openScreen(Game& game, const std::function<void()>& ask) {
         const double processor = asked + game.frame();
         const double served = 1e3 * (sandbox::Sandbox::visitingTime() - serving);
         const double servedWall = 1e3 * (sandbox::Sandbox::visitingWallTime() - servingWall);
-        const double length = 1e3 * (wall.monotonic() - start);
+        const double length =
+            1e3 * (std::chrono::duration<double>(game.lastFrameEnd().time_since_epoch()).count() - start);
         opening.longestFrame = std::max(opening.longestFrame, length - servedWall);
         opening.longestOwnWork = std::max(opening.longestOwnWork, processor - served);
     }

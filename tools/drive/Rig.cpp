@@ -113,6 +113,10 @@ void Rig::relaunch() {
         .ownAccounts = options_.ownAccounts,
         .roleCreation = options_.roleCreation,
         .prepareRun = [this](Run& run) { prepareRun(run); },
+        .draw =
+            [this] {
+                if (drawing) drawing();
+            },
     });
 }
 

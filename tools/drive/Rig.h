@@ -126,6 +126,8 @@ public:
     std::function<void()> onLook;
     /// Runs at the end of every frame.
     std::function<void()> onFrame;
+    /// Draws the scene within each frame, as a window would.
+    std::function<void()> drawing;
 
     /// The figures that the script has remembered, by name.
     std::map<std::string, std::string> remembered;

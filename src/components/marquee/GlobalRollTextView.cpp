@@ -12,6 +12,7 @@
 #include "core/events/MenuEvents.h"
 #include "core/events/ViewEvents.h"
 #include "engine/action/Actions.h"
+#include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "engine/text/RichText.h"
 #include "engine/timeline/Timeline.h"
@@ -37,6 +38,11 @@ constexpr int kScreenEntrance = 30;
 constexpr float kNearerTop = 16;
 /// How long it takes to fade out where it must leave its place.
 constexpr float kFadeOut = .08f;
+/// A picture that takes this share of its room or more beneath it, as a victory's crest, it hides in good part.
+constexpr float kMuchOfItsRoom = .25f;
+/// What is left of its words once their last characters are about to leave it, as the "！" that ends a sentence: made
+/// to leave its place then, or kept waiting, it ends there rather than grow in again elsewhere for them.
+constexpr float kLastCharacters = 80;
 
 struct {
     FrameRange In{0, 20};
@@ -135,6 +141,17 @@ void GlobalRollTextView::initEventListener() {
         showNext();
     });
     registerEventListener<event::ViewOpt>([this] { watchFrames(kScreenEntrance); });
+    // A screen that enters or leaves the stack at once, as a full page over the harbour, shows first in the frame in
+    // which it comes: the banner looks before that frame is drawn, so that it never shows over the new screen at the
+    // place that it held over the old one.
+    registerEventListener<event::View_State>([this] {
+        if (beforeDrawn_) return;
+        beforeDrawn_ = Director::get().frameFinishing.connect(guard([this] {
+            beforeDrawn_.cancel();
+            if (waiting_ || moving_ || growing_ || leaving_) return;
+            if (!mayStay(surroundings())) leaveAtOnce();
+        }));
+    });
     registerEventListener<event::MainUI_PageLeaving>([this](const event::MainUI_PageLeaving& leaving) {
         leavingPage_ = leaving.page;
         watchFrames(kScreenEntrance);
@@ -185,8 +202,8 @@ GlobalRollTextView::Surroundings GlobalRollTextView::surroundings() {
         around.obstacles = controlsAndHeadings(VIDEO_LYAER);
         standBesideTitles(around.obstacles);
         around.spared = shownTexts(VIDEO_LYAER);
-        for (const std::vector<Rect>& spared :
-             {shownRichTexts(), shownFigures(VIDEO_LYAER), shownPopupPanels(VIDEO_LYAER)}) {
+        around.pictures = shownFigures(VIDEO_LYAER);
+        for (const std::vector<Rect>& spared : {shownRichTexts(), around.pictures, shownPopupPanels(VIDEO_LYAER)}) {
             around.spared.insert(around.spared.end(), spared.begin(), spared.end());
         }
     });
@@ -205,15 +222,22 @@ std::optional<SparingPlace> GlobalRollTextView::placeNear(const Surroundings& ar
     auto place = leastCoveringPlace(
         {.size = {width, height + 2 * kGlow}, .narrowest = kNarrowest, .wanted = {window.width / 2, window.height}},
         obstacles, around.spared);
-    if (place && place->covered == 0) return place;
     // Across the top of the window, flush with its edge, its upper glow spills off the window and its lower one may
     // brush what lies beneath the top bar's row, such as a header's names, without hiding them.
     const float strip = height + kGlow - kWindowEdge;
+    // A clear place in a row below the top stands behind one in the top bar's row beside a page's title that spares as
+    // much, as where a page's first line runs just below its top bar.
+    const bool belowTheTopRow =
+        place && place->place.centre.y + (height + 2 * kGlow) / 2 < window.height - kWindowEdge - strip;
+    if (place && place->covered == 0 && !belowTheTopRow) return place;
     obstacles.back() = {0, 0, window.width, window.height - kWindowEdge - strip - 1};
     auto atTop = leastCoveringPlace(
         {.size = {width, strip}, .narrowest = kNarrowest, .wanted = {window.width / 2, window.height}}, obstacles,
         around.spared);
-    if (!atTop || (place && place->covered <= atTop->covered)) return place;
+    if (!atTop ||
+        (place && (place->covered < atTop->covered || (place->covered == atTop->covered && !belowTheTopRow)))) {
+        return place;
+    }
     atTop->place.centre.y = window.height - height / 2;
     return atTop;
 }
@@ -233,6 +257,13 @@ std::optional<SparingPlace> GlobalRollTextView::bestPlace(const Surroundings& ar
     const float height = node("banner").getContentSize().height;
     if (place->covered == 0) return place;
     if (hasRoomElsewhere(around, {place->place.width, height})) return std::nullopt;
+    // A picture that a screen shows for the moment across the top, as a victory's crest, it would hide in good part:
+    // it waits for a screen that leaves it its row, its words held.
+    const Vec2 centre = place->place.centre;
+    if (hidesMuchOfAPicture(around, {centre.x - place->place.width / 2, centre.y - height / 2 - kGlow,
+                                     place->place.width, height + 2 * kGlow})) {
+        return std::nullopt;
+    }
     // A toast or the power panel that holds the place which would spare the texts goes within a second or two, as one
     // in the harbour's marquee row: it waits for it rather than hide a text meanwhile.
     Surroundings withoutOverlays = around;
@@ -244,9 +275,18 @@ std::optional<SparingPlace> GlobalRollTextView::bestPlace(const Surroundings& ar
     return place;
 }
 
+bool GlobalRollTextView::hidesMuchOfAPicture(const Surroundings& around, const Rect& box) {
+    const float area = box.width * box.height;
+    return std::ranges::any_of(around.pictures, [&](const Rect& picture) {
+        const Rect hidden = box.intersection(picture);
+        return !hidden.empty() && hidden.width * hidden.height >= kMuchOfItsRoom * area;
+    });
+}
+
 bool GlobalRollTextView::mayStay(const Surroundings& around) {
     const Rect box = keptBox();
     if (!coversNone(box, around.obstacles)) return false;
+    if (hidesMuchOfAPicture(around, box)) return false;
     const auto covering = static_cast<int>(
         std::ranges::count_if(around.spared, [&](const Rect& spared) { return !box.intersection(spared).empty(); }));
     if (covering == 0) return true;
@@ -259,6 +299,7 @@ void GlobalRollTextView::lookAgain() {
     if (moving_) return;
     const Surroundings around = surroundings();
     if (waiting_) {
+        if (hasOnlyItsLastCharactersLeft()) return end();
         if (pageLeaving()) return;
         if (const auto place = bestPlace(around)) {
             waiting_ = false;
@@ -325,13 +366,35 @@ void GlobalRollTextView::move() {
     moving_ = true;
     holding_ = true;
     CompRollText::coverBase(false);
-    banner.runAction(act::sequence(act::fadeOut(kFadeOut), act::call(guard([this] {
-                                       moving_ = false;
-                                       const auto place = bestPlace(surroundings());
-                                       if (!place || pageLeaving()) return wait();
-                                       standAt(place->place);
-                                       growIn();
-                                   }))));
+    banner.runAction(act::sequence(act::fadeOut(kFadeOut), act::call(guard([this] { growInElsewhere(); }))));
+}
+
+void GlobalRollTextView::leaveAtOnce() {
+    moving_ = true;
+    holding_ = true;
+    CompRollText::coverBase(false);
+    node("banner").setVisible(false);
+    after(0, [this] { growInElsewhere(); });
+}
+
+void GlobalRollTextView::growInElsewhere() {
+    moving_ = false;
+    if (hasOnlyItsLastCharactersLeft()) return end();
+    const auto place = bestPlace(surroundings());
+    if (!place || pageLeaving()) return wait();
+    standAt(place->place);
+    growIn();
+}
+
+bool GlobalRollTextView::hasOnlyItsLastCharactersLeft() {
+    return !texts_->empty() && texts_->wordsEnd() <= kLastCharacters && GlobalBroadcasts::get().queue.empty();
+}
+
+// Out of sight, it leaves at once.
+void GlobalRollTextView::end() {
+    texts_->clear();
+    wait();
+    closeView();
 }
 
 void GlobalRollTextView::coverBaseMarquee() {

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "base/Signal.h"
+
 #include "components/marquee/BroadcastQueue.h"
 #include "components/marquee/RollingTexts.h"
 #include "ui/screen/ClearPlace.h"
@@ -30,7 +32,11 @@ private:
         std::vector<Rect> spared;
         /// The other overlays, which are among the obstacles too.
         std::vector<Rect> overlays;
+        /// The pictures beneath, which are among the spared too.
+        std::vector<Rect> pictures;
     };
+    /// Whether it would hide a good part of a picture there, as of a victory's crest across the top.
+    static bool hidesMuchOfAPicture(const Surroundings& around, const Rect& box);
     Surroundings surroundings();
     /// The place in the strip at the top of the window, at that width or narrower, that covers the fewest texts.
     std::optional<SparingPlace> placeNear(const Surroundings& around, float width);
@@ -48,7 +54,13 @@ private:
     void growIn();
     /// Leaves a place that it may not keep.
     void move();
+    /// Leaves at once a place over a screen that no frame has shown it on yet.
+    void leaveAtOnce();
+    void growInElsewhere();
     void coverBaseMarquee();
+    /// Whether all that it still has to show are the last characters of its last words.
+    bool hasOnlyItsLastCharactersLeft();
+    void end();
     void standAt(const ClearPlace& place);
     void wait();
     /// The banner with the glow of its edges.
@@ -71,6 +83,7 @@ private:
     int entrances_ = 0;
     OverlayRoom::Claim claim_ = 0;
     Weak<const BaseLogic> leavingPage_;
+    Subscription beforeDrawn_;
 };
 
 }  // namespace zorvy

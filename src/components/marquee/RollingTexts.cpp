@@ -51,6 +51,10 @@ void RollingTexts::comeInAtTheEntry() {
     for (const Ref<Label>& text : texts_) text->setPositionX(text->getPosition().x - beyond);
 }
 
+float RollingTexts::wordsEnd() const {
+    return empty() ? 0 : std::max(0.f, texts_.back()->getBoundingBox().right());
+}
+
 void RollingTexts::clear() {
     for (const Ref<Label>& text : std::exchange(texts_, {})) text->removeFromParent();
 }

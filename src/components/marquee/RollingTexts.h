@@ -26,6 +26,8 @@ public:
     /// Where the bar has narrowed past all the texts still to come in, they come in at once where new texts enter it,
     /// as far apart as they were.
     void comeInAtTheEntry();
+    /// How far the end of the last text stands from the bar's left edge, where it leaves; 0 without texts.
+    float wordsEnd() const;
     void clear();
 
 private:

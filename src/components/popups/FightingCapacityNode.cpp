@@ -12,6 +12,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
+#include "engine/timeline/Timeline.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/TableView.h"
 #include "model/fleet/CollectionBonus.h"
@@ -55,6 +56,33 @@ constexpr int kFadeTag = 1;
 constexpr int kPopTag = 2;
 /// A row fainter than this, of 255, as one that fades out with its page, is gone for a player.
 constexpr int kFaintestRow = 32;
+/// A screen that has just opened may set itself up for a moment before its entrance plays, as a victory does.
+constexpr double kSettingUp = .1;
+/// How long at most it waits out of sight while a screen beneath it comes in or goes, as a victory whose crest, stars,
+/// figures and rewards arrive one after another for over a second, before it takes its place there.
+constexpr double kLongestEntrance = 1.4;
+
+/// The longest entrance: a timeline that plays longer, as a ship that crosses the harbour, is the screen's life.
+constexpr int kLongestEntranceFrames = 3 * Timeline::kFramesPerSecond;
+
+bool playsToItsEnd(const Node& node) {
+    if (!node.isVisible()) return false;
+    if (const Timeline* timeline = node.findComponent<Timeline>();
+        timeline && timeline->isPlaying() && !timeline->isLooping() &&
+        timeline->getEndFrame() - timeline->getStartFrame() <= kLongestEntranceFrames) {
+        return true;
+    }
+    return std::ranges::any_of(node.getChildren(), [](const Ref<Node>& child) { return playsToItsEnd(*child); });
+}
+
+/// Whether a screen or popup beneath it still plays its entrance or its exit, as a page that fades in over the
+/// harbour or out of it, or a result whose parts come in one after the other: what it will cover is not yet known.
+bool aScreenPlaysItsEntrance() {
+    for (int layer = TEMP_SCENE + 1; layer <= DIALOG_LYAER; ++layer) {
+        if (playsToItsEnd(SceneHelper::get().getLayer(static_cast<LAYER_TYPE>(layer)))) return true;
+    }
+    return false;
+}
 
 Rect boxOf(Vec2 centre, Size size) {
     return {centre.x - size.width / 2, centre.y - size.height / 2, size.width, size.height};
@@ -363,7 +391,10 @@ void FightingCapacityNode::placeAt(Vec2 centre, bool resized) {
                        std::abs(position.y - panel.getPosition().y) >= 1 || resized;
     panel.setPosition(position);
     // Only one that a player has seen standing fades in: a new change shows at once where it is to stand.
-    if (moved && inSight_ && isVisible() && panel.isVisible()) fadeIn();
+    if (!moved || !inSight_ || !isVisible() || !panel.isVisible()) return;
+    // Made to move by a screen that is still coming in or going, it would move again as the rest of it arrives.
+    if (!waitedForTheScreen_ && screenComesOrGoes()) return waitForTheScreen();
+    fadeIn();
 }
 
 void FightingCapacityNode::fadeIn() {
@@ -392,6 +423,12 @@ void FightingCapacityNode::keepClear() {
         stopAsking();
         return;
     }
+    if (waitingForTheScreen_) {
+        if (waitingUntil_ != TimerId{} && screenComesOrGoes()) return;
+        return showOnceTheScreenStands();
+    }
+    // Not seen yet, it waits as well where the screen beneath has begun to come in or go since it came up.
+    if (!inSight_ && !waitedForTheScreen_ && screenComesOrGoes()) return waitForTheScreen();
     Node& panel = node("Image_1");
     const Rect box = fullBox();
     const auto boxAt = [&](Vec2 centre) {
@@ -518,7 +555,7 @@ void FightingCapacityNode::stopAsking() {
 
 std::vector<Rect> FightingCapacityNode::room() {
     // With the gap that it keeps from the others.
-    if (!isVisible()) return {};
+    if (!isVisible() || waitingForTheScreen_) return {};
     if (asked_) return {grown(*asked_, kApart)};
     return {grown(fullBox(), kApart)};
 }
@@ -535,7 +572,13 @@ void FightingCapacityNode::onOpen() {
     every(0, [this] { keepClear(); });
     // A screen that enters or leaves the stack later in a frame changes what lies beneath it before that frame is
     // drawn.
-    registerEventListener<event::View_State>([this] {
+    registerEventListener<event::View_State>([this](const event::View_State& state) {
+        // It waits again for a screen that enters or leaves after it has shown once the last stood.
+        waitedForTheScreen_ = false;
+        if (state.entered) {
+            unschedule(settingUp_);
+            settingUp_ = after(kSettingUp, [this] { settingUp_ = {}; });
+        }
         if (isVisible()) lookAtFrameEnd();
     });
 }
@@ -583,20 +626,30 @@ void FightingCapacityNode::show(Change change) {
     text("Text_FC_UP").setColor(difference > 0 ? palette::good : palette::bad);
     node("com_arrowup").setVisible(difference > 0);
     node("com_arrowdown").setVisible(difference < 0);
+    postEvent(event::Fight_Panel_Update{});
     Node& panel = node("Image_1");
+    if (waitingForTheScreen_) {
+        // It counts from this change once it shows.
+        unschedule(count_);
+        count_ = {};
+        held_ = change;
+        return;
+    }
     if (!isVisible()) {
         askedInVain_ = false;
+        waitedForTheScreen_ = false;
         panel.stopActionByTag(kFadeTag);
         panel.setOpacity(255);
-        // Until the frame in which it comes up has been drawn, it may still move without a fade.
         inSight_ = false;
-        sighted_ = Director::get().frameStarted.connect([this](float) {
-            inSight_ = true;
-            sighted_.cancel();
-        });
-        // It stays a second or two, so it takes a place that hides no control, no heading and no toast, and, where it
-        // can, none of what the moment is about: a popup's before and after, a tab's labels, the figures that rise.
-        standAt(bestPlace(panel.getContentSize(), othersRoom()));
+        sighted_.cancel();
+        // A screen that still comes in beneath it, as the victory that follows a fight, shows what it will cover only
+        // as its parts arrive: it comes up once the screen stands.
+        if (screenComesOrGoes()) {
+            setVisible(true);
+            held_ = change;
+            return waitForTheScreen();
+        }
+        comeUp();
     } else {
         panel.stopActionByTag(kPopTag);
         panel.setScale(kPopScale * restingScale_);
@@ -606,17 +659,88 @@ void FightingCapacityNode::show(Change change) {
     // The change often opens a screen beneath it later in the same frame, as the guide's talk that follows a step of
     // the tutorial: it looks again before the frame is drawn.
     lookAtFrameEnd();
+    startCount(change);
+}
 
+void FightingCapacityNode::comeUp() {
+    // Until the frame in which it comes up has been drawn, it may still move without a fade.
+    inSight_ = false;
+    sighted_ = Director::get().frameStarted.connect([this](float) {
+        inSight_ = true;
+        sighted_.cancel();
+    });
+    // It stays a second or two, so it takes a place that hides no control, no heading and no toast, and, where it can,
+    // none of what the moment is about: a popup's before and after, a tab's labels, the figures that rise.
+    standAt(bestPlace(node("Image_1").getContentSize(), othersRoom()));
+}
+
+void FightingCapacityNode::startCount(Change change) {
+    counting_ = change;
+    countStep_ = 0;
+    text("Text_FC").setString(std::to_string(change.oldNum));
+    countOn();
+}
+
+void FightingCapacityNode::countOn() {
+    const Change change = *counting_;
+    const std::int64_t difference = change.newNum - change.oldNum;
     const int times = std::abs(difference) <= kShortCount ? kShortCount : kLongCount;
     unschedule(count_);
-    count_ = every(kStepTime, [this, change, difference, times, step = 0]() mutable {
-        const double gained = std::floor(static_cast<double>(difference * ++step) / times);
+    if (countStep_ >= times) return standThenGo(kFinalFigureTime);
+    count_ = every(kStepTime, [this, change, difference, times] {
+        const double gained = std::floor(static_cast<double>(difference * ++countStep_) / times);
         text("Text_FC").setString(std::to_string(change.oldNum + static_cast<std::int64_t>(gained)));
-        if (step < times) return;
-        unschedule(count_);
-        count_ = after(kFinalFigureTime, [this] { setVisible(false); });
+        if (countStep_ >= times) standThenGo(kFinalFigureTime);
     });
-    postEvent(event::Fight_Panel_Update{});
+}
+
+void FightingCapacityNode::standThenGo(double seconds) {
+    unschedule(count_);
+    count_ = after(seconds, [this] {
+        count_ = {};
+        setVisible(false);
+    });
+}
+
+bool FightingCapacityNode::screenComesOrGoes() {
+    return settingUp_ != TimerId{} || aScreenPlaysItsEntrance();
+}
+
+void FightingCapacityNode::waitForTheScreen() {
+    if (waitingForTheScreen_) return;
+    waitingForTheScreen_ = true;
+    waitedForTheScreen_ = true;
+    asked_.reset();
+    unschedule(askedUntil_);
+    askedUntil_ = {};
+    node("Image_1").setVisible(false);
+    waitingUntil_ = after(kLongestEntrance, [this] { waitingUntil_ = {}; });
+    // Its count waits for it: one that nobody has seen begin begins once it shows, and one seen goes on there.
+    if (count_ == TimerId{} || !counting_) return;
+    unschedule(count_);
+    count_ = {};
+    if (!inSight_) held_ = counting_;
+}
+
+void FightingCapacityNode::showOnceTheScreenStands() {
+    waitingForTheScreen_ = false;
+    unschedule(waitingUntil_);
+    waitingUntil_ = {};
+    Node& panel = node("Image_1");
+    panel.setVisible(true);
+    if (inSight_) {
+        // Seen before it went, it fades in at its new place.
+        standAt(bestPlace(panel.getContentSize(), othersRoom()));
+        fadeIn();
+    } else {
+        comeUp();
+    }
+    lookAtFrameEnd();
+    if (held_) {
+        startCount(*std::exchange(held_, std::nullopt));
+    } else if (counting_) {
+        countOn();
+    }
 }
 
 }  // namespace zorvy

@@ -36,6 +36,19 @@ private:
     void onDseUserData(const pb::DseUserData& record);
     void onBattleEnd();
     void show(Change change);
+    /// Takes its place as a change comes up, at once, as no frame has shown it yet.
+    void comeUp();
+    void startCount(Change change);
+    /// Counts on from the step that it has reached, and then stands a little at the new power and goes.
+    void countOn();
+    void standThenGo(double seconds);
+    /// Goes out of sight while a screen beneath it comes in or goes, rather than take a place on each part of it that
+    /// arrives; its count waits.
+    void waitForTheScreen();
+    /// Whether a screen beneath it has just opened or still plays its entrance or its exit.
+    bool screenComesOrGoes();
+    /// Takes its place once that screen stands, or has had its time.
+    void showOnceTheScreenStands();
     /// Moves the panel when a screen opened or grown since, or a toast, lies under it.
     void keepClear();
     /// Moves aside from the one place that a toast would have off the texts, where that covers no more of them.
@@ -92,6 +105,16 @@ private:
     Subscription sighted_;
     /// Its size at rest, a share of its laid-out size: less where no place has room for all of it.
     float restingScale_ = 1;
+    /// Out of sight while a screen beneath it comes in or goes; once for each screen that enters or leaves.
+    bool waitingForTheScreen_ = false;
+    bool waitedForTheScreen_ = false;
+    TimerId waitingUntil_{};
+    /// Runs for a moment after a screen has entered the stack.
+    TimerId settingUp_{};
+    /// The change that it counts, and the one whose count starts once it shows.
+    std::optional<Change> counting_;
+    std::optional<Change> held_;
+    int countStep_ = 0;
 };
 
 }  // namespace zorvy

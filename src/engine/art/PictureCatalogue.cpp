@@ -156,7 +156,7 @@ void PictureCatalogue::drawAhead(std::vector<std::vector<std::string>> tiers, fl
         }
         ahead_.scale = scale;
     }
-    ahead_.wake.notify_all();
+    wakeUnlessFrameAtWork();
     if (!preparing_.joinable()) startDrawingAhead({}, scale);
 }
 
@@ -178,6 +178,14 @@ void PictureCatalogue::drawFirst(std::string_view owner, std::vector<std::string
         }
         ahead_.firstNext = 0;
     }
+    wakeUnlessFrameAtWork();
+}
+
+void PictureCatalogue::wakeUnlessFrameAtWork() {
+    {
+        const std::lock_guard lock(ahead_.lock);
+        if (ahead_.framesDrawing > 0) return;
+    }
     ahead_.wake.notify_all();
 }
 
@@ -192,11 +200,12 @@ PictureCatalogue::FrameDrawing::FrameDrawing(PictureCatalogue& catalogue) : cata
 }
 
 PictureCatalogue::FrameDrawing::~FrameDrawing() {
+    bool wake = false;
     {
         const std::lock_guard lock(catalogue_.ahead_.lock);
-        --catalogue_.ahead_.framesDrawing;
+        wake = --catalogue_.ahead_.framesDrawing == 0 && catalogue_.ahead_.hasWork();
     }
-    catalogue_.ahead_.wake.notify_all();
+    if (wake) catalogue_.ahead_.wake.notify_all();
 }
 
 bool PictureCatalogue::Ahead::hasWork() const {

@@ -65,9 +65,11 @@ public:
     void drawFirst(std::string_view owner, std::vector<std::string> pictures, float scale);
     /// Whether the thread of low priority has pictures left to draw.
     bool isDrawingAhead() const;
-    /// Held while a frame rasterises the pictures that it shows for the first time: meanwhile the thread of low
-    /// priority begins no other picture, which would take cores and heaps from what the player waits for, and might
-    /// be the very picture that the frame draws.
+    /// Held while a frame is at work, and while it rasterises the pictures that it shows for the first time:
+    /// meanwhile the thread of low priority begins no other picture, which would take cores and heaps from what the
+    /// player waits for, and might be the very picture that the frame draws. A list handed over meanwhile wakes the
+    /// thread only once the frame is done: woken within the frame, it may take the frame's core for a whole slice of
+    /// the system's, 3 to 6 ms, however low its priority.
     class FrameDrawing {
     public:
         explicit FrameDrawing(PictureCatalogue& catalogue);
@@ -89,6 +91,8 @@ private:
     std::shared_ptr<const PictureStore> store() const;
     void prepare(const std::stop_token& stop, const std::vector<std::string>& files, float scale) const;
     void startDrawingAhead(std::vector<std::string> files, float scale);
+    /// Wakes the thread of low priority for a new list, or leaves that to the frame at work.
+    void wakeUnlessFrameAtWork();
     void drawAheadUntilStopped(const std::stop_token& stop);
     /// False once what is drawn ahead would take the room that screens want.
     bool drawOneAhead(const std::string& name, float scale) const;
@@ -142,7 +146,7 @@ private:
         Order icons;
         float scale = 1;
         bool working = false;
-        /// Frames rasterising now, each holding a FrameDrawing.
+        /// Frames at work or rasterising now, each holding a FrameDrawing.
         int framesDrawing = 0;
     };
     Ahead ahead_;

@@ -1,6 +1,7 @@
 #include "engine/render/TextureCache.h"
 
 #include <pthread.h>
+#include <sched.h>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -25,6 +26,17 @@
 
 namespace zorvy {
 namespace {
+
+/// The cores that this process may run on: a process kept to a few of the machine's cores would otherwise start a
+/// helper for each of them, and the frame would wait behind its own helpers.
+std::size_t usableCores() {
+#ifdef __linux__
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) return std::max(1, CPU_COUNT(&allowed));
+#endif
+    return std::max(1u, std::thread::hardware_concurrency());
+}
 
 constexpr int kSmallPageSize = 2048;
 constexpr int kLargePageSize = 4096;
@@ -258,7 +270,7 @@ class SideBySide {
 public:
     explicit SideBySide(const std::vector<PictureAtScale>& pictures)
         : shared_(std::make_shared<SharedPictures>(pictures)) {
-        const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+        const std::size_t cores = usableCores();
         try {
             while (threads_.size() + 1 < std::min(cores, pictures.size())) {
                 ++shared_->helpersAtWork;

@@ -233,6 +233,8 @@ void LimitActivityManager::init() {
     registerEventListener<event::LimitActivity_OpenView>(
         [this](const event::LimitActivity_OpenView& request) { openView(request.type); });
     registerEventListener<event::LimitActivity_UpdateData>([this] { calculateEndTimes(); });
+    // A claimed VIP gift moves the wait on to the next one at once, not only when the switches come again.
+    registerEventListener<event::Activity_UpdateDetailData>([this] { updateGiveVipTime(); });
 }
 
 bool LimitActivityManager::canOpenView(int type) {

@@ -223,6 +223,7 @@ void LA_ChristmasTreeViewlogic::showTimeLeft() {
 
 void LA_ChristmasTreeViewlogic::onData(const pb::DseWishingTreeDataRes& data) {
     claimedMask_ = static_cast<std::uint32_t>(data.pointsprize());
+    countToldSinceWish_ = wishPending_;
     _score = data.points();
     const std::int64_t freeLeft = std::int64_t{WishSettings::get().freeMax} - data.freetimes();
     LuckActivities::get()._wishingTreeFreeTimes =
@@ -292,6 +293,8 @@ void LA_ChristmasTreeViewlogic::sendWish(int type) {
     request.set_funcid(funcId_);
     request.set_type(type);
     wishAsked_ = type;
+    countToldSinceWish_ = false;
+    wishPending_ = true;
     sendRequest(request);
 }
 
@@ -299,7 +302,11 @@ void LA_ChristmasTreeViewlogic::onWish(const pb::DseWishingTreeDropRes& reply) {
     if (reply.ret() != 0) return toastWishCode(reply.ret());
     const WishSettings& settings = WishSettings::get();
     const int type = reply.has_type() ? reply.type() : wishAsked_;
-    if (int& freeLeft = LuckActivities::get()._wishingTreeFreeTimes; type == kFree && freeLeft > INT32_MIN) --freeLeft;
+    // A count that the server told after the wish was asked already takes it in.
+    if (int& freeLeft = LuckActivities::get()._wishingTreeFreeTimes;
+        type == kFree && !countToldSinceWish_ && freeLeft > INT32_MIN)
+        --freeLeft;
+    wishPending_ = false;
     showPrice();
     if (reply.drop_size() == 0) return;
     std::vector<Reward> drops;

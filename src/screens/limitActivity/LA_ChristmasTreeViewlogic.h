@@ -99,6 +99,10 @@ private:
     Weak<LA_WolfCaveRewardMoreLogic> many_;
     /// The wish option last sent, which a reply that does not name its own is about.
     int wishAsked_ = 0;
+    /// A wish has been asked and not yet answered.
+    bool wishPending_ = false;
+    /// The server has told the free wishes used while the last wish waited for its answer: its count holds the wish.
+    bool countToldSinceWish_ = false;
     TimerId clock_{};
 };
 

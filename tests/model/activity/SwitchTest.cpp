@@ -152,6 +152,18 @@ TEST_P(EndTimeTest, WindowsEndAtTheServersMidnightInAnyZone) {
     EXPECT_EQ(hub.GetLaCDByID(TYPE_SHOP), 700);
 }
 
+TEST_F(SwitchTest, ClaimingTheFirstVipGiftStartsTheWaitForTheSecond) {
+    ServerConfig::get().ZONE = 8;
+    const int midnight = kNow - 12 * kSecondsPerHour;
+    player.regtime = midnight - 60;
+    server.push<pb::DseActivityData>("loginvip: 0");
+    switchOn({});
+    EXPECT_LE(hub.GetLaCDByID(TYPE_GIVE_VIP), 0);
+
+    server.push<pb::DseActivityData>("loginvip: 2");
+    EXPECT_EQ(hub.GetLaCDByID(TYPE_GIVE_VIP) + kNow, midnight + 6 * kDay);
+}
+
 INSTANTIATE_TEST_SUITE_P(Zones, EndTimeTest, testing::Values(0, 8 * kSecondsPerHour));
 
 TEST_F(SwitchTest, AnOldServerHasNoPowerContestAndUnknownFlagsGiveNoEndTime) {

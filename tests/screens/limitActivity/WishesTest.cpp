@@ -119,6 +119,26 @@ TEST_F(WishingTreeTest, AWishReplyThatNamesNoOptionIsAboutTheWishesAsked) {
     EXPECT_EQ(LuckActivities::get()._wishingTreeFreeTimes, freeLeft);
 }
 
+// A free wish counts once: a server that tells the new count before its reply has already counted the wish, and one
+// that tells nothing leaves it to the reply.
+TEST_F(WishingTreeTest, AFreeWishCountsOnceWhetherOrNotTheServerToldTheNewCountFirst) {
+    openTree();
+    data("freetimes: 0 points: 0");
+    ASSERT_TRUE(shows("今日免费3次"));
+    press("Button_one");
+    server.push<pb::DseWishingTreeDataRes>("freetimes: 1 points: 10");
+    server.push<pb::DseWishingTreeDropRes>("ret: 0 type: 0");
+    settle();
+    EXPECT_EQ(LuckActivities::get()._wishingTreeFreeTimes, 2);
+    EXPECT_TRUE(shows("今日免费2次"));
+    advance(1);
+    press("Button_one");
+    server.push<pb::DseWishingTreeDropRes>("ret: 0 type: 0");
+    settle();
+    EXPECT_EQ(LuckActivities::get()._wishingTreeFreeTimes, 1);
+    EXPECT_TRUE(shows("今日免费1次"));
+}
+
 TEST_F(WishingTreeTest, AClaimShowsThePrize) {
     openTree();
     // Only the last prize is left.
