@@ -15,6 +15,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
+#include "engine/text/RichText.h"
 #include "engine/timeline/Timeline.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Panel.h"
@@ -35,6 +36,26 @@ float opacityOf(const Node& node) {
     float opacity = 255;
     for (const Node* at = &node; at; at = at->getParent()) opacity *= at->getOpacity() / 255.f;
     return opacity;
+}
+
+/// The view of the screen on a layer that the node is part of.
+const Node& viewOf(const Node& node) {
+    const Node* at = &node;
+    while (at->getParent() && at->getParent()->getParent() && at->getParent()->getParent()->getParent()) {
+        at = at->getParent();
+    }
+    return *at;
+}
+
+/// Whether a view of a layer is drawn after another.
+bool drawnAbove(const Node& view, const Node& other) {
+    if (view.getParent() != other.getParent()) return view.getParent()->getZOrder() > other.getParent()->getZOrder();
+    if (view.getZOrder() != other.getZOrder()) return view.getZOrder() > other.getZOrder();
+    const auto& views = view.getParent()->getChildren();
+    const auto at = [&](const Node& one) {
+        return std::ranges::find_if(views, [&](const Ref<Node>& child) { return child.get() == &one; });
+    };
+    return at(view) > at(other);
 }
 
 struct PromptsTest : ScreenTest {
@@ -892,6 +913,93 @@ TEST_F(PromptsTest, AToastStandsBesideTheLinesOnItsCentreLineRatherThanOverThem)
     advance(10);
 }
 
+// Lines written in runs of several colours, as a list of winners, are lines that a toast spares. Where no place keeps
+// clear of every line, as on a grid of wares beneath its tabs whose names fill only the left of their rows, it stands
+// where it hides the fewest characters rather than over the words nearest its line.
+TEST_F(PromptsTest, AToastHidesTheFewestWordsOfTheLinesBeneathIt) {
+    const struct {
+        const char* name;
+        bool rich;
+    } cases[] = {{"a column of lines in several colours", true}, {"rows of names that fill their left ends", false}};
+    for (const auto& [name, rich] : cases) {
+        SCOPED_TRACE(name);
+        Node& layer = SceneHelper::get().getLayer(BASE_LYAER);
+        std::vector<Ref<Node>> lines;
+        std::vector<Rect> words;
+        if (rich) {
+            for (float y = 20; y < 640; y += 30) {
+                auto& line =
+                    layer.add<RichText>(std::vector<TextRun>{{.text = "9:00 恭喜1区", .color = Color::rgb(0xFFFFFF)},
+                                                             {.text = "铁血舰长", .color = Color::rgb(0xE0B040)}});
+                line.setPosition({winCenter().x, y});
+                lines.emplace_back(line);
+                words.push_back(line.getWorldBox());
+            }
+        } else {
+            // Rows 36 apart, each 24 tall, leave no gap as tall as a toast; each name's words take the left third of
+            // its row, and the one nearest the toast's line lies beneath its middle.
+            for (float y = 20; y < 640; y += 36) {
+                for (float left = winCenter().x - 40 - 2 * 284; left < winSize().width; left += 284) {
+                    Label& line = layer.add<Label>("特级钥匙", 22);
+                    line.setDimensions({280, 24});
+                    line.setAnchorPoint({0, 0.5f});
+                    line.setPosition({left, y});
+                    lines.emplace_back(line);
+                    const Rect box = line.getWorldBox();
+                    words.push_back({box.x, box.y, line.getTextSize().width, box.height});
+                }
+            }
+        }
+        showTips("购买成功");
+        const Node* word = findShown("购买成功");
+        ASSERT_TRUE(word);
+        const Node& strip = *word->getParent()->findChild("word_bg");
+        for (int frame = 0; frame < 90; ++frame) {
+            advance(1.0 / 60);
+            if (frame < 12) continue;
+            const Rect box = strip.getWorldBox();
+            EXPECT_TRUE(coversNone(box, words)) << frame << ": " << box.center().x << "," << box.center().y;
+        }
+        advance(10);
+        for (const Ref<Node>& line : lines) line->removeFromParent();
+    }
+}
+
+// As a page whose tabs fill the middle of the toast's line beneath its bar of title and counters, with its buttons
+// beside them: the toast comes up near its line beside the tabs rather than in the bar's row between the title and the
+// counters, though only in its column there.
+TEST_F(PromptsTest, AToastStandsNearItsLineRatherThanInTheTopBarWhereTheLineIsBusy) {
+    Node& layer = SceneHelper::get().getLayer(BASE_LYAER);
+    std::vector<Ref<Node>> shown;
+    for (const auto& [word, x] : {std::pair{"商店", 60.f}, std::pair{"185/185", 860.f}}) {
+        Label& label = layer.add<Label>(word, 22);
+        label.setPosition({x, winSize().height - 28});
+        shown.emplace_back(label);
+    }
+    // The tabs, and beside them the page's buttons, up to a little below the bar.
+    for (const Rect& box : {Rect{200, 490, 556, 90}, Rect{0, 0, 196, 540}, Rect{764, 0, 196, 540}}) {
+        Button& controls = layer.add<Button>();
+        controls.setAnchorPoint({0, 0});
+        controls.setContentSize(box.size());
+        controls.setPosition({box.x, box.y});
+        shown.emplace_back(controls);
+    }
+    showTips("购买成功");
+    const Node* word = findShown("购买成功");
+    ASSERT_TRUE(word);
+    const Node& strip = *word->getParent()->findChild("word_bg");
+    for (int frame = 0; frame < 90; ++frame) {
+        advance(1.0 / 60);
+        if (frame < 12) continue;
+        const Rect box = strip.getWorldBox();
+        EXPECT_LE(box.top(), winSize().height - 56) << frame;
+        EXPECT_GE(box.center().y, winSize().height - 160) << frame;
+        for (const Ref<Node>& node : shown) EXPECT_TRUE(box.intersection(node->getWorldBox()).empty()) << frame;
+    }
+    advance(10);
+    for (const Ref<Node>& node : shown) node->removeFromParent();
+}
+
 // As on a recruit's reveal: its heading lies just above the toast's usual line, the drawn card below it, and the
 // buttons at the foot come only once the card has turned. The toast stands in the narrow room above the heading,
 // where it only fades, rather than at the foot of the window, where the buttons are to come; also where it has come
@@ -1117,6 +1225,60 @@ TEST_F(PromptsTest, AToastLeavesATitleThatComesBeneathItWithinAGlance) {
         EXPECT_LE(over, framesOverIt);
         advance(10);
         letter.removeFromParent();
+    }
+}
+
+// As a payment's word with the notice of its bonus that comes over it: the toast is gone from the notice's title and
+// buttons from the frame in which the notice grows in over it, and shows wherever it comes up again, also where the
+// notice stands on the toasts' own layer, above every screen.
+TEST_F(PromptsTest, AToastLeavesADialogThatOpensOverItAndStandsBesideIt) {
+    // Over the screens beneath a notice on the toasts' own layer the toast still finds no better place than its title
+    // bar for a few frames, as it leaves.
+    const struct {
+        bool topmost;
+        double after;
+        int framesOver;
+    } cases[] = {{false, 0.5, 0}, {true, 0.5, 3}, {true, 1.0 / 60, 3}};
+    for (const auto& [topmost, after, framesOver] : cases) {
+        SCOPED_TRACE(
+            fmt::format("{}, {} s after the word", topmost ? "on the toasts' layer" : "on the dialogs' layer", after));
+        // Two bars of the screen's controls keep the toast in the gap between them, where the notice's title comes.
+        std::vector<Ref<Button>> bars;
+        for (const auto& [from, to] : {std::pair{0.f, 405.f}, std::pair{455.f, winSize().height}}) {
+            Button& bar = SceneHelper::get().getLayer(BASE_LYAER).add<Button>();
+            bar.setAnchorPoint({0, 0});
+            bar.setContentSize({winSize().width, to - from});
+            bar.setPosition({0, from});
+            bars.emplace_back(bar);
+        }
+        showTips("支付成功");
+        advance(after);
+        const Node* word = findShown("支付成功");
+        ASSERT_TRUE(word);
+        const Ref<Node> strip(word->getParent()->findChild("word_bg"));
+        const DialogId dialog = showDialog({.title = "温馨提示",
+                                            .content = "恭喜您已充值60钻石，额外获得120钻石首充奖励！",
+                                            .rightText = "确定",
+                                            .oneButton = true,
+                                            .topmost = topmost});
+        int over = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            advance(1.0 / 60);
+            if (opacityOf(*strip) < 32) continue;
+            for (const char* part : {"温馨提示", "btn_right"}) {
+                const Node* under = findShown(part);
+                if (under && !strip->getWorldBox().intersection(under->getWorldBox()).empty()) ++over;
+            }
+        }
+        EXPECT_LE(over, framesOver);
+        // It shows where it stands: over the notice's card where it stands on it, rather than beneath it.
+        EXPECT_GE(opacityOf(*strip), 32);
+        const Node& card = viewOf(*findShown("温馨提示"));
+        if (!strip->getWorldBox().intersection(card.getWorldBox()).empty())
+            EXPECT_TRUE(drawnAbove(viewOf(*strip), card));
+        Prompts::get().closeDialog(dialog);
+        advance(10);
+        for (const Ref<Button>& bar : bars) bar->removeFromParent();
     }
 }
 

@@ -16,7 +16,9 @@
 #include "engine/timeline/Timeline.h"
 #include "engine/timeline/TimelinePreset.h"
 #include "engine/widgets/Panel.h"
+#include "ui/screen/AnimatedViewLogic.h"
 #include "ui/screen/ClearPlace.h"
+#include "ui/screen/SceneHelper.h"
 #include "ui/toolkit/CCX.h"
 
 namespace zorvy {
@@ -133,7 +135,9 @@ public:
     /// Stands at that place from now on: at once where nobody sees it, as in the frame in which it comes up; once seen,
     /// it fades out where it stands and in again at the new place, its time held meanwhile, so that a player never sees
     /// it jump across the window.
-    void standAt(Vec2 place, bool offAControl = false) {
+    /// One that a screen has come over at once, as a popup over whose title it stood, goes out of sight with what
+    /// it stood on, before the frame is drawn.
+    void standAt(Vec2 place, bool offAControl = false, bool atOnce = false) {
         if (!seen()) return setPosition(place);
         target_ = place;
         if (phase_ == Phase::FadingOut) return;
@@ -145,7 +149,7 @@ public:
         Node& view = getView();
         // Where no frame has shown it yet, as where it ends fading in at a place that a scrolled list has carried a
         // button under, nobody has seen it there: it goes out of sight before the frame is drawn.
-        if (!drawnHere_) view.setOpacity(0);
+        if (!drawnHere_ || atOnce) view.setOpacity(0);
         // Fading in, it goes out again from as far as it has come.
         view.stopAllActions();
         view.runAction(act::sequence(
@@ -255,6 +259,71 @@ private:
     Vec2 target_;
     /// Counts its standings, so that a hurry meant for an earlier one lets a later one be.
     int standing_ = 0;
+};
+
+/// Above the dialogs that stand on the toasts' own layer, as the notice of a first recharge's bonus, which would
+/// otherwise hide a toast told before it came.
+constexpr int kAboveTheDialogs = 1;
+
+/// The layer below which the toasts read what lies beneath them: their own, or, while a dialog stands on it too, the
+/// one above it, with the toasts themselves out of sight meanwhile.
+LAYER_TYPE beneathLayer = TIPS_LYAER;
+
+/// While the toasts read what lies beneath them: a popup that grows in counts as it will stand once it has, so that a
+/// toast leaves before its title reaches it, and a dialog on the toasts' own layer counts as a screen beneath them.
+class Reading {
+public:
+    Reading() {
+        if (depth_++ > 0) return;
+        Node& own = SceneHelper::get().getLayer(TIPS_LYAER);
+        const auto isToast = [](const Node& view) { return dynamic_cast<const TipsNodeLogic*>(view.getOwner()); };
+        if (std::ranges::any_of(own.getChildren(),
+                                [&](const Ref<Node>& view) { return view->isVisible() && !isToast(*view); })) {
+            beneathLayer = TIPS_LYAER_II;
+            for (const Ref<Node>& view : own.getChildren()) {
+                if (!isToast(*view) || !view->isVisible()) continue;
+                view->setVisible(false);
+                hidden_.emplace_back(view);
+            }
+        }
+        for (int layer = TEMP_SCENE + 1; layer <= TIPS_LYAER; ++layer) {
+            for (const Ref<Node>& view : SceneHelper::get().getLayer(static_cast<LAYER_TYPE>(layer)).getChildren()) {
+                const auto* popup = dynamic_cast<const AnimatedViewLogic*>(view->getOwner());
+                const auto* steps = view->findComponent<Timeline>();
+                Node* panel = view->findChild("action_panel");
+                if (!popup || popup->isExiting() || !steps || !panel || !view->isVisible() ||
+                    steps->getCurrentFrame() >= popup->openAction.to || panel->getScaleX() >= 1 ||
+                    panel->getScaleY() >= 1) {
+                    continue;
+                }
+                grown_.push_back({panel, panel->getScaleX(), panel->getScaleY()});
+                panel->setScaleX(1);
+                panel->setScaleY(1);
+            }
+        }
+    }
+    ~Reading() {
+        if (--depth_ > 0) return;
+        for (const Grown& grown : grown_) {
+            grown.panel->setScaleX(grown.scaleX);
+            grown.panel->setScaleY(grown.scaleY);
+        }
+        for (const Ref<Node>& view : hidden_) view->setVisible(true);
+        beneathLayer = TIPS_LYAER;
+    }
+    Reading(const Reading&) = delete;
+    Reading& operator=(const Reading&) = delete;
+
+private:
+    struct Grown {
+        Ref<Node> panel;
+        float scaleX;
+        float scaleY;
+    };
+    static inline int depth_ = 0;
+    /// Only the outermost reading changes anything, and puts it back.
+    std::vector<Grown> grown_;
+    std::vector<Ref<Node>> hidden_;
 };
 
 TipsNodeLogic& tipOf(const Ref<ViewBaseLogic>& toast) {
@@ -387,6 +456,16 @@ Keeping keepingAt(Vec2 centre, float width, bool slidingIn, float rise, const Ti
     return Keeping::Covers;
 }
 
+/// How far a toast looks for a place about its usual line: first below the row along the window's top edge, where a
+/// page's bar of counters and buttons stands, then in that row too, then lower down the window.
+enum class Reach { BelowTheTopRow, NearTheLine, Anywhere };
+/// The row along the window's top edge, as tall as a page's bar.
+constexpr float kTopRow = 56;
+
+Rect topRow() {
+    return {0, winSize().height - kTopRow, winSize().width, kTopRow + 1};
+}
+
 /// What a toast whose place lies no lower than `lowest` keeps off: the window below the box it takes there, which
 /// reaches `below` under its place.
 Rect beneathTheLowest(float lowest, float below) {
@@ -398,19 +477,34 @@ Rect beneathTheLowest(float lowest, float below) {
 /// `lowest` where one is given.
 std::optional<Vec2> placeKeeping(Keeping keeping, float width, bool slidingIn, float rise, Vec2 wanted, bool inColumn,
                                  const TipsManager::Obstacles& obstacles, const TipsManager::Beneath& beneath,
-                                 const TipsManager::OtherToasts& others, std::optional<float> lowest = {}) {
+                                 const TipsManager::OtherToasts& others, std::optional<float> lowest = {},
+                                 bool belowTheTopRow = false) {
     std::vector<Rect> avoided = slides(keeping) ? others.sliding : others.standing;
+    if (belowTheTopRow) avoided.push_back(topRow());
     const std::vector<Rect> spared = beneath.spared(sparingOf(keeping));
     avoided.insert(avoided.end(), spared.begin(), spared.end());
     const Rect swept = slides(keeping) ? sweptBoxAt(wanted, width, slidingIn, rise) : boxAt(wanted, width);
     if (lowest) avoided.push_back(beneathTheLowest(*lowest, wanted.y - swept.y));
     // The place is the middle of where it stands.
     const Vec2 offset = swept.center() - wanted;
+    if (sparingOf(keeping) == TipsManager::Sparing::None && keeping != Keeping::StandsOffTheWords) {
+        // Where no place spares every text, it hides the least of them as it stands.
+        std::vector<Rect> kept = obstaclesFor(keeping, obstacles);
+        kept.insert(kept.end(), avoided.begin(), avoided.end());
+        const Rect standing = boxAt(wanted, width);
+        const auto place = leastHidingPlace(
+            {.size = swept.size(), .wanted = wanted + offset, .holdsColumn = inColumn}, kept,
+            {beneath.hidden().texts,
+             beneath.pictures,
+             {standing.x - swept.center().x, standing.y - swept.center().y, standing.width, standing.height}});
+        if (!place) return std::nullopt;
+        return place->centre - offset;
+    }
     // Over a bar, it covers as few of the texts beside the words as it can, as a screen's counters.
     const ClearPlace clear = findClearPlace({.size = swept.size(),
                                              .wanted = wanted + offset,
                                              .alsoAvoid = avoided,
-                                             .layer = TIPS_LYAER,
+                                             .layer = beneathLayer,
                                              .obstacles = &obstaclesFor(keeping, obstacles),
                                              .sparesTexts = keeping == Keeping::StandsOffTheWords,
                                              .holdsColumn = inColumn});
@@ -428,6 +522,7 @@ void TipsManager::show(TextPieces pieces, bool showBg) {
 
 void TipsManager::showAlone(TextPieces pieces, bool showBg) {
     TipsNodeLogic& toast = openScreen<TipsNodeLogic>(std::move(pieces), showBg);
+    toast.getView().setZOrder(kAboveTheDialogs);
     const float width = toast.fit();
     // It takes no turn and no lane.
     toast.getView().setName(kStandingAlone);
@@ -440,7 +535,8 @@ void TipsManager::showAlone(TextPieces pieces, bool showBg) {
         // By its first look it has stood a while.
         toast.drawing();
         if (toast.moving() || toast.moves() >= kMostMoves) return;
-        if (const auto place = placeToMoveTo(boxAt(toast.getPosition(), width), {.layer = TIPS_LYAER}))
+        const Reading reading;
+        if (const auto place = placeToMoveTo(boxAt(toast.getPosition(), width), {.layer = beneathLayer}))
             toast.standAt(place->centre);
     });
 }
@@ -467,13 +563,24 @@ std::vector<Rect> TipsManager::Beneath::spared(Sparing sparing) const {
 TipsManager::Beneath TipsManager::readBeneath() {
     // The texts, and pictures such as a sea zone's radars or a result's stars, and the edges of the popups' frames,
     // which a toast lying across reads as a fault: it spares them as it spares the pictures.
-    Beneath beneath{shownTexts(TIPS_LYAER), shownFigures(TIPS_LYAER)};
-    for (int layer = TEMP_SCENE + 1; layer < TIPS_LYAER; ++layer) {
+    Beneath beneath;
+    beneath.texts = shownTexts(beneathLayer);
+    beneath.pictures = shownFigures(beneathLayer);
+    for (int layer = TEMP_SCENE + 1; layer < beneathLayer; ++layer) {
         collectFrameEdges(SceneHelper::get().getLayer(static_cast<LAYER_TYPE>(layer)), beneath.pictures);
     }
-    const std::vector<Rect> strips = rollingStrips(TIPS_LYAER);
-    beneath.texts.insert(beneath.texts.end(), strips.begin(), strips.end());
+    beneath.strips = rollingStrips(beneathLayer);
+    beneath.texts.insert(beneath.texts.end(), beneath.strips.begin(), beneath.strips.end());
     return beneath;
+}
+
+const Hidden& TipsManager::Beneath::hidden() const {
+    if (!hidden_) {
+        Hidden found{shownInk(beneathLayer), pictures};
+        found.texts.insert(found.texts.end(), strips.begin(), strips.end());
+        hidden_ = std::move(found);
+    }
+    return *hidden_;
 }
 
 TipsManager::OtherToasts TipsManager::othersThan(const ViewBaseLogic* toast) const {
@@ -503,7 +610,7 @@ TipsManager::OtherToasts TipsManager::othersThan(const ViewBaseLogic* toast) con
 const std::vector<Rect>& TipsManager::Obstacles::words() const {
     if (!words_) {
         std::vector<Rect> found = overlays;
-        for (const ShownPart& part : shownParts(TIPS_LYAER)) {
+        for (const ShownPart& part : shownParts(beneathLayer)) {
             if (part.control || part.heading) found.push_back(part.box);
         }
         words_ = std::move(found);
@@ -514,7 +621,7 @@ const std::vector<Rect>& TipsManager::Obstacles::words() const {
 TipsManager::Obstacles TipsManager::obstacles() {
     if (!claim_) claim_ = OverlayRoom::get().claim([this] { return room(); });
     Obstacles obstacles;
-    obstacles.standing = controlsAndHeadings(TIPS_LYAER);
+    obstacles.standing = controlsAndHeadings(beneathLayer);
     obstacles.rising = obstacles.standing;
     // A toast fades in rising from below its place: one that rises all the way keeps that far above the other
     // overlays, which may have come first.
@@ -529,6 +636,7 @@ TipsManager::Obstacles TipsManager::obstacles() {
 
 void TipsManager::realShow() {
     if (!canShow_ || readyTipsPool_.empty()) return;
+    const Reading reading;
     if (!tipsPool_.empty()) {
         // The same word told again, as by each tap of a button or for each part of a refit, keeps the one shown
         // standing rather than stack up a copy of it.
@@ -578,6 +686,7 @@ void TipsManager::realShow() {
     readyTipsPool_.pop_front();
 
     TipsNodeLogic& toast = openScreen<TipsNodeLogic>(std::move(next.pieces), next.showBg);
+    toast.getView().setZOrder(kAboveTheDialogs);
     const float width = toast.fit();
     toast.setFrameEventCallFunc([this](const std::string& event) {
         if (event != "more") return;
@@ -630,6 +739,19 @@ void TipsManager::lookAtFrameEnd(ViewBaseLogic& toast) {
     if (frameEnd_) return;
     frameStart_ = Director::get().frameStarted.connect([this](float dt) { sinceLook_ += dt; });
     frameEnd_ = Director::get().frameFinishing.connect([this] {
+        // A dialog that opens or closes on the toasts' own layer, as the notice of a first recharge's bonus, enters no
+        // stack: they look for it as each frame ends.
+        const auto dialogs =
+            std::ranges::count_if(SceneHelper::get().getLayer(TIPS_LYAER).getChildren(), [](const Ref<Node>& view) {
+                return view->isVisible() && !dynamic_cast<const TipsNodeLogic*>(view->getOwner());
+            });
+        if (std::exchange(dialogsOnOwnLayer_, static_cast<int>(dialogs)) != dialogs) {
+            screensChanged_ = true;
+            for (const Shown& shown : tipsPool_) {
+                if (std::ranges::none_of(looking_, [&](const auto& held) { return held == shown.toast; }))
+                    looking_.push_back(shown.toast);
+            }
+        }
         for (const Ref<ViewBaseLogic>& toast : std::exchange(looking_, {})) keepClear(*toast);
         screensChanged_ = false;
         // Whatever has moved beneath them, as they are about to be drawn: every thirtieth of a second, which is every
@@ -647,6 +769,7 @@ void TipsManager::lookAtFrameEnd(ViewBaseLogic& toast) {
             if (due || slidingIn || covering || tipOf(one.toast).moving()) watched.push_back(one.toast);
         }
         if (!watched.empty()) {
+            const Reading reading;
             const Obstacles obstacles = this->obstacles();
             const Beneath beneath = readBeneath();
             for (const Ref<ViewBaseLogic>& toast : watched) watchBeneath(*toast, obstacles, beneath);
@@ -733,9 +856,29 @@ std::optional<Rect> TipsManager::findLane(float width, Vec2 wanted, const Obstac
     };
     for (const Sparing sparing : {Sparing::All, Sparing::Texts, Sparing::None}) {
         if (sparing > least) break;
+        if (sparing == Sparing::None) {
+            // Where no place spares every text, it stands where it hides the least of them, rather than over whatever
+            // lies nearest its line.
+            std::vector<Rect> kept = obstacles.standing;
+            kept.insert(kept.end(), others.standing.begin(), others.standing.end());
+            const auto place =
+                leastHidingPlace({.size = {width, TIPS_NODE_HEIGHT}, .wanted = wanted}, kept, beneath.hidden());
+            if (!place) return std::nullopt;
+            lane_ = place->centre;
+            laneRise_ = riseAt(lane_, width, obstacles.standing, others.sliding);
+            laneSpares_ = sparing;
+            laneHoldsOne_ = false;
+            return boxAt(lane_, width);
+        }
         const std::vector<Rect> spared = beneath.spared(sparing);
-        // Near its usual line, even where it only fades there, before lower down the window.
-        for (const bool nearLine : {true, false}) {
+        struct Found {
+            Vec2 lane;
+            float rise;
+            bool holdsOne;
+            Rect room;
+        };
+        const auto search = [&](Reach reach) -> std::optional<Found> {
+            const bool nearLine = reach != Reach::Anywhere;
             for (const Rooms rooms : {Rooms{kStackRoom, 1}, Rooms{0, 0}}) {
                 for (const bool inColumn : {true, false}) {
                     for (int room = rooms.most; room >= rooms.least; --room) {
@@ -750,6 +893,7 @@ std::optional<Rect> TipsManager::findLane(float width, Vec2 wanted, const Obstac
                         // The room's foot lies so far below the newest toast's place.
                         const float foot = room == 0 ? TIPS_NODE_HEIGHT / 2 : TIPS_NODE_HEIGHT / 2 + kSlide;
                         if (nearLine) avoided.push_back(beneathTheLowest(wanted.y - kNearLine, foot));
+                        if (reach == Reach::BelowTheTopRow) avoided.push_back(topRow());
                         const ClearPlace clear =
                             findClearPlace({.size = {width, height},
                                             .wanted = wanted + Vec2{0, above},
@@ -757,16 +901,30 @@ std::optional<Rect> TipsManager::findLane(float width, Vec2 wanted, const Obstac
                                             .obstacles = room == 0 ? &obstacles.standing : &obstacles.rising,
                                             .holdsColumn = inColumn});
                         if (!clear.clear) continue;
-                        lane_ = clear.centre - Vec2{0, above};
+                        const Vec2 lane = clear.centre - Vec2{0, above};
                         // Where it has no room to slide, it rises as far as it keeps clear, or only fades.
-                        laneRise_ = room == 0 ? riseAt(lane_, width, obstacles.standing, avoided) : kSlide;
-                        laneSpares_ = sparing;
-                        laneHoldsOne_ = sparing != Sparing::None && room <= 1;
-                        return Rect{clear.centre.x - width / 2, clear.centre.y - height / 2, width, height};
+                        return Found{lane, room == 0 ? riseAt(lane, width, obstacles.standing, avoided) : kSlide,
+                                     sparing != Sparing::None && room <= 1,
+                                     Rect{clear.centre.x - width / 2, clear.centre.y - height / 2, width, height}};
                     }
                 }
             }
+            return std::nullopt;
+        };
+        // Near its usual line, even where it only fades there, before lower down the window; and where it would come
+        // up in the row along the window's top edge, where a page's bar of counters and buttons stands, below that
+        // row, even beside its column, where it spares as much there.
+        std::optional<Found> found = search(Reach::NearTheLine);
+        if (found && boxAt(found->lane, width).top() > winSize().height - kTopRow) {
+            if (const auto below = search(Reach::BelowTheTopRow)) found = below;
         }
+        if (!found) found = search(Reach::Anywhere);
+        if (!found) continue;
+        lane_ = found->lane;
+        laneRise_ = found->rise;
+        laneSpares_ = sparing;
+        laneHoldsOne_ = found->holdsOne;
+        return found->room;
     }
     return std::nullopt;
 }
@@ -777,6 +935,7 @@ void TipsManager::keepClear(ViewBaseLogic& toast) {
     auto& tip = static_cast<TipsNodeLogic&>(toast);
     // One that fades out to stand elsewhere looks again once it has.
     if (tip.fadingOut() || tip.leaving()) return;
+    const Reading reading;
     const bool newest = &*mine == &tipsPool_.back();
     const Obstacles obstacles = this->obstacles();
     OtherToasts others = othersThan(&toast);
@@ -813,16 +972,17 @@ void TipsManager::keepClear(ViewBaseLogic& toast) {
         // Of the places that spare as much, those near its line come first, sliding or not.
         for (const Sparing sparing : {Sparing::All, Sparing::Texts, Sparing::None}) {
             const bool anywhere = sparing < sparingOf(now) || now >= Keeping::StandsOffTheWords;
-            for (const bool nearLine : {true, false}) {
+            for (const Reach reach : {Reach::BelowTheTopRow, Reach::NearTheLine, Reach::Anywhere}) {
+                const bool nearLine = reach != Reach::Anywhere;
                 if (!nearLine && !anywhere) continue;
                 for (auto better = Keeping::SlidesClear; better < bound;
                      better = static_cast<Keeping>(static_cast<int>(better) + 1)) {
                     if (sparingOf(better) != sparing || (!nearLine && better >= now)) continue;
                     if (toSpareMore && sparing >= sparingOf(now)) continue;
                     for (const bool inColumn : {true, false}) {
-                        if (const auto place =
-                                placeKeeping(better, mine->width, slidingIn, mine->rise, at, inColumn, obstacles,
-                                             beneath, keptOff, nearLine ? std::optional(lowest) : std::nullopt)) {
+                        if (const auto place = placeKeeping(
+                                better, mine->width, slidingIn, mine->rise, at, inColumn, obstacles, beneath, keptOff,
+                                nearLine ? std::optional(lowest) : std::nullopt, reach == Reach::BelowTheTopRow)) {
                             return std::pair{*place, better};
                         }
                     }
@@ -853,6 +1013,17 @@ void TipsManager::keepClear(ViewBaseLogic& toast) {
             others = othersThan(&toast);
         }
     }
+    // Where no place spares every text, one that hides much less of them than where it stands wins, as once the popup
+    // over which it came up has closed on a grid of wares: at once where nobody has seen it yet, and once seen only
+    // for a place that hides less than half as much.
+    if (!found && !stays && (worse || !seen) && sparingOf(now) == Sparing::None && now < Keeping::StandsOffTheWords) {
+        if (const auto place = placeKeeping(Keeping::StandsOffControls, mine->width, slidingIn, mine->rise, at, false,
+                                            obstacles, beneath, others)) {
+            const float here = hiddenBy(boxAt(at, mine->width), beneath.hidden());
+            const float there = hiddenBy(boxAt(*place, mine->width), beneath.hidden());
+            if (seen ? there < here / 2 : there < here) found = std::pair{*place, Keeping::StandsOffControls};
+        }
+    }
     if (!found && !stays && !newest && now == Keeping::Covers) {
         // An earlier toast that has come to lie over a control or another overlay, with no place left that keeps off
         // it, goes at once, as one that would rise over it does.
@@ -865,7 +1036,9 @@ void TipsManager::keepClear(ViewBaseLogic& toast) {
     }
     if (found) {
         const auto& [place, keeping] = *found;
-        tip.standAt(place, now == Keeping::Covers);
+        // Where a screen that came in this frame lies over it, as a popup whose title sweeps across it as it grows in,
+        // it goes at once.
+        tip.standAt(place, now == Keeping::Covers, worse && screensChanged_);
         mine->placed = static_cast<int>(keeping);
         if (newest) {
             lane_ = place;

@@ -30,7 +30,10 @@ namespace zorvy {
 /// bar, it rises only as far as it keeps clear, or just fades in and out where it stands.
 ///
 /// Of the places that spare as much, one near the usual line, even where it can only fade there, wins over one lower
-/// down the window, where a reveal's buttons and cards are often still to come.
+/// down the window, where a reveal's buttons and cards are often still to come, and one below the row along the
+/// window's top edge, where a page's bar stands, wins over one in that row. Where no place spares every text, it stands
+/// where it hides the fewest of their characters. A popup that grows in counts as it will stand, and one that comes
+/// over a toast hides it at once. Toasts are drawn above a dialog on their own layer, which counts as a screen beneath.
 ///
 /// While the game starts up, before its screens are set up, toasts take no turns: each stands alone 200 below the top
 /// edge at the window's centre line, and several at once lie on each other, off the controls and headings of the
@@ -72,6 +75,13 @@ public:
         std::vector<Rect> pictures;
         /// Both, the texts alone, or nothing.
         std::vector<Rect> spared(Sparing sparing) const;
+        /// Where no place spares the texts, what a toast hides the least of: where their characters lie, with the
+        /// strips that roll their words, and the pictures. Looked for when first asked.
+        const Hidden& hidden() const;
+        std::vector<Rect> strips;
+
+    private:
+        mutable std::optional<Hidden> hidden_;
     };
 
     void show(TextPieces pieces, bool showBg = true);
@@ -142,6 +152,8 @@ private:
     Subscription frameEnd_;
     /// Whether a screen has entered or left the stack in this frame, which the toasts look at as it ends.
     bool screensChanged_ = false;
+    /// How many views besides the toasts showed on their layer as the last frame ended.
+    int dialogsOnOwnLayer_ = 0;
     /// The game time since the shown toasts last looked at what lies beneath them.
     float sinceLook_ = 0;
     Subscription frameStart_;

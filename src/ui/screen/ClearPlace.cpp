@@ -56,6 +56,14 @@ bool isControl(Node& node, const Rect& box) {
 
 bool carriesText(const Node& node, const Rect& box);
 
+/// A label, or a text written in runs of several colours, as the names and prizes of a list of winners, that shows
+/// some words.
+bool writesWords(const Node& node) {
+    if (const auto* label = dynamic_cast<const Label*>(&node)) return !label->getString().empty();
+    const auto* text = dynamic_cast<const TextNode*>(&node);
+    return text && std::ranges::any_of(text->getRuns(), [](const TextRun& run) { return !run.text.empty(); });
+}
+
 /// A line that stands in a row of its own across the screen, as a countdown below a match does.
 bool isLoneLine(const Label& label, const Rect& box) {
     const Node* row = label.getParent();
@@ -171,12 +179,43 @@ bool carriesText(const Node& node, const Rect& box) {
 
 void collectTexts(Node& node, Rect clip, std::vector<Rect>& found) {
     if (!node.isVisible() || node.getOpacity() <= 0) return;
-    const auto* label = dynamic_cast<const Label*>(&node);
     const Rect box = node.getWorldBox().intersection(clip);
-    if (!box.empty() && ((label && !label->getString().empty()) || carriesText(node, box))) found.push_back(box);
+    if (!box.empty() && (writesWords(node) || carriesText(node, box))) found.push_back(box);
     if (node.clipsChildren()) clip = clip.intersection(node.getWorldBox());
     if (clip.empty()) return;
     for (const Ref<Node>& child : node.getChildren()) collectTexts(*child, clip, found);
+}
+
+float shareOf(TextAlign align) {
+    return align == TextAlign::Left ? 0 : align == TextAlign::Center ? .5f : 1;
+}
+
+/// Where the characters of a text lie within its box.
+Rect inkOf(const TextNode& text) {
+    const Size box = text.getContentSize();
+    const Size ink = text.getTextSize();
+    const float vertical = text.getVerticalAlignment() == VerticalAlign::Top      ? 1
+                           : text.getVerticalAlignment() == VerticalAlign::Center ? .5f
+                                                                                  : 0;
+    const Rect local{(box.width - ink.width) * shareOf(text.getAlignment()), (box.height - ink.height) * vertical,
+                     ink.width, ink.height};
+    return text.getWorldTransform().apply(local);
+}
+
+void collectInk(Node& node, Rect clip, std::vector<Rect>& found) {
+    if (!node.isVisible() || node.getOpacity() <= 0) return;
+    const Rect box = node.getWorldBox().intersection(clip);
+    if (!box.empty()) {
+        if (const auto* text = dynamic_cast<const TextNode*>(&node); text && writesWords(node)) {
+            // A text that overflows its box, or is clipped, shows no more than the box.
+            if (const Rect ink = inkOf(*text).intersection(box); !ink.empty()) found.push_back(ink);
+        } else if (carriesText(node, box)) {
+            found.push_back(box);
+        }
+    }
+    if (node.clipsChildren()) clip = clip.intersection(node.getWorldBox());
+    if (clip.empty()) return;
+    for (const Ref<Node>& child : node.getChildren()) collectInk(*child, clip, found);
 }
 
 bool isPopupLayer(LAYER_TYPE layer) {
@@ -376,6 +415,15 @@ std::vector<Rect> shownTexts(LAYER_TYPE below) {
     return found;
 }
 
+std::vector<Rect> shownInk(LAYER_TYPE below) {
+    std::vector<Rect> found;
+    const Rect window{0, 0, winSize().width, winSize().height};
+    for (int layer = TEMP_SCENE + 1; layer < below; ++layer) {
+        collectInk(SceneHelper::get().getLayer(static_cast<LAYER_TYPE>(layer)), window, found);
+    }
+    return found;
+}
+
 namespace {
 
 /// A one-line strip that clips its words, as the harbour's marquee, is at most so tall.
@@ -450,9 +498,8 @@ void collectParts(Node& node, Rect clip, float opacity, const PartsCollecting& h
                        .control = isControl(node, box)};
         // A text or a picture that has faded out is gone, though a control may still take taps.
         if (own >= static_cast<float>(how.faintest)) {
-            const auto* label = dynamic_cast<const Label*>(&node);
             part.heading = isHeading(node, box);
-            part.text = (label && !label->getString().empty()) || carriesText(node, box);
+            part.text = writesWords(node) || carriesText(node, box);
             part.figure = isFigure(node, box);
         }
         if (part.control || part.heading || part.text || part.figure) how.found->push_back(part);
@@ -540,6 +587,80 @@ std::optional<ClearPlace> placeToMoveTo(const Rect& box, ClearPlaceWish wish) {
     const ClearPlace place = findClearPlace(wish);
     if (!place.clear) return std::nullopt;
     return place;
+}
+
+namespace {
+
+/// A picture hidden counts so much of what a text of its size does.
+constexpr float kPictureWeight = .25f;
+/// A place that hides no more than this beyond the least, half of a character of a list's line, hides as little, for
+/// a player.
+constexpr float kHiddenSlack = 200;
+
+float areaOf(const Rect& box) {
+    return box.empty() ? 0 : box.width * box.height;
+}
+
+}  // namespace
+
+float hiddenBy(const Rect& box, const Hidden& hidden) {
+    float hides = 0;
+    for (const Rect& text : hidden.texts) hides += areaOf(box.intersection(text));
+    for (const Rect& picture : hidden.pictures) hides += kPictureWeight * areaOf(box.intersection(picture));
+    return hides;
+}
+
+std::optional<ClearPlace> leastHidingPlace(const ClearPlaceWish& wish, const std::vector<Rect>& obstacles,
+                                           const Hidden& hidden) {
+    struct Found {
+        Vec2 centre;
+        float distance;
+        float hides;
+    };
+    std::vector<Found> found;
+    const Size size = wish.size;
+    const float half = size.height / 2;
+    const float halfWidth = size.width / 2;
+    const Rect hiding = hidden.hiding.empty() ? Rect{-halfWidth, -half, size.width, size.height} : hidden.hiding;
+    for (float y = kEdge + half; y + half <= winSize().height - kEdge; y += kStep) {
+        const float bottom = y + hiding.y;
+        const float top = bottom + hiding.height;
+        std::vector<std::pair<Rect, float>> inRow;
+        for (const auto& [boxes, weight] :
+             {std::pair{&hidden.texts, 1.f}, std::pair{&hidden.pictures, kPictureWeight}}) {
+            for (const Rect& box : *boxes) {
+                if (box.y < top && box.top() > bottom) inRow.emplace_back(box, weight);
+            }
+        }
+        for (const auto& [left, right] : freeStretches(y - half, y + half, obstacles)) {
+            if (right - left < size.width) continue;
+            const float lowest = left + halfWidth;
+            const float highest = right - halfWidth;
+            // What it hides changes its pace only where one of its edges meets an edge of what lies beneath.
+            std::vector<float> places{std::clamp(wish.wanted.x, lowest, highest), lowest, highest};
+            for (const auto& [box, weight] : inRow) {
+                for (const float edge : {box.x, box.right()}) {
+                    places.push_back(std::clamp(edge - hiding.x, lowest, highest));
+                    places.push_back(std::clamp(edge - hiding.right(), lowest, highest));
+                }
+            }
+            for (const float x : places) {
+                if (wish.holdsColumn && x != wish.wanted.x) continue;
+                const Rect shown{x + hiding.x, bottom, hiding.width, hiding.height};
+                float hides = 0;
+                for (const auto& [box, weight] : inRow) hides += weight * areaOf(shown.intersection(box));
+                found.push_back({{x, y}, std::abs(y - wish.wanted.y) + std::abs(x - wish.wanted.x), hides});
+            }
+        }
+    }
+    if (found.empty()) return std::nullopt;
+    const float least = std::ranges::min(found, {}, &Found::hides).hides;
+    const float enough = least + kHiddenSlack;
+    const Found* best = nullptr;
+    for (const Found& place : found) {
+        if (place.hides <= enough && (!best || place.distance < best->distance)) best = &place;
+    }
+    return ClearPlace{best->centre, size.width, true};
 }
 
 namespace {

@@ -57,6 +57,27 @@ inline constexpr double kClearPlaceRecheck = .25;
 /// an overlay that spares texts and covers a heading where no place is clear moves off the headings.
 std::optional<ClearPlace> placeToMoveTo(const Rect& box, ClearPlaceWish wish);
 
+/// What an overlay that no place keeps clear of every text hides the least of, as on a grid of wares beneath its tabs.
+struct Hidden {
+    std::vector<Rect> texts;
+    /// Each counts a quarter as much as a text of its size.
+    std::vector<Rect> pictures;
+    /// The part of the overlay that hides them, about the middle of the box that must keep off the obstacles: all of
+    /// it where empty, or where it stands of the room that it sweeps as it rises in and out.
+    Rect hiding{};
+};
+
+/// How much of them a box, in window coordinates, hides: the area of the texts that it covers, and a quarter of that
+/// of the pictures. Its `hiding` is left aside.
+float hiddenBy(const Rect& box, const Hidden& hidden);
+
+/// Of the places of the wish's size clear of every one of the obstacles, those that hide the least of the texts and
+/// pictures, by the area that they cover, and of those that hide little more, the nearest to the wanted centre, in its
+/// column where the wish holds one; nothing where no place is clear of the obstacles. The wish's own lists are left
+/// aside: the caller gives all.
+std::optional<ClearPlace> leastHidingPlace(const ClearPlaceWish& wish, const std::vector<Rect>& obstacles,
+                                           const Hidden& hidden);
+
 /// The boxes that an overlay must leave uncovered, in window coordinates: every shown button and other node that
 /// reacts to a tap (short of one as large as most of the window, which only catches taps), every shown text of
 /// heading size (24) or more or bold in brass, a line that stands alone in a row at least half the window wide (a
@@ -66,6 +87,10 @@ std::vector<Rect> controlsAndHeadings(LAYER_TYPE below = VIDEO_LYAER);
 
 /// Every shown text that is not empty, in window coordinates, on the layers below that one.
 std::vector<Rect> shownTexts(LAYER_TYPE below = VIDEO_LYAER);
+
+/// Where the characters of every shown text lie, in window coordinates, on the layers below that one: within its box,
+/// which a label of a fixed width fills only in part, as a ware's name at the left of its row.
+std::vector<Rect> shownInk(LAYER_TYPE below = VIDEO_LYAER);
 
 /// Every shown one-line strip that clips its words, as the harbour's marquee, which rolls them along its whole width,
 /// in window coordinates, on the layers below that one: an overlay that spares texts spares all of it.
