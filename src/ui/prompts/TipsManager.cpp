@@ -47,9 +47,6 @@ constexpr double kEarlyLooks[] = {1.0 / 60, 0.05, 0.1, 0.15};
 constexpr int kStackRoom = 3;
 /// For how many frames a toast that has come to cover a control or a heading looks for a place in every frame.
 constexpr int kCoveringLooks = 20;
-/// How often the shown toasts look at what lies beneath them, in seconds of game time, less a little for a frame that
-/// comes early.
-constexpr float kLookEvery = 1.f / 30 - 1e-3f;
 /// How far below its usual line a toast stands before it looks lower down the window: a place at the foot of a screen
 /// or in its middle, which a reveal often leaves free before its buttons and cards come, reads as out of place, and one
 /// near the usual line that only fades in and out wins over it.
@@ -737,7 +734,6 @@ void TipsManager::lookAtFrameEnd(ViewBaseLogic& toast) {
     if (std::ranges::none_of(looking_, [&](const Ref<ViewBaseLogic>& held) { return held.get() == &toast; }))
         looking_.emplace_back(toast);
     if (frameEnd_) return;
-    frameStart_ = Director::get().frameStarted.connect([this](float dt) { sinceLook_ += dt; });
     frameEnd_ = Director::get().frameFinishing.connect([this] {
         // A dialog that opens or closes on the toasts' own layer, as the notice of a first recharge's bonus, enters no
         // stack: they look for it as each frame ends.
@@ -754,20 +750,11 @@ void TipsManager::lookAtFrameEnd(ViewBaseLogic& toast) {
         }
         for (const Ref<ViewBaseLogic>& toast : std::exchange(looking_, {})) keepClear(*toast);
         screensChanged_ = false;
-        // Whatever has moved beneath them, as they are about to be drawn: every thirtieth of a second, which is every
-        // other frame of a smooth window, since a look at all that lies beneath costs more than the rest of a frame of
-        // a busy screen, and every frame of a slower one, so that a heading that comes under one is not left covered
-        // for two of its long frames; and in every frame while one slides in, fades in at a new place or covers a
-        // control.
-        const bool due = sinceLook_ >= kLookEvery;
-        if (due) sinceLook_ = 0;
+        // Whatever has moved beneath them, as they are about to be drawn, in every frame: a page, a tab or a popup that
+        // comes beneath a toast is seen in the frame that first shows it, and the toast starts to fade in the next
+        // rather than stand a further frame over it.
         std::vector<Ref<ViewBaseLogic>> watched;
-        for (const Shown& one : tipsPool_) {
-            const auto* timeline = one.toast->getView().findComponent<Timeline>();
-            const bool slidingIn = timeline && timeline->getCurrentFrame() < kSlidIn;
-            const bool covering = one.coveringFrames > 0 && one.coveringFrames <= kCoveringLooks;
-            if (due || slidingIn || covering || tipOf(one.toast).moving()) watched.push_back(one.toast);
-        }
+        for (const Shown& one : tipsPool_) watched.push_back(one.toast);
         if (!watched.empty()) {
             const Reading reading;
             const Obstacles obstacles = this->obstacles();

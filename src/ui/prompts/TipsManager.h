@@ -154,9 +154,6 @@ private:
     bool screensChanged_ = false;
     /// How many views besides the toasts showed on their layer as the last frame ended.
     int dialogsOnOwnLayer_ = 0;
-    /// The game time since the shown toasts last looked at what lies beneath them.
-    float sinceLook_ = 0;
-    Subscription frameStart_;
     Subscription viewsChanged_;
     bool canShow_ = true;
     bool startingUp_ = false;
