@@ -222,15 +222,9 @@ void GlobalArenaManager::growFuel() {
 void GlobalArenaManager::requestAgainSoon(bool evenIfAway) {
     if (PlayerData::get().level < getLimitLevel()) return;
 
-    // One answer serves every change of the season that came while it waited, as the start-up's first look at the
-    // season and the server's record that follows it.
-    againEvenIfAway_ = againEvenIfAway_ || evenIfAway;
-    if (Scheduler::get().isScheduled(againTimer_)) return;
     // The delay varies, so that not all players ask in the same instant.
-    againTimer_ = Scheduler::get().scheduleOnce(
-        [this] {
-            againTimer_ = {};
-            const bool evenIfAway = std::exchange(againEvenIfAway_, false);
+    Scheduler::get().scheduleOnce(
+        [this, evenIfAway] {
             if (isInGlobalArena) {
                 GlobalArenaData::get().requestEnterData(true);
             } else if (evenIfAway) {

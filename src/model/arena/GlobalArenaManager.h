@@ -121,8 +121,6 @@ private:
     bool switchedOff_ = false;
     TimerId pollTimer_{};
     TimerId mineTimer_{};
-    TimerId againTimer_{};
-    bool againEvenIfAway_ = false;
     std::vector<Subscription> whileEntered_;
 
     std::optional<int> _gradelevelid;

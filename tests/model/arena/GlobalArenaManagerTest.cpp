@@ -2,7 +2,6 @@
 
 #include "core/ServerConfig.h"
 #include "core/Time.h"
-#include "core/events/AppEvents.h"
 #include "core/events/GlobalArenaEvents.h"
 #include "model/modes/GlobalArenaData.h"
 #include "tests/support/ModelTest.h"
@@ -69,23 +68,6 @@ TEST_F(GlobalArenaManagerTest, TheIconStaysUntilTheWorshipIsDone) {
     EXPECT_EQ(hidden.size(), 0u);
     pushRecord(-1, "isworship: true");
     EXPECT_EQ(hidden.size(), 1u);
-}
-
-/// A season that the first look finds closed and the server's record then finds open is asked for once, on the open
-/// screen; a new day that comes while that wait runs still asks for the player's record away from it.
-TEST_F(GlobalArenaManagerTest, ChangesThatComeTogetherAreAskedForOnce) {
-    rules.isInGlobalArena = true;
-    postEvent(event::GlobalArena_End{});
-    postEvent(event::GlobalArena_Start{});
-    advance(2.5);
-    EXPECT_EQ(server.sent<pb::DceEnterGlobalArena>().size(), 1u);
-
-    rules.isInGlobalArena = false;
-    postEvent(event::GlobalArena_Start{});
-    postEvent(event::Another_Day_Real{});
-    advance(2.5);
-    EXPECT_EQ(server.sent<pb::DceEnterGlobalArena>().size(), 1u);
-    EXPECT_EQ(server.sent<pb::DceGlobalArenaData>().size(), 1u);
 }
 
 TEST_F(GlobalArenaManagerTest, NoIconShowsWhileTheServerHasSwitchedTheArenaOff) {
