@@ -332,26 +332,29 @@ TEST_F(MarqueeTest, TheBannerKeepsToTheTopOfTheWindowOrWaits) {
         bool textsAcrossTheTop;
         bool shows;
         float highestMiddle;
-        std::vector<Rect> pictures{};
+        std::vector<std::pair<const char*, Rect>> pictures{};
     } cases[] = {
         {"empty", {}, false, true, 640 - 34},
         {"a top bar", {{0, 560, 960, 80}}, false, true, 560 - 34},
         {"buttons across the top third", {{0, 420, 960, 220}}, false, false, 0},
         {"rows of texts across the top third", {}, true, false, 0},
-        // A victory's crest below the top edge, with a button in each corner beside it, over a page full below it.
+        // A victory's crest at its own size below the top edge, a sixth of the narrow window, with a button in each
+        // corner beside it, over a page full below it.
         {"a crest between corner buttons",
          {{0, 580, 60, 60}, {900, 580, 60, 60}, {0, 0, 960, 460}},
          false,
          false,
          0,
-         {{230, 470, 500, 160}}},
+         {{"result/victory", {190, 459, 580, 172}}}},
+        // A backdrop laid across the whole window is no picture that it spares.
+        {"a backdrop", {}, false, true, 640 - 34, {{"backdrop/dusk_sea", {-213, 0, 1386, 640}}}},
     };
     for (const auto& screenCase : cases) {
         SCOPED_TRACE(screenCase.screen);
         Node& screen = narrowScreen();
         for (const Rect& box : screenCase.buttons) addButton(screen, box);
-        for (const Rect& box : screenCase.pictures) {
-            auto& picture = screen.add<Sprite>("kit/star_off");
+        for (const auto& [name, box] : screenCase.pictures) {
+            auto& picture = screen.add<Sprite>(name);
             picture.setAnchorPoint({});
             picture.setContentSize(box.size());
             picture.setPosition(box.origin());

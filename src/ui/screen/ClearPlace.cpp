@@ -9,6 +9,7 @@
 #include "engine/input/Clickable.h"
 #include "engine/input/Input.h"
 #include "engine/input/TouchListener.h"
+#include "engine/render/NineSlice.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/text/Label.h"
@@ -37,8 +38,11 @@ constexpr float kEdge = 4;
 constexpr float kShrinkStep = 0.85f;
 /// A picture smaller than this on either side is a speck, such as a dot or a divider.
 constexpr float kSmallestFigure = 40;
-/// A picture larger than this share of the window is a backdrop or a band.
+/// A picture no larger than this share of the window is a figure whatever its shape; a larger one only where it is
+/// shown whole in its own proportions (`isShownWhole`), as a victory's crest, since a crest stands the same size in
+/// design units at every width of the window while the window's own room shrinks.
 constexpr float kLargestFigureShare = 0.15f;
+bool isShownWhole(const Sprite& sprite);
 /// A picture fainter than this is a shade or a watermark.
 constexpr int kFaintestFigure = 128;
 
@@ -240,7 +244,7 @@ bool isFigure(const Node& node, const Rect& box) {
     if (!sprite || sprite->getPictureName().empty() || sprite->getBlend() != kBlendNormal) return false;
     if (node.getOpacity() < kFaintestFigure || std::min(box.width, box.height) < kSmallestFigure) return false;
     const Size window = winSize();
-    return box.width * box.height <= kLargestFigureShare * window.width * window.height;
+    return box.width * box.height <= kLargestFigureShare * window.width * window.height || isShownWhole(*sprite);
 }
 
 void collectFigures(Node& node, Rect clip, std::vector<Rect>& found) {
@@ -711,4 +715,27 @@ std::optional<SparingPlace> leastCoveringPlace(const ClearPlaceWish& wish, const
     return SparingPlace{found->place, found->covered};
 }
 
+namespace {
+
+/// How far a picture's shape may differ from its own and still read as itself, as one fitted whole into a box a little
+/// wider than it.
+constexpr float kOwnProportions = .1f;
+
+// A backdrop or a band is laid to fill: across the window from edge to edge, or stretched to a box of another shape, or
+// in nine slices as a frame is. A figure is drawn whole as it was made, as a crest, a portrait or a ship, however
+// much of a narrow window it takes.
+bool isShownWhole(const Sprite& sprite) {
+    if (dynamic_cast<const NineSlice*>(&sprite)) return false;
+    const auto& frame = sprite.getFrame();
+    if (!frame || frame->getSlice()) return false;
+    const Size own = frame->getSize();
+    const Rect shown = sprite.getWorldBox();
+    const Size window = winSize();
+    if (own.width <= 0 || own.height <= 0 || shown.empty()) return false;
+    if (shown.width >= window.width - 2 * kEdge || shown.height >= window.height - 2 * kEdge) return false;
+    const float shape = (shown.width / shown.height) / (own.width / own.height);
+    return std::abs(shape - 1) <= kOwnProportions;
+}
+
+}  // namespace
 }  // namespace zorvy
