@@ -650,6 +650,58 @@ TEST_F(PopupsTest, ThePowerPanelWaitingForAToastsPlaceShowsWhereItIsBestWhenTheT
     OverlayRoom::get().release(claim);
 }
 
+// As on the parts page that opens beneath an attribute tip: buttons fill the window but for a strip along its foot,
+// where the tip stands, with room beside it for a smaller panel. The panel that comes, at once or once the page that
+// comes in beneath it stands, keeps off the standing tip in every frame, and the tip stays where it is read.
+TEST_F(PopupsTest, ThePowerPanelComesBesideAToastThatStandsRatherThanOverIt) {
+    page->getView().setVisible(false);
+    const Rect strip{0, 8, winSize().width, 72};
+    player.power = 1000;
+    openScreen<FightingCapacityNode>();
+    std::int64_t power = 1000;
+    for (const bool withAPage : {false, true}) {
+        SCOPED_TRACE(withAPage ? "once a page stands" : "at once");
+        Node& screen = SceneHelper::get().getLayer(BASE_LYAER).add();
+        for (float y = 0; y < winSize().height; y += 40) {
+            for (float x = 0; x < winSize().width; x += 100) {
+                const Rect cell{x, y, 100, 40};
+                if (!cell.intersection(strip).empty()) continue;
+                auto& button = screen.add<Button>();
+                button.setAnchorPoint({});
+                button.setContentSize(cell.size());
+                button.setPosition(cell.origin());
+            }
+        }
+        showTips("爆破防御 -1457");
+        advance(.5);
+        ASSERT_TRUE(findShown("word_bg"));
+        const Rect toast = findShown("word_bg")->getWorldBox();
+        ASSERT_EQ(toast.intersection(strip), toast);
+        if (withAPage) {
+            Timeline& entrance = Timeline::of(screen);
+            entrance.addKey(screen, Track::Property::Opacity, {.frame = 0, .value = {0}});
+            entrance.addKey(screen, Track::Property::Opacity, {.frame = 12, .value = {255}});
+            entrance.play();
+        }
+        server.push<pb::DseUserData>(fmt::format("power: {}", power += 300));
+        bool shown = false;
+        for (int frame = 0; frame < 60; ++frame) {
+            nextFrame();
+            const Node* panel = findShown("Image_1");
+            if (!panel || panel->getOpacity() == 0) continue;
+            shown = true;
+            EXPECT_TRUE(coversNone(panel->getWorldBox(), {toast})) << "frame " << frame;
+            const Node* word = findShown("word_bg");
+            ASSERT_TRUE(word) << "frame " << frame;
+            EXPECT_EQ(word->getWorldBox().center(), toast.center()) << "frame " << frame;
+        }
+        EXPECT_TRUE(shown);
+        screenshot(withAPage ? "power_beside_a_tip_on_a_page" : "power_beside_a_tip");
+        screen.removeFromParent();
+        advance(3);
+    }
+}
+
 TEST_F(PopupsTest, TheBannerSparesTheRowsOfAListWhereItCanAndCoversThemWhereItCannot) {
     page->getView().setVisible(false);
     Node& screen = SceneHelper::get().getLayer(BASE_LYAER).add();

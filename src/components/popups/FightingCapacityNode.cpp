@@ -449,15 +449,25 @@ void FightingCapacityNode::keepClear() {
         }
         if (askedUntil_ != TimerId{}) return;
         askedInVain_ = true;
-        const ClearPlace beside = findClearPlace({.size = box.size(),
-                                                  .narrowest = box.width,
-                                                  .wanted = asked_->center(),
-                                                  .alsoAvoid = toasts,
-                                                  .layer = TIPS_LYAER_II,
-                                                  .obstacles = &beneath,
-                                                  .sparesTexts = true,
-                                                  .alsoSpare = moreSpared()});
-        return moveTo(beside.clear ? beside.centre : asked_->center());
+        ClearPlaceWish besideTheToast{.size = box.size(),
+                                      .narrowest = box.width,
+                                      .wanted = asked_->center(),
+                                      .alsoAvoid = toasts,
+                                      .layer = TIPS_LYAER_II,
+                                      .obstacles = &beneath,
+                                      .sparesTexts = true,
+                                      .alsoSpare = moreSpared()};
+        if (const ClearPlace beside = findClearPlace(besideTheToast); beside.clear) return moveTo(beside.centre);
+        // A toast that stays where a player reads it, as an attribute tip in the one strip that a page of buttons
+        // leaves, keeps its place: the panel stands smaller beside it, as it does where the controls leave no room for
+        // all of it, rather than fade in over it.
+        besideTheToast.size = panel.getContentSize();
+        besideTheToast.narrowest = besideTheToast.size.width * kSmallestSparingShare;
+        if (const ClearPlace smaller = findClearPlace(besideTheToast); smaller.clear) {
+            stopAsking();
+            return standAt(smaller);
+        }
+        return moveTo(asked_->center());
     }
     // What comes under it moves it. A toast that comes after it does not: that one is to keep off the panel.
     ClearPlaceWish wish{.narrowest = box.width,
