@@ -202,7 +202,8 @@ GlobalRollTextView::Surroundings GlobalRollTextView::surroundings() {
         around.obstacles = controlsAndHeadings(VIDEO_LYAER);
         standBesideTitles(around.obstacles);
         around.spared = shownTexts(VIDEO_LYAER);
-        around.pictures = shownFigures(VIDEO_LYAER);
+        // A victory's crest takes a sixth of a narrow window: it counts as it does on a wide one.
+        around.pictures = shownFigures(VIDEO_LYAER, true);
         for (const std::vector<Rect>& spared : {shownRichTexts(), around.pictures, shownPopupPanels(VIDEO_LYAER)}) {
             around.spared.insert(around.spared.end(), spared.begin(), spared.end());
         }

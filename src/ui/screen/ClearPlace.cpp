@@ -38,9 +38,9 @@ constexpr float kEdge = 4;
 constexpr float kShrinkStep = 0.85f;
 /// A picture smaller than this on either side is a speck, such as a dot or a divider.
 constexpr float kSmallestFigure = 40;
-/// A picture no larger than this share of the window is a figure whatever its shape; a larger one only where it is
-/// shown whole in its own proportions (`isShownWhole`), as a victory's crest, since a crest stands the same size in
-/// design units at every width of the window while the window's own room shrinks.
+/// A picture larger than this share of the window is a backdrop or a band, short of one shown whole in its own shape
+/// where the one who asks counts those too (`isShownWhole`), as a victory's crest, which stands the same size in design
+/// units at every width of the window while the window's own room shrinks.
 constexpr float kLargestFigureShare = 0.15f;
 bool isShownWhole(const Sprite& sprite);
 /// A picture fainter than this is a shade or a watermark.
@@ -239,21 +239,22 @@ void collectPopups(Node& node, const Rect& window, std::vector<Rect>& found) {
 
 /// A picture that a player looks at, as a victory's stars, a portrait, a tile or a ship: neither a backdrop, nor a
 /// glow, nor a speck.
-bool isFigure(const Node& node, const Rect& box) {
+bool isFigure(const Node& node, const Rect& box, bool evenLarge = false) {
     const auto* sprite = dynamic_cast<const Sprite*>(&node);
     if (!sprite || sprite->getPictureName().empty() || sprite->getBlend() != kBlendNormal) return false;
     if (node.getOpacity() < kFaintestFigure || std::min(box.width, box.height) < kSmallestFigure) return false;
     const Size window = winSize();
-    return box.width * box.height <= kLargestFigureShare * window.width * window.height || isShownWhole(*sprite);
+    return box.width * box.height <= kLargestFigureShare * window.width * window.height ||
+           (evenLarge && isShownWhole(*sprite));
 }
 
-void collectFigures(Node& node, Rect clip, std::vector<Rect>& found) {
+void collectFigures(Node& node, Rect clip, std::vector<Rect>& found, bool evenLarge) {
     if (!node.isVisible() || node.getOpacity() <= 0) return;
     const Rect box = node.getWorldBox().intersection(clip);
-    if (!box.empty() && isFigure(node, box)) found.push_back(box);
+    if (!box.empty() && isFigure(node, box, evenLarge)) found.push_back(box);
     if (node.clipsChildren()) clip = clip.intersection(node.getWorldBox());
     if (clip.empty()) return;
-    for (const Ref<Node>& child : node.getChildren()) collectFigures(*child, clip, found);
+    for (const Ref<Node>& child : node.getChildren()) collectFigures(*child, clip, found, evenLarge);
 }
 
 /// What an overlay that spares texts keeps clear of where it can.
@@ -462,11 +463,11 @@ std::vector<Rect> rollingStrips(LAYER_TYPE below) {
     return found;
 }
 
-std::vector<Rect> shownFigures(LAYER_TYPE below) {
+std::vector<Rect> shownFigures(LAYER_TYPE below, bool evenLarge) {
     std::vector<Rect> found;
     const Rect window{0, 0, winSize().width, winSize().height};
     for (int layer = TEMP_SCENE + 1; layer < below; ++layer) {
-        collectFigures(SceneHelper::get().getLayer(static_cast<LAYER_TYPE>(layer)), window, found);
+        collectFigures(SceneHelper::get().getLayer(static_cast<LAYER_TYPE>(layer)), window, found, evenLarge);
     }
     return found;
 }

@@ -97,8 +97,10 @@ std::vector<Rect> shownInk(LAYER_TYPE below = VIDEO_LYAER);
 std::vector<Rect> rollingStrips(LAYER_TYPE below = VIDEO_LYAER);
 
 /// Every shown picture that a player looks at, such as stars, portraits, tiles and ships, rather than a backdrop, a
-/// glow or a speck, in window coordinates, on the layers below that one.
-std::vector<Rect> shownFigures(LAYER_TYPE below = VIDEO_LYAER);
+/// glow or a speck, in window coordinates, on the layers below that one. `evenLarge` counts too a picture that takes
+/// a good part of a narrow window where it is shown whole in its own shape, as a victory's crest, for an overlay that
+/// stands long enough to hide it: a backdrop, laid across the window, stretched or drawn in nine slices, never counts.
+std::vector<Rect> shownFigures(LAYER_TYPE below = VIDEO_LYAER, bool evenLarge = false);
 
 /// The box of every open popup and dialog, in window coordinates, on the layers below that one.
 std::vector<Rect> shownPopups(LAYER_TYPE below = VIDEO_LYAER);
