@@ -361,16 +361,37 @@ TEST_F(PlaybackTest, TheSkillOfAShipNoLongerOnTheSeaIsNotAnnounced) {
     const Subscription takingAway = EventSystem::get().registerEventListener<event::Battle_Skill_Play>(
         [](const event::Battle_Skill_Play& news) { news.skill->from->getView().removeFromParent(); });
     const Heard<event::Battle_Skill_Play> skills;
-    enter(skillOnTwo('a'));
+    const MadeUpBattle battle = skillOnTwo('a');
+    enter(battle);
     ASSERT_TRUE(runUntil([&] { return !skills.empty(); }));
     for (int frames = 0; frames < 10; ++frames) step();
     EXPECT_EQ(shownSkillTitle(), nullptr);
+    // Its attack still goes on, and the battle with it.
+    ASSERT_TRUE(playToEnd());
+    expectHitPointsOf(battle);
     postEvent(event::Battle_Exit{});
 }
 
-// A ship that leaves the sea fires no more, and its targets are still shown what the record says of them: a reserve
-// that left with the battle's end, named by a record heard after it, and a ship that leaves before the shots that it
-// fires or that are aimed at it.
+// The ship closes as its skill begins, while the multi-target title or the full-screen skill plays for it.
+TEST_F(PlaybackTest, AShipThatClosesWhileItsSkillPlaysLeavesTheSkillAndTheBattleToPlayOn) {
+    frameTime = .05f;
+    for (const bool fullScreen : {false, true}) {
+        SCOPED_TRACE(fullScreen);
+        MadeUpBattle battle = skillOnTwo('a');
+        const int skill = battle.info.roundlist(0).actionlist(0).skillid();
+        if (fullScreen) battle.start.mutable_atkplayer()->mutable_tanklist(0)->set_rageskillid(skill);
+        const Heard<event::Battle_Skill_Play> skills;
+        enter(battle);
+        ASSERT_TRUE(runUntil([&] { return !skills.empty(); }));
+        scene()->findUnit("a0")->closeAtOnce();
+        ASSERT_TRUE(playToEnd());
+        expectHitPointsOf(battle);
+        postEvent(event::Battle_Exit{});
+    }
+}
+
+// A ship that leaves the sea fires no more, and its targets are still shown what the record says of them: a ship that
+// leaves before the shots that it fires or that are aimed at it.
 TEST_F(PlaybackTest, AShipThatHasLeftTheSeaFiresNoMoreAndTheRecordStillPlaysToItsEnd) {
     frameTime = .1f;
     const auto strikes = [](pb::BattleAction& action, const char* attacker, const char* target, int hp) {
