@@ -403,22 +403,6 @@ TEST_F(PlaybackTest, AShipThatHasLeftTheSeaFiresNoMoreAndTheRecordStillPlaysToIt
         struck.set_damage(9000 - hp);
         struck.set_hp(hp);
     };
-    MadeUpBattle battle({.type = BATTLE_TYPE_ARENA, .shipsASide = 3, .actions = 0});
-    pb::BattleAction& sinking = *battle.info.add_roundlist()->add_actionlist();
-    strikes(sinking, "d0", "a0", 0);
-    sinking.add_enemylist()->set_id("a8");
-    enter(battle);
-    ASSERT_TRUE(playToEnd());
-    ASSERT_FALSE(scene()->findUnit("a8")->isOpen());
-
-    pb::DseBattleInfo late;
-    strikes(*late.mutable_info()->add_roundlist()->add_actionlist(), "a8", "d0", 4000);
-    // Each record counts as one of the two signals that start the playback.
-    server.push(late);
-    server.push(late);
-    ASSERT_TRUE(playToEnd());
-    EXPECT_EQ(scene()->findUnit("d0")->getHp(), 4000);
-
     // The attacker leaves, or one of its targets, once the scene has set the shots on their way.
     for (const std::string leaving : {"a0", "d1"}) {
         SCOPED_TRACE(leaving);
@@ -436,6 +420,43 @@ TEST_F(PlaybackTest, AShipThatHasLeftTheSeaFiresNoMoreAndTheRecordStillPlaysToIt
         ASSERT_TRUE(playToEnd());
         expectHitPointsOf(twoShots);
     }
+}
+
+// Records that come after a battle has ended, one for each of the two signals that start a playback, do not play it
+// again under its result.
+TEST_F(PlaybackTest, RecordsHeardAfterABattlesEndDoNotPlayItAgain) {
+    MadeUpBattle battle({.type = BATTLE_TYPE_ARENA, .shipsASide = 3, .actions = 0});
+    pb::BattleAction& sinking = *battle.info.add_roundlist()->add_actionlist();
+    sinking.set_tankid("d0");
+    pb::BattleUnit& sunk = *sinking.add_targetlist();
+    sunk.set_id("a0");
+    sunk.set_hit(true);
+    sunk.set_maxhp(9000);
+    sunk.set_damage(9000);
+    sunk.set_hp(0);
+    sinking.add_enemylist()->set_id("a8");
+    enter(battle);
+    ASSERT_TRUE(playToEnd());
+    ASSERT_EQ(results.size(), 1u);
+
+    pb::DseBattleInfo late;
+    pb::BattleAction& firing = *late.mutable_info()->add_roundlist()->add_actionlist();
+    firing.set_tankid("a8");
+    pb::BattleUnit& struck = *firing.add_targetlist();
+    struck.set_id("d0");
+    struck.set_hit(true);
+    struck.set_maxhp(9000);
+    struck.set_hp(4000);
+    const Heard<event::Battle_Start_Anim> starts;
+    const Heard<event::Battle_Play_Attack> attacks;
+    server.push(late);
+    server.push(late);
+    for (int frames = 0; frames < 200; ++frames) step();
+    EXPECT_TRUE(starts.empty());
+    EXPECT_TRUE(attacks.empty());
+    EXPECT_EQ(results.size(), 1u);
+    EXPECT_NE(scene()->findUnit("d0")->getHp(), 4000);
+    postEvent(event::Battle_Exit{});
 }
 
 TEST_F(PlaybackTest, ARecordThatMakesNoSenseStillPlaysToItsResult) {
