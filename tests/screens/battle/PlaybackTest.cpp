@@ -368,6 +368,55 @@ TEST_F(PlaybackTest, TheSkillOfAShipNoLongerOnTheSeaIsNotAnnounced) {
     postEvent(event::Battle_Exit{});
 }
 
+// A ship that leaves the sea fires no more, and its targets are still shown what the record says of them: a reserve
+// that left with the battle's end, named by a record heard after it, and a ship that leaves before the shots that it
+// fires or that are aimed at it.
+TEST_F(PlaybackTest, AShipThatHasLeftTheSeaFiresNoMoreAndTheRecordStillPlaysToItsEnd) {
+    frameTime = .1f;
+    const auto strikes = [](pb::BattleAction& action, const char* attacker, const char* target, int hp) {
+        action.set_tankid(attacker);
+        pb::BattleUnit& struck = *action.add_targetlist();
+        struck.set_id(target);
+        struck.set_hit(true);
+        struck.set_maxhp(9000);
+        struck.set_damage(9000 - hp);
+        struck.set_hp(hp);
+    };
+    MadeUpBattle battle({.type = BATTLE_TYPE_ARENA, .shipsASide = 3, .actions = 0});
+    pb::BattleAction& sinking = *battle.info.add_roundlist()->add_actionlist();
+    strikes(sinking, "d0", "a0", 0);
+    sinking.add_enemylist()->set_id("a8");
+    enter(battle);
+    ASSERT_TRUE(playToEnd());
+    ASSERT_FALSE(scene()->findUnit("a8")->isOpen());
+
+    pb::DseBattleInfo late;
+    strikes(*late.mutable_info()->add_roundlist()->add_actionlist(), "a8", "d0", 4000);
+    // Each record counts as one of the two signals that start the playback.
+    server.push(late);
+    server.push(late);
+    ASSERT_TRUE(playToEnd());
+    EXPECT_EQ(scene()->findUnit("d0")->getHp(), 4000);
+
+    // The attacker leaves, or one of its targets, once the scene has set the shots on their way.
+    for (const std::string leaving : {"a0", "d1"}) {
+        SCOPED_TRACE(leaving);
+        postEvent(event::Battle_Exit{});
+        MadeUpBattle twoShots({.type = BATTLE_TYPE_ARENA, .shipsASide = 2, .actions = 0});
+        pb::BattleAction& action = *twoShots.info.add_roundlist()->add_actionlist();
+        strikes(action, "a0", "d0", twoShots.finalHp["d0"] = 5000);
+        strikes(action, "a0", "d1", 3000);
+        // A target that has left is shown nothing.
+        if (leaving != "d1") twoShots.finalHp["d1"] = 3000;
+        enter(twoShots);
+        ASSERT_TRUE(runUntilEvent<event::Battle_Active_Tank>());
+        const Subscription closing = EventSystem::get().registerEventListener<event::Battle_Play_Attack>(
+            [&leaving] { scene()->findUnit(leaving)->closeAtOnce(); });
+        ASSERT_TRUE(playToEnd());
+        expectHitPointsOf(twoShots);
+    }
+}
+
 TEST_F(PlaybackTest, ARecordThatMakesNoSenseStillPlaysToItsResult) {
     using Spoil = std::function<void(MadeUpBattle&, pb::BattleAction&)>;
     const std::vector<Spoil> spoils{

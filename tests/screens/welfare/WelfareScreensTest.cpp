@@ -92,6 +92,14 @@ TEST_F(WelfareScreensTest, AMonthDaysStatusAppendsItsRemarksAndOffersTheClaimOnl
     }
 }
 
+// A day that pays ship pieces says so, and does not read as whole ships.
+TEST_F(WelfareScreensTest, AMonthDayOfShipPiecesIsNamedAsThePieces) {
+    show(WelfareId::TYPE_MONTHLYSIGNIN, "monthsigntake: 4 monthsign_cantake: 1");
+    press("第5天");
+    EXPECT_EQ(textOf("txt_name"), "巴尔的摩级碎片");
+    EXPECT_EQ(textOf("txt_desc"), "集齐30个碎片可合成战舰巴尔的摩级。");
+}
+
 TEST_F(WelfareScreensTest, TheMonthlyTabLeftOpenIntoANewMonthShowsThatMonthsDays) {
     FakeServerClock::install().setTime(1512057598);  // 23:59:58 on the last of November
     show(WelfareId::TYPE_MONTHLYSIGNIN, "monthsigntake: 3 monthsign_cantake: 3");
