@@ -228,6 +228,20 @@ std::vector<Rect> withMoreSpared(std::vector<Rect> spared) {
     return spared;
 }
 
+/// The others' room, where a toast stands within it, short of the part below the toast, which it swept as it slid in.
+std::vector<Rect> leftToStandingToasts(std::vector<Rect> room) {
+    const std::vector<Rect> toasts = standingToasts();
+    for (Rect& box : room) {
+        for (const Rect& toast : toasts) {
+            if (box.intersection(toast) != toast) continue;
+            const float foot = std::max(box.y, toast.y - kApart);
+            box = {box.x, foot, box.width, box.top() - foot};
+            break;
+        }
+    }
+    return room;
+}
+
 int countCovered(const Rect& box, const std::vector<Rect>& boxes) {
     return static_cast<int>(
         std::ranges::count_if(boxes, [&](const Rect& one) { return !box.intersection(one).empty(); }));
@@ -527,7 +541,20 @@ void FightingCapacityNode::keepClear() {
         const int asideCovers = aside.clear ? readCovered(boxAt(aside.centre)) : std::numeric_limits<int>::max();
         if (asideCovers <= readCovered(boxAt(to))) return moveTo(aside.centre);
         if (askedInVain_) {
-            if (asideCovers < readCovered(box)) moveTo(aside.centre);
+            if (asideCovers < readCovered(box)) return moveTo(aside.centre);
+            // A toast that has slid in and stays, as an attribute tip, holds only where it stands and where it will
+            // slide out above it, not where it came from: below it, the panel may spare what it stands over, as the
+            // guide's name beside her talk.
+            if (readCovered(box) == 0) return;
+            const ClearPlace below = findClearPlace({.size = box.size(),
+                                                     .narrowest = box.width,
+                                                     .wanted = homeCentre(),
+                                                     .alsoAvoid = leftToStandingToasts(toasts),
+                                                     .layer = TIPS_LYAER_II,
+                                                     .obstacles = &beneath,
+                                                     .sparesTexts = true,
+                                                     .alsoSpare = moreSpared()});
+            if (below.clear && readCovered(boxAt(below.centre)) < readCovered(box)) moveTo(below.centre);
             return;
         }
     }

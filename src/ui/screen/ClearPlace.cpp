@@ -740,3 +740,24 @@ bool isShownWhole(const Sprite& sprite) {
 
 }  // namespace
 }  // namespace zorvy
+
+namespace zorvy {
+
+namespace {
+void collectToasts(const Node& node, std::vector<Rect>& found) {
+    if (!node.isVisible() || node.getOpacity() <= 0) return;
+    if (node.getName() == "word_bg") {
+        if (const Rect box = node.getWorldBox(); !box.empty()) found.push_back(box);
+        return;
+    }
+    for (const Ref<Node>& child : node.getChildren()) collectToasts(*child, found);
+}
+}  // namespace
+
+std::vector<Rect> standingToasts() {
+    std::vector<Rect> found;
+    collectToasts(SceneHelper::get().getLayer(TIPS_LYAER), found);
+    return found;
+}
+
+}  // namespace zorvy

@@ -163,4 +163,8 @@ struct SparingPlace {
 std::optional<SparingPlace> leastCoveringPlace(const ClearPlaceWish& wish, const std::vector<Rect>& obstacles,
                                                const std::vector<Rect>& spared);
 
+/// Where each toast shown stands now, in window coordinates: its backing's box, short of the room that it sweeps as it
+/// slides in from below its place and out above it.
+std::vector<Rect> standingToasts();
+
 }  // namespace zorvy
