@@ -9,6 +9,7 @@
 #include "core/EventSystem.h"
 #include "core/Scheduler.h"
 #include "core/events/ViewEvents.h"
+#include "engine/action/Actions.h"
 #include "engine/input/Clickable.h"
 #include "engine/input/Input.h"
 #include "engine/render/NineSlice.h"
@@ -1225,6 +1226,85 @@ TEST_F(PromptsTest, AToastLeavesATitleThatComesBeneathItWithinAGlance) {
         EXPECT_LE(over, framesOverIt);
         advance(10);
         letter.removeFromParent();
+    }
+}
+
+// What comes beneath a standing toast, as a button, a heading, or the like cards of a list on a page that fades in
+// beneath it, is seen in the frame that first shows it, and the toast is dimmed in the next, whatever the frame rate
+// and whichever frame it comes in, and never stands at full strength over it again.
+TEST_F(PromptsTest, AToastIsDimmedInTheFrameAfterSomethingComesBeneathIt) {
+    enum class Beneath { Button, Heading, CardsOfAFadingPage };
+    const struct {
+        const char* what;
+        int framesASecond;
+        int early;
+        Beneath beneath;
+    } cases[] = {{"a button at 40 frames a second", 40, 0, Beneath::Button},
+                 {"a button at 60", 60, 0, Beneath::Button},
+                 {"a button at 60, a frame later", 60, 1, Beneath::Button},
+                 {"a heading at 60", 60, 1, Beneath::Heading},
+                 {"a page's cards at 40", 40, 0, Beneath::CardsOfAFadingPage},
+                 {"a page's cards at 60", 60, 0, Beneath::CardsOfAFadingPage},
+                 {"a page's cards at 60, a frame later", 60, 1, Beneath::CardsOfAFadingPage}};
+    for (const auto& [what, framesASecond, early, beneath] : cases) {
+        SCOPED_TRACE(what);
+        const float frameTime = 1.f / static_cast<float>(framesASecond);
+        const auto frame = [&] {
+            clock.advance(frameTime);
+            Director::get().update(frameTime);
+        };
+        showTips("该位置90级开启");
+        advance(0.5);
+        const Node* word = findShown("该位置90级开启");
+        ASSERT_TRUE(word);
+        const Ref<Node> strip(word->getParent()->findChild("word_bg"));
+        const Vec2 at = strip->getWorldBox().center();
+        for (int one = 0; one < early; ++one) frame();
+        Node& page = SceneHelper::get().getLayer(SECOND_LYAER).add();
+        page.setAnchorPoint({0, 0});
+        page.setContentSize(winSize());
+        std::vector<Node*> things;
+        if (beneath == Beneath::Button) {
+            Button& button = page.add<Button>();
+            button.setContentSize({92, 92});
+            button.setPosition(at + Vec2{60, 10});
+            things.push_back(&button);
+        } else if (beneath == Beneath::Heading) {
+            Label& heading = page.add<Label>("选择战舰", 24);
+            heading.setPosition(at + Vec2{40, 0});
+            things.push_back(&heading);
+        } else {
+            page.setOpacity(0);
+            page.runAction(act::fadeIn(.2f));
+            for (const float x : {-110.f, 110.f}) {
+                Button& card = page.add<Button>();
+                card.setName("btn_card");
+                card.setContentSize({212, 140});
+                card.setPosition(at + Vec2{x, -50});
+                things.push_back(&card);
+            }
+        }
+        // How the toast shows in each frame, and whether a player sees it over one of them.
+        std::vector<std::pair<float, bool>> frames;
+        for (int one = 0; one < 20; ++one) {
+            frame();
+            const float shown = opacityOf(*strip);
+            const bool over =
+                shown >= 32 && std::ranges::any_of(things, [&](const Node* thing) {
+                    return opacityOf(*thing) >= 32 && !strip->getWorldBox().intersection(thing->getWorldBox()).empty();
+                });
+            frames.emplace_back(shown, over);
+        }
+        const auto came = std::ranges::find_if(frames, [](const auto& one) { return one.second; });
+        ASSERT_NE(came, frames.end());
+        ASSERT_NE(std::next(came), frames.end());
+        for (auto later = std::next(came); later != frames.end(); ++later) {
+            EXPECT_TRUE(!later->second || later->first < came->first)
+                << "frame " << later - came << " after it came: " << later->first;
+        }
+        EXPECT_LT(std::next(came)->first, came->first);
+        page.removeFromParent();
+        advance(10);
     }
 }
 
