@@ -1134,10 +1134,12 @@ TEST_F(PromptsTest, AWordToldAgainWhileItsToastMovesKeepsThatToast) {
 // A player reads a toast where it came up: where a button or a line comes beneath one that stands, it fades out and
 // comes up at its new place, never seen on the way; one that meets a button wherever it goes, as while screen after
 // screen opens beneath it, goes after three such moves rather than blink on, but one that has stood a while since its
-// third, as once the page that came in beneath it has settled, moves off what comes next as it did at first.
+// third, as once the page that came in beneath it has settled, moves off what comes next as it did at first, and so
+// does one whose word is told again after its third, as a second purchase's: a player has yet to read it.
 TEST_F(PromptsTest, AToastThatMustLeaveItsPlaceFadesOutAndComesUpAtTheNewOne) {
-    enum class Beneath { Button, Line, EveryPlace, OnceSettled };
-    for (const Beneath beneath : {Beneath::Button, Beneath::Line, Beneath::EveryPlace, Beneath::OnceSettled}) {
+    enum class Beneath { Button, Line, EveryPlace, OnceSettled, ToldAgain };
+    for (const Beneath beneath :
+         {Beneath::Button, Beneath::Line, Beneath::EveryPlace, Beneath::OnceSettled, Beneath::ToldAgain}) {
         SCOPED_TRACE(static_cast<int>(beneath));
         showTips("任命成功");
         advance(0.5);
@@ -1157,7 +1159,9 @@ TEST_F(PromptsTest, AToastThatMustLeaveItsPlaceFadesOutAndComesUpAtTheNewOne) {
         putBeneath();
         std::optional<Vec2> last;
         int moves = 0;
-        for (int frame = 0; frame < (beneath == Beneath::OnceSettled ? 105 : 90) && findShown("任命成功"); ++frame) {
+        const bool longer = beneath == Beneath::OnceSettled || beneath == Beneath::ToldAgain;
+        for (int frame = 0; frame < (longer ? 105 : 90) && findShown("任命成功"); ++frame) {
+            if (beneath == Beneath::ToldAgain && frame == 50) showTips("任命成功");
             advance(1.0 / 60);
             if (opacityOf(*strip) < 32) {
                 last.reset();
@@ -1171,7 +1175,8 @@ TEST_F(PromptsTest, AToastThatMustLeaveItsPlaceFadesOutAndComesUpAtTheNewOne) {
             last = at;
             // Each place it comes to stand at gets a button too: soon, or the fourth once it has stood at its third
             // for a third of a second.
-            if ((beneath == Beneath::EveryPlace && frame % 20 == 19 && added.size() < 5) ||
+            const bool everyPlace = beneath == Beneath::EveryPlace || beneath == Beneath::ToldAgain;
+            if ((everyPlace && frame % 20 == 19 && added.size() < 5) ||
                 (beneath == Beneath::OnceSettled && (frame == 19 || frame == 39 || frame == 79))) {
                 putBeneath();
             }
@@ -1180,7 +1185,7 @@ TEST_F(PromptsTest, AToastThatMustLeaveItsPlaceFadesOutAndComesUpAtTheNewOne) {
             EXPECT_FALSE(findShown("任命成功"));
             EXPECT_EQ(moves, 3);
         } else {
-            EXPECT_EQ(moves, beneath == Beneath::OnceSettled ? 4 : 1);
+            EXPECT_EQ(moves, beneath == Beneath::ToldAgain ? 5 : beneath == Beneath::OnceSettled ? 4 : 1);
             ASSERT_TRUE(findShown("任命成功"));
             for (const Ref<Node>& under : added)
                 EXPECT_TRUE(strip->getWorldBox().intersection(under->getWorldBox()).empty());
