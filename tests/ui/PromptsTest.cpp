@@ -348,23 +348,30 @@ TEST_F(PromptsTest, TheStartUpsToastsStandTogether200BelowTheTop) {
 }
 
 // As the debug build's loading time, told as the start-up ends: the harbour comes beneath it with its activity bar
-// where it stands, and it moves off the bar's button rather than stand over it for the rest of its time.
-TEST_F(PromptsTest, AStartUpsToastMovesOffAButtonThatComesBeneathIt) {
-    TipsManager::get().startingUp();
-    showTips("0.37");
-    advance(0.5);
-    const Node* word = findShown("0.37");
-    ASSERT_TRUE(word);
-    const Node& strip = *word->getParent()->findChild("word_bg");
-    Button& icon = SceneHelper::get().getLayer(BASE_LYAER).add<Button>();
-    icon.setContentSize({80, 80});
-    icon.setPosition(strip.getWorldBox().center() + Vec2{20, 10});
-    TipsManager::get().gameReady();
-    // It looks every quarter of a second, and fades out and in again at its new place.
-    advance(0.5);
-    EXPECT_TRUE(strip.getWorldBox().intersection(icon.getWorldBox()).empty()) << strip.getWorldBox().center().y;
-    advance(10);
-    icon.removeFromParent();
+// where it stands, and it moves off the bar's button rather than stand over it for the rest of its time; and as a
+// failed request's word when the game's notice opens beneath it, it moves off the notice's lines where the window has
+// room.
+TEST_F(PromptsTest, AStartUpsToastMovesOffAButtonOrALineThatComesBeneathIt) {
+    for (const bool line : {false, true}) {
+        SCOPED_TRACE(line ? "a line" : "a button");
+        TipsManager::get().startingUp();
+        showTips("0.37");
+        advance(0.5);
+        const Node* word = findShown("0.37");
+        ASSERT_TRUE(word);
+        const Ref<Node> strip(word->getParent()->findChild("word_bg"));
+        Node& layer = SceneHelper::get().getLayer(BASE_LYAER);
+        Node& under = line ? static_cast<Node&>(layer.add<Label>("充值不会产生任何费用，钻石会立即到账。", 22))
+                           : static_cast<Node&>(layer.add<Button>());
+        if (!line) under.setContentSize({80, 80});
+        under.setPosition(strip->getWorldBox().center() + Vec2{20, line ? 0 : 10});
+        TipsManager::get().gameReady();
+        // It looks every quarter of a second, and fades out and in again at its new place.
+        advance(0.5);
+        EXPECT_TRUE(strip->getWorldBox().intersection(under.getWorldBox()).empty()) << strip->getWorldBox().center().y;
+        advance(10);
+        under.removeFromParent();
+    }
 }
 
 TEST_F(PromptsTest, ToastsOnAScreenFullOfButtonsCoverNoneAndStayInTheWindow) {

@@ -530,13 +530,14 @@ void TipsManager::showAlone(TextPieces pieces, bool showBg) {
     toast.setPosition({winCenter().x, winSize().height + kStartupTipsY});
     toast.play();
     // One that still stands as the first screens come, as the harbour's activity bar or a dialog's title beneath it,
-    // moves off their controls and headings.
+    // moves off their controls and headings, and off the lines of a notice where the window has room for it.
     toast.every(kClearPlaceRecheck, [&toast, width] {
         // By its first look it has stood a while.
         toast.drawing();
         if (toast.moving() || toast.moves() >= kMostMoves) return;
         const Reading reading;
-        if (const auto place = placeToMoveTo(boxAt(toast.getPosition(), width), {.layer = beneathLayer}))
+        if (const auto place =
+                placeToMoveTo(boxAt(toast.getPosition(), width), {.layer = beneathLayer, .sparesTexts = true}))
             toast.standAt(place->centre);
     });
 }
