@@ -21,7 +21,8 @@ int main(int argc, char** argv) {
     addRoleCreationOption(app, options.roleCreation);
     CLI11_PARSE(app, argc, argv);
 
-    auto window = DesktopWindow::open({.size = options.size});
+    // The game's own name, which the window's caption shows to the player.
+    auto window = DesktopWindow::open({.title = "Quorvant", .size = options.size});
     if (!window) {
         logError("Zorvy cannot open its window: {}", window.error().message);
         return EXIT_FAILURE;

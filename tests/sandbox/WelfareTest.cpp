@@ -27,6 +27,22 @@ TEST_F(WelfareTest, ASignInBelowItsVipLevelIsToppedUpOnceAfterARecharge) {
     EXPECT_EQ(holding(day.type, day.Item_id), before + 2 * day.Item_num);
 }
 
+TEST_F(WelfareTest, TheLoginVipGiftsOpenTheDayAfterRegistrationAndAWeekAfterIt) {
+    start(PlayerKind::New);
+    clock.advance(startOfDay() + 23 * kHour - now());
+    enum { Done, Claimed, NotNow };
+    // Late on the registration day, the next day, the next day again, late on the seventh day, the eighth.
+    const std::pair<std::int64_t, int> claims[] = {
+        {0, NotNow}, {kDay, Done}, {0, NotNow}, {5 * kDay, NotNow}, {kDay, Done}, {0, Claimed},
+    };
+    for (std::size_t step = 0; step < std::size(claims); ++step) {
+        clock.advance(static_cast<double>(claims[step].first));
+        request("DceActivity", "id: 11");
+        EXPECT_EQ(last<pb::DseActivity>().res(), claims[step].second) << "claim " << step;
+    }
+    EXPECT_EQ(saved<pb::DseActivityData>().loginvip(), 7);
+}
+
 TEST_F(WelfareTest, EachMonthCardIsReportedInItsOwnMessage) {
     start(PlayerKind::New);
     recharge(7);

@@ -139,10 +139,12 @@ bool AnswerData::isTimeout() {
     return true;
 }
 
+// The open question, unless the player has answered it, is given up with no score, and the timer stops: also on the
+// day's first question, whose record has no time of an answer yet, so that nothing is answered for a player who left.
 void AnswerData::setBreakIndex() {
-    if (!_questionRank.has_answertime()) return;
     _hasBreak = Answering::BrokenOff;
-    if (_questionRank.answerindex() != _curQuestion) sendAnswer(_curQuestion, _selectID);
+    const bool answered = _click == _curQuestion || _questionRank.answerindex() == _curQuestion;
+    if (!answered) sendAnswer(_curQuestion, _selectID);
     unScheduler();
     _firstIndex = Resume::Undecided;
     postEvent(event::Refresh_Answer_Clear{});

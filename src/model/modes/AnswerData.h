@@ -13,8 +13,8 @@ namespace zorvy {
 
 struct QuestionLibDataTemplate;
 
-/// The daily quiz: its hours, the question timer that runs on behind a closed screen, the verdict on each answer, and
-/// giving up the question that was open when the app closed. Questions and answers are numbered from 1, as on the wire.
+/// The daily quiz: its hours, the hidden question timer, the verdict on each answer, and giving up the question that
+/// was open when the player left the quiz or the app closed. Questions and answers are numbered from 1, as on the wire.
 class AnswerData : public Model<AnswerData> {
 public:
     static constexpr int CONST_QUESTION_MAX = 20;

@@ -12,12 +12,9 @@
 #include "model/guild/GuildBossManager.h"
 #include "model/guild/GuildInfo.h"
 #include "model/guild/GuildRedPacketData.h"
-#include "model/guild/GuildWarData.h"
 #include "model/player/IconInfo.h"
 #include "model/player/PlayerData.h"
 #include "model/social/ChatData.h"
-#include "routes/GuildRoutes.h"
-#include "routes/Router.h"
 #include "screens/guild/GuildBossScreens.h"
 #include "screens/guild/GuildBuilding.h"
 #include "screens/guild/GuildManagement.h"
@@ -146,10 +143,8 @@ void GuildView_Info::bindButtons() {
     });
     onClick("button_boss", [this] { openBoss(); });
     onClick("button_packet", [] { openScreen<LA_GuildRedPacketViewLogic>(); });
-    onClick("button_war", [] {
-        if (!canOpen<route::GuildWar>()) return showTips(getLang("暂未开启,敬请期待"));
-        GuildWarData::get().openView();
-    });
+    // The guild war is entered from its icon on the home screen; this button only tells that it is yet to come.
+    onClick("button_war", [] { showTips(getLang("暂未开启,敬请期待")); });
     onClick("button_chat", [] {
         ChatData::get()._curLable = ChatData::LABEL::GUILD;
         postEvent(event::Chat_Open{});

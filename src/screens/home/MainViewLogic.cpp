@@ -101,7 +101,11 @@ MainViewLogic::MainViewLogic(BaseScene1ViewLogic& harbour)
 MainViewLogic::~MainViewLogic() = default;
 
 void MainViewLogic::initEventListener() {
-    registerEventListener<event::UserDataUpdate>([this] { refreshView(); });
+    registerEventListener<event::UserDataUpdate>([this] {
+        refreshView();
+        // The server may close the knockout while its entry stands.
+        if (PlayerData::get().contestclose) showMode("btn_tournament", false);
+    });
     registerEventListener<event::EventRename>([this] { showPlayer(); });
     registerEventListener<event::UpdateNextFunction>([this] { showNextFunction(); });
     registerEventListener<event::AwardCenter_UpdateMainView>([this] { showOwnDots(); });

@@ -63,9 +63,11 @@ void AnswerViewLogic::onOpen() {
 
 void AnswerViewLogic::onClose() {
     if (!answering_) return;
-    // The question's timer runs on; coming back within its thirty seconds continues it.
+    // Leaving breaks the quiz off: the open question is given up, and nothing is answered for the player while away.
+    // Coming back within the time that its timer had left gives the next question what remains of it.
     quiz()._outTime = Time::getTime();
     quiz()._countdownTime = quiz().getCurCountTime().value_or(0);
+    quiz().setBreakIndex();
 }
 
 void AnswerViewLogic::refresh() {

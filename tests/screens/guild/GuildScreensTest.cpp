@@ -25,6 +25,8 @@
 #include "protocol/guild_boss.pb.h"
 #include "protocol/red_packet.pb.h"
 #include "protocol/shop.pb.h"
+#include "routes/GuildRoutes.h"
+#include "routes/Router.h"
 #include "screens/guild/GuildBossScreens.h"
 #include "screens/guild/GuildBuilding.h"
 #include "screens/guild/GuildInfoTab.h"
@@ -35,6 +37,7 @@
 #include "screens/guild/GuildViewLogic.h"
 #include "screens/guild/Install.h"
 #include "tables/GuildTables.h"
+#include "tests/support/FakePrompts.h"
 #include "tests/support/Recorders.h"
 #include "tests/support/ScreenTest.h"
 #include "ui/screen/ScreenMetrics.h"
@@ -273,6 +276,32 @@ TEST_F(GuildScreenTest, TheHubAsksForATabsDataOnceInFiveSeconds) {
     advance(GuildViewLogic::kRequestGap);
     hub.SwitchMenu(GuildViewLogic::kInfo);
     EXPECT_EQ(sentCount("DceGuildData"), 2);
+}
+
+TEST_F(GuildScreenTest, TheInformationTabsWarButtonOnlySaysTheWarIsYetToCome) {
+    FakePrompts& prompts = FakePrompts::install();
+    bool warOpened = false;
+    Router::get().add<route::GuildWar>([&warOpened] { warOpened = true; });
+    PlayerData::get().level = 80;
+    joinAs(GuildInfo::kLeader);
+    openScreen<GuildViewLogic>();
+    joinAs(GuildInfo::kLeader);
+    // The hub's other requests, whose busy overlay would take the tap.
+    server.push<pb::DseGuildApplyList>();
+    server.push<pb::DseGuildMemberList>();
+    server.push<pb::DseGuildList>();
+    server.push<pb::DseGuildBossStatus>();
+    server.push<pb::DseRedPacketDailyData>();
+    server.push<pb::DseRedPacketReturnData>();
+    server.push<pb::DseRedPacketRobData>();
+    server.push<pb::DseRedPacketSendData>();
+    settle();
+    server.clearSent();
+    tap("button_war");
+    settle();
+    EXPECT_EQ(prompts.lastToast(), "暂未开启,敬请期待");
+    EXPECT_FALSE(warOpened);
+    EXPECT_TRUE(server.sentNames().empty());
 }
 
 TEST_F(GuildScreenTest, WithoutAGuildTheHubSendsPlayersHome) {

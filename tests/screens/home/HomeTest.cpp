@@ -515,6 +515,21 @@ TEST_F(HomeTest, ModesThatComeWhileTheRowGlidesEachEndInAPlaceOfTheirOwn) {
               (std::vector<std::string>{"擂台赛", "巅峰赛", "地上最强"}));
 }
 
+// A server that closes the knockout while its entry stands takes the entry away with the player's record.
+TEST_F(HomeTest, TheKnockoutsEntryGoesWhenTheServerClosesIt) {
+    showHome(80);
+    postEvent(event::Tournament_Icon_Show{});
+    advance(1);
+    ASSERT_NE(findShown("btn_tournament"), nullptr);
+    postEvent(event::UserDataUpdate{});
+    advance(1);
+    ASSERT_NE(findShown("btn_tournament"), nullptr);
+    PlayerData::get().contestclose = true;
+    postEvent(event::UserDataUpdate{});
+    advance(1);
+    EXPECT_EQ(findShown("btn_tournament"), nullptr);
+}
+
 // The quiz and the two tournaments have entries of their own among the modes; their switch records open no activity.
 TEST_F(HomeTest, TheQuizAndTheTournamentsStayOffTheActivityBar) {
     addActivityScreens();

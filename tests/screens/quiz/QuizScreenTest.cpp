@@ -1,8 +1,10 @@
 #include <fmt/format.h>
 
 #include "components/Install.h"
+#include "core/EventSystem.h"
 #include "core/ServerConfig.h"
 #include "core/Time.h"
+#include "core/events/ContestEvents.h"
 #include "engine/widgets/Button.h"
 #include "model/modes/AnswerData.h"
 #include "protocol/quiz.pb.h"
@@ -13,6 +15,10 @@
 
 namespace zorvy {
 namespace {
+
+using testing::_;
+using testing::ElementsAre;
+using testing::StartsWith;
 
 class QuizScreenTest : public ScreenTest, public testing::WithParamInterface<int> {
 protected:
@@ -33,6 +39,23 @@ protected:
         const auto* start = dynamic_cast<const Button*>(findShown("btn_start"));
         return start && start->isEnabled();
     }
+
+    std::vector<pb::DceQuestionAnswer> answers() const { return server.sent<pb::DceQuestionAnswer>(); }
+    std::vector<std::string> answerTexts() const {
+        std::vector<std::string> texts;
+        for (const pb::DceQuestionAnswer& answer : answers()) texts.push_back(answer.ShortDebugString());
+        return texts;
+    }
+
+    /// Lets time pass while the server answers every answer, too late, as it does once a question's time is up.
+    void passAnswering(double seconds) {
+        for (double passed = 0; passed < seconds; passed += 1) {
+            advance(1);
+            for (; replied_ < answers().size(); ++replied_) server.push<pb::DseQuestionAnswer>("res: 6");
+        }
+    }
+
+    std::size_t replied_ = 0;
 };
 
 INSTANTIATE_TEST_SUITE_P(DeviceZones, QuizScreenTest, testing::Values(8, 0));
@@ -71,6 +94,62 @@ TEST_P(QuizScreenTest, TheLobbyFollowsTheHoursAndTheDayWhileOpen) {
         EXPECT_EQ(textOf("txt_state"), instant.note) << Time::toString(instant.time);
         if (instant.note != done) EXPECT_EQ(startsToday(), instant.open) << Time::toString(instant.time);
     }
+}
+
+// Leaving the quiz in the middle of a question gives that question up at once, with no score, and the player answers
+// nothing more while the quiz is away: on the day's first question, whose record has no time of an answer yet, and
+// on a later one.
+TEST_P(QuizScreenTest, LeavingTheQuizGivesUpTheOpenQuestionOnce) {
+    open(route::Answer{});
+    settle();
+    server.push<pb::DseQuestionList>("questionlist: [1, 2, 3, 4]");
+    server.push<pb::DseQuestionRank>("finish: false");
+    settle();
+    tap("btn_start");
+    EXPECT_EQ(textOf("txt_number"), "第1/20题");
+    tap("btn_close");
+    settle();
+    const auto givenUpFirst = ElementsAre("answer: 0 id: 1 score: 0");
+    EXPECT_THAT(answerTexts(), givenUpFirst);
+    passAnswering(95);
+    EXPECT_THAT(answerTexts(), givenUpFirst) << "no answers while the quiz is away";
+
+    open(route::Answer{});
+    settle();
+    server.push<pb::DseQuestionList>("questionlist: [1, 2, 3, 4]");
+    server.push<pb::DseQuestionRank>(fmt::format("finish: false answerindex: 1 answertime: {}", at(12, 0, 5)));
+    settle();
+    tap("btn_start");
+    EXPECT_EQ(textOf("txt_number"), "第2/20题");
+    tap("btn_answer2");
+    ASSERT_EQ(answers().size(), 2u);
+    EXPECT_EQ(answers()[1].id(), 2);
+    server.push<pb::DseQuestionAnswer>("res: 0");
+    ++replied_;
+    server.push<pb::DseQuestionRank>(fmt::format("finish: false answerindex: 2 answertime: {}", at(12, 2)));
+    EXPECT_EQ(textOf("txt_number"), "第3/20题");
+    settle();
+    tap("btn_close");
+    settle();
+    const auto givenUpThird = ElementsAre(_, _, "answer: 0 id: 3 score: 0");
+    EXPECT_THAT(answerTexts(), givenUpThird);
+    passAnswering(95);
+    EXPECT_THAT(answerTexts(), givenUpThird) << "no answers while the quiz is away";
+
+    // A question answered just before the connection's dialog closes the quiz is not answered again while its reply
+    // is on its way.
+    open(route::Answer{});
+    settle();
+    server.push<pb::DseQuestionList>("questionlist: [1, 2, 3, 4]");
+    server.push<pb::DseQuestionRank>(fmt::format("finish: false answerindex: 3 answertime: {}", at(12, 2)));
+    settle();
+    tap("btn_start");
+    EXPECT_EQ(textOf("txt_number"), "第4/20题");
+    tap("btn_answer1");
+    postEvent(event::Answer_Close{});
+    settle();
+    passAnswering(95);
+    EXPECT_THAT(answerTexts(), ElementsAre(_, _, _, StartsWith("answer: 1 id: 4 ")));
 }
 
 }  // namespace

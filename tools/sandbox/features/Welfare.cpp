@@ -148,10 +148,16 @@ Claim claimNextDayShip(Rewards& rewards) {
     return Claim::Done;
 }
 
+// The days after the registration day's midnight at which each gift opens, as the client counts down to them: the
+// first at the next midnight, the second a week after it. The table's day is the flag a claim leaves, not this wait.
+int vipGiftWaitDays(const LoginVipTemplate& gift) {
+    return gift.index == 1 ? 1 : 7;
+}
+
 Claim claimVipPoints(Rewards& rewards) {
     for (const LoginVipTemplate& gift : LoginVipTemplate::all()) {
         if (gift.day <= flags().loginvip()) continue;
-        if (player().regtime() >= startOfDay() - (gift.day - 2) * kDay) return Claim::NotNow;
+        if (player().regtime() >= startOfDay() - (vipGiftWaitDays(gift) - 1) * kDay) return Claim::NotNow;
         flags().set_loginvip(gift.day);
         rewards = {{RewardKind::VipPoint, 0, gift.vipexp}};
         return Claim::Done;
