@@ -78,12 +78,21 @@ std::string installationUuid() {
 
 }  // namespace
 
+namespace {
+constexpr std::string_view kWindowsModel = "windows";
+}
+
 const std::string& DeviceHelper::getDeviceType() {
     if (!deviceType_) {
-        const std::string model = HostInfo::get().isDesktop() ? "windows" : askDevice("getDeviceType").value_or("");
+        const std::string model =
+            HostInfo::get().isDesktop() ? std::string(kWindowsModel) : askDevice("getDeviceType").value_or("");
         deviceType_ = formEncode(base64Encode(withoutSeparators(model)));
     }
     return *deviceType_;
+}
+
+bool DeviceHelper::isWindowsType() {
+    return getDeviceType() == formEncode(base64Encode(kWindowsModel));
 }
 
 std::string DeviceHelper::getDeviceUUID() {

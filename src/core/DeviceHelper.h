@@ -19,6 +19,8 @@ class DeviceHelper : public Service<DeviceHelper> {
 public:
     /// The model, in Base64 and form-encoded.
     const std::string& getDeviceType();
+    /// Whether the model is that of a desktop, which plays no videos.
+    bool isWindowsType();
     std::string getDeviceUUID();
     /// The advertising identifier on iOS; empty elsewhere.
     std::string getIDFV();

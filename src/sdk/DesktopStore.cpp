@@ -12,6 +12,7 @@
 #include "core/Utils.h"
 #include "core/events/SdkEvents.h"
 #include "host/Http.h"
+#include "net/NetLoadingViewLogic.h"
 #include "net/WebConfig.h"
 #include "net/WebForm.h"
 #include "sdk/QuickSdkHelper.h"
@@ -81,10 +82,13 @@ void DesktopStore::pay(const BridgeCall& call) {
         .add("productId", argument<std::int64_t>(call, kProductId))
         .add("amount", argument<std::int64_t>(call, kPrice))
         .add("orderId", argument<std::string>(call, kOrderId));
+    // The payment is awaited as every web request is, so that what follows it comes on an unbroken wait.
+    NetLoadingViewLogic::get().show();
     Http::get().send({.method = HttpMethod::Post,
                       .url = Config::get().webUrl + std::string(WebConfig::getPath(WebMessageType::DESKTOP_PAY)),
                       .body = form.text()},
                      [](const HttpResponse& response) {
+                         NetLoadingViewLogic::get().hide();
                          const bool credited = response.succeeded() && readReport(response.body)["code"] == "0";
                          showTips(getLang(credited ? "支付成功" : "支付失败"), credited ? palette::good : kTipsRed);
                          if (!credited) postEvent(event::Purchase_Dropped{});

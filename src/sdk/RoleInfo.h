@@ -24,6 +24,8 @@ struct RoleInfo {
     int head = 0;
     std::int64_t cash = 0;
     std::int64_t power = 0;
+    /// 0 until the server's first player record, and the stores are told that 0 as it is: the record always holds a
+    /// time, so a store's stand-in for a record without one never comes into play.
     std::int64_t regtime = 0;
     bool created = false;
     std::set<int> rechargedProducts;

@@ -98,6 +98,14 @@ TEST_F(EventsTest, TheQuizTakesEachQuestionOnceAndInTurn) {
     EXPECT_EQ(last<pb::DseQuestionRank>().answerindex(), 1);
     request("DceQuestionAnswer", "id: 1 answer: 1 score: 8");
     EXPECT_EQ(last<pb::DseQuestionAnswer>().res(), 6);
+
+    // Left unfinished, the quiz ends with its day: the next day's begins from its first question.
+    clock.advance(kDay);
+    request("DceQuestionRank");
+    EXPECT_EQ(last<pb::DseQuestionRank>().answerindex(), 0);
+    EXPECT_EQ(last<pb::DseQuestionRank>().score(), 0);
+    request("DceQuestionAnswer", "id: 1 answer: 1 score: 8");
+    EXPECT_EQ(last<pb::DseQuestionAnswer>().res(), 0);
 }
 
 TEST_F(EventsTest, AnEscortPaysItsGoldWhenItsRunEnds) {

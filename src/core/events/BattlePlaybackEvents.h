@@ -24,7 +24,10 @@ struct Battle_Start_Info {
     const pb::DseBattleStart* start = nullptr;
 };
 
-struct Battle_Start {};
+/// One of the two signals that start a battle: the scene's, once both fleets stand, or a record's.
+struct Battle_Start {
+    bool fleetsStand = false;
+};
 struct Battle_Play_Round {};
 struct Battle_Play_Action {};
 

@@ -11,7 +11,6 @@
 #include "model/activity/ActivityManager.h"
 #include "model/activity/LimitActivityData.h"
 #include "model/activity/Replies.h"
-#include "model/player/BagData.h"
 #include "model/player/PlayerData.h"
 #include "protocol/system.pb.h"
 #include "routes/WelfareRoutes.h"
@@ -39,7 +38,7 @@ void showMonthReward() {
     if (!day) return;
     const bool doubled = ActivityManager::get()._isVipDouble == ActivityManager::MonthClaim::Normal;
     const int count = std::max(day->Item_num, 1) * (doubled ? 2 : 1);
-    std::string text = BagData::getDropInfo(day->reward()).name;
+    std::string text = ActivityManager::signMonthReward(*day).name;
     if (count > 1) {
         text = tableOfRewardKind(day->type) ? fmt::format("{}x{}", text, count) : fmt::format("{}{}", count, text);
     }

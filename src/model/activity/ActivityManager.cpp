@@ -3,9 +3,14 @@
 #include "core/Time.h"
 #include "core/events/ActivityEvents.h"
 #include "model/activity/ActivityData.h"
+#include "model/player/BagData.h"
 #include "model/player/PlayerData.h"
+#include "tables/CaptainTables.h"
+#include "tables/CrewTables.h"
+#include "tables/MedalTables.h"
 #include "tables/PartsTables.h"
 #include "tables/ShipKinds.h"
+#include "tables/ShipTables.h"
 #include "tables/WelfareTables.h"
 
 namespace zorvy {
@@ -115,6 +120,22 @@ const MonthSignInTemplate* ActivityManager::GetSignMonthDayRewardData() {
     const auto days = ActivityData::GetSignMonthData(Time::getDate().month);
     const auto day = std::ranges::find(days, flags().monthsigntake(), &MonthSignInTemplate::index);
     return day == days.end() ? nullptr : *day;
+}
+
+DropInfo ActivityManager::signMonthReward(const MonthSignInTemplate& day) {
+    DropInfo info = BagData::getDropInfo(day.reward());
+    const auto ownName = [&info]<typename Pieces>(const Pieces* piece) {
+        if (piece && !piece->name.empty()) info.name = piece->name;
+    };
+    switch (info.type) {
+        case RewardKind::TankPiece: ownName(TankPieceDataTemplate::find(info.id)); break;
+        case RewardKind::PartPiece: ownName(PartspiecesTemplate::find(info.id)); break;
+        case RewardKind::MedalPiece: ownName(MedalpiecesTemplate::find(info.id)); break;
+        case RewardKind::CaptainPiece: ownName(CaptainPieceDataTemplate::find(info.id)); break;
+        case RewardKind::CrewPiece: ownName(CrewPiecesDataTemplate::find(info.id)); break;
+        default: break;
+    }
+    return info;
 }
 
 bool ActivityManager::isShowGrowUpItem(int id) {

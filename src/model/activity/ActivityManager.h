@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/activity/ActivityType.h"
+#include "model/player/Rewards.h"
 #include "net/Model.h"
 #include "tables/Reward.h"
 
@@ -54,6 +55,9 @@ public:
     static std::optional<int> nextRewardLevel();
     /// The month's sign-in that was claimed last, or null.
     static const MonthSignInTemplate* GetSignMonthDayRewardData();
+    /// What a day of the monthly sign-in pays, as its panel and its toast name it: pieces by their own name, so
+    /// that a day of pieces does not read as whole ships.
+    static DropInfo signMonthReward(const MonthSignInTemplate& day);
     /// False for a row of the growth plan that has been claimed.
     static bool isShowGrowUpItem(int id);
     /// Whether a reward's icon gets the glowing frame.

@@ -18,8 +18,6 @@ namespace zorvy {
 namespace {
 
 constexpr std::array<float, 3> BATTLE_SPEED{1.2f, 1.5f, 1.8f};
-/// One from the scene, when its fleets stand, and one from the record.
-constexpr int kStartSignals = 2;
 constexpr double kIntroDelay = 1;
 constexpr double kPlayDelay = .6;
 constexpr double kAttackDelay = .1;
@@ -45,7 +43,7 @@ void BattleLogic::init() {
         dumpBattleMessage(*local.info, "bat_BattleInfo2.txt");
         takeRecord(*local.info);
     });
-    registerEventListener<Battle_Start>([this] { onStartSignal(); });
+    registerEventListener<Battle_Start>([this](const Battle_Start& signal) { onStartSignal(signal.fleetsStand); });
     registerEventListener<Battle_Speed_Init>([this](const Battle_Speed_Init& speed) {
         if (isSpeedLevel(speed.level)) _battleSpeed = speed.level;
     });
@@ -71,7 +69,7 @@ void BattleLogic::init() {
 }
 
 void BattleLogic::uninit() {
-    if (cursor_.startSignals >= kStartSignals) restoreSpeedAndMusic();
+    if (started()) restoreSpeedAndMusic();
     stop();
     unregisterListeners();
 }
@@ -103,14 +101,16 @@ void BattleLogic::setSpeed(int level) {
 
 void BattleLogic::takeRecord(const pb::BattleInfo& record) {
     // The cursor points into the record that is playing.
-    if (cursor_.startSignals >= kStartSignals) return;
+    if (started()) return;
     _battleInfo = record;
     BattleStage::get().preloadSkills(_battleInfo);
     postEvent(event::Battle_Start{});
 }
 
-void BattleLogic::onStartSignal() {
-    if (++cursor_.startSignals != kStartSignals) return;
+void BattleLogic::onStartSignal(bool fleetsStand) {
+    if (started()) return;
+    (fleetsStand ? cursor_.fleetsStand : cursor_.recordHeard) = true;
+    if (!started()) return;
     if (!_battleInfo.roundlist().empty()) {
         _damageList = damageShown(_battleInfo, BattleManager::get()._dseBattleStart.message);
     }

@@ -31,7 +31,10 @@ public:
 
 private:
     struct Cursor {
-        int startSignals = 0;
+        /// The two signals that start the playback: the scene's, and a record's. Either counts once, so that records
+        /// heard after a battle's end do not start it again over the finished scene.
+        bool fleetsStand = false;
+        bool recordHeard = false;
         bool playing = false;
         int nextRound = 0;
         int nextAction = 0;
@@ -42,7 +45,8 @@ private:
     };
 
     void takeRecord(const pb::BattleInfo& record);
-    void onStartSignal();
+    void onStartSignal(bool fleetsStand);
+    bool started() const { return cursor_.fleetsStand && cursor_.recordHeard; }
     void setSpeed(int level);
     void startPlay();
     void playRound();

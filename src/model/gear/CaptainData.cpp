@@ -19,6 +19,13 @@ namespace {
 /// How a commander list applies.
 enum class ListSignal { Whole = 0, Changed = 1, Removed = 2 };
 
+/// A rank above marshal, which no commander can hold, is kept as marshal, so that every screen names and counts it so.
+pb::CaptainData withinRanks(pb::CaptainData captain) {
+    if (captain.militaryrank() > CaptainData::CAPTAIN_MILITARY_MAX)
+        captain.set_militaryrank(CaptainData::CAPTAIN_MILITARY_MAX);
+    return captain;
+}
+
 /// Whether the code is a failure. If so, toasts its text.
 bool refused(int code) {
     if (code != 0) showTips(CaptainRules::getErrorInfo(code));
@@ -46,16 +53,17 @@ void CaptainData::setCaptainList(const pb::DseCaptainList& message) {
     if (!message.has_nsignal()) return;
     const auto signal = static_cast<ListSignal>(message.nsignal());
     if (signal == ListSignal::Whole) {
-        captains_.assign(message.captainlist().begin(), message.captainlist().end());
+        captains_.clear();
+        for (const pb::CaptainData& captain : message.captainlist()) captains_.push_back(withinRanks(captain));
         ++wholeLists_;
         return;
     }
     for (const pb::CaptainData& captain : message.captainlist()) {
         const auto held = std::ranges::find(captains_, captain.id(), &pb::CaptainData::id);
         if (held == captains_.end()) {
-            if (signal == ListSignal::Changed) captains_.push_back(captain);
+            if (signal == ListSignal::Changed) captains_.push_back(withinRanks(captain));
         } else if (signal == ListSignal::Changed) {
-            *held = captain;
+            *held = withinRanks(captain);
         } else if (signal == ListSignal::Removed) {
             captains_.erase(held);
         }

@@ -173,7 +173,10 @@ void GuildWarData::findPlayerAmongParticipants() {
 
 void GuildWarData::followGuild() {
     const std::string previous = std::exchange(guildId_, GuildInfo::get().getSelfID());
-    if (GuildInfo::isGuildId(previous) && previous != guildId_) forgetWar();
+    if (!GuildInfo::isGuildId(previous) || previous == guildId_) return;
+    forgetWar();
+    // The war of a guild that the player has left is no longer his to enter from home.
+    checkShowQuickTime();
 }
 
 void GuildWarData::forgetWar() {

@@ -2,9 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "core/Scheduler.h"
 #include "core/events/AppEvents.h"
 #include "core/events/MenuEvents.h"
+#include "core/events/PlayerEvents.h"
 #include "model/modes/TournamentData.h"
 #include "model/player/PlayerData.h"
 #include "net/HeartBeatManager.h"
@@ -31,6 +34,12 @@ void TournamentCDHelper::init() {
     Scheduler::get().scheduleOnce([this] { check(); }, kFirstCheckDelay);
     registerEventListener<event::enterGameFromeBackGround>([this] {
         if (PlayerData::get().getGameIsStart()) check();
+    });
+    // A server that opens the knockout again offers its entry at once within its hours, or when it falls due.
+    closed_ = PlayerData::get().contestclose;
+    registerEventListener<event::UserDataUpdate>([this] {
+        const bool closed = PlayerData::get().contestclose;
+        if (std::exchange(closed_, closed) && !closed) check();
     });
 }
 

@@ -37,6 +37,7 @@ private:
     static bool mayEnter();
 
     bool initialised_ = false;
+    bool closed_ = false;  ///< the server's switch as last heard
     int startHour_ = 0;
     int startMinute_ = 0;
     Alarm entry_;

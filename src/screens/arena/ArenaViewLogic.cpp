@@ -14,6 +14,7 @@
 #include "model/arena/ArenaManage.h"
 #include "model/arena/ContendData.h"
 #include "model/arena/RankData.h"
+#include "model/fleet/FormationData.h"
 #include "model/player/PlayerData.h"
 #include "routes/FleetRoutes.h"
 #include "routes/OpenIfBuilt.h"
@@ -58,7 +59,8 @@ void ArenaViewLogic::onOpen() {
     showPortrait(node("img_zijitouxiang"), portrait);
     text("txt_zijimingzi").setString(PlayerData::get().name);
 
-    onClick("CheckBox_pk", [] { open(route::TeamFormation{}); });
+    // The arena fights with the fleet bound to its own mode, so that is the one this button chooses.
+    onClick("CheckBox_pk", [] { open(route::TeamFormation{FORMATION_ID_8}); });
     onClick("CheckBox_shop", openShop);
     onClick("CheckBox_rank", [] { RankData::get().openView(RankData::_CONST_PVP); });
     BaseInfoHelper::showTopMiddle(*this);

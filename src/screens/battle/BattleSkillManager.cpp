@@ -21,7 +21,11 @@ void BattleSkillManager::play(const SkillRecord& skill) {
         screen->openView(&SceneHelper::get().getLayer(BATTLE_EFFECT_LYAER), &scene_);
     }
     heldAttack_ = skill.salvo ? nullptr : skill.fire;
-    screen->reset(skill);
+    if (screen->reset(skill)) return;
+    // Nothing announces the skill of a ship that has left the sea, and its attack goes on at once, so that the battle
+    // does not wait for it: its targets are shown their hits without its shots.
+    heldAttack_ = skill.fire;
+    end(false);
 }
 
 void BattleSkillManager::end(bool dropAttack) {

@@ -131,7 +131,7 @@ void BattleViewLogic::setBattle(bool replay) {
     setUpSide(false);
     setUpSide(true);
     setAllOpacity(255);
-    postEvent(event::Battle_Start{});
+    postEvent(event::Battle_Start{.fleetsStand = true});
 }
 
 void BattleViewLogic::clearUnits() {

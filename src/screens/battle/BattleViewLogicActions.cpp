@@ -29,7 +29,11 @@ void BattleViewLogic::activeTank(const pb::BattleAction& action, bool active) {
 }
 
 void BattleViewLogic::playAttack(const pb::BattleAction& action) {
-    const auto isAfloat = [](TankLogic* unit) { return unit && !unit->isDead() && unit->isVisible(); };
+    // A ship that has left the sea, as a reserve that came in does at the battle's end, is not there for a record that
+    // still names it.
+    const auto isAfloat = [](TankLogic* unit) {
+        return unit && unit->isOnSea() && !unit->isDead() && unit->isVisible();
+    };
     AttackData data{action.skillid(), {}, &getView(), &bullets_, reportTargetDone};
     for (const pb::BattleUnit& target : action.targetlist()) {
         TankLogic* unit = findUnit(target.id());

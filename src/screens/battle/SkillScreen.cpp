@@ -60,10 +60,10 @@ void SkillScreen::onOpen() {
     setFrameEventCallFunc([this](const std::string& name) { handleTitleEvent(name); });
 }
 
-void SkillScreen::reset(const SkillRecord& skill) {
+bool SkillScreen::reset(const SkillRecord& skill) {
     clear();
     // A ship that is no longer on the sea has nothing to light and no place to announce it from.
-    if (!skill.from->getView().getParent()) return;
+    if (!skill.from->getView().getParent()) return false;
     skill_ = skill;
     setVisible(true);
     scene_.setAllOpacity(kDimmedOpacity);
@@ -71,6 +71,7 @@ void SkillScreen::reset(const SkillRecord& skill) {
     for (const Ref<TankLogic>& target : skill.targets) target->getView().getParent()->setOpacity(255);
     showTitle();
     start();
+    return true;
 }
 
 void SkillScreen::clear() {
@@ -124,11 +125,14 @@ EffectLayout& SkillScreen::pushEffect(Node& parent, std::string_view layout, Vec
     return effect;
 }
 
+// The burst still plays for a ship that has left the sea since its skill began, with nowhere to gather over: its cue
+// carries the skill on to its end.
 void SkillScreen::burstPower() {
-    const Node* slot = skill_->from->getView().getParent();
     Node& layer = *getView().getParent();
-    EffectLayout& burst =
-        pushEffect(layer, "fx/skill_power", layer.convertToNodeSpace(slot->convertToWorldSpace(kPowerAboveSlot)));
+    EffectLayout& burst = pushEffect(layer, "fx/skill_power");
+    if (const Node* slot = skill_->from->getView().getParent()) {
+        burst.setPosition(layer.convertToNodeSpace(slot->convertToWorldSpace(kPowerAboveSlot)));
+    }
     burst.setZOrder(kBelowTitle);
     burst.play(cueOnNextFx({Cue::power}));
 }

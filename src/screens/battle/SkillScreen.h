@@ -18,8 +18,9 @@ public:
     explicit SkillScreen(BattleViewLogic& scene);
     ~SkillScreen() override;
 
-    /// Plays the skill, and raises Battle_Skill_End when it is over.
-    void reset(const SkillRecord& skill);
+    /// Plays the skill, and raises Battle_Skill_End when it is over; false, with nothing shown, for a ship that is no
+    /// longer on the sea.
+    bool reset(const SkillRecord& skill);
     /// Takes away all that it shows, and forgets the skill.
     virtual void clear();
 

@@ -75,6 +75,8 @@ public:
 
     /// Marks the ship as taking part in the current action.
     void active(bool isActive, bool isActor = false);
+    /// Its view stands in the scene: it has neither closed nor been taken off the sea.
+    bool isOnSea();
     void attack(AttackData data);
     /// The hull's part in firing.
     void playAttackMovement();
@@ -109,8 +111,10 @@ private:
     void showTypeIcon(bool shown);
     void tankEnter();
 
-    void requestSkill(const SkillDataTemplate& skill, bool fullScreen);
-    void fire();
+    void requestSkill(const SkillDataTemplate& skill, bool fullScreen, std::vector<AttackTarget> targets);
+    template <class Shoot>
+    std::function<void()> whileOnSea(std::vector<AttackTarget> targets, Shoot shoot);
+    void fire(const std::vector<AttackTarget>& targets);
     void shootAt(const AttackTarget& target);
     void deliverHit(const AttackTarget& target);
     /// Where a point of this unit lies in the scene, once the unit is at rest in its slot.

@@ -27,7 +27,20 @@ double shotDelay(SkillAttackKind kind, int index) {
     }
 }
 
+/// What a shot was to show, shown without it, as the scene shows the hits of a ship that is not on the sea: the target
+/// takes its hit at once, or, gone from the sea as well, reports at once. Either way the battle hears from it.
+void hitWithoutShot(const AttackTarget& target, const std::function<void()>& attackEnd) {
+    TankLogic& unit = *target.unit;
+    if (!unit.isOnSea()) return attackEnd();
+    unit.preHit(attackEnd);
+    unit.beHit({}, target.battleUnit);
+}
+
 }  // namespace
+
+bool TankLogic::isOnSea() {
+    return isOpen() && getView().getParent();
+}
 
 void TankLogic::attack(AttackData data) {
     attack_ = std::move(data);
@@ -36,14 +49,27 @@ void TankLogic::attack(AttackData data) {
     const bool fullScreen = attack_.skillId == rageSkillId_ && !skill.action_new.empty();
     const bool announced = fullScreen || (attack_.targets.size() > 1 && skill.id != 0);
     firesSalvo_ = announced && atkType_ == SkillAttackKind::Missile;
-    if (announced) return requestSkill(skill, fullScreen);
-    fire();
+    std::vector<AttackTarget> targets = std::exchange(attack_.targets, {});
+    if (announced) return requestSkill(skill, fullScreen, std::move(targets));
+    fire(targets);
 }
 
-void TankLogic::requestSkill(const SkillDataTemplate& skill, bool fullScreen) {
+// The targets are owed their hits whatever becomes of this ship before its shots leave: should it leave the sea, or be
+// gone, by then, each is shown its hit without the shot.
+template <class Shoot>
+std::function<void()> TankLogic::whileOnSea(std::vector<AttackTarget> targets, Shoot shoot) {
+    return [self = Weak<TankLogic>(this), targets = std::move(targets), attackEnd = attack_.attackEnd,
+            shoot = std::move(shoot)] {
+        if (TankLogic* ship = self.get(); ship && ship->isOnSea()) return shoot(*ship, targets);
+        for (const AttackTarget& target : targets) hitWithoutShot(target, attackEnd);
+    };
+}
+
+void TankLogic::requestSkill(const SkillDataTemplate& skill, bool fullScreen, std::vector<AttackTarget> targets) {
     SkillRecord record{.row = &skill, .fullScreen = fullScreen, .salvo = firesSalvo_, .from = this};
-    for (const AttackTarget& target : attack_.targets) record.targets.push_back(target.unit);
-    record.fire = guard([this] { fire(); });
+    for (const AttackTarget& target : targets) record.targets.push_back(target.unit);
+    record.fire = whileOnSea(std::move(targets),
+                             [](TankLogic& ship, const std::vector<AttackTarget>& aimed) { ship.fire(aimed); });
     postEvent(event::Battle_Skill_Play{&record});
 }
 
@@ -58,7 +84,11 @@ void TankLogic::playRecoil() {
     motion_->recoil(25, .8f);
 }
 
-void TankLogic::fire() {
+void TankLogic::fire(const std::vector<AttackTarget>& targets) {
+    if (!isOnSea()) {
+        for (const AttackTarget& target : targets) hitWithoutShot(target, attack_.attackEnd);
+        return;
+    }
     if (!firesSalvo_) {
         playAttackMovement();
         if (atkType_ != SkillAttackKind::Torpedo) muzzle_->play();
@@ -67,14 +97,17 @@ void TankLogic::fire() {
     lastHitTime_ = -DELTA;
     double delay = 0;
     int index = 0;
-    for (const AttackTarget& target : std::exchange(attack_.targets, {})) {
+    for (const AttackTarget& target : targets) {
         delay += shotDelay(atkType_, index++);
-        afterBattleDelay(delay, guard([this, target] { shootAt(target); }));
+        afterBattleDelay(delay, whileOnSea({target}, [](TankLogic& ship, const std::vector<AttackTarget>& aimed) {
+                             ship.shootAt(aimed.front());
+                         }));
     }
 }
 
 void TankLogic::shootAt(const AttackTarget& target) {
     TankLogic& enemy = *target.unit;
+    if (!enemy.isOnSea()) return hitWithoutShot(target, attack_.attackEnd);
     enemy.preHit(attack_.attackEnd);
     const std::function<void()> onHit = guard([this, target] { deliverHit(target); });
     if (firesSalvo_) {

@@ -191,10 +191,7 @@ void CaptainInfoItem::UpdateInfo(const InfoEntry& entry, int) {
     const bool scout = TeamViewManager::get().isScouting();
     const CaptainData& model = CaptainData::get();
     CaptainLook::showHead(node("head"), captain.captainid());
-    CCX::transformTextWithKVs(
-        text("txt_name"),
-        CaptainLook::nameLine(row->name, row->quality, captain.militaryrank(),
-                              CaptainRules::getMilitaryByMilitaryID(captain.militaryrank()).value_or("")));
+    CCX::transformTextWithKVs(text("txt_name"), CaptainLook::nameLine(captain.captainid()));
     text("txt_level")
         .setString(getLang("等级：%d/%d", model.getLevelByCaptainID(captain.captainid()),
                            scout ? model.getOtherPlayerLv() : PlayerData::get().level));

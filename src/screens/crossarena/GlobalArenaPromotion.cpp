@@ -144,7 +144,7 @@ void GlobalArenaPromotionIntroNode::UpdateInfo(const GlobalArenaGrade& grade, in
 }
 
 GlobalArenaPromotionIntro::GlobalArenaPromotionIntro()
-    : ViewBaseLogic("Energywar/EnergywarPromotiondes", SECOND_LYAER) {}
+    : ViewBaseLogic("Energywar/EnergywarPromotiondes", BASE_II_LYAER) {}
 
 void GlobalArenaPromotionIntro::onOpen() {
     closeOnClick("close");

@@ -2,6 +2,7 @@
 
 #include "core/AudioManager.h"
 #include "core/Config.h"
+#include "core/DeviceHelper.h"
 #include "core/Lang.h"
 #include "core/Prompts.h"
 #include "core/SDKManager.h"
@@ -49,21 +50,38 @@ CgVideoViewLogic::CgVideoViewLogic(route::OpeningVideo options)
 }
 
 void CgVideoViewLogic::onOpen() {
+    Button& skip = button("Button_1");
+    onClick("Button_1", [this] {
+        // A playing video ends through its player, as one that plays through does.
+        if (playing_) return player_->stop();
+        onVideoEnded();
+    });
+    node("Sprite_bg").setVisible(false);
+    // A desktop plays no videos: the skip button is its only way on.
+    const bool plays = !DeviceHelper::get().isWindowsType();
+    skip.setVisible(!plays);
+    skip.setEnabled(!plays);
+    if (!plays) return;
+
     player_ = node("Panel_video").add<VideoNode>();
     player_->setContentSize(winSize());
     player_->setPosition(winCenter());
-    onClick("Button_1", [this] { onVideoEnded(); });
     keep(AppLifecycle::get().enteredBackground.connect([this] { player_->setPaused(true); }));
     keep(AppLifecycle::get().enteredForeground.connect([this] { player_->setPaused(false); }));
     AudioManager::get().stopBackgroud();
-    starting_ = after(1, [this] { player_->play("video/cg.mp4", guard([this] { onVideoEnded(); })); });
+    starting_ = after(1, [this] {
+        playing_ = true;
+        player_->play("video/cg.mp4", guard([this] { onVideoEnded(); }));
+    });
 }
 
 void CgVideoViewLogic::onVideoEnded() {
     unschedule(starting_);
     node("Sprite_bg").setVisible(true);
-    player_->setPaused(true);
-    player_->setVisible(false);
+    if (player_) {
+        player_->setPaused(true);
+        player_->setVisible(false);
+    }
     if (isBtnPlay_) closeView();
 }
 

@@ -38,8 +38,10 @@ private:
     void onVideoEnded();
 
     bool isBtnPlay_;
+    /// None on a desktop.
     Ref<VideoNode> player_;
     TimerId starting_{};
+    bool playing_ = false;
 };
 
 }  // namespace zorvy

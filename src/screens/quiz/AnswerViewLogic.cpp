@@ -116,7 +116,10 @@ void AnswerViewLogic::showRanking() {
 
 void AnswerViewLogic::start() {
     AnswerData& data = quiz();
-    const int answered = data._questionRank.answerindex();
+    const pb::DseQuestionRank& rank = data._questionRank;
+    // The server keeps the record of a quiz finished on an earlier day until today's first answer.
+    const bool earlierDay = rank.finish() && rank.lastday() != AnswerData::getCurDay();
+    const int answered = earlierDay ? 0 : rank.answerindex();
     if (answered >= AnswerData::CONST_QUESTION_MAX) return;
     answering_ = true;
     data._hasBreak = AnswerData::Answering::Live;

@@ -4,7 +4,6 @@
 #include "core/Lang.h"
 #include "model/activity/ActivityData.h"
 #include "model/fleet/TankAttribute.h"
-#include "model/player/BagData.h"
 #include "model/player/PlayerData.h"
 #include "model/player/PropertyKey.h"
 #include "screens/welfare/ActivityTab.h"
@@ -27,7 +26,7 @@ void ActivitySignMonthInfoPanel::onOpen() {
 }
 
 void ActivitySignMonthInfoPanel::showReward() {
-    const DropInfo info = BagData::getDropInfo(day_.reward());
+    const DropInfo info = ActivityManager::signMonthReward(day_);
     Comp_ItemIconNode& icon = itemIcon(node("icon"));
     icon.setAllowClick(false);
     icon.UpdateInfo(info);

@@ -71,7 +71,7 @@ TEST_F(WelfareTest, AFinalClaimLeadsAwayFromItsEntry) {
 }
 
 TEST_F(WelfareTest, ToastsNameWhatAClaimGave) {
-    for (const auto& [day, doubled] : {std::pair{1, true}, {2, false}, {9, false}, {26, false}}) {
+    for (const auto& [day, doubled] : {std::pair{1, true}, {2, false}, {9, false}, {5, true}, {26, false}}) {
         rules._isVipDouble = doubled ? ActivityManager::MonthClaim::Normal : ActivityManager::MonthClaim::VipTopUp;
         flags(fmt::format("monthsigntake: {}", day));
         claimed(TYPE_MONTHLYSIGNIN);
@@ -80,7 +80,7 @@ TEST_F(WelfareTest, ToastsNameWhatAClaimGave) {
     claimed(TYPE_GROWUP);
     claimed(TYPE_GROWUP);
     EXPECT_THAT(prompts.toasts, ElementsAre("恭喜您获得了100000金币", "恭喜您获得了小原油桶", "恭喜您获得了技能手册x2",
-                                            "获得3000钻石"));
+                                            "恭喜您获得了巴尔的摩级碎片x4", "获得3000钻石"));
 }
 
 TEST_F(WelfareTest, OilWaitsDuringItsWindows) {

@@ -44,6 +44,19 @@ TEST_F(CaptainTest, ListsReplaceMergeAndRemoveAndEndASelection) {
     EXPECT_EQ(firstTabs, (std::vector{true, false, false, false, false}));
 }
 
+TEST_F(CaptainTest, ARankAboveMarshalIsHeldAsMarshalByEveryReader) {
+    list(
+        "nsignal: 0 captainlist { id: 'c1' captainid: 50102 militaryrank: 8 } "
+        "captainlist { id: 'c2' captainid: 40100 militaryrank: 5 }");
+    list(
+        "nsignal: 1 captainlist { id: 'c3' captainid: 40200 militaryrank: 2147483647 } "
+        "captainlist { id: 'c2' captainid: 40100 militaryrank: 7 }");
+    std::vector<int> ranks;
+    for (const auto& captain : captains.getCaptainList()) ranks.push_back(captain.militaryrank());
+    EXPECT_EQ(ranks, (std::vector{6, 6, 6}));
+    EXPECT_EQ(captains.getMilitaryByCaptainID(50102), "元帅");
+}
+
 TEST_F(CaptainTest, SoulCostsRiseWithEachComposeOnceRecomputed) {
     EXPECT_EQ(cost(CaptainData::ComposeCosts::AsKept), 60);
     int before = 60;

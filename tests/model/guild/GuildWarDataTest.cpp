@@ -1,10 +1,14 @@
 #include "model/guild/GuildWarData.h"
 
+#include <optional>
+
 #include "core/ServerConfig.h"
 #include "core/events/AppEvents.h"
 #include "core/events/BattleEvents.h"
 #include "core/events/GuildWarEvents.h"
+#include "core/events/MenuEvents.h"
 #include "net/NetLoadingViewLogic.h"
+#include "protocol/guild.pb.h"
 #include "routes/GuildRoutes.h"
 #include "tests/model/guild/GuildTest.h"
 
@@ -268,6 +272,31 @@ TEST_F(GuildWarDataTest, TheWarDoesNotFollowAnExpelledPlayer) {
     server.push<pb::DseGuildData>();
     EXPECT_FALSE(war._isMyJoin);
     EXPECT_THAT(war.enemyMap.nodes, IsEmpty());
+}
+
+// The war's entry at home leaves with the guild: when the player quits it, and when he is expelled.
+TEST_F(GuildWarDataTest, TheWarsEntryAtHomeLeavesWithTheGuild) {
+    std::optional<bool> entry;
+    const Subscription shown =
+        EventSystem::get().registerEventListener<event::GuildWar_Icon_Show>([&entry] { entry = true; });
+    const Subscription hidden =
+        EventSystem::get().registerEventListener<event::GuildWar_Icon_Hide>([&entry] { entry = false; });
+    const auto enterRound = [&] {
+        join(GuildInfo::kMember);
+        server.push<pb::DseGuildBattleData>("enable: 1");
+        server.push<pb::DseGuildBattleMemberData>(R"(memberlist { uid: "1000001" })");
+        server.push<pb::DseGuildBattleData>("enable: 1");
+    };
+    beginRound(R"(enemylist { uid: "a" })");
+    enterRound();
+    ASSERT_EQ(entry, true);
+    server.push<pb::DseGuildQuit>("res: 0");
+    EXPECT_EQ(entry, false) << "quitting";
+
+    enterRound();
+    ASSERT_EQ(entry, true);
+    server.push<pb::DseGuildData>();
+    EXPECT_EQ(entry, false) << "expelled";
 }
 
 TEST_F(GuildWarDataTest, TheBracketAndTheChampionsOfBothHalves) {

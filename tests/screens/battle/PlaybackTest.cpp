@@ -361,10 +361,101 @@ TEST_F(PlaybackTest, TheSkillOfAShipNoLongerOnTheSeaIsNotAnnounced) {
     const Subscription takingAway = EventSystem::get().registerEventListener<event::Battle_Skill_Play>(
         [](const event::Battle_Skill_Play& news) { news.skill->from->getView().removeFromParent(); });
     const Heard<event::Battle_Skill_Play> skills;
-    enter(skillOnTwo('a'));
+    const MadeUpBattle battle = skillOnTwo('a');
+    enter(battle);
     ASSERT_TRUE(runUntil([&] { return !skills.empty(); }));
     for (int frames = 0; frames < 10; ++frames) step();
     EXPECT_EQ(shownSkillTitle(), nullptr);
+    // Its attack still goes on, and the battle with it.
+    ASSERT_TRUE(playToEnd());
+    expectHitPointsOf(battle);
+    postEvent(event::Battle_Exit{});
+}
+
+// The ship closes as its skill begins, while the multi-target title or the full-screen skill plays for it.
+TEST_F(PlaybackTest, AShipThatClosesWhileItsSkillPlaysLeavesTheSkillAndTheBattleToPlayOn) {
+    frameTime = .05f;
+    for (const bool fullScreen : {false, true}) {
+        SCOPED_TRACE(fullScreen);
+        MadeUpBattle battle = skillOnTwo('a');
+        const int skill = battle.info.roundlist(0).actionlist(0).skillid();
+        if (fullScreen) battle.start.mutable_atkplayer()->mutable_tanklist(0)->set_rageskillid(skill);
+        const Heard<event::Battle_Skill_Play> skills;
+        enter(battle);
+        ASSERT_TRUE(runUntil([&] { return !skills.empty(); }));
+        scene()->findUnit("a0")->closeAtOnce();
+        ASSERT_TRUE(playToEnd());
+        expectHitPointsOf(battle);
+        postEvent(event::Battle_Exit{});
+    }
+}
+
+// A ship that leaves the sea fires no more, and its targets are still shown what the record says of them: a ship that
+// leaves before the shots that it fires or that are aimed at it.
+TEST_F(PlaybackTest, AShipThatHasLeftTheSeaFiresNoMoreAndTheRecordStillPlaysToItsEnd) {
+    frameTime = .1f;
+    const auto strikes = [](pb::BattleAction& action, const char* attacker, const char* target, int hp) {
+        action.set_tankid(attacker);
+        pb::BattleUnit& struck = *action.add_targetlist();
+        struck.set_id(target);
+        struck.set_hit(true);
+        struck.set_maxhp(9000);
+        struck.set_damage(9000 - hp);
+        struck.set_hp(hp);
+    };
+    // The attacker leaves, or one of its targets, once the scene has set the shots on their way.
+    for (const std::string leaving : {"a0", "d1"}) {
+        SCOPED_TRACE(leaving);
+        postEvent(event::Battle_Exit{});
+        MadeUpBattle twoShots({.type = BATTLE_TYPE_ARENA, .shipsASide = 2, .actions = 0});
+        pb::BattleAction& action = *twoShots.info.add_roundlist()->add_actionlist();
+        strikes(action, "a0", "d0", twoShots.finalHp["d0"] = 5000);
+        strikes(action, "a0", "d1", 3000);
+        // A target that has left is shown nothing.
+        if (leaving != "d1") twoShots.finalHp["d1"] = 3000;
+        enter(twoShots);
+        ASSERT_TRUE(runUntilEvent<event::Battle_Active_Tank>());
+        const Subscription closing = EventSystem::get().registerEventListener<event::Battle_Play_Attack>(
+            [&leaving] { scene()->findUnit(leaving)->closeAtOnce(); });
+        ASSERT_TRUE(playToEnd());
+        expectHitPointsOf(twoShots);
+    }
+}
+
+// Records that come after a battle has ended, one for each of the two signals that start a playback, do not play it
+// again under its result.
+TEST_F(PlaybackTest, RecordsHeardAfterABattlesEndDoNotPlayItAgain) {
+    MadeUpBattle battle({.type = BATTLE_TYPE_ARENA, .shipsASide = 3, .actions = 0});
+    pb::BattleAction& sinking = *battle.info.add_roundlist()->add_actionlist();
+    sinking.set_tankid("d0");
+    pb::BattleUnit& sunk = *sinking.add_targetlist();
+    sunk.set_id("a0");
+    sunk.set_hit(true);
+    sunk.set_maxhp(9000);
+    sunk.set_damage(9000);
+    sunk.set_hp(0);
+    sinking.add_enemylist()->set_id("a8");
+    enter(battle);
+    ASSERT_TRUE(playToEnd());
+    ASSERT_EQ(results.size(), 1u);
+
+    pb::DseBattleInfo late;
+    pb::BattleAction& firing = *late.mutable_info()->add_roundlist()->add_actionlist();
+    firing.set_tankid("a8");
+    pb::BattleUnit& struck = *firing.add_targetlist();
+    struck.set_id("d0");
+    struck.set_hit(true);
+    struck.set_maxhp(9000);
+    struck.set_hp(4000);
+    const Heard<event::Battle_Start_Anim> starts;
+    const Heard<event::Battle_Play_Attack> attacks;
+    server.push(late);
+    server.push(late);
+    for (int frames = 0; frames < 200; ++frames) step();
+    EXPECT_TRUE(starts.empty());
+    EXPECT_TRUE(attacks.empty());
+    EXPECT_EQ(results.size(), 1u);
+    EXPECT_NE(scene()->findUnit("d0")->getHp(), 4000);
     postEvent(event::Battle_Exit{});
 }
 

@@ -422,13 +422,15 @@ TEST_F(CaptainScreensTest, AScoutedLineUpOpensTheOverviewOfItsCommandersCountedA
     server.push<pb::DseScoutPlayer>(R"(
         tanklist { id: "t1" tankid: 30303 level: 90 captain { id: "x1" captainid: 50306 level: 90 militaryrank: 6 } }
         tanklist { id: "t2" tankid: 30303 level: 90 captain { id: "x2" captainid: 51006 level: 85 militaryrank: 6 } }
-        tanklist { id: "t3" tankid: 30303 level: 90 captain { id: "x3" captainid: 10100 level: 1 } })");
+        tanklist { id: "t3" tankid: 30303 level: 90 captain { id: "x3" captainid: 10100 level: 1 militaryrank: 8 } })");
     settle();
     tap("btn_captains");
     settle();
     ASSERT_TRUE(findShown("txt_num_jihuo2"));
     EXPECT_EQ(textOf("txt_num_jihuo2"), "4/6");
     EXPECT_TRUE(shows("等级：90/70"));
+    // A rank above marshal, which the server should never send, reads as marshal.
+    EXPECT_TRUE(shows("陈宏泰[元帅]"));
     EXPECT_FALSE(findShown("btn_change"));
 }
 

@@ -111,6 +111,25 @@ TEST_F(CrewScreensTest, TheDismissTotalFollowsTheTicksAndAPushClearsThem) {
     EXPECT_EQ(server.lastSent<pb::DceCrewReduce>().type(), 2);
 }
 
+// A small cell's last line, the level of a crew to dismiss or the pieces of one to compose, stands inside the cell.
+TEST_F(CrewScreensTest, TheSmallCellsKeepTheirLastLineInside) {
+    server.push<pb::DseCrewList>(R"(crewlist { id: "1" crewid: 3101 level: 12 })");
+    server.push<pb::DseCrewPieceList>(R"(crewpiecelist { crewpieceid: 310101 count: 9 })");
+    openHall();
+    for (const auto& [tab, line] : {std::pair{"tab_4", "txt_fire_level"}, std::pair{"tab_2", "txt_count"}}) {
+        tap(tab);
+        settle();
+        const Node* cell = findShown("Panel_1");
+        const Node* last = findShown(line);
+        ASSERT_TRUE(cell && last) << tab;
+        const Rect inside = cell->getWorldBox();
+        const Rect box = last->getWorldBox();
+        EXPECT_GE(box.y, inside.y + 4) << tab << " " << last->getName();
+        EXPECT_LE(box.top(), inside.top()) << tab;
+    }
+    EXPECT_EQ(textOf("txt_count"), "9/10");
+}
+
 TEST_F(CrewScreensTest, DismissingAnOrangeCrewIsConfirmedTwice) {
     server.push<pb::DseCrewList>(R"(crewlist { id: "2" crewid: 5101 level: 1 })");
     openHall();

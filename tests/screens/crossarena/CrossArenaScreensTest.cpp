@@ -347,6 +347,8 @@ TEST_F(CrossArenaScreensTest, TheGradeIconOpensThePromotionOrItsExplanationInEve
         settle();
         BaseLogic* opened = ViewStack::get().getLogicLvByName(each.opens).logic;
         ASSERT_TRUE(opened) << each.opens << " in grade " << each.grade << " place " << each.rank;
+        // Both are pages of their own, over the arena.
+        EXPECT_TRUE(opened->fullScene) << each.opens;
         opened->closeView();
         settle();
         if (each.grade == 12 && each.rank == 3) screenshot("crossarena_badge_12_promotion");

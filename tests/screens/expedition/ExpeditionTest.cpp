@@ -3,12 +3,15 @@
 #include "core/events/ExpeditionEvents.h"
 #include "engine/input/Input.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Panel.h"
 #include "model/modes/ExpeditionData.h"
 #include "model/player/PlayerData.h"
 #include "routes/ExpeditionRoutes.h"
 #include "routes/Router.h"
+#include "screens/expedition/ExpeditionStep.h"
 #include "screens/expedition/Install.h"
 #include "tests/support/ScreenTest.h"
+#include "ui/screen/SceneHelper.h"
 #include "ui/screen/ViewBaseLogic.h"
 #include "ui/screen/ViewStack.h"
 
@@ -257,6 +260,49 @@ TEST_F(ExpeditionTest, ANewRunPutsOutTheFireworksAtOnce) {
     EXPECT_EQ(lit(), 0);
     EXPECT_TRUE(findShown("Button_Fight"));
     EXPECT_FALSE(findShown("Sprite_Congrats"));
+}
+
+// From the radar's sweep to the choice of opponents, the run beneath stays dimmed in every frame, however the dims hand
+// over; with a new day the sweep's dim lifts soon after, as nothing comes.
+TEST_F(ExpeditionTest, TheRunStaysDimFromTheSweepIntoTheChoice) {
+    // How much of the run behind the screens above it the window-wide panels hide, 0 to 1.
+    const auto dimmed = [] {
+        double clear = 1;
+        const Size window = winSize();
+        const std::function<void(const Node&, double)> walk = [&](const Node& node, double opacity) {
+            if (!node.isVisible()) return;
+            opacity *= node.getOpacity() / 255.0;
+            const auto* panel = dynamic_cast<const Panel*>(&node);
+            if (panel && panel->getContentSize().width >= window.width &&
+                panel->getContentSize().height >= window.height) {
+                clear *= 1 - panel->getFillOpacity() / 255.0 * opacity;
+            }
+            for (const Ref<Node>& child : node.getChildren()) walk(*child, opacity);
+        };
+        for (const LAYER_TYPE layer : {BASE_LYAER, LEVEL_X_LYAER, SECOND_LYAER}) {
+            walk(SceneHelper::get().getLayer(layer), 1);
+        }
+        return 1 - clear;
+    };
+    enter("index: 1");
+    for (const bool newDay : {false, true}) {
+        SCOPED_TRACE(newDay ? "a new day" : "the same day");
+        expedition._isMatch = false;
+        server.push<pb::DseExpeditionEnemyData>(R"(ret: 0 enemylist { difficult: 1 enemyInfo { uid: "7" } })");
+        advance(1.0 / 60);
+        ASSERT_TRUE(findShown("beam"));
+        expedition._isNewDay = newDay;
+        int lifted = -1;
+        for (int frame = 0; frame < 180; ++frame) {
+            advance(1.0 / 60);
+            if (!newDay) EXPECT_GE(dimmed(), 128 / 255.0) << "frame " << frame;
+            if (lifted < 0 && dimmed() == 0) lifted = frame;
+        }
+        EXPECT_EQ(findShown("Button_Fight_1") != nullptr, !newDay);
+        EXPECT_EQ(lifted >= 0, newDay);
+        if (!newDay) ViewStack::get().getTopLogic()->closeAtOnce();
+        settle();
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "core/events/BattleEvents.h"
 #include "core/events/MenuEvents.h"
 #include "core/events/ViewEvents.h"
+#include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/TableView.h"
@@ -423,6 +424,43 @@ TEST_F(GuildWarScreensTest, TheMapCountsBoughtAttacksOnlyOfMembersWhoHaveATotal)
     EXPECT_EQ(textOf("Text_agname_2"), "");
     tap("ag_logo_2");
     EXPECT_EQ(findShown("Text_ag_name"), nullptr);
+}
+
+// However many attacks a large guild has bought, each side's count of attacks stands on one line beside its bar, on
+// the narrowest window and the usual one.
+TEST_F(GuildWarScreensTest, TheAttacksOfAGuildThatBoughtManyFitTheirLine) {
+    join(GuildInfo::kDeputy);
+    arriveAt("2018-1-15 12:00:00");
+    std::string own = R"(memberlist { uid: "1000001" attacktimes: 6 allattacktimes: 6 })";
+    std::string enemies;
+    for (int member = 2; member <= 30; ++member) {
+        own += fmt::format(R"( memberlist {{ uid: "{}" attacktimes: 6 allattacktimes: 6 }})", member);
+        enemies += fmt::format(R"( enemylist {{ uid: "{}" star: 3 attacktimes: 6 allattacktimes: 6 }})", member + 100);
+    }
+    openWar(own);
+    server.push<pb::DseGuildBattleData>(R"(enable: 1 guilddata { guildid: "10001" guildname: "深蓝" region: 1 })");
+    server.push<pb::DseGuildBattleEnemyData>(R"(guilddata { guildid: "20001" guildname: "北海" region: 3 })" + enemies);
+    for (const float width : {960.f, 1136.f}) {
+        Director::get().setWinSize({width, 640});
+        GuildWar_PlayerBattle& map = openScreen<GuildWar_PlayerBattle>();
+        map.UpdateList();
+        settle();
+        advance(1.1);
+        for (const char* side : {"1", "2"}) {
+            const auto* attacks = dynamic_cast<const Label*>(findShown(fmt::format("Text_points_progress_{}", side)));
+            ASSERT_TRUE(attacks) << width;
+            EXPECT_EQ(attacks->getString(), side == std::string("1") ? "180/(60+120)" : "174/(58+116)") << width;
+            EXPECT_EQ(attacks->getLineCount(), 1) << width << " " << side;
+            const Rect box = attacks->getWorldBox();
+            const Rect bar = findShown(fmt::format("LoadingBar_{}", side))->getWorldBox();
+            EXPECT_TRUE(box.right() <= bar.x || box.x >= bar.right()) << width << " " << side;
+            // Clear of the middle of the header, where the two sides meet.
+            EXPECT_TRUE(box.right() <= width / 2 - 32 || box.x >= width / 2 + 32) << width << " " << side;
+        }
+        screenshot(fmt::format("guildwar_map_attacks_{}", width));
+        map.closeView();
+        settle();
+    }
 }
 
 TEST_F(GuildWarScreensTest, TheMapCountsATotalOfAttacksAtTheEndOfItsRangeAsNoneBought) {

@@ -5,6 +5,7 @@
 #include "core/ServerConfig.h"
 #include "core/events/BattleEvents.h"
 #include "core/events/ContestEvents.h"
+#include "core/events/PlayerEvents.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "model/modes/TournamentCDHelper.h"
@@ -519,6 +520,34 @@ TEST_F(KnockoutScreensTest, TheEntryStandsFromFiveMinutesBeforeThePickUpToTheEnd
     player.contestclose = true;
     clock.advance(static_cast<double>(at(12 + 48, 10)) - clock.now());
     EXPECT_FALSE(entry.isTournamentStart());
+}
+
+// A server that closed the knockout and opens it again gives the entry back: when it falls due, and at once within
+// the window.
+TEST_F(KnockoutScreensTest, TheEntryComesBackWhenTheServerOpensTheKnockoutAgain) {
+    player.serverstarttime = static_cast<std::int64_t>(kStartTime) - 10 * kSecondsPerDay;
+    player.contestclose = true;
+    const Heard<event::Tournament_Icon_Show> shown;
+    const auto hear = [this](std::int64_t time, bool closed) {
+        clock.advance(static_cast<double>(time) - clock.now());
+        player.contestclose = closed;
+        postEvent(event::UserDataUpdate{});
+        advance(1);
+    };
+    TournamentCDHelper::get().init();
+    hear(at(12 + 21, 0), true);
+    EXPECT_TRUE(shown.empty()) << "closed";
+    hear(at(12 + 22, 0), false);
+    EXPECT_TRUE(shown.empty()) << "not yet due";
+    clock.advance(static_cast<double>(at(12 + 23, 55)) - clock.now());
+    advance(1);
+    EXPECT_EQ(shown.size(), 1u) << "due five minutes before the pick-up";
+
+    hear(at(12 + 24, 10), true);
+    hear(at(12 + 24, 11), false);
+    EXPECT_EQ(shown.size(), 2u) << "opened again within the window";
+    hear(at(12 + 24, 12), false);
+    EXPECT_EQ(shown.size(), 2u) << "a record that leaves it open";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "core/Camp.h"
 #include "core/Config.h"
+#include "core/DeviceHelper.h"
 #include "core/Digest.h"
 #include "core/Platform.h"
 #include "core/SDKManager.h"
@@ -10,6 +11,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/EditBox.h"
+#include "host/HostInfo.h"
 #include "host/VideoPlayer.h"
 #include "model/account/AccountData.h"
 #include "model/account/RoleCreation.h"
@@ -24,6 +26,7 @@
 #include "screens/login/UserSetting.h"
 #include "tests/support/FakePrompts.h"
 #include "tests/support/ScreenTest.h"
+#include "ui/screen/SceneHelper.h"
 #include "ui/screen/ViewStack.h"
 
 namespace zorvy {
@@ -423,26 +426,56 @@ TEST_F(LoginScreensTest, ARenameAsksForDiamondsFirstAndPassesOnTheCheckedName) {
     EXPECT_EQ(chosen, "第七舰队");
 }
 
-TEST_F(LoginScreensTest, AMissingOpeningVideoEndsByItself) {
-    open(route::OpeningVideo{});
-    advance(1.2);
-    EXPECT_FALSE(findShown("Panel_video"));
-}
+// A phone plays the opening video with no way to skip it; a desktop plays none, and waits for the skip button. Where
+// it was asked for by a button, the screen closes at the end; otherwise it stays on the picture behind the video.
+struct OpeningVideoTest : LoginScreensTest, testing::WithParamInterface<std::tuple<PlatformKind, bool>> {};
+INSTANTIATE_TEST_SUITE_P(DevicesAndOpeners, OpeningVideoTest,
+                         testing::Combine(testing::Values(PlatformKind::Desktop, PlatformKind::Android),
+                                          testing::Bool()));
 
-TEST_F(LoginScreensTest, AVideoSkippedBeforeItBeginsNeverPlays) {
+TEST_P(OpeningVideoTest, PlaysOnAPhoneAndWaitsForTheSkipButtonOnADesktop) {
+    struct ShortVideo : Video {
+        bool advance(double seconds) override {
+            played += seconds;
+            return true;
+        }
+        const VideoFrame& frame() const override { return picture; }
+        void setPaused(bool) override {}
+        bool hasEnded() const override { return played >= 3; }
+        double played = 0;
+        VideoFrame picture{2, 2, std::vector<std::uint8_t>(16, 200)};
+    };
     struct CountingPlayer : VideoPlayer {
-        std::unique_ptr<Video> open(const std::filesystem::path& file) override {
+        std::unique_ptr<Video> open(const std::filesystem::path&) override {
             ++opened;
-            return VideoPlayer::open(file);
+            return std::make_unique<ShortVideo>();
         }
         int opened = 0;
     };
+    const auto [platform, isBtnPlay] = GetParam();
+    const bool desktop = platform == PlatformKind::Desktop;
+    const auto skipOffered = [this] {
+        auto* skip = dynamic_cast<Button*>(findShown("Button_1"));
+        return skip && skip->isEnabled();
+    };
+    HostInfo::get().setPlatform(platform);
     const CountingPlayer& videos = run.provide<VideoPlayer>(std::make_unique<CountingPlayer>());
-    open(route::OpeningVideo{});
-    advance(0.3);
-    tap("Button_1");
+    open(route::OpeningVideo{.isBtnPlay = isBtnPlay});
+    advance(0.02);
+    EXPECT_EQ(skipOffered(), desktop);
+    EXPECT_FALSE(findShown("Sprite_bg"));
     advance(2);
-    EXPECT_EQ(videos.opened, 0);
+    screenshot(fmt::format("opening_video_{}_{}", desktop ? "desktop" : "phone", isBtnPlay));
+    EXPECT_EQ(videos.opened, desktop ? 0 : 1);
+    EXPECT_EQ(skipOffered(), desktop);
+    if (desktop) tap("Button_1");
+    advance(desktop ? 0.5 : 3);
+    EXPECT_EQ(SceneHelper::get().getLayer(VIDEO_LYAER).getChildren().empty(), isBtnPlay);
+    if (!isBtnPlay) {
+        screenshot(fmt::format("opening_video_{}_ended", desktop ? "desktop" : "phone"));
+        EXPECT_TRUE(findShown("Sprite_bg"));
+        EXPECT_EQ(skipOffered(), desktop);
+    }
 }
 
 // The customer service's page is a setting of the build; one on the web server follows the server that the game uses.

@@ -96,6 +96,22 @@ TEST_P(QuizScreenTest, TheLobbyFollowsTheHoursAndTheDayWhileOpen) {
     }
 }
 
+// The server keeps the record of the last quiz, finished on an earlier day, until today's first answer: today's quiz
+// begins from its first question all the same.
+TEST_P(QuizScreenTest, TodaysQuizBeginsAfterOneFinishedOnAnEarlierDay) {
+    open(route::Answer{});
+    settle();
+    server.push<pb::DseQuestionList>("questionlist: [1, 2, 3, 4]");
+    server.push<pb::DseQuestionRank>(
+        fmt::format("finish: true lastday: {} answerindex: 20 answertime: {}", AnswerData::getCurDay() - 1, at(-3, 0)));
+    settle();
+    ASSERT_TRUE(startsToday());
+    tap("btn_start");
+    EXPECT_EQ(textOf("txt_number"), "第1/20题");
+    tap("btn_answer2");
+    EXPECT_THAT(answerTexts(), ElementsAre(StartsWith("answer: 2 id: 1 ")));
+}
+
 // Leaving the quiz in the middle of a question gives that question up at once, with no score, and the player answers
 // nothing more while the quiz is away: on the day's first question, whose record has no time of an answer yet, and
 // on a later one.

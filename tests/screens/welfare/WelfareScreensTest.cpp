@@ -9,6 +9,7 @@
 #include "engine/widgets/TableView.h"
 #include "model/activity/ActivityData.h"
 #include "model/activity/ActivityManager.h"
+#include "model/activity/LimitActivityManager.h"
 #include "model/player/PlayerData.h"
 #include "net/WebInfo.h"
 #include "protocol/invite_code.pb.h"
@@ -90,6 +91,14 @@ TEST_F(WelfareScreensTest, AMonthDaysStatusAppendsItsRemarksAndOffersTheClaimOnl
         press(c.claimable ? "btn_cancel" : "btn_ok");
         press("btn_close");
     }
+}
+
+// A day that pays ship pieces says so, and does not read as whole ships.
+TEST_F(WelfareScreensTest, AMonthDayOfShipPiecesIsNamedAsThePieces) {
+    show(WelfareId::TYPE_MONTHLYSIGNIN, "monthsigntake: 4 monthsign_cantake: 1");
+    press("第5天");
+    EXPECT_EQ(textOf("txt_name"), "巴尔的摩级碎片");
+    EXPECT_EQ(textOf("txt_desc"), "集齐30个碎片可合成战舰巴尔的摩级。");
 }
 
 TEST_F(WelfareScreensTest, TheMonthlyTabLeftOpenIntoANewMonthShowsThatMonthsDays) {
@@ -257,6 +266,22 @@ TEST_F(WelfareScreensTest, AGiftOfVipPointsAnnouncesOnlyARealRise) {
     advance(1.5);
     EXPECT_TRUE(shows("恭喜您获得200点VIP积分！"));
     EXPECT_EQ(textOf("txt_countdown"), "已领取");
+}
+
+// The words over the VIP points name the days of the registration on which they may be taken, as the countdown
+// counts them: the second gift opens a week after the registration's day began, which is its eighth day.
+TEST_F(WelfareScreensTest, TheVipPointsGiftNamesTheDaysOnWhichItOpens) {
+    LimitActivityManager::get().init();
+    player.regtime = static_cast<int>(kStartTime);  // noon of the registration's day
+    server.push<pb::DseActivityData>("loginvip: 2");
+    clock.advance(6.0 * kSecondsPerDay);
+    open(route::ActivityGiveVip{});
+    settle();
+    EXPECT_TRUE(shows("第2天与第8天登录，免费领取VIP积分"));
+    EXPECT_NE(textOf("txt_countdown"), "可领取") << "noon of the seventh day";
+    clock.advance(0.5 * kSecondsPerDay);
+    advance(1.5);
+    EXPECT_EQ(textOf("txt_countdown"), "可领取") << "the eighth day";
 }
 
 TEST_F(WelfareScreensTest, RatingOpensOnlyAWebAddressOfTheStore) {

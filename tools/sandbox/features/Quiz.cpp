@@ -35,7 +35,8 @@ void listQuestions(pb::DseQuestionList& list) {
 
 /// A few of the cast have taken today's quiz with fixed scores; the player stands among them by his own.
 void describeRecord(pb::DseQuestionRank& rank) {
-    rank.CopyFrom(record());
+    // A quiz left unfinished ends with its day; a finished one stays the last taken until the next day's first answer.
+    if (record().finish() || record().lastday() == dayNumber()) rank.CopyFrom(record());
     const auto entry = [](const OtherPlayer& who, int score) {
         pb::RankPlayer ranked;
         ranked.set_uid(who.uid);
