@@ -9,6 +9,7 @@
 #include "core/EventSystem.h"
 #include "core/Scheduler.h"
 #include "core/events/ViewEvents.h"
+#include "engine/action/Actions.h"
 #include "engine/input/Clickable.h"
 #include "engine/input/Input.h"
 #include "engine/render/NineSlice.h"
@@ -347,23 +348,30 @@ TEST_F(PromptsTest, TheStartUpsToastsStandTogether200BelowTheTop) {
 }
 
 // As the debug build's loading time, told as the start-up ends: the harbour comes beneath it with its activity bar
-// where it stands, and it moves off the bar's button rather than stand over it for the rest of its time.
-TEST_F(PromptsTest, AStartUpsToastMovesOffAButtonThatComesBeneathIt) {
-    TipsManager::get().startingUp();
-    showTips("0.37");
-    advance(0.5);
-    const Node* word = findShown("0.37");
-    ASSERT_TRUE(word);
-    const Node& strip = *word->getParent()->findChild("word_bg");
-    Button& icon = SceneHelper::get().getLayer(BASE_LYAER).add<Button>();
-    icon.setContentSize({80, 80});
-    icon.setPosition(strip.getWorldBox().center() + Vec2{20, 10});
-    TipsManager::get().gameReady();
-    // It looks every quarter of a second, and fades out and in again at its new place.
-    advance(0.5);
-    EXPECT_TRUE(strip.getWorldBox().intersection(icon.getWorldBox()).empty()) << strip.getWorldBox().center().y;
-    advance(10);
-    icon.removeFromParent();
+// where it stands, and it moves off the bar's button rather than stand over it for the rest of its time; and as a
+// failed request's word when the game's notice opens beneath it, it moves off the notice's lines where the window has
+// room.
+TEST_F(PromptsTest, AStartUpsToastMovesOffAButtonOrALineThatComesBeneathIt) {
+    for (const bool line : {false, true}) {
+        SCOPED_TRACE(line ? "a line" : "a button");
+        TipsManager::get().startingUp();
+        showTips("0.37");
+        advance(0.5);
+        const Node* word = findShown("0.37");
+        ASSERT_TRUE(word);
+        const Ref<Node> strip(word->getParent()->findChild("word_bg"));
+        Node& layer = SceneHelper::get().getLayer(BASE_LYAER);
+        Node& under = line ? static_cast<Node&>(layer.add<Label>("充值不会产生任何费用，钻石会立即到账。", 22))
+                           : static_cast<Node&>(layer.add<Button>());
+        if (!line) under.setContentSize({80, 80});
+        under.setPosition(strip->getWorldBox().center() + Vec2{20, line ? 0 : 10});
+        TipsManager::get().gameReady();
+        // It looks every quarter of a second, and fades out and in again at its new place.
+        advance(0.5);
+        EXPECT_TRUE(strip->getWorldBox().intersection(under.getWorldBox()).empty()) << strip->getWorldBox().center().y;
+        advance(10);
+        under.removeFromParent();
+    }
 }
 
 TEST_F(PromptsTest, ToastsOnAScreenFullOfButtonsCoverNoneAndStayInTheWindow) {
@@ -1133,10 +1141,12 @@ TEST_F(PromptsTest, AWordToldAgainWhileItsToastMovesKeepsThatToast) {
 // A player reads a toast where it came up: where a button or a line comes beneath one that stands, it fades out and
 // comes up at its new place, never seen on the way; one that meets a button wherever it goes, as while screen after
 // screen opens beneath it, goes after three such moves rather than blink on, but one that has stood a while since its
-// third, as once the page that came in beneath it has settled, moves off what comes next as it did at first.
+// third, as once the page that came in beneath it has settled, moves off what comes next as it did at first, and so
+// does one whose word is told again after its third, as a second purchase's: a player has yet to read it.
 TEST_F(PromptsTest, AToastThatMustLeaveItsPlaceFadesOutAndComesUpAtTheNewOne) {
-    enum class Beneath { Button, Line, EveryPlace, OnceSettled };
-    for (const Beneath beneath : {Beneath::Button, Beneath::Line, Beneath::EveryPlace, Beneath::OnceSettled}) {
+    enum class Beneath { Button, Line, EveryPlace, OnceSettled, ToldAgain };
+    for (const Beneath beneath :
+         {Beneath::Button, Beneath::Line, Beneath::EveryPlace, Beneath::OnceSettled, Beneath::ToldAgain}) {
         SCOPED_TRACE(static_cast<int>(beneath));
         showTips("任命成功");
         advance(0.5);
@@ -1156,7 +1166,9 @@ TEST_F(PromptsTest, AToastThatMustLeaveItsPlaceFadesOutAndComesUpAtTheNewOne) {
         putBeneath();
         std::optional<Vec2> last;
         int moves = 0;
-        for (int frame = 0; frame < (beneath == Beneath::OnceSettled ? 105 : 90) && findShown("任命成功"); ++frame) {
+        const bool longer = beneath == Beneath::OnceSettled || beneath == Beneath::ToldAgain;
+        for (int frame = 0; frame < (longer ? 105 : 90) && findShown("任命成功"); ++frame) {
+            if (beneath == Beneath::ToldAgain && frame == 50) showTips("任命成功");
             advance(1.0 / 60);
             if (opacityOf(*strip) < 32) {
                 last.reset();
@@ -1170,7 +1182,8 @@ TEST_F(PromptsTest, AToastThatMustLeaveItsPlaceFadesOutAndComesUpAtTheNewOne) {
             last = at;
             // Each place it comes to stand at gets a button too: soon, or the fourth once it has stood at its third
             // for a third of a second.
-            if ((beneath == Beneath::EveryPlace && frame % 20 == 19 && added.size() < 5) ||
+            const bool everyPlace = beneath == Beneath::EveryPlace || beneath == Beneath::ToldAgain;
+            if ((everyPlace && frame % 20 == 19 && added.size() < 5) ||
                 (beneath == Beneath::OnceSettled && (frame == 19 || frame == 39 || frame == 79))) {
                 putBeneath();
             }
@@ -1179,7 +1192,7 @@ TEST_F(PromptsTest, AToastThatMustLeaveItsPlaceFadesOutAndComesUpAtTheNewOne) {
             EXPECT_FALSE(findShown("任命成功"));
             EXPECT_EQ(moves, 3);
         } else {
-            EXPECT_EQ(moves, beneath == Beneath::OnceSettled ? 4 : 1);
+            EXPECT_EQ(moves, beneath == Beneath::ToldAgain ? 5 : beneath == Beneath::OnceSettled ? 4 : 1);
             ASSERT_TRUE(findShown("任命成功"));
             for (const Ref<Node>& under : added)
                 EXPECT_TRUE(strip->getWorldBox().intersection(under->getWorldBox()).empty());
@@ -1225,6 +1238,85 @@ TEST_F(PromptsTest, AToastLeavesATitleThatComesBeneathItWithinAGlance) {
         EXPECT_LE(over, framesOverIt);
         advance(10);
         letter.removeFromParent();
+    }
+}
+
+// What comes beneath a standing toast, as a button, a heading, or the like cards of a list on a page that fades in
+// beneath it, is seen in the frame that first shows it, and the toast is dimmed in the next, whatever the frame rate
+// and whichever frame it comes in, and never stands at full strength over it again.
+TEST_F(PromptsTest, AToastIsDimmedInTheFrameAfterSomethingComesBeneathIt) {
+    enum class Beneath { Button, Heading, CardsOfAFadingPage };
+    const struct {
+        const char* what;
+        int framesASecond;
+        int early;
+        Beneath beneath;
+    } cases[] = {{"a button at 40 frames a second", 40, 0, Beneath::Button},
+                 {"a button at 60", 60, 0, Beneath::Button},
+                 {"a button at 60, a frame later", 60, 1, Beneath::Button},
+                 {"a heading at 60", 60, 1, Beneath::Heading},
+                 {"a page's cards at 40", 40, 0, Beneath::CardsOfAFadingPage},
+                 {"a page's cards at 60", 60, 0, Beneath::CardsOfAFadingPage},
+                 {"a page's cards at 60, a frame later", 60, 1, Beneath::CardsOfAFadingPage}};
+    for (const auto& [what, framesASecond, early, beneath] : cases) {
+        SCOPED_TRACE(what);
+        const float frameTime = 1.f / static_cast<float>(framesASecond);
+        const auto frame = [&] {
+            clock.advance(frameTime);
+            Director::get().update(frameTime);
+        };
+        showTips("该位置90级开启");
+        advance(0.5);
+        const Node* word = findShown("该位置90级开启");
+        ASSERT_TRUE(word);
+        const Ref<Node> strip(word->getParent()->findChild("word_bg"));
+        const Vec2 at = strip->getWorldBox().center();
+        for (int one = 0; one < early; ++one) frame();
+        Node& page = SceneHelper::get().getLayer(SECOND_LYAER).add();
+        page.setAnchorPoint({0, 0});
+        page.setContentSize(winSize());
+        std::vector<Node*> things;
+        if (beneath == Beneath::Button) {
+            Button& button = page.add<Button>();
+            button.setContentSize({92, 92});
+            button.setPosition(at + Vec2{60, 10});
+            things.push_back(&button);
+        } else if (beneath == Beneath::Heading) {
+            Label& heading = page.add<Label>("选择战舰", 24);
+            heading.setPosition(at + Vec2{40, 0});
+            things.push_back(&heading);
+        } else {
+            page.setOpacity(0);
+            page.runAction(act::fadeIn(.2f));
+            for (const float x : {-110.f, 110.f}) {
+                Button& card = page.add<Button>();
+                card.setName("btn_card");
+                card.setContentSize({212, 140});
+                card.setPosition(at + Vec2{x, -50});
+                things.push_back(&card);
+            }
+        }
+        // How the toast shows in each frame, and whether a player sees it over one of them.
+        std::vector<std::pair<float, bool>> frames;
+        for (int one = 0; one < 20; ++one) {
+            frame();
+            const float shown = opacityOf(*strip);
+            const bool over =
+                shown >= 32 && std::ranges::any_of(things, [&](const Node* thing) {
+                    return opacityOf(*thing) >= 32 && !strip->getWorldBox().intersection(thing->getWorldBox()).empty();
+                });
+            frames.emplace_back(shown, over);
+        }
+        const auto came = std::ranges::find_if(frames, [](const auto& one) { return one.second; });
+        ASSERT_NE(came, frames.end());
+        ASSERT_NE(std::next(came), frames.end());
+        for (auto later = std::next(came); later != frames.end(); ++later) {
+            EXPECT_TRUE(!later->second || later->first < came->first)
+                << "frame " << later - came << " after it came: " << later->first;
+        }
+        EXPECT_LT(std::next(came)->first, came->first);
+        page.removeFromParent();
+        advance(10);
     }
 }
 

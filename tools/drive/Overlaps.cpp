@@ -600,12 +600,15 @@ void OverlapWatch::look() {
     std::vector<Ref<Node>> things;
     const std::vector<Overlap> found = findOverlaps(&things);
     // A pair that a frame has not seen has gone: should it come again, its time starts again.
+    const auto keyOf = [](const Overlap& overlap) {
+        return StandingKey(overlap.key, overlap.firstNode, overlap.secondNode);
+    };
     std::erase_if(standingPairs_, [&](const auto& standing) {
-        return std::ranges::none_of(found, [&](const Overlap& overlap) { return overlap.key == standing.first; });
+        return std::ranges::none_of(found, [&](const Overlap& overlap) { return keyOf(overlap) == standing.first; });
     });
     for (const Overlap& overlap : found) {
         if (isAllowed(overlap) || seen_.contains(overlap.key)) continue;
-        const auto [at, came] = standingPairs_.try_emplace(overlap.key);
+        const auto [at, came] = standingPairs_.try_emplace(keyOf(overlap));
         Standing& standing = at->second;
         const std::pair opacities(opacityReaching(*overlap.firstNode), opacityReaching(*overlap.secondNode));
         if (came) {

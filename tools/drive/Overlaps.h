@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -137,7 +138,10 @@ private:
     /// What a player saw beneath them at the last look: a thing that a new overlay lies over and that was not seen
     /// then came as the overlay did.
     std::vector<Ref<Node>> thingsBefore_;
-    /// The pairs seen in the last frame and not yet told: since when, in which step, and how long they may stand.
+    /// The pairs seen in the last frame and not yet told: since when, in which step, and how long they may stand. Each
+    /// pair of nodes is judged by itself, though it may be told by the same names as another, as the like cards of a
+    /// list's row: one of them that fades out says nothing of the other.
+    using StandingKey = std::tuple<std::pair<std::string, std::string>, const Node*, const Node*>;
     struct Standing {
         double since = 0;
         std::string step;
@@ -146,7 +150,7 @@ private:
         /// How much of each of the two a player saw in the last frame, of 255: one that shows less is leaving.
         std::pair<int, int> opacities;
     };
-    std::map<std::pair<std::string, std::string>, Standing> standingPairs_;
+    std::map<StandingKey, Standing> standingPairs_;
     /// The clock at the last look.
     double lookedAt_ = -1;
     /// Where each overlay stood in the last frame, and whether a player saw it there.

@@ -199,7 +199,9 @@ public:
     }
 
     /// Stands its whole time again from where it has slid in, for the same word told once more; one that is moving to
-    /// another place does so once it has come up there.
+    /// another place does so once it has come up there. A player has yet to read the word told again: it may leave its
+    /// place for another as often as at first, rather than go where something comes under it, as the list of a shop
+    /// whose ware has sold out does after a second purchase closes its popup.
     void standAgain() {
         if (moving()) {
             againOnceUp_ = true;
@@ -207,6 +209,7 @@ public:
         }
         ++standing_;
         hurried_ = false;
+        moves_ = 0;
         Timeline& steps = timeline();
         steps.play({0, steps.getDuration()}, false, std::min(steps.getCurrentFrame(), kSlidIn));
     }
@@ -527,13 +530,14 @@ void TipsManager::showAlone(TextPieces pieces, bool showBg) {
     toast.setPosition({winCenter().x, winSize().height + kStartupTipsY});
     toast.play();
     // One that still stands as the first screens come, as the harbour's activity bar or a dialog's title beneath it,
-    // moves off their controls and headings.
+    // moves off their controls and headings, and off the lines of a notice where the window has room for it.
     toast.every(kClearPlaceRecheck, [&toast, width] {
         // By its first look it has stood a while.
         toast.drawing();
         if (toast.moving() || toast.moves() >= kMostMoves) return;
         const Reading reading;
-        if (const auto place = placeToMoveTo(boxAt(toast.getPosition(), width), {.layer = beneathLayer}))
+        if (const auto place =
+                placeToMoveTo(boxAt(toast.getPosition(), width), {.layer = beneathLayer, .sparesTexts = true}))
             toast.standAt(place->centre);
     });
 }

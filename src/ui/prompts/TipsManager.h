@@ -24,8 +24,9 @@ namespace zorvy {
 /// only three times in a row, after which it goes where something comes under it again, until it has stood a while
 /// there and may move once more to spare what it covers; an earlier one that finds none, or that
 /// stands in the only one that the newest could take, goes at once. The same word told again while its toast stands
-/// keeps that one standing. Where no place keeps off the bars of the headings and the strips of tabs too, as on a grid
-/// beneath its title, it stands over such a bar off its words and its buttons, rather than over a control. Where no
+/// keeps that one standing, and free to move as often as at first, since a player has yet to read it. Where no place
+/// keeps off the bars of the headings and the strips of tabs too, as on a grid beneath its title, it stands over such a
+/// bar off its words and its buttons, rather than over a control. Where no
 /// clear place leaves it room to rise in from below and out above, as between the harbour's marquee and its activity
 /// bar, it rises only as far as it keeps clear, or just fades in and out where it stands.
 ///
@@ -37,7 +38,7 @@ namespace zorvy {
 ///
 /// While the game starts up, before its screens are set up, toasts take no turns: each stands alone 200 below the top
 /// edge at the window's centre line, and several at once lie on each other, off the controls and headings of the
-/// first screens that come beneath them.
+/// first screens that come beneath them, and off their lines and pictures where the window has room.
 class TipsManager : public Service<TipsManager> {
 public:
     /// The name of a start-up toast's view, which stands where it comes.
