@@ -5,6 +5,7 @@
 #include "net/NetLoadingViewLogic.h"
 #include "sdk/DesktopStore.h"
 #include "sdk/QuickSdkHelper.h"
+#include "tests/support/Dims.h"
 #include "tests/support/ScreenTest.h"
 #include "ui/screen/SceneHelper.h"
 
@@ -14,24 +15,7 @@ namespace {
 class DesktopPaymentTest : public ScreenTest {
 protected:
     /// How much of the page beneath the dialogs their dims hide, 0 to 1.
-    static double behindDialogs() {
-        double clear = 1;
-        const Size window = winSize();
-        const std::function<void(const Node&, double)> walk = [&](const Node& node, double opacity) {
-            if (!node.isVisible()) return;
-            opacity *= node.getOpacity() / 255.0;
-            const auto* panel = dynamic_cast<const Panel*>(&node);
-            if (panel && panel->getContentSize().width >= window.width &&
-                panel->getContentSize().height >= window.height) {
-                clear *= 1 - panel->getFillOpacity() / 255.0 * opacity;
-            }
-            for (const Ref<Node>& child : node.getChildren()) walk(*child, opacity);
-        };
-        for (const LAYER_TYPE layer : {LEVEL_X_LYAER, DIALOG_LYAER, TIPS_LYAER}) {
-            walk(SceneHelper::get().getLayer(layer), 1);
-        }
-        return 1 - clear;
-    }
+    static double behindDialogs() { return dimmedBy({LEVEL_X_LYAER, DIALOG_LYAER, TIPS_LYAER}); }
 };
 
 // The payment is awaited as any web request is: from the question whether to pay to the notice that the credit

@@ -13,6 +13,7 @@
 #include "engine/widgets/Panel.h"
 #include "host/AppLifecycle.h"
 #include "net/NetLoadingViewLogic.h"
+#include "tests/support/Dims.h"
 #include "tests/support/ScreenTest.h"
 #include "tests/support/Screenshot.h"
 #include "ui/Install.h"
@@ -65,23 +66,7 @@ struct ViewStackTest : ScreenTest {
 
     /// How much of the screens beneath the popups and dialogs their dims hide, 0 to 1.
     static double behindPopups() {
-        double clear = 1;
-        const Size window = winSize();
-        const std::function<void(const Node&, double)> walk = [&](const Node& node, double opacity) {
-            if (!node.isVisible()) return;
-            opacity *= node.getOpacity() / 255.0;
-            const auto* panel = dynamic_cast<const Panel*>(&node);
-            if (panel && panel->getContentSize().width >= window.width &&
-                panel->getContentSize().height >= window.height) {
-                clear *= 1 - panel->getFillOpacity() / 255.0 * opacity;
-            }
-            for (const Ref<Node>& child : node.getChildren()) walk(*child, opacity);
-        };
-        for (const LAYER_TYPE layer :
-             {LEVEL_X_LYAER, SECOND_LYAER, LEVEL_X_II_LYAER, THIRD_LYAER, DIALOG_LYAER, TIPS_LYAER}) {
-            walk(SceneHelper::get().getLayer(layer), 1);
-        }
-        return 1 - clear;
+        return dimmedBy({LEVEL_X_LYAER, SECOND_LYAER, LEVEL_X_II_LYAER, THIRD_LYAER, DIALOG_LYAER, TIPS_LYAER});
     }
 };
 

@@ -10,6 +10,7 @@
 #include "routes/Router.h"
 #include "screens/expedition/ExpeditionStep.h"
 #include "screens/expedition/Install.h"
+#include "tests/support/Dims.h"
 #include "tests/support/ScreenTest.h"
 #include "ui/screen/SceneHelper.h"
 #include "ui/screen/ViewBaseLogic.h"
@@ -266,24 +267,7 @@ TEST_F(ExpeditionTest, ANewRunPutsOutTheFireworksAtOnce) {
 // over; with a new day the sweep's dim lifts soon after, as nothing comes.
 TEST_F(ExpeditionTest, TheRunStaysDimFromTheSweepIntoTheChoice) {
     // How much of the run behind the screens above it the window-wide panels hide, 0 to 1.
-    const auto dimmed = [] {
-        double clear = 1;
-        const Size window = winSize();
-        const std::function<void(const Node&, double)> walk = [&](const Node& node, double opacity) {
-            if (!node.isVisible()) return;
-            opacity *= node.getOpacity() / 255.0;
-            const auto* panel = dynamic_cast<const Panel*>(&node);
-            if (panel && panel->getContentSize().width >= window.width &&
-                panel->getContentSize().height >= window.height) {
-                clear *= 1 - panel->getFillOpacity() / 255.0 * opacity;
-            }
-            for (const Ref<Node>& child : node.getChildren()) walk(*child, opacity);
-        };
-        for (const LAYER_TYPE layer : {BASE_LYAER, LEVEL_X_LYAER, SECOND_LYAER}) {
-            walk(SceneHelper::get().getLayer(layer), 1);
-        }
-        return 1 - clear;
-    };
+    const auto dimmed = [] { return dimmedBy({BASE_LYAER, LEVEL_X_LYAER, SECOND_LYAER}); };
     enter("index: 1");
     for (const bool newDay : {false, true}) {
         SCOPED_TRACE(newDay ? "a new day" : "the same day");
