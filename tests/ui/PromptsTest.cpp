@@ -1480,6 +1480,54 @@ TEST_F(PromptsTest, EveryToastOfABurstStandsUntilReadAndNoneRisesPastTheTop) {
     }
 }
 
+// A drawer of rows that fills the window but for a strip beside it narrower than the toast, as a chat on a narrow
+// window whose list fills beneath a toast when its tab changes: with no place left, a toast that has stood long enough
+// to be read goes within a glance, rather than stand over a row for the rest of its time; one that has yet to be read
+// stands until it has been.
+TEST_F(PromptsTest, AToastThatRowsComeBeneathWithNowhereLeftGoesOnceRead) {
+    const struct {
+        const char* when;
+        double shownBefore;
+    } cases[] = {{"once read", 1.5}, {"before it is read", 0.3}};
+    for (const auto& [when, shownBefore] : cases) {
+        SCOPED_TRACE(when);
+        const std::string word = "用户不存在或您输入的昵称有误。";
+        showTips(word);
+        advance(shownBefore);
+        ASSERT_TRUE(findShown(word));
+        const Ref<Node> strip(findShown(word)->getParent()->findChild("word_bg"));
+        std::vector<Ref<Button>> rows;
+        std::vector<Rect> boxes;
+        for (float y = 0; y < 640; y += 110) {
+            Button& row = SceneHelper::get().getLayer(CHAT_LYAER).add<Button>();
+            row.setAnchorPoint({0, 0});
+            row.setContentSize({720, 106});
+            row.setPosition({0, y});
+            rows.emplace_back(row);
+            boxes.push_back(row.getWorldBox());
+        }
+        ASSERT_GT(strip->getWorldBox().width, 960 - 720 - 8);
+        double over = 0;
+        double shown = 0;
+        for (double time = 0; time < 2; time += 1.0 / 60) {
+            advance(1.0 / 60);
+            if (!findShown(word) || opacityOf(*strip) < 32) continue;
+            shown += 1.0 / 60;
+            if (!coversNone(strip->getWorldBox(), boxes)) over += 1.0 / 60;
+        }
+        if (shownBefore > 1) {
+            EXPECT_LE(over, 0.1);
+        } else {
+            // It stands until it has been read, and goes then.
+            EXPECT_GE(shown, 1.1 - shownBefore);
+            EXPECT_LE(shown, 1.5 - shownBefore);
+        }
+        EXPECT_FALSE(shows(word));
+        advance(10);
+        for (const Ref<Button>& row : rows) row->removeFromParent();
+    }
+}
+
 TEST_F(PromptsTest, TheLoadingCoverTakesTapsAndWaitsForThePictures) {
     askToConfirm("出击？", note("tapped"));
     Prompts::get().showLoadingCover(note("shut "));

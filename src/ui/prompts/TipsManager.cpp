@@ -1015,9 +1015,11 @@ void TipsManager::keepClear(ViewBaseLogic& toast) {
             if (seen ? there < here / 2 : there < here) found = std::pair{*place, Keeping::StandsOffControls};
         }
     }
-    if (!found && !stays && !newest && now == Keeping::Covers) {
+    if (!found && !stays && now == Keeping::Covers && (!newest || (worse && tip.wasRead()))) {
         // An earlier toast that has come to lie over a control or another overlay, with no place left that keeps off
-        // it, goes at once, as one that would rise over it does.
+        // it, goes at once, as one that would rise over it does; and so does the newest once it has stood long enough
+        // to be read, as where a chat's rows fill beneath it on a narrow window, rather than stand over a row to its
+        // end.
         return goAway(mine);
     }
     // Merely to spare more, a place next to this one reads no better: it stays, rather than blink out and in again.
