@@ -374,6 +374,30 @@ TEST_F(PromptsTest, AStartUpsToastMovesOffAButtonOrALineThatComesBeneathIt) {
     }
 }
 
+// A start-up's toast that has moved off a notice's line beneath it slides out clear of it too, rather than rise over
+// the line that it moved off as it fades away.
+TEST_F(PromptsTest, DISABLED_AStartUpsToastThatMovedOffALineSlidesOutClearOfIt) {
+    TipsManager::get().startingUp();
+    showTips("网络请求失败，请检查网络");
+    advance(0.5);
+    const Node* word = findShown("网络请求失败，请检查网络");
+    ASSERT_TRUE(word);
+    const Ref<Node> strip(word->getParent()->findChild("word_bg"));
+    // The notice's last line just above where it stands, as it opens beneath it.
+    Label& line = SceneHelper::get().getLayer(BASE_LYAER).add<Label>("充值不会产生任何费用，钻石会立即到账。", 22);
+    line.setPosition(strip->getWorldBox().center() + Vec2{0, 12});
+    TipsManager::get().gameReady();
+    advance(0.5);
+    ASSERT_TRUE(strip->getWorldBox().intersection(line.getWorldBox()).empty()) << "it moves off the line";
+    int over = 0;
+    for (int frame = 0; frame < 600 && findShown("网络请求失败，请检查网络"); ++frame) {
+        advance(1.0 / 60);
+        if (opacityOf(*strip) >= 32 && !strip->getWorldBox().intersection(line.getWorldBox()).empty()) ++over;
+    }
+    EXPECT_EQ(over, 0) << "frames in which a player sees it over the line";
+    line.removeFromParent();
+}
+
 TEST_F(PromptsTest, ToastsOnAScreenFullOfButtonsCoverNoneAndStayInTheWindow) {
     // The frames of common/TipsNode's timeline between which a toast stands.
     constexpr int kSlidIn = 10;
