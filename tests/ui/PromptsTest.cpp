@@ -1417,6 +1417,59 @@ TEST_F(PromptsTest, AToastLeavesADialogThatOpensOverItAndStandsBesideIt) {
     }
 }
 
+// As a claim's word with the popup of its rewards, opened by the same reply before the word or as it comes up: the
+// toast comes up once, where it is to stay, off the popup's controls, though the popup's panel stays hidden for a
+// moment before its entrance starts.
+TEST_F(PromptsTest, AToastToldWithAPopupComesUpOnceOffIt) {
+    const struct {
+        LAYER_TYPE layer;
+        bool popupFirst;
+    } cases[] = {{THIRD_LYAER, false}, {THIRD_LYAER, true}, {SECOND_LYAER, false}};
+    for (const auto& [layer, popupFirst] : cases) {
+        SCOPED_TRACE(fmt::format("layer {}, popup {}", static_cast<int>(layer), popupFirst ? "first" : "after"));
+        // The popup's own button stands across the toasts' usual line.
+        const auto open = [layer = layer] {
+            ViewBaseLogic& opened = openScreen<ViewBaseLogic>("common/MessageView", layer);
+            Button& claim = opened.getView().add<Button>();
+            claim.setName("btn_claim");
+            claim.setContentSize({400, 60});
+            // Where it stands once the popup has grown in.
+            Node& panel = *opened.getView().getParent();
+            const Vec2 scale{panel.getScaleX(), panel.getScaleY()};
+            panel.setScale(1);
+            claim.setPosition(opened.getView().convertToNodeSpace({winSize().width / 2, winSize().height - 120}));
+            panel.setScaleX(scale.x);
+            panel.setScaleY(scale.y);
+            return Ref<ViewBaseLogic>(&opened);
+        };
+        Ref<ViewBaseLogic> popup;
+        if (popupFirst) popup = open();
+        showTips("领奖成功");
+        // Otherwise the reply opens it as the toast comes up, in its first frame.
+        if (!popupFirst) Scheduler::get().scheduleOnce([&] { popup = open(); }, 0.001);
+        const Node* word = findShown("领奖成功");
+        ASSERT_TRUE(word);
+        const Ref<Node> strip(word->getParent()->findChild("word_bg"));
+        int over = 0;
+        std::vector<Vec2> places;
+        for (int frame = 0; frame < 60; ++frame) {
+            advance(1.0 / 60);
+            if (opacityOf(*strip) < 32) continue;
+            const Vec2 place = viewOf(*strip).getPosition();
+            if (places.empty() || std::abs(place.x - places.back().x) > 1 || std::abs(place.y - places.back().y) > 1)
+                places.push_back(place);
+            for (const char* part : {"留言", "btn_claim", "Button_1", "Button_2"}) {
+                const Node* under = findShown(part);
+                if (under && !strip->getWorldBox().intersection(under->getWorldBox()).empty()) ++over;
+            }
+        }
+        EXPECT_EQ(over, 0);
+        EXPECT_EQ(places.size(), 1U);
+        popup->closeView();
+        advance(10);
+    }
+}
+
 // As when a popup closes beneath two toasts as the earlier one fades: it moves to the only place in its column, and
 // the later one finds room beside and just above it, where the earlier one slides out.
 TEST_F(PromptsTest, ToastsThatMoveOffWhatComesBeneathThemKeepOffEachOther) {

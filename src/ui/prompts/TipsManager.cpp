@@ -274,17 +274,21 @@ bool isToast(const Node& view) {
     return dynamic_cast<const TipsNodeLogic*>(view.getOwner()) != nullptr;
 }
 
-/// Whether a popup or a dialog just opened waits, hidden, for its entrance to start a moment later, as the notice of a
-/// first recharge's bonus that the payment's reply opens with its toast.
-bool awaitsEntrance(const Node& view) {
+/// What of a popup or a dialog just opened waits, hidden, for its entrance to start a moment later, as the notice of a
+/// first recharge's bonus that the payment's reply opens with its toast: a dialog's whole view, a popup's panel in its
+/// frame; none where it does not wait.
+Node* hiddenUntilEntrance(Node& view) {
     const auto* popup = dynamic_cast<const AnimatedViewLogic*>(view.getOwner());
-    return popup && !view.isVisible() && popup->awaitsEntrance();
+    if (!popup || !popup->awaitsEntrance()) return nullptr;
+    if (!view.isVisible()) return &view;
+    Node* panel = view.findChild("action_panel");
+    return panel && !panel->isVisible() ? panel : nullptr;
 }
 
 /// Whether a view on the toasts' own layer is a dialog that stands there, or that is to stand there from its entrance
 /// on.
-bool isDialogOnOwnLayer(const Node& view) {
-    return !isToast(view) && (view.isVisible() || awaitsEntrance(view));
+bool isDialogOnOwnLayer(Node& view) {
+    return !isToast(view) && (view.isVisible() || hiddenUntilEntrance(view));
 }
 
 /// How far a popup's panel grows over what is left of its entrance, and at least to its size at rest: a little past
@@ -313,9 +317,10 @@ public:
         if (depth_++ > 0) return;
         for (int layer = TEMP_SCENE + 1; layer <= TIPS_LYAER; ++layer) {
             for (const Ref<Node>& view : SceneHelper::get().getLayer(static_cast<LAYER_TYPE>(layer)).getChildren()) {
-                if (!awaitsEntrance(*view)) continue;
-                view->setVisible(true);
-                shownAhead_.emplace_back(view);
+                Node* hidden = hiddenUntilEntrance(*view);
+                if (!hidden) continue;
+                hidden->setVisible(true);
+                shownAhead_.emplace_back(hidden);
             }
         }
         Node& own = SceneHelper::get().getLayer(TIPS_LYAER);
