@@ -1424,11 +1424,17 @@ TEST_F(PromptsTest, AToastToldWithAPopupComesUpOnceOffIt) {
     const struct {
         LAYER_TYPE layer;
         bool popupFirst;
-    } cases[] = {{THIRD_LYAER, false}, {THIRD_LYAER, true}, {SECOND_LYAER, false}};
-    for (const auto& [layer, popupFirst] : cases) {
-        SCOPED_TRACE(fmt::format("layer {}, popup {}", static_cast<int>(layer), popupFirst ? "first" : "after"));
+        /// Another popup opens over it in the same frame.
+        bool another;
+    } cases[] = {{THIRD_LYAER, false, false},
+                 {THIRD_LYAER, true, false},
+                 {SECOND_LYAER, false, false},
+                 {SECOND_LYAER, false, true}};
+    for (const auto& [layer, popupFirst, another] : cases) {
+        SCOPED_TRACE(fmt::format("layer {}, popup {}{}", static_cast<int>(layer), popupFirst ? "first" : "after",
+                                 another ? ", with another over it" : ""));
         // The popup's own button stands across the toasts' usual line.
-        const auto open = [layer = layer] {
+        const auto open = [](LAYER_TYPE layer) {
             ViewBaseLogic& opened = openScreen<ViewBaseLogic>("common/MessageView", layer);
             Button& claim = opened.getView().add<Button>();
             claim.setName("btn_claim");
@@ -1442,11 +1448,15 @@ TEST_F(PromptsTest, AToastToldWithAPopupComesUpOnceOffIt) {
             panel.setScaleY(scale.y);
             return Ref<ViewBaseLogic>(&opened);
         };
-        Ref<ViewBaseLogic> popup;
-        if (popupFirst) popup = open();
+        std::vector<Ref<ViewBaseLogic>> popups;
+        const auto openAll = [&, layer = layer, another = another] {
+            popups.push_back(open(layer));
+            if (another) popups.push_back(open(THIRD_LYAER));
+        };
+        if (popupFirst) openAll();
         showTips("领奖成功");
         // Otherwise the reply opens it as the toast comes up, in its first frame.
-        if (!popupFirst) Scheduler::get().scheduleOnce([&] { popup = open(); }, 0.001);
+        if (!popupFirst) Scheduler::get().scheduleOnce(openAll, 0.001);
         const Node* word = findShown("领奖成功");
         ASSERT_TRUE(word);
         const Ref<Node> strip(word->getParent()->findChild("word_bg"));
@@ -1465,7 +1475,7 @@ TEST_F(PromptsTest, AToastToldWithAPopupComesUpOnceOffIt) {
         }
         EXPECT_EQ(over, 0);
         EXPECT_EQ(places.size(), 1U);
-        popup->closeView();
+        for (const Ref<ViewBaseLogic>& popup : popups) popup->closeView();
         advance(10);
     }
 }
