@@ -546,15 +546,26 @@ void FightingCapacityNode::keepClear() {
             // slide out above it, not where it came from: below it, the panel may spare what it stands over, as the
             // guide's name beside her talk.
             if (readCovered(box) == 0) return;
-            const ClearPlace below = findClearPlace({.size = box.size(),
-                                                     .narrowest = box.width,
-                                                     .wanted = homeCentre(),
-                                                     .alsoAvoid = leftToStandingToasts(toasts),
-                                                     .layer = TIPS_LYAER_II,
-                                                     .obstacles = &beneath,
-                                                     .sparesTexts = true,
-                                                     .alsoSpare = moreSpared()});
-            if (below.clear && readCovered(boxAt(below.centre)) < readCovered(box)) moveTo(below.centre);
+            const auto below = [&](std::vector<Rect> room) {
+                return findClearPlace({.size = box.size(),
+                                       .narrowest = box.width,
+                                       .wanted = homeCentre(),
+                                       .alsoAvoid = leftToStandingToasts(std::move(room)),
+                                       .layer = TIPS_LYAER_II,
+                                       .obstacles = &beneath,
+                                       .sparesTexts = true,
+                                       .alsoSpare = moreSpared()});
+            };
+            const auto spares = [&](const ClearPlace& place) {
+                return place.clear && readCovered(boxAt(place.centre)) < readCovered(box);
+            };
+            if (const ClearPlace apart = below(toasts); spares(apart)) return moveTo(apart.centre);
+            // Where the gap that it keeps leaves no room there, as in the one strip below a narrow window's medal
+            // detail, between the tip that stands in it and the buttons, it stands close under the tip rather than
+            // over the lines.
+            std::vector<Rect> close = toasts;
+            for (Rect& one : close) one = grown(one, -kApart);
+            if (const ClearPlace under = below(std::move(close)); spares(under)) moveTo(under.centre);
             return;
         }
     }
