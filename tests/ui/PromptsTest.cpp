@@ -376,7 +376,7 @@ TEST_F(PromptsTest, AStartUpsToastMovesOffAButtonOrALineThatComesBeneathIt) {
 
 // A start-up's toast that has moved off a notice's line beneath it slides out clear of it too, rather than rise over
 // the line that it moved off as it fades away.
-TEST_F(PromptsTest, DISABLED_AStartUpsToastThatMovedOffALineSlidesOutClearOfIt) {
+TEST_F(PromptsTest, AStartUpsToastThatMovedOffALineSlidesOutClearOfIt) {
     TipsManager::get().startingUp();
     showTips("网络请求失败，请检查网络");
     advance(0.5);
