@@ -877,7 +877,14 @@ void TipsManager::watchBeneath(ViewBaseLogic& toast, const Obstacles& obstacles,
     // Over a control or a heading, as that of a popup that grows in beneath it, it looks in every frame for a while,
     // since what it covers may make room as it moves.
     mine->coveringFrames = now == static_cast<int>(Keeping::Covers) ? mine->coveringFrames + 1 : 0;
-    if (worse || (mine->coveringFrames > 0 && mine->coveringFrames <= kCoveringLooks)) keepClear(toast);
+    // After that, as long as it covers one, it looks again in the frame in which the controls and headings beneath
+    // change, as where a guide's talk box that filled the only clear band closes, rather than at its next look.
+    std::size_t seen = obstacles.standing.size();
+    for (const Rect& box : obstacles.standing) {
+        for (const float edge : {box.x, box.y, box.width, box.height}) seen = seen * 31 + std::hash<float>{}(edge);
+    }
+    const bool changed = std::exchange(mine->beneath, seen) != seen;
+    if (worse || (mine->coveringFrames > 0 && (mine->coveringFrames <= kCoveringLooks || changed))) keepClear(toast);
 }
 
 void TipsManager::chooseLane(float width, const Obstacles& obstacles, const Beneath& beneath) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <deque>
 #include <optional>
 #include <string_view>
@@ -135,6 +136,8 @@ private:
         int keeping = -1;
         /// For how many frames it has covered a control or a heading.
         int coveringFrames = 0;
+        /// What the controls and headings beneath it were in the last frame, told apart.
+        std::size_t beneath = 0;
         /// How well it kept off what lay beneath it when it came to stand where it stands, from the best.
         int placed = -1;
     };
