@@ -1345,19 +1345,24 @@ TEST_F(PromptsTest, AToastIsDimmedInTheFrameAfterSomethingComesBeneathIt) {
 }
 
 // As a payment's word with the notice of its bonus that comes over it: the toast is gone from the notice's title and
-// buttons from the frame in which the notice grows in over it, and shows wherever it comes up again, also where the
-// notice stands on the toasts' own layer, above every screen.
+// buttons from the frame in which the notice grows in over it, though the notice swells a little past its size as it
+// settles, and shows wherever it comes up again, also where the notice stands on the toasts' own layer, above every
+// screen. Told with the notice, it comes up once, where it is to stay.
 TEST_F(PromptsTest, AToastLeavesADialogThatOpensOverItAndStandsBesideIt) {
-    // Over the screens beneath a notice on the toasts' own layer the toast still finds no better place than its title
-    // bar for a few frames, as it leaves.
     const struct {
         bool topmost;
         double after;
-        int framesOver;
-    } cases[] = {{false, 0.5, 0}, {true, 0.5, 3}, {true, 1.0 / 60, 3}};
-    for (const auto& [topmost, after, framesOver] : cases) {
-        SCOPED_TRACE(
-            fmt::format("{}, {} s after the word", topmost ? "on the toasts' layer" : "on the dialogs' layer", after));
+        /// Opened by the reply that the word tells of, in the frame in which the toast first shows, as a payment's.
+        bool withTheWord;
+    } cases[] = {{false, 0.5, false},
+                 {true, 0.5, false},
+                 {true, 1.0 / 60, false},
+                 {true, 1.0 / 60, true},
+                 {false, 1.0 / 60, true}};
+    for (const auto& [topmost, after, withTheWord] : cases) {
+        SCOPED_TRACE(fmt::format("{}, {} s after the word{}",
+                                 topmost ? "on the toasts' layer" : "on the dialogs' layer", after,
+                                 withTheWord ? ", with it" : ""));
         // Two bars of the screen's controls keep the toast in the gap between them, where the notice's title comes.
         std::vector<Ref<Button>> bars;
         for (const auto& [from, to] : {std::pair{0.f, 405.f}, std::pair{455.f, winSize().height}}) {
@@ -1372,21 +1377,35 @@ TEST_F(PromptsTest, AToastLeavesADialogThatOpensOverItAndStandsBesideIt) {
         const Node* word = findShown("支付成功");
         ASSERT_TRUE(word);
         const Ref<Node> strip(word->getParent()->findChild("word_bg"));
-        const DialogId dialog = showDialog({.title = "温馨提示",
-                                            .content = "恭喜您已充值60钻石，额外获得120钻石首充奖励！",
-                                            .rightText = "确定",
-                                            .oneButton = true,
-                                            .topmost = topmost});
+        DialogId dialog{};
+        const auto open = [&dialog, topmost = topmost] {
+            dialog = showDialog({.title = "温馨提示",
+                                 .content = "恭喜您已充值60钻石，额外获得120钻石首充奖励！",
+                                 .rightText = "确定",
+                                 .oneButton = true,
+                                 .topmost = topmost});
+        };
+        if (withTheWord) {
+            Scheduler::get().scheduleOnce(open, 0.001);
+        } else {
+            open();
+        }
         int over = 0;
+        // Where a player sees it, frame by frame.
+        std::vector<Vec2> places;
         for (int frame = 0; frame < 60; ++frame) {
             advance(1.0 / 60);
             if (opacityOf(*strip) < 32) continue;
+            const Vec2 place = viewOf(*strip).getPosition();
+            if (places.empty() || std::abs(place.x - places.back().x) > 1 || std::abs(place.y - places.back().y) > 1)
+                places.push_back(place);
             for (const char* part : {"温馨提示", "btn_right"}) {
                 const Node* under = findShown(part);
                 if (under && !strip->getWorldBox().intersection(under->getWorldBox()).empty()) ++over;
             }
         }
-        EXPECT_LE(over, framesOver);
+        EXPECT_EQ(over, 0);
+        if (withTheWord) EXPECT_EQ(places.size(), 1U);
         // It shows where it stands: over the notice's card where it stands on it, rather than beneath it.
         EXPECT_GE(opacityOf(*strip), 32);
         const Node& card = viewOf(*findShown("温馨提示"));
