@@ -702,6 +702,57 @@ TEST_F(PopupsTest, ThePowerPanelComesBesideAToastThatStandsRatherThanOverIt) {
     }
 }
 
+// As on the campaign's chart that fades in under the panel while the guide's talk and the harbour's buttons still take
+// the rest of the window: its stages come up under the panel, and no place of its size keeps clear of every control
+// until the harbour has gone. The panel goes out of sight at once rather than stand over the stages as they fade in,
+// and shows clear of them once the chart stands.
+TEST_F(PopupsTest, ThePowerPanelWaitsOutOfSightForAScreenWhoseButtonsFadeInUnderIt) {
+    page->getView().setVisible(false);
+    const Rect slot{0, 0, 520, 90};
+    Node& layer = SceneHelper::get().getLayer(BASE_LYAER);
+    auto& old = layer.add<Button>();
+    old.setAnchorPoint({});
+    old.setContentSize(slot.size());
+    player.power = 1000;
+    FightingCapacityNode& node = openScreen<FightingCapacityNode>();
+    server.push<pb::DseUserData>("power: 1500");
+    advance(.2);
+    ASSERT_TRUE(findShown("Image_1"));
+    Node& chart = layer.add();
+    for (float y = 0; y < winSize().height; y += 40) {
+        for (float x = 0; x < winSize().width; x += 100) {
+            const Rect cell{x, y, 100, 40};
+            if (!cell.intersection(slot).empty()) continue;
+            auto& stage = chart.add<Button>();
+            stage.setAnchorPoint({});
+            stage.setContentSize(cell.size());
+            stage.setPosition(cell.origin());
+        }
+    }
+    Timeline& entrance = Timeline::of(chart);
+    entrance.addKey(chart, Track::Property::Opacity, {.frame = 0, .value = {0}});
+    entrance.addKey(chart, Track::Property::Opacity, {.frame = 12, .value = {255}});
+    entrance.play();
+    int framesOverAStage = 0;
+    bool shownClear = false;
+    for (int frame = 0; frame < 60; ++frame) {
+        // The harbour beneath goes half-way through the chart's entrance.
+        if (frame == 12) old.removeFromParent();
+        nextFrame();
+        const Node* panel = findShown("Image_1");
+        if (!panel || panel->getOpacity() == 0) continue;
+        if (coversNone(panel->getWorldBox(), controlsAndHeadings(TIPS_LYAER_II))) {
+            shownClear = true;
+        } else {
+            EXPECT_LE(++framesOverAStage, 1) << "frame " << frame;
+        }
+    }
+    EXPECT_TRUE(shownClear);
+    node.closeView();
+    chart.removeFromParent();
+    advance(1);
+}
+
 TEST_F(PopupsTest, TheBannerSparesTheRowsOfAListWhereItCanAndCoversThemWhereItCannot) {
     page->getView().setVisible(false);
     Node& screen = SceneHelper::get().getLayer(BASE_LYAER).add();
