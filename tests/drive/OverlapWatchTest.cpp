@@ -59,9 +59,10 @@ TEST(OverlapWatchTest, APowerPanelThatFadesInAtItsNewPlaceHasNotJumped) {
 // A control that comes under a standing toast is a fault once a player still sees the two so past a glance after the
 // frame in which it came, whatever the frame rate and wherever in a tenth of a second it falls, unless the toast is
 // fading off it; a text, which the toast leaves only when it looks again, has that look's time too. Two alike under it,
-// as the cards of a list's row, are each judged by how they and the toast show.
+// as the cards of a list's row, are each judged by how they and the toast show: one that fades or closes beneath a
+// standing toast says nothing of the other.
 TEST(OverlapWatchTest, WhatStandsUnderAToastPastAGlanceIsToldWhereverItFalls) {
-    const struct {
+    const struct Case {
         const char* what;
         int framesPerSecond;
         bool text;
@@ -71,8 +72,10 @@ TEST(OverlapWatchTest, WhatStandsUnderAToastPastAGlanceIsToldWhereverItFalls) {
         /// How long the toast takes to fade out from the frame after the one in which the thing came, if it does.
         float fadesOut;
         bool told;
-        /// A second one beside it, of the same name.
+        /// A second one beside it, of the same name, and whether it fades out or closes from the frame after the one
+        /// in which the two came.
         bool alike = false;
+        enum { Stays, Fades, Closes } twinGoes = Stays;
     } cases[] = {{"the next frame at 60", 60, false, 2, 0, 0, false},
                  {"a third frame at 60", 60, false, 3, 0, 0, true},
                  {"the one frame at 40", 40, false, 1, 0, 0, false},
@@ -87,8 +90,10 @@ TEST(OverlapWatchTest, WhatStandsUnderAToastPastAGlanceIsToldWhereverItFalls) {
                  {"a text until its look at 40", 40, true, 12, 0, 0, false},
                  {"a text after its look at 40", 40, true, 13, 0, 0, true},
                  {"fading off two alike at once", 40, false, 8, 0, .08f, false, true},
-                 {"two alike the next frame at 40", 40, false, 2, 0, 0, true, true}};
-    for (const auto& [what, framesPerSecond, text, frames, phase, fadesOut, told, alike] : cases) {
+                 {"two alike the next frame at 40", 40, false, 2, 0, 0, true, true},
+                 {"one of two alike fading off beneath it", 40, false, 8, 0, 0, true, true, Case::Fades},
+                 {"one of two alike closing beneath it", 40, false, 8, 0, 0, true, true, Case::Closes}};
+    for (const auto& [what, framesPerSecond, text, frames, phase, fadesOut, told, alike, twinGoes] : cases) {
         SCOPED_TRACE(what);
         std::unique_ptr<Rig> rig = std::move(*Rig::start({.framesPerSecond = framesPerSecond}));
         OverlapWatch watch(*rig, {});
@@ -118,15 +123,19 @@ TEST(OverlapWatchTest, WhatStandsUnderAToastPastAGlanceIsToldWhereverItFalls) {
         under.setName("under");
         under.setContentSize({68, 68});
         under.setPosition(place);
+        Button* twin = nullptr;
         if (alike) {
-            Button& twin = screen.add<Button>();
-            twin.setName("under");
-            twin.setContentSize({68, 68});
-            twin.setPosition(place + Vec2{80, 0});
+            twin = &screen.add<Button>();
+            twin->setName("under");
+            twin->setContentSize({68, 68});
+            twin->setPosition(place + Vec2{80, 0});
         }
         for (int passed = 0; passed < frames; ++passed) {
             rig->pass(frame);
-            if (passed == 0 && fadesOut > 0) toast.runAction(act::fadeOut(fadesOut));
+            if (passed != 0) continue;
+            if (fadesOut > 0) toast.runAction(act::fadeOut(fadesOut));
+            if (twinGoes == Case::Fades) twin->runAction(act::fadeOut(.08f));
+            if (twinGoes == Case::Closes) twin->removeFromParent();
         }
         screen.removeFromParent();
         rig->pass(.3);

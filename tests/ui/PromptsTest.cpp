@@ -374,6 +374,30 @@ TEST_F(PromptsTest, AStartUpsToastMovesOffAButtonOrALineThatComesBeneathIt) {
     }
 }
 
+// A start-up's toast that has moved off a notice's line beneath it slides out clear of it too, rather than rise over
+// the line that it moved off as it fades away.
+TEST_F(PromptsTest, DISABLED_AStartUpsToastThatMovedOffALineSlidesOutClearOfIt) {
+    TipsManager::get().startingUp();
+    showTips("网络请求失败，请检查网络");
+    advance(0.5);
+    const Node* word = findShown("网络请求失败，请检查网络");
+    ASSERT_TRUE(word);
+    const Ref<Node> strip(word->getParent()->findChild("word_bg"));
+    // The notice's last line just above where it stands, as it opens beneath it.
+    Label& line = SceneHelper::get().getLayer(BASE_LYAER).add<Label>("充值不会产生任何费用，钻石会立即到账。", 22);
+    line.setPosition(strip->getWorldBox().center() + Vec2{0, 12});
+    TipsManager::get().gameReady();
+    advance(0.5);
+    ASSERT_TRUE(strip->getWorldBox().intersection(line.getWorldBox()).empty()) << "it moves off the line";
+    int over = 0;
+    for (int frame = 0; frame < 600 && findShown("网络请求失败，请检查网络"); ++frame) {
+        advance(1.0 / 60);
+        if (opacityOf(*strip) >= 32 && !strip->getWorldBox().intersection(line.getWorldBox()).empty()) ++over;
+    }
+    EXPECT_EQ(over, 0) << "frames in which a player sees it over the line";
+    line.removeFromParent();
+}
+
 TEST_F(PromptsTest, ToastsOnAScreenFullOfButtonsCoverNoneAndStayInTheWindow) {
     // The frames of common/TipsNode's timeline between which a toast stands.
     constexpr int kSlidIn = 10;
@@ -1321,19 +1345,24 @@ TEST_F(PromptsTest, AToastIsDimmedInTheFrameAfterSomethingComesBeneathIt) {
 }
 
 // As a payment's word with the notice of its bonus that comes over it: the toast is gone from the notice's title and
-// buttons from the frame in which the notice grows in over it, and shows wherever it comes up again, also where the
-// notice stands on the toasts' own layer, above every screen.
+// buttons from the frame in which the notice grows in over it, though the notice swells a little past its size as it
+// settles, and shows wherever it comes up again, also where the notice stands on the toasts' own layer, above every
+// screen. Told with the notice, it comes up once, where it is to stay.
 TEST_F(PromptsTest, AToastLeavesADialogThatOpensOverItAndStandsBesideIt) {
-    // Over the screens beneath a notice on the toasts' own layer the toast still finds no better place than its title
-    // bar for a few frames, as it leaves.
     const struct {
         bool topmost;
         double after;
-        int framesOver;
-    } cases[] = {{false, 0.5, 0}, {true, 0.5, 3}, {true, 1.0 / 60, 3}};
-    for (const auto& [topmost, after, framesOver] : cases) {
-        SCOPED_TRACE(
-            fmt::format("{}, {} s after the word", topmost ? "on the toasts' layer" : "on the dialogs' layer", after));
+        /// Opened by the reply that the word tells of, in the frame in which the toast first shows, as a payment's.
+        bool withTheWord;
+    } cases[] = {{false, 0.5, false},
+                 {true, 0.5, false},
+                 {true, 1.0 / 60, false},
+                 {true, 1.0 / 60, true},
+                 {false, 1.0 / 60, true}};
+    for (const auto& [topmost, after, withTheWord] : cases) {
+        SCOPED_TRACE(fmt::format("{}, {} s after the word{}",
+                                 topmost ? "on the toasts' layer" : "on the dialogs' layer", after,
+                                 withTheWord ? ", with it" : ""));
         // Two bars of the screen's controls keep the toast in the gap between them, where the notice's title comes.
         std::vector<Ref<Button>> bars;
         for (const auto& [from, to] : {std::pair{0.f, 405.f}, std::pair{455.f, winSize().height}}) {
@@ -1348,21 +1377,35 @@ TEST_F(PromptsTest, AToastLeavesADialogThatOpensOverItAndStandsBesideIt) {
         const Node* word = findShown("支付成功");
         ASSERT_TRUE(word);
         const Ref<Node> strip(word->getParent()->findChild("word_bg"));
-        const DialogId dialog = showDialog({.title = "温馨提示",
-                                            .content = "恭喜您已充值60钻石，额外获得120钻石首充奖励！",
-                                            .rightText = "确定",
-                                            .oneButton = true,
-                                            .topmost = topmost});
+        DialogId dialog{};
+        const auto open = [&dialog, topmost = topmost] {
+            dialog = showDialog({.title = "温馨提示",
+                                 .content = "恭喜您已充值60钻石，额外获得120钻石首充奖励！",
+                                 .rightText = "确定",
+                                 .oneButton = true,
+                                 .topmost = topmost});
+        };
+        if (withTheWord) {
+            Scheduler::get().scheduleOnce(open, 0.001);
+        } else {
+            open();
+        }
         int over = 0;
+        // Where a player sees it, frame by frame.
+        std::vector<Vec2> places;
         for (int frame = 0; frame < 60; ++frame) {
             advance(1.0 / 60);
             if (opacityOf(*strip) < 32) continue;
+            const Vec2 place = viewOf(*strip).getPosition();
+            if (places.empty() || std::abs(place.x - places.back().x) > 1 || std::abs(place.y - places.back().y) > 1)
+                places.push_back(place);
             for (const char* part : {"温馨提示", "btn_right"}) {
                 const Node* under = findShown(part);
                 if (under && !strip->getWorldBox().intersection(under->getWorldBox()).empty()) ++over;
             }
         }
-        EXPECT_LE(over, framesOver);
+        EXPECT_EQ(over, 0);
+        if (withTheWord) EXPECT_EQ(places.size(), 1U);
         // It shows where it stands: over the notice's card where it stands on it, rather than beneath it.
         EXPECT_GE(opacityOf(*strip), 32);
         const Node& card = viewOf(*findShown("温馨提示"));
@@ -1477,6 +1520,54 @@ TEST_F(PromptsTest, EveryToastOfABurstStandsUntilReadAndNoneRisesPastTheTop) {
             EXPECT_FALSE(shows(word)) << word;
         }
         for (const Ref<Button>& button : buttons) button->removeFromParent();
+    }
+}
+
+// A drawer of rows that fills the window but for a strip beside it narrower than the toast, as a chat on a narrow
+// window whose list fills beneath a toast when its tab changes: with no place left, a toast that has stood long enough
+// to be read goes within a glance, rather than stand over a row for the rest of its time; one that has yet to be read
+// stands until it has been.
+TEST_F(PromptsTest, AToastThatRowsComeBeneathWithNowhereLeftGoesOnceRead) {
+    const struct {
+        const char* when;
+        double shownBefore;
+    } cases[] = {{"once read", 1.5}, {"before it is read", 0.3}};
+    for (const auto& [when, shownBefore] : cases) {
+        SCOPED_TRACE(when);
+        const std::string word = "用户不存在或您输入的昵称有误。";
+        showTips(word);
+        advance(shownBefore);
+        ASSERT_TRUE(findShown(word));
+        const Ref<Node> strip(findShown(word)->getParent()->findChild("word_bg"));
+        std::vector<Ref<Button>> rows;
+        std::vector<Rect> boxes;
+        for (float y = 0; y < 640; y += 110) {
+            Button& row = SceneHelper::get().getLayer(CHAT_LYAER).add<Button>();
+            row.setAnchorPoint({0, 0});
+            row.setContentSize({720, 106});
+            row.setPosition({0, y});
+            rows.emplace_back(row);
+            boxes.push_back(row.getWorldBox());
+        }
+        ASSERT_GT(strip->getWorldBox().width, 960 - 720 - 8);
+        double over = 0;
+        double shown = 0;
+        for (double time = 0; time < 2; time += 1.0 / 60) {
+            advance(1.0 / 60);
+            if (!findShown(word) || opacityOf(*strip) < 32) continue;
+            shown += 1.0 / 60;
+            if (!coversNone(strip->getWorldBox(), boxes)) over += 1.0 / 60;
+        }
+        if (shownBefore > 1) {
+            EXPECT_LE(over, 0.1);
+        } else {
+            // It stands until it has been read, and goes then.
+            EXPECT_GE(shown, 1.1 - shownBefore);
+            EXPECT_LE(shown, 1.5 - shownBefore);
+        }
+        EXPECT_FALSE(shows(word));
+        advance(10);
+        for (const Ref<Button>& row : rows) row->removeFromParent();
     }
 }
 

@@ -142,6 +142,13 @@ void Timeline::addKey(Node& node, Track::Property property, Track::Key key) {
     (track != tracks_.end() ? *track : tracks_.emplace_back(node, property)).addKey(std::move(key));
 }
 
+std::optional<Track::Value> Timeline::sample(const Node& node, Track::Property property, float frame) const {
+    const auto track = std::ranges::find_if(
+        tracks_, [&](const Track& one) { return one.getNode() == &node && one.getProperty() == property; });
+    if (track == tracks_.end()) return std::nullopt;
+    return track->sample(frame);
+}
+
 void Timeline::addEvent(int frame, std::string name) {
     duration_ = std::max(duration_, frame);
     events_.emplace(frame, std::move(name));

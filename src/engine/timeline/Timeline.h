@@ -74,6 +74,8 @@ public:
     void copyTracks(const Timeline& source, const Node& from, Node& to);
     /// The node stays as it stands.
     void removeTracks(const Node& node);
+    /// The value that the node's track of that property gives at that frame; none where it has no such track.
+    std::optional<Track::Value> sample(const Node& node, Track::Property property, float frame) const;
 
 private:
     void tick(float dt);

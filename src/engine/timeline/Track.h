@@ -40,11 +40,12 @@ public:
     /// Gives the node its value of that frame. Unless `afresh`, a value that has not changed since the last call is
     /// not set again, so code can have its way with the node between the track's animations.
     void apply(float frame, bool afresh);
+    /// The value that it gives at that frame.
+    Value sample(float frame) const;
 
 private:
     void set(Node& node, const Value& value, bool afresh);
     void shift(Node& node, Vec2 offset, bool afresh);
-    Value sample(float frame) const;
 
     Weak<Node> node_;
     Property property_;

@@ -156,15 +156,23 @@ void SkillScreen::release() {
     if (!skill_->salvo) return postEvent(event::Battle_Skill_End{});
     launchWanted_ = true;
     launchWhenReady();
+    watchLaunch();
 }
 
 // The ship announces its missiles one by one, and a salvo without all of them would never end.
 void SkillScreen::launchWhenReady() {
-    if (!launchWanted_ || bullets_.size() < skill_->targets.size()) return;
+    if (!launchWanted_) return;
+    // A ship that has left the sea announces no more of them.
+    if (!skill_->from->isOnSea()) {
+        launchWanted_ = false;
+        return strikeUnlaunched();
+    }
+    if (bullets_.size() < skill_->targets.size()) return;
     launchWanted_ = false;
     for (std::size_t number = 1; number <= bullets_.size(); ++number) {
         later(kLaunchInterval * static_cast<double>(number), [this] {
             TankLogic& attacker = *skill_->from;
+            if (!attacker.isOnSea()) return strikeUnlaunched();
             AudioManager::get().play(ResConfig::AUDIO_BATTLE_SKILL_2_FIRE);
             Node& hull = *attacker.node("attack_effect").getParent();
             pushEffect(hull, "fx/fightingskill_fire", attacker.getGunPos() + kLaunchBehindMuzzle)
@@ -173,6 +181,30 @@ void SkillScreen::launchWhenReady() {
             attacker.playRecoil();
         });
     }
+}
+
+// The salvo waits for the ship to announce its missiles, and the flash of a launch cues the dive only while it plays on
+// the ship: should the ship leave the sea before the dive, the missiles strike without it.
+void SkillScreen::watchLaunch() {
+    if (waveStarted_) return;
+    if (!skill_->from->isOnSea()) {
+        launchWanted_ = false;
+        return strikeUnlaunched();
+    }
+    later(kLaunchInterval, [this] { watchLaunch(); });
+}
+
+// The missiles of a ship that has left the sea before they flew strike their targets where they stand, and the salvo
+// goes on to its end; the targets that it never aimed at have had their hits without them.
+void SkillScreen::strikeUnlaunched() {
+    if (std::exchange(waveStarted_, true)) return;
+    if (bullets_.empty()) {
+        return later(kExitDelay, [this] {
+            onSalvoOver();
+            playByName(kTitleOut);
+        });
+    }
+    for (int bullet = 0; bullet < std::ssize(bullets_); ++bullet) onImpact(bullet);
 }
 
 void SkillScreen::dive() {

@@ -53,6 +53,8 @@ private:
     void handleTitleEvent(const std::string& name);
     void handleCue(const event::Battle_Skill_2_NextFx& cue);
     void launchWhenReady();
+    void strikeUnlaunched();
+    void watchLaunch();
     void dive();
     void onImpact(int bullet);
     void endSalvo();

@@ -15,6 +15,7 @@
 #include "engine/scene/Director.h"
 #include "engine/timeline/Timeline.h"
 #include "engine/timeline/TimelinePreset.h"
+#include "engine/timeline/Track.h"
 #include "engine/widgets/Panel.h"
 #include "ui/screen/AnimatedViewLogic.h"
 #include "ui/screen/ClearPlace.h"
@@ -269,16 +270,56 @@ constexpr int kAboveTheDialogs = 1;
 /// one above it, with the toasts themselves out of sight meanwhile.
 LAYER_TYPE beneathLayer = TIPS_LYAER;
 
+bool isToast(const Node& view) {
+    return dynamic_cast<const TipsNodeLogic*>(view.getOwner()) != nullptr;
+}
+
+/// Whether a popup or a dialog just opened waits, hidden, for its entrance to start a moment later, as the notice of a
+/// first recharge's bonus that the payment's reply opens with its toast.
+bool awaitsEntrance(const Node& view) {
+    const auto* popup = dynamic_cast<const AnimatedViewLogic*>(view.getOwner());
+    return popup && !view.isVisible() && popup->awaitsEntrance();
+}
+
+/// Whether a view on the toasts' own layer is a dialog that stands there, or that is to stand there from its entrance
+/// on.
+bool isDialogOnOwnLayer(const Node& view) {
+    return !isToast(view) && (view.isVisible() || awaitsEntrance(view));
+}
+
+/// How far a popup's panel grows over what is left of its entrance, and at least to its size at rest: a little past
+/// that, where it swells and settles back.
+Vec2 widestAsItGrows(const Timeline& steps, const Node& panel, const AnimatedViewLogic& popup, Vec2 now) {
+    // A swell peaks between two frames: it is sampled at each quarter of one.
+    constexpr int kSamples = 4;
+    Vec2 widest{std::max(now.x, 1.f), std::max(now.y, 1.f)};
+    for (int sample = std::max(steps.getCurrentFrame(), popup.openAction.from) * kSamples;
+         sample <= popup.openAction.to * kSamples; ++sample) {
+        const float frame = static_cast<float>(sample) / kSamples;
+        if (const auto scale = steps.sample(panel, Track::Property::Scale, frame)) {
+            widest = {std::max(widest.x, (*scale)[0]), std::max(widest.y, (*scale)[1])};
+        }
+    }
+    return widest;
+}
+
 /// While the toasts read what lies beneath them: a popup that grows in counts as it will stand once it has, so that a
-/// toast leaves before its title reaches it, and a dialog on the toasts' own layer counts as a screen beneath them.
+/// toast leaves before its title reaches it, and as far as it swells past that size on its way, also in the moment
+/// before its entrance starts, so that a toast told with it comes up once, where it is to stay; and a dialog on the
+/// toasts' own layer counts as a screen beneath them.
 class Reading {
 public:
     Reading() {
         if (depth_++ > 0) return;
+        for (int layer = TEMP_SCENE + 1; layer <= TIPS_LYAER; ++layer) {
+            for (const Ref<Node>& view : SceneHelper::get().getLayer(static_cast<LAYER_TYPE>(layer)).getChildren()) {
+                if (!awaitsEntrance(*view)) continue;
+                view->setVisible(true);
+                shownAhead_.emplace_back(view);
+            }
+        }
         Node& own = SceneHelper::get().getLayer(TIPS_LYAER);
-        const auto isToast = [](const Node& view) { return dynamic_cast<const TipsNodeLogic*>(view.getOwner()); };
-        if (std::ranges::any_of(own.getChildren(),
-                                [&](const Ref<Node>& view) { return view->isVisible() && !isToast(*view); })) {
+        if (std::ranges::any_of(own.getChildren(), [](const Ref<Node>& view) { return isDialogOnOwnLayer(*view); })) {
             beneathLayer = TIPS_LYAER_II;
             for (const Ref<Node>& view : own.getChildren()) {
                 if (!isToast(*view) || !view->isVisible()) continue;
@@ -292,13 +333,15 @@ public:
                 const auto* steps = view->findComponent<Timeline>();
                 Node* panel = view->findChild("action_panel");
                 if (!popup || popup->isExiting() || !steps || !panel || !view->isVisible() ||
-                    steps->getCurrentFrame() >= popup->openAction.to || panel->getScaleX() >= 1 ||
-                    panel->getScaleY() >= 1) {
+                    steps->getCurrentFrame() >= popup->openAction.to) {
                     continue;
                 }
-                grown_.push_back({panel, panel->getScaleX(), panel->getScaleY()});
-                panel->setScaleX(1);
-                panel->setScaleY(1);
+                const Vec2 now{panel->getScaleX(), panel->getScaleY()};
+                const Vec2 widest = widestAsItGrows(*steps, *panel, *popup, now);
+                if (widest.x <= now.x && widest.y <= now.y) continue;
+                grown_.push_back({panel, now.x, now.y});
+                panel->setScaleX(widest.x);
+                panel->setScaleY(widest.y);
             }
         }
     }
@@ -309,6 +352,7 @@ public:
             grown.panel->setScaleY(grown.scaleY);
         }
         for (const Ref<Node>& view : hidden_) view->setVisible(true);
+        for (const Ref<Node>& view : shownAhead_) view->setVisible(false);
         beneathLayer = TIPS_LYAER;
     }
     Reading(const Reading&) = delete;
@@ -324,6 +368,7 @@ private:
     /// Only the outermost reading changes anything, and puts it back.
     std::vector<Grown> grown_;
     std::vector<Ref<Node>> hidden_;
+    std::vector<Ref<Node>> shownAhead_;
 };
 
 TipsNodeLogic& tipOf(const Ref<ViewBaseLogic>& toast) {
@@ -741,10 +786,8 @@ void TipsManager::lookAtFrameEnd(ViewBaseLogic& toast) {
     frameEnd_ = Director::get().frameFinishing.connect([this] {
         // A dialog that opens or closes on the toasts' own layer, as the notice of a first recharge's bonus, enters no
         // stack: they look for it as each frame ends.
-        const auto dialogs =
-            std::ranges::count_if(SceneHelper::get().getLayer(TIPS_LYAER).getChildren(), [](const Ref<Node>& view) {
-                return view->isVisible() && !dynamic_cast<const TipsNodeLogic*>(view->getOwner());
-            });
+        const auto dialogs = std::ranges::count_if(SceneHelper::get().getLayer(TIPS_LYAER).getChildren(),
+                                                   [](const Ref<Node>& view) { return isDialogOnOwnLayer(*view); });
         if (std::exchange(dialogsOnOwnLayer_, static_cast<int>(dialogs)) != dialogs) {
             screensChanged_ = true;
             for (const Shown& shown : tipsPool_) {
@@ -1015,9 +1058,11 @@ void TipsManager::keepClear(ViewBaseLogic& toast) {
             if (seen ? there < here / 2 : there < here) found = std::pair{*place, Keeping::StandsOffControls};
         }
     }
-    if (!found && !stays && !newest && now == Keeping::Covers) {
+    if (!found && !stays && now == Keeping::Covers && (!newest || (worse && tip.wasRead()))) {
         // An earlier toast that has come to lie over a control or another overlay, with no place left that keeps off
-        // it, goes at once, as one that would rise over it does.
+        // it, goes at once, as one that would rise over it does; and so does the newest once it has stood long enough
+        // to be read, as where a chat's rows fill beneath it on a narrow window, rather than stand over a row to its
+        // end.
         return goAway(mine);
     }
     // Merely to spare more, a place next to this one reads no better: it stays, rather than blink out and in again.

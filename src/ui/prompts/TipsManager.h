@@ -33,8 +33,10 @@ namespace zorvy {
 /// Of the places that spare as much, one near the usual line, even where it can only fade there, wins over one lower
 /// down the window, where a reveal's buttons and cards are often still to come, and one below the row along the
 /// window's top edge, where a page's bar stands, wins over one in that row. Where no place spares every text, it stands
-/// where it hides the fewest of their characters. A popup that grows in counts as it will stand, and one that comes
-/// over a toast hides it at once. Toasts are drawn above a dialog on their own layer, which counts as a screen beneath.
+/// where it hides the fewest of their characters. A popup that grows in counts as it will stand, as far as it swells on
+/// its way, from the frame in which it opens, so that a toast told with it comes up once, where it is to stay, and one
+/// that comes over a toast hides it at once. Toasts are drawn above a dialog on their own layer, which counts as a
+/// screen beneath.
 ///
 /// While the game starts up, before its screens are set up, toasts take no turns: each stands alone 200 below the top
 /// edge at the window's centre line, and several at once lie on each other, off the controls and headings of the

@@ -17,7 +17,9 @@ void AnimatedViewLogic::prepareEntrance(Node& hiddenUntilThen) {
         if (event == "close_end") finishExit();
     });
     hiddenUntilThen.setVisible(false);
+    awaitingEntrance_ = true;
     entrance_ = after(kEntranceDelay, [this, hidden = Ref<Node>(hiddenUntilThen)] {
+        awaitingEntrance_ = false;
         hidden->setVisible(true);
         playByName(openAction);
         onEntranceStarted();
@@ -27,6 +29,7 @@ void AnimatedViewLogic::prepareEntrance(Node& hiddenUntilThen) {
 void AnimatedViewLogic::closeView(CloseRequest request) {
     if (!isOpen() || isClosing()) return;
     unschedule(entrance_);
+    awaitingEntrance_ = false;
     exiting_ = true;
     if (request.callback || request.atOnce) closeCallback_ = std::move(request.callback);
     if (request.atOnce) {

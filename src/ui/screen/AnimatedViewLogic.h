@@ -18,6 +18,8 @@ public:
     void closeView(CloseRequest request = {}) override;
     void finishExit() override;
     bool isExiting() const override { return exiting_; }
+    /// Whether it is hidden still, for the moment before its entrance starts.
+    bool awaitsEntrance() const { return awaitingEntrance_; }
 
 protected:
     /// Call from `onOpen`. The node is hidden until the entrance starts a moment later.
@@ -31,6 +33,7 @@ protected:
 private:
     TimerId entrance_{};
     bool exiting_ = false;
+    bool awaitingEntrance_ = false;
     std::function<void()> closeCallback_;
 };
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "core/ResConfig.h"
 #include "core/UserDefaultHelper.h"
 #include "core/events/BattleSkillEvents.h"
 #include "engine/armature/Armature.h"
@@ -372,20 +373,46 @@ TEST_F(PlaybackTest, TheSkillOfAShipNoLongerOnTheSeaIsNotAnnounced) {
     postEvent(event::Battle_Exit{});
 }
 
-// The ship closes as its skill begins, while the multi-target title or the full-screen skill plays for it.
+// The ship closes as its skill begins, while the multi-target title, the full-screen skill or its salvo plays for it,
+// or once its salvo's missiles are aimed or the first has left: the skill ends, and the battle plays on to the
+// record's end.
 TEST_F(PlaybackTest, AShipThatClosesWhileItsSkillPlaysLeavesTheSkillAndTheBattleToPlayOn) {
     frameTime = .05f;
-    for (const bool fullScreen : {false, true}) {
-        SCOPED_TRACE(fullScreen);
-        MadeUpBattle battle = skillOnTwo('a');
+    enum class Kind { MultiTarget, FullScreen, Salvo, SalvoAimed, SalvoLaunched };
+    for (const Kind kind : {Kind::MultiTarget, Kind::FullScreen, Kind::Salvo, Kind::SalvoAimed, Kind::SalvoLaunched}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        const bool salvo = kind != Kind::MultiTarget && kind != Kind::FullScreen;
+        MadeUpBattle battle = salvo ? salvoOnD0() : skillOnTwo('a');
+        if (salvo) battle.finalHp["d0"] = 4000;
+        // The battle goes on for a while after the skill, which must have ended by then.
+        for (int round = 0; round < 6; ++round) {
+            pb::BattleAction& action = *battle.info.add_roundlist()->add_actionlist();
+            action.set_tankid("d1");
+            pb::BattleUnit& target = *action.add_targetlist();
+            target.set_id("a1");
+            target.set_hit(true);
+            target.set_maxhp(9000);
+            target.set_hp(battle.finalHp["a1"] = 8000 - 500 * round);
+        }
         const int skill = battle.info.roundlist(0).actionlist(0).skillid();
-        if (fullScreen) battle.start.mutable_atkplayer()->mutable_tanklist(0)->set_rageskillid(skill);
+        if (kind == Kind::FullScreen) battle.start.mutable_atkplayer()->mutable_tanklist(0)->set_rageskillid(skill);
         const Heard<event::Battle_Skill_Play> skills;
+        const Heard<event::Battle_Bullet> aimed;
+        const Heard<event::Battle_Skill_End> ended;
         enter(battle);
-        ASSERT_TRUE(runUntil([&] { return !skills.empty(); }));
+        const auto launched = [this] {
+            return std::ranges::find(host.audio.played, ResConfig::AUDIO_BATTLE_SKILL_2_FIRE) !=
+                   host.audio.played.end();
+        };
+        ASSERT_TRUE(runUntil([&] {
+            if (kind == Kind::SalvoAimed) return !aimed.empty();
+            if (kind == Kind::SalvoLaunched) return launched();
+            return !skills.empty();
+        }));
         scene()->findUnit("a0")->closeAtOnce();
         ASSERT_TRUE(playToEnd());
         expectHitPointsOf(battle);
+        EXPECT_FALSE(ended.empty()) << "the skill is over";
         postEvent(event::Battle_Exit{});
     }
 }
