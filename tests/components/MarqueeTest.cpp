@@ -10,6 +10,7 @@
 #include "engine/text/Label.h"
 #include "engine/text/RichText.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Panel.h"
 #include "protocol/broadcast.pb.h"
 #include "tables/MessageTables.h"
 #include "tests/components/ComponentTest.h"
@@ -676,6 +677,29 @@ TEST_F(MarqueeTest, TheBannerStandsNarrowerBesideACardThatLeavesLessThanItsWidth
     ASSERT_TRUE(box);
     EXPECT_TRUE(box->intersection(card.getWorldBox()).empty()) << box->center().x << " " << box->width;
     EXPECT_GE(box->width, 300);
+}
+
+// As on a narrow window's chapter of the campaign: between the top bar's buttons and the stages' cards, a row holds the
+// chapter's name at its left and, at its right, a framed box whose star count is a button. The banner narrows into the
+// row between the two, and keeps off the box's frame, a little apart, as it keeps off the button that the box holds.
+TEST_F(MarqueeTest, TheBannerKeepsOffTheFrameOfABoxThatHoldsAButton) {
+    Node& screen = narrowScreen();
+    addButton(screen, {0, 588, 960, 52});
+    addButton(screen, {0, 0, 960, 480});
+    auto& name = screen.add<Label>("七尾", 30);
+    name.setPosition({54, 534});
+    auto& chests = screen.add<Panel>(Size{440, 84});
+    chests.setBackground("kit/card");
+    chests.setPosition({504, 492});
+    addButton(chests, {12, 12, 120, 60});
+    CompRollText::createBase(pattern, bar);
+    bar.setVisible(false);
+    broadcastGlobal();
+    advance(1);
+    const auto box = bannerBox();
+    ASSERT_TRUE(box);
+    EXPECT_LE(box->right(), chests.getWorldBox().x - 8) << box->center().x << " " << box->width;
+    EXPECT_TRUE(coversNone(*box, {name.getWorldBox()}));
 }
 
 // Where every place of the window lies over a control, the banner waits out of sight, its words held where they stand,

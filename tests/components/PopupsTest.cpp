@@ -702,6 +702,105 @@ TEST_F(PopupsTest, ThePowerPanelComesBesideAToastThatStandsRatherThanOverIt) {
     }
 }
 
+// As on the campaign's chart that fades in under the panel while the guide's talk and the harbour's buttons still take
+// the rest of the window: its stages come up under the panel, and no place of its size keeps clear of every control
+// until the harbour has gone. The panel goes out of sight at once rather than stand over the stages as they fade in,
+// and shows clear of them once the chart stands.
+TEST_F(PopupsTest, ThePowerPanelWaitsOutOfSightForAScreenWhoseButtonsFadeInUnderIt) {
+    page->getView().setVisible(false);
+    const Rect slot{0, 0, 520, 90};
+    Node& layer = SceneHelper::get().getLayer(BASE_LYAER);
+    auto& old = layer.add<Button>();
+    old.setAnchorPoint({});
+    old.setContentSize(slot.size());
+    player.power = 1000;
+    FightingCapacityNode& node = openScreen<FightingCapacityNode>();
+    server.push<pb::DseUserData>("power: 1500");
+    advance(.2);
+    ASSERT_TRUE(findShown("Image_1"));
+    Node& chart = layer.add();
+    for (float y = 0; y < winSize().height; y += 40) {
+        for (float x = 0; x < winSize().width; x += 100) {
+            const Rect cell{x, y, 100, 40};
+            if (!cell.intersection(slot).empty()) continue;
+            auto& stage = chart.add<Button>();
+            stage.setAnchorPoint({});
+            stage.setContentSize(cell.size());
+            stage.setPosition(cell.origin());
+        }
+    }
+    Timeline& entrance = Timeline::of(chart);
+    entrance.addKey(chart, Track::Property::Opacity, {.frame = 0, .value = {0}});
+    entrance.addKey(chart, Track::Property::Opacity, {.frame = 12, .value = {255}});
+    entrance.play();
+    int framesOverAStage = 0;
+    bool shownClear = false;
+    for (int frame = 0; frame < 60; ++frame) {
+        // The harbour beneath goes half-way through the chart's entrance.
+        if (frame == 12) old.removeFromParent();
+        nextFrame();
+        const Node* panel = findShown("Image_1");
+        if (!panel || panel->getOpacity() == 0) continue;
+        if (coversNone(panel->getWorldBox(), controlsAndHeadings(TIPS_LYAER_II))) {
+            shownClear = true;
+        } else {
+            EXPECT_LE(++framesOverAStage, 1) << "frame " << frame;
+        }
+    }
+    EXPECT_TRUE(shownClear);
+    node.closeView();
+    chart.removeFromParent();
+    advance(1);
+}
+
+// As on the guide's talk beside an attribute tip: lines fill the window but for a strip across it, where a toast
+// stands that has slid up into it from the strip's foot and stays. The toast's room leaves the panel no place clear of
+// the lines, but the room that the toast slid in from, below it, has one: the panel, kept from the toast's place, ends
+// there, clear of every line and of the toast, rather than beside the toast over a line.
+TEST_F(PopupsTest, ThePowerPanelKeptFromAStayingToastsPlaceTakesTheRoomBelowIt) {
+    page->getView().setVisible(false);
+    const Rect toast{winCenter().x - 150, 470, 300, 40};
+    // The strip, from the toast's foot 70 below it, to 16 above the toast's room.
+    const float foot = toast.y - 70;
+    const float head = toast.top() + 40;
+    Node& lines = SceneHelper::get().getLayer(BASE_LYAER).add();
+    for (float x = 120; x < winSize().width; x += 225) {
+        for (float y = foot; y > 0; y -= 40) {
+            auto& line = lines.add<Label>("科技等级不能超过角色等级", 20);
+            line.setAnchorPoint({.5f, 1});
+            line.setPosition({x, y});
+        }
+        for (float y = head; y < winSize().height; y += 40) {
+            auto& line = lines.add<Label>("科技等级不能超过角色等级", 20);
+            line.setAnchorPoint({.5f, 0});
+            line.setPosition({x, y});
+        }
+    }
+    // It stands where it has slid to, and keeps the room that it slides through, 24 below it and 24 above.
+    Node& word = SceneHelper::get().getLayer(TIPS_LYAER).add();
+    word.setName("word_bg");
+    word.setAnchorPoint({});
+    word.setContentSize(toast.size());
+    word.setPosition(toast.origin());
+    const std::vector<Rect> room{{0, toast.y - 24, winSize().width, toast.height + 48}};
+    const OverlayRoom::Claim claim = OverlayRoom::get().claim([&] { return room; });
+    player.power = 1000;
+    FightingCapacityNode& node = openScreen<FightingCapacityNode>();
+    server.push<pb::DseUserData>("power: 1500");
+    advance(1.2);
+    const Node* panel = findShown("Image_1");
+    ASSERT_TRUE(panel);
+    const Rect box = panel->getWorldBox();
+    EXPECT_TRUE(coversNone(box, shownTexts(TIPS_LYAER_II))) << "at " << box.center().x << "," << box.center().y;
+    EXPECT_TRUE(coversNone(box, {toast}));
+    EXPECT_LT(box.top(), toast.y);
+    node.closeView();
+    OverlayRoom::get().release(claim);
+    word.removeFromParent();
+    lines.removeFromParent();
+    advance(1);
+}
+
 TEST_F(PopupsTest, TheBannerSparesTheRowsOfAListWhereItCanAndCoversThemWhereItCannot) {
     page->getView().setVisible(false);
     Node& screen = SceneHelper::get().getLayer(BASE_LYAER).add();

@@ -376,7 +376,7 @@ TEST_F(PromptsTest, AStartUpsToastMovesOffAButtonOrALineThatComesBeneathIt) {
 
 // A start-up's toast that has moved off a notice's line beneath it slides out clear of it too, rather than rise over
 // the line that it moved off as it fades away.
-TEST_F(PromptsTest, DISABLED_AStartUpsToastThatMovedOffALineSlidesOutClearOfIt) {
+TEST_F(PromptsTest, AStartUpsToastThatMovedOffALineSlidesOutClearOfIt) {
     TipsManager::get().startingUp();
     showTips("网络请求失败，请检查网络");
     advance(0.5);
@@ -1584,6 +1584,48 @@ TEST_F(PromptsTest, EveryToastOfABurstStandsUntilReadAndNoneRisesPastTheTop) {
         }
         for (const Ref<Button>& button : buttons) button->removeFromParent();
     }
+}
+
+// As a campaign's list that opens beneath a toast with a guide's talk box across the only band that it could take:
+// once the talk box closes, the toast leaves the list's buttons for that band within a glance, however long it has
+// covered them.
+TEST_F(PromptsTest, AToastOverButtonsLeavesThemAsSoonAsWhatFilledTheOnlyClearBandCloses) {
+    const std::string word = "激活百科-克利夫兰级，所有上阵战舰生命值:+350";
+    showTips(word);
+    advance(0.3);
+    ASSERT_TRUE(findShown(word));
+    const Ref<Node> strip(findShown(word)->getParent()->findChild("word_bg"));
+    Node& layer = SceneHelper::get().getLayer(BASE_LYAER);
+    std::vector<Ref<Button>> buttons;
+    std::vector<Rect> boxes;
+    for (float y = 0; y < 640; y += 60) {
+        if (y >= 300 && y < 360) continue;
+        for (float x = 0; x < 960; x += 120) {
+            Button& button = layer.add<Button>();
+            button.setAnchorPoint({0, 0});
+            button.setContentSize({116, 56});
+            button.setPosition({x, y});
+            buttons.emplace_back(button);
+            boxes.push_back(button.getWorldBox());
+        }
+    }
+    Button& talk = layer.add<Button>();
+    talk.setAnchorPoint({0, 0});
+    talk.setContentSize({960, 60});
+    talk.setPosition({0, 300});
+    // Long past the frames in which it looks again each frame after something came beneath it.
+    advance(0.5);
+    ASSERT_FALSE(coversNone(strip->getWorldBox(), boxes)) << "nowhere clear while the talk box stands";
+    talk.removeFromParent();
+    int over = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        advance(1.0 / 60);
+        if (opacityOf(*strip) >= 32 && !coversNone(strip->getWorldBox(), boxes)) ++over;
+    }
+    EXPECT_LE(over, 4) << "frames over the buttons after the band came clear";
+    EXPECT_TRUE(coversNone(strip->getWorldBox(), boxes)) << strip->getWorldBox().center().y;
+    advance(10);
+    for (const Ref<Button>& button : buttons) button->removeFromParent();
 }
 
 // A drawer of rows that fills the window but for a strip beside it narrower than the toast, as a chat on a narrow

@@ -16,6 +16,7 @@
 #include "engine/text/Label.h"
 #include "engine/text/RichText.h"
 #include "engine/timeline/Timeline.h"
+#include "engine/widgets/Panel.h"
 #include "ui/screen/ClearPlace.h"
 #include "ui/screen/SceneHelper.h"
 
@@ -89,6 +90,47 @@ void standBesideTitles(std::vector<Rect>& obstacles) {
             const Rect& title = bar.title;
             obstacle = {title.x - kBesideTitle, title.y, title.width + 2 * kBesideTitle, title.height};
             break;
+        }
+    }
+}
+
+/// A framed box smaller than this share of the window either way, as a chapter's star count among its chests, is read
+/// as one thing with the buttons that it holds; a larger one, as a page's sheet, as the ground that they stand on.
+constexpr float kBoxShare = .5f;
+/// How far the banner keeps from such a box, so that its end and the box's frame read apart.
+constexpr float kBesideBox = 12;
+
+void collectFramedBoxes(const Node& node, const Rect& window, std::vector<Rect>& found) {
+    if (!node.isVisible() || node.getOpacity() <= 0) return;
+    if (const auto* panel = dynamic_cast<const Panel*>(&node); panel && panel->getBackground()) {
+        if (const Rect box = node.getWorldBox().intersection(window);
+            !box.empty() && box.width < window.width * kBoxShare && box.height < window.height * kBoxShare) {
+            found.push_back(box);
+        }
+    }
+    for (const Ref<Node>& child : node.getChildren()) collectFramedBoxes(*child, window, found);
+}
+
+bool holds(const Rect& outer, const Rect& inner) {
+    constexpr float kSlack = 1;
+    return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack && inner.right() <= outer.right() + kSlack &&
+           inner.top() <= outer.top() + kSlack;
+}
+
+/// A control in a small framed box, as the star count beside a chapter's chests: the banner keeps off the whole box,
+/// frame and all, rather than end on its edge beside the control.
+void keepOffTheBoxesOfControls(std::vector<Rect>& obstacles) {
+    std::vector<Rect> boxes;
+    const Rect window{0, 0, winSize().width, winSize().height};
+    for (int layer = TEMP_SCENE + 1; layer < VIDEO_LYAER; ++layer) {
+        collectFramedBoxes(SceneHelper::get().getLayer(static_cast<LAYER_TYPE>(layer)), window, boxes);
+    }
+    const std::size_t controls = obstacles.size();
+    for (const Rect& box : boxes) {
+        const auto held = [&](const Rect& obstacle) { return holds(box, obstacle); };
+        if (std::any_of(obstacles.begin(), obstacles.begin() + static_cast<std::ptrdiff_t>(controls), held)) {
+            obstacles.push_back(
+                {box.x - kBesideBox, box.y - kBesideBox, box.width + 2 * kBesideBox, box.height + 2 * kBesideBox});
         }
     }
 }
@@ -200,6 +242,7 @@ GlobalRollTextView::Surroundings GlobalRollTextView::surroundings() {
     // The harbour's marquee rests beneath it wherever it stands over it: the bar and its texts are free to cover.
     CompRollText::lookPastBase([&] {
         around.obstacles = controlsAndHeadings(VIDEO_LYAER);
+        keepOffTheBoxesOfControls(around.obstacles);
         standBesideTitles(around.obstacles);
         around.spared = shownTexts(VIDEO_LYAER);
         // A victory's crest takes a sixth of a narrow window: it counts as it does on a wide one.

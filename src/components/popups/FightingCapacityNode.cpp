@@ -506,6 +506,10 @@ void FightingCapacityNode::keepClear() {
         return leaveAToastItsPlace(box, toasts);
     }
     if (!away) {
+        // Over a control with no place of its size clear while the screen beneath still comes in, as the campaign's
+        // chart whose stages fade in under it beside the guide's talk while the harbour's buttons still take the foot
+        // of the window, it waits out of sight for that screen to stand, and then takes the best place that it leaves.
+        if (!waitedForTheScreen_ && screenComesOrGoes()) return waitForTheScreen();
         // Over a control with no place of its size clear, as when a crowded chart opens beneath it, it looks now and
         // then for a smaller place.
         if (lookingSmaller_ != TimerId{}) return;

@@ -52,6 +52,7 @@ void SkillScreen::initEventListener() {
     registerEventListener<event::Battle_Bullet>([this](const event::Battle_Bullet& news) {
         if (!skill_) return;
         bullets_.push_back(*news.bullet);
+        struck_.push_back(false);
         launchWhenReady();
     });
 }
@@ -78,6 +79,7 @@ void SkillScreen::clear() {
     ++run_;
     skill_.reset();
     bullets_.clear();
+    struck_.clear();
     impacts_ = 0;
     launchWanted_ = waveStarted_ = false;
     for (const Ref<Node>& piece : std::exchange(pieces_, {})) piece->removeFromParent();
@@ -211,15 +213,28 @@ void SkillScreen::dive() {
     for (int bullet = 0; bullet < std::ssize(bullets_); ++bullet) {
         later(Random::get().real(0, .1f) + kDiveInterval * (bullet + 1), [this, bullet] {
             TankLogic& target = *bullets_[bullet].targetLogic;
+            // A target that has left the sea has its hit without a missile to dive on it.
+            if (!target.isOnSea()) return onImpact(bullet);
             AudioManager::get().play(ResConfig::AUDIO_BATTLE_SKILL_2_BOOM);
             EffectLayout& missile = pushEffect(target.getView(), "fx/fightingskill_proj", target.getCenterPos());
             missile.setZOrder(kBehindTarget);
             missile.play(cueOnNextFx({Cue::proj, bullet}));
+            watchDive(bullet);
         });
     }
 }
 
+// The missile dives in its target's own space, and goes with a target that leaves the sea before it strikes: the hit
+// comes without it.
+void SkillScreen::watchDive(int bullet) {
+    if (struck_[bullet]) return;
+    if (!bullets_[bullet].targetLogic->isOnSea()) return onImpact(bullet);
+    later(kDiveInterval, [this, bullet] { watchDive(bullet); });
+}
+
 void SkillScreen::onImpact(int bullet) {
+    if (struck_[bullet]) return;
+    struck_[bullet] = true;
     bullets_[bullet].cb();
     postEvent(kImpactShake);
     if (++impacts_ < bullets_.size()) return;

@@ -56,6 +56,7 @@ private:
     void strikeUnlaunched();
     void watchLaunch();
     void dive();
+    void watchDive(int bullet);
     void onImpact(int bullet);
     void endSalvo();
 
@@ -66,6 +67,8 @@ private:
     std::vector<Ref<Node>> pieces_;
 
     std::vector<BulletRecord> bullets_;
+    /// Which of the missiles have struck, by their cue or without it.
+    std::vector<bool> struck_;
     std::size_t impacts_ = 0;
     bool launchWanted_ = false;
     bool waveStarted_ = false;

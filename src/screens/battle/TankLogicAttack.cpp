@@ -122,6 +122,8 @@ void TankLogic::shootAt(const AttackTarget& target) {
 }
 
 void TankLogic::deliverHit(const AttackTarget& target) {
+    // A target that left the sea while the shot flew takes no hit of its own, yet the attack ends as if it had.
+    if (!target.unit->isOnSea()) return hitWithoutShot(target, attack_.attackEnd);
     const auto deliver = [target, shot = IncomingShot{design_.tankType, firesSalvo_}] {
         target.unit->beHit(shot, target.battleUnit);
     };

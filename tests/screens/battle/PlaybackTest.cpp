@@ -1004,5 +1004,45 @@ TEST_F(PlaybackTest, AHitNamesTheBuffThatItLeavesOverTheShipOnlyWhenItHoldsTheSh
     }
 }
 
+// A salvo's target closes while the salvo plays for it: once its missile is aimed, once the first has left, or while
+// it dives. The missile strikes without diving, or without ending its dive, the salvo ends and its dark lifts, and the
+// battle plays on to the record's end.
+TEST_F(PlaybackTest, ASalvoWhoseTargetClosesBeneathItEnds) {
+    frameTime = .05f;
+    enum class When { Aimed, Launched, Diving };
+    for (const When when : {When::Aimed, When::Launched, When::Diving}) {
+        SCOPED_TRACE(static_cast<int>(when));
+        // The target has left the sea with its hit; the rest of the record still shows on those that stay.
+        MadeUpBattle battle = salvoOnD0();
+        for (int round = 0; round < 6; ++round) {
+            pb::BattleAction& action = *battle.info.add_roundlist()->add_actionlist();
+            action.set_tankid("d1");
+            pb::BattleUnit& target = *action.add_targetlist();
+            target.set_id("a1");
+            target.set_hit(true);
+            target.set_maxhp(9000);
+            target.set_hp(battle.finalHp["a1"] = 8000 - 500 * round);
+        }
+        const Heard<event::Battle_Bullet> aimed;
+        const Heard<event::Battle_Skill_End> ended;
+        host.audio.played.clear();
+        enter(battle);
+        const auto played = [this](const std::string& sound) {
+            return std::ranges::find(host.audio.played, sound) != host.audio.played.end();
+        };
+        ASSERT_TRUE(runUntil([&] {
+            if (when == When::Aimed) return !aimed.empty();
+            if (when == When::Launched) return played(ResConfig::AUDIO_BATTLE_SKILL_2_FIRE);
+            return played(ResConfig::AUDIO_BATTLE_SKILL_2_BOOM);
+        }));
+        scene()->findUnit("d0")->closeAtOnce();
+        ASSERT_TRUE(runUntil([&] { return !ended.empty(); })) << "the skill is over";
+        ASSERT_TRUE(runUntil([] { return !scene()->getMask().isVisible(); })) << "the dark lifts";
+        ASSERT_TRUE(playToEnd());
+        expectHitPointsOf(battle);
+        postEvent(event::Battle_Exit{});
+    }
+}
+
 }  // namespace
 }  // namespace zorvy
