@@ -376,7 +376,7 @@ TEST_F(PromptsTest, AStartUpsToastMovesOffAButtonOrALineThatComesBeneathIt) {
 
 // A start-up's toast that has moved off a notice's line beneath it slides out clear of it too, rather than rise over
 // the line that it moved off as it fades away.
-TEST_F(PromptsTest, DISABLED_AStartUpsToastThatMovedOffALineSlidesOutClearOfIt) {
+TEST_F(PromptsTest, AStartUpsToastThatMovedOffALineSlidesOutClearOfIt) {
     TipsManager::get().startingUp();
     showTips("网络请求失败，请检查网络");
     advance(0.5);
@@ -1417,6 +1417,69 @@ TEST_F(PromptsTest, AToastLeavesADialogThatOpensOverItAndStandsBesideIt) {
     }
 }
 
+// As a claim's word with the popup of its rewards, opened by the same reply before the word or as it comes up: the
+// toast comes up once, where it is to stay, off the popup's controls, though the popup's panel stays hidden for a
+// moment before its entrance starts.
+TEST_F(PromptsTest, AToastToldWithAPopupComesUpOnceOffIt) {
+    const struct {
+        LAYER_TYPE layer;
+        bool popupFirst;
+        /// Another popup opens over it in the same frame.
+        bool another;
+    } cases[] = {{THIRD_LYAER, false, false},
+                 {THIRD_LYAER, true, false},
+                 {SECOND_LYAER, false, false},
+                 {SECOND_LYAER, false, true}};
+    for (const auto& [layer, popupFirst, another] : cases) {
+        SCOPED_TRACE(fmt::format("layer {}, popup {}{}", static_cast<int>(layer), popupFirst ? "first" : "after",
+                                 another ? ", with another over it" : ""));
+        // The popup's own button stands across the toasts' usual line.
+        const auto open = [](LAYER_TYPE layer) {
+            ViewBaseLogic& opened = openScreen<ViewBaseLogic>("common/MessageView", layer);
+            Button& claim = opened.getView().add<Button>();
+            claim.setName("btn_claim");
+            claim.setContentSize({400, 60});
+            // Where it stands once the popup has grown in.
+            Node& panel = *opened.getView().getParent();
+            const Vec2 scale{panel.getScaleX(), panel.getScaleY()};
+            panel.setScale(1);
+            claim.setPosition(opened.getView().convertToNodeSpace({winSize().width / 2, winSize().height - 120}));
+            panel.setScaleX(scale.x);
+            panel.setScaleY(scale.y);
+            return Ref<ViewBaseLogic>(&opened);
+        };
+        std::vector<Ref<ViewBaseLogic>> popups;
+        const auto openAll = [&, layer = layer, another = another] {
+            popups.push_back(open(layer));
+            if (another) popups.push_back(open(THIRD_LYAER));
+        };
+        if (popupFirst) openAll();
+        showTips("领奖成功");
+        // Otherwise the reply opens it as the toast comes up, in its first frame.
+        if (!popupFirst) Scheduler::get().scheduleOnce(openAll, 0.001);
+        const Node* word = findShown("领奖成功");
+        ASSERT_TRUE(word);
+        const Ref<Node> strip(word->getParent()->findChild("word_bg"));
+        int over = 0;
+        std::vector<Vec2> places;
+        for (int frame = 0; frame < 60; ++frame) {
+            advance(1.0 / 60);
+            if (opacityOf(*strip) < 32) continue;
+            const Vec2 place = viewOf(*strip).getPosition();
+            if (places.empty() || std::abs(place.x - places.back().x) > 1 || std::abs(place.y - places.back().y) > 1)
+                places.push_back(place);
+            for (const char* part : {"留言", "btn_claim", "Button_1", "Button_2"}) {
+                const Node* under = findShown(part);
+                if (under && !strip->getWorldBox().intersection(under->getWorldBox()).empty()) ++over;
+            }
+        }
+        EXPECT_EQ(over, 0);
+        EXPECT_EQ(places.size(), 1U);
+        for (const Ref<ViewBaseLogic>& popup : popups) popup->closeView();
+        advance(10);
+    }
+}
+
 // As when a popup closes beneath two toasts as the earlier one fades: it moves to the only place in its column, and
 // the later one finds room beside and just above it, where the earlier one slides out.
 TEST_F(PromptsTest, ToastsThatMoveOffWhatComesBeneathThemKeepOffEachOther) {
@@ -1521,6 +1584,48 @@ TEST_F(PromptsTest, EveryToastOfABurstStandsUntilReadAndNoneRisesPastTheTop) {
         }
         for (const Ref<Button>& button : buttons) button->removeFromParent();
     }
+}
+
+// As a campaign's list that opens beneath a toast with a guide's talk box across the only band that it could take:
+// once the talk box closes, the toast leaves the list's buttons for that band within a glance, however long it has
+// covered them.
+TEST_F(PromptsTest, AToastOverButtonsLeavesThemAsSoonAsWhatFilledTheOnlyClearBandCloses) {
+    const std::string word = "激活百科-克利夫兰级，所有上阵战舰生命值:+350";
+    showTips(word);
+    advance(0.3);
+    ASSERT_TRUE(findShown(word));
+    const Ref<Node> strip(findShown(word)->getParent()->findChild("word_bg"));
+    Node& layer = SceneHelper::get().getLayer(BASE_LYAER);
+    std::vector<Ref<Button>> buttons;
+    std::vector<Rect> boxes;
+    for (float y = 0; y < 640; y += 60) {
+        if (y >= 300 && y < 360) continue;
+        for (float x = 0; x < 960; x += 120) {
+            Button& button = layer.add<Button>();
+            button.setAnchorPoint({0, 0});
+            button.setContentSize({116, 56});
+            button.setPosition({x, y});
+            buttons.emplace_back(button);
+            boxes.push_back(button.getWorldBox());
+        }
+    }
+    Button& talk = layer.add<Button>();
+    talk.setAnchorPoint({0, 0});
+    talk.setContentSize({960, 60});
+    talk.setPosition({0, 300});
+    // Long past the frames in which it looks again each frame after something came beneath it.
+    advance(0.5);
+    ASSERT_FALSE(coversNone(strip->getWorldBox(), boxes)) << "nowhere clear while the talk box stands";
+    talk.removeFromParent();
+    int over = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        advance(1.0 / 60);
+        if (opacityOf(*strip) >= 32 && !coversNone(strip->getWorldBox(), boxes)) ++over;
+    }
+    EXPECT_LE(over, 4) << "frames over the buttons after the band came clear";
+    EXPECT_TRUE(coversNone(strip->getWorldBox(), boxes)) << strip->getWorldBox().center().y;
+    advance(10);
+    for (const Ref<Button>& button : buttons) button->removeFromParent();
 }
 
 // A drawer of rows that fills the window but for a strip beside it narrower than the toast, as a chat on a narrow

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <string_view>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "core/EventSystem.h"
 #include "core/events/ViewEvents.h"
@@ -89,6 +91,7 @@ public:
     /// own where a shorter rise keeps it clear, down to none, where it only fades.
     /// It may change as the toast plays, which goes on from where it is.
     void setRise(float rise) {
+        rise_ = rise;
         Node& strip = node("toast");
         Timeline& steps = timeline();
         const bool playing = steps.isPlaying();
@@ -107,6 +110,9 @@ public:
             steps.gotoFrameAndPause(frame);
         }
     }
+
+    /// How far it rises in and out now.
+    float risesBy() const { return rise_; }
 
     /// Whether a player may have seen it: once a frame has been drawn with it more than faintly there, unless it has
     /// faded out since, to come up at another place.
@@ -229,6 +235,7 @@ public:
 private:
     TextPieces pieces_;
     bool showBg_;
+    float rise_ = kSlide;
     void comeUpAgain() {
         phase_ = Phase::Hidden;
         drawnHere_ = false;
@@ -274,17 +281,21 @@ bool isToast(const Node& view) {
     return dynamic_cast<const TipsNodeLogic*>(view.getOwner()) != nullptr;
 }
 
-/// Whether a popup or a dialog just opened waits, hidden, for its entrance to start a moment later, as the notice of a
-/// first recharge's bonus that the payment's reply opens with its toast.
-bool awaitsEntrance(const Node& view) {
+/// What of a popup or a dialog just opened waits, hidden, for its entrance to start a moment later, as the notice of a
+/// first recharge's bonus that the payment's reply opens with its toast: a dialog's whole view, a popup's panel in its
+/// frame; none where it does not wait.
+Node* hiddenUntilEntrance(Node& view) {
     const auto* popup = dynamic_cast<const AnimatedViewLogic*>(view.getOwner());
-    return popup && !view.isVisible() && popup->awaitsEntrance();
+    if (!popup || !popup->awaitsEntrance()) return nullptr;
+    if (!view.isVisible()) return &view;
+    Node* panel = view.findChild("action_panel");
+    return panel && !panel->isVisible() ? panel : nullptr;
 }
 
 /// Whether a view on the toasts' own layer is a dialog that stands there, or that is to stand there from its entrance
 /// on.
-bool isDialogOnOwnLayer(const Node& view) {
-    return !isToast(view) && (view.isVisible() || awaitsEntrance(view));
+bool isDialogOnOwnLayer(Node& view) {
+    return !isToast(view) && (view.isVisible() || hiddenUntilEntrance(view));
 }
 
 /// How far a popup's panel grows over what is left of its entrance, and at least to its size at rest: a little past
@@ -313,9 +324,10 @@ public:
         if (depth_++ > 0) return;
         for (int layer = TEMP_SCENE + 1; layer <= TIPS_LYAER; ++layer) {
             for (const Ref<Node>& view : SceneHelper::get().getLayer(static_cast<LAYER_TYPE>(layer)).getChildren()) {
-                if (!awaitsEntrance(*view)) continue;
-                view->setVisible(true);
-                shownAhead_.emplace_back(view);
+                Node* hidden = hiddenUntilEntrance(*view);
+                if (!hidden) continue;
+                hidden->setVisible(true);
+                shownAhead_.emplace_back(hidden);
             }
         }
         Node& own = SceneHelper::get().getLayer(TIPS_LYAER);
@@ -557,6 +569,19 @@ std::optional<Vec2> placeKeeping(Keeping keeping, float width, bool slidingIn, f
     return clear.centre - offset;
 }
 
+/// How far a start-up's toast that has slid in at that place may rise out above it, and keep off every control,
+/// heading, text, picture and popup beneath that it does not stand over already.
+float startUpRiseAt(Vec2 centre, float width) {
+    const Rect standing = boxAt(centre, width);
+    std::vector<Rect> kept;
+    for (const std::vector<Rect>& found : {controlsAndHeadings(beneathLayer), shownTexts(beneathLayer),
+                                           shownFigures(beneathLayer), shownPopups(beneathLayer)}) {
+        std::ranges::copy_if(found, std::back_inserter(kept),
+                             [&](const Rect& box) { return standing.intersection(box).empty(); });
+    }
+    return riseAt(centre, width, kept, {}, false);
+}
+
 }  // namespace
 
 void TipsManager::show(TextPieces pieces, bool showBg) {
@@ -579,11 +604,24 @@ void TipsManager::showAlone(TextPieces pieces, bool showBg) {
     toast.every(kClearPlaceRecheck, [&toast, width] {
         // By its first look it has stood a while.
         toast.drawing();
-        if (toast.moving() || toast.moves() >= kMostMoves) return;
+        if (toast.moving()) return;
         const Reading reading;
-        if (const auto place =
-                placeToMoveTo(boxAt(toast.getPosition(), width), {.layer = beneathLayer, .sparesTexts = true}))
-            toast.standAt(place->centre);
+        Vec2 at = toast.getPosition();
+        bool moved = false;
+        if (toast.moves() < kMostMoves) {
+            if (const auto place = placeToMoveTo(boxAt(at, width), {.layer = beneathLayer, .sparesTexts = true})) {
+                toast.standAt(place->centre);
+                at = place->centre;
+                moved = true;
+            }
+        }
+        // It slides out above its place no further than it keeps off what it stands clear of there, as the line of a
+        // notice just above the place that it has moved to. The rise changes only where no player sees it change: at
+        // a new place that it fades in at, or while it stands.
+        const int frame = toast.timeline().getCurrentFrame();
+        if (!moved && (frame < kSlidIn || frame >= kSlidesOut)) return;
+        const float rise = startUpRiseAt(at, width);
+        if (rise != toast.risesBy()) toast.setRise(rise);
     });
 }
 
@@ -844,7 +882,14 @@ void TipsManager::watchBeneath(ViewBaseLogic& toast, const Obstacles& obstacles,
     // Over a control or a heading, as that of a popup that grows in beneath it, it looks in every frame for a while,
     // since what it covers may make room as it moves.
     mine->coveringFrames = now == static_cast<int>(Keeping::Covers) ? mine->coveringFrames + 1 : 0;
-    if (worse || (mine->coveringFrames > 0 && mine->coveringFrames <= kCoveringLooks)) keepClear(toast);
+    // After that, as long as it covers one, it looks again in the frame in which the controls and headings beneath
+    // change, as where a guide's talk box that filled the only clear band closes, rather than at its next look.
+    std::size_t seen = obstacles.standing.size();
+    for (const Rect& box : obstacles.standing) {
+        for (const float edge : {box.x, box.y, box.width, box.height}) seen = seen * 31 + std::hash<float>{}(edge);
+    }
+    const bool changed = std::exchange(mine->beneath, seen) != seen;
+    if (worse || (mine->coveringFrames > 0 && (mine->coveringFrames <= kCoveringLooks || changed))) keepClear(toast);
 }
 
 void TipsManager::chooseLane(float width, const Obstacles& obstacles, const Beneath& beneath) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <deque>
 #include <optional>
 #include <string_view>
@@ -40,7 +41,8 @@ namespace zorvy {
 ///
 /// While the game starts up, before its screens are set up, toasts take no turns: each stands alone 200 below the top
 /// edge at the window's centre line, and several at once lie on each other, off the controls and headings of the
-/// first screens that come beneath them, and off their lines and pictures where the window has room.
+/// first screens that come beneath them, and off their lines and pictures where the window has room, and slide out
+/// above their place only as far as they keep off them there.
 class TipsManager : public Service<TipsManager> {
 public:
     /// The name of a start-up toast's view, which stands where it comes.
@@ -134,6 +136,8 @@ private:
         int keeping = -1;
         /// For how many frames it has covered a control or a heading.
         int coveringFrames = 0;
+        /// What the controls and headings beneath it were in the last frame, told apart.
+        std::size_t beneath = 0;
         /// How well it kept off what lay beneath it when it came to stand where it stands, from the best.
         int placed = -1;
     };
