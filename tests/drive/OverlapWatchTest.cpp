@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "components/popups/FightingCapacityNode.h"
+#include "core/Prompts.h"
 #include "engine/action/Actions.h"
+#include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
 #include "tools/drive/Overlaps.h"
 #include "tools/drive/Rig.h"
+#include "tools/drive/SceneView.h"
 
 namespace zorvy::drive {
 namespace {
@@ -142,6 +145,69 @@ TEST(OverlapWatchTest, WhatStandsUnderAToastPastAGlanceIsToldWhereverItFalls) {
         const std::string printed = internal::GetCapturedStderr();
         EXPECT_EQ(printed.find("beneath/under") != std::string::npos, told) << printed;
         toast.removeFromParent();
+    }
+}
+
+// A dialog that stands on the toasts' own layer, as the notice of a first recharge's bonus, is a screen beneath them
+// like any popup: its dim hides the picture of the screen below it, and its own title is a thing that a toast keeps
+// off. A notice that fades in hides nothing yet.
+TEST(OverlapWatchTest, ADialogOnTheToastsLayerHidesWhatItDimsAndHoldsWhatTheyKeepOff) {
+    const struct {
+        const char* what;
+        bool dialog;
+        /// The dialog's opacity, of 255, once it has come up.
+        int opacity;
+        bool overTitle;
+        bool told;
+    } cases[] = {{"a picture with no dialog", false, 255, false, true},
+                 {"a picture beneath the dialog's dim", true, 255, false, false},
+                 {"a picture beneath a dialog that fades in", true, 80, false, true},
+                 {"the dialog's own title", true, 255, true, true}};
+    for (const auto& [what, dialog, opacity, overTitle, told] : cases) {
+        SCOPED_TRACE(what);
+        std::unique_ptr<Rig> rig = std::move(*Rig::start({}));
+        OverlapWatch watch(*rig, {});
+        watch.setOn(false);
+        rig->pass(1);
+        for (int layer = BASE_LYAER; layer < GUIDE_LYAER; ++layer) {
+            SceneHelper::get().getLayer(static_cast<LAYER_TYPE>(layer)).setVisible(false);
+        }
+        Node& screen = SceneHelper::get().getLayer(GUIDE_LYAER).add();
+        screen.setName("beneath");
+        screen.setAnchorPoint({0, 0});
+        screen.setContentSize(winSize());
+        Sprite& picture = screen.add<Sprite>("kit/star_off");
+        picture.setName("chest");
+        picture.setContentSize({68, 68});
+        picture.setPosition({150, 100});
+        Node* shown = nullptr;
+        if (dialog) {
+            showDialog({.title = "温馨提示", .content = "首充奖励", .topmost = true});
+            rig->pass(1);
+            for (const Ref<Node>& view : SceneHelper::get().getLayer(TIPS_LYAER).getChildren()) shown = view.get();
+            ASSERT_NE(shown, nullptr);
+            shown->setOpacity(opacity);
+        }
+        Vec2 place = picture.getPosition();
+        if (overTitle) {
+            Node* title = shown->findChild("txt_title");
+            ASSERT_NE(title, nullptr);
+            place = visibleBoxOf(*title).center();
+        }
+        Node& toast = SceneHelper::get().getLayer(TIPS_LYAER).add();
+        toast.setPosition(place);
+        Node& strip = toast.add();
+        strip.setName("word_bg");
+        strip.setAnchorPoint({.5f, .5f});
+        strip.setContentSize({232, 40});
+        watch.setOn(true);
+        internal::CaptureStderr();
+        rig->pass(1);
+        const std::string printed = internal::GetCapturedStderr();
+        const bool toldIt = printed.find(overTitle ? "txt_title" : "beneath/chest") != std::string::npos;
+        EXPECT_EQ(toldIt, told) << printed;
+        toast.removeFromParent();
+        screen.removeFromParent();
     }
 }
 

@@ -17,6 +17,7 @@
 #include "tools/drive/Rig.h"
 #include "tools/drive/SceneView.h"
 #include "ui/prompts/TipsManager.h"
+#include "ui/screen/AnimatedViewLogic.h"
 #include "ui/screen/BaseLogic.h"
 #include "ui/screen/ClearPlace.h"
 
@@ -219,6 +220,51 @@ bool isPopupLayer(LAYER_TYPE layer) {
     return layer == SECOND_LYAER || layer == THIRD_LYAER || layer == DIALOG_LYAER;
 }
 
+bool isOverlayLayer(LAYER_TYPE layer) {
+    return std::ranges::any_of(kOverlays, [&](const Overlay& overlay) { return overlay.layer == layer; });
+}
+
+/// A popup or a dialog that stands on an overlay's own layer, as the notice of a first recharge's bonus on the
+/// toasts': it is a screen like those beneath, whose surround hides what it covers and whose texts, pictures and
+/// controls the overlays keep off. The overlays themselves are none.
+bool isDialogOnOverlayLayer(Node& view) {
+    auto* logic = dynamic_cast<AnimatedViewLogic*>(view.getOwner());
+    return logic && logic->isOpen() && &logic->getView() == &view && isOverlayLayer(logic->viewLevel) && view.isShown();
+}
+
+/// The dialogs that stand on the overlays' layers up to that one, by their layers.
+std::vector<std::pair<Node*, LAYER_TYPE>> dialogsOnOverlayLayers(LAYER_TYPE upTo = TIPS_LYAER_II) {
+    std::vector<std::pair<Node*, LAYER_TYPE>> dialogs;
+    for (const Overlay& overlay : kOverlays) {
+        if (overlay.layer > upTo) continue;
+        for (const Ref<Node>& view : SceneHelper::get().getLayer(overlay.layer).getChildren()) {
+            if (isDialogOnOverlayLayer(*view)) dialogs.emplace_back(view.get(), overlay.layer);
+        }
+    }
+    return dialogs;
+}
+
+/// What a dialog's view shows short of the shades across the window that it holds: its panel.
+Rect panelOf(const Node& node, const Rect& window) {
+    if (!node.isVisible() || node.getOpacity() <= 0) return {};
+    const Rect box = node.getWorldBox().intersection(window);
+    if (box.empty() || box.width < window.width || box.height < window.height) return box;
+    Rect panel;
+    for (const Ref<Node>& child : node.getChildren()) {
+        const Rect part = panelOf(*child, window);
+        if (part.empty()) continue;
+        if (panel.empty()) {
+            panel = part;
+            continue;
+        }
+        const float left = std::min(panel.x, part.x);
+        const float bottom = std::min(panel.y, part.y);
+        panel = {left, bottom, std::max(panel.right(), part.right()) - left,
+                 std::max(panel.top(), part.top()) - bottom};
+    }
+    return panel;
+}
+
 /// A popup, a page, or a panel opened over part of its screen, as a bracket over the lines that it replaces: each is
 /// laid on a backdrop of its own. A view across the whole window that is neither, as the harbour's menu, holds only
 /// controls, and a reward icon is a thing of its own.
@@ -227,10 +273,9 @@ bool isCover(Node& node) {
     if (!logic || !logic->isOpen() || &logic->getView() != &node || dynamic_cast<Comp_ItemIconNode*>(logic)) {
         return false;
     }
-    // An overlay hides nothing: what lies under a toast is what the check looks at it over.
-    if (std::ranges::any_of(kOverlays, [&](const Overlay& overlay) { return overlay.layer == logic->viewLevel; })) {
-        return false;
-    }
+    // An overlay hides nothing: what lies under a toast is what the check looks at it over. A dialog on its layer is a
+    // popup like any other.
+    if (isOverlayLayer(logic->viewLevel)) return isDialogOnOverlayLayer(node);
     if (isPopupLayer(logic->viewLevel) || logic->fullScene) return true;
     constexpr float kPanelShare = 0.9f;
     const Rect box = visibleBoxOf(node);
@@ -280,6 +325,12 @@ bool hadRoomToSpare(const ShownOverlay& overlay, const std::vector<ShownOverlay>
     for (const ShownOverlay& other : overlays) {
         if (other.node != overlay.node) spared.push_back(other.box);
     }
+    // And of a dialog that stands on its layer or on one beneath it among the overlays', which the layers below leave
+    // out: all of its panel.
+    const Rect window{0, 0, winSize().width, winSize().height};
+    for (const auto& [dialog, layer] : dialogsOnOverlayLayers(overlay.layer)) {
+        if (const Rect panel = panelOf(*dialog, window); !panel.empty()) spared.push_back(panel);
+    }
     const Size size = overlay.restingSize * (atSmallest ? overlay.smallestShare : 1);
     return findClearPlace({.size = size, .wanted = overlay.box.center(), .alsoAvoid = spared, .layer = overlay.layer})
         .clear;
@@ -289,7 +340,19 @@ std::vector<Thing> shownThings() {
     Drawing drawing;
     drawing.take(Director::get().getScene());
     std::vector<Thing> things;
-    for (const ShownPart& part : shownParts(VIDEO_LYAER, kFaintest)) {
+    // The screens beneath the overlays, and the dialogs that stand on their layers.
+    std::vector<ShownPart> parts = shownParts(VIDEO_LYAER, kFaintest);
+    const auto dialogs = dialogsOnOverlayLayers();
+    if (!dialogs.empty()) {
+        for (const ShownPart& part : shownParts(static_cast<LAYER_TYPE>(TIPS_LYAER_II + 1), kFaintest)) {
+            if (part.layer < VIDEO_LYAER) continue;
+            const Node* screen = screenOf(*part.node, part.layer);
+            if (std::ranges::any_of(dialogs, [&](const auto& dialog) { return dialog.first == screen; })) {
+                parts.push_back(part);
+            }
+        }
+    }
+    for (const ShownPart& part : parts) {
         Thing thing{.node = part.node,
                     .box = part.box,
                     .screen = screenOf(*part.node, part.layer),
@@ -451,6 +514,8 @@ std::vector<Overlap> findOverlaps(std::vector<Ref<Node>>* seen) {
         }
         std::vector<const Thing*> under;
         for (const Thing& thing : things) {
+            // A dialog on a layer above the overlay's is drawn over it.
+            if (thing.layer > overlay->layer) continue;
             if (thing.readable && standsOn(overlay->box, thing.box)) under.push_back(&thing);
         }
         // A control or a panel counts for what it holds.
