@@ -801,6 +801,46 @@ TEST_F(PopupsTest, ThePowerPanelKeptFromAStayingToastsPlaceTakesTheRoomBelowIt) 
     advance(1);
 }
 
+// As on a shop beneath its top bar: its wares' buttons fill the window below the strip of tabs, which no overlay shares
+// as a rule, and the strip holds the tabs at its left and a button at its right, less than the panel's width apart.
+// With no place clear of the strip either, the panel stands smaller in the gap between them rather than over a tab.
+TEST_F(PopupsTest, ThePowerPanelStandsSmallerBesideTheTabsWhereNoPlaceIsClearOfTheirStrip) {
+    page->getView().setVisible(false);
+    Director::get().setWinSize({1136, 640});
+    Node& shop = SceneHelper::get().getLayer(BASE_LYAER).add();
+    std::vector<Rect> controls;
+    const auto addButton = [&](Node& parent, Rect box, std::string_view picture = {}) {
+        auto& button = parent.add<Button>(picture);
+        button.setAnchorPoint({});
+        button.setContentSize(box.size());
+        button.setPosition(box.origin());
+        controls.push_back(button.getWorldBox());
+    };
+    for (float x = 0; x < 1136; x += 120) addButton(shop, {x, 584, 116, 56});
+    for (float y = 0; y + 40 <= 528; y += 44) {
+        for (float x = 16; x < 1120; x += 112) addButton(shop, {x, y, 108, 40});
+    }
+    Node& tabs = shop.add();
+    tabs.setAnchorPoint({});
+    tabs.setContentSize({522, 44});
+    tabs.setPosition({26, 532});
+    for (int tab = 0; tab < 4; ++tab) addButton(tabs, {tab * 132.f, 0, 128, 44}, "kit/tab_off");
+    addButton(shop, {1000, 536, 112, 44});
+
+    player.power = 318466;
+    openScreen<FightingCapacityNode>();
+    server.push<pb::DseUserData>("power: 318779");
+    advance(.1);
+    const Node* panel = findShown("Image_1");
+    ASSERT_TRUE(panel);
+    const Rect box = panel->getWorldBox();
+    EXPECT_TRUE(coversNone(box, controls)) << "at " << box.center().x << "," << box.center().y << " " << box.width;
+    EXPECT_GE(box.width, .7f * 460 - 1);
+    advance(1);
+    EXPECT_EQ(panel->getWorldBox().center(), box.center()) << "it stays there";
+    screenshot("power_beside_the_tabs");
+}
+
 TEST_F(PopupsTest, TheBannerSparesTheRowsOfAListWhereItCanAndCoversThemWhereItCannot) {
     page->getView().setVisible(false);
     Node& screen = SceneHelper::get().getLayer(BASE_LYAER).add();

@@ -214,6 +214,26 @@ std::vector<Rect> keptOff() {
     return kept;
 }
 
+/// What it keeps off, with each strip across the window that stands for the tabs in it, rather than a control of its
+/// own width, given back as those tabs and the other controls and headings that lie in it.
+std::vector<Rect> tabsOfTheirStrips(const std::vector<Rect>& kept) {
+    const std::vector<ShownPart> parts = shownParts(TIPS_LYAER_II);
+    const auto isOwnBox = [&](const Rect& box) {
+        return std::ranges::any_of(parts, [&](const ShownPart& part) { return part.box == box; });
+    };
+    std::vector<Rect> controls;
+    for (const Rect& box : kept) {
+        if (box.x > 0 || box.right() < winSize().width || isOwnBox(box)) {
+            controls.push_back(box);
+            continue;
+        }
+        for (const ShownPart& part : parts) {
+            if ((part.control || part.heading) && box.intersection(part.box) == part.box) controls.push_back(part.box);
+        }
+    }
+    return controls;
+}
+
 /// What the panel spares besides the texts and pictures that every overlay spares.
 std::vector<Rect> moreSpared() {
     std::vector<Rect> spared = popupCards();
@@ -310,8 +330,14 @@ ClearPlace FightingCapacityNode::bestPlace(Size size, const std::vector<Rect>& t
         screenOnly.alsoAvoid.clear();
         if (!toasts.empty() && findClearPlace(screenOnly).clear) return best;
         wish.narrowest = size.width * kSmallestSparingShare;
-        const ClearPlace smaller = findClearPlace(wish);
-        return smaller.clear ? smaller : best;
+        if (const ClearPlace smaller = findClearPlace(wish); smaller.clear) return smaller;
+        // Nor where the strip of a page's tabs, which it keeps off as a whole, leaves room beside them for a smaller
+        // panel, as on a narrow shop between its tabs and its exchange button: it stands there rather than over one of
+        // them, or over the controls below.
+        const std::vector<Rect> controls = tabsOfTheirStrips(kept);
+        wish.obstacles = &controls;
+        const ClearPlace beside = findClearPlace(wish);
+        return beside.clear ? beside : best;
     }
     // Where it stands over texts anyway, it leaves the place that a toast would have off the texts, as on a narrow
     // window's line-up, where only the sky between the ship's lines and its picture is free, and the attribute tips
