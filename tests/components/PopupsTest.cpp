@@ -753,6 +753,39 @@ TEST_F(PopupsTest, ThePowerPanelWaitsOutOfSightForAScreenWhoseButtonsFadeInUnder
     advance(1);
 }
 
+// As on a part's page as it rises a level: a flash of light over its picture plays for a second while the page
+// stands. The panel shows each change at once, and a second one during the count restarts it with the pop.
+TEST_F(PopupsTest, ThePowerPanelShowsAtOnceBesideAFlashOfLightOnAStandingScreen) {
+    page->getView().setVisible(false);
+    SceneHelper::get().getLayer(BASE_LYAER).add<Label>("海神雷达", 24).setPosition({200, 300});
+    Node& flash = SceneHelper::get().getLayer(BASE_LYAER).add();
+    flash.setPosition({200, 200});
+    auto& glow = flash.add<Sprite>("kit/glow");
+    glow.setBlend(kBlendAdditive);
+    Timeline& burst = Timeline::of(flash);
+    burst.addKey(glow, Track::Property::Opacity, {.frame = 0, .value = {0}});
+    burst.addKey(glow, Track::Property::Opacity, {.frame = 60, .value = {255}});
+    player.power = 318000;
+    openScreen<FightingCapacityNode>();
+    burst.play();
+    server.push<pb::DseUserData>("power: 318300");
+    nextFrame();
+    const Node* panel = findShown("Image_1");
+    ASSERT_TRUE(panel) << "the first change shows at once";
+    EXPECT_EQ(panel->getOpacity(), 255);
+    EXPECT_EQ(textOf("Text_FC_UP"), "300");
+    advance(.5);
+    EXPECT_NE(textOf("Text_FC"), "318000") << "it counts while the light plays";
+
+    burst.play();
+    server.push<pb::DseUserData>("power: 318700");
+    nextFrame();
+    ASSERT_TRUE(findShown("Image_1"));
+    EXPECT_EQ(textOf("Text_FC_UP"), "400");
+    EXPECT_EQ(textOf("Text_FC"), "318300");
+    EXPECT_LT(panel->getScaleX(), .8f) << "it pops back from smaller";
+}
+
 // As on the guide's talk beside an attribute tip: lines fill the window but for a strip across it, where a toast
 // stands that has slid up into it from the strip's foot and stays. The toast's room leaves the panel no place clear of
 // the lines, but the room that the toast slid in from, below it, has one: the panel, kept from the toast's place, ends

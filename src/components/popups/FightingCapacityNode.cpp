@@ -9,9 +9,11 @@
 #include "core/events/BattlePlaybackEvents.h"
 #include "core/events/ViewEvents.h"
 #include "engine/action/Actions.h"
+#include "engine/input/Clickable.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
+#include "engine/text/TextNode.h"
 #include "engine/timeline/Timeline.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/TableView.h"
@@ -65,12 +67,24 @@ constexpr double kLongestEntrance = 1.4;
 /// The longest entrance: a timeline that plays longer, as a ship that crosses the harbour, is the screen's life.
 constexpr int kLongestEntranceFrames = 3 * Timeline::kFramesPerSecond;
 
+/// Whether the node and all that it holds draw nothing but light, as the flash over a part that has just risen a level
+/// does: pictures added to what lies beneath, and sparks.
+bool drawsOnlyLight(const Node& node) {
+    if (node.findComponent<Clickable>() || dynamic_cast<const TextNode*>(&node)) return false;
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&node);
+        sprite && !sprite->getPictureName().empty() && sprite->getBlend() == kBlendNormal) {
+        return false;
+    }
+    return std::ranges::all_of(node.getChildren(), [](const Ref<Node>& child) { return drawsOnlyLight(*child); });
+}
+
 bool playsToItsEnd(const Node& node) {
     if (!node.isVisible()) return false;
     if (const Timeline* timeline = node.findComponent<Timeline>();
         timeline && timeline->isPlaying() && !timeline->isLooping() &&
         timeline->getEndFrame() - timeline->getStartFrame() <= kLongestEntranceFrames) {
-        return true;
+        // A flash of light over a screen that stands brings nothing that the panel is to keep off or spare.
+        return !drawsOnlyLight(node);
     }
     return std::ranges::any_of(node.getChildren(), [](const Ref<Node>& child) { return playsToItsEnd(*child); });
 }
