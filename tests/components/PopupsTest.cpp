@@ -339,6 +339,38 @@ TEST_F(PopupsTest, ThePowerPanelStandsOffAPopupsCardBeforeItsNewsComes) {
     EXPECT_GE(panel.y, 0);
 }
 
+// As on the campaign's chart beside the guide's talk: the gap nearest the top between the chart's stages runs across
+// the top of the talk's box, and another, further off, spares it. The box is what a player reads while she talks: the
+// panel stands in the other gap rather than across the box's frame.
+TEST_F(PopupsTest, ThePowerPanelSparesTheGuidesTalkAsItSparesAPopupsCard) {
+    page->getView().setVisible(false);
+    const Ref<ViewBaseLogic> talk = make<ViewBaseLogic>("guide/NewPlayerNpcTalkFun", GUIDE_LYAER);
+    talk->openView();
+    settle();
+    const Rect box = talk->node("Panel_talk").getWorldBox();
+    const Rect gapAcross{0, box.top() - 40, winSize().width, 80};
+    const Rect gapBeside{0, box.top() + 140, 500, 80};
+    Node& chart = SceneHelper::get().getLayer(BASE_LYAER).add();
+    for (float y = 0; y < winSize().height; y += 40) {
+        for (float x = 0; x < winSize().width; x += 100) {
+            const Rect cell{x, y, 100, 40};
+            if (!cell.intersection(gapAcross).empty() || !cell.intersection(gapBeside).empty()) continue;
+            auto& stage = chart.add<Button>();
+            stage.setAnchorPoint({});
+            stage.setContentSize(cell.size());
+            stage.setPosition(cell.origin());
+        }
+    }
+    player.power = 1000;
+    openScreen<FightingCapacityNode>();
+    server.push<pb::DseUserData>("power: 1200");
+    advance(.3);
+    ASSERT_TRUE(findShown("Image_1"));
+    const Rect panel = findShown("Image_1")->getWorldBox();
+    EXPECT_TRUE(coversNone(panel, {box})) << panel.center().x << "," << panel.center().y;
+    EXPECT_TRUE(coversNone(panel, controlsAndHeadings(TIPS_LYAER_II)));
+}
+
 // A small icon before its words, as the heart before a ship's hit points, reads with them: the panel that would
 // leave the words free but stand on the icon stands off both.
 TEST_F(PopupsTest, ThePowerPanelSparesTheIconBeforeAFigureAsItSparesTheFigure) {

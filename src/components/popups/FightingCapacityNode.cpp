@@ -162,8 +162,8 @@ Rect drawnBox(const Node& node, const Rect& window) {
 void collectCards(Node& node, const Rect& window, std::vector<Rect>& found) {
     if (!node.isVisible()) return;
     if (const auto* logic = dynamic_cast<const BaseLogic*>(node.getOwner());
-        logic &&
-        (logic->viewLevel == SECOND_LYAER || logic->viewLevel == THIRD_LYAER || logic->viewLevel == DIALOG_LYAER)) {
+        logic && (logic->viewLevel == SECOND_LYAER || logic->viewLevel == THIRD_LYAER ||
+                  logic->viewLevel == DIALOG_LYAER || logic->viewLevel == GUIDE_LYAER)) {
         if (const Rect drawn = drawnBox(node, window); !drawn.empty()) found.push_back(drawn);
         return;
     }
@@ -172,7 +172,7 @@ void collectCards(Node& node, const Rect& window, std::vector<Rect>& found) {
 
 /// Where each open popup beneath it draws its card, which is what the moment is about: its parts come in one after
 /// the other as it grows, so that a place over its card is taken by its news soon after, even where none is there
-/// yet.
+/// yet. The guide's talk, its box typed out line by line, and the ring round what she points at are such cards too.
 std::vector<Rect> popupCards() {
     std::vector<Rect> found;
     const Rect window{0, 0, winSize().width, winSize().height};
