@@ -345,9 +345,9 @@ ClearPlace FightingCapacityNode::bestPlace(Size size, const std::vector<Rect>& t
         if (!toasts.empty() && findClearPlace(screenOnly).clear) return best;
         wish.narrowest = size.width * kSmallestSparingShare;
         if (const ClearPlace smaller = findClearPlace(wish); smaller.clear) return smaller;
-        // Nor where the strip of a page's tabs, which it keeps off as a whole, leaves room beside them for a smaller
-        // panel, as on a narrow shop between its tabs and its exchange button: it stands there rather than over one of
-        // them, or over the controls below.
+        // Where no place is clear of the strip of a page's tabs either, which it keeps off as a whole, it stands
+        // smaller in the room that the strip leaves beside them, as on a narrow shop between its tabs and its exchange
+        // button, rather than over one of them or over the controls below.
         const std::vector<Rect> controls = tabsOfTheirStrips(kept);
         wish.obstacles = &controls;
         const ClearPlace beside = findClearPlace(wish);
