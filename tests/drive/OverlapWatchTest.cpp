@@ -211,5 +211,50 @@ TEST(OverlapWatchTest, ADialogOnTheToastsLayerHidesWhatItDimsAndHoldsWhatTheyKee
     }
 }
 
+// A dialog on the toasts' own layer is drawn over an overlay on a layer below, as the banner, and hides it where its
+// dim covers it: a toast over the dimmed banner stands on nothing that a player reads. Where the banner stands clear of
+// the dialog, or with no dialog, the two stand on each other.
+TEST(OverlapWatchTest, ABannerBeneathADialogOnTheToastsLayerIsHiddenFromTheToasts) {
+    const struct {
+        const char* what;
+        bool dialog;
+        bool told;
+    } cases[] = {{"no dialog", false, true}, {"beneath the dialog's dim", true, false}};
+    for (const auto& [what, dialog, told] : cases) {
+        SCOPED_TRACE(what);
+        std::unique_ptr<Rig> rig = std::move(*Rig::start({}));
+        OverlapWatch watch(*rig, {});
+        watch.setOn(false);
+        rig->pass(1);
+        for (int layer = BASE_LYAER; layer < GUIDE_LYAER; ++layer) {
+            SceneHelper::get().getLayer(static_cast<LAYER_TYPE>(layer)).setVisible(false);
+        }
+        const Vec2 place{150, 560};
+        Node& marquee = SceneHelper::get().getLayer(VIDEO_LYAER).add();
+        Node& banner = marquee.add();
+        banner.setName("banner");
+        banner.setAnchorPoint({.5f, .5f});
+        banner.setContentSize({260, 36});
+        banner.setPosition(place);
+        if (dialog) {
+            showDialog({.title = "温馨提示", .content = "首充奖励", .topmost = true});
+            rig->pass(1);
+        }
+        Node& toast = SceneHelper::get().getLayer(TIPS_LYAER).add();
+        toast.setPosition(place);
+        Node& strip = toast.add();
+        strip.setName("word_bg");
+        strip.setAnchorPoint({.5f, .5f});
+        strip.setContentSize({232, 40});
+        watch.setOn(true);
+        internal::CaptureStderr();
+        rig->pass(1);
+        const std::string printed = internal::GetCapturedStderr();
+        EXPECT_EQ(printed.find("stand on each other") != std::string::npos, told) << printed;
+        toast.removeFromParent();
+        marquee.removeFromParent();
+    }
+}
+
 }  // namespace
 }  // namespace zorvy::drive
