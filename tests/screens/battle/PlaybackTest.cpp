@@ -1015,18 +1015,28 @@ TEST_F(PlaybackTest, AHitNamesTheBuffThatItLeavesOverTheShipOnlyWhenItHoldsTheSh
     }
 }
 
-// A salvo's target closes while the salvo plays for it: once its missile is aimed, once the first has left, while it
-// dives, or once its hit shows. The missile strikes without diving, or without ending its dive, the salvo ends and its
-// dark lifts, and the battle plays on to the record's end.
+// A salvo's target closes while the salvo plays for it: once the skill is announced, before its missile is aimed, alone
+// or beside another target, once its missile is aimed, once the first has left, while it dives, or once its hit shows.
+// The missile strikes without diving, or without ending its dive, the salvo ends and its dark lifts, and the battle
+// plays on to the record's end.
 TEST_F(PlaybackTest, ASalvoWhoseTargetClosesBeneathItEnds) {
     frameTime = .05f;
-    enum class When { Aimed, Launched, Diving, Struck };
-    for (const When when : {When::Aimed, When::Launched, When::Diving, When::Struck}) {
+    // Beside: the salvo is on d1 as well, which stays and has its missile.
+    enum class When { Announced, AnnouncedBeside, Aimed, Launched, Diving, Struck };
+    for (const When when :
+         {When::Announced, When::AnnouncedBeside, When::Aimed, When::Launched, When::Diving, When::Struck}) {
         SCOPED_TRACE(static_cast<int>(when));
         // The target has left the sea with its hit, or as it shows it; the rest of the record still shows on those
         // that stay.
         MadeUpBattle battle = salvoOnD0();
         if (when == When::Struck) battle.finalHp["d0"] = 4000;
+        if (when == When::AnnouncedBeside) {
+            pb::BattleUnit& beside = *battle.info.mutable_roundlist(0)->mutable_actionlist(0)->add_targetlist();
+            beside.set_id("d1");
+            beside.set_hit(true);
+            beside.set_maxhp(9000);
+            beside.set_hp(battle.finalHp["d1"] = 6000);
+        }
         for (int round = 0; round < 6; ++round) {
             pb::BattleAction& action = *battle.info.add_roundlist()->add_actionlist();
             action.set_tankid("d1");
@@ -1038,12 +1048,14 @@ TEST_F(PlaybackTest, ASalvoWhoseTargetClosesBeneathItEnds) {
         }
         const Heard<event::Battle_Bullet> aimed;
         const Heard<event::Battle_Skill_End> ended;
+        const Heard<event::Battle_Skill_Play> announced;
         host.audio.played.clear();
         enter(battle);
         const auto played = [this](const std::string& sound) {
             return std::ranges::find(host.audio.played, sound) != host.audio.played.end();
         };
         ASSERT_TRUE(runUntil([&] {
+            if (when == When::Announced || when == When::AnnouncedBeside) return !announced.empty();
             if (when == When::Aimed) return !aimed.empty();
             if (when == When::Launched) return played(ResConfig::AUDIO_BATTLE_SKILL_2_FIRE);
             if (when == When::Diving) return played(ResConfig::AUDIO_BATTLE_SKILL_2_BOOM);
