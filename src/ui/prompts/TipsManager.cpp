@@ -22,6 +22,7 @@
 #include "ui/screen/AnimatedViewLogic.h"
 #include "ui/screen/ClearPlace.h"
 #include "ui/screen/SceneHelper.h"
+#include "ui/screen/ViewStack.h"
 #include "ui/toolkit/CCX.h"
 
 namespace zorvy {
@@ -72,6 +73,12 @@ constexpr int kSettled = 15;
 constexpr float kNoCloser = 8;
 /// Fainter than this, of 255, it is not yet seen: it may still take its place.
 constexpr float kFaintest = 32;
+/// A page that fades in shows more of itself than of the screen beneath from this opacity on.
+constexpr int kHalfSeen = 128;
+/// How often a toast that waits for a page to show looks whether it does: each frame.
+constexpr float kWaitForPage = 1.f / 60;
+
+bool pageStillFaint();
 
 /// One toast. Its timeline raises "more" when the next may start.
 class TipsNodeLogic : public ViewBaseLogic {
@@ -242,6 +249,12 @@ private:
         setPosition(target_);
         if (onHidden_) onHidden_();
         if (leaving_ || phase_ != Phase::Hidden) return;
+        // It took its place clear of a page that fades in as the page will stand: it comes up there once a player sees
+        // the page more than the screen that shows through it, rather than over that screen.
+        if (pageStillFaint()) {
+            getView().runAction(act::sequence(act::delay(kWaitForPage), act::call([this] { comeUpAgain(); })));
+            return;
+        }
         phase_ = Phase::FadingIn;
         getView().runAction(act::sequence(act::fadeIn(kFadeIn), act::call([this] {
                                               phase_ = Phase::Standing;
@@ -314,6 +327,27 @@ Vec2 widestAsItGrows(const Timeline& steps, const Node& panel, const AnimatedVie
     return widest;
 }
 
+/// The panel of a page whose entrance is under way, as the campaign's chart fading in over the harbour; none where the
+/// view is no such page.
+Node* pageComingIn(Node& view) {
+    const auto* page = dynamic_cast<const AnimatedViewLogic*>(view.getOwner());
+    if (!page || !page->isOpen() || page->isExiting() || page->viewLevel != LEVEL_BASE_II_LYAER) return nullptr;
+    const auto* steps = view.findComponent<Timeline>();
+    Node* panel = view.findChild("action_panel");
+    if (!steps || !panel || steps->getCurrentFrame() >= page->openAction.to) return nullptr;
+    return panel;
+}
+
+/// Whether a page is fading in that a player does not yet see more of than of the screen that it is to hide, which
+/// still shows through it.
+bool pageStillFaint() {
+    return std::ranges::any_of(SceneHelper::get().getLayer(LEVEL_BASE_II_LYAER).getChildren(),
+                               [](const Ref<Node>& view) {
+                                   const Node* panel = pageComingIn(*view);
+                                   return panel && (!panel->isVisible() || panel->getOpacity() < kHalfSeen);
+                               });
+}
+
 /// While the toasts read what lies beneath them: a popup that grows in counts as it will stand once it has, so that a
 /// toast leaves before its title reaches it, and as far as it swells past that size on its way, also in the moment
 /// before its entrance starts, so that a toast told with it comes up once, where it is to stay; and a dialog on the
@@ -328,6 +362,27 @@ public:
                 if (!hidden) continue;
                 hidden->setVisible(true);
                 shownAhead_.emplace_back(hidden);
+            }
+        }
+        // A page that fades in counts as it will stand once it has, wholly seen over the full screens that it then
+        // hides, so that a toast leaves what the page brings from its first frame rather than stand over it until the
+        // screen beneath has gone.
+        bool pageComing = false;
+        for (const Ref<Node>& view : SceneHelper::get().getLayer(LEVEL_BASE_II_LYAER).getChildren()) {
+            Node* panel = pageComingIn(*view);
+            if (!panel) continue;
+            pageComing = true;
+            if (panel->getOpacity() >= 255) continue;
+            faded_.push_back({panel, panel->getOpacity()});
+            panel->setOpacity(255);
+        }
+        if (pageComing) {
+            for (const ViewStack::Group& group : ViewStack::get().getGroups()) {
+                for (const Ref<BaseLogic>& screen : group) {
+                    if (!screen->isOpen() || !screen->isCovered() || !screen->getView().isVisible()) continue;
+                    screen->getView().setVisible(false);
+                    underPage_.emplace_back(&screen->getView());
+                }
             }
         }
         Node& own = SceneHelper::get().getLayer(TIPS_LYAER);
@@ -364,6 +419,8 @@ public:
             grown.panel->setScaleY(grown.scaleY);
         }
         for (const Ref<Node>& view : hidden_) view->setVisible(true);
+        for (const Ref<Node>& view : underPage_) view->setVisible(true);
+        for (const auto& [panel, opacity] : faded_) panel->setOpacity(opacity);
         for (const Ref<Node>& view : shownAhead_) view->setVisible(false);
         beneathLayer = TIPS_LYAER;
     }
@@ -381,6 +438,8 @@ private:
     std::vector<Grown> grown_;
     std::vector<Ref<Node>> hidden_;
     std::vector<Ref<Node>> shownAhead_;
+    std::vector<Ref<Node>> underPage_;
+    std::vector<std::pair<Ref<Node>, int>> faded_;
 };
 
 TipsNodeLogic& tipOf(const Ref<ViewBaseLogic>& toast) {
@@ -1118,8 +1177,8 @@ void TipsManager::keepClear(ViewBaseLogic& toast) {
     if (found) {
         const auto& [place, keeping] = *found;
         // Where a screen that came in this frame lies over it, as a popup whose title sweeps across it as it grows in,
-        // it goes at once.
-        tip.standAt(place, now == Keeping::Covers, worse && screensChanged_);
+        // it goes at once; off a page that has yet to fade in, it fades out as the page comes.
+        tip.standAt(place, now == Keeping::Covers, worse && screensChanged_ && !pageStillFaint());
         mine->placed = static_cast<int>(keeping);
         if (newest) {
             lane_ = place;
