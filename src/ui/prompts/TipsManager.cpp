@@ -130,6 +130,11 @@ public:
         for (const Node* at = &node("toast"); at; at = at->getParent()) opacity *= at->getOpacity() / 255.f;
         if (opacity >= kFaintest) seen_ = drawnHere_ = true;
     }
+    /// Runs as each frame ends, before it is drawn, while it is open.
+    void watchFrames(std::function<void()> watch) {
+        frames_ = Director::get().frameFinishing.connect(guard(std::move(watch)));
+        whenClosed([this] { frames_ = Subscription{}; });
+    }
     /// Whether it is fading out to stand elsewhere, or in again there.
     bool moving() const { return phase_ != Phase::Standing; }
     bool fadingOut() const { return phase_ == Phase::FadingOut; }
@@ -243,6 +248,7 @@ private:
     TextPieces pieces_;
     bool showBg_;
     float rise_ = kSlide;
+    Subscription frames_;
     void comeUpAgain() {
         phase_ = Phase::Hidden;
         drawnHere_ = false;
@@ -628,6 +634,17 @@ std::optional<Vec2> placeKeeping(Keeping keeping, float width, bool slidingIn, f
     return clear.centre - offset;
 }
 
+/// How many of the controls, headings, texts, pictures and popups beneath it a start-up's toast at that box covers.
+int coveredBy(const Rect& box) {
+    int covered = 0;
+    for (const std::vector<Rect>& found : {controlsAndHeadings(beneathLayer), shownTexts(beneathLayer),
+                                           shownFigures(beneathLayer), shownPopups(beneathLayer)}) {
+        covered += static_cast<int>(
+            std::ranges::count_if(found, [&](const Rect& under) { return !box.intersection(under).empty(); }));
+    }
+    return covered;
+}
+
 /// How far a start-up's toast that has slid in at that place may rise out above it, and keep off every control,
 /// heading, text, picture and popup beneath that it does not stand over already.
 float startUpRiseAt(Vec2 centre, float width) {
@@ -660,9 +677,7 @@ void TipsManager::showAlone(TextPieces pieces, bool showBg) {
     toast.play();
     // One that still stands as the first screens come, as the harbour's activity bar or a dialog's title beneath it,
     // moves off their controls and headings, and off the lines of a notice where the window has room for it.
-    toast.every(kClearPlaceRecheck, [&toast, width] {
-        // By its first look it has stood a while.
-        toast.drawing();
+    const auto look = [&toast, width] {
         if (toast.moving()) return;
         const Reading reading;
         Vec2 at = toast.getPosition();
@@ -681,6 +696,22 @@ void TipsManager::showAlone(TextPieces pieces, bool showBg) {
         if (!moved && (frame < kSlidIn || frame >= kSlidesOut)) return;
         const float rise = startUpRiseAt(at, width);
         if (rise != toast.risesBy()) toast.setRise(rise);
+    };
+    toast.every(kClearPlaceRecheck, [&toast, look] {
+        // By its first look it has stood a while.
+        toast.drawing();
+        look();
+    });
+    // It looks at once where something has come beneath it since the frame before, as the lines of a notice once they
+    // have loaded, rather than stand over them until its next look: as the frame in which they come ends, before it is
+    // drawn.
+    toast.watchFrames([&toast, width, look, covering = -1]() mutable {
+        if (!toast.moving()) {
+            const Reading reading;
+            const int now = coveredBy(boxAt(toast.getPosition(), width));
+            if (std::exchange(covering, now) < now) look();
+        }
+        toast.drawing();
     });
 }
 

@@ -43,8 +43,9 @@ namespace zorvy {
 ///
 /// While the game starts up, before its screens are set up, toasts take no turns: each stands alone 200 below the top
 /// edge at the window's centre line, and several at once lie on each other, off the controls and headings of the
-/// first screens that come beneath them, and off their lines and pictures where the window has room, and slide out
-/// above their place only as far as they keep off them there.
+/// first screens that come beneath them, and off their lines and pictures where the window has room, looking again in
+/// the frame in which something comes beneath them and every quarter of a second, and slide out above their place only
+/// as far as they keep off them there.
 class TipsManager : public Service<TipsManager> {
 public:
     /// The name of a start-up toast's view, which stands where it comes.
