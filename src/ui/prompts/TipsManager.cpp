@@ -75,8 +75,10 @@ constexpr float kNoCloser = 8;
 constexpr float kFaintest = 32;
 /// A page that fades in shows more of itself than of the screen beneath from this opacity on.
 constexpr int kHalfSeen = 128;
-/// How often a toast that waits for a page to show looks whether it does: each frame.
+/// How often a toast that waits for a page to show looks whether it does: each frame; and for how many frames at most,
+/// longer than a page takes to fade in.
 constexpr float kWaitForPage = 1.f / 60;
+constexpr int kMostWaitsForPage = 20;
 
 bool pageStillFaint();
 
@@ -257,10 +259,12 @@ private:
         if (leaving_ || phase_ != Phase::Hidden) return;
         // It took its place clear of a page that fades in as the page will stand: it comes up there once a player sees
         // the page more than the screen that shows through it, rather than over that screen.
-        if (pageStillFaint()) {
+        // A page whose entrance stalls holds it no longer than a while.
+        if (pageStillFaint() && waitedForPage_++ < kMostWaitsForPage) {
             getView().runAction(act::sequence(act::delay(kWaitForPage), act::call([this] { comeUpAgain(); })));
             return;
         }
+        waitedForPage_ = 0;
         phase_ = Phase::FadingIn;
         getView().runAction(act::sequence(act::fadeIn(kFadeIn), act::call([this] {
                                               phase_ = Phase::Standing;
@@ -271,6 +275,8 @@ private:
     }
 
     bool hurried_ = false;
+    /// For how many frames it has waited, hidden, for a page to show.
+    int waitedForPage_ = 0;
     /// Whether the same word was told again while it moved.
     bool againOnceUp_ = false;
     bool seen_ = false;
@@ -360,7 +366,8 @@ bool pageStillFaint() {
 /// toasts' own layer counts as a screen beneath them.
 class Reading {
 public:
-    Reading() {
+    /// `pagesAsTheyWillStand` for a toast that a player has seen on the screen that a page comes over.
+    explicit Reading(bool pagesAsTheyWillStand = false) {
         if (depth_++ > 0) return;
         for (int layer = TEMP_SCENE + 1; layer <= TIPS_LYAER; ++layer) {
             for (const Ref<Node>& view : SceneHelper::get().getLayer(static_cast<LAYER_TYPE>(layer)).getChildren()) {
@@ -371,10 +378,12 @@ public:
             }
         }
         // A page that fades in counts as it will stand once it has, wholly seen over the full screens that it then
-        // hides, so that a toast leaves what the page brings from its first frame rather than stand over it until the
-        // screen beneath has gone.
+        // hides, so that a toast that a player has read on the screen beneath leaves what the page brings from its
+        // first frame rather than stand over it until that screen has gone. One told as the page comes takes its place
+        // as the screens show.
         bool pageComing = false;
         for (const Ref<Node>& view : SceneHelper::get().getLayer(LEVEL_BASE_II_LYAER).getChildren()) {
+            if (!pagesAsTheyWillStand) break;
             Node* panel = pageComingIn(*view);
             if (!panel) continue;
             pageComing = true;
@@ -931,7 +940,7 @@ void TipsManager::lookAtFrameEnd(ViewBaseLogic& toast) {
         std::vector<Ref<ViewBaseLogic>> watched;
         for (const Shown& one : tipsPool_) watched.push_back(one.toast);
         if (!watched.empty()) {
-            const Reading reading;
+            const Reading reading(std::ranges::any_of(watched, [](const auto& one) { return tipOf(one).seen(); }));
             const Obstacles obstacles = this->obstacles();
             const Beneath beneath = readBeneath();
             for (const Ref<ViewBaseLogic>& toast : watched) watchBeneath(*toast, obstacles, beneath);
@@ -1104,7 +1113,7 @@ void TipsManager::keepClear(ViewBaseLogic& toast) {
     auto& tip = static_cast<TipsNodeLogic&>(toast);
     // One that fades out to stand elsewhere looks again once it has.
     if (tip.fadingOut() || tip.leaving()) return;
-    const Reading reading;
+    const Reading reading(tip.seen());
     const bool newest = &*mine == &tipsPool_.back();
     const Obstacles obstacles = this->obstacles();
     OtherToasts others = othersThan(&toast);
