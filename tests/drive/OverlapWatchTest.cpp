@@ -211,5 +211,62 @@ TEST(OverlapWatchTest, ADialogOnTheToastsLayerHidesWhatItDimsAndHoldsWhatTheyKee
     }
 }
 
+// A dialog on the toasts' own layer is drawn over an overlay on a layer below, as the banner: where its dim covers the
+// banner, a toast over the banner stands on nothing that a player reads, and the dialog's own title, even as it fades
+// in, lies over the banner rather than beneath it. With no dialog, the toast and the banner stand on each other.
+TEST(OverlapWatchTest, ABannerBeneathADialogOnTheToastsLayerIsHiddenByIt) {
+    const struct {
+        const char* what;
+        /// The dialog's opacity, of 255, or none.
+        int dialog;
+        bool atTitle;
+        const char* lookedFor;
+        bool told;
+    } cases[] = {{"no dialog", 0, false, "stand on each other", true},
+                 {"beneath the dialog's dim", 255, false, "stand on each other", false},
+                 {"beneath the title of a dialog that fades in", 80, true, "txt_title", false}};
+    for (const auto& [what, dialog, atTitle, lookedFor, told] : cases) {
+        SCOPED_TRACE(what);
+        std::unique_ptr<Rig> rig = std::move(*Rig::start({}));
+        OverlapWatch watch(*rig, {});
+        watch.setOn(false);
+        rig->pass(1);
+        for (int layer = BASE_LYAER; layer < GUIDE_LYAER; ++layer) {
+            SceneHelper::get().getLayer(static_cast<LAYER_TYPE>(layer)).setVisible(false);
+        }
+        Vec2 place{150, 560};
+        if (dialog > 0) {
+            showDialog({.title = "温馨提示", .content = "首充奖励", .topmost = true});
+            rig->pass(1);
+            Node* shown = nullptr;
+            for (const Ref<Node>& view : SceneHelper::get().getLayer(TIPS_LYAER).getChildren()) shown = view.get();
+            ASSERT_NE(shown, nullptr);
+            shown->setOpacity(dialog);
+            if (atTitle) place = visibleBoxOf(*shown->findChild("txt_title")).center();
+        }
+        Node& marquee = SceneHelper::get().getLayer(VIDEO_LYAER).add();
+        Node& banner = marquee.add();
+        banner.setName("banner");
+        banner.setAnchorPoint({.5f, .5f});
+        banner.setContentSize({260, 36});
+        banner.setPosition(place);
+        Node& toast = SceneHelper::get().getLayer(TIPS_LYAER).add();
+        if (!atTitle) {
+            toast.setPosition(place);
+            Node& strip = toast.add();
+            strip.setName("word_bg");
+            strip.setAnchorPoint({.5f, .5f});
+            strip.setContentSize({232, 40});
+        }
+        watch.setOn(true);
+        internal::CaptureStderr();
+        rig->pass(1);
+        const std::string printed = internal::GetCapturedStderr();
+        EXPECT_EQ(printed.find(lookedFor) != std::string::npos, told) << printed;
+        toast.removeFromParent();
+        marquee.removeFromParent();
+    }
+}
+
 }  // namespace
 }  // namespace zorvy::drive

@@ -488,11 +488,24 @@ Result<std::vector<AllowedOverlap>> readAllowedOverlaps(const std::filesystem::p
     return allowed;
 }
 
+/// Whether a dialog on a higher overlay's layer, shown at half its opacity or more, is drawn over the overlay's middle,
+/// as over the banner: its dim hides it, and the overlays above stand on nothing that a player reads there.
+bool hiddenByDialog(const ShownOverlay& overlay, const std::vector<std::pair<Node*, LAYER_TYPE>>& dialogs) {
+    return std::ranges::any_of(dialogs, [&](const auto& dialog) {
+        const auto& [view, layer] = dialog;
+        return layer > overlay.layer && opacityReaching(*view) >= kHalfSeen &&
+               visibleBoxOf(*view).contains(overlay.box.center());
+    });
+}
+
 std::vector<Overlap> findOverlaps(std::vector<Ref<Node>>* seen) {
     knownPaths().clear();
     std::vector<Overlap> found;
     if (isCovered()) return found;
-    const std::vector<ShownOverlay> overlays = shownOverlays();
+    std::vector<ShownOverlay> overlays = shownOverlays();
+    std::erase_if(overlays, [dialogs = dialogsOnOverlayLayers()](const ShownOverlay& overlay) {
+        return hiddenByDialog(overlay, dialogs);
+    });
     const std::vector<Thing> things = shownThings();
     if (seen) {
         for (const Thing& thing : things) {

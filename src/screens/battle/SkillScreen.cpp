@@ -169,8 +169,9 @@ void SkillScreen::launchWhenReady() {
         launchWanted_ = false;
         return strikeUnlaunched();
     }
-    if (bullets_.size() < skill_->targets.size()) return;
+    if (!allAimed()) return;
     launchWanted_ = false;
+    if (bullets_.empty()) return strikeUnlaunched();
     for (std::size_t number = 1; number <= bullets_.size(); ++number) {
         later(kLaunchInterval * static_cast<double>(number), [this] {
             TankLogic& attacker = *skill_->from;
@@ -185,14 +186,25 @@ void SkillScreen::launchWhenReady() {
     }
 }
 
-// The salvo waits for the ship to announce its missiles, and the flash of a launch cues the dive only while it plays on
-// the ship: should the ship leave the sea before the dive, the missiles strike without it.
+// A target that has left the sea before its missile was aimed is shown its hit without one, and is owed none.
+bool SkillScreen::allAimed() const {
+    return std::ranges::all_of(skill_->targets, [this](const Ref<TankLogic>& target) {
+        return !target->isOnSea() || std::ranges::any_of(bullets_, [&](const BulletRecord& bullet) {
+            return bullet.targetLogic.get() == target.get();
+        });
+    });
+}
+
+// The salvo waits for the ship to announce its missiles, or for the targets still owed one to leave the sea, and the
+// flash of a launch cues the dive only while it plays on the ship: should the ship leave the sea before the dive, the
+// missiles strike without it.
 void SkillScreen::watchLaunch() {
     if (waveStarted_) return;
     if (!skill_->from->isOnSea()) {
         launchWanted_ = false;
         return strikeUnlaunched();
     }
+    launchWhenReady();
     later(kLaunchInterval, [this] { watchLaunch(); });
 }
 

@@ -54,6 +54,7 @@ private:
     void handleCue(const event::Battle_Skill_2_NextFx& cue);
     void launchWhenReady();
     void strikeUnlaunched();
+    bool allAimed() const;
     void watchLaunch();
     void dive();
     void watchDive(int bullet);

@@ -81,6 +81,13 @@ void TankLogic::onOpen() {
     if (boss_ != BossKind::None) showBossLook();
 }
 
+// A ship that leaves the sea while a shot at it is being shown shows no more of it, and reports it as over, so that the
+// battle does not wait for it.
+void TankLogic::onClose() {
+    attack_ = {};
+    endAwaitedShot();
+}
+
 void TankLogic::buildShip() {
     ship_ = make<Armature>(fmt::format("ship/{}", design_.modelId));
     replaceWithNodeByName("tank", ship_);

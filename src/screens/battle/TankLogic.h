@@ -86,6 +86,8 @@ public:
 
     /// A shot at this ship has left; `attackEnd` is called once it has been shown.
     void preHit(std::function<void()> attackEnd);
+    /// Reports the shot that it waits for as over, once, as a ship that leaves the sea shows no more of it.
+    void endAwaitedShot();
     void beHit(IncomingShot shot, const pb::BattleUnit& battleUnit);
     /// The missile skill that hit or missed this ship is over.
     void onSkillEffectEnd();
@@ -98,7 +100,7 @@ public:
 protected:
     void initEventListener() override;
     void onOpen() override;
-    void onClose() override { attack_ = {}; }
+    void onClose() override;
 
 private:
     bool isDisplayOnly() const { return !text_; }

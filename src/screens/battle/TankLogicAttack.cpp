@@ -122,10 +122,12 @@ void TankLogic::shootAt(const AttackTarget& target) {
 }
 
 void TankLogic::deliverHit(const AttackTarget& target) {
-    // A target that left the sea while the shot flew takes no hit of its own, yet the attack ends as if it had.
-    if (!target.unit->isOnSea()) return hitWithoutShot(target, attack_.attackEnd);
+    // A target that left the sea while the shot flew, or before its hit came after the one before, takes no hit of its
+    // own, yet the attack ends as if it had: once, as a ship that closes reports the shot that it waited for.
     const auto deliver = [target, shot = IncomingShot{design_.tankType, firesSalvo_}] {
-        target.unit->beHit(shot, target.battleUnit);
+        TankLogic& unit = *target.unit;
+        if (!unit.isOnSea()) return unit.endAwaitedShot();
+        unit.beHit(shot, target.battleUnit);
     };
     const double now = Director::get().getScheduler().getTime();
     if (now - lastHitTime_ > DELTA) {

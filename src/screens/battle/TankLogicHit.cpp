@@ -36,6 +36,10 @@ void TankLogic::preHit(std::function<void()> attackEnd) {
     awaitedEnds_ = 0;
 }
 
+void TankLogic::endAwaitedShot() {
+    if (const auto attackEnd = std::exchange(attackEnd_, nullptr)) attackEnd();
+}
+
 std::function<void()> TankLogic::awaited() {
     ++awaitedEnds_;
     return guard([this] { onHitAnimEnd(); });

@@ -418,7 +418,7 @@ TEST_F(PlaybackTest, AShipThatClosesWhileItsSkillPlaysLeavesTheSkillAndTheBattle
 }
 
 // A ship that leaves the sea fires no more, and its targets are still shown what the record says of them: a ship that
-// leaves before the shots that it fires or that are aimed at it.
+// leaves before the shots that it fires or that are aimed at it, or a target that leaves as it shows its hit.
 TEST_F(PlaybackTest, AShipThatHasLeftTheSeaFiresNoMoreAndTheRecordStillPlaysToItsEnd) {
     frameTime = .1f;
     const auto strikes = [](pb::BattleAction& action, const char* attacker, const char* target, int hp) {
@@ -430,8 +430,13 @@ TEST_F(PlaybackTest, AShipThatHasLeftTheSeaFiresNoMoreAndTheRecordStillPlaysToIt
         struck.set_damage(9000 - hp);
         struck.set_hp(hp);
     };
-    // The attacker leaves, or one of its targets, once the scene has set the shots on their way.
-    for (const std::string leaving : {"a0", "d1"}) {
+    // The attacker leaves, or one of its targets, once the scene has set the shots on their way, or a target once its
+    // hit shows.
+    const struct {
+        std::string leaving;
+        bool struck;
+    } cases[] = {{"a0", false}, {"d1", false}, {"d0", true}};
+    for (const auto& [leaving, struck] : cases) {
         SCOPED_TRACE(leaving);
         postEvent(event::Battle_Exit{});
         MadeUpBattle twoShots({.type = BATTLE_TYPE_ARENA, .shipsASide = 2, .actions = 0});
@@ -442,8 +447,14 @@ TEST_F(PlaybackTest, AShipThatHasLeftTheSeaFiresNoMoreAndTheRecordStillPlaysToIt
         if (leaving != "d1") twoShots.finalHp["d1"] = 3000;
         enter(twoShots);
         ASSERT_TRUE(runUntilEvent<event::Battle_Active_Tank>());
-        const Subscription closing = EventSystem::get().registerEventListener<event::Battle_Play_Attack>(
-            [&leaving] { scene()->findUnit(leaving)->closeAtOnce(); });
+        if (struck) {
+            ASSERT_TRUE(runUntil([&leaving = leaving] { return scene()->findUnit(leaving)->getHp() == 5000; }));
+            scene()->findUnit(leaving)->closeAtOnce();
+        }
+        const Subscription closing =
+            EventSystem::get().registerEventListener<event::Battle_Play_Attack>([&leaving = leaving, struck = struck] {
+                if (!struck) scene()->findUnit(leaving)->closeAtOnce();
+            });
         ASSERT_TRUE(playToEnd());
         expectHitPointsOf(twoShots);
     }
@@ -1004,16 +1015,28 @@ TEST_F(PlaybackTest, AHitNamesTheBuffThatItLeavesOverTheShipOnlyWhenItHoldsTheSh
     }
 }
 
-// A salvo's target closes while the salvo plays for it: once its missile is aimed, once the first has left, or while
-// it dives. The missile strikes without diving, or without ending its dive, the salvo ends and its dark lifts, and the
-// battle plays on to the record's end.
+// A salvo's target closes while the salvo plays for it: once the skill is announced, before its missile is aimed, alone
+// or beside another target, once its missile is aimed, once the first has left, while it dives, or once its hit shows.
+// The missile strikes without diving, or without ending its dive, the salvo ends and its dark lifts, and the battle
+// plays on to the record's end.
 TEST_F(PlaybackTest, ASalvoWhoseTargetClosesBeneathItEnds) {
     frameTime = .05f;
-    enum class When { Aimed, Launched, Diving };
-    for (const When when : {When::Aimed, When::Launched, When::Diving}) {
+    // Beside: the salvo is on d1 as well, which stays and has its missile.
+    enum class When { Announced, AnnouncedBeside, Aimed, Launched, Diving, Struck };
+    for (const When when :
+         {When::Announced, When::AnnouncedBeside, When::Aimed, When::Launched, When::Diving, When::Struck}) {
         SCOPED_TRACE(static_cast<int>(when));
-        // The target has left the sea with its hit; the rest of the record still shows on those that stay.
+        // The target has left the sea with its hit, or as it shows it; the rest of the record still shows on those
+        // that stay.
         MadeUpBattle battle = salvoOnD0();
+        if (when == When::Struck) battle.finalHp["d0"] = 4000;
+        if (when == When::AnnouncedBeside) {
+            pb::BattleUnit& beside = *battle.info.mutable_roundlist(0)->mutable_actionlist(0)->add_targetlist();
+            beside.set_id("d1");
+            beside.set_hit(true);
+            beside.set_maxhp(9000);
+            beside.set_hp(battle.finalHp["d1"] = 6000);
+        }
         for (int round = 0; round < 6; ++round) {
             pb::BattleAction& action = *battle.info.add_roundlist()->add_actionlist();
             action.set_tankid("d1");
@@ -1025,15 +1048,18 @@ TEST_F(PlaybackTest, ASalvoWhoseTargetClosesBeneathItEnds) {
         }
         const Heard<event::Battle_Bullet> aimed;
         const Heard<event::Battle_Skill_End> ended;
+        const Heard<event::Battle_Skill_Play> announced;
         host.audio.played.clear();
         enter(battle);
         const auto played = [this](const std::string& sound) {
             return std::ranges::find(host.audio.played, sound) != host.audio.played.end();
         };
         ASSERT_TRUE(runUntil([&] {
+            if (when == When::Announced || when == When::AnnouncedBeside) return !announced.empty();
             if (when == When::Aimed) return !aimed.empty();
             if (when == When::Launched) return played(ResConfig::AUDIO_BATTLE_SKILL_2_FIRE);
-            return played(ResConfig::AUDIO_BATTLE_SKILL_2_BOOM);
+            if (when == When::Diving) return played(ResConfig::AUDIO_BATTLE_SKILL_2_BOOM);
+            return scene()->findUnit("d0")->getHp() == 4000;
         }));
         scene()->findUnit("d0")->closeAtOnce();
         ASSERT_TRUE(runUntil([&] { return !ended.empty(); })) << "the skill is over";
