@@ -26,6 +26,7 @@
 #include "tests/support/ScreenTest.h"
 #include "ui/prompts/TipsManager.h"
 #include "ui/screen/ClearPlace.h"
+#include "ui/screen/LevelXViewLogic.h"
 #include "ui/screen/SceneHelper.h"
 #include "ui/screen/ViewStack.h"
 
@@ -395,6 +396,31 @@ TEST_F(PromptsTest, AStartUpsToastThatMovedOffALineSlidesOutClearOfIt) {
         if (opacityOf(*strip) >= 32 && !strip->getWorldBox().intersection(line.getWorldBox()).empty()) ++over;
     }
     EXPECT_EQ(over, 0) << "frames in which a player sees it over the line";
+    line.removeFromParent();
+}
+
+// As a failed request's word when the game's notice, which opened beneath it as it loaded, shows its lines: the toast
+// starts to leave the line that comes beneath it in the frame in which the line comes, rather than stand over it until
+// its next look a quarter of a second on.
+TEST_F(PromptsTest, AStartUpsToastLeavesALineThatComesBeneathItInTheFrameItComes) {
+    TipsManager::get().startingUp();
+    showTips("网络请求失败，请检查网络");
+    // Just after a look.
+    advance(0.26);
+    const Node* word = findShown("网络请求失败，请检查网络");
+    ASSERT_TRUE(word);
+    const Ref<Node> strip(word->getParent()->findChild("word_bg"));
+    Label& line = SceneHelper::get().getLayer(BASE_LYAER).add<Label>("充值不会产生任何费用，钻石会立即到账。", 22);
+    line.setPosition(strip->getWorldBox().center() + Vec2{0, 16});
+    int standing = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        nextFrame();
+        if (opacityOf(*strip) >= 240 && !strip->getWorldBox().intersection(line.getWorldBox()).empty()) ++standing;
+    }
+    EXPECT_LE(standing, 1) << "frames in which it stands over the line as it did";
+    EXPECT_TRUE(strip->getWorldBox().intersection(line.getWorldBox()).empty()) << strip->getWorldBox().center().y;
+    TipsManager::get().gameReady();
+    advance(10);
     line.removeFromParent();
 }
 
@@ -1674,6 +1700,111 @@ TEST_F(PromptsTest, AToastThatRowsComeBeneathWithNowhereLeftGoesOnceRead) {
         advance(10);
         for (const Ref<Button>& row : rows) row->removeFromParent();
     }
+}
+
+/// A full screen or a page of the stack, whose buttons a test lays where it likes.
+struct Page : ViewBaseLogic {
+    explicit Page(LAYER_TYPE layer) : ViewBaseLogic("common/MessageView", layer) { fullScene = true; }
+    // Only what the test lays there.
+    void onOpen() override { getView().removeAllChildren(); }
+
+    /// Buttons in rows across the window, with `gap` left free.
+    std::vector<Ref<Button>> fill(const Rect& gap) {
+        std::vector<Ref<Button>> buttons;
+        for (float y = 0; y < 640; y += 60) {
+            if (y + 56 > gap.y && y < gap.top()) continue;
+            for (float x = 0; x < 960; x += 120) {
+                Button& button = getView().add<Button>();
+                button.setAnchorPoint({0, 0});
+                button.setContentSize({116, 56});
+                button.setPosition(getView().convertToNodeSpace({x, y}));
+                buttons.emplace_back(button);
+            }
+        }
+        return buttons;
+    }
+};
+
+std::vector<Rect> boxesOf(const std::vector<Ref<Button>>& buttons) {
+    std::vector<Rect> boxes;
+    for (const Ref<Button>& button : buttons) boxes.push_back(button->getWorldBox());
+    return boxes;
+}
+
+// As the campaign's chart, tapped from the harbour, fades in beneath a toast that stood clear on the harbour: the toast
+// leaves the chart's stages as the chart comes, rather than stand over them until the harbour has gone beneath it,
+// and comes up again off them once the chart shows more than the harbour, never over the harbour's buttons while they
+// still show through. It still stands its time.
+TEST_F(PromptsTest, AToastLeavesWhatAPageBringsAsItFadesInAndComesUpOnceThePageShows) {
+    const Ref<Page> harbour = make<Page>(BASE_LYAER);
+    harbour->openView();
+    const std::vector<Rect> harbourButtons = boxesOf(harbour->fill({0, 300, 960, 60}));
+    settle();
+    const std::string word = "激活百科-克利夫兰级，所有上阵战舰生命值:+350";
+    showTips(word);
+    advance(0.5);
+    ASSERT_TRUE(findShown(word));
+    const Ref<Node> strip(findShown(word)->getParent()->findChild("word_bg"));
+    ASSERT_TRUE(coversNone(strip->getWorldBox(), harbourButtons)) << strip->getWorldBox().center().y;
+
+    const Ref<Page> chart = openScreen<Page>(BASE_II_LYAER);
+    const std::vector<Rect> stages = boxesOf(chart->fill({0, 420, 960, 60}));
+    const Node& panel = chart->getFrame()->node("action_panel");
+    int overStages = 0;
+    int overHarbour = 0;
+    double shown = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        nextFrame();
+        if (opacityOf(*strip) < 32) continue;
+        shown += 1.0 / 60;
+        const Rect box = strip->getWorldBox();
+        if (opacityOf(panel) >= 32 && !coversNone(box, stages)) ++overStages;
+        if (opacityOf(panel) < 128 && harbour->isVisible() && !coversNone(box, harbourButtons)) ++overHarbour;
+    }
+    EXPECT_LE(overStages, 2) << "frames over the chart's stages as it fades in";
+    EXPECT_EQ(overHarbour, 0) << "frames over the harbour's buttons while they show through the chart";
+    EXPECT_FALSE(harbour->isVisible());
+    EXPECT_TRUE(coversNone(strip->getWorldBox(), stages)) << strip->getWorldBox().center().y;
+    EXPECT_GT(shown, 0.5) << "it comes up again";
+    advance(10);
+    EXPECT_FALSE(shows(word));
+    chart->closeAtOnce();
+    harbour->closeAtOnce();
+}
+
+// A guide's talk dims the screen beneath it and takes every tap until it has been read, as a popup's surround does:
+// what lies beneath it counts no more than what lies beneath a popup, so a toast over a campaign's list of stages,
+// whose buttons leave no band clear, stands off the talk's own words for its whole time rather than over the list's
+// buttons until it has been read.
+TEST_F(PromptsTest, AToastStandsItsTimeOffAGuidesTalkOverAListWithNoClearBand) {
+    const Ref<Page> list = make<Page>(BASE_LYAER);
+    list->openView();
+    const std::vector<Rect> buttons = boxesOf(list->fill({}));
+    Node& talk = SceneHelper::get().getLayer(GUIDE_LYAER).add();
+    talk.setAnchorPoint({0, 0});
+    talk.setContentSize(winSize());
+    Clickable::of(talk);
+    Label& line = talk.add<Label>("损失的战舰越少，评价越高。拿到三星，还有额外奖励哦。", 24);
+    line.setPosition({480, 140});
+    const std::vector<Rect> obstacles = controlsAndHeadings(TIPS_LYAER);
+    EXPECT_TRUE(coversNone(buttons.front(), obstacles)) << "the list's buttons lie beneath the talk";
+    EXPECT_FALSE(coversNone(line.getWorldBox(), obstacles)) << "the talk's words count";
+
+    const std::string word = "激活百科-克利夫兰级，所有上阵战舰生命值:+350";
+    showTips(word);
+    double shown = 0;
+    for (int frame = 0; frame < 180; ++frame) {
+        nextFrame();
+        const Node* shownWord = findShown(word);
+        if (!shownWord || opacityOf(*shownWord) < 32) continue;
+        const Rect strip = shownWord->getParent()->findChild("word_bg")->getWorldBox();
+        shown += 1.0 / 60;
+        EXPECT_TRUE(strip.intersection(line.getWorldBox()).empty()) << frame;
+    }
+    EXPECT_GT(shown, 1.8) << "it stands its whole time";
+    advance(10);
+    talk.removeFromParent();
+    list->closeAtOnce();
 }
 
 TEST_F(PromptsTest, TheLoadingCoverTakesTapsAndWaitsForThePictures) {

@@ -22,6 +22,7 @@
 #include "ui/screen/AnimatedViewLogic.h"
 #include "ui/screen/ClearPlace.h"
 #include "ui/screen/SceneHelper.h"
+#include "ui/screen/ViewStack.h"
 #include "ui/toolkit/CCX.h"
 
 namespace zorvy {
@@ -72,6 +73,14 @@ constexpr int kSettled = 15;
 constexpr float kNoCloser = 8;
 /// Fainter than this, of 255, it is not yet seen: it may still take its place.
 constexpr float kFaintest = 32;
+/// A page that fades in shows more of itself than of the screen beneath from this opacity on.
+constexpr int kHalfSeen = 128;
+/// How often a toast that waits for a page to show looks whether it does: each frame; and for how many frames at most,
+/// longer than a page takes to fade in.
+constexpr float kWaitForPage = 1.f / 60;
+constexpr int kMostWaitsForPage = 20;
+
+bool pageStillFaint();
 
 /// One toast. Its timeline raises "more" when the next may start.
 class TipsNodeLogic : public ViewBaseLogic {
@@ -122,6 +131,11 @@ public:
         float opacity = 255;
         for (const Node* at = &node("toast"); at; at = at->getParent()) opacity *= at->getOpacity() / 255.f;
         if (opacity >= kFaintest) seen_ = drawnHere_ = true;
+    }
+    /// Runs as each frame ends, before it is drawn, while it is open.
+    void watchFrames(std::function<void()> watch) {
+        frames_ = Director::get().frameFinishing.connect(guard(std::move(watch)));
+        whenClosed([this] { frames_ = Subscription{}; });
     }
     /// Whether it is fading out to stand elsewhere, or in again there.
     bool moving() const { return phase_ != Phase::Standing; }
@@ -236,12 +250,21 @@ private:
     TextPieces pieces_;
     bool showBg_;
     float rise_ = kSlide;
+    Subscription frames_;
     void comeUpAgain() {
         phase_ = Phase::Hidden;
         drawnHere_ = false;
         setPosition(target_);
         if (onHidden_) onHidden_();
         if (leaving_ || phase_ != Phase::Hidden) return;
+        // It took its place clear of a page that fades in as the page will stand: it comes up there once a player sees
+        // the page more than the screen that shows through it, rather than over that screen.
+        // A page whose entrance stalls holds it no longer than a while.
+        if (pageStillFaint() && waitedForPage_++ < kMostWaitsForPage) {
+            getView().runAction(act::sequence(act::delay(kWaitForPage), act::call([this] { comeUpAgain(); })));
+            return;
+        }
+        waitedForPage_ = 0;
         phase_ = Phase::FadingIn;
         getView().runAction(act::sequence(act::fadeIn(kFadeIn), act::call([this] {
                                               phase_ = Phase::Standing;
@@ -252,6 +275,8 @@ private:
     }
 
     bool hurried_ = false;
+    /// For how many frames it has waited, hidden, for a page to show.
+    int waitedForPage_ = 0;
     /// Whether the same word was told again while it moved.
     bool againOnceUp_ = false;
     bool seen_ = false;
@@ -314,13 +339,35 @@ Vec2 widestAsItGrows(const Timeline& steps, const Node& panel, const AnimatedVie
     return widest;
 }
 
+/// The panel of a page whose entrance is under way, as the campaign's chart fading in over the harbour; none where the
+/// view is no such page.
+Node* pageComingIn(Node& view) {
+    const auto* page = dynamic_cast<const AnimatedViewLogic*>(view.getOwner());
+    if (!page || !page->isOpen() || page->isExiting() || page->viewLevel != LEVEL_BASE_II_LYAER) return nullptr;
+    const auto* steps = view.findComponent<Timeline>();
+    Node* panel = view.findChild("action_panel");
+    if (!steps || !panel || steps->getCurrentFrame() >= page->openAction.to) return nullptr;
+    return panel;
+}
+
+/// Whether a page is fading in that a player does not yet see more of than of the screen that it is to hide, which
+/// still shows through it.
+bool pageStillFaint() {
+    return std::ranges::any_of(SceneHelper::get().getLayer(LEVEL_BASE_II_LYAER).getChildren(),
+                               [](const Ref<Node>& view) {
+                                   const Node* panel = pageComingIn(*view);
+                                   return panel && (!panel->isVisible() || panel->getOpacity() < kHalfSeen);
+                               });
+}
+
 /// While the toasts read what lies beneath them: a popup that grows in counts as it will stand once it has, so that a
 /// toast leaves before its title reaches it, and as far as it swells past that size on its way, also in the moment
 /// before its entrance starts, so that a toast told with it comes up once, where it is to stay; and a dialog on the
 /// toasts' own layer counts as a screen beneath them.
 class Reading {
 public:
-    Reading() {
+    /// `pagesAsTheyWillStand` for a toast that a player has seen on the screen that a page comes over.
+    explicit Reading(bool pagesAsTheyWillStand = false) {
         if (depth_++ > 0) return;
         for (int layer = TEMP_SCENE + 1; layer <= TIPS_LYAER; ++layer) {
             for (const Ref<Node>& view : SceneHelper::get().getLayer(static_cast<LAYER_TYPE>(layer)).getChildren()) {
@@ -328,6 +375,29 @@ public:
                 if (!hidden) continue;
                 hidden->setVisible(true);
                 shownAhead_.emplace_back(hidden);
+            }
+        }
+        // A page that fades in counts as it will stand once it has, wholly seen over the full screens that it then
+        // hides, so that a toast that a player has read on the screen beneath leaves what the page brings from its
+        // first frame rather than stand over it until that screen has gone. One told as the page comes takes its place
+        // as the screens show.
+        bool pageComing = false;
+        for (const Ref<Node>& view : SceneHelper::get().getLayer(LEVEL_BASE_II_LYAER).getChildren()) {
+            if (!pagesAsTheyWillStand) break;
+            Node* panel = pageComingIn(*view);
+            if (!panel) continue;
+            pageComing = true;
+            if (panel->getOpacity() >= 255) continue;
+            faded_.push_back({panel, panel->getOpacity()});
+            panel->setOpacity(255);
+        }
+        if (pageComing) {
+            for (const ViewStack::Group& group : ViewStack::get().getGroups()) {
+                for (const Ref<BaseLogic>& screen : group) {
+                    if (!screen->isOpen() || !screen->isCovered() || !screen->getView().isVisible()) continue;
+                    screen->getView().setVisible(false);
+                    underPage_.emplace_back(&screen->getView());
+                }
             }
         }
         Node& own = SceneHelper::get().getLayer(TIPS_LYAER);
@@ -364,6 +434,8 @@ public:
             grown.panel->setScaleY(grown.scaleY);
         }
         for (const Ref<Node>& view : hidden_) view->setVisible(true);
+        for (const Ref<Node>& view : underPage_) view->setVisible(true);
+        for (const auto& [panel, opacity] : faded_) panel->setOpacity(opacity);
         for (const Ref<Node>& view : shownAhead_) view->setVisible(false);
         beneathLayer = TIPS_LYAER;
     }
@@ -381,6 +453,8 @@ private:
     std::vector<Grown> grown_;
     std::vector<Ref<Node>> hidden_;
     std::vector<Ref<Node>> shownAhead_;
+    std::vector<Ref<Node>> underPage_;
+    std::vector<std::pair<Ref<Node>, int>> faded_;
 };
 
 TipsNodeLogic& tipOf(const Ref<ViewBaseLogic>& toast) {
@@ -569,6 +643,17 @@ std::optional<Vec2> placeKeeping(Keeping keeping, float width, bool slidingIn, f
     return clear.centre - offset;
 }
 
+/// How many of the controls, headings, texts, pictures and popups beneath it a start-up's toast at that box covers.
+int coveredBy(const Rect& box) {
+    int covered = 0;
+    for (const std::vector<Rect>& found : {controlsAndHeadings(beneathLayer), shownTexts(beneathLayer),
+                                           shownFigures(beneathLayer), shownPopups(beneathLayer)}) {
+        covered += static_cast<int>(
+            std::ranges::count_if(found, [&](const Rect& under) { return !box.intersection(under).empty(); }));
+    }
+    return covered;
+}
+
 /// How far a start-up's toast that has slid in at that place may rise out above it, and keep off every control,
 /// heading, text, picture and popup beneath that it does not stand over already.
 float startUpRiseAt(Vec2 centre, float width) {
@@ -601,9 +686,7 @@ void TipsManager::showAlone(TextPieces pieces, bool showBg) {
     toast.play();
     // One that still stands as the first screens come, as the harbour's activity bar or a dialog's title beneath it,
     // moves off their controls and headings, and off the lines of a notice where the window has room for it.
-    toast.every(kClearPlaceRecheck, [&toast, width] {
-        // By its first look it has stood a while.
-        toast.drawing();
+    const auto look = [&toast, width] {
         if (toast.moving()) return;
         const Reading reading;
         Vec2 at = toast.getPosition();
@@ -622,6 +705,22 @@ void TipsManager::showAlone(TextPieces pieces, bool showBg) {
         if (!moved && (frame < kSlidIn || frame >= kSlidesOut)) return;
         const float rise = startUpRiseAt(at, width);
         if (rise != toast.risesBy()) toast.setRise(rise);
+    };
+    toast.every(kClearPlaceRecheck, [&toast, look] {
+        // By its first look it has stood a while.
+        toast.drawing();
+        look();
+    });
+    // It looks at once where something has come beneath it since the frame before, as the lines of a notice once they
+    // have loaded, rather than stand over them until its next look: as the frame in which they come ends, before it is
+    // drawn.
+    toast.watchFrames([&toast, width, look, covering = -1]() mutable {
+        if (!toast.moving()) {
+            const Reading reading;
+            const int now = coveredBy(boxAt(toast.getPosition(), width));
+            if (std::exchange(covering, now) < now) look();
+        }
+        toast.drawing();
     });
 }
 
@@ -841,7 +940,7 @@ void TipsManager::lookAtFrameEnd(ViewBaseLogic& toast) {
         std::vector<Ref<ViewBaseLogic>> watched;
         for (const Shown& one : tipsPool_) watched.push_back(one.toast);
         if (!watched.empty()) {
-            const Reading reading;
+            const Reading reading(std::ranges::any_of(watched, [](const auto& one) { return tipOf(one).seen(); }));
             const Obstacles obstacles = this->obstacles();
             const Beneath beneath = readBeneath();
             for (const Ref<ViewBaseLogic>& toast : watched) watchBeneath(*toast, obstacles, beneath);
@@ -1014,7 +1113,7 @@ void TipsManager::keepClear(ViewBaseLogic& toast) {
     auto& tip = static_cast<TipsNodeLogic&>(toast);
     // One that fades out to stand elsewhere looks again once it has.
     if (tip.fadingOut() || tip.leaving()) return;
-    const Reading reading;
+    const Reading reading(tip.seen());
     const bool newest = &*mine == &tipsPool_.back();
     const Obstacles obstacles = this->obstacles();
     OtherToasts others = othersThan(&toast);
@@ -1118,8 +1217,8 @@ void TipsManager::keepClear(ViewBaseLogic& toast) {
     if (found) {
         const auto& [place, keeping] = *found;
         // Where a screen that came in this frame lies over it, as a popup whose title sweeps across it as it grows in,
-        // it goes at once.
-        tip.standAt(place, now == Keeping::Covers, worse && screensChanged_);
+        // it goes at once; off a page that has yet to fade in, it fades out as the page comes.
+        tip.standAt(place, now == Keeping::Covers, worse && screensChanged_ && !pageStillFaint());
         mine->placed = static_cast<int>(keeping);
         if (newest) {
             lane_ = place;

@@ -36,13 +36,16 @@ namespace zorvy {
 /// window's top edge, where a page's bar stands, wins over one in that row. Where no place spares every text, it stands
 /// where it hides the fewest of their characters. A popup that grows in counts as it will stand, as far as it swells on
 /// its way, from the frame in which it opens, so that a toast told with it comes up once, where it is to stay, and one
-/// that comes over a toast hides it at once. Toasts are drawn above a dialog on their own layer, which counts as a
-/// screen beneath.
+/// that comes over a toast hides it at once. A page that fades in counts as it will stand too, over the full screen
+/// that it is to hide, so that a toast leaves what the page brings as it starts to fade in, and comes up again once the
+/// page shows more than what still shows through it. Toasts are drawn above a dialog on their own layer, which counts
+/// as a screen beneath.
 ///
 /// While the game starts up, before its screens are set up, toasts take no turns: each stands alone 200 below the top
 /// edge at the window's centre line, and several at once lie on each other, off the controls and headings of the
-/// first screens that come beneath them, and off their lines and pictures where the window has room, and slide out
-/// above their place only as far as they keep off them there.
+/// first screens that come beneath them, and off their lines and pictures where the window has room, looking again in
+/// the frame in which something comes beneath them and every quarter of a second, and slide out above their place only
+/// as far as they keep off them there.
 class TipsManager : public Service<TipsManager> {
 public:
     /// The name of a start-up toast's view, which stands where it comes.

@@ -129,9 +129,9 @@ const Node& screenOf(const Node& node) {
 }
 
 /// A node that takes every tap in the window, as a popup's surround does: what lies beneath it cannot be tapped, and
-/// its headings stand dimmed behind the popup. Only a popup's own counts: the busy overlay comes and goes within a
-/// moment, and the guide's leaves its hole open. The busy overlay, while a request is on its way, leaves the popup's
-/// surround as it was.
+/// its headings stand dimmed behind the popup. Only a popup's own counts, and a guide's talk, which dims the screen
+/// beneath it until it has been read: the busy overlay comes and goes within a moment, and the guide's pointer leaves
+/// its hole open. The busy overlay, while a request is on its way, leaves the popup's surround as it was.
 bool catchesEveryTap(Node& node, const Rect& box) {
     if (!swallowsTaps(node)) return false;
     const Size window = winSize();
@@ -150,7 +150,7 @@ bool catchesEveryTap(Node& node, const Rect& box) {
 
 struct Collecting {
     bool headingsOnly = false;
-    /// On the layers of pages and popups, below the guide's and the busy overlay's.
+    /// On the layers of pages, popups and the guide's talks, below the busy overlay's.
     bool surroundsCount = false;
 };
 
@@ -392,7 +392,7 @@ std::vector<Rect> collectBelow(LAYER_TYPE below, bool headingsOnly) {
     const Rect window{0, 0, winSize().width, winSize().height};
     for (int layer = TEMP_SCENE + 1; layer < below; ++layer) {
         collect(SceneHelper::get().getLayer(static_cast<LAYER_TYPE>(layer)), window, found,
-                {.headingsOnly = headingsOnly, .surroundsCount = layer <= DIALOG_LYAER});
+                {.headingsOnly = headingsOnly, .surroundsCount = layer <= GUIDE_LYAER});
     }
     return found;
 }
@@ -493,7 +493,7 @@ struct PartsCollecting {
 void collectParts(Node& node, Rect clip, float opacity, const PartsCollecting& how) {
     if (!isShown(node)) return;
     const Rect box = node.getWorldBox().intersection(clip);
-    if (how.layer <= DIALOG_LYAER && catchesEveryTap(node, box)) how.found->clear();
+    if (how.layer <= GUIDE_LYAER && catchesEveryTap(node, box)) how.found->clear();
     const float own = opacity * static_cast<float>(node.getOpacity()) / 255;
     if (!box.empty()) {
         ShownPart part{.node = &node,

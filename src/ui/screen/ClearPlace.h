@@ -82,7 +82,8 @@ std::optional<ClearPlace> leastHidingPlace(const ClearPlaceWish& wish, const std
 /// reacts to a tap (short of one as large as most of the window, which only catches taps), every shown text of
 /// heading size (24) or more or bold in brass, a line that stands alone in a row at least half the window wide (a
 /// countdown), and a picture that letters words at least 48 tall (the sign between two sides). Of what lies beneath a
-/// popup's surround that takes every tap, nothing counts.
+/// popup's surround that takes every tap, or beneath a guide's talk, which dims the screen and takes every tap until it
+/// has been read, nothing counts.
 std::vector<Rect> controlsAndHeadings(LAYER_TYPE below = VIDEO_LYAER);
 
 /// Every shown text that is not empty, in window coordinates, on the layers below that one.
@@ -122,7 +123,7 @@ struct ShownPart {
 
 /// Every shown control, heading, text and figure on the layers below that one, in drawing order, so judged as above;
 /// a node that fades with what holds it counts while the opacity that reaches it is at least `faintest`. Of what lies
-/// beneath a popup's surround that takes every tap, nothing counts, texts and figures too.
+/// beneath a popup's surround that takes every tap, or beneath a guide's talk, nothing counts, texts and figures too.
 std::vector<ShownPart> shownParts(LAYER_TYPE below = VIDEO_LYAER, int faintest = 1);
 
 /// The overlays that place themselves (the toasts, the power panel, the floating words) keep off one another,
