@@ -1506,6 +1506,65 @@ TEST_F(PromptsTest, AToastToldWithAPopupComesUpOnceOffIt) {
     }
 }
 
+// As the shop's gold supply opening in its frame beneath a toast: the popup grows in from four fifths of its size, and
+// its buttons, which stand just clear of the toast once it has, cross the toast's place on their way out from the
+// middle of the window. The toast keeps off them in every frame that shows them, whether it stood there already or,
+// having left the buttons of the screen beneath three times, was only about to come up there, and it still stands
+// until it has been read rather than go.
+TEST_F(PromptsTest, AToastKeepsOffWhatAPopupsButtonsSweepAsItGrowsIn) {
+    for (const int movesBefore : {0, 3}) {
+        SCOPED_TRACE(fmt::format("{} moves before", movesBefore));
+        showTips("支付成功");
+        advance(0.5);
+        const Node* word = findShown("支付成功");
+        ASSERT_TRUE(word);
+        const Ref<Node> view(word->getParent()->getParent());
+        const Ref<Node> strip(word->getParent()->findChild("word_bg"));
+        std::vector<Ref<Node>> added;
+        for (int move = 0; move < movesBefore; ++move) {
+            Button& under = SceneHelper::get().getLayer(BASE_LYAER).add<Button>();
+            under.setContentSize({120, 60});
+            under.setPosition(view->getPosition());
+            added.emplace_back(under);
+            const Vec2 from = view->getPosition();
+            // It has left once it stands, hidden, at its new place; before the last move it comes up there too.
+            for (int frame = 0; frame < 30 && view->getPosition() == from; ++frame) advance(1.0 / 60);
+            ASSERT_NE(view->getPosition(), from) << move;
+            if (move + 1 == movesBefore) break;
+            for (int frame = 0; frame < 30 && opacityOf(*strip) < 255; ++frame) advance(1.0 / 60);
+        }
+        // The popup's button stands just beyond the toast from the middle of the window, clear of all that the toast
+        // covers as it rises in and out.
+        const Rect toast = strip->getWorldBox();
+        const float outwards = toast.center().y > winCenter().y ? 1.f : -1.f;
+        ViewBaseLogic& popup = openScreen<ViewBaseLogic>("common/MessageView", SECOND_LYAER);
+        Button& claim = popup.getView().add<Button>();
+        claim.setContentSize({toast.width, 50});
+        Node& panel = *popup.getView().getParent();
+        const Vec2 scale{panel.getScaleX(), panel.getScaleY()};
+        panel.setScale(1);
+        claim.setPosition(popup.getView().convertToNodeSpace(
+            {toast.center().x, toast.center().y + outwards * (toast.height / 2 + 24 + 4 + 25)}));
+        panel.setScaleX(scale.x);
+        panel.setScaleY(scale.y);
+        const Ref<ViewBaseLogic> held(&popup);
+        int over = 0;
+        for (int frame = 0; frame < 30; ++frame) {
+            advance(1.0 / 60);
+            if (opacityOf(*strip) >= 32 && opacityOf(claim) >= 32 &&
+                !strip->getWorldBox().intersection(claim.getWorldBox()).empty()) {
+                ++over;
+            }
+        }
+        EXPECT_EQ(over, 0);
+        ASSERT_TRUE(findShown("支付成功"));
+        EXPECT_GE(opacityOf(*strip), 32);
+        held->closeView();
+        advance(10);
+        for (const Ref<Node>& node : added) node->removeFromParent();
+    }
+}
+
 // As when a popup closes beneath two toasts as the earlier one fades: it moves to the only place in its column, and
 // the later one finds room beside and just above it, where the earlier one slides out.
 TEST_F(PromptsTest, ToastsThatMoveOffWhatComesBeneathThemKeepOffEachOther) {

@@ -142,6 +142,8 @@ public:
     bool fadingOut() const { return phase_ == Phase::FadingOut; }
     /// How often it has left its place for another since a player first saw it.
     int moves() const { return moves_; }
+    /// Whether a frame has shown it at the place where it stands, rather than only at the one it left.
+    bool shownHere() const { return drawnHere_; }
     /// Whether it has stood a while at its place since it last came up there.
     bool settled() { return timeline().getCurrentFrame() - cameUpAt_ >= kSettled; }
     /// Where it stands, or is to stand once it has faded in again.
@@ -323,20 +325,35 @@ bool isDialogOnOwnLayer(Node& view) {
     return !isToast(view) && (view.isVisible() || hiddenUntilEntrance(view));
 }
 
-/// How far a popup's panel grows over what is left of its entrance, and at least to its size at rest: a little past
-/// that, where it swells and settles back.
-Vec2 widestAsItGrows(const Timeline& steps, const Node& panel, const AnimatedViewLogic& popup, Vec2 now) {
+/// How far a popup's panel shrinks and grows over what is left of its entrance, as it stands now and at least to its
+/// size at rest: from four fifths of that size, where it grows in from, to a little past it, where it swells and
+/// settles back.
+struct Growth {
+    Vec2 narrowest;
+    Vec2 widest;
+};
+
+Growth growthOver(const Timeline& steps, const Node& panel, const AnimatedViewLogic& popup, Vec2 now) {
     // A swell peaks between two frames: it is sampled at each quarter of one.
     constexpr int kSamples = 4;
-    Vec2 widest{std::max(now.x, 1.f), std::max(now.y, 1.f)};
+    Growth growth{now, {std::max(now.x, 1.f), std::max(now.y, 1.f)}};
     for (int sample = std::max(steps.getCurrentFrame(), popup.openAction.from) * kSamples;
          sample <= popup.openAction.to * kSamples; ++sample) {
         const float frame = static_cast<float>(sample) / kSamples;
         if (const auto scale = steps.sample(panel, Track::Property::Scale, frame)) {
-            widest = {std::max(widest.x, (*scale)[0]), std::max(widest.y, (*scale)[1])};
+            growth.narrowest = {std::min(growth.narrowest.x, (*scale)[0]), std::min(growth.narrowest.y, (*scale)[1])};
+            growth.widest = {std::max(growth.widest.x, (*scale)[0]), std::max(growth.widest.y, (*scale)[1])};
         }
     }
-    return widest;
+    return growth;
+}
+
+Rect unionOf(const Rect& a, const Rect& b) {
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    const float left = std::min(a.x, b.x);
+    const float bottom = std::min(a.y, b.y);
+    return {left, bottom, std::max(a.right(), b.right()) - left, std::max(a.top(), b.top()) - bottom};
 }
 
 /// The panel of a page whose entrance is under way, as the campaign's chart fading in over the harbour; none where the
@@ -362,8 +379,9 @@ bool pageStillFaint() {
 
 /// While the toasts read what lies beneath them: a popup that grows in counts as it will stand once it has, so that a
 /// toast leaves before its title reaches it, and as far as it swells past that size on its way, also in the moment
-/// before its entrance starts, so that a toast told with it comes up once, where it is to stay; and a dialog on the
-/// toasts' own layer counts as a screen beneath them.
+/// before its entrance starts, so that a toast told with it comes up once, where it is to stay; what its controls and
+/// headings sweep across as it grows there counts too (`swept`); and a dialog on the toasts' own layer counts as a
+/// screen beneath them.
 class Reading {
 public:
     /// `pagesAsTheyWillStand` for a toast that a player has seen on the screen that a page comes over.
@@ -419,20 +437,42 @@ public:
                     continue;
                 }
                 const Vec2 now{panel->getScaleX(), panel->getScaleY()};
-                const Vec2 widest = widestAsItGrows(*steps, *panel, *popup, now);
-                if (widest.x <= now.x && widest.y <= now.y) continue;
-                grown_.push_back({panel, now.x, now.y});
-                panel->setScaleX(widest.x);
-                panel->setScaleY(widest.y);
+                const Growth growth = growthOver(*steps, *panel, *popup, now);
+                if (growth.widest == now && growth.narrowest == now) continue;
+                grown_.push_back({panel, now, growth});
+                panel->setScaleX(growth.widest.x);
+                panel->setScaleY(growth.widest.y);
             }
         }
+        outermost_ = this;
+    }
+
+    /// What `collect` finds beneath, with the boxes of the popups that grow in stretched over all that they sweep on
+    /// the rest of their way, from where they stand at their narrowest, as a popup's buttons that grow out from the
+    /// middle of the window past a toast to stand just clear of it.
+    static std::vector<Rect> swept(const std::function<std::vector<Rect>()>& collect) {
+        std::vector<Rect> found = collect();
+        if (!outermost_ || std::ranges::all_of(outermost_->grown_, [](const Grown& grown) {
+                return grown.growth.narrowest == grown.growth.widest;
+            })) {
+            return found;
+        }
+        for (const Grown& grown : outermost_->grown_) setScale(*grown.panel, grown.growth.narrowest);
+        const std::vector<Rect> narrowest = collect();
+        for (const Grown& grown : outermost_->grown_) setScale(*grown.panel, grown.growth.widest);
+        // The scale moves every box in one direction along each axis, so the two ends hold all between them. The
+        // same parts are found at both, one for one, unless a scale has changed what they count as.
+        if (narrowest.size() == found.size()) {
+            for (std::size_t at = 0; at < found.size(); ++at) found[at] = unionOf(found[at], narrowest[at]);
+        } else {
+            found.insert(found.end(), narrowest.begin(), narrowest.end());
+        }
+        return found;
     }
     ~Reading() {
         if (--depth_ > 0) return;
-        for (const Grown& grown : grown_) {
-            grown.panel->setScaleX(grown.scaleX);
-            grown.panel->setScaleY(grown.scaleY);
-        }
+        outermost_ = nullptr;
+        for (const Grown& grown : grown_) setScale(*grown.panel, grown.scale);
         for (const Ref<Node>& view : hidden_) view->setVisible(true);
         for (const Ref<Node>& view : underPage_) view->setVisible(true);
         for (const auto& [panel, opacity] : faded_) panel->setOpacity(opacity);
@@ -445,10 +485,15 @@ public:
 private:
     struct Grown {
         Ref<Node> panel;
-        float scaleX;
-        float scaleY;
+        Vec2 scale;
+        Growth growth;
     };
+    static void setScale(Node& panel, Vec2 scale) {
+        panel.setScaleX(scale.x);
+        panel.setScaleY(scale.y);
+    }
     static inline int depth_ = 0;
+    static inline Reading* outermost_ = nullptr;
     /// Only the outermost reading changes anything, and puts it back.
     std::vector<Grown> grown_;
     std::vector<Ref<Node>> hidden_;
@@ -747,8 +792,8 @@ TipsManager::Beneath TipsManager::readBeneath() {
     // The texts, and pictures such as a sea zone's radars or a result's stars, and the edges of the popups' frames,
     // which a toast lying across reads as a fault: it spares them as it spares the pictures.
     Beneath beneath;
-    beneath.texts = shownTexts(beneathLayer);
-    beneath.pictures = shownFigures(beneathLayer);
+    beneath.texts = Reading::swept([] { return shownTexts(beneathLayer); });
+    beneath.pictures = Reading::swept([] { return shownFigures(beneathLayer); });
     for (int layer = TEMP_SCENE + 1; layer < beneathLayer; ++layer) {
         collectFrameEdges(SceneHelper::get().getLayer(static_cast<LAYER_TYPE>(layer)), beneath.pictures);
     }
@@ -792,10 +837,14 @@ TipsManager::OtherToasts TipsManager::othersThan(const ViewBaseLogic* toast) con
 
 const std::vector<Rect>& TipsManager::Obstacles::words() const {
     if (!words_) {
-        std::vector<Rect> found = overlays;
-        for (const ShownPart& part : shownParts(beneathLayer)) {
-            if (part.control || part.heading) found.push_back(part.box);
-        }
+        std::vector<Rect> found = Reading::swept([] {
+            std::vector<Rect> words;
+            for (const ShownPart& part : shownParts(beneathLayer)) {
+                if (part.control || part.heading) words.push_back(part.box);
+            }
+            return words;
+        });
+        found.insert(found.end(), overlays.begin(), overlays.end());
         words_ = std::move(found);
     }
     return *words_;
@@ -804,7 +853,7 @@ const std::vector<Rect>& TipsManager::Obstacles::words() const {
 TipsManager::Obstacles TipsManager::obstacles() {
     if (!claim_) claim_ = OverlayRoom::get().claim([this] { return room(); });
     Obstacles obstacles;
-    obstacles.standing = controlsAndHeadings(beneathLayer);
+    obstacles.standing = Reading::swept([] { return controlsAndHeadings(beneathLayer); });
     obstacles.rising = obstacles.standing;
     // A toast fades in rising from below its place: one that rises all the way keeps that far above the other
     // overlays, which may have come first.
@@ -1129,8 +1178,9 @@ void TipsManager::keepClear(ViewBaseLogic& toast) {
     if (mine->placed < 0 || !seen) mine->placed = static_cast<int>(now);
     const bool worse = static_cast<int>(now) > mine->placed;
     // After a few moves in a row, as while a page comes in beneath it over a few frames, it stays a while before it may
-    // move again.
-    const bool restless = tip.moves() >= kMostMoves && !tip.settled();
+    // move again; but not at a place that no frame has shown it at yet, as where a popup opens beneath it as it is
+    // about to come up there: nobody sees it move, and it would otherwise go before it has been read.
+    const bool restless = tip.moves() >= kMostMoves && !tip.settled() && tip.shownHere();
     const bool stays = seen && ((!worse && sparingOf(now) == Sparing::All) || restless);
     // Merely to slide rather than fade, or to stand nearer its line, it stays.
     const bool toSpareMore = seen && !worse;

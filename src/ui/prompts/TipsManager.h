@@ -22,8 +22,8 @@ namespace zorvy {
 /// its size, once it has stood long enough to be read (the next waits for one that has not); so does one that stands in
 /// the only clear place that the newest could take. One that a screen opening, growing or closing later comes to lie
 /// over moves to the nearest clear place, fading out and in again there once a player has seen it, never jumping, and
-/// only three times in a row, after which it goes where something comes under it again, until it has stood a while
-/// there and may move once more to spare what it covers; an earlier one that finds none, or that
+/// only three times in a row, after which it goes where something comes under it again once it has shown there, until
+/// it has stood a while there and may move once more to spare what it covers; an earlier one that finds none, or that
 /// stands in the only one that the newest could take, goes at once. The same word told again while its toast stands
 /// keeps that one standing, and free to move as often as at first, since a player has yet to read it. Where no place
 /// keeps off the bars of the headings and the strips of tabs too, as on a grid beneath its title, it stands over such a
@@ -35,11 +35,11 @@ namespace zorvy {
 /// down the window, where a reveal's buttons and cards are often still to come, and one below the row along the
 /// window's top edge, where a page's bar stands, wins over one in that row. Where no place spares every text, it stands
 /// where it hides the fewest of their characters. A popup that grows in counts as it will stand, as far as it swells on
-/// its way, from the frame in which it opens, so that a toast told with it comes up once, where it is to stay, and one
-/// that comes over a toast hides it at once. A page that fades in counts as it will stand too, over the full screen
-/// that it is to hide, so that a toast leaves what the page brings as it starts to fade in, and comes up again once the
-/// page shows more than what still shows through it. Toasts are drawn above a dialog on their own layer, which counts
-/// as a screen beneath.
+/// its way, with all that its parts sweep across as it grows there, from the frame in which it opens, so that a toast
+/// told with it comes up once, where it is to stay, and one that comes over a toast hides it at once. A page that fades
+/// in counts as it will stand too, over the full screen that it is to hide, so that a toast leaves what the page brings
+/// as it starts to fade in, and comes up again once the page shows more than what still shows through it. Toasts are
+/// drawn above a dialog on their own layer, which counts as a screen beneath.
 ///
 /// While the game starts up, before its screens are set up, toasts take no turns: each stands alone 200 below the top
 /// edge at the window's centre line, and several at once lie on each other, off the controls and headings of the
