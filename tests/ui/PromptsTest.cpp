@@ -401,27 +401,40 @@ TEST_F(PromptsTest, AStartUpsToastThatMovedOffALineSlidesOutClearOfIt) {
 
 // As a failed request's word when the game's notice, which opened beneath it as it loaded, shows its lines: the toast
 // starts to leave the line that comes beneath it in the frame in which the line comes, rather than stand over it until
-// its next look a quarter of a second on.
+// its next look a quarter of a second on; also where it has moved, unseen, off what lay at its place in its first
+// frame, as off the logo, and the notice's line comes in its second beneath the place it moved to.
 TEST_F(PromptsTest, AStartUpsToastLeavesALineThatComesBeneathItInTheFrameItComes) {
-    TipsManager::get().startingUp();
-    showTips("网络请求失败，请检查网络");
-    // Just after a look.
-    advance(0.26);
-    const Node* word = findShown("网络请求失败，请检查网络");
-    ASSERT_TRUE(word);
-    const Ref<Node> strip(word->getParent()->findChild("word_bg"));
-    Label& line = SceneHelper::get().getLayer(BASE_LYAER).add<Label>("充值不会产生任何费用，钻石会立即到账。", 22);
-    line.setPosition(strip->getWorldBox().center() + Vec2{0, 16});
-    int standing = 0;
-    for (int frame = 0; frame < 30; ++frame) {
-        nextFrame();
-        if (opacityOf(*strip) >= 240 && !strip->getWorldBox().intersection(line.getWorldBox()).empty()) ++standing;
+    for (const bool afterAMove : {false, true}) {
+        SCOPED_TRACE(afterAMove ? "after a move in its first frame" : "just after a look");
+        Button& logo = SceneHelper::get().getLayer(BASE_LYAER).add<Button>();
+        logo.setContentSize({80, 80});
+        logo.setPosition({winSize().width / 2, winSize().height - 200});
+        logo.setVisible(afterAMove);
+        TipsManager::get().startingUp();
+        showTips("网络请求失败，请检查网络");
+        const Node* word = findShown("网络请求失败，请检查网络");
+        ASSERT_TRUE(word);
+        const Ref<Node> strip(word->getParent()->findChild("word_bg"));
+        if (afterAMove) {
+            nextFrame();
+            ASSERT_TRUE(strip->getWorldBox().intersection(logo.getWorldBox()).empty());
+        } else {
+            advance(0.26);
+        }
+        Label& line = SceneHelper::get().getLayer(BASE_LYAER).add<Label>("充值不会产生任何费用，钻石会立即到账。", 22);
+        line.setPosition(strip->getWorldBox().center() + Vec2{0, 16});
+        int standing = 0;
+        for (int frame = 0; frame < 30; ++frame) {
+            nextFrame();
+            if (opacityOf(*strip) >= 240 && !strip->getWorldBox().intersection(line.getWorldBox()).empty()) ++standing;
+        }
+        EXPECT_LE(standing, 1) << "frames in which it stands over the line as it did";
+        EXPECT_TRUE(strip->getWorldBox().intersection(line.getWorldBox()).empty()) << strip->getWorldBox().center().y;
+        TipsManager::get().gameReady();
+        advance(10);
+        line.removeFromParent();
+        logo.removeFromParent();
     }
-    EXPECT_LE(standing, 1) << "frames in which it stands over the line as it did";
-    EXPECT_TRUE(strip->getWorldBox().intersection(line.getWorldBox()).empty()) << strip->getWorldBox().center().y;
-    TipsManager::get().gameReady();
-    advance(10);
-    line.removeFromParent();
 }
 
 TEST_F(PromptsTest, ToastsOnAScreenFullOfButtonsCoverNoneAndStayInTheWindow) {

@@ -763,7 +763,12 @@ void TipsManager::showAlone(TextPieces pieces, bool showBg) {
         if (!toast.moving()) {
             const Reading reading;
             const int now = coveredBy(boxAt(toast.getPosition(), width));
-            if (std::exchange(covering, now) < now) look();
+            if (std::exchange(covering, now) < now) {
+                look();
+                // What comes next is told by what it covers where it stands now, as at the place that it moved to
+                // from over the logo, unseen, in its first frame.
+                covering = coveredBy(boxAt(toast.place(), width));
+            }
         }
         toast.drawing();
     });
