@@ -1844,6 +1844,42 @@ TEST_F(PromptsTest, AToastLeavesWhatAPageBringsAsItFadesInAndComesUpOnceThePageS
     harbour->closeAtOnce();
 }
 
+// A page whose entrance stalls, as the chart above when its frame's timeline stops as soon as its panel shows: a toast
+// that waits, hidden, for it to show more than the screen beneath comes up again after a third of a second, in game
+// time, however long the frames.
+TEST_F(PromptsTest, AToastWaitsForAStalledPageNoLongerThanAThirdOfASecond) {
+    for (const int framesASecond : {40, 30}) {
+        SCOPED_TRACE(fmt::format("{} frames a second", framesASecond));
+        const float frameTime = 1.f / static_cast<float>(framesASecond);
+        const Ref<Page> harbour = make<Page>(BASE_LYAER);
+        harbour->openView();
+        harbour->fill({0, 300, 960, 60});
+        settle();
+        showTips("战舰出战成功");
+        advance(0.5);
+        ASSERT_TRUE(findShown("战舰出战成功"));
+        const Ref<Node> strip(findShown("战舰出战成功")->getParent()->findChild("word_bg"));
+        const Ref<Page> chart = openScreen<Page>(BASE_II_LYAER);
+        chart->fill({0, 420, 960, 60});
+        Timeline& entrance = chart->getFrame()->timeline();
+        const Node& panel = chart->getFrame()->node("action_panel");
+        double hidden = 0;
+        double longest = 0;
+        for (int frame = 0; frame < framesASecond; ++frame) {
+            clock.advance(frameTime);
+            Director::get().update(frameTime);
+            if (panel.isVisible() && panel.getOpacity() > 0 && entrance.isPlaying()) entrance.pause();
+            hidden = opacityOf(*strip) < 32 ? hidden + frameTime : 0;
+            longest = std::max(longest, hidden);
+        }
+        EXPECT_GT(longest, 0) << "it leaves the page's stages";
+        EXPECT_LE(longest, 1.0 / 3 + 0.1);
+        chart->closeAtOnce();
+        harbour->closeAtOnce();
+        advance(10);
+    }
+}
+
 // A guide's talk dims the screen beneath it and takes every tap until it has been read, as a popup's surround does:
 // what lies beneath it counts no more than what lies beneath a popup, so a toast over a campaign's list of stages,
 // whose buttons leave no band clear, stands off the talk's own words for its whole time rather than over the list's

@@ -75,10 +75,10 @@ constexpr float kNoCloser = 8;
 constexpr float kFaintest = 32;
 /// A page that fades in shows more of itself than of the screen beneath from this opacity on.
 constexpr int kHalfSeen = 128;
-/// How often a toast that waits for a page to show looks whether it does: each frame; and for how many frames at most,
-/// longer than a page takes to fade in.
+/// How often a toast that waits for a page to show looks whether it does: each frame; and for how long at most, in
+/// game time whatever the frames, longer than a page takes to fade in.
 constexpr float kWaitForPage = 1.f / 60;
-constexpr int kMostWaitsForPage = 20;
+constexpr double kLongestWaitForPage = 1.0 / 3;
 
 bool pageStillFaint();
 
@@ -262,11 +262,18 @@ private:
         // It took its place clear of a page that fades in as the page will stand: it comes up there once a player sees
         // the page more than the screen that shows through it, rather than over that screen.
         // A page whose entrance stalls holds it no longer than a while.
-        if (pageStillFaint() && waitedForPage_++ < kMostWaitsForPage) {
+        if (pageStillFaint() && !waitedLongEnough_) {
+            if (!std::exchange(waitingForPage_, true)) {
+                after(kLongestWaitForPage, [this, wait = ++pageWaits_] {
+                    if (wait == pageWaits_) waitedLongEnough_ = true;
+                });
+            }
             getView().runAction(act::sequence(act::delay(kWaitForPage), act::call([this] { comeUpAgain(); })));
             return;
         }
-        waitedForPage_ = 0;
+        waitingForPage_ = false;
+        waitedLongEnough_ = false;
+        ++pageWaits_;
         phase_ = Phase::FadingIn;
         getView().runAction(act::sequence(act::fadeIn(kFadeIn), act::call([this] {
                                               phase_ = Phase::Standing;
@@ -277,8 +284,11 @@ private:
     }
 
     bool hurried_ = false;
-    /// For how many frames it has waited, hidden, for a page to show.
-    int waitedForPage_ = 0;
+    /// Whether it waits, hidden, for a page to show, and has done so for as long as it may; counts its waits, so that
+    /// the end of an earlier one leaves a later one be.
+    bool waitingForPage_ = false;
+    bool waitedLongEnough_ = false;
+    int pageWaits_ = 0;
     /// Whether the same word was told again while it moved.
     bool againOnceUp_ = false;
     bool seen_ = false;
