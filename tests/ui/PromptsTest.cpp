@@ -1578,6 +1578,34 @@ TEST_F(PromptsTest, AToastKeepsOffWhatAPopupsButtonsSweepAsItGrowsIn) {
     }
 }
 
+// As a claim's word with the popup of its rewards, whose ribbon the popup's own timeline stamps in from twice its size
+// across the toasts' usual line as it fades in: the toast comes up once, where it is to stay, off the ribbon.
+TEST_F(PromptsTest, AToastToldWithAPopupThatStampsItsRibbonInComesUpOnceOffIt) {
+    ViewBaseLogic& rewards = openScreen<ViewBaseLogic>("awardCenter/GiftcheckLayer", LEVEL_X_LYAER);
+    rewards.timeline().setTimeSpeed(1.5f);
+    rewards.playByName({0, 75});
+    const Ref<ViewBaseLogic> held(&rewards);
+    showTips("领奖成功");
+    const Node* word = findShown("领奖成功");
+    ASSERT_TRUE(word);
+    const Ref<Node> strip(word->getParent()->findChild("word_bg"));
+    const Node& ribbon = rewards.node("banner");
+    int over = 0;
+    std::vector<Vec2> places;
+    for (int frame = 0; frame < 60; ++frame) {
+        advance(1.0 / 60);
+        if (opacityOf(*strip) < 32) continue;
+        const Vec2 place = viewOf(*strip).getPosition();
+        if (places.empty() || std::abs(place.x - places.back().x) > 1 || std::abs(place.y - places.back().y) > 1)
+            places.push_back(place);
+        if (opacityOf(ribbon) >= 32 && !strip->getWorldBox().intersection(ribbon.getWorldBox()).empty()) ++over;
+    }
+    EXPECT_EQ(over, 0);
+    EXPECT_EQ(places.size(), 1U);
+    held->closeView();
+    advance(10);
+}
+
 // As when a popup closes beneath two toasts as the earlier one fades: it moves to the only place in its column, and
 // the later one finds room beside and just above it, where the earlier one slides out.
 TEST_F(PromptsTest, ToastsThatMoveOffWhatComesBeneathThemKeepOffEachOther) {

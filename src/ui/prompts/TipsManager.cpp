@@ -454,7 +454,59 @@ public:
                 panel->setScaleY(growth.widest.y);
             }
         }
+        for (int layer = LEVEL_X_LYAER; layer <= DIALOG_LYAER; ++layer) {
+            for (const Ref<Node>& view : SceneHelper::get().getLayer(static_cast<LAYER_TYPE>(layer)).getChildren()) {
+                if (view->isVisible()) readOwnEntrance(*view);
+            }
+        }
         outermost_ = this;
+    }
+
+    /// A popup's own parts that play their entrance by the popup's own timeline, rather than by its frame's, as a
+    /// reward's ribbon stamped in from twice its size as it fades in: each counts as far as it grows and as strongly
+    /// as it shows on the rest of that entrance, with what it sweeps on the way (`swept`).
+    void readOwnEntrance(Node& view) {
+        if (dynamic_cast<const AnimatedViewLogic*>(view.getOwner())) return;
+        const auto* steps = view.findComponent<Timeline>();
+        if (!steps || !steps->isPlaying() || steps->isLooping()) return;
+        // A swell peaks between two frames: it is sampled at each quarter of one.
+        constexpr int kSamples = 4;
+        const int from = steps->getCurrentFrame() * kSamples;
+        const int to = steps->getEndFrame() * kSamples;
+        const std::function<void(Node&)> read = [&](Node& node) {
+            if (!node.isVisible()) return;
+            if (steps->sample(node, Track::Property::Scale, static_cast<float>(from) / kSamples)) {
+                const Vec2 now{node.getScaleX(), node.getScaleY()};
+                Growth growth{now, now};
+                for (int sample = from; sample <= to; ++sample) {
+                    const auto scale =
+                        steps->sample(node, Track::Property::Scale, static_cast<float>(sample) / kSamples);
+                    growth.narrowest = {std::min(growth.narrowest.x, (*scale)[0]),
+                                        std::min(growth.narrowest.y, (*scale)[1])};
+                    growth.widest = {std::max(growth.widest.x, (*scale)[0]), std::max(growth.widest.y, (*scale)[1])};
+                }
+                if (growth.narrowest != now || growth.widest != now) {
+                    grown_.push_back({&node, now, growth});
+                    setScale(node, growth.widest);
+                }
+            }
+            if (steps->sample(node, Track::Property::Opacity, static_cast<float>(from) / kSamples)) {
+                float strongest = node.getOpacity();
+                for (int sample = from; sample <= to; sample += kSamples) {
+                    strongest = std::max(strongest, (*steps->sample(node, Track::Property::Opacity,
+                                                                    static_cast<float>(sample) / kSamples))[0]);
+                }
+                if (strongest > static_cast<float>(node.getOpacity())) {
+                    faded_.push_back({&node, node.getOpacity()});
+                    node.setOpacity(static_cast<int>(std::min(255.f, strongest)));
+                }
+            }
+            for (const Ref<Node>& child : node.getChildren()) {
+                // A part that is a screen of its own, as a list's cell, plays by its own timeline.
+                if (!child->getOwner()) read(*child);
+            }
+        };
+        read(view);
     }
 
     /// What `collect` finds beneath, with the boxes of the popups that grow in stretched over all that they sweep on
