@@ -133,10 +133,9 @@ Rect unionOf(const Rect& a, const Rect& b) {
     return {left, bottom, std::max(a.right(), b.right()) - left, std::max(a.top(), b.top()) - bottom};
 }
 
-/// What a popup draws, short of its glows and of a shade across the whole window: a celebration's card hangs from
-/// its title in a frame that reaches lower, and the room below the card is free.
-Rect drawnBox(const Node& node, const Rect& window) {
-    if (!node.isVisible() || node.getOpacity() <= 0) return {};
+/// Its box in the window, at rest for one stamped in from larger than it rests at, and whether it draws anything of
+/// its own there, short of a shade across the whole window.
+std::pair<Rect, bool> ownDrawing(const Node& node, const Rect& window) {
     Rect box = node.getWorldBox();
     // A title stamped in from larger than it rests at takes its room at rest.
     if (const Vec2 scale{std::max(1.f, node.getScaleX()), std::max(1.f, node.getScaleY())};
@@ -154,9 +153,29 @@ Rect drawnBox(const Node& node, const Rect& window) {
     } else if (const auto* label = dynamic_cast<const Label*>(&node)) {
         draws = !label->getString().empty();
     }
-    Rect drawn = draws && !acrossWindow ? box : Rect{};
+    return {box, draws && !acrossWindow};
+}
+
+/// What a popup draws, short of its glows and of a shade across the whole window: a celebration's card hangs from
+/// its title in a frame that reaches lower, and the room below the card is free.
+Rect drawnBox(const Node& node, const Rect& window) {
+    if (!node.isVisible() || node.getOpacity() <= 0) return {};
+    const auto [box, draws] = ownDrawing(node, window);
+    Rect drawn = draws ? box : Rect{};
     for (const Ref<Node>& child : node.getChildren()) drawn = unionOf(drawn, drawnBox(*child, window));
     return drawn;
+}
+
+/// The guide draws her portrait, her name plate and the box of her words each by itself, on a panel that draws
+/// nothing: each is a card of its own, so that the room beside her portrait and above her words, which a wide window
+/// leaves, is free, and a panel there spares all three.
+void collectDrawnParts(const Node& node, const Rect& window, std::vector<Rect>& found) {
+    if (!node.isVisible() || node.getOpacity() <= 0) return;
+    if (ownDrawing(node, window).second) {
+        if (const Rect drawn = drawnBox(node, window); !drawn.empty()) found.push_back(drawn);
+        return;
+    }
+    for (const Ref<Node>& child : node.getChildren()) collectDrawnParts(*child, window, found);
 }
 
 void collectCards(Node& node, const Rect& window, std::vector<Rect>& found) {
@@ -164,7 +183,11 @@ void collectCards(Node& node, const Rect& window, std::vector<Rect>& found) {
     if (const auto* logic = dynamic_cast<const BaseLogic*>(node.getOwner());
         logic && (logic->viewLevel == SECOND_LYAER || logic->viewLevel == THIRD_LYAER ||
                   logic->viewLevel == DIALOG_LYAER || logic->viewLevel == GUIDE_LYAER)) {
-        if (const Rect drawn = drawnBox(node, window); !drawn.empty()) found.push_back(drawn);
+        if (logic->viewLevel == GUIDE_LYAER) {
+            collectDrawnParts(node, window, found);
+        } else if (const Rect drawn = drawnBox(node, window); !drawn.empty()) {
+            found.push_back(drawn);
+        }
         return;
     }
     for (const Ref<Node>& child : node.getChildren()) collectCards(*child, window, found);
@@ -673,6 +696,19 @@ void FightingCapacityNode::onOpen() {
         }
         if (isVisible()) lookAtFrameEnd();
     });
+    // The guide's talk opens on a layer that no stack tells of, often as a frame finishes a frame or two after the
+    // change that the panel shows: where that layer has changed, it looks again before the frame is drawn, once all
+    // else that finishes the frame has run.
+    guideChanged_ = Director::get().frameFinishing.connect([this] {
+        guideLooks_ = Director::get().frameFinishing.connect([this] {
+            guideLooks_.cancel();
+            std::vector<const Node*> views;
+            for (const Ref<Node>& view : SceneHelper::get().getLayer(GUIDE_LYAER).getChildren()) {
+                views.push_back(view.get());
+            }
+            if (std::exchange(guideViews_, views) != views && isVisible()) keepClear();
+        });
+    });
 }
 
 void FightingCapacityNode::lookAtFrameEnd() {
@@ -689,6 +725,8 @@ void FightingCapacityNode::lookAtFrameEnd() {
 }
 
 void FightingCapacityNode::onClose() {
+    guideChanged_.cancel();
+    guideLooks_.cancel();
     OverlayRoom::get().release(std::exchange(claim_, 0));
 }
 

@@ -100,6 +100,10 @@ private:
     /// Runs while it waits to look again for a place across fewer rows of a list.
     TimerId lookingOffRows_{};
     Subscription frameEnd_;
+    /// What stands on the guide's layer as the last frame finished.
+    Subscription guideChanged_;
+    Subscription guideLooks_;
+    std::vector<const Node*> guideViews_;
     /// Whether a frame has shown it since it came up.
     bool inSight_ = false;
     Subscription sighted_;
