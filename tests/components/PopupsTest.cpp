@@ -416,6 +416,32 @@ TEST_F(PopupsTest, ThePowerPanelStandsBesideTheGuidesPortraitWhereTheWindowLeave
     advance(1);
 }
 
+// As on a part's page: the figures of its upgrade stand in a framed sheet at the right, the first of them near the
+// sheet's left edge and in the panel's way. The panel that stops short of the words stops short of the sheet's frame
+// as well, rather than reach into the box with its band's end.
+TEST_F(PopupsTest, ThePowerPanelStopsShortOfTheFrameOfABoxWhoseWordsItSpares) {
+    page->getView().setVisible(false);
+    Director::get().setWinSize({1136, 640});
+    auto& sheet = SceneHelper::get().getLayer(BASE_LYAER).add<Panel>(Size{416, 330});
+    sheet.setBackground("kit/popup");
+    sheet.setAnchorPoint({});
+    sheet.setPosition({700, 300});
+    auto& words = sheet.add<Label>("等级", 20);
+    words.setAnchorPoint({0, .5f});
+    words.setPosition({40, 270});
+    player.power = 1000;
+    FightingCapacityNode& node = openScreen<FightingCapacityNode>();
+    server.push<pb::DseUserData>("power: 1200");
+    advance(.3);
+    const Node* panel = findShown("Image_1");
+    ASSERT_TRUE(panel);
+    const Rect box = panel->getWorldBox();
+    EXPECT_TRUE(coversNone(box, {sheet.getWorldBox()})) << box.center().x << "," << box.center().y << " " << box.width;
+    node.closeView();
+    sheet.removeFromParent();
+    advance(1);
+}
+
 // A small icon before its words, as the heart before a ship's hit points, reads with them: the panel that would
 // leave the words free but stand on the icon stands off both.
 TEST_F(PopupsTest, ThePowerPanelSparesTheIconBeforeAFigureAsItSparesTheFigure) {

@@ -304,6 +304,34 @@ int countCovered(const Rect& box, const std::vector<Rect>& boxes) {
         std::ranges::count_if(boxes, [&](const Rect& one) { return !box.intersection(one).empty(); }));
 }
 
+/// How far to either side of a box's frame the panel counts as lying across it.
+constexpr float kFrameEdge = 2;
+
+/// The frames of the boxes that hold the texts beneath it, as a part's figures in their sheet, as thin strips along
+/// their edges: a panel whose end lies across one reads as reaching into the box, though it stops short of its words.
+/// A bar across the whole window, which the panel stands over at home, is none.
+std::vector<Rect> frameEdges() {
+    std::vector<const Node*> frames;
+    for (const ShownPart& part : shownParts(TIPS_LYAER_II, kFaintestRow)) {
+        if (!part.text) continue;
+        for (const Node* above = part.node->getParent(); above; above = above->getParent()) {
+            const auto* panel = dynamic_cast<const Panel*>(above);
+            if (!panel || !panel->getBackground() || std::ranges::find(frames, above) != frames.end()) continue;
+            if (above->getWorldBox().width < winSize().width) frames.push_back(above);
+        }
+    }
+    std::vector<Rect> edges;
+    for (const Node* frame : frames) {
+        const Rect box = frame->getWorldBox();
+        constexpr float across = 2 * kFrameEdge;
+        edges.push_back({box.x - kFrameEdge, box.y, across, box.height});
+        edges.push_back({box.right() - kFrameEdge, box.y, across, box.height});
+        edges.push_back({box.x, box.y - kFrameEdge, box.width, across});
+        edges.push_back({box.x, box.top() - kFrameEdge, box.width, across});
+    }
+    return edges;
+}
+
 /// The place nearest to where toasts stand that keeps off the controls, the headings and the texts beneath them, and
 /// off what is taken.
 ClearPlace toastPlace(const std::vector<Rect>& taken) {
@@ -387,7 +415,7 @@ ClearPlace FightingCapacityNode::bestPlace(Size size, const std::vector<Rect>& t
         const ClearPlace beside = findClearPlace(leaving);
         if (beside.clear && readCovered(sized(beside)) <= readCovered(sized(best))) chosen = beside;
     }
-    return sparingRows(size, toasts, sparingMore(size, toasts, chosen));
+    return sparingFrames(size, toasts, sparingRows(size, toasts, sparingMore(size, toasts, chosen)));
 }
 
 ClearPlace FightingCapacityNode::sparingRows(Size size, const std::vector<Rect>& toasts, const ClearPlace& chosen) {
@@ -420,6 +448,38 @@ ClearPlace FightingCapacityNode::sparingRows(Size size, const std::vector<Rect>&
         if (fewestRows == 0) break;
     }
     return fewest;
+}
+
+ClearPlace FightingCapacityNode::sparingFrames(Size size, const std::vector<Rect>& toasts, const ClearPlace& chosen) {
+    const Rect box = boxOf(chosen.centre, {chosen.width, size.height * chosen.width / size.width});
+    if (!chosen.clear || readCovered(box) > 0) return chosen;
+    const std::vector<Rect> edges = frameEdges();
+    if (coversNone(box, edges)) return chosen;
+    // Of the places that spare every text and picture, and lie across no more rows of a list, the largest, no larger
+    // than the chosen one, that stands within or beside the boxes rather than across a frame.
+    const std::vector<Rect> rows = shownRows();
+    const int acrossRows = countCovered(box, rows);
+    std::vector<Rect> avoided = toasts;
+    avoided.insert(avoided.end(), edges.begin(), edges.end());
+    const std::vector<Rect> kept = keptOff();
+    for (const float share : {1.f, kSmallestShare, kSmallestSparingShare}) {
+        const Size scaled = size * share;
+        if (scaled.width > chosen.width + 1) continue;
+        const ClearPlace place = findClearPlace({.size = scaled,
+                                                 .narrowest = scaled.width,
+                                                 .wanted = homeCentre(),
+                                                 .alsoAvoid = avoided,
+                                                 .layer = TIPS_LYAER_II,
+                                                 .obstacles = &kept,
+                                                 .sparesTexts = true,
+                                                 .alsoSpare = withMoreSpared(rows)});
+        const Rect there = boxOf(place.centre, scaled);
+        if (place.clear && readCovered(there) == 0 && countCovered(there, rows) <= acrossRows &&
+            !takesAToastsPlace(there)) {
+            return {place.centre, scaled.width, true};
+        }
+    }
+    return chosen;
 }
 
 ClearPlace FightingCapacityNode::sparingMore(Size size, const std::vector<Rect>& toasts, const ClearPlace& chosen) {

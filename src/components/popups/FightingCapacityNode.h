@@ -72,6 +72,9 @@ private:
     /// That place, where it lies across rows of a list and covers no text nor picture, or one that lies across fewer
     /// and covers none either, at that size or smaller.
     ClearPlace sparingRows(Size size, const std::vector<Rect>& toasts, const ClearPlace& chosen);
+    /// That place, where it lies across the frame of a box that holds texts and covers no text nor picture, or one
+    /// that lies across none and covers none either, at that size or smaller.
+    ClearPlace sparingFrames(Size size, const std::vector<Rect>& toasts, const ClearPlace& chosen);
     /// Moves it there, at that width.
     void standAt(const ClearPlace& place);
     /// Moves its middle there; where it has stood in sight elsewhere or at another size, it fades in at the new place.
