@@ -9,6 +9,7 @@
 #include "engine/input/Clickable.h"
 #include "engine/layout/Layout.h"
 #include "engine/widgets/ProgressBar.h"
+#include "model/battle/BattleManager.h"
 #include "model/player/AreaLinks.h"
 #include "model/player/PlayerData.h"
 #include "routes/FleetRoutes.h"
@@ -35,6 +36,13 @@ void ResultViewLogic::onOpen() {
     onClick("Button_battle_statistics", [] { postEvent(event::Battle_Show_Statistic{}); });
     onClick("Button_battle_share", [] { postEvent(event::Battle_Show_ShareView{}); });
     setClickSound(onClick("btn_base", [this] { goHome(); }), ResConfig::AUDIO_CLOSE_CLICK);
+}
+
+void ResultViewLogic::closeView(CloseRequest request) {
+    // Its own ways out close it with its exit, and go on to a replay, another battle or home themselves.
+    const bool takenAlong = request.atOnce && isOpen() && !isClosing();
+    ViewBaseLogic::closeView(std::move(request));
+    if (takenAlong && !isOpen() && BattleManager::get().isBattle()) postEvent(event::Battle_Exit{});
 }
 
 void ResultViewLogic::hide(std::initializer_list<std::string_view> names) {

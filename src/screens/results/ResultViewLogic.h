@@ -14,6 +14,8 @@ public:
     /// Called after a stage's battle, once no level-up popup lies over the screen.
     virtual void beTopManual() {}
     void onESCClicked() override { closeResult(); }
+    /// The screen is the battle's way out: one that a screen beneath it takes along as it closes takes the battle too.
+    void closeView(CloseRequest request = {}) override;
 
 protected:
     ResultViewLogic(std::string layout, BattleStart record);

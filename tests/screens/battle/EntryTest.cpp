@@ -317,6 +317,37 @@ TEST_F(EntryTest, OnlyAMinesOwnerIsNamedFromTheSearchAndANamelessEscortStaysUnna
               "-");
 }
 
+// A popup that came up during the battle lies beneath its result on the stack, and takes the result along as it
+// closes. The sea would stand with nothing on it and nothing to leave it by.
+TEST_F(EntryTest, AResultTakenAlongByAPopupBeneathItTakesTheBattleWithIt) {
+    installComponents();
+    installResults();
+    MadeUpBattle empty({.type = BATTLE_TYPE_GUILDBATTLE, .shipsASide = 0, .actions = 0});
+    empty.start.set_star(0);
+    postEvent(event::Battle_GuildWar{&empty.info, &empty.start});
+    ASSERT_TRUE(runUntilEvent<event::Battle_Start_Anim>());
+    askToConfirm("?", {});
+    ASSERT_TRUE(playToEnd());
+    ASSERT_EQ(ViewStack::get().getTopLogic()->getClassName(), "Battle_GuildWar_Lose_ViewLogic");
+
+    const Heard<event::Battle_CompletelyExit> exits;
+    ViewStack::get().getLogicLvByName("CommonDialogViewLogic").logic->closeView();
+    advance(1);
+    EXPECT_EQ(scene(), nullptr);
+    EXPECT_FALSE(BattleManager::get().isBattle());
+    EXPECT_EQ(exits.size(), 1u);
+
+    // Its own ways out still go on to what they lead to.
+    MadeUpBattle lost = shortBattle(BATTLE_TYPE_ARENA);
+    lost.start.set_star(0);
+    enter(lost);
+    ASSERT_TRUE(playToEnd());
+    tap("button_replay");
+    ASSERT_TRUE(playToEnd());
+    EXPECT_EQ(exits.size(), 1u);
+    EXPECT_EQ(ViewStack::get().getTopLogic()->getClassName(), "Battle_PK_Lose_ViewLogic");
+}
+
 TEST_F(EntryTest, ALevelUpWaitsForTheEndOfAStage) {
     const Opened<route::PersonLevelUp> popups;
     PveData::get()._bIsUserLevelIp = true;
