@@ -122,12 +122,19 @@ TEST_F(PopupsTest, TheToastAndThePowerFindTheOneGapBetweenControlsAndHeadingsWhe
 }
 
 // As the tutorial's talk that follows a step: the guide's portrait opens beneath the panel later in the frame in which
-// the power changes, by a timer or as the frame finishes, as the list whose cell the guide waits for fills. The panel
-// is never drawn over it, not even in that frame.
+// the power changes, by a timer or as the frame finishes, as the list whose cell the guide waits for fills, or as a
+// later frame finishes, as the line-up's talk does once the ship list has closed. The panel is never drawn over it,
+// not even in that frame.
 TEST_F(PopupsTest, ThePowerPanelNeverShowsOverAPortraitThatOpensBeneathItInItsFrame) {
     page->getView().setVisible(false);
-    for (const bool asTheFrameFinishes : {false, true}) {
+    struct Opening {
+        bool asTheFrameFinishes;
+        int framesLater;
+    };
+    for (const Opening& opening : {Opening{false, 0}, Opening{true, 0}, Opening{true, 1}}) {
+        const bool asTheFrameFinishes = opening.asTheFrameFinishes;
         SCOPED_TRACE(asTheFrameFinishes ? "as the frame finishes" : "by a timer");
+        SCOPED_TRACE(opening.framesLater);
         player.power = 1000;
         FightingCapacityNode& node = openScreen<FightingCapacityNode>();
         advance(.1);
@@ -143,7 +150,8 @@ TEST_F(PopupsTest, ThePowerPanelNeverShowsOverAPortraitThatOpensBeneathItInItsFr
             [&] {
                 server.push<pb::DseUserData>("power: 1200");
                 if (!asTheFrameFinishes) return openPortrait();
-                finishing = Director::get().frameFinishing.connect([&] {
+                finishing = Director::get().frameFinishing.connect([&, frames = opening.framesLater]() mutable {
+                    if (frames-- > 0) return;
                     finishing.cancel();
                     openPortrait();
                 });
@@ -369,6 +377,69 @@ TEST_F(PopupsTest, ThePowerPanelSparesTheGuidesTalkAsItSparesAPopupsCard) {
     const Rect panel = findShown("Image_1")->getWorldBox();
     EXPECT_TRUE(coversNone(panel, {box})) << panel.center().x << "," << panel.center().y;
     EXPECT_TRUE(coversNone(panel, controlsAndHeadings(TIPS_LYAER_II)));
+}
+
+// As on a wide window's line-up beside the guide's talk: her portrait, her name plate and the box of her words stand
+// apart from each other, with room beside her portrait and above her words, while a toast holds the middle of the band
+// above her, across the line-up's top bar. Her talk takes every tap, so nothing beneath it is in the way; the panel
+// still stands in the room beside her, clear of all three and of the top bar, rather than smaller beside the toast.
+TEST_F(PopupsTest, ThePowerPanelStandsBesideTheGuidesPortraitWhereTheWindowLeavesRoom) {
+    page->getView().setVisible(false);
+    Director::get().setWinSize({1386, 640});
+    auto& topBar = SceneHelper::get().getLayer(BASE_LYAER).add<Button>();
+    topBar.setAnchorPoint({});
+    topBar.setContentSize({winSize().width, 56});
+    topBar.setPosition({0, winSize().height - 56});
+    const Ref<ViewBaseLogic> talk = make<ViewBaseLogic>("guide/NewPlayerTalkView", GUIDE_LYAER);
+    talk->openView();
+    talk->onClick("Panel_fix", [] {});
+    settle();
+    const Rect portrait = talk->node("Sprite_girl").getWorldBox();
+    const std::vector<Rect> parts{portrait, talk->node("tag_adjutant").getWorldBox(),
+                                  talk->node("Text_msg").getParent()->getWorldBox()};
+    const std::vector<Rect> toast{{winCenter().x - 130, portrait.top() + 12, 260, 56}};
+    const OverlayRoom::Claim claim = OverlayRoom::get().claim([&] { return toast; });
+    player.power = 1000;
+    FightingCapacityNode& node = openScreen<FightingCapacityNode>();
+    server.push<pb::DseUserData>("power: 1200");
+    advance(.3);
+    const Node* panel = findShown("Image_1");
+    ASSERT_TRUE(panel);
+    const Rect box = panel->getWorldBox();
+    EXPECT_TRUE(coversNone(box, parts)) << box.center().x << "," << box.center().y << " " << box.width;
+    EXPECT_TRUE(coversNone(box, {topBar.getWorldBox()})) << box.center().x << "," << box.center().y;
+    EXPECT_TRUE(coversNone(box, toast));
+    node.closeView();
+    OverlayRoom::get().release(claim);
+    talk->closeView();
+    topBar.removeFromParent();
+    advance(1);
+}
+
+// As on a part's page: the figures of its upgrade stand in a framed sheet at the right, the first of them near the
+// sheet's left edge and in the panel's way. The panel that stops short of the words stops short of the sheet's frame
+// as well, rather than reach into the box with its band's end.
+TEST_F(PopupsTest, ThePowerPanelStopsShortOfTheFrameOfABoxWhoseWordsItSpares) {
+    page->getView().setVisible(false);
+    Director::get().setWinSize({1136, 640});
+    auto& sheet = SceneHelper::get().getLayer(BASE_LYAER).add<Panel>(Size{416, 330});
+    sheet.setBackground("kit/popup");
+    sheet.setAnchorPoint({});
+    sheet.setPosition({700, 300});
+    auto& words = sheet.add<Label>("等级", 20);
+    words.setAnchorPoint({0, .5f});
+    words.setPosition({40, 270});
+    player.power = 1000;
+    FightingCapacityNode& node = openScreen<FightingCapacityNode>();
+    server.push<pb::DseUserData>("power: 1200");
+    advance(.3);
+    const Node* panel = findShown("Image_1");
+    ASSERT_TRUE(panel);
+    const Rect box = panel->getWorldBox();
+    EXPECT_TRUE(coversNone(box, {sheet.getWorldBox()})) << box.center().x << "," << box.center().y << " " << box.width;
+    node.closeView();
+    sheet.removeFromParent();
+    advance(1);
 }
 
 // A small icon before its words, as the heart before a ship's hit points, reads with them: the panel that would

@@ -133,10 +133,9 @@ Rect unionOf(const Rect& a, const Rect& b) {
     return {left, bottom, std::max(a.right(), b.right()) - left, std::max(a.top(), b.top()) - bottom};
 }
 
-/// What a popup draws, short of its glows and of a shade across the whole window: a celebration's card hangs from
-/// its title in a frame that reaches lower, and the room below the card is free.
-Rect drawnBox(const Node& node, const Rect& window) {
-    if (!node.isVisible() || node.getOpacity() <= 0) return {};
+/// Its box in the window, at rest for one stamped in from larger than it rests at, and whether it draws anything of
+/// its own there, short of a shade across the whole window.
+std::pair<Rect, bool> ownDrawing(const Node& node, const Rect& window) {
     Rect box = node.getWorldBox();
     // A title stamped in from larger than it rests at takes its room at rest.
     if (const Vec2 scale{std::max(1.f, node.getScaleX()), std::max(1.f, node.getScaleY())};
@@ -154,9 +153,29 @@ Rect drawnBox(const Node& node, const Rect& window) {
     } else if (const auto* label = dynamic_cast<const Label*>(&node)) {
         draws = !label->getString().empty();
     }
-    Rect drawn = draws && !acrossWindow ? box : Rect{};
+    return {box, draws && !acrossWindow};
+}
+
+/// What a popup draws, short of its glows and of a shade across the whole window: a celebration's card hangs from
+/// its title in a frame that reaches lower, and the room below the card is free.
+Rect drawnBox(const Node& node, const Rect& window) {
+    if (!node.isVisible() || node.getOpacity() <= 0) return {};
+    const auto [box, draws] = ownDrawing(node, window);
+    Rect drawn = draws ? box : Rect{};
     for (const Ref<Node>& child : node.getChildren()) drawn = unionOf(drawn, drawnBox(*child, window));
     return drawn;
+}
+
+/// The guide draws her portrait, her name plate and the box of her words each by itself, on a panel that draws
+/// nothing: each is a card of its own, so that the room beside her portrait and above her words, which a wide window
+/// leaves, is free, and a panel there spares all three.
+void collectDrawnParts(const Node& node, const Rect& window, std::vector<Rect>& found) {
+    if (!node.isVisible() || node.getOpacity() <= 0) return;
+    if (ownDrawing(node, window).second) {
+        if (const Rect drawn = drawnBox(node, window); !drawn.empty()) found.push_back(drawn);
+        return;
+    }
+    for (const Ref<Node>& child : node.getChildren()) collectDrawnParts(*child, window, found);
 }
 
 void collectCards(Node& node, const Rect& window, std::vector<Rect>& found) {
@@ -164,7 +183,11 @@ void collectCards(Node& node, const Rect& window, std::vector<Rect>& found) {
     if (const auto* logic = dynamic_cast<const BaseLogic*>(node.getOwner());
         logic && (logic->viewLevel == SECOND_LYAER || logic->viewLevel == THIRD_LYAER ||
                   logic->viewLevel == DIALOG_LYAER || logic->viewLevel == GUIDE_LYAER)) {
-        if (const Rect drawn = drawnBox(node, window); !drawn.empty()) found.push_back(drawn);
+        if (logic->viewLevel == GUIDE_LYAER) {
+            collectDrawnParts(node, window, found);
+        } else if (const Rect drawn = drawnBox(node, window); !drawn.empty()) {
+            found.push_back(drawn);
+        }
         return;
     }
     for (const Ref<Node>& child : node.getChildren()) collectCards(*child, window, found);
@@ -281,6 +304,34 @@ int countCovered(const Rect& box, const std::vector<Rect>& boxes) {
         std::ranges::count_if(boxes, [&](const Rect& one) { return !box.intersection(one).empty(); }));
 }
 
+/// How far to either side of a box's frame the panel counts as lying across it.
+constexpr float kFrameEdge = 2;
+
+/// The frames of the boxes that hold the texts beneath it, as a part's figures in their sheet, as thin strips along
+/// their edges: a panel whose end lies across one reads as reaching into the box, though it stops short of its words.
+/// A bar across the whole window, which the panel stands over at home, is none.
+std::vector<Rect> frameEdges() {
+    std::vector<const Node*> frames;
+    for (const ShownPart& part : shownParts(TIPS_LYAER_II, kFaintestRow)) {
+        if (!part.text) continue;
+        for (const Node* above = part.node->getParent(); above; above = above->getParent()) {
+            const auto* panel = dynamic_cast<const Panel*>(above);
+            if (!panel || !panel->getBackground() || std::ranges::find(frames, above) != frames.end()) continue;
+            if (above->getWorldBox().width < winSize().width) frames.push_back(above);
+        }
+    }
+    std::vector<Rect> edges;
+    for (const Node* frame : frames) {
+        const Rect box = frame->getWorldBox();
+        constexpr float across = 2 * kFrameEdge;
+        edges.push_back({box.x - kFrameEdge, box.y, across, box.height});
+        edges.push_back({box.right() - kFrameEdge, box.y, across, box.height});
+        edges.push_back({box.x, box.y - kFrameEdge, box.width, across});
+        edges.push_back({box.x, box.top() - kFrameEdge, box.width, across});
+    }
+    return edges;
+}
+
 /// The place nearest to where toasts stand that keeps off the controls, the headings and the texts beneath them, and
 /// off what is taken.
 ClearPlace toastPlace(const std::vector<Rect>& taken) {
@@ -364,7 +415,7 @@ ClearPlace FightingCapacityNode::bestPlace(Size size, const std::vector<Rect>& t
         const ClearPlace beside = findClearPlace(leaving);
         if (beside.clear && readCovered(sized(beside)) <= readCovered(sized(best))) chosen = beside;
     }
-    return sparingRows(size, toasts, sparingMore(size, toasts, chosen));
+    return sparingFrames(size, toasts, sparingRows(size, toasts, sparingMore(size, toasts, chosen)));
 }
 
 ClearPlace FightingCapacityNode::sparingRows(Size size, const std::vector<Rect>& toasts, const ClearPlace& chosen) {
@@ -397,6 +448,38 @@ ClearPlace FightingCapacityNode::sparingRows(Size size, const std::vector<Rect>&
         if (fewestRows == 0) break;
     }
     return fewest;
+}
+
+ClearPlace FightingCapacityNode::sparingFrames(Size size, const std::vector<Rect>& toasts, const ClearPlace& chosen) {
+    const Rect box = boxOf(chosen.centre, {chosen.width, size.height * chosen.width / size.width});
+    if (!chosen.clear || readCovered(box) > 0) return chosen;
+    const std::vector<Rect> edges = frameEdges();
+    if (coversNone(box, edges)) return chosen;
+    // Of the places that spare every text and picture, and lie across no more rows of a list, the largest, no larger
+    // than the chosen one, that stands within or beside the boxes rather than across a frame.
+    const std::vector<Rect> rows = shownRows();
+    const int acrossRows = countCovered(box, rows);
+    std::vector<Rect> avoided = toasts;
+    avoided.insert(avoided.end(), edges.begin(), edges.end());
+    const std::vector<Rect> kept = keptOff();
+    for (const float share : {1.f, kSmallestShare, kSmallestSparingShare}) {
+        const Size scaled = size * share;
+        if (scaled.width > chosen.width + 1) continue;
+        const ClearPlace place = findClearPlace({.size = scaled,
+                                                 .narrowest = scaled.width,
+                                                 .wanted = homeCentre(),
+                                                 .alsoAvoid = avoided,
+                                                 .layer = TIPS_LYAER_II,
+                                                 .obstacles = &kept,
+                                                 .sparesTexts = true,
+                                                 .alsoSpare = withMoreSpared(rows)});
+        const Rect there = boxOf(place.centre, scaled);
+        if (place.clear && readCovered(there) == 0 && countCovered(there, rows) <= acrossRows &&
+            !takesAToastsPlace(there)) {
+            return {place.centre, scaled.width, true};
+        }
+    }
+    return chosen;
 }
 
 ClearPlace FightingCapacityNode::sparingMore(Size size, const std::vector<Rect>& toasts, const ClearPlace& chosen) {
@@ -673,6 +756,19 @@ void FightingCapacityNode::onOpen() {
         }
         if (isVisible()) lookAtFrameEnd();
     });
+    // The guide's talk opens on a layer that no stack tells of, often as a frame finishes a frame or two after the
+    // change that the panel shows: where that layer has changed, it looks again before the frame is drawn, once all
+    // else that finishes the frame has run.
+    guideChanged_ = Director::get().frameFinishing.connect([this] {
+        guideLooks_ = Director::get().frameFinishing.connect([this] {
+            guideLooks_.cancel();
+            std::vector<const Node*> views;
+            for (const Ref<Node>& view : SceneHelper::get().getLayer(GUIDE_LYAER).getChildren()) {
+                views.push_back(view.get());
+            }
+            if (std::exchange(guideViews_, views) != views && isVisible()) keepClear();
+        });
+    });
 }
 
 void FightingCapacityNode::lookAtFrameEnd() {
@@ -689,6 +785,8 @@ void FightingCapacityNode::lookAtFrameEnd() {
 }
 
 void FightingCapacityNode::onClose() {
+    guideChanged_.cancel();
+    guideLooks_.cancel();
     OverlayRoom::get().release(std::exchange(claim_, 0));
 }
 

@@ -72,6 +72,9 @@ private:
     /// That place, where it lies across rows of a list and covers no text nor picture, or one that lies across fewer
     /// and covers none either, at that size or smaller.
     ClearPlace sparingRows(Size size, const std::vector<Rect>& toasts, const ClearPlace& chosen);
+    /// That place, where it lies across the frame of a box that holds texts and covers no text nor picture, or one
+    /// that lies across none and covers none either, at that size or smaller.
+    ClearPlace sparingFrames(Size size, const std::vector<Rect>& toasts, const ClearPlace& chosen);
     /// Moves it there, at that width.
     void standAt(const ClearPlace& place);
     /// Moves its middle there; where it has stood in sight elsewhere or at another size, it fades in at the new place.
@@ -100,6 +103,10 @@ private:
     /// Runs while it waits to look again for a place across fewer rows of a list.
     TimerId lookingOffRows_{};
     Subscription frameEnd_;
+    /// What stands on the guide's layer as the last frame finished.
+    Subscription guideChanged_;
+    Subscription guideLooks_;
+    std::vector<const Node*> guideViews_;
     /// Whether a frame has shown it since it came up.
     bool inSight_ = false;
     Subscription sighted_;
